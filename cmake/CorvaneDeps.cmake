@@ -1,0 +1,24 @@
+# Third-party dependencies, all from Debian packages (scripts/install-deps.sh).
+find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Widgets Sql PrintSupport Multimedia SerialPort Concurrent Test)
+find_package(Qt5 5.15 QUIET COMPONENTS Designer UiTools)
+find_package(Threads REQUIRED)
+find_package(JPEG REQUIRED)
+find_package(TIFF REQUIRED)
+find_package(benchmark QUIET)
+
+# SQLCipher: Debian ships no CMake config for it.
+find_path(SQLCIPHER_INCLUDE_DIR sqlcipher/sqlite3.h REQUIRED)
+find_library(SQLCIPHER_LIBRARY sqlcipher REQUIRED)
+add_library(corvane_sqlcipher INTERFACE)
+target_include_directories(corvane_sqlcipher INTERFACE ${SQLCIPHER_INCLUDE_DIR})
+target_link_libraries(corvane_sqlcipher INTERFACE ${SQLCIPHER_LIBRARY})
+target_compile_definitions(corvane_sqlcipher INTERFACE SQLITE_HAS_CODEC)
+
+# OpenCV: only core and imgproc. Never imgcodecs: it drags in the system libsqlite3,
+# which exports the same symbols as libsqlcipher and would silently unencrypt databases.
+find_path(OPENCV_INCLUDE_DIR opencv2/core.hpp PATH_SUFFIXES opencv4 REQUIRED)
+find_library(OPENCV_CORE_LIBRARY opencv_core REQUIRED)
+find_library(OPENCV_IMGPROC_LIBRARY opencv_imgproc REQUIRED)
+add_library(corvane_opencv INTERFACE)
+target_include_directories(corvane_opencv INTERFACE ${OPENCV_INCLUDE_DIR})
+target_link_libraries(corvane_opencv INTERFACE ${OPENCV_IMGPROC_LIBRARY} ${OPENCV_CORE_LIBRARY})
