@@ -3,6 +3,7 @@
 #include "AppSettings.h"
 #include "CheckBoxWithId.h"
 #include "PasswordHash.h"
+#include "PrefsImages.h"
 #include "Trace.h"
 
 #include <QCheckBox>
@@ -12,11 +13,6 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QVBoxLayout>
-
-static void initPrefsResources()
-{
-    Q_INIT_RESOURCE(prefs_images);
-}
 
 namespace {
 const char* const ViewerGroup = "Corvane";
@@ -81,7 +77,7 @@ VisibleIconsDialog::VisibleIconsDialog()
     , m_moduleName(QString::fromLatin1(ViewerGroup))
 {
     CV_TRACE();
-    initPrefsResources();
+    initPrefsImages();
 
     const QString titles[GroupCount] = {tr("Measurements Functions"), tr("Files Functions"), tr("Edits Functions"),
         tr("Other Functions"), tr("Database Functions")};
