@@ -1,0 +1,90 @@
+#pragma once
+#include <QListWidget>
+#include <QStringList>
+
+class QAction;
+class QMenu;
+class ThumbnailDelegate;
+class ThumbnailThread;
+
+// Thumbnail browser of one folder: a thumbnail and the name of every picture,
+// recording, sound note, document and (unless hidden) text file. A ".jpg" picture's
+// results text (same base name, ".txt") travels with it when copied, renamed or
+// deleted. Owns its ThumbnailThread, which is started here and joined on destruction.
+class PicFolder : public QListWidget
+{
+    Q_OBJECT
+public:
+    // moduleOrder: list by name descending, else newest first.
+    explicit PicFolder(bool moduleOrder = false, QWidget* parent = nullptr);
+    ~PicFolder() override;
+
+    // folder ends with "/"; file paths are the folder followed by the name.
+    void initFolder(QString folder);
+    void reloadFolder();
+    QString getFolderPath() const;
+    // Forgets the cached thumbnail of that file; the item stays until the next reading.
+    void removeThumbnail(QString path);
+
+    void loadNextImage();
+    void loadPreviousImage();
+    void pasteFiles();
+    void rightClickIcon(QListWidgetItem* item, QPoint globalPos);
+    void saveCopyFiles(bool cut);
+
+    // The name the results text of a ".jpg" picture has (empty for other kinds).
+    static QString textPartnerName(const QString& fileName);
+
+public slots:
+    virtual void addToRightClickMenu(QMenu* menu, bool textPartnerExists);
+    virtual void openFile(QString path);
+    virtual void deleteSelectedFiles();
+
+    void showThumbnails();
+    void thumbnailChanged(QListWidgetItem* item);
+    void clickedOnRightClickOpen();
+    void clickedOnRightClickOpenTxtFile();
+    void clickedOnRightClickSaveACopy();
+    void clickedOnRightClickDelete();
+    void clickedOnRightClickCopy();
+    void clickedOnRightClickCut();
+    void clickedOnRightClickPaste();
+    void clickedOnRightClickRename();
+    void changeIcon(QListWidgetItem* item);
+
+signals:
+    void saveAsFunc();
+    void saveVideoAs(QString fileName);
+    void saveAudioAs(QString fileName);
+    void setLoading(int percent);
+    void deleteFile(QString fileName);
+    void selectImage(QString path);
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+    // Runs the menu through Prompts and triggers the chosen action once.
+    void runMenu(QMenu* menu, const QPoint& globalPos);
+
+    QAction* m_openAction;
+    QAction* m_saveCopyAction;
+    QAction* m_deleteAction;
+    QAction* m_copyAction;
+    QAction* m_cutAction;
+    QAction* m_pasteAction;
+    QAction* m_textFileAction;
+    QAction* m_renameAction;
+
+private:
+    ThumbnailDelegate* m_delegate;
+    ThumbnailThread* m_worker;
+    QString m_renameSource;
+    bool m_moduleOrder;
+    bool m_clipboardFull = false;
+    bool m_cutMode = false;
+    QString m_folder;
+    QStringList m_clipboard;   // full paths recorded by Copy or Cut
+};
