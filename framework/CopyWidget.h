@@ -1,0 +1,68 @@
+#pragma once
+#include <QString>
+#include <QWidget>
+
+class CopyHelper;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QState;
+class QStateMachine;
+
+// The "Copy File" window: copies one file with progress, driven by a state machine
+// idle/copying. It owns the running CopyHelper until that copy's report.
+class CopyWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit CopyWidget(QWidget* parent = nullptr);
+    ~CopyWidget() override;
+
+    void show(const QString& source);
+    void showFromTo(const QString& source, const QString& destination, const QString& message);
+
+    // "Video (*.avi)", "Audio (*.wav)" or "Images (*.<complete suffix>)".
+    static QString fileFilter(const QString& source);
+
+    QLabel* statusLabel() const { return m_statusLabel; }
+    QLineEdit* sourceEdit() const { return m_sourceEdit; }
+    QLineEdit* destinationEdit() const { return m_destinationEdit; }
+    QPushButton* browseButton() const { return m_browseButton; }
+    QPushButton* copyButton() const { return m_copyButton; }
+    QPushButton* cancelButton() const { return m_cancelButton; }
+    QStateMachine* machine() const { return m_machine; }
+    QState* idleState() const { return m_idle; }
+    QState* copyingState() const { return m_copying; }
+    CopyHelper* activeCopy() const { return m_activeCopy; }
+
+public slots:
+    void startCopy();
+    void showDstWindow();
+    void copyFinished(uint result);
+
+signals:
+    void stopCopy();
+    void copyIsFinished();
+    void copyIsClosed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QLabel* m_statusLabel = nullptr;
+    QLabel* m_fromLabel = nullptr;
+    QLabel* m_toLabel = nullptr;
+    QLineEdit* m_sourceEdit = nullptr;
+    QLineEdit* m_destinationEdit = nullptr;
+    QGridLayout* m_grid = nullptr;
+    QPushButton* m_browseButton = nullptr;
+    QPushButton* m_copyButton = nullptr;
+    QPushButton* m_cancelButton = nullptr;
+    QStateMachine* m_machine = nullptr;
+    QState* m_idle = nullptr;
+    QState* m_copying = nullptr;
+    CopyHelper* m_activeCopy = nullptr;
+    QString m_sourcePath;
+    QString m_destinationPath;
+};

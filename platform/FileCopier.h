@@ -1,0 +1,34 @@
+#pragma once
+#include <QString>
+#include <QtGlobal>
+
+#include <atomic>
+#include <functional>
+
+// Our stand-in for the system's file copy routine with progress callback and cancel
+// flag. Copies in chunks through a temporary file, so a cancelled or failed copy leaves
+// no partial destination (and an existing destination as it was).
+class FileCopier
+{
+public:
+    struct Result {
+        bool ok = false;
+        QString error;   // empty on success
+    };
+    using Progress = std::function<void(qint64 total, qint64 done)>;
+
+    FileCopier() = delete;
+
+    // Overwrites an existing destination. Progress is reported after each chunk (once,
+    // with (0, 0), for an empty file); the cancel flag is checked before each chunk.
+    static Result copy(const QString& source, const QString& destination, const Progress& progress,
+        std::atomic<int>& cancel);
+
+    static QString abortedText();
+
+    // For tests: the chunk size (default 1 MiB) and a hook run after each chunk on the
+    // copying thread, so a cancel can land mid-copy. Set them before a copy starts.
+    static void setChunkSize(qint64 bytes);
+    static void setChunkHook(std::function<void()> hook);
+    static void resetForTests();
+};
