@@ -1,0 +1,3 @@
+#include "AudioSource.h"
+
+AudioSource::~AudioSource() = default;

@@ -1,0 +1,47 @@
+#pragma once
+#include <QString>
+#include <QWidget>
+
+class QGroupBox;
+class QHBoxLayout;
+class QPushButton;
+class QTextEdit;
+class QVBoxLayout;
+
+// The comments editor of a results text: shows what follows "Comments:" and hands the
+// whole text back with the edited comments. The hint is a placeholder, never stored.
+class TXTFileInfo : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TXTFileInfo(QWidget* parent = nullptr);
+    ~TXTFileInfo() override;
+
+    // Fills the editor and shows the window; returns at once.
+    void exec(QString fileName, QString text);
+
+    QTextEdit* editor() const { return m_editor; }
+    QPushButton* okButton() const { return m_ok; }
+    QPushButton* cancelButton() const { return m_cancel; }
+
+public slots:
+    void okReleased();
+
+signals:
+    void txtFileChanged(QString fileName, QString text);
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    QVBoxLayout* m_mainLayout;
+    QGroupBox* m_group;
+    QHBoxLayout* m_groupLayout;
+    QTextEdit* m_editor;
+    QHBoxLayout* m_buttons;
+    QPushButton* m_ok;
+    QPushButton* m_cancel;
+    QString m_text;
+    QString m_fileName;
+    QString m_loaded;   // the editor's text as exec left it
+};
