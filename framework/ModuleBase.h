@@ -1,0 +1,43 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QWidget>
+
+// The module interface through which the main window drives whichever imaging module is
+// open. Created without a parent; the main window owns it.
+class ModuleBase : public QWidget
+{
+    Q_OBJECT
+public:
+    ModuleBase();
+    ~ModuleBase() override;
+
+    // The module's own private folder (created 0700 when missing, ending in "/") under
+    // the per-user root; the empty text when it cannot be made safely. Never the root.
+    static QString createTempfolderPath(QString name);
+
+public slots:
+    virtual int getType();
+    virtual void openCase(int caseId) = 0;
+    virtual QString getName() = 0;
+    virtual QString getHelpFileName() = 0;
+    virtual void cleanFiles() = 0;
+    virtual void getFiles() = 0;
+    virtual QString getFolderPath() = 0;
+    virtual void reloadPicFolder() = 0;
+    virtual void videoPaused() = 0;
+    virtual void videoPlayed() = 0;
+    virtual bool isExaminationSigned() = 0;
+    virtual int getCurrentCaseId() = 0;
+    virtual QWidget* getNotesWidget() = 0;
+    virtual QString getDateNFinger() = 0;
+    // kind 0 contrast enhancement, 1 grid, 2 a body-map display option.
+    virtual void setFilter(int kind, bool on) = 0;
+    virtual QString getTextData(QString fileName) = 0;
+    virtual void removeFolderThumbnail(QString path) = 0;
+    virtual void saveFile(QString fileName, QByteArray data) = 0;
+    virtual bool deleteFile(QString fileName) = 0;
+
+protected:
+    int type = 0;   // ModuleType, set by the derived constructor
+};

@@ -1,0 +1,52 @@
+#pragma once
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QStringList>
+
+// The open case of a module and its temporary folder, which holds the files of the
+// current examination for the picture list. Each module derives its own data object
+// with its case database; the module widget owns it.
+class ModuleDataBase : public QObject
+{
+    Q_OBJECT
+public:
+    explicit ModuleDataBase(QString tempFolder);
+    ~ModuleDataBase() override;
+
+    int getCaseId() const { return caseId; }
+    QString getTempFolder() const { return tempFolder; }
+    QString getCurrentExamination() const { return currentExamination; }
+    QString getCurrentIdNumber() const { return currentIdNumber; }
+    QStringList getExaminations() const { return examinations; }
+
+    // Removes the plain, non-hidden files of the folder (sub-folders stay).
+    void cleanFiles();
+    // Writes each name's content into the folder; "report.txt" is never written, text
+    // files get CRLF line ends, anything else is written byte for byte (owner-only).
+    void creatFilesFromNameAndData(QStringList names, QList<QByteArray> contents);
+
+    // A single file name: no folder part, not "", "." or "..".
+    static bool isPlainFileName(const QString& name);
+    // Every lone "\n" becomes "\r\n"; existing "\r\n" stay as they are.
+    static QByteArray withCrlfLineEnds(const QByteArray& text);
+
+public slots:
+    virtual void openCase(int caseId) = 0;
+    virtual void openExamination(QString examination) = 0;
+    virtual void newExamination() = 0;
+    virtual void deleteCurrentExamination() = 0;
+    virtual int writeFile(QString fileName, QByteArray content) = 0;
+    virtual int deleteFile(QString fileName) = 0;
+    virtual void getFiles() = 0;
+    virtual int amountOfFilesToExport() = 0;
+    virtual QString exportCaseToDir(QString directory) = 0;
+    virtual QString getName() = 0;
+
+protected:
+    int caseId = 0;
+    QString tempFolder;
+    QString currentExamination;   // "dd-MM-yyyy hh.mm"
+    QString currentIdNumber;
+    QStringList examinations;     // newest first
+};
