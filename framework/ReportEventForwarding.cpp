@@ -1,0 +1,33 @@
+#include "ReportEventForwarding.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QWheelEvent>
+#include <QWidget>
+
+namespace reportevents {
+
+void forwardMouse(QWidget* view, QWidget* source, QMouseEvent* event)
+{
+    QWidget* target = view->parentWidget();
+    if (!target)
+        return;
+    const QPointF pos = source->mapTo(target, event->localPos().toPoint()) +
+        (event->localPos() - event->localPos().toPoint());
+    QMouseEvent copy(event->type(), pos, event->windowPos(), event->screenPos(), event->button(), event->buttons(),
+        event->modifiers());
+    QCoreApplication::sendEvent(target, &copy);
+}
+
+void forwardWheel(QWidget* view, QWidget* source, QWheelEvent* event)
+{
+    QWidget* target = view->parentWidget();
+    if (!target)
+        return;
+    const QPointF pos = source->mapTo(target, event->position().toPoint());
+    QWheelEvent copy(pos, event->globalPosition(), event->pixelDelta(), event->angleDelta(), event->buttons(),
+        event->modifiers(), event->phase(), event->inverted(), event->source());
+    QCoreApplication::sendEvent(target, &copy);
+}
+
+}
