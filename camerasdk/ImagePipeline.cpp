@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -65,37 +66,6 @@ inline void monoRow(uint8_t* p, int width)
     for (int x = 0; x < width; ++x, p += 3) {
         const int32_t y = ((8432 * p[2] + 16425 * p[1] + 3176 * p[0]) >> 15) + 16;
         p[0] = p[1] = p[2] = static_cast<uint8_t>(y);
-    }
-}
-
-inline void toneRow(uint8_t* p, int width, const uint8_t* tone)
-{
-    for (int i = 0, n = 3 * width; i < n; ++i)
-        p[i] = tone[p[i]];
-}
-
-// Colour matrix and tone table in one sweep; the same result as the two steps apart.
-void colorToneRow(uint8_t* p, int width, const int32_t (&k)[9], const WhiteBalanceLuts& wb, const uint8_t* tone)
-{
-    for (int x = 0; x < width; ++x, p += 3) {
-        const int32_t r = wb.red[p[2]];
-        const int32_t g = wb.green[p[1]];
-        const int32_t b = wb.blue[p[0]];
-        const int32_t nr = (k[0] * r + k[1] * g + k[2] * b) >> 14;
-        const int32_t ng = (k[3] * r + k[4] * g + k[5] * b) >> 14;
-        const int32_t nb = (k[6] * r + k[7] * g + k[8] * b) >> 14;
-        p[0] = tone[clamp255(nb)];
-        p[1] = tone[clamp255(ng)];
-        p[2] = tone[clamp255(nr)];
-    }
-}
-
-void wbToneRow(uint8_t* p, int width, const WhiteBalanceLuts& wb, const uint8_t* tone)
-{
-    for (int x = 0; x < width; ++x, p += 3) {
-        p[0] = tone[wb.blue[p[0]]];
-        p[1] = tone[wb.green[p[1]]];
-        p[2] = tone[wb.red[p[2]]];
     }
 }
 
@@ -289,6 +259,163 @@ void ReverseRows(uint8_t* out, int width, int height)
     }
 }
 
+namespace {
+
+// Per-thread planes of one row, kept between frames: concurrent runs must not share them,
+// and a frame must not allocate.
+struct RowPlanes
+{
+    std::vector<uint8_t> b, g, r; // demosaiced, then through the white-balance tables
+    std::vector<uint8_t> ob, og, orr; // before the tone table
+
+    void ensure(int width)
+    {
+        const size_t n = static_cast<size_t>(width);
+        if (b.size() >= n)
+            return;
+        for (auto* v : {&b, &g, &r, &ob, &og, &orr})
+            v->assign(n, 0);
+    }
+};
+
+// Interior of a raw row into planes; the same sums as demosaicEvenRow/demosaicOddRow, written
+// so the compiler can vectorise them.
+__attribute__((target_clones("avx2", "default"))) void
+demosaicPlanes(const uint8_t* raw, int width, int height, int y, uint8_t* __restrict B, uint8_t* __restrict G,
+                    uint8_t* __restrict R)
+{
+    const size_t n = static_cast<size_t>(width);
+    if (y <= 0 || y >= height - 1 || width < 3) {
+        std::memset(B, 0, n);
+        std::memset(G, 0, n);
+        std::memset(R, 0, n);
+        return;
+    }
+    const uint8_t* __restrict row = raw + static_cast<size_t>(y) * width;
+    const uint8_t* __restrict up = row - width;
+    const uint8_t* __restrict down = row + width;
+    const int pairs = (width - 2) / 2; // x = 2j + 1 and 2j + 2, both interior
+    if ((y & 1) == 0) {
+        for (int j = 0; j < pairs; ++j) {
+            const int x = 2 * j + 1; // red site, then green at x + 1
+            B[x] = static_cast<uint8_t>((up[x - 1] + up[x + 1] + down[x - 1] + down[x + 1]) >> 2);
+            G[x] = static_cast<uint8_t>((up[x] + down[x] + row[x - 1] + row[x + 1]) >> 2);
+            R[x] = row[x];
+            B[x + 1] = static_cast<uint8_t>((up[x + 1] + down[x + 1]) >> 1);
+            G[x + 1] = static_cast<uint8_t>((row[x + 1] + up[x + 2]) >> 1);
+            R[x + 1] = static_cast<uint8_t>((row[x] + row[x + 2]) >> 1);
+        }
+    } else {
+        for (int j = 0; j < pairs; ++j) {
+            const int x = 2 * j + 1; // green site, then blue at x + 1
+            B[x] = static_cast<uint8_t>((row[x - 1] + row[x + 1]) >> 1);
+            G[x] = static_cast<uint8_t>((row[x] + up[x + 1]) >> 1);
+            R[x] = static_cast<uint8_t>((up[x] + down[x]) >> 1);
+            B[x + 1] = row[x + 1];
+            G[x + 1] = static_cast<uint8_t>((up[x + 1] + down[x + 1] + row[x] + row[x + 2]) >> 2);
+            R[x + 1] = static_cast<uint8_t>((up[x] + up[x + 2] + down[x] + down[x + 2]) >> 2);
+        }
+    }
+    if (width % 2 == 1) { // odd width: one interior pixel left over, at x = width - 2
+        const int x = width - 2;
+        if ((y & 1) == 0) { // x odd: red site
+            B[x] = static_cast<uint8_t>((up[x - 1] + up[x + 1] + down[x - 1] + down[x + 1]) >> 2);
+            G[x] = static_cast<uint8_t>((up[x] + down[x] + row[x - 1] + row[x + 1]) >> 2);
+            R[x] = row[x];
+        } else { // x odd: green site
+            B[x] = static_cast<uint8_t>((row[x - 1] + row[x + 1]) >> 1);
+            G[x] = static_cast<uint8_t>((row[x] + up[x + 1]) >> 1);
+            R[x] = static_cast<uint8_t>((up[x] + down[x]) >> 1);
+        }
+    }
+    B[0] = G[0] = R[0] = 0;
+    B[width - 1] = G[width - 1] = R[width - 1] = 0;
+}
+
+void deinterleave(const uint8_t* src, int width, uint8_t* B, uint8_t* G, uint8_t* R)
+{
+    for (int x = 0; x < width; ++x, src += 3) {
+        B[x] = src[0];
+        G[x] = src[1];
+        R[x] = src[2];
+    }
+}
+
+void whiteBalancePlanes(int width, uint8_t* B, uint8_t* G, uint8_t* R, const WhiteBalanceLuts& wb)
+{
+    for (int x = 0; x < width; ++x) {
+        const uint8_t b = wb.blue[B[x]], g = wb.green[G[x]], r = wb.red[R[x]];
+        B[x] = b;
+        G[x] = g;
+        R[x] = r;
+    }
+}
+
+// The nine multiplies per pixel, eight pixels at a time where the processor allows.
+__attribute__((target_clones("avx2", "default"))) void
+colorPlanes(int width, const uint8_t* __restrict B, const uint8_t* __restrict G, const uint8_t* __restrict R,
+            const int32_t* k, uint8_t* __restrict oB, uint8_t* __restrict oG, uint8_t* __restrict oR)
+{
+    const int32_t k0 = k[0], k1 = k[1], k2 = k[2], k3 = k[3], k4 = k[4], k5 = k[5], k6 = k[6], k7 = k[7], k8 = k[8];
+    for (int x = 0; x < width; ++x) {
+        const int32_t r = R[x], g = G[x], b = B[x];
+        int32_t nr = (k0 * r + k1 * g + k2 * b) >> 14;
+        int32_t ng = (k3 * r + k4 * g + k5 * b) >> 14;
+        int32_t nb = (k6 * r + k7 * g + k8 * b) >> 14;
+        nr = nr < 0 ? 0 : (nr > 255 ? 255 : nr);
+        ng = ng < 0 ? 0 : (ng > 255 ? 255 : ng);
+        nb = nb < 0 ? 0 : (nb > 255 ? 255 : nb);
+        oR[x] = static_cast<uint8_t>(nr);
+        oG[x] = static_cast<uint8_t>(ng);
+        oB[x] = static_cast<uint8_t>(nb);
+    }
+}
+
+__attribute__((target_clones("avx2", "default"))) void
+monoPlanes(int width, const uint8_t* __restrict B, const uint8_t* __restrict G, const uint8_t* __restrict R,
+           uint8_t* __restrict Y)
+{
+    for (int x = 0; x < width; ++x)
+        Y[x] = static_cast<uint8_t>(((8432 * R[x] + 16425 * G[x] + 3176 * B[x]) >> 15) + 16);
+}
+
+// Tone table, interleaving into blue, green, red, and the mirror, in one sweep.
+template <bool Mirror>
+void tonePlanes(int width, const uint8_t* B, const uint8_t* G, const uint8_t* R, const uint8_t* tone, uint8_t* dst)
+{
+    uint8_t* q = Mirror ? dst + 3 * (width - 1) : dst;
+    const ptrdiff_t step = Mirror ? -3 : 3;
+    for (int x = 0; x < width; ++x, q += step) {
+        const uint8_t b = tone[B[x]], g = tone[G[x]], r = tone[R[x]];
+        q[0] = b;
+        q[1] = g;
+        q[2] = r;
+    }
+}
+
+void finishRow(RowPlanes& p, int width, const PipelineFrame& frame, const int32_t* k, uint8_t* dst)
+{
+    const uint8_t *B = p.b.data(), *G = p.g.data(), *R = p.r.data();
+    if (frame.monochrome) {
+        monoPlanes(width, B, G, R, p.ob.data());
+        B = G = R = p.ob.data();
+    } else {
+        whiteBalancePlanes(width, p.b.data(), p.g.data(), p.r.data(), *frame.wb);
+        if (frame.colorCorrection) {
+            colorPlanes(width, B, G, R, k, p.ob.data(), p.og.data(), p.orr.data());
+            B = p.ob.data();
+            G = p.og.data();
+            R = p.orr.data();
+        }
+    }
+    if (frame.hflip)
+        tonePlanes<true>(width, B, G, R, frame.tone, dst);
+    else
+        tonePlanes<false>(width, B, G, R, frame.tone, dst);
+}
+
+} // namespace
+
 void RunPipeline(const uint8_t* raw, uint8_t* out, int width, int height, const PipelineFrame& frame,
                  bool demosaiced)
 {
@@ -306,22 +433,17 @@ void RunPipeline(const uint8_t* raw, uint8_t* out, int width, int height, const 
         outputCoefficients(m, k);
     }
 
+    thread_local RowPlanes planes;
+    planes.ensure(width);
+
     for (int y = 0; y < height; ++y) {
         uint8_t* row = out + (placeReversed ? height - 1 - y : y) * rowBytes;
-        if (!demosaiced)
-            DemosaicRow(raw, width, height, y, row);
-        if (frame.monochrome) {
-            monoRow(row, width);
-            toneRow(row, width, frame.tone);
-        } else if (frame.colorCorrection) {
-            colorToneRow(row, width, k, *frame.wb, frame.tone);
-        } else {
-            wbToneRow(row, width, *frame.wb, frame.tone);
-        }
-        if (frame.hflip)
-            mirrorRow(row, width);
+        if (demosaiced)
+            deinterleave(row, width, planes.b.data(), planes.g.data(), planes.r.data());
+        else
+            demosaicPlanes(raw, width, height, y, planes.b.data(), planes.g.data(), planes.r.data());
+        finishRow(planes, width, frame, k, row);
     }
-
     if (placeReversed)
         return;
     if (frame.callback)

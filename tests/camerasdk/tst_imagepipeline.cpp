@@ -253,49 +253,50 @@ private slots:
         QFETCH(bool, vflip);
         QFETCH(bool, callback);
         QFETCH(bool, demosaiced);
-        const int w = 13, h = 9; // odd both ways
-        auto raw = randomRaw(w, h, 99);
-        const auto wb = gainLuts(74, 64, 96);
-        std::vector<uint8_t> tone(256);
-        for (int i = 0; i < 256; ++i)
-            tone[i] = static_cast<uint8_t>(255 - i / 2);
+        for (auto [w, h] : {std::pair{13, 9}, std::pair{16, 6}}) { // odd and even sizes
+            auto raw = randomRaw(w, h, 99);
+            const auto wb = gainLuts(74, 64, 96);
+            std::vector<uint8_t> tone(256);
+            for (int i = 0; i < 256; ++i)
+                tone[i] = static_cast<uint8_t>(255 - i / 2);
 
-        std::vector<uint8_t> expected(w * h * 3);
-        Demosaic(raw.data(), expected.data(), w, h);
-        if (mono)
-            ConvertToMono(expected.data(), w, h);
-        else if (correction)
-            ApplyColorCorrection(expected.data(), w, h, 100, kDefaultMatrix, wb);
-        else
-            ApplyWhiteBalanceLuts(expected.data(), w, h, wb);
-        ApplyToneLut(expected.data(), expected.size(), tone.data());
-        if (hflip)
-            MirrorRows(expected.data(), w, h);
-        const auto topDown = expected;
-        if (!vflip)
-            ReverseRows(expected.data(), w, h);
+            std::vector<uint8_t> expected(w * h * 3);
+            Demosaic(raw.data(), expected.data(), w, h);
+            if (mono)
+                ConvertToMono(expected.data(), w, h);
+            else if (correction)
+                ApplyColorCorrection(expected.data(), w, h, 100, kDefaultMatrix, wb);
+            else
+                ApplyWhiteBalanceLuts(expected.data(), w, h, wb);
+            ApplyToneLut(expected.data(), expected.size(), tone.data());
+            if (hflip)
+                MirrorRows(expected.data(), w, h);
+            const auto topDown = expected;
+            if (!vflip)
+                ReverseRows(expected.data(), w, h);
 
-        PipelineFrame f;
-        f.monochrome = mono;
-        f.colorCorrection = correction;
-        f.hflip = hflip;
-        f.vflip = vflip;
-        f.saturation = 100;
-        f.colorMatrix = kDefaultMatrix;
-        f.wb = &wb;
-        f.tone = tone.data();
-        f.callback = callback ? recordingCallback : nullptr;
-        g_callbackCalls = 0;
-        g_callbackWidth = w;
-        g_callbackHeight = h;
-        std::vector<uint8_t> out(w * h * 3, 0xEE);
-        if (demosaiced)
-            Demosaic(raw.data(), out.data(), w, h);
-        RunPipeline(demosaiced ? nullptr : raw.data(), out.data(), w, h, f, demosaiced);
-        QVERIFY(out == expected);
-        QCOMPARE(g_callbackCalls, callback ? 1 : 0);
-        if (callback)
-            QVERIFY(g_callbackCopy == topDown);
+            PipelineFrame f;
+            f.monochrome = mono;
+            f.colorCorrection = correction;
+            f.hflip = hflip;
+            f.vflip = vflip;
+            f.saturation = 100;
+            f.colorMatrix = kDefaultMatrix;
+            f.wb = &wb;
+            f.tone = tone.data();
+            f.callback = callback ? recordingCallback : nullptr;
+            g_callbackCalls = 0;
+            g_callbackWidth = w;
+            g_callbackHeight = h;
+            std::vector<uint8_t> out(w * h * 3, 0xEE);
+            if (demosaiced)
+                Demosaic(raw.data(), out.data(), w, h);
+            RunPipeline(demosaiced ? nullptr : raw.data(), out.data(), w, h, f, demosaiced);
+            QVERIFY(out == expected);
+            QCOMPARE(g_callbackCalls, callback ? 1 : 0);
+            if (callback)
+                QVERIFY(g_callbackCopy == topDown);
+        }
     }
 
     // A bright mark in the top-left corner of a grey field, as a camera would see it.
