@@ -7,9 +7,22 @@
 
 namespace reportevents {
 
+namespace {
+// The report page above the view, else the view's parent. Events are sent straight to
+// it: Qt does not propagate events that were not delivered by the system.
+QWidget* pageOf(QWidget* view)
+{
+    for (QWidget* w = view->parentWidget(); w; w = w->parentWidget()) {
+        if (w->inherits("CreateReport"))
+            return w;
+    }
+    return view->parentWidget();
+}
+}
+
 void forwardMouse(QWidget* view, QWidget* source, QMouseEvent* event)
 {
-    QWidget* target = view->parentWidget();
+    QWidget* target = pageOf(view);
     if (!target)
         return;
     const QPointF pos = source->mapTo(target, event->localPos().toPoint()) +
@@ -21,7 +34,7 @@ void forwardMouse(QWidget* view, QWidget* source, QMouseEvent* event)
 
 void forwardWheel(QWidget* view, QWidget* source, QWheelEvent* event)
 {
-    QWidget* target = view->parentWidget();
+    QWidget* target = pageOf(view);
     if (!target)
         return;
     const QPointF pos = source->mapTo(target, event->position().toPoint());

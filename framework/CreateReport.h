@@ -1,0 +1,146 @@
+#pragma once
+#include <QDate>
+#include <QList>
+#include <QPixmap>
+#include <QPoint>
+#include <QWidget>
+
+#include <functional>
+
+class CreateReportImageView;
+class CreateReportScrollArea;
+class CreateReportTitleDialog;
+class CreateReportView;
+class LoadingDialog;
+class QAction;
+class QActionGroup;
+class QGraphicsScene;
+class QGraphicsSimpleTextItem;
+class QHBoxLayout;
+class QMenu;
+class QMenuBar;
+class QPainter;
+class QPrinter;
+class QTextCursor;
+class QTimer;
+class QVBoxLayout;
+
+// Base of every examination report: an A4-shaped page (header with logo, title and date;
+// a body the module report fills) shown inside a CreateReportScrollArea window, with
+// templates and PDF output. The report owns the window, the title dialog and the loading
+// dialog; the destructor takes the page out of the window before deleting it.
+class CreateReport : public QWidget
+{
+    Q_OBJECT
+public:
+    CreateReport();
+    ~CreateReport() override;
+
+    // Module reports draw their own further pages, writing the footer as the base does.
+    virtual void addPageModuleBased(QPrinter* printer, QPainter* painter, int& pageNumber,
+        const QString& footerPrefix);
+    virtual QString getFullNameModule();
+    // True when the first page is too tall for one PDF page.
+    virtual bool prepareForPrint() = 0;
+    virtual void restoreAfterPrint() = 0;
+    virtual void rescaleModule();
+
+    void showReport();
+    void rescaleAll();
+    void rescaleWidget();
+
+    // The header date comes from here (today by default), so tests can fix it.
+    static void setDateSource(std::function<QDate()> source);
+    static QDate today();
+
+    // The value of a results-text line: what follows its first ":" and the tab after it,
+    // with a line break.
+    static QString getInfo(const QString& text, int line);
+
+    QString headerDate() const { return m_headerDate; }
+    bool isWritingPdf() const { return m_writingPdf; }
+
+public slots:
+    void chooseLogo();
+    void openTitleDialog();
+    void savingFunc();
+    void newFunc();
+    void saveFunc();
+    void deleteFunc();
+    void scroll(QWheelEvent* event);
+    void loadTemplate(QAction* action);
+    void createPDF();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    void addPicture(const QPixmap& picture, const QString& caption, QTextCursor& cursor);
+    void addTable(const QString& text, QTextCursor& cursor);
+    void addComments(const QString& text, QTextCursor& cursor);
+
+    LoadingDialog* loadingDialog = nullptr;
+    QGraphicsScene* logoScene = nullptr;
+    CreateReportView* logoView = nullptr;
+    QGraphicsSimpleTextItem* logoText = nullptr;
+    QGraphicsScene* titleScene = nullptr;
+    CreateReportView* titleView = nullptr;
+    QGraphicsSimpleTextItem* titleText = nullptr;
+    QGraphicsSimpleTextItem* subtitleText = nullptr;
+    QGraphicsScene* dateScene = nullptr;
+    CreateReportView* dateView = nullptr;
+    QGraphicsSimpleTextItem* dateText = nullptr;
+    QHBoxLayout* headerRow = nullptr;
+    CreateReportTitleDialog* titleDialog = nullptr;
+    QMenuBar* menuBar = nullptr;
+    QMenu* fileMenu = nullptr;
+    QAction* saveReportAction = nullptr;
+    QAction* newTemplateAction = nullptr;
+    QAction* deleteTemplateAction = nullptr;
+    QMenu* openTemplateMenu = nullptr;
+    QAction* saveTemplateAction = nullptr;
+    QAction* closeAction = nullptr;
+    QPixmap logoPixmap;
+    int headerHeight = 80;
+    int logoWidth = 150;
+    int dateWidth = 150;
+    int titleFontSize = 12;
+    int textFontSize = 9;
+    CreateReportScrollArea* scrollArea = nullptr;
+    bool panning = false;
+    bool headerLocked = false;
+    bool splitFirstPage = false;
+    QPoint lastPanPos;
+    QPoint wheelPos;
+    QActionGroup* templateActions = nullptr;
+    QString defaultStyleSheet;
+    QString currentTemplateName;
+    QAction* currentTemplateAction = nullptr;
+    QTimer* pdfTimer = nullptr;
+    QString outputFileName;
+    double savedZoom = 1.0;
+    double zoom = 1.0;
+    QVBoxLayout* headerLayout = nullptr;
+    QVBoxLayout* bodyLayout = nullptr;
+    QWidget* headerWidget = nullptr;
+    QWidget* bodyWidget = nullptr;
+    QVBoxLayout* pageLayout = nullptr;
+    QList<CreateReportImageView*> imageCells;
+
+private:
+    void migrateTemplates();
+    void addTemplateAction(const QString& name);
+    void setTemplate(const QString& name);
+    void rescaleLogo();
+    void rescaleTitle();
+    void rescaleDate();
+    void drawPageNumber(QPainter& painter, const QRect& pageRect, int& pageNumber, const QString& prefix);
+    void finishPdf(bool written);
+
+    QString m_headerDate;
+    // From a chosen file until createPDF ends: the window must not close meanwhile.
+    bool m_writingPdf = false;
+};
