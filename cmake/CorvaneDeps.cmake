@@ -6,11 +6,16 @@ find_package(JPEG REQUIRED)
 find_package(TIFF REQUIRED)
 find_package(benchmark QUIET)
 
-# SQLCipher: Debian ships no CMake config for it.
-find_path(SQLCIPHER_INCLUDE_DIR sqlcipher/sqlite3.h REQUIRED)
-find_library(SQLCIPHER_LIBRARY sqlcipher REQUIRED)
+# SQLCipher: Debian ships no CMake config for it; pkg-config names its include folder
+# (the one holding its own sqlite3.h) and its library.
+find_package(PkgConfig QUIET)
+if(PkgConfig_FOUND)
+  pkg_check_modules(SQLCIPHER_PC QUIET sqlcipher)
+endif()
+find_path(SQLCIPHER_INCLUDE_DIR sqlcipher/sqlite3.h HINTS ${SQLCIPHER_PC_INCLUDEDIR} REQUIRED)
+find_library(SQLCIPHER_LIBRARY sqlcipher HINTS ${SQLCIPHER_PC_LIBRARY_DIRS} ${SQLCIPHER_PC_LIBDIR} REQUIRED)
 add_library(corvane_sqlcipher INTERFACE)
-target_include_directories(corvane_sqlcipher INTERFACE ${SQLCIPHER_INCLUDE_DIR})
+target_include_directories(corvane_sqlcipher INTERFACE ${SQLCIPHER_PC_INCLUDE_DIRS} ${SQLCIPHER_INCLUDE_DIR})
 target_link_libraries(corvane_sqlcipher INTERFACE ${SQLCIPHER_LIBRARY})
 target_compile_definitions(corvane_sqlcipher INTERFACE SQLITE_HAS_CODEC)
 
