@@ -5,6 +5,12 @@
 #include <QGraphicsLineItem>
 #include <QtMath>
 
+double toSinglePrecision(double v)
+{
+    volatile float f = float(v);
+    return f;
+}
+
 MeasurementBase::MeasurementBase(const QPen& p, const QFont& f, const QBrush& brush, int n,
     QGraphicsScene* scene)
     : SceneItemBase(p, f, brush, scene), number(n)

@@ -18,6 +18,10 @@ inline QString pixels() { return QStringLiteral("pixels"); }
 inline QString squared() { return QStringLiteral("\u00B2"); }
 }
 
+// v rounded to single precision. Kept out of line: GCC 12 at -O2 drops a plain
+// double-to-float-to-double round trip when it vectorises the caller.
+double toSinglePrecision(double v);
+
 // Base of every item that measures: calibration, running number, value label and
 // the cross markers of click-based tools.
 class MeasurementBase : public SceneItemBase
