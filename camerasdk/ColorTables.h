@@ -1,0 +1,26 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+
+// The pipeline's lookup tables. Tables are built aside and published whole, so a frame in
+// progress never reads a half-built one.
+using ToneLut = std::array<uint8_t, 256>;
+
+struct WhiteBalanceTables {
+    std::array<uint8_t, 256> red{};
+    std::array<uint8_t, 256> green{};
+    std::array<uint8_t, 256> blue{};
+};
+
+// pow(i / 255, gamma / 100) × 255, truncated and limited to 0..255; gamma 100 is the identity.
+uint8_t GammaValue(int i, int gamma);
+// Distance from mid-grey 128 scaled by (128 + contrast) / 128, limited to 0..255.
+uint8_t ContrastValue(int v, int contrast);
+ToneLut BuildToneLut(int gamma, int contrast);
+
+// table[i] = min(255, (i × gain) >> 6)
+std::array<uint8_t, 256> BuildGainLut(uint32_t gain);
+// Builds and publishes the three process-wide white-balance tables.
+void BuildWhiteBalanceLuts(uint32_t red, uint32_t green, uint32_t blue);
+std::shared_ptr<const WhiteBalanceTables> CurrentWhiteBalanceTables();

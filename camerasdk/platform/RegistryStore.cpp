@@ -1,0 +1,294 @@
+#include "RegistryStore.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace camdriver {
+
+namespace {
+struct Entry {
+    std::string name;
+    RegistryStore::Type type;
+    std::vector<uint8_t> data;
+};
+struct Section {
+    std::string path;
+    std::vector<Entry> entries;
+};
+
+std::mutex g_mutex;
+std::string g_overridePath;
+bool g_unopenable = false;
+std::map<int, std::string> g_handles;
+int g_nextHandle = 1;
+
+std::string resolvePath()
+{
+    if (!g_overridePath.empty())
+        return g_overridePath;
+    if (const char* p = std::getenv("VANTACAM_REGISTRY"); p && *p)
+        return p;
+    if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x)
+        return std::string(x) + "/vantacam/registry.ini";
+    if (const char* h = std::getenv("HOME"); h && *h)
+        return std::string(h) + "/.config/vantacam/registry.ini";
+    return {};
+}
+
+const char* hexDigits = "0123456789abcdef";
+
+bool parseEntry(const std::string& line, Entry& e)
+{
+    const auto eq = line.find('=');
+    if (eq == std::string::npos)
+        return false;
+    e.name = line.substr(0, eq);
+    const std::string v = line.substr(eq + 1);
+    if (v.rfind("dword:", 0) == 0) {
+        char* end = nullptr;
+        errno = 0;
+        const unsigned long long n = std::strtoull(v.c_str() + 6, &end, 10);
+        if (errno || !end || *end || n > 0xFFFFFFFFull)
+            return false;
+        e.type = RegistryStore::Type::Dword;
+        e.data = {uint8_t(n), uint8_t(n >> 8), uint8_t(n >> 16), uint8_t(n >> 24)};
+        return true;
+    }
+    if (v.rfind("sz:", 0) == 0) {
+        e.type = RegistryStore::Type::String;
+        e.data.assign(v.begin() + 3, v.end());
+        return true;
+    }
+    if (v.rfind("bin:", 0) == 0) {
+        const std::string hex = v.substr(4);
+        if (hex.size() % 2)
+            return false;
+        e.type = RegistryStore::Type::Binary;
+        e.data.clear();
+        for (size_t i = 0; i < hex.size(); i += 2) {
+            unsigned b = 0;
+            if (std::sscanf(hex.c_str() + i, "%2x", &b) != 1)
+                return false;
+            e.data.push_back(uint8_t(b));
+        }
+        return true;
+    }
+    return false;
+}
+
+// Returns false when the file exists but cannot be read.
+bool load(const std::string& file, std::vector<Section>& out)
+{
+    out.clear();
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        struct stat st;
+        return ::stat(file.c_str(), &st) != 0; // missing is an empty store
+    }
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
+            out.push_back({line.substr(1, line.size() - 2), {}});
+            continue;
+        }
+        Entry e;
+        if (!out.empty() && parseEntry(line, e))
+            out.back().entries.push_back(e);
+    }
+    return true;
+}
+
+bool makeDirs(const std::string& file)
+{
+    const auto slash = file.rfind('/');
+    if (slash == std::string::npos || slash == 0)
+        return true;
+    const std::string dir = file.substr(0, slash);
+    for (size_t pos = 1; pos <= dir.size(); ++pos) {
+        if (pos == dir.size() || dir[pos] == '/') {
+            const std::string part = dir.substr(0, pos);
+            if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
+                return false;
+        }
+    }
+    return true;
+}
+
+bool save(const std::string& file, const std::vector<Section>& sections)
+{
+    if (file.empty() || !makeDirs(file))
+        return false;
+    if (::access(file.c_str(), F_OK) == 0 && ::access(file.c_str(), W_OK) != 0)
+        return false; // a read-only store
+    std::ostringstream text;
+    for (const auto& s : sections) {
+        text << '[' << s.path << "]\n";
+        for (const auto& e : s.entries) {
+            text << e.name << '=';
+            if (e.type == RegistryStore::Type::Dword && e.data.size() == 4) {
+                text << "dword:" << (uint32_t(e.data[0]) | uint32_t(e.data[1]) << 8 | uint32_t(e.data[2]) << 16
+                                     | uint32_t(e.data[3]) << 24);
+            } else if (e.type == RegistryStore::Type::String) {
+                text << "sz:" << std::string(e.data.begin(), e.data.end());
+            } else {
+                text << "bin:";
+                for (uint8_t b : e.data)
+                    text << hexDigits[b >> 4] << hexDigits[b & 15];
+            }
+            text << '\n';
+        }
+    }
+    const std::string tmp = file + ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        if (!out)
+            return false;
+        out << text.str();
+        out.flush();
+        if (!out)
+            return false;
+    }
+    if (std::rename(tmp.c_str(), file.c_str()) != 0) {
+        std::remove(tmp.c_str());
+        return false;
+    }
+    return true;
+}
+
+Section* findSection(std::vector<Section>& all, const std::string& path)
+{
+    for (auto& s : all)
+        if (s.path == path)
+            return &s;
+    return nullptr;
+}
+
+bool setValueLocked(const std::string& path, const std::string& name, RegistryStore::Type type,
+                    const std::vector<uint8_t>& data, bool createKey)
+{
+    const std::string file = resolvePath();
+    std::vector<Section> all;
+    if (file.empty() || !load(file, all))
+        return false;
+    Section* s = findSection(all, path);
+    if (!s) {
+        if (!createKey)
+            return false;
+        all.push_back({path, {}});
+        s = &all.back();
+    }
+    bool found = false;
+    for (auto& e : s->entries) {
+        if (e.name == name) {
+            e.type = type;
+            e.data = data;
+            found = true;
+        }
+    }
+    if (!found)
+        s->entries.push_back({name, type, data});
+    return save(file, all);
+}
+} // namespace
+
+int RegistryStore::openKey(const std::string& path, bool create)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    if (g_unopenable)
+        return -1;
+    const std::string file = resolvePath();
+    std::vector<Section> all;
+    if (file.empty() || !load(file, all))
+        return -1;
+    if (!findSection(all, path)) {
+        if (!create)
+            return -1;
+        all.push_back({path, {}});
+    }
+    // Opening for writing: a store that cannot be written fails here, as a key without
+    // write access would.
+    if (!save(file, all))
+        return -1;
+    const int h = g_nextHandle++;
+    g_handles[h] = path;
+    return h;
+}
+
+RegistryStore::Value RegistryStore::queryValue(int handle, const std::string& name)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    Value v;
+    auto it = g_handles.find(handle);
+    if (it == g_handles.end())
+        return v;
+    std::vector<Section> all;
+    if (!load(resolvePath(), all))
+        return v;
+    if (Section* s = findSection(all, it->second)) {
+        for (const auto& e : s->entries) {
+            if (e.name == name) {
+                v.exists = true;
+                v.type = e.type;
+                v.data = e.data;
+                v.size = uint32_t(e.data.size()) + (e.type == Type::String ? 1 : 0);
+            }
+        }
+    }
+    return v;
+}
+
+bool RegistryStore::setDword(int handle, const std::string& name, uint32_t value)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    auto it = g_handles.find(handle);
+    if (it == g_handles.end())
+        return false;
+    return setValueLocked(it->second, name, Type::Dword,
+                          {uint8_t(value), uint8_t(value >> 8), uint8_t(value >> 16), uint8_t(value >> 24)}, true);
+}
+
+void RegistryStore::close(int handle)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_handles.erase(handle);
+}
+
+void RegistryStore::setFilePath(const std::string& path)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_overridePath = path;
+}
+
+std::string RegistryStore::filePath()
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    return resolvePath();
+}
+
+void RegistryStore::setUnopenable(bool on)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_unopenable = on;
+}
+
+bool RegistryStore::seed(const std::string& path, const std::string& name, Type type, const std::vector<uint8_t>& data)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    return setValueLocked(path, name, type, data, true);
+}
+
+bool RegistryStore::seedString(const std::string& path, const std::string& name, const std::string& text)
+{
+    return seed(path, name, Type::String, std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+} // namespace camdriver
