@@ -119,7 +119,7 @@ void SimulatedRk410::close(int handle)
         return;
     Handle& h = *it->second;
     bool outstanding = false;
-    for (auto& s : h.slots) {
+    for (auto& s : h.slotTable) {
         if (s.state != Slot::Idle)
             outstanding = true;
         if (s.state == Slot::Pending) {
@@ -301,7 +301,7 @@ bool SimulatedRk410::startRead(int handle, int slot, void* buffer, uint32_t len)
     if (it == m_handles.end() || slot < 0 || slot >= kReadSlots)
         return false;
     Handle& h = *it->second;
-    Slot& s = h.slots[size_t(slot)];
+    Slot& s = h.slotTable[size_t(slot)];
     if (s.state != Slot::Idle) {
         ++m_misuse.startOnBusySlot;
         return false;
@@ -325,7 +325,7 @@ void SimulatedRk410::completeHead(Handle& h, ReadResult r)
 {
     const int slot = h.order.front();
     h.order.pop_front();
-    Slot& s = h.slots[size_t(slot)];
+    Slot& s = h.slotTable[size_t(slot)];
     s.state = Slot::Done;
     s.result = r;
     m_cv.notify_all();
@@ -400,9 +400,9 @@ bool SimulatedRk410::serveHead(Handle& h, std::unique_lock<std::mutex>& lock)
     using clock = std::chrono::steady_clock;
     const int slot = h.order.front();
     for (;;) {
-        if (h.order.empty() || h.order.front() != slot || h.slots[size_t(slot)].state != Slot::Pending)
+        if (h.order.empty() || h.order.front() != slot || h.slotTable[size_t(slot)].state != Slot::Pending)
             return true;
-        Slot& s = h.slots[size_t(slot)];
+        Slot& s = h.slotTable[size_t(slot)];
         Camera& c = *m_cams[size_t(h.index)];
         if (h.dead || !c.plugged) {
             completeHead(h, {false, 0, false});
@@ -518,7 +518,7 @@ ReadResult SimulatedRk410::waitRead(int handle, int slot)
         return {};
     std::shared_ptr<Handle> keep = it->second;
     Handle& h = *keep;
-    Slot& s = h.slots[size_t(slot)];
+    Slot& s = h.slotTable[size_t(slot)];
     if (s.state == Slot::Idle) {
         ++m_misuse.waitOnIdleSlot;
         return {};
@@ -537,7 +537,7 @@ void SimulatedRk410::cancel(int handle)
     if (it == m_handles.end())
         return;
     Handle& h = *it->second;
-    for (auto& s : h.slots) {
+    for (auto& s : h.slotTable) {
         if (s.state == Slot::Pending) {
             s.state = Slot::Done;
             s.result = {false, 0, true};
@@ -606,8 +606,8 @@ void SimulatedRk410::unplug(int index)
             continue;
         h.dead = true;
         for (int slot : h.order) {
-            h.slots[size_t(slot)].state = Slot::Done;
-            h.slots[size_t(slot)].result = {false, 0, false};
+            h.slotTable[size_t(slot)].state = Slot::Done;
+            h.slotTable[size_t(slot)].result = {false, 0, false};
         }
         h.order.clear();
     }
@@ -657,7 +657,7 @@ int SimulatedRk410::outstandingReads() const
     SIM_LOCK;
     int n = 0;
     for (const auto& kv : m_handles)
-        for (const auto& s : kv.second->slots)
+        for (const auto& s : kv.second->slotTable)
             n += s.state != Slot::Idle;
     return n;
 }

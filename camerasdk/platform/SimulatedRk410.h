@@ -127,8 +127,8 @@ private:
     struct Handle {
         int index = -1;
         bool dead = false;
-        std::array<Slot, kReadSlots> slots;
-        std::deque<int> order; // pending slots in start order
+        std::array<Slot, kReadSlots> slotTable;
+        std::deque<int> order; // pending slotTable in start order
     };
     struct RequestFault { unsigned nth; unsigned seen; Fault fault; };
 
