@@ -95,6 +95,8 @@ CreateReport::CreateReport()
     connect(templateActions, &QActionGroup::triggered, this, &CreateReport::loadTemplate);
 
     headerWidget = new QWidget;
+    // The header keeps its height; the body takes the rest of the page.
+    headerWidget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     bodyWidget = new QWidget;
 
     logoScene = new QGraphicsScene(this);

@@ -195,7 +195,9 @@ void CreateReport::drawPageNumber(QPainter& painter, const QRect& pageRect, int&
     if (pageNumber == 1) {
         painter.drawText(QPoint(numberX, baseline), QString::number(pageNumber));
     } else {
-        const int w = painter.fontMetrics().boundingRect(prefix).width();
+        // The advance, not the ink box: the prefix ends in a blank, and the number must
+        // start at the same x on every page.
+        const int w = painter.fontMetrics().horizontalAdvance(prefix);
         painter.drawText(QPoint(int(620 * zoom - w), baseline), prefix + QString::number(pageNumber));
     }
     ++pageNumber;

@@ -58,7 +58,7 @@ public:
         for (int i = 0; i < modulePages; ++i) {
             printer->newPage();
             painter->drawText(QPoint(100, 200), QStringLiteral("Module page"));
-            const int w = painter->fontMetrics().boundingRect(prefix).width();
+            const int w = painter->fontMetrics().horizontalAdvance(prefix);
             painter->drawText(QPoint(int(620 * zoom - w), printer->pageLayout().paintRectPixels(printer->resolution()).bottom() - 100),
                 prefix + QString::number(pageNumber));
             ++pageNumber;
