@@ -1,0 +1,63 @@
+#pragma once
+#include <QDialog>
+#include <QFont>
+#include <QList>
+#include <QStringList>
+
+class QGroupBox;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
+
+// Base of the new-case and edit-case dialogs: the frame, the rows of the additional
+// fields in use, one column for every editor, the completeness check and the hand-over
+// through ok(). Every widget and layout it creates has the dialog as its Qt parent.
+class NewCase : public QDialog
+{
+    Q_OBJECT
+
+public:
+    NewCase();
+    ~NewCase() override;
+
+    // Replaces the additional rows by one row per title; lists of different lengths
+    // leave the dialog unchanged.
+    void addAdditionalFields(QStringList titles, QStringList texts);
+    // Rebuilds the additional rows from the settings with empty texts.
+    void updatedNewCase();
+
+    // A spacer for an entry row titled by `label`: it carries the title's text width.
+    QWidget* makeRowSpacer(QLabel* label);
+
+    QList<QHBoxLayout*> rows;
+    QPushButton* okButton;
+    QPushButton* cancelButton;
+    QHBoxLayout* buttonRow;
+    QVBoxLayout* mainLayout;
+    QGroupBox* groupBox;
+    QFont labelFont;
+    QList<QLabel*> titleLabels;
+    QList<QLineEdit*> textEdits;
+    QList<QWidget*> rowSpacers;
+    QList<QWidget*> fieldSpacers;
+    QVBoxLayout* groupLayout;
+    QString settingsGroup;
+
+signals:
+    void ok(QStringList moduleFields, QStringList additionalTexts);
+    void cancel();
+
+public slots:
+    virtual void resetModuleCase();
+    virtual bool checkModuleIncompleted();
+    virtual QStringList getModuleFields();
+
+    void okReleased();
+    void cancelReleased();
+
+protected:
+    // Lines up every editor: each spacer gets the widest title's width minus its own.
+    void alignRows();
+};

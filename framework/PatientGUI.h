@@ -1,0 +1,60 @@
+#pragma once
+#include <QDialog>
+#include <QModelIndex>
+#include <QStringList>
+
+#include "ui_PatientGUI.h"  // module case managers fill the form's combo box
+
+class PatientDatabase;
+class QCloseEvent;
+
+// The "Case Manager" dialog: a searchable, sortable table of a module's cases. Module case
+// managers derive from it, set `database` and `columnNames` and fill the combo box.
+// The database is not owned.
+class PatientGUI : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit PatientGUI(QWidget* parent = nullptr);
+    ~PatientGUI() override;
+
+    // The selected row's case id, or -1 after telling the user.
+    int getCurrentIndex();
+
+    Ui::openCaseDialog* ui;
+    PatientDatabase* database = nullptr;
+    int sortColumn = 1;
+    bool sortAscending = true;
+    int searchColumn = 1;
+    QStringList columnNames;
+    bool searchReady = false;
+
+signals:
+    void mainOpenCase(int id);
+    void newCaseSignal();
+    void deleteCaseSignal(int id);
+    void destroyDatabase();
+    void deleteACase(int id);
+
+public slots:
+    virtual void procedeDeletingCase(int caseId);
+    virtual bool newCase();
+    virtual void selectedHeader(int section);
+    virtual void editCase();
+
+    void openCase(QModelIndex index);
+    void deleteCase();
+    void openCase();
+    void filter(QString text);
+    void updateModel();
+    void currentIndexChanged(int index);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QModelIndex selectedIndex() const;
+    static int caseIdOf(const QModelIndex& index);
+    void showModel(QAbstractItemModel* model);
+};
