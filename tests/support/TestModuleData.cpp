@@ -1,0 +1,112 @@
+#include "TestModuleData.h"
+
+#include "PatientDatabase.h"
+
+#include <QDir>
+#include <QFile>
+
+TestModuleData::TestModuleData(QString tempFolder, PatientDatabase* database)
+    : ModuleDataBase(tempFolder)
+    , m_database(database)
+{
+}
+
+TestModuleData::~TestModuleData() = default;
+
+void TestModuleData::openCase(int id)
+{
+    caseId = id;
+    const QStringList record = m_database->getPatientInfo(id);   // name, lastname, gender, idNumber, birthDate
+    m_caseName = record.value(0) + QLatin1Char(' ') + record.value(1);
+    currentIdNumber = record.value(3);
+    examinations = m_database->openExamination(id);
+    currentExamination = examinations.value(0);
+}
+
+void TestModuleData::openExamination(QString examination)
+{
+    currentExamination = examination;
+}
+
+void TestModuleData::newExamination()
+{
+    const QString examination = m_database->addExamination(caseId);
+    if (examination.isEmpty())
+        return;
+    examinations.prepend(examination);
+    currentExamination = examination;
+}
+
+void TestModuleData::deleteCurrentExamination()
+{
+    const QStringList names = m_database->getFileNames(caseId, currentExamination);
+    for (const QString& name : names)
+        m_database->deleteFile(caseId, currentExamination, name);
+    examinations.removeAll(currentExamination);
+    currentExamination = examinations.value(0);
+}
+
+int TestModuleData::writeFile(QString fileName, QByteArray content)
+{
+    const QStringList file = { fileName, currentExamination, QStringLiteral("NA") };
+    return m_database->writeFileToDatabase(caseId, file, content) ? 0 : -1;
+}
+
+int TestModuleData::deleteFile(QString fileName)
+{
+    m_database->deleteFile(caseId, currentExamination, fileName);
+    return 0;
+}
+
+void TestModuleData::getFiles()
+{
+    cleanFiles();
+    const QStringList names = m_database->getFileNames(caseId, currentExamination);
+    const QList<QByteArray> files = m_database->getFiles(caseId, currentExamination);
+    creatFilesFromNameAndData(names, files);
+}
+
+int TestModuleData::amountOfFilesToExport()
+{
+    int count = 0;
+    for (const QString& examination : qAsConst(examinations))
+        count += m_database->getFileNames(caseId, examination).size();
+    return count;
+}
+
+QString TestModuleData::exportCaseToDir(QString directory)
+{
+    const QString caseFolder = QDir(directory).filePath(QString::number(caseId));
+    for (const QString& examination : qAsConst(examinations)) {
+        const QString folder = QDir(caseFolder).filePath(examination);
+        QDir().mkpath(folder);
+        const QStringList names = m_database->getFileNames(caseId, examination);
+        const QList<QByteArray> files = m_database->getFiles(caseId, examination);
+        for (int i = 0; i < qMin(names.size(), files.size()); ++i) {
+            if (!isPlainFileName(names.at(i)))
+                continue;
+            QFile out(QDir(folder).filePath(names.at(i)));
+            if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                out.write(files.at(i));
+        }
+    }
+    return caseFolder;
+}
+
+QString TestModuleData::getName()
+{
+    return QStringLiteral("TestModule");
+}
+
+QByteArray TestModuleData::fileData(const QString& fileName)
+{
+    const QStringList names = m_database->getFileNames(caseId, currentExamination);
+    const QList<QByteArray> files = m_database->getFiles(caseId, currentExamination);
+    const int at = names.indexOf(fileName);
+    return at >= 0 && at < files.size() ? files.at(at) : QByteArray();
+}
+
+void TestModuleData::changeFile(const QString& fileName, const QByteArray& content)
+{
+    m_database->changeDataOfFile(caseId, currentExamination, fileName, content);
+}
