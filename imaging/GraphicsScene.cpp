@@ -1,6 +1,7 @@
 #include "GraphicsScene.h"
 
 #include "AnnotationBase.h"
+#include "CountTool.h"
 #include "MeasurementBase.h"
 #include "MeasurementHost.h"
 #include "OverlayGeometry.h"
@@ -325,7 +326,30 @@ void GraphicsScene::selectPress(QGraphicsSceneMouseEvent* event)
             return;
         }
         if (kind == ItemKind::Count) {
-            // Count items get their menu with the counting tool.
+            auto* count = static_cast<CountTool*>(target);
+            // The pressed marker: the topmost candidate that is one of this item's markers
+            // (never another item's graphics).
+            QGraphicsItem* marker = nullptr;
+            for (QGraphicsItem* candidate : qAsConst(candidates)) {
+                if (candidate->parentItem() == count) {
+                    marker = candidate;
+                    break;
+                }
+            }
+            QMenu menu;
+            QAction* del = menu.addAction(tr("Delete"));
+            if (marker && Prompts::instance().execMenu(&menu, event->screenPos()) == del) {
+                if (count->renumberAfter(marker)) {
+                    forgetItem(count);
+                    items.removeAll(count);
+                    delete count;
+                } else {
+                    count->deleteMarker(marker);
+                }
+                // The row's count changed.
+                updateTable();
+            }
+            heldButton = 10000;
             return;
         }
         if (!dynamic_cast<MeasurementBase*>(target) && !dynamic_cast<AnnotationBase*>(target))
