@@ -179,6 +179,12 @@ int CameraDevice::ReadFrame(uint8_t* dest)
     return m_link ? m_link->ReadFrame(dest) : -1;
 }
 
+void CameraDevice::CancelReads()
+{
+    if (m_link)
+        m_link->CancelReads();
+}
+
 void CameraDevice::StartStream()
 {
     if (m_link)

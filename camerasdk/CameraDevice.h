@@ -30,6 +30,7 @@ public:
     int Open(FrameCallback callback, int mode);
     void Close();
     int ReadFrame(uint8_t* dest);
+    void CancelReads();
     void StartStream();
     void StopStream();
     uint8_t ReadKeyState();

@@ -165,6 +165,12 @@ int UsbLink::ReadEepromWord(unsigned address, uint16_t* word)
     return 1;
 }
 
+void UsbLink::CancelReads()
+{
+    if (m_handle != camdriver::kInvalidHandle)
+        m_port->cancel(m_handle);
+}
+
 void UsbLink::StartStream()
 {
     if (m_opened)

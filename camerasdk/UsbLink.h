@@ -26,6 +26,9 @@ public:
     // Returns false (and keeps no geometry) for a zero size or a chunk above a slot buffer.
     bool SetFrameGeometry(int width, int height);
     int ReadFrame(uint8_t* dest);
+    // Makes a ReadFrame in progress on another thread end (with -1) instead of waiting for
+    // a camera that sends nothing.
+    void CancelReads();
     int WriteSensorReg(unsigned reg, unsigned value);
     int ReadSensorReg(unsigned reg, uint16_t* value);
     int WriteEepromWord(unsigned address, unsigned word);

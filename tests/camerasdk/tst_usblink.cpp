@@ -2,7 +2,9 @@
 #include "TestMain.h"
 #include "UsbLink.h"
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
 using camdriver::SimulatedRk410;
 using Sim = SimulatedRk410;
@@ -196,6 +198,25 @@ private slots:
         // the link goes on with the next frame
         sim->setShortTransfer(0);
         QCOMPARE(link.ReadFrame(frame.data()), 1);
+        QCOMPARE(sim->outstandingReads(), 0);
+        QCOMPARE(sim->misuse().total(), 0);
+    }
+
+    void cancelEndsAWaitingRead()
+    {
+        auto sim = std::make_shared<Sim>();
+        sim->setPace(Sim::Pace::Manual); // no frame will come
+        UsbLink link(sim);
+        QCOMPARE(link.Open(1), 1);
+        QVERIFY(link.SetFrameGeometry(800, 600));
+        link.StartStream();
+        std::vector<uint8_t> frame(800 * 600);
+        std::atomic<int> result{2};
+        std::thread reader([&] { result = link.ReadFrame(frame.data()); });
+        QTRY_COMPARE(sim->outstandingReads(), 4);
+        link.CancelReads();
+        reader.join();
+        QCOMPARE(result.load(), -1);
         QCOMPARE(sim->outstandingReads(), 0);
         QCOMPARE(sim->misuse().total(), 0);
     }
