@@ -1,5 +1,7 @@
 #pragma once
 #include "ColorTables.h"
+#include "DefectTable.h"
+#include "DisplayWindow.h"
 #include "UsbLink.h"
 
 #include <atomic>
@@ -18,7 +20,7 @@ class CameraDevice
 public:
     using FrameCallback = int (*)(unsigned char* rgb24);
     static constexpr int kMaxDefects = 50;
-    struct Defect { int16_t x; int16_t y; };
+    using Defect = DefectPixel;
 
     CameraDevice(); // creates the link on the process-wide driver port
     virtual ~CameraDevice();
@@ -84,9 +86,22 @@ public:
     int GetCurrentTeam() const { return m_team; }
     static const char* TeamKey(int team);
 
-    // Hot pixels (the detection and the EEPROM table live beside the pipeline)
+    // Image pipeline and display window (CameraDevicePipeline.cpp)
+    // Raw GR/BG mosaic to BGR24, bottom-up unless the vertical flip flag is set. The hot-pixel
+    // repair writes into raw, so no other run may use the same raw frame meanwhile.
+    void ProcessFrame(uint8_t* raw, uint8_t* out, int width, int height);
+    int OpenDisplay(void* window, uint8_t* buffer);
+    uint8_t* RenderDisplayFrame(uint8_t* raw);
+    void DrawDisplayFrame(const uint8_t* frame);
+    const DisplayWindow& Display() const { return m_display; }
+
+    // Hot pixels (CameraDeviceDefects.cpp)
     void RequestDefectDetection();
+    void CorrectDefects(uint8_t* raw, int width, int height);
+    void DetectDefects(const uint8_t* raw, int width, int height, int limit);
+    int StoreDefectTable(int mode);
     int LoadDefectTable(int mode);
+    int DefectCount() const;
 
     // Sensor start-up and timing
     int RunSensorInitScript(int mode);
@@ -133,10 +148,14 @@ protected:
     uint16_t m_windowX = 0, m_windowY = 0, m_windowWidth = 1600, m_windowHeight = 1200;
     std::shared_ptr<const ToneLut> m_tone;
 
-    // Hot pixels
+    // Hot pixels. The list is replaced by a detection on whichever thread processes the next
+    // frame while other runs repair with it, so it is read and written under its own lock.
     std::atomic<int> m_defectRequest{0};
+    mutable std::mutex m_defectLock;
     Defect m_defects[kMaxDefects] = {};
     int m_defectCount = 0;
+
+    DisplayWindow m_display;
 
 private:
     void rebuildToneLut();

@@ -192,7 +192,7 @@ void CombineColorMatrix(int saturation, const Matrix4x4& c, Matrix4x4& m)
     MultiplyMatrix4x4(s, c, m);
 }
 
-void ApplyColorMatrix(uint8_t* out, int width, int height, const Matrix4x4& m, const WhiteBalanceLuts& luts)
+void ApplyColorMatrix(uint8_t* out, int width, int height, const Matrix4x4& m, const WhiteBalanceTables& luts)
 {
     if (width <= 0 || height <= 0)
         return;
@@ -213,14 +213,14 @@ void ApplyColorMatrix(uint8_t* out, int width, int height, const Matrix4x4& m, c
 }
 
 void ApplyColorCorrection(uint8_t* out, int width, int height, int saturation, const Matrix4x4& c,
-                          const WhiteBalanceLuts& luts)
+                          const WhiteBalanceTables& luts)
 {
     Matrix4x4 m;
     CombineColorMatrix(saturation, c, m);
     ApplyColorMatrix(out, width, height, m, luts);
 }
 
-void ApplyWhiteBalanceLuts(uint8_t* out, int width, int height, const WhiteBalanceLuts& luts)
+void ApplyWhiteBalanceTables(uint8_t* out, int width, int height, const WhiteBalanceTables& luts)
 {
     if (width <= 0 || height <= 0)
         return;
@@ -341,7 +341,7 @@ void deinterleave(const uint8_t* src, int width, uint8_t* B, uint8_t* G, uint8_t
     }
 }
 
-void whiteBalancePlanes(int width, uint8_t* B, uint8_t* G, uint8_t* R, const WhiteBalanceLuts& wb)
+void whiteBalancePlanes(int width, uint8_t* B, uint8_t* G, uint8_t* R, const WhiteBalanceTables& wb)
 {
     for (int x = 0; x < width; ++x) {
         const uint8_t b = wb.blue[B[x]], g = wb.green[G[x]], r = wb.red[R[x]];

@@ -3,6 +3,8 @@
 // CameraDevice::ProcessFrame strings them together with its parameters and tables;
 // every step is a plain function so it can be checked on its own.
 
+#include "ColorTables.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -11,14 +13,6 @@
 struct Matrix4x4
 {
     int32_t m[4][4];
-};
-
-// Three 256-entry tables applied to the red, green and blue samples.
-struct WhiteBalanceLuts
-{
-    uint8_t red[256];
-    uint8_t green[256];
-    uint8_t blue[256];
 };
 
 struct WhiteBalanceGains
@@ -48,15 +42,15 @@ void ApplySaturationMatrix(int saturation, Matrix4x4& s);
 // result = a x b (row by column).
 void MultiplyMatrix4x4(const Matrix4x4& a, const Matrix4x4& b, Matrix4x4& result);
 // Per pixel: white-balance tables, then the 3 x 3 part of m (in 1/16384), clamped.
-void ApplyColorMatrix(uint8_t* out, int width, int height, const Matrix4x4& m, const WhiteBalanceLuts& luts);
+void ApplyColorMatrix(uint8_t* out, int width, int height, const Matrix4x4& m, const WhiteBalanceTables& luts);
 // Saturation combined with the colour matrix c once, then ApplyColorMatrix.
 void ApplyColorCorrection(uint8_t* out, int width, int height, int saturation, const Matrix4x4& c,
-                          const WhiteBalanceLuts& luts);
+                          const WhiteBalanceTables& luts);
 // The combined per-frame matrix of ApplyColorCorrection.
 void CombineColorMatrix(int saturation, const Matrix4x4& c, Matrix4x4& m);
 
 // Blue, green and red bytes through their white-balance tables (colour correction off).
-void ApplyWhiteBalanceLuts(uint8_t* out, int width, int height, const WhiteBalanceLuts& luts);
+void ApplyWhiteBalanceTables(uint8_t* out, int width, int height, const WhiteBalanceTables& luts);
 // Every byte through a 256-entry table.
 void ApplyToneLut(uint8_t* bytes, size_t count, const uint8_t* lut);
 // Pixel x and pixel width - 1 - x exchange places in every row.
@@ -73,7 +67,7 @@ struct PipelineFrame
     bool vflip = false;
     int saturation = 128;
     Matrix4x4 colorMatrix{};
-    const WhiteBalanceLuts* wb = nullptr;
+    const WhiteBalanceTables* wb = nullptr;
     const uint8_t* tone = nullptr; // 256 entries
     FrameCallback callback = nullptr;
 };

@@ -1,6 +1,8 @@
-// Cost of the raw-to-BGR24 pipeline next to OpenCV's Bayer conversion plus a lookup table,
+// Cost of CameraDevice::ProcessFrame (raw to BGR24) next to OpenCV's Bayer conversion plus a lookup table,
 // on one core and the same frame.
+#include "CameraDevice.h"
 #include "ImagePipeline.h"
+#include "RegistryStore.h"
 
 #include <benchmark/benchmark.h>
 #include <opencv2/core.hpp>
@@ -8,12 +10,12 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <unistd.h>
 #include <random>
 #include <vector>
 
 namespace {
-
-const Matrix4x4 kDefaultMatrix{{{205, -63, -34, 0}, {-65, 222, -125, 0}, {-12, -32, 286, 0}, {0, 0, 0, 0}}};
 
 // A natural-looking frame: smooth colour regions plus sensor noise, in the GR/BG mosaic.
 std::vector<uint8_t> sceneRaw(int w, int h)
@@ -69,48 +71,38 @@ struct Fixture
 {
     int w, h;
     std::vector<uint8_t> raw, out;
-    WhiteBalanceLuts wb;
-    uint8_t tone[256];
+    ToneLut tone = BuildToneLut(100, 30); // the device's default gamma and contrast
 
     Fixture(int width, int height) : w(width), h(height), raw(sceneRaw(width, height)), out(size_t(width) * height * 3)
     {
-        const int gains[3] = {74, 64, 96};
-        for (int i = 0; i < 256; ++i) {
-            wb.red[i] = uint8_t(std::min(255, (i * gains[0]) >> 6));
-            wb.green[i] = uint8_t(std::min(255, (i * gains[1]) >> 6));
-            wb.blue[i] = uint8_t(std::min(255, (i * gains[2]) >> 6));
-            // gamma 100 is the identity; contrast 30
-            const int c = 30;
-            const int v = i >= 128 ? std::min(255, i + (i - 128) * c / 128) : std::max(0, i - (128 - i) * c / 128);
-            tone[i] = uint8_t(v);
-        }
-    }
-
-    PipelineFrame frame(bool colour, bool mono) const
-    {
-        PipelineFrame f;
-        f.monochrome = mono;
-        f.colorCorrection = colour;
-        f.hflip = true;
-        f.saturation = 100;
-        f.colorMatrix = kDefaultMatrix;
-        f.wb = &wb;
-        f.tone = tone;
-        return f;
     }
 };
 
+// The device's ProcessFrame with its default parameters (white balance already done),
+// switched as asked. The parameter store goes to a temporary file, never the real profile.
 void runPipeline(benchmark::State& state, int w, int h, bool colour, bool mono)
 {
     cv::setNumThreads(1);
-    Fixture fx(w, h);
-    const PipelineFrame f = fx.frame(colour, mono);
-    for (auto _ : state) {
-        RunPipeline(fx.raw.data(), fx.out.data(), w, h, f, false);
-        benchmark::DoNotOptimize(fx.out.data());
-        benchmark::ClobberMemory();
+    const auto store = std::filesystem::temp_directory_path() /
+                       ("bench_processframe_" + std::to_string(getpid()) + ".ini");
+    camdriver::RegistryStore::setFilePath(store.string());
+    {
+        CameraDevice dev;
+        dev.SetAWBState(0);
+        dev.SetHFlip(1);
+        dev.SetColorEnhancement(colour ? 1 : 0);
+        dev.SetMonochrome(mono ? 1 : 0);
+        Fixture fx(w, h);
+        std::vector<uint8_t> raw = fx.raw;
+        for (auto _ : state) {
+            dev.ProcessFrame(raw.data(), fx.out.data(), w, h);
+            benchmark::DoNotOptimize(fx.out.data());
+            benchmark::ClobberMemory();
+        }
+        state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
     }
-    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    camdriver::RegistryStore::setFilePath({});
+    std::filesystem::remove(store);
 }
 
 void runOpenCv(benchmark::State& state, int w, int h)
@@ -124,7 +116,7 @@ void runOpenCv(benchmark::State& state, int w, int h)
     Fixture fx(w, h);
     cv::Mat src(h, w, CV_8UC1, fx.raw.data());
     cv::Mat bgr(h, w, CV_8UC3), mapped(h, w, CV_8UC3);
-    cv::Mat lut(1, 256, CV_8UC1, fx.tone);
+    cv::Mat lut(1, 256, CV_8UC1, fx.tone.data());
     for (auto _ : state) {
         cv::cvtColor(src, bgr, code);
         cv::LUT(bgr, lut, mapped);

@@ -16,9 +16,9 @@ const uint8_t kRaw6[36] = {
     131, 227, 182, 247, 171, 205, //
 };
 
-WhiteBalanceLuts gainLuts(int red, int green, int blue)
+WhiteBalanceTables gainLuts(int red, int green, int blue)
 {
-    WhiteBalanceLuts l;
+    WhiteBalanceTables l;
     for (int i = 0; i < 256; ++i) {
         l.red[i] = static_cast<uint8_t>(std::min(255, (i * red) >> 6));
         l.green[i] = static_cast<uint8_t>(std::min(255, (i * green) >> 6));
@@ -172,7 +172,7 @@ private slots:
         if (correction)
             ApplyColorCorrection(px.data(), 1, 1, saturation, matrix, wb);
         else
-            ApplyWhiteBalanceLuts(px.data(), 1, 1, wb);
+            ApplyWhiteBalanceTables(px.data(), 1, 1, wb);
         QCOMPARE(QByteArray(reinterpret_cast<const char*>(px.data()), 3), expected);
     }
 
@@ -267,7 +267,7 @@ private slots:
             else if (correction)
                 ApplyColorCorrection(expected.data(), w, h, 100, kDefaultMatrix, wb);
             else
-                ApplyWhiteBalanceLuts(expected.data(), w, h, wb);
+                ApplyWhiteBalanceTables(expected.data(), w, h, wb);
             ApplyToneLut(expected.data(), expected.size(), tone.data());
             if (hflip)
                 MirrorRows(expected.data(), w, h);
