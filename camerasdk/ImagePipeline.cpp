@@ -280,9 +280,9 @@ struct RowPlanes
 
 // Interior of a raw row into planes; the same sums as demosaicEvenRow/demosaicOddRow, written
 // so the compiler can vectorise them.
-__attribute__((target_clones("avx2", "default"))) void
-demosaicPlanes(const uint8_t* raw, int width, int height, int y, uint8_t* __restrict B, uint8_t* __restrict G,
-                    uint8_t* __restrict R)
+inline __attribute__((always_inline)) void
+demosaicPlanesBody(const uint8_t* raw, int width, int height, int y, uint8_t* __restrict B, uint8_t* __restrict G,
+                   uint8_t* __restrict R)
 {
     const size_t n = static_cast<size_t>(width);
     if (y <= 0 || y >= height - 1 || width < 3) {
@@ -352,8 +352,8 @@ void whiteBalancePlanes(int width, uint8_t* B, uint8_t* G, uint8_t* R, const Whi
 }
 
 // The nine multiplies per pixel, eight pixels at a time where the processor allows.
-__attribute__((target_clones("avx2", "default"))) void
-colorPlanes(int width, const uint8_t* __restrict B, const uint8_t* __restrict G, const uint8_t* __restrict R,
+inline __attribute__((always_inline)) void
+colorPlanesBody(int width, const uint8_t* __restrict B, const uint8_t* __restrict G, const uint8_t* __restrict R,
             const int32_t* k, uint8_t* __restrict oB, uint8_t* __restrict oG, uint8_t* __restrict oR)
 {
     const int32_t k0 = k[0], k1 = k[1], k2 = k[2], k3 = k[3], k4 = k[4], k5 = k[5], k6 = k[6], k7 = k[7], k8 = k[8];
@@ -371,12 +371,83 @@ colorPlanes(int width, const uint8_t* __restrict B, const uint8_t* __restrict G,
     }
 }
 
-__attribute__((target_clones("avx2", "default"))) void
-monoPlanes(int width, const uint8_t* __restrict B, const uint8_t* __restrict G, const uint8_t* __restrict R,
+inline __attribute__((always_inline)) void
+monoPlanesBody(int width, const uint8_t* __restrict B, const uint8_t* __restrict G, const uint8_t* __restrict R,
            uint8_t* __restrict Y)
 {
     for (int x = 0; x < width; ++x)
         Y[x] = static_cast<uint8_t>(((8432 * R[x] + 16425 * G[x] + 3176 * B[x]) >> 15) + 16);
+}
+
+// Each vectorised loop twice: for AVX2 and for the x86-64 baseline, chosen once at run time.
+// A plain check rather than ifunc clones, whose resolvers run before sanitizer runtimes start.
+using DemosaicPlanesFn = void (*)(const uint8_t*, int, int, int, uint8_t*, uint8_t*, uint8_t*);
+using ColorPlanesFn = void (*)(int, const uint8_t*, const uint8_t*, const uint8_t*, const int32_t*, uint8_t*,
+                               uint8_t*, uint8_t*);
+using MonoPlanesFn = void (*)(int, const uint8_t*, const uint8_t*, const uint8_t*, uint8_t*);
+
+#if defined(__x86_64__) || defined(__i386__)
+#define VANTACAM_AVX2 __attribute__((target("avx2")))
+#define VANTACAM_HAS_AVX2_PATH 1
+#else
+#define VANTACAM_AVX2
+#define VANTACAM_HAS_AVX2_PATH 0
+#endif
+
+template <int Variant>
+void demosaicPlanesFor(const uint8_t* raw, int width, int height, int y, uint8_t* B, uint8_t* G, uint8_t* R)
+{
+    demosaicPlanesBody(raw, width, height, y, B, G, R);
+}
+template <int Variant>
+void colorPlanesFor(int width, const uint8_t* B, const uint8_t* G, const uint8_t* R, const int32_t* k, uint8_t* oB,
+                    uint8_t* oG, uint8_t* oR)
+{
+    colorPlanesBody(width, B, G, R, k, oB, oG, oR);
+}
+template <int Variant>
+void monoPlanesFor(int width, const uint8_t* B, const uint8_t* G, const uint8_t* R, uint8_t* Y)
+{
+    monoPlanesBody(width, B, G, R, Y);
+}
+#if VANTACAM_HAS_AVX2_PATH
+template <>
+VANTACAM_AVX2 void demosaicPlanesFor<1>(const uint8_t* raw, int width, int height, int y, uint8_t* B, uint8_t* G,
+                                        uint8_t* R)
+{
+    demosaicPlanesBody(raw, width, height, y, B, G, R);
+}
+template <>
+VANTACAM_AVX2 void colorPlanesFor<1>(int width, const uint8_t* B, const uint8_t* G, const uint8_t* R,
+                                     const int32_t* k, uint8_t* oB, uint8_t* oG, uint8_t* oR)
+{
+    colorPlanesBody(width, B, G, R, k, oB, oG, oR);
+}
+template <>
+VANTACAM_AVX2 void monoPlanesFor<1>(int width, const uint8_t* B, const uint8_t* G, const uint8_t* R, uint8_t* Y)
+{
+    monoPlanesBody(width, B, G, R, Y);
+}
+#endif
+
+struct PlaneKernels
+{
+    DemosaicPlanesFn demosaic;
+    ColorPlanesFn color;
+    MonoPlanesFn mono;
+};
+
+const PlaneKernels& planeKernels()
+{
+    static const PlaneKernels kernels = [] {
+#if VANTACAM_HAS_AVX2_PATH
+        __builtin_cpu_init();
+        if (__builtin_cpu_supports("avx2"))
+            return PlaneKernels{demosaicPlanesFor<1>, colorPlanesFor<1>, monoPlanesFor<1>};
+#endif
+        return PlaneKernels{demosaicPlanesFor<0>, colorPlanesFor<0>, monoPlanesFor<0>};
+    }();
+    return kernels;
 }
 
 // Tone table, interleaving into blue, green, red, and the mirror, in one sweep.
@@ -397,12 +468,12 @@ void finishRow(RowPlanes& p, int width, const PipelineFrame& frame, const int32_
 {
     const uint8_t *B = p.b.data(), *G = p.g.data(), *R = p.r.data();
     if (frame.monochrome) {
-        monoPlanes(width, B, G, R, p.ob.data());
+        planeKernels().mono(width, B, G, R, p.ob.data());
         B = G = R = p.ob.data();
     } else {
         whiteBalancePlanes(width, p.b.data(), p.g.data(), p.r.data(), *frame.wb);
         if (frame.colorCorrection) {
-            colorPlanes(width, B, G, R, k, p.ob.data(), p.og.data(), p.orr.data());
+            planeKernels().color(width, B, G, R, k, p.ob.data(), p.og.data(), p.orr.data());
             B = p.ob.data();
             G = p.og.data();
             R = p.orr.data();
@@ -441,7 +512,7 @@ void RunPipeline(const uint8_t* raw, uint8_t* out, int width, int height, const 
         if (demosaiced)
             deinterleave(row, width, planes.b.data(), planes.g.data(), planes.r.data());
         else
-            demosaicPlanes(raw, width, height, y, planes.b.data(), planes.g.data(), planes.r.data());
+            planeKernels().demosaic(raw, width, height, y, planes.b.data(), planes.g.data(), planes.r.data());
         finishRow(planes, width, frame, k, row);
     }
     if (placeReversed)
