@@ -450,39 +450,65 @@ const PlaneKernels& planeKernels()
     return kernels;
 }
 
-// Tone table, interleaving into blue, green, red, and the mirror, in one sweep.
+// Last tables (one per channel), interleaving into blue, green, red, and the mirror, in one sweep.
 template <bool Mirror>
-void tonePlanes(int width, const uint8_t* B, const uint8_t* G, const uint8_t* R, const uint8_t* tone, uint8_t* dst)
+void tonePlanes(int width, const uint8_t* B, const uint8_t* G, const uint8_t* R, const uint8_t* toneB,
+                const uint8_t* toneG, const uint8_t* toneR, uint8_t* dst)
 {
     uint8_t* q = Mirror ? dst + 3 * (width - 1) : dst;
     const ptrdiff_t step = Mirror ? -3 : 3;
     for (int x = 0; x < width; ++x, q += step) {
-        const uint8_t b = tone[B[x]], g = tone[G[x]], r = tone[R[x]];
+        const uint8_t b = toneB[B[x]], g = toneG[G[x]], r = toneR[R[x]];
         q[0] = b;
         q[1] = g;
         q[2] = r;
     }
 }
 
-void finishRow(RowPlanes& p, int width, const PipelineFrame& frame, const int32_t* k, uint8_t* dst)
+// Per-channel last tables: the tone table, or with colour correction off the white-balance
+// table and the tone table folded into one (the same bytes, half the lookups).
+struct LastTables
+{
+    uint8_t blue[256], green[256], red[256];
+    const uint8_t* b;
+    const uint8_t* g;
+    const uint8_t* r;
+
+    explicit LastTables(const PipelineFrame& frame)
+    {
+        if (frame.monochrome || frame.colorCorrection) {
+            b = g = r = frame.tone;
+            return;
+        }
+        for (int i = 0; i < 256; ++i) {
+            blue[i] = frame.tone[frame.wb->blue[i]];
+            green[i] = frame.tone[frame.wb->green[i]];
+            red[i] = frame.tone[frame.wb->red[i]];
+        }
+        b = blue;
+        g = green;
+        r = red;
+    }
+};
+
+void finishRow(RowPlanes& p, int width, const PipelineFrame& frame, const int32_t* k, const LastTables& last,
+               uint8_t* dst)
 {
     const uint8_t *B = p.b.data(), *G = p.g.data(), *R = p.r.data();
     if (frame.monochrome) {
         planeKernels().mono(width, B, G, R, p.ob.data());
         B = G = R = p.ob.data();
-    } else {
+    } else if (frame.colorCorrection) {
         whiteBalancePlanes(width, p.b.data(), p.g.data(), p.r.data(), *frame.wb);
-        if (frame.colorCorrection) {
-            planeKernels().color(width, B, G, R, k, p.ob.data(), p.og.data(), p.orr.data());
-            B = p.ob.data();
-            G = p.og.data();
-            R = p.orr.data();
-        }
+        planeKernels().color(width, B, G, R, k, p.ob.data(), p.og.data(), p.orr.data());
+        B = p.ob.data();
+        G = p.og.data();
+        R = p.orr.data();
     }
     if (frame.hflip)
-        tonePlanes<true>(width, B, G, R, frame.tone, dst);
+        tonePlanes<true>(width, B, G, R, last.b, last.g, last.r, dst);
     else
-        tonePlanes<false>(width, B, G, R, frame.tone, dst);
+        tonePlanes<false>(width, B, G, R, last.b, last.g, last.r, dst);
 }
 
 } // namespace
@@ -504,6 +530,7 @@ void RunPipeline(const uint8_t* raw, uint8_t* out, int width, int height, const 
         outputCoefficients(m, k);
     }
 
+    const LastTables last(frame);
     thread_local RowPlanes planes;
     planes.ensure(width);
 
@@ -513,7 +540,7 @@ void RunPipeline(const uint8_t* raw, uint8_t* out, int width, int height, const 
             deinterleave(row, width, planes.b.data(), planes.g.data(), planes.r.data());
         else
             planeKernels().demosaic(raw, width, height, y, planes.b.data(), planes.g.data(), planes.r.data());
-        finishRow(planes, width, frame, k, row);
+        finishRow(planes, width, frame, k, last, row);
     }
     if (placeReversed)
         return;
