@@ -92,6 +92,17 @@ private slots:
         QCOMPARE(owner.getModel()->rowCount(), 2);
     }
 
+    void modelKeepsItsTitles()
+    {
+        TestCaseDatabase db;
+        QVERIFY(db.open());
+        db.addCase(person(1));
+        QCOMPARE(db.getModel()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("First Name"));
+        QSqlQueryModel* found = db.searchModel("", "name", "name", true);
+        QCOMPARE(found, db.model);
+        QCOMPARE(found->headerData(1, Qt::Horizontal).toString(), QStringLiteral("First Name"));
+    }
+
     void idRule()
     {
         TestCaseDatabase db;

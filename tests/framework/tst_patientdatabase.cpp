@@ -1,12 +1,19 @@
 #include "SettingsSandbox.h"
 #include "TestCaseDatabase.h"
 #include "TestMain.h"
+#include "Trace.h"
 #include "sql/SqlCipherDriver.h"
 
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 
 namespace {
+QStringList g_trace;
+void collect(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    g_trace << message;
+}
+
 QStringList person(const QString& first, const QString& idNumber)
 {
     return {first, "Last", "1", idNumber, "01-02-1990"};
@@ -217,6 +224,25 @@ private slots:
         exec("DROP TABLE examinations");
         QCOMPARE(m_db->addExamination(1), QString());
         QCOMPARE(m_db->getPatientCases(1), QStringList());
+    }
+
+    void tracesHoldNoPersonalData()
+    {
+        const_cast<QLoggingCategory&>(lcTrace()).setEnabled(QtDebugMsg, true);
+        g_trace.clear();
+        QtMessageHandler previous = qInstallMessageHandler(collect);
+        m_db->addCase({"Zelda", "Quist", "0", "870101-9999", "01-01-1987"});
+        m_db->getPatientInfo(1);
+        m_db->searchModel("Zel", "name", "name", true);
+        m_db->writeFileToDatabase(1, {"Zelda_knee.jpg", "e", "L1"}, "data");
+        m_db->saveFile(1, "e", "Zelda is fine");
+        m_db->deleteCase(1);
+        qInstallMessageHandler(previous);
+        const_cast<QLoggingCategory&>(lcTrace()).setEnabled(QtDebugMsg, false);
+        const QString all = g_trace.join('\n');
+        QVERIFY(all.contains("PatientDatabase::addCase"));
+        for (const char* secret : {"Zel", "Quist", "870101", "1987", "372946"})
+            QVERIFY2(!all.contains(secret), secret);
     }
 
     void additionalFields()
