@@ -4,21 +4,32 @@
 #include "Angle3PMeasurement.h"
 #include "Calibrate.h"
 #include "Circle3PMeasurement.h"
+#include "CalibrationRun.h"
 #include "CircleBRMeasurement.h"
+#include "Common.h"
+#include "CountTool.h"
 #include "CurveMeasurement.h"
 #include "FreeFormMeasurement.h"
+#include "InfoOverlay.h"
 #include "LineMeasurement.h"
 #include "LineTextAnnotation.h"
 #include "MeasurementHost.h"
 #include "PolygonMeasurement.h"
+#include "Prompts.h"
+#include "ResultsTable.h"
 #include "SmartLineMeasurement.h"
 #include "Trace.h"
 
+#include <QAction>
+#include <QActionGroup>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QGraphicsItemGroup>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSceneWheelEvent>
 #include <QKeyEvent>
+#include <QMessageBox>
+#include <QTableWidget>
 
 namespace {
 const int NoButton = 10000;
@@ -365,7 +376,37 @@ void MeasurementsScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
     mousePressEvent(event);
 }
 
-void MeasurementsScene::countRelease(QGraphicsSceneMouseEvent*) {}
+void MeasurementsScene::countRelease(QGraphicsSceneMouseEvent* event)
+{
+    CV_TRACE();
+    const QPointF p = event->scenePos();
+    QButtonGroup* buttons = mainWindow ? mainWindow->countCategoryButtons() : nullptr;
+    const int c = buttons ? buttons->checkedId() : 0;
+    if (c < 0 || c >= categoryLetters.size())
+        return;
+    for (SceneItemBase* item : qAsConst(items)) {
+        auto* count = dynamic_cast<CountTool*>(item);
+        if (count && count->category() == c) {
+            count->endDraw(p);
+            return;
+        }
+    }
+    QString name = categoryLetters.at(c);
+    const QString group = mainWindow ? mainWindow->currentSettingsGroup() : QStringLiteral("Corvane");
+    const QString key = QStringLiteral("Category/%1").arg(c);
+    if (Common::settingExists(group, key)) {
+        CV_TRACE() << "found category in settings!";
+        name = Common::getSetting(group, key);
+        if (name == tr("Category"))
+            name = categoryLetters.at(c);
+    }
+    auto* count = new CountTool(newItemPen(), measureData->textFont, name, c, this);
+    currentItem = count;
+    removeUnfinished();
+    items.append(count);
+    count->endDraw(p);
+}
+
 
 void MeasurementsScene::undo()
 {
@@ -531,4 +572,102 @@ void MeasurementsScene::wheelEvent(QGraphicsSceneWheelEvent* event)
     else if (event->delta() < 0)
         emit scrollingUp();
     QGraphicsScene::wheelEvent(event);
+}
+
+// ---- calibration dialog ----
+void MeasurementsScene::showCalibrationDialog()
+{
+    CV_TRACE();
+    CalibrationRun run(this, newItemPen(), measureData->textFont, measureData->textBrush, nextNumber(measureData->mode));
+    if (mainWindow)
+        run.setWindowIcon(mainWindow->hostWindowIcon());
+    calibrationLine = run.line();
+    measureData->mode = 0;
+    calibrating = true;
+
+    const bool accepted = run.run([this] {
+        // Ok deletes the measurements: ask first when they are not saved.
+        if (items.isEmpty() || measureData->saveFlag)
+            return true;
+        return Prompts::instance().warning(nullptr, QStringLiteral("Corvane"),
+                   tr("Measurements' datas will be deleted.\nAre you sure you want to continue?"),
+                   QMessageBox::Ok | QMessageBox::Cancel)
+            == QMessageBox::Ok;
+    });
+
+    // The line may have been selected while it was dragged.
+    forgetItem(calibrationLine);
+    run.deleteLine();
+    calibrationLine = nullptr;
+    if (accepted) {
+        CV_TRACE() << "current calibration: " << run.scale();
+        measureData->calibration = run.scale();
+        measureData->unit = run.unit();
+        calibrating = false;
+        run.deleteDialog();
+        if (mainWindow)
+            mainWindow->calibrateDone();
+        clearMeasure();
+        return;
+    }
+    // Cancel keeps the measurements and whether they were saved.
+    run.deleteDialog();
+    calibrating = false;
+    const bool saved = measureData->saveFlag;
+    if (mainWindow)
+        mainWindow->calibrateDone();
+    measureData->saveFlag = saved;
+}
+
+// ---- results table ----
+void MeasurementsScene::updateTable()
+{
+    CV_TRACE();
+    QTableWidget* table = mainWindow ? mainWindow->resultsTable() : nullptr;
+    if (!table)
+        return;
+    ResultsTable::refill(table, indexValue, items);
+}
+
+void MeasurementsScene::writeToTable(int row, double value, QString toolName, QString quantity, QString unit)
+{
+    CV_TRACE();
+    if (QTableWidget* table = mainWindow ? mainWindow->resultsTable() : nullptr)
+        ResultsTable::writeRow(table, row, value, toolName, quantity, unit);
+}
+
+// ---- info overlay ----
+void MeasurementsScene::showInfo()
+{
+    CV_TRACE();
+    if (!mainWindow)
+        return;
+    QString magnification;
+    if (measureData->magIndex != -1) {
+        const QList<QAction*> actions = mainWindow->magnificationActions() ? mainWindow->magnificationActions()->actions() : QList<QAction*>();
+        magnification = actions.value(measureData->magIndex) ? actions.value(measureData->magIndex)->text() : QString();
+    }
+    infoGroup = InfoOverlay::build(this, mainWindow->shownPictureWidth(), measureData->penWidth,
+        InfoOverlay::lines(measureData->imageName, mainWindow->resolutionLabelText(), mainWindow->deviceLabelText(),
+            measureData->magIndex, magnification));
+}
+
+void MeasurementsScene::hideInfo()
+{
+    CV_TRACE();
+    delete infoGroup;
+    infoGroup = nullptr;
+}
+
+// ---- counting ----
+void MeasurementsScene::updateCategoryNames()
+{
+    CV_TRACE();
+    QStringList names;
+    for (int c = 0; c < 6; ++c)
+        names << Common::getSetting(QStringLiteral("Corvane"), QStringLiteral("Category/%1").arg(c));
+    for (SceneItemBase* item : qAsConst(items)) {
+        if (auto* count = dynamic_cast<CountTool*>(item))
+            count->setLetter(names.value(count->category()).left(1).toLower());
+    }
 }

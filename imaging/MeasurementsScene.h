@@ -54,6 +54,16 @@ public:
     // Deletes every item; tools, info overlay and picture stay.
     virtual void clearMeasure();
 
+    void hideInfo() override;
+    void showInfo() override;
+    // Rewrites the results table's rows below indexValue from the visible items.
+    void updateTable() override;
+    void writeToTable(int row, double value, QString toolName, QString quantity, QString unit);
+    // Runs the calibration dialog; returns when it is closed.
+    void showCalibrationDialog();
+    // Re-letters the count items from the names stored in group "Corvane".
+    void updateCategoryNames();
+
     // 1 + the visible items of that kind.
     int nextNumber(int kind) const;
     SceneItemBase* lastVisibleItem() const;

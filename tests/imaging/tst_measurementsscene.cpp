@@ -300,8 +300,6 @@ private slots:
         QVERIFY(m_scene->items.isEmpty());
         QCOMPARE(m_scene->tableUpdates, 1);
         QCOMPARE(m_data->previousMode, 15);
-        click(14, {100, 100});
-        QVERIFY(m_scene->items.isEmpty());
     }
 
     void selectModeUsesTheSceneBase()
