@@ -1,0 +1,44 @@
+#pragma once
+#include <QGraphicsView>
+
+class Adjustment;
+class GraphicsScene;
+
+// View base of the picture area: forwards the still-image adjustments to its scene, owns
+// the adjustment dialog and reports wheel turns to the main window, which zooms. The view
+// has no parent; the main window deletes it.
+class GraphicsView : public QGraphicsView
+{
+    Q_OBJECT
+public:
+    explicit GraphicsView(QGraphicsScene* scene);
+    ~GraphicsView() override;
+
+    virtual void flipH(int state);
+    virtual void flipV(int state);
+    virtual void BW(int on);
+    virtual void clahe(int on);
+    virtual void changeRGB(int red, int green, int blue, int brightness, int contrast);
+    virtual void showAdjustment();
+    virtual void newAdjustment();
+    virtual void removeAdjustment();
+    virtual void resetAdjustment();
+
+    void setClaheChecked(bool state);
+    void emitClaheChecked(bool state);
+
+    Adjustment* getAdjustment() const { return adjustment; }
+
+signals:
+    void zoomWheel(QPoint viewPos, QPoint parentPos, int delta);
+    void claheCheckedChanged(bool enhanced);
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    GraphicsScene* graphicsScene() const;
+
+    Adjustment* adjustment = nullptr;   // owned
+};
