@@ -126,25 +126,22 @@ int classOf(int grey, const QVector<int>& thresholds)
     return thresholds.size() + 1;
 }
 
-QImage colorMap(const QImage& picture, int levels, const QList<QRgb>& classColors)
+QImage applyClasses(const QImage& picture, const QVector<int>& t, const QList<QRgb>& classColors)
 {
-    levels = limitLevels(levels);
     const QImage source = ImageAdjustment::toPipelineFormat(picture);
-    if (source.isNull() || levels == 1 || classColors.size() < levels)
+    if (source.isNull() || classColors.size() < t.size() + 1)
         return source;
-
-    const QVector<int> t = otsuThresholds(greyHistogram(source), levels);
-    // Class of every grey level, then the tinted value of every channel value per class.
-    std::array<int, 256> classes {};
+    // Tint of every grey level first, then one look-up per pixel.
+    std::array<QRgb, 256> tintOf {};
     for (int g = 0; g < 256; ++g)
-        classes[g] = classOf(g, t) - 1;
+        tintOf[g] = classColors[classOf(g, t) - 1];
 
     QImage result(source.size(), source.format());
     for (int y = 0; y < source.height(); ++y) {
         const uchar* in = source.constScanLine(y);
         uchar* out = result.scanLine(y);
         for (int x = 0; x < source.width(); ++x, in += 4, out += 4) {
-            const QRgb tint = classColors[classes[(in[0] + in[1] + in[2]) / 3]];
+            const QRgb tint = tintOf[(in[0] + in[1] + in[2]) / 3];
             out[0] = uchar(clamp255(in[0] + qBlue(tint)));
             out[1] = uchar(clamp255(in[1] + qGreen(tint)));
             out[2] = uchar(clamp255(in[2] + qRed(tint)));
@@ -154,5 +151,13 @@ QImage colorMap(const QImage& picture, int levels, const QList<QRgb>& classColor
     return result;
 }
 
-} // namespace ColorMap
+QImage colorMap(const QImage& picture, int levels, const QList<QRgb>& classColors)
+{
+    levels = limitLevels(levels);
+    const QImage source = ImageAdjustment::toPipelineFormat(picture);
+    if (source.isNull() || levels == 1)
+        return source;
+    return applyClasses(source, otsuThresholds(greyHistogram(source), levels), classColors);
+}
 
+} // namespace ColorMap

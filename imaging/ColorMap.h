@@ -23,8 +23,13 @@ QVector<int> otsuThresholds(const Histogram& histogram, int levels);
 // 1-based class of a grey level: the smallest k with grey <= t[k], else the last class.
 int classOf(int grey, const QVector<int>& thresholds);
 
-// The picture with each pixel's channels raised by its class tint (clamped), alpha 255.
-// levels is limited to 1 .. 4; 1 gives the picture's pixels unchanged.
+// The picture with each pixel's channels raised by the tint of its class (clamped),
+// alpha 255; classColors holds one tint per class, in class order.
+QImage applyClasses(const QImage& picture, const QVector<int>& thresholds,
+    const QList<QRgb>& classColors);
+
+// Thresholds from the picture's histogram, then applyClasses. levels is limited to 1 .. 4;
+// 1 gives the picture's pixels unchanged.
 QImage colorMap(const QImage& picture, int levels, const QList<QRgb>& classColors);
 
 } // namespace ColorMap
