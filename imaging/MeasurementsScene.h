@@ -9,6 +9,7 @@
 
 class Calibrate;
 class QGraphicsItemGroup;
+class QGraphicsPixmapItem;
 class QGraphicsSceneWheelEvent;
 
 // Tool modes held in measureData::mode.
@@ -76,6 +77,17 @@ public:
     bool isCalibrating() const { return calibrating; }
     // Pen of new items: the record's item colour and pen width, solid, square cap, bevel join.
     QPen newItemPen() const;
+
+    // Still-image adjustments and colour map on the picture item (the bottom-most item);
+    // built in MeasurementsSceneAdjustments.cpp.
+    void flipH(int on) override;
+    void flipV(int on) override;
+    void BW(int on) override;
+    void storeBackground() override;
+    void changeRGB(int red, int green, int blue, int brightness, int contrast) override;
+    void createColorMap(int levels) override;
+    void clahe(int on);
+    QGraphicsPixmapItem* pictureItem() const;
 
     // still-image adjustments and colour map
     QImage basePicture;
