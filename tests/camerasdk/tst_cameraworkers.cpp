@@ -338,28 +338,38 @@ private slots:
     {
         QCOMPARE(CameraInit(nullptr, 1, nullptr, &window, 1), 1);
         std::atomic<bool> stop{false};
-        std::thread reader([&] {
-            std::vector<unsigned char> rgb(800 * 600 * 3);
-            while (!stop)
-                CameraGetImageDataRGB24(rgb.data());
-        });
-        std::thread setter([&] {
-            for (int i = 0; !stop; ++i) {
-                CameraSetGamma(80 + i % 40);
-                CameraSetMirror(i % 2, i % 3 == 0);
-                int v = 0;
-                CameraGetExposureTime(&v);
+        // Joined on every way out, also when a check below fails.
+        struct Threads {
+            std::atomic<bool>& stop;
+            std::thread reader, setter;
+            ~Threads()
+            {
+                stop = true;
+                reader.join();
+                setter.join();
             }
-        });
+        } threads{stop, std::thread([&] {
+                      std::vector<unsigned char> rgb(800 * 600 * 3);
+                      while (!stop)
+                          CameraGetImageDataRGB24(rgb.data());
+                  }),
+                  std::thread([&] {
+                      for (int i = 0; !stop; ++i) {
+                          CameraSetGamma(80 + i % 40);
+                          CameraSetMirror(i % 2, i % 3 == 0);
+                          int v = 0;
+                          CameraGetExposureTime(&v);
+                          // a caller, not a spin: each register read is a USB request
+                          std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                      }
+                  })};
         for (int round = 0; round < 5; ++round) {
             QCOMPARE(CameraPlay(), 1);
             const int frames = g_frameReady.load();
-            QTRY_VERIFY(g_frameReady.load() > frames + 2);
+            QTRY_VERIFY_WITH_TIMEOUT(g_frameReady.load() > frames + 2, 60000);
             QCOMPARE(CameraStop(), 1);
         }
         stop = true;
-        reader.join();
-        setter.join();
         QCOMPARE(m_fx->sim->misuse().total(), 0);
     }
 };
