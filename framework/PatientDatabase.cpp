@@ -387,21 +387,28 @@ QString PatientDatabase::addExamination(int caseId)
     return examination;
 }
 
-QStringList PatientDatabase::getPatientCases(int caseId)
+bool PatientDatabase::examinationDates(int caseId, QStringList& dates)
 {
-    CV_TRACE() << caseId;
-    QStringList result;
     QSqlQuery query(connection());
     applyKey(query);
     query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT date FROM examinations WHERE caseId = ? ORDER BY id DESC"));
     query.addBindValue(caseId);
-    if (!query.exec()) {
+    if (!query.exec())
+        return false;
+    while (query.next())
+        dates << query.value(0).toString();
+    return true;
+}
+
+QStringList PatientDatabase::getPatientCases(int caseId)
+{
+    CV_TRACE() << caseId;
+    QStringList result;
+    if (!examinationDates(caseId, result)) {
         CV_TRACE() << "FALSE SELECTING";
         return result;
     }
-    while (query.next())
-        result << query.value(0).toString();
     CV_TRACE() << "end";
     return result;
 }
@@ -410,17 +417,8 @@ QStringList PatientDatabase::openExamination(int caseId)
 {
     CV_TRACE() << caseId;
     QStringList result;
-    QSqlQuery query(connection());
-    applyKey(query);
-    query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT date FROM examinations WHERE caseId = ? ORDER BY id DESC"));
-    query.addBindValue(caseId);
-    if (!query.exec()) {
+    if (!examinationDates(caseId, result))
         CV_TRACE() << "FALSE SELECTING";
-        return result;
-    }
-    while (query.next())
-        result << query.value(0).toString();
     return result;
 }
 

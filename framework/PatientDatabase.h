@@ -80,6 +80,9 @@ protected:
     static bool tableIsEmpty(QSqlQuery& query, const QString& table, bool* ok);
 
 private:
+    // Appends a case's examination dates, newest first; false when the select failed.
+    bool examinationDates(int caseId, QStringList& dates);
+
     bool m_ownsConnection = false;
     std::function<QDateTime()> m_clock;
 };
