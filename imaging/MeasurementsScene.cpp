@@ -33,6 +33,23 @@
 
 namespace {
 const int NoButton = 10000;
+
+// Tools whose item is begun on press, drawn while moving and finished on release.
+bool isDragTool(int mode)
+{
+    switch (mode) {
+    case MeasurementType::Line:
+    case MeasurementType::SmartLine:
+    case MeasurementType::CircleBR:
+    case MeasurementType::Angle2L:
+    case MeasurementType::Curve:
+    case MeasurementType::FreeForm:
+    case MeasurementType::LineAnnotation:
+        return true;
+    default:
+        return false;
+    }
+}
 }
 
 MeasurementsScene::MeasurementsScene(QObject* parent, ::measureData* data) : GraphicsScene(parent, data)
@@ -252,19 +269,12 @@ void MeasurementsScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
     case MeasurementType::Select:
         selectPress(event);
         break;
-    case MeasurementType::Line:
-    case MeasurementType::SmartLine:
-    case MeasurementType::CircleBR:
-    case MeasurementType::Angle2L:
-    case MeasurementType::Curve:
-    case MeasurementType::FreeForm:
-    case MeasurementType::LineAnnotation:
-        createAtPress(event->scenePos());
-        break;
     case MeasurementType::Pan:
         startPan(event);
         return;
     default:
+        if (isDragTool(measureData->mode))
+            createAtPress(event->scenePos());
         break;
     }
     update();
@@ -280,23 +290,10 @@ void MeasurementsScene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
         emit moveScroll(step);
         return;
     }
-    switch (measureData->mode) {
-    case MeasurementType::Select:
+    if (measureData->mode == MeasurementType::Select)
         selectMove(event);
-        break;
-    case MeasurementType::Line:
-    case MeasurementType::SmartLine:
-    case MeasurementType::CircleBR:
-    case MeasurementType::Angle2L:
-    case MeasurementType::Curve:
-    case MeasurementType::FreeForm:
-    case MeasurementType::LineAnnotation:
-        if (currentItem)
-            currentItem->draw(event->scenePos());
-        break;
-    default:
-        break;
-    }
+    else if (isDragTool(measureData->mode) && currentItem)
+        currentItem->draw(event->scenePos());
     update();
     QGraphicsScene::mouseMoveEvent(event);
 }
