@@ -93,20 +93,10 @@ void LineMeasurement::updateLabel()
 
 void LineMeasurement::selectPress(QPointF p)
 {
-    const QPointF m = mapFromScene(p);
-    if (label->contains(label->mapFromItem(this, m))) {
-        grabMode = 1;
-    } else if (qAbs(endPoint.x() - m.x()) <= 10 && qAbs(endPoint.y() - m.y()) <= 10) {
-        // The end is tested first: on a very short line the end wins.
-        grabMode = 3;
-        return;
-    } else if (qAbs(startPoint.x() - m.x()) <= 10 && qAbs(startPoint.y() - m.y()) <= 10) {
-        grabMode = 2;
-        return;
-    } else {
-        grabMode = 4;
-    }
-    lastScenePoint = p;
+    grabMode = grabAtLineEnds(label, mapFromScene(p), startPoint, endPoint);
+    // An end follows the pointer; the label and the whole item move by steps.
+    if (grabMode == 1 || grabMode == 4)
+        lastScenePoint = p;
 }
 
 void LineMeasurement::selectMove(QPointF p)

@@ -52,20 +52,11 @@ bool LineTextAnnotation::isFinished()
 
 void LineTextAnnotation::selectPress(QPointF p)
 {
-    const QPointF m = mapFromScene(p);
     const QLineF l = line->line();
-    if (textItem->contains(textItem->mapFromItem(this, m))) {
-        grabMode = 1;
-    } else if (qAbs(l.p2().x() - m.x()) <= 10 && qAbs(l.p2().y() - m.y()) <= 10) {
-        grabMode = 3;
-        return;
-    } else if (qAbs(l.p1().x() - m.x()) <= 10 && qAbs(l.p1().y() - m.y()) <= 10) {
-        grabMode = 2;
-        return;
-    } else {
-        grabMode = 4;
-    }
-    lastScenePoint = p;
+    grabMode = grabAtLineEnds(textItem, mapFromScene(p), l.p1(), l.p2());
+    // An end follows the pointer; the text and the whole item move by steps.
+    if (grabMode == 1 || grabMode == 4)
+        lastScenePoint = p;
 }
 
 void LineTextAnnotation::selectMove(QPointF p)

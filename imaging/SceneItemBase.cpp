@@ -109,3 +109,14 @@ QString SceneItemBase::getName()
         name = QStringLiteral("Untitled");
     return name;
 }
+
+int SceneItemBase::grabAtLineEnds(const QGraphicsItem* text, QPointF m, QPointF start, QPointF end) const
+{
+    if (text->contains(text->mapFromItem(this, m)))
+        return 1;
+    if (qAbs(end.x() - m.x()) <= 10 && qAbs(end.y() - m.y()) <= 10)
+        return 3;
+    if (qAbs(start.x() - m.x()) <= 10 && qAbs(start.y() - m.y()) <= 10)
+        return 2;
+    return 4;
+}

@@ -53,6 +53,10 @@ protected:
     void reapplyLook();
     // Sets the look of the direct text, ellipse, line, path and rectangle children.
     void applyLook(const QPen& childPen, const QBrush& childBrush);
+    // What a press at m (item coordinates) grabs on a two-ended item: 1 its text, 3 the
+    // end, 2 the start, 4 the whole item. The end is tested first: on a very short line
+    // the end wins.
+    int grabAtLineEnds(const QGraphicsItem* text, QPointF m, QPointF start, QPointF end) const;
 
     QPen pen;
     bool undone = false;
