@@ -5,6 +5,7 @@
 #include "FakePrompts.h"
 #include "MeasurementsScene.h"
 #include "SceneEvents.h"
+#include "SceneFixture.h"
 #include "SettingsSandbox.h"
 #include "TestMain.h"
 
@@ -74,10 +75,7 @@ private slots:
         m_data->saveFlag = true;
         m_host = new FakeHost(m_data);
         m_scene = new MeasurementsScene(m_host, m_data);
-        QPixmap picture(1000, 800);
-        picture.fill(Qt::darkGray);
-        m_scene->addPixmap(picture);
-        m_scene->setSceneRect(0, 0, 1000, 800);
+        addBackdrop(m_scene);
     }
     void cleanup()
     {

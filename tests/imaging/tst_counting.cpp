@@ -6,6 +6,7 @@
 #include "LineMeasurement.h"
 #include "MeasurementsScene.h"
 #include "SceneEvents.h"
+#include "SceneFixture.h"
 #include "SelectScene.h"
 #include "SettingsSandbox.h"
 #include "TestMain.h"
@@ -74,10 +75,7 @@ private slots:
         m_host = new FakeHost(m_data);
         m_select = new SelectScene(m_host, m_data);
         m_scene = new MeasurementsScene(m_host, m_data);
-        QPixmap picture(1000, 800);
-        picture.fill(Qt::darkGray);
-        m_scene->addPixmap(picture);
-        m_scene->setSceneRect(0, 0, 1000, 800);
+        addBackdrop(m_scene);
     }
     void cleanup()
     {

@@ -7,6 +7,7 @@
 #include "MeasurementsScene.h"
 #include "PolygonMeasurement.h"
 #include "SceneEvents.h"
+#include "SceneFixture.h"
 #include "SmartLineMeasurement.h"
 #include "TestMain.h"
 
@@ -14,17 +15,6 @@
 #include <QGraphicsPixmapItem>
 #include <QGraphicsSimpleTextItem>
 #include <QPointer>
-
-namespace {
-// Counts table refreshes until the results table fills them in.
-class CountingScene : public MeasurementsScene
-{
-public:
-    using MeasurementsScene::MeasurementsScene;
-    void updateTable() override { ++tableUpdates; }
-    int tableUpdates = 0;
-};
-}
 
 class TestMeasurementsScene : public QObject
 {
@@ -60,10 +50,7 @@ private slots:
         m_data->saveFlag = true;
         m_host = new FakeHost(m_data);
         m_scene = new CountingScene(m_host, m_data);
-        QPixmap picture(1000, 800);
-        picture.fill(Qt::darkGray);
-        m_scene->addPixmap(picture);
-        m_scene->setSceneRect(0, 0, 1000, 800);
+        addBackdrop(m_scene);
         m_prompts = new FakePrompts;
     }
     void cleanup()

@@ -3,6 +3,7 @@
 #include "LineMeasurement.h"
 #include "MeasurementsScene.h"
 #include "SceneEvents.h"
+#include "SceneFixture.h"
 #include "TestMain.h"
 
 #include <QGraphicsItemGroup>
@@ -13,14 +14,6 @@
 #include <QSignalSpy>
 
 namespace {
-class CountingScene : public MeasurementsScene
-{
-public:
-    using MeasurementsScene::MeasurementsScene;
-    void updateTable() override { ++tableUpdates; }
-    int tableUpdates = 0;
-};
-
 bool sendKey(QGraphicsScene* scene, int keyWithModifiers)
 {
     QKeyEvent event(QEvent::KeyPress, keyWithModifiers & ~Qt::KeyboardModifierMask,
@@ -60,10 +53,7 @@ private slots:
         m_data->magIndex = -1;
         m_host = new FakeHost(m_data);
         m_scene = new CountingScene(m_host, m_data);
-        QPixmap picture(1000, 800);
-        picture.fill(Qt::darkGray);
-        m_scene->addPixmap(picture);
-        m_scene->setSceneRect(0, 0, 1000, 800);
+        addBackdrop(m_scene);
         m_prompts = new FakePrompts;
     }
     void cleanup()
