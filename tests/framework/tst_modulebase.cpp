@@ -10,6 +10,7 @@
 #include "PrivateFolder.h"
 #include "SettingsSandbox.h"
 #include "TXTFileInfo.h"
+#include "TestHelpers.h"
 #include "TestMain.h"
 
 #include <QAction>
@@ -66,12 +67,6 @@ public:
     }
     void txtFileChanged(QString fileName, QString text) override { changed << fileName + "=" + text; }
 };
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 QFileDevice::Permissions ownerOnly()
 {

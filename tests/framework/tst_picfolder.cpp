@@ -3,6 +3,7 @@
 #include "FakePrompts.h"
 #include "PicFolder.h"
 #include "SettingsSandbox.h"
+#include "TestHelpers.h"
 #include "TestMain.h"
 
 #include <QDir>
@@ -13,21 +14,6 @@
 #include <memory>
 
 namespace {
-QStringList texts(const QListWidget& list)
-{
-    QStringList names;
-    for (int i = 0; i < list.count(); ++i)
-        names << list.item(i)->text();
-    return names;
-}
-
-void writeFile(const QString& path, const QByteArray& content = "text")
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(content);
-}
-
 void writePicture(const QString& path)
 {
     QImage image(30, 20, QImage::Format_RGB32);

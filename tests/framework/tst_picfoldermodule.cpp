@@ -3,6 +3,7 @@
 #include "PicFolderModule.h"
 #include "SettingsSandbox.h"
 #include "TXTFileInfo.h"
+#include "TestHelpers.h"
 #include "TestMain.h"
 
 #include <QDir>
@@ -14,21 +15,6 @@
 #include <memory>
 
 namespace {
-QStringList texts(const QListWidget& list)
-{
-    QStringList names;
-    for (int i = 0; i < list.count(); ++i)
-        names << list.item(i)->text();
-    return names;
-}
-
-void writeFile(const QString& path)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("x");
-}
-
 const char* const SignedText = "Current examination is signed,\n therefore it cannot be changed";
 }
 
@@ -57,7 +43,7 @@ private slots:
         m_opener = new FakeDesktopOpener;
         m_folder = m_tmp->path() + "/";
         for (const char* name : { "a.jpg", "a.txt", "b.jpg" })
-            writeFile(m_folder + name);
+            writeFile(m_folder + name, "x");
         m_list.reset(new PicFolderModule);
         m_list->initFolder(m_folder);
         QTRY_COMPARE(texts(*m_list), (QStringList { "b.jpg", "a.jpg", "a.txt" }));

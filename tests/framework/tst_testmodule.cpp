@@ -7,6 +7,7 @@
 #include "SettingsSandbox.h"
 #include "TXTFileInfo.h"
 #include "TestCaseDatabase.h"
+#include "TestHelpers.h"
 #include "TestMain.h"
 #include "TestModule.h"
 #include "TestModuleData.h"
@@ -24,20 +25,6 @@
 #include <memory>
 
 namespace {
-QStringList texts(const QListWidget& list)
-{
-    QStringList names;
-    for (int i = 0; i < list.count(); ++i)
-        names << list.item(i)->text();
-    return names;
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
 TXTFileInfo* shownEditor()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
