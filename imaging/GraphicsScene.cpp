@@ -153,14 +153,19 @@ void GraphicsScene::deleteRuler()
     rulerShown = false;
 }
 
-void GraphicsScene::clearAllItems()
+void GraphicsScene::deleteAllItems()
 {
-    CV_TRACE() << items.size();
     const QList<SceneItemBase*> doomed = items;
     items.clear();
     selectedItems.clear();
     currentItem = nullptr;
     qDeleteAll(doomed);
+}
+
+void GraphicsScene::clearAllItems()
+{
+    CV_TRACE() << items.size();
+    deleteAllItems();
     deleteRuler();
     deleteRectangle();
     indexValue = 0;

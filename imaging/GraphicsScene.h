@@ -122,4 +122,7 @@ protected:
     bool showSelectMenu(const QList<QGraphicsItem*>& candidates, QPoint screenPos);
     // The measurement or annotation whose graphics the item is, if any.
     static SceneItemBase* ownerOf(QGraphicsItem* item);
+    // Deletes every measurement and annotation. The lists are emptied first so that
+    // nothing reached while deleting sees an item being destroyed.
+    void deleteAllItems();
 };

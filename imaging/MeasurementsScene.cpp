@@ -435,11 +435,7 @@ void MeasurementsScene::redo()
 void MeasurementsScene::clearMeasure()
 {
     CV_TRACE() << items.size();
-    const QList<SceneItemBase*> doomed = items;
-    items.clear();
-    selectedItems.clear();
-    currentItem = nullptr;
-    qDeleteAll(doomed);
+    deleteAllItems();
     heldButton = NoButton;
     updateTable();
 }
