@@ -58,7 +58,7 @@ void AngleMeasurement::relabel()
 void AngleMeasurement::selectPress(QPointF p)
 {
     const QPointF m = mapFromScene(p);
-    auto near = [&](QPointF q) { return qAbs(q.x() - m.x()) <= 10 && qAbs(q.y() - m.y()) <= 10; };
+    auto near = [&](QPointF q) { return withinReach(q, m); };
     if (label->contains(label->mapFromParent(m))) {
         grabMode = 1;
     } else if (near(vertex)) {

@@ -80,9 +80,9 @@ void Calibrate::draw(QPointF p)
 void Calibrate::selectPress(QPointF p)
 {
     const QPointF m = mapFromScene(p);
-    if (qAbs(endPoint.x() - m.x()) <= 10 && qAbs(endPoint.y() - m.y()) <= 10)
+    if (withinReach(endPoint, m))
         endCircle->hide();
-    else if (qAbs(startPoint.x() - m.x()) <= 10 && qAbs(startPoint.y() - m.y()) <= 10)
+    else if (withinReach(startPoint, m))
         startCircle->hide();
     LineMeasurement::selectPress(p);
 }

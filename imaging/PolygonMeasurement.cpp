@@ -57,7 +57,7 @@ void PolygonMeasurement::selectPress(QPointF p)
     // The last element is the closing segment back to the start, not a vertex.
     for (int i = 0; i + 1 < path.elementCount(); ++i) {
         const QPainterPath::Element e = path.elementAt(i);
-        if (qAbs(e.x - m.x()) <= 10 && qAbs(e.y - m.y()) <= 10) {
+        if (withinReach(QPointF(e.x, e.y), m)) {
             selectedVertex = i;
             grabMode = 2;
             return;

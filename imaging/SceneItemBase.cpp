@@ -114,9 +114,9 @@ int SceneItemBase::grabAtLineEnds(const QGraphicsItem* text, QPointF m, QPointF 
 {
     if (text->contains(text->mapFromItem(this, m)))
         return 1;
-    if (qAbs(end.x() - m.x()) <= 10 && qAbs(end.y() - m.y()) <= 10)
+    if (withinReach(end, m))
         return 3;
-    if (qAbs(start.x() - m.x()) <= 10 && qAbs(start.y() - m.y()) <= 10)
+    if (withinReach(start, m))
         return 2;
     return 4;
 }

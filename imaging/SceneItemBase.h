@@ -57,6 +57,11 @@ protected:
     // end, 2 the start, 4 the whole item. The end is tested first: on a very short line
     // the end wins.
     int grabAtLineEnds(const QGraphicsItem* text, QPointF m, QPointF start, QPointF end) const;
+    // Whether a press at m is close enough to grab the handle at q (10 pixels each way).
+    static bool withinReach(QPointF q, QPointF m)
+    {
+        return qAbs(q.x() - m.x()) <= 10 && qAbs(q.y() - m.y()) <= 10;
+    }
 
     QPen pen;
     bool undone = false;
