@@ -1,6 +1,6 @@
 // One edge search on a 5-megapixel colour picture: time per call, and how much the
 // process's peak resident size grows for it (measured once, first thing in the process).
-#include "AutoMeasurement.h"
+#include "imaging/processing/AutoMeasurement.h"
 
 #include <benchmark/benchmark.h>
 #include <opencv2/imgproc.hpp>

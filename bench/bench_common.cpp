@@ -1,4 +1,4 @@
-#include "Common.h"
+#include "framework/settings/Common.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // Still-image colour balance on a 5-megapixel 32-bit picture: the pixel pass alone, and
 // the pass followed by putting the result on screen (pixmap into a picture item).
-#include "ImageAdjustment.h"
+#include "imaging/processing/ImageAdjustment.h"
 
 #include <QApplication>
 #include <QGraphicsPixmapItem>

@@ -1,8 +1,8 @@
 // One more line drawn on a scene that holds 1,000 finished lines: the press runs
 // nextNumber and the list clean-up, the release the table refresh.
-#include "FakeHost.h"
-#include "MeasurementsScene.h"
-#include "SceneEvents.h"
+#include "imaging/scene/MeasurementsScene.h"
+#include "tests/imaging/support/FakeHost.h"
+#include "tests/imaging/support/SceneEvents.h"
 
 #include <QApplication>
 #include <QPixmap>

@@ -1,8 +1,8 @@
 // The results table refilled from a scene holding 1,000 finished lines (1,000 rows),
 // and one more line drawn over them now that every release refills the table.
-#include "FakeHost.h"
-#include "MeasurementsScene.h"
-#include "SceneEvents.h"
+#include "imaging/scene/MeasurementsScene.h"
+#include "tests/imaging/support/FakeHost.h"
+#include "tests/imaging/support/SceneEvents.h"
 
 #include <QApplication>
 #include <QPixmap>

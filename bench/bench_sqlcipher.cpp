@@ -1,7 +1,7 @@
 // Cost of the "QSQLCIPHER" driver against Debian's sqlcipher tool doing the same work:
 // 1,000 blobs of 100 KB inserted in one transaction, then read back. The tool's start-up
 // with key derivation is measured on its own so it can be taken off its totals.
-#include "sql/SqlCipherDriver.h"
+#include "framework/database/sql/SqlCipherDriver.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "CameraDevice.h"
+#include "camerasdk/CameraDevice.h"
 
-#include "RegistryStore.h"
-#include "TimeHooks.h"
+#include "camerasdk/platform/RegistryStore.h"
+#include "camerasdk/platform/TimeHooks.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
-#include "ColorTables.h"
-#include "DefectTable.h"
-#include "DisplayWindow.h"
-#include "UsbLink.h"
+#include "camerasdk/ColorTables.h"
+#include "camerasdk/DefectTable.h"
+#include "camerasdk/DisplayWindow.h"
+#include "camerasdk/UsbLink.h"
 
 #include <atomic>
 #include <cstdint>

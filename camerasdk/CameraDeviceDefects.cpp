@@ -1,4 +1,4 @@
-#include "CameraDevice.h"
+#include "camerasdk/CameraDevice.h"
 
 namespace {
 

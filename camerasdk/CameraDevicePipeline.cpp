@@ -1,6 +1,6 @@
-#include "CameraDevice.h"
+#include "camerasdk/CameraDevice.h"
 
-#include "ImagePipeline.h"
+#include "camerasdk/ImagePipeline.h"
 
 #include <cstring>
 

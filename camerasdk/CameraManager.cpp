@@ -1,10 +1,10 @@
-#include "CameraManager.h"
+#include "camerasdk/CameraManager.h"
 
-#include "ImageWriters.h"
-#include "NotifySink.h"
-#include "PicturesFolder.h"
-#include "SaveDialogHook.h"
-#include "TimeHooks.h"
+#include "camerasdk/ImageWriters.h"
+#include "camerasdk/platform/NotifySink.h"
+#include "camerasdk/platform/PicturesFolder.h"
+#include "camerasdk/platform/SaveDialogHook.h"
+#include "camerasdk/platform/TimeHooks.h"
 
 #include <cerrno>
 #include <chrono>

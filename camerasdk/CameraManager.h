@@ -1,6 +1,6 @@
 #pragma once
-#include "CameraDevice.h"
-#include "ManualResetEvent.h"
+#include "camerasdk/CameraDevice.h"
+#include "camerasdk/ManualResetEvent.h"
 
 #include <atomic>
 #include <condition_variable>

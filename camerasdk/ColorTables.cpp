@@ -1,4 +1,4 @@
-#include "ColorTables.h"
+#include "camerasdk/ColorTables.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "DefectTable.h"
+#include "camerasdk/DefectTable.h"
 
-#include "MessageSink.h"
+#include "camerasdk/platform/MessageSink.h"
 
 #include <cstdio>
 #include <initializer_list>

@@ -1,4 +1,4 @@
-#include "DisplayWindow.h"
+#include "camerasdk/DisplayWindow.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 // Drawing goes through DisplaySink; without an installed sink nothing is drawn.
 // Opened before the workers start; afterwards only the processing thread renders and draws.
 
-#include "DisplaySink.h"
+#include "camerasdk/platform/DisplaySink.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,8 +1,8 @@
 // The library's exported C functions: thin checks over the camera manager and its device.
-#include "vantacam.h"
+#include "camerasdk/vantacam.h"
 
-#include "CameraManager.h"
-#include "TimeHooks.h"
+#include "camerasdk/CameraManager.h"
+#include "camerasdk/platform/TimeHooks.h"
 
 #define VC_MANAGER                                 \
     CameraManager* m = CameraManager::Instance();  \

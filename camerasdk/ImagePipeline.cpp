@@ -1,4 +1,4 @@
-#include "ImagePipeline.h"
+#include "camerasdk/ImagePipeline.h"
 
 #include <algorithm>
 #include <cstring>

@@ -3,7 +3,7 @@
 // CameraDevice::ProcessFrame strings them together with its parameters and tables;
 // every step is a plain function so it can be checked on its own.
 
-#include "ColorTables.h"
+#include "camerasdk/ColorTables.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "ImageWriters.h"
+#include "camerasdk/ImageWriters.h"
 
-#include "MessageSink.h"
+#include "camerasdk/platform/MessageSink.h"
 
 #include <algorithm>
 #include <csetjmp>

@@ -1,4 +1,4 @@
-#include "UsbLink.h"
+#include "camerasdk/UsbLink.h"
 
 #include <cstring>
 

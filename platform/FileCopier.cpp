@@ -1,4 +1,4 @@
-#include "FileCopier.h"
+#include "platform/FileCopier.h"
 
 #include <QFile>
 #include <QMutex>

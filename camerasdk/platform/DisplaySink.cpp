@@ -1,4 +1,4 @@
-#include "DisplaySink.h"
+#include "camerasdk/platform/DisplaySink.h"
 
 #include <atomic>
 

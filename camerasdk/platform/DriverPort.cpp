@@ -1,7 +1,7 @@
-#include "DriverPort.h"
-#include "LinuxDriverPort.h"
-#include "SimulatedRk410.h"
-#include "SimulatorConfig.h"
+#include "camerasdk/platform/DriverPort.h"
+#include "camerasdk/platform/LinuxDriverPort.h"
+#include "camerasdk/platform/SimulatedRk410.h"
+#include "camerasdk/platform/SimulatorConfig.h"
 
 #include <mutex>
 

@@ -1,4 +1,4 @@
-#include "LinuxDriverPort.h"
+#include "camerasdk/platform/LinuxDriverPort.h"
 
 #include <fcntl.h>
 #include <unistd.h>

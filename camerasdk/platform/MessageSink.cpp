@@ -1,4 +1,4 @@
-#include "MessageSink.h"
+#include "camerasdk/platform/MessageSink.h"
 
 #include <atomic>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "NotifySink.h"
+#include "camerasdk/platform/NotifySink.h"
 
 #include <atomic>
 

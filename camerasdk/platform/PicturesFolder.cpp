@@ -1,4 +1,4 @@
-#include "PicturesFolder.h"
+#include "camerasdk/platform/PicturesFolder.h"
 
 #include <cstdlib>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "RegistryStore.h"
+#include "camerasdk/platform/RegistryStore.h"
 
 #include <cerrno>
 #include <cstdio>

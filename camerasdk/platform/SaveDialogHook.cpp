@@ -1,4 +1,4 @@
-#include "SaveDialogHook.h"
+#include "camerasdk/platform/SaveDialogHook.h"
 
 #include <memory>
 #include <mutex>

@@ -1,4 +1,4 @@
-#include "SimulatedRk410.h"
+#include "camerasdk/platform/SimulatedRk410.h"
 
 #include <algorithm>
 #include <cstring>

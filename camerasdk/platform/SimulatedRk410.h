@@ -1,5 +1,5 @@
 #pragma once
-#include "DriverPort.h"
+#include "camerasdk/platform/DriverPort.h"
 
 #include <array>
 #include <chrono>

@@ -1,4 +1,4 @@
-#include "SimulatorConfig.h"
+#include "camerasdk/platform/SimulatorConfig.h"
 
 #include <cstdio>
 #include <cstdlib>

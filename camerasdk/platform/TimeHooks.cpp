@@ -1,5 +1,5 @@
-#include "TimeHooks.h"
-#include "SimulatorConfig.h"
+#include "camerasdk/platform/SimulatorConfig.h"
+#include "camerasdk/platform/TimeHooks.h"
 
 #include <chrono>
 #include <memory>

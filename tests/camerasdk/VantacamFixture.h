@@ -2,9 +2,9 @@
 // Shared set-up of the tests that drive the library through its exports: a temporary
 // profile (registry, HOME, XDG folders), the simulator installed as the driver port, and a
 // sleep hook that records every wait and only really sleeps the 1 ms polls.
-#include "RegistryStore.h"
-#include "SimulatedRk410.h"
-#include "TimeHooks.h"
+#include "camerasdk/platform/RegistryStore.h"
+#include "camerasdk/platform/SimulatedRk410.h"
+#include "camerasdk/platform/TimeHooks.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

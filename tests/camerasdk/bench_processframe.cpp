@@ -1,8 +1,8 @@
 // Cost of CameraDevice::ProcessFrame (raw to BGR24) next to OpenCV's Bayer conversion plus a lookup table,
 // on one core and the same frame.
-#include "CameraDevice.h"
-#include "ImagePipeline.h"
-#include "RegistryStore.h"
+#include "camerasdk/CameraDevice.h"
+#include "camerasdk/ImagePipeline.h"
+#include "camerasdk/platform/RegistryStore.h"
 
 #include <benchmark/benchmark.h>
 #include <opencv2/core.hpp>

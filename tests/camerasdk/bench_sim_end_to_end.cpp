@@ -1,11 +1,11 @@
 // End-to-end figures of the camera library on the simulator: frames delivered to a reader
 // in a tight loop, the latency from a frame's last raw byte to the reader, and the memory of
 // the frame buffers. Run by hand; not a test.
-#include "CameraManager.h"
-#include "RegistryStore.h"
-#include "SimulatedRk410.h"
-#include "TimeHooks.h"
-#include "vantacam.h"
+#include "camerasdk/CameraManager.h"
+#include "camerasdk/platform/RegistryStore.h"
+#include "camerasdk/platform/SimulatedRk410.h"
+#include "camerasdk/platform/TimeHooks.h"
+#include "camerasdk/vantacam.h"
 
 #include <benchmark/benchmark.h>
 

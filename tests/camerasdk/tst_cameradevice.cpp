@@ -1,8 +1,8 @@
-#include "CameraDevice.h"
-#include "RegistryStore.h"
-#include "SimulatedRk410.h"
-#include "TestMain.h"
-#include "TimeHooks.h"
+#include "camerasdk/CameraDevice.h"
+#include "camerasdk/platform/RegistryStore.h"
+#include "camerasdk/platform/SimulatedRk410.h"
+#include "camerasdk/platform/TimeHooks.h"
+#include "tests/support/TestMain.h"
 
 #include <QTemporaryDir>
 

@@ -1,12 +1,12 @@
-#include "CameraManager.h"
-#include "DisplaySink.h"
-#include "MessageSink.h"
-#include "NotifySink.h"
-#include "PicturesFolder.h"
-#include "SaveDialogHook.h"
-#include "TestMain.h"
-#include "VantacamFixture.h"
-#include "vantacam.h"
+#include "camerasdk/CameraManager.h"
+#include "camerasdk/platform/DisplaySink.h"
+#include "camerasdk/platform/MessageSink.h"
+#include "camerasdk/platform/NotifySink.h"
+#include "camerasdk/platform/PicturesFolder.h"
+#include "camerasdk/platform/SaveDialogHook.h"
+#include "camerasdk/vantacam.h"
+#include "tests/camerasdk/VantacamFixture.h"
+#include "tests/support/TestMain.h"
 
 #include <QStandardPaths>
 

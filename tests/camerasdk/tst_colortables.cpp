@@ -1,5 +1,5 @@
-#include "ColorTables.h"
-#include "TestMain.h"
+#include "camerasdk/ColorTables.h"
+#include "tests/support/TestMain.h"
 
 class TestColorTables : public QObject
 {

@@ -1,6 +1,6 @@
-#include "DefectTable.h"
-#include "MessageSink.h"
-#include "TestMain.h"
+#include "camerasdk/DefectTable.h"
+#include "camerasdk/platform/MessageSink.h"
+#include "tests/support/TestMain.h"
 
 #include <map>
 #include <vector>

@@ -1,5 +1,5 @@
-#include "DisplayWindow.h"
-#include "TestMain.h"
+#include "camerasdk/DisplayWindow.h"
+#include "tests/support/TestMain.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "ImagePipeline.h"
-#include "TestMain.h"
+#include "camerasdk/ImagePipeline.h"
+#include "tests/support/TestMain.h"
 
 #include <random>
 #include <vector>

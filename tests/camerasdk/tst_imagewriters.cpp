@@ -1,6 +1,6 @@
-#include "ImageWriters.h"
-#include "MessageSink.h"
-#include "TestMain.h"
+#include "camerasdk/ImageWriters.h"
+#include "camerasdk/platform/MessageSink.h"
+#include "tests/support/TestMain.h"
 
 #include <QImage>
 #include <QTemporaryDir>

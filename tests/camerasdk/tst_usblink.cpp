@@ -1,6 +1,6 @@
-#include "SimulatedRk410.h"
-#include "TestMain.h"
-#include "UsbLink.h"
+#include "camerasdk/platform/SimulatedRk410.h"
+#include "camerasdk/UsbLink.h"
+#include "tests/support/TestMain.h"
 
 #include <atomic>
 #include <memory>

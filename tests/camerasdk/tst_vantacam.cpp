@@ -1,7 +1,7 @@
-#include "CameraManager.h"
-#include "TestMain.h"
-#include "VantacamFixture.h"
-#include "vantacam.h"
+#include "camerasdk/CameraManager.h"
+#include "camerasdk/vantacam.h"
+#include "tests/camerasdk/VantacamFixture.h"
+#include "tests/support/TestMain.h"
 
 #include <functional>
 

@@ -1,5 +1,5 @@
-#include "TestMain.h"
-#include "vantacam.h"
+#include "camerasdk/vantacam.h"
+#include "tests/support/TestMain.h"
 
 #include <QTemporaryDir>
 

@@ -1,5 +1,5 @@
-#include "FileCopier.h"
-#include "TestMain.h"
+#include "platform/FileCopier.h"
+#include "tests/support/TestMain.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "FakeAudioSource.h"
+#include "tests/support/FakeAudioSource.h"
 
 #include <QIODevice>
 

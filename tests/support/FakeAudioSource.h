@@ -1,6 +1,6 @@
 #pragma once
-#include "AudioSource.h"
-#include "AudioSourceFactory.h"
+#include "framework/audio/AudioSource.h"
+#include "framework/audio/AudioSourceFactory.h"
 
 #include <QList>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "FakeDesktopOpener.h"
+#include "tests/support/FakeDesktopOpener.h"
 
 FakeDesktopOpener::FakeDesktopOpener()
 {

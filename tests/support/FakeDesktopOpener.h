@@ -1,5 +1,5 @@
 #pragma once
-#include "DesktopOpener.h"
+#include "framework/ui/DesktopOpener.h"
 
 #include <QList>
 

@@ -1,4 +1,4 @@
-#include "FakePrompts.h"
+#include "tests/support/FakePrompts.h"
 
 #include <QAction>
 #include <QDialog>

@@ -1,5 +1,5 @@
 #pragma once
-#include "Prompts.h"
+#include "framework/ui/Prompts.h"
 
 #include <QList>
 #include <QVariant>

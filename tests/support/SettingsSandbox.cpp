@@ -1,4 +1,4 @@
-#include "SettingsSandbox.h"
+#include "tests/support/SettingsSandbox.h"
 
 #include <QDir>
 #include <QSettings>

@@ -1,4 +1,4 @@
-#include "TestCaseDatabase.h"
+#include "tests/support/TestCaseDatabase.h"
 
 #include <QSqlQuery>
 #include <QSqlQueryModel>

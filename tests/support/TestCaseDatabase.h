@@ -1,5 +1,5 @@
 #pragma once
-#include "PatientDatabase.h"
+#include "framework/database/PatientDatabase.h"
 
 #include <QTemporaryDir>
 

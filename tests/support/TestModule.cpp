@@ -1,9 +1,9 @@
-#include "TestModule.h"
+#include "tests/support/TestModule.h"
 
-#include "AudioInput.h"
-#include "ModuleBaseGUI.h"
-#include "PicFolderModule.h"
-#include "TestModuleData.h"
+#include "framework/audio/AudioInput.h"
+#include "framework/module/ModuleBaseGUI.h"
+#include "framework/module/PicFolderModule.h"
+#include "tests/support/TestModuleData.h"
 
 #include <QAction>
 #include <QComboBox>

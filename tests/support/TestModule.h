@@ -1,5 +1,5 @@
 #pragma once
-#include "Module.h"
+#include "framework/module/Module.h"
 
 class PatientDatabase;
 class TestModuleData;

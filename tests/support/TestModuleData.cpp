@@ -1,6 +1,6 @@
-#include "TestModuleData.h"
+#include "tests/support/TestModuleData.h"
 
-#include "PatientDatabase.h"
+#include "framework/database/PatientDatabase.h"
 
 #include <QDir>
 #include <QFile>

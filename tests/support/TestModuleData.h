@@ -1,5 +1,5 @@
 #pragma once
-#include "ModuleDataBase.h"
+#include "framework/module/ModuleDataBase.h"
 
 class PatientDatabase;
 

@@ -1,8 +1,8 @@
-#include "DriverPort.h"
-#include "LinuxDriverPort.h"
-#include "SimulatedRk410.h"
-#include "SimulatorConfig.h"
-#include "TestMain.h"
+#include "camerasdk/platform/DriverPort.h"
+#include "camerasdk/platform/LinuxDriverPort.h"
+#include "camerasdk/platform/SimulatedRk410.h"
+#include "camerasdk/platform/SimulatorConfig.h"
+#include "tests/support/TestMain.h"
 
 #include <QProcess>
 

@@ -1,5 +1,5 @@
-#include "PicturesFolder.h"
-#include "TestMain.h"
+#include "camerasdk/platform/PicturesFolder.h"
+#include "tests/support/TestMain.h"
 
 #include <QStandardPaths>
 #include <QTemporaryDir>

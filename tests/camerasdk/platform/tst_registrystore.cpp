@@ -1,5 +1,5 @@
-#include "RegistryStore.h"
-#include "TestMain.h"
+#include "camerasdk/platform/RegistryStore.h"
+#include "tests/support/TestMain.h"
 
 #include <QFile>
 #include <QTemporaryDir>

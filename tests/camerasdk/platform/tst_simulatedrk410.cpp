@@ -1,6 +1,6 @@
-#include "SimulatedRk410.h"
-#include "TestMain.h"
-#include "TimeHooks.h"
+#include "camerasdk/platform/SimulatedRk410.h"
+#include "camerasdk/platform/TimeHooks.h"
+#include "tests/support/TestMain.h"
 
 #include <array>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "FakeHost.h"
+#include "tests/imaging/support/FakeHost.h"
 
 #include <QAction>
 #include <QActionGroup>

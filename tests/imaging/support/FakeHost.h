@@ -1,6 +1,6 @@
 #pragma once
-#include "MeasureData.h"
-#include "MeasurementHost.h"
+#include "imaging/scene/MeasureData.h"
+#include "imaging/scene/MeasurementHost.h"
 
 #include <QList>
 #include <QObject>

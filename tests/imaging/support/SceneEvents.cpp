@@ -1,4 +1,4 @@
-#include "SceneEvents.h"
+#include "tests/imaging/support/SceneEvents.h"
 
 #include <QCoreApplication>
 #include <QGraphicsScene>

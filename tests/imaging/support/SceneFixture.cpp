@@ -1,4 +1,4 @@
-#include "SceneFixture.h"
+#include "tests/imaging/support/SceneFixture.h"
 
 #include <QGraphicsScene>
 #include <QPixmap>

@@ -1,5 +1,5 @@
 #pragma once
-#include "MeasurementsScene.h"
+#include "imaging/scene/MeasurementsScene.h"
 
 class QGraphicsScene;
 

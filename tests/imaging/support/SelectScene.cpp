@@ -1,4 +1,4 @@
-#include "SelectScene.h"
+#include "tests/imaging/support/SelectScene.h"
 
 #include <QGraphicsPixmapItem>
 #include <QGraphicsSceneMouseEvent>

@@ -1,5 +1,5 @@
 #pragma once
-#include "GraphicsScene.h"
+#include "imaging/scene/GraphicsScene.h"
 
 class QGraphicsPixmapItem;
 

@@ -1,3 +1,0 @@
-#include "AudioSource.h"
-
-AudioSource::~AudioSource() = default;

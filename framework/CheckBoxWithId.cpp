@@ -1,8 +1,0 @@
-#include "CheckBoxWithId.h"
-
-CheckBoxWithId::CheckBoxWithId(int id)
-    : QCheckBox(nullptr)
-    , m_id(id)
-{
-    setChecked(true);
-}

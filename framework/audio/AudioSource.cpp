@@ -1,0 +1,3 @@
+#include "framework/audio/AudioSource.h"
+
+AudioSource::~AudioSource() = default;

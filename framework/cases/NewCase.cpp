@@ -1,0 +1,166 @@
+#include "framework/cases/NewCase.h"
+
+#include "framework/settings/AppSettings.h"
+#include "framework/settings/PrefsImages.h"
+#include "framework/ui/Prompts.h"
+#include "framework/ui/Trace.h"
+
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+NewCase::NewCase()
+    : QDialog(nullptr)
+    , labelFont(QStringLiteral("Verdana"), 10)
+{
+    CV_TRACE();
+    initPrefsImages();
+    setWindowIcon(QIcon(QStringLiteral(":/Corvane/images/logga.png")));
+    setWindowTitle(tr("Add Case"));
+
+    groupBox = new QGroupBox(tr("New Case"), this);
+    groupLayout = new QVBoxLayout(groupBox);
+    groupLayout->setAlignment(Qt::AlignTop);
+
+    okButton = new QPushButton(tr("OK"), this);
+    cancelButton = new QPushButton(tr("Cancel"), this);
+    buttonRow = new QHBoxLayout;
+    buttonRow->setAlignment(Qt::AlignRight);
+    buttonRow->addWidget(okButton);
+    buttonRow->addWidget(cancelButton);
+
+    mainLayout = new QVBoxLayout(this);
+    mainLayout->addWidget(groupBox);
+    mainLayout->addLayout(buttonRow);
+    setMinimumWidth(440);
+
+    connect(okButton, &QPushButton::released, this, &NewCase::okReleased);
+    connect(cancelButton, &QPushButton::released, this, &NewCase::cancelReleased);
+}
+
+NewCase::~NewCase()
+{
+    CV_TRACE();
+}
+
+QWidget* NewCase::makeRowSpacer(QLabel* label)
+{
+    auto* spacer = new QWidget(groupBox);
+    // Measured as the label lays out its text, so the editors line up to the pixel.
+    const int width = QFontMetrics(label->font()).boundingRect(QRect(), Qt::TextSingleLine, label->text()).width();
+    spacer->setMaximumHeight(width + 20);
+    return spacer;
+}
+
+void NewCase::alignRows()
+{
+    int widest = 0;
+    for (QWidget* spacer : qAsConst(rowSpacers))
+        widest = qMax(widest, spacer->maximumHeight() - 20);
+    for (QWidget* spacer : qAsConst(rowSpacers))
+        spacer->setMinimumWidth(widest - spacer->maximumHeight() + 30);
+}
+
+void NewCase::addAdditionalFields(QStringList titles, QStringList texts)
+{
+    CV_TRACE() << titles.size();
+    if (titles.size() != texts.size())
+        return;
+    qDeleteAll(textEdits);
+    qDeleteAll(titleLabels);
+    for (QWidget* spacer : qAsConst(fieldSpacers))
+        rowSpacers.removeAll(spacer);
+    qDeleteAll(fieldSpacers);
+    qDeleteAll(rows);
+    textEdits.clear();
+    titleLabels.clear();
+    fieldSpacers.clear();
+    rows.clear();
+
+    for (int i = 0; i < titles.size(); ++i) {
+        auto* label = new QLabel(titles.at(i) + QLatin1Char(':'), groupBox);
+        label->setFont(labelFont);
+        auto* edit = new QLineEdit(texts.at(i), groupBox);
+        QWidget* spacer = makeRowSpacer(label);
+        titleLabels << label;
+        textEdits << edit;
+        rowSpacers << spacer;
+        fieldSpacers << spacer;
+        auto* row = new QHBoxLayout;
+        row->addWidget(label);
+        row->addWidget(spacer);
+        row->addWidget(edit);
+        rows << row;
+    }
+    for (QHBoxLayout* row : qAsConst(rows))
+        groupLayout->addLayout(row);
+    alignRows();
+}
+
+void NewCase::updatedNewCase()
+{
+    CV_TRACE();
+    QStringList titles;
+    QStringList texts;
+    {
+        AppSettings s;
+        s.beginGroup(settingsGroup);
+        for (int i = 0; i < 7; ++i) {
+            const QString field = QStringLiteral("additionalFields/fields/%1").arg(i);
+            if (s.contains(field) && s.value(QStringLiteral("additionalFields/checkbox/%1").arg(i)).toBool()) {
+                titles << s.value(field).toString();
+                texts << QString();
+            }
+        }
+        s.endGroup();
+    }
+    addAdditionalFields(titles, texts);
+    resetModuleCase();
+}
+
+void NewCase::resetModuleCase()
+{
+}
+
+bool NewCase::checkModuleIncompleted()
+{
+    return false;
+}
+
+QStringList NewCase::getModuleFields()
+{
+    return QStringList();
+}
+
+void NewCase::okReleased()
+{
+    CV_TRACE();
+    bool incomplete = checkModuleIncompleted();
+    for (QLineEdit* edit : qAsConst(textEdits)) {
+        if (edit->isVisible() && edit->text().isEmpty())
+            incomplete = true;
+    }
+    if (incomplete) {
+        Prompts::instance().information(this, QString(), tr("All fields are mandatory"));
+        return;
+    }
+    const QStringList moduleFields = getModuleFields();
+    QStringList texts;
+    for (QLineEdit* edit : qAsConst(textEdits))
+        texts << edit->text();
+    accept();
+    hide();
+    emit ok(moduleFields, texts);
+}
+
+void NewCase::cancelReleased()
+{
+    CV_TRACE();
+    reject();
+    hide();
+    emit cancel();
+}

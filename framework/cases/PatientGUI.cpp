@@ -1,0 +1,216 @@
+#include "framework/cases/PatientGUI.h"
+
+#include "framework/database/PatientDatabase.h"
+#include "framework/settings/PrefsImages.h"
+#include "framework/ui/Prompts.h"
+#include "framework/ui/Trace.h"
+#include "ui_addCaseDialog.h"
+
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QSqlQueryModel>
+
+PatientGUI::PatientGUI(QWidget* parent)
+    : QDialog(parent)
+    , ui(new Ui::openCaseDialog)
+{
+    CV_TRACE();
+    initPrefsImages();
+    ui->setupUi(this);
+    ui->comboBox->setCurrentIndex(-1);
+    ui->tableView->hideColumn(0);
+    ui->tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ui->tableView->show();
+    ui->tableView->selectRow(0);
+    setWindowModality(Qt::ApplicationModal);
+
+    connect(ui->newButton, &QPushButton::clicked, this, &PatientGUI::newCase);
+    connect(ui->tableView, &QTableView::doubleClicked, this, qOverload<QModelIndex>(&PatientGUI::openCase),
+        Qt::UniqueConnection);
+    connect(ui->tableView->horizontalHeader(), &QHeaderView::sectionClicked, this, &PatientGUI::selectedHeader);
+    connect(ui->openButton, &QPushButton::clicked, this, qOverload<>(&PatientGUI::openCase), Qt::UniqueConnection);
+    connect(ui->editButton, &QPushButton::clicked, this, &PatientGUI::editCase, Qt::UniqueConnection);
+    connect(ui->closeButton, &QPushButton::clicked, this, &PatientGUI::close);
+    connect(ui->deleteButton, &QPushButton::clicked, this, &PatientGUI::deleteCase);
+    connect(ui->searchField, &QLineEdit::textChanged, this, &PatientGUI::filter);
+    connect(ui->comboBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &PatientGUI::currentIndexChanged);
+
+    ui->tableView->setSortingEnabled(true);
+    ui->searchLabel->setText(tr("Search"));
+}
+
+PatientGUI::~PatientGUI()
+{
+    CV_TRACE();
+    delete ui;
+}
+
+void PatientGUI::closeEvent(QCloseEvent*)
+{
+}
+
+int PatientGUI::caseIdOf(const QModelIndex& index)
+{
+    return index.model()->index(index.row(), 0).data().toInt();
+}
+
+QModelIndex PatientGUI::selectedIndex() const
+{
+    const QModelIndex index = ui->tableView->currentIndex();
+    if (index.row() < 0 || index.column() < 0 || !index.model())
+        return QModelIndex();
+    return index;
+}
+
+void PatientGUI::showModel(QAbstractItemModel* model)
+{
+    ui->tableView->setModel(model);
+    ui->tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ui->tableView->hideColumn(0);
+}
+
+void PatientGUI::filter(QString)
+{
+    CV_TRACE();
+    const QString text = ui->searchField->text();
+    ui->searchLabel->setText(text.isEmpty() ? tr("Search") : QString());
+    if (!database)
+        return;
+    QSqlQueryModel* model = database->searchModel(
+        text, columnNames.value(sortColumn - 1), columnNames.value(searchColumn), sortAscending);
+    showModel(model);
+    ui->tableView->update();
+    ui->tableView->show();
+    ui->tableView->resizeColumnsToContents();
+}
+
+void PatientGUI::currentIndexChanged(int index)
+{
+    CV_TRACE() << index;
+    searchColumn = index;
+    // The first change comes from the derived class filling the empty combo box.
+    if (searchReady)
+        filter(ui->searchField->text());
+    else
+        searchReady = true;
+}
+
+void PatientGUI::selectedHeader(int section)
+{
+    CV_TRACE() << section;
+    ui->tableView->setSortingEnabled(true);
+    sortAscending = section == sortColumn ? !sortAscending : true;
+    if (database) {
+        showModel(database->searchModel(ui->searchField->text(), columnNames.value(section - 1),
+            columnNames.value(searchColumn), sortAscending));
+    }
+    sortColumn = section;
+}
+
+void PatientGUI::updateModel()
+{
+    CV_TRACE();
+    if (database)
+        showModel(database->getModel());
+}
+
+void PatientGUI::openCase()
+{
+    CV_TRACE();
+    if (ui->tableView->currentIndex().row() == -1) {
+        Prompts::instance().information(this, QStringLiteral("Corvane"),
+            tr("You have to select an existing case or create a new one."), QMessageBox::Ok | QMessageBox::Cancel);
+        return;
+    }
+    openCase(ui->tableView->currentIndex());
+}
+
+void PatientGUI::openCase(QModelIndex index)
+{
+    if (!index.isValid() || !index.model())
+        return;
+    const int id = caseIdOf(index);
+    CV_TRACE() << id;
+    emit mainOpenCase(id);
+    hide();
+}
+
+void PatientGUI::deleteCase()
+{
+    CV_TRACE();
+    const QModelIndex index = selectedIndex();
+    if (!index.isValid()) {
+        Prompts::instance().information(this, QString(), tr("You have to select an existing case."));
+        return;
+    }
+    emit deleteACase(caseIdOf(index));
+}
+
+int PatientGUI::getCurrentIndex()
+{
+    CV_TRACE();
+    const QModelIndex index = selectedIndex();
+    if (!index.isValid()) {
+        Prompts::instance().information(this, QString(), tr("You have to select a case."));
+        return -1;
+    }
+    return caseIdOf(index);
+}
+
+void PatientGUI::procedeDeletingCase(int caseId)
+{
+    CV_TRACE() << caseId;
+    const auto answer = Prompts::instance().question(this, tr("Delete Case"),
+        tr(" Are you sure to delete selected case permanently ?"), QMessageBox::Ok | QMessageBox::Cancel);
+    if (answer == QMessageBox::Ok && database && !database->deleteCase(caseId))
+        Prompts::instance().warning(this, QString(), tr("Could not delete the case."));
+    filter(ui->searchField->text());
+}
+
+void PatientGUI::editCase()
+{
+    CV_TRACE();
+}
+
+bool PatientGUI::newCase()
+{
+    CV_TRACE();
+    hide();
+    QDialog dialog;
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setWindowFlags(dialog.windowFlags() | Qt::WindowStaysOnTopHint);
+    Ui::addCaseDialog form;
+    form.setupUi(&dialog);
+    form.male->setChecked(true);
+
+    for (;;) {
+        if (Prompts::instance().execDialog(&dialog) != QDialog::Accepted) {
+            if (database)
+                showModel(database->getModel());
+            show();
+            return false;
+        }
+        const QString first = form.firstName->text();
+        const QString last = form.lastName->text();
+        const QString idNumber = form.id_number->text();
+        if (first.isEmpty() || last.isEmpty() || idNumber.isEmpty()) {
+            Prompts::instance().information(&dialog, QString(), tr("All fields are mandatory"));
+            continue;
+        }
+        const QString birthDate = form.birthDay->text() + QLatin1Char('-') + form.birthMonth->text()
+            + QLatin1Char('-') + form.birthYear->text();
+        const QStringList record{first, last, form.male->isChecked() ? QStringLiteral("1") : QStringLiteral("0"),
+            idNumber, birthDate};
+        const int id = database ? database->addCase(record) : -1;
+        if (id == -1) {
+            // Refused (an ID number already in use) or failed: nothing to open.
+            Prompts::instance().warning(&dialog, QString(), tr("Could not add patient."));
+            continue;
+        }
+        if (database->addExamination(id).isEmpty())
+            CV_TRACE() << id << "no first examination";
+        emit mainOpenCase(id);
+        hide();
+        return true;
+    }
+}

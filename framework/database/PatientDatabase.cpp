@@ -1,0 +1,675 @@
+#include "framework/database/PatientDatabase.h"
+
+#include "framework/settings/AppSettings.h"
+#include "framework/settings/Common.h"
+#include "framework/ui/Trace.h"
+
+#include <QSet>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+
+namespace {
+const char* const CaseColumns = "id, name, lastname, idNumber, birthDate";
+const char* const CommentsName = "report.txt";
+const char* const NoFinger = "NA";
+
+// Texts are stored as text, never as NULL.
+QVariant text(const QString& value)
+{
+    return value.isNull() ? QVariant(QString::fromLatin1("")) : QVariant(value);
+}
+}
+
+PatientDatabase::PatientDatabase(QObject* parent)
+    : DatabaseManager(parent)
+    , m_clock([] { return QDateTime::currentDateTime(); })
+{
+    CV_TRACE();
+}
+
+PatientDatabase::~PatientDatabase()
+{
+    CV_TRACE();
+    remove();
+}
+
+QSqlDatabase PatientDatabase::connection() const
+{
+    return QSqlDatabase::database(name, false);
+}
+
+QString PatientDatabase::keyStatement()
+{
+    return QStringLiteral("pragma key = ") + Common::sqlLiteral(Common::databaseKey()) + QLatin1Char(';');
+}
+
+bool PatientDatabase::applyKey(QSqlQuery& query) const
+{
+    return query.exec(keyStatement());
+}
+
+bool PatientDatabase::openKeyed(const QString& filePath)
+{
+    CV_TRACE() << name;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLCIPHER"), name);
+        m_ownsConnection = true;
+        db.setDatabaseName(filePath);
+        bool ok = db.open();
+        if (ok) {
+            QSqlQuery query(db);
+            applyKey(query);
+            // A wrong key only shows on the first read of the file.
+            ok = query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && query.next();
+        }
+        if (ok)
+            return true;
+        CV_TRACE() << name << "cannot open database";
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    m_ownsConnection = false;
+    return false;
+}
+
+QString PatientDatabase::newIdSql(const QString& table, bool tableEmpty)
+{
+    return tableEmpty ? QStringLiteral("1") : QStringLiteral("(SELECT max(id) + 1 FROM %1)").arg(table);
+}
+
+bool PatientDatabase::tableIsEmpty(QSqlQuery& query, const QString& table, bool* ok)
+{
+    *ok = query.exec(QStringLiteral("SELECT id FROM %1 LIMIT 1").arg(table));
+    return !(*ok && query.next());
+}
+
+bool PatientDatabase::open()
+{
+    CV_TRACE();
+    AppSettings s;
+    dir = s.value(QStringLiteral("Database/dir")).toString();
+    return true;
+}
+
+bool PatientDatabase::remove()
+{
+    CV_TRACE() << name;
+    if (model) {
+        model->clear();
+        delete model;
+        model = nullptr;
+    }
+    if (m_ownsConnection) {
+        {
+            QSqlDatabase db = connection();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+        m_ownsConnection = false;
+    }
+    CV_TRACE();
+    return true;
+}
+
+void PatientDatabase::createDatabase()
+{
+    CV_TRACE();
+}
+
+// ---- cases
+
+int PatientDatabase::addCase(QStringList record)
+{
+    CV_TRACE() << record.size();
+    if (record.size() < 5)
+        return -1;
+    QSqlQuery query(connection());
+    applyKey(query);
+    query.prepare(QStringLiteral("SELECT id FROM cases WHERE idNumber = ?"));
+    query.addBindValue(text(record.at(3)));
+    if (query.exec() && query.next()) {
+        CV_TRACE() << "FALSE SELECTING";
+        return -1;
+    }
+    bool ok = false;
+    bool empty = tableIsEmpty(query, QStringLiteral("cases"), &ok);
+    if (!ok) {
+        CV_TRACE() << "FALSE SELECTING";
+        empty = true;
+    }
+    query.prepare(QStringLiteral("INSERT INTO cases VALUES (%1, ?, ?, ?, ?, ?)")
+                      .arg(newIdSql(QStringLiteral("cases"), empty)));
+    for (int i = 0; i < 5; ++i)
+        query.addBindValue(text(record.at(i)));
+    if (!query.exec()) {
+        CV_TRACE() << "FALSE INSERTING";
+        return -1;
+    }
+    if (!query.exec(QStringLiteral("SELECT max(id) FROM cases"))) {
+        CV_TRACE() << "false selecting max id";
+        return -1;
+    }
+    if (!query.next() || query.value(0).isNull())
+        return 1;
+    return query.value(0).toInt();
+}
+
+void PatientDatabase::updateCase(int caseId, QStringList record)
+{
+    CV_TRACE() << caseId;
+    if (record.size() < 5)
+        return;
+    QSqlQuery query(connection());
+    applyKey(query);
+    query.prepare(QStringLiteral("SELECT * FROM cases WHERE id = ?"));
+    query.addBindValue(caseId);
+    if (!query.exec()) {
+        CV_TRACE() << "FALSE id";
+        return;
+    }
+    query.prepare(QStringLiteral("INSERT OR REPLACE INTO cases VALUES (?, ?, ?, ?, ?, ?)"));
+    query.addBindValue(caseId);
+    for (int i = 0; i < 5; ++i)
+        query.addBindValue(text(record.at(i)));
+    if (!query.exec())
+        CV_TRACE() << "FALSE updating";
+}
+
+bool PatientDatabase::deleteCase(int caseId)
+{
+    CV_TRACE() << caseId;
+    QSqlDatabase db = connection();
+    QSqlQuery query(db);
+    applyKey(query);
+    // All or nothing: a half-deleted case would keep files without an examination.
+    if (!db.transaction()) {
+        CV_TRACE() << "FALSE DELETING files";
+        return false;
+    }
+    static const char* const steps[][2] = {
+        {"DELETE FROM files WHERE caseId = ?", "FALSE DELETING files"},
+        {"DELETE FROM examinations WHERE caseId = ?", "FALSE DELETING examinations"},
+        {"DELETE FROM additionalFields WHERE caseId = ?", "FALSE DELETING additionalFields"},
+        {"DELETE FROM cases WHERE id = ?", "FALSE DELETING cases"},
+    };
+    for (const auto& step : steps) {
+        query.prepare(QString::fromLatin1(step[0]));
+        query.addBindValue(caseId);
+        if (!query.exec()) {
+            CV_TRACE() << step[1];
+            query.finish();
+            db.rollback();
+            return false;
+        }
+    }
+    query.finish();
+    if (!db.commit()) {
+        CV_TRACE() << "FALSE DELETING cases";
+        db.rollback();
+        return false;
+    }
+    return true;
+}
+
+QStringList PatientDatabase::getPatientInfo(int caseId)
+{
+    CV_TRACE();
+    CV_TRACE() << "idS: " << caseId;
+    QStringList result;
+    QSqlQuery query(connection());
+    applyKey(query);
+    query.prepare(QStringLiteral("SELECT * FROM cases WHERE id = ?"));
+    query.addBindValue(caseId);
+    if (!query.exec())
+        CV_TRACE() << "FALSE SELECTING";
+    const bool found = query.isActive() && query.next();
+    for (int column = 1; column <= 5; ++column)
+        result << (found && column < query.record().count() ? query.value(column).toString() : QString());
+    return result;
+}
+
+int PatientDatabase::getId(QString firstName, QString lastName, QString idNumber, QString birthDate)
+{
+    CV_TRACE() << name;
+    QSqlQuery query(connection());
+    query.prepare(QStringLiteral(
+        "SELECT id FROM cases WHERE name = ? AND lastname = ? AND idNumber = ? AND birthDate = ?"));
+    query.addBindValue(text(firstName));
+    query.addBindValue(text(lastName));
+    query.addBindValue(text(idNumber));
+    query.addBindValue(text(birthDate));
+    if (!query.exec()) {
+        CV_TRACE() << "FALSE SELECTING id";
+        return 0;
+    }
+    return query.next() ? query.value(0).toInt() : 0;
+}
+
+// ---- case list
+
+QSqlQueryModel* PatientDatabase::getModel()
+{
+    CV_TRACE();
+    if (model)
+        model->setQuery(QStringLiteral("SELECT %1 FROM cases").arg(QLatin1String(CaseColumns)), connection());
+    return model;
+}
+
+QSqlQueryModel* PatientDatabase::searchModel(QString text, QString sortColumn, QString searchColumn, bool ascending)
+{
+    // The search text is personal data: only the column names are traced.
+    CV_TRACE() << sortColumn << searchColumn;
+    if (!model)
+        return model;
+    QSqlDatabase db = connection();
+
+    QStringList titles;
+    {
+        AppSettings s;
+        s.beginGroup(name == QLatin1String("dermoDatabase") ? QStringLiteral("Capillaroscopy Perlan")
+                                                             : QStringLiteral("Capillaroscopy"));
+        if (s.contains(QStringLiteral("additionalFields/fields/0"))) {
+            for (int i = 0; i < 7; ++i) {
+                if (s.value(QStringLiteral("additionalFields/checkbox/%1").arg(i)).toBool())
+                    titles << s.value(QStringLiteral("additionalFields/fields/%1").arg(i)).toString();
+            }
+        }
+    }
+
+    // Column names cannot be bound: they go into the statement only when they are
+    // columns of `cases` as the table itself names them.
+    const QSqlRecord columns = db.record(QStringLiteral("cases"));
+    auto isColumn = [&columns](const QString& column) {
+        for (int i = 0; i < columns.count(); ++i) {
+            if (columns.fieldName(i) == column)
+                return true;
+        }
+        return false;
+    };
+    const QString select = QStringLiteral("SELECT %1 FROM cases").arg(QLatin1String(CaseColumns));
+    const QString nothing = select + QStringLiteral(" WHERE 0");
+    const bool additional = titles.contains(searchColumn);
+    if (!isColumn(sortColumn) || (!additional && !isColumn(searchColumn))) {
+        model->setQuery(nothing, db);
+        return model;
+    }
+    const QString order = QStringLiteral(" ORDER BY %1%2")
+                              .arg(db.driver()->escapeIdentifier(sortColumn, QSqlDriver::FieldName),
+                                  ascending ? QString() : QStringLiteral(" DESC"));
+    const QString pattern = text + QLatin1Char('%');
+
+    QSqlQuery query(db);
+    if (!additional) {
+        CV_TRACE() << "goes here?";
+        query.prepare(select + QStringLiteral(" WHERE %1 LIKE ?")
+                                   .arg(db.driver()->escapeIdentifier(searchColumn, QSqlDriver::FieldName))
+            + order);
+        query.addBindValue(pattern);
+        query.exec();
+        model->setQuery(query);
+        return model;
+    }
+
+    QList<int> ids;
+    for (int n = 1; n <= 7; ++n) {
+        CV_TRACE() << n;
+        QSqlQuery fields(db);
+        fields.setForwardOnly(true);
+        fields.prepare(QStringLiteral("SELECT caseId FROM additionalFields WHERE title%1 = ? AND text%1 LIKE ?").arg(n));
+        fields.addBindValue(searchColumn);
+        fields.addBindValue(pattern);
+        if (!fields.exec())
+            continue;
+        while (fields.next()) {
+            const int id = fields.value(0).toInt();
+            if (!ids.contains(id))
+                ids << id;
+        }
+    }
+    if (ids.isEmpty()) {
+        model->setQuery(nothing, db);
+        return model;
+    }
+    QStringList marks;
+    for (int i = 0; i < ids.size(); ++i)
+        marks << QStringLiteral("?");
+    query.prepare(select + QStringLiteral(" WHERE id IN (%1)").arg(marks.join(QLatin1Char(','))) + order);
+    for (int id : qAsConst(ids))
+        query.addBindValue(id);
+    query.exec();
+    model->setQuery(query);
+    return model;
+}
+
+// ---- examinations
+
+QString PatientDatabase::addExamination(int caseId)
+{
+    CV_TRACE() << caseId;
+    QDateTime when = m_clock();
+    QSqlDatabase db = connection();
+    QSqlQuery select(db);
+    applyKey(select);
+    bool ok = false;
+    const bool empty = tableIsEmpty(select, QStringLiteral("examinations"), &ok);
+    if (!ok)
+        CV_TRACE() << "FALSE SELECTING";
+
+    // Two examinations of a case in one minute would share a name and mix their files:
+    // the later one takes the next free minute.
+    QStringList taken;
+    select.prepare(QStringLiteral("SELECT date FROM examinations WHERE caseId = ?"));
+    select.addBindValue(caseId);
+    if (select.exec()) {
+        while (select.next())
+            taken << select.value(0).toString();
+    }
+    select.finish();
+    QString examination = when.toString(QStringLiteral("dd-MM-yyyy hh.mm"));
+    while (taken.contains(examination)) {
+        when = when.addSecs(60);
+        examination = when.toString(QStringLiteral("dd-MM-yyyy hh.mm"));
+    }
+
+    QSqlQuery insert(db);
+    applyKey(insert);
+    insert.prepare(QStringLiteral("INSERT INTO examinations VALUES (%1, ?, ?)")
+                       .arg(newIdSql(QStringLiteral("examinations"), empty || !ok)));
+    insert.addBindValue(examination);
+    insert.addBindValue(caseId);
+    if (!insert.exec()) {
+        CV_TRACE() << (empty || !ok ? "FALSE INSERTING Just one" : "FALSE INSERTING More than one");
+        return QString();
+    }
+    return examination;
+}
+
+bool PatientDatabase::examinationDates(int caseId, QStringList& dates)
+{
+    QSqlQuery query(connection());
+    applyKey(query);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT date FROM examinations WHERE caseId = ? ORDER BY id DESC"));
+    query.addBindValue(caseId);
+    if (!query.exec())
+        return false;
+    while (query.next())
+        dates << query.value(0).toString();
+    return true;
+}
+
+QStringList PatientDatabase::getPatientCases(int caseId)
+{
+    CV_TRACE() << caseId;
+    QStringList result;
+    if (!examinationDates(caseId, result)) {
+        CV_TRACE() << "FALSE SELECTING";
+        return result;
+    }
+    CV_TRACE() << "end";
+    return result;
+}
+
+QStringList PatientDatabase::openExamination(int caseId)
+{
+    CV_TRACE() << caseId;
+    QStringList result;
+    if (!examinationDates(caseId, result))
+        CV_TRACE() << "FALSE SELECTING";
+    return result;
+}
+
+// ---- files
+
+bool PatientDatabase::writeFileToDatabase(int caseId, QStringList file, QByteArray data)
+{
+    CV_TRACE() << "2";
+    QSqlQuery query(connection());
+    applyKey(query);
+    bool ok = false;
+    const bool empty = tableIsEmpty(query, QStringLiteral("files"), &ok);
+    if (!ok) {
+        CV_TRACE() << "ERROR SELECTING";
+        return false;
+    }
+    while (file.size() < 3)
+        file << QString();
+    CV_TRACE() << ", currentCaseId: " << caseId << ", finger: " << file.at(2) << ", bytes: " << data.size();
+    query.prepare(QStringLiteral(
+        "INSERT OR REPLACE INTO files (id, caseId, examinationDate, finger, fileName, data) VALUES (%1, ?, ?, ?, ?, ?)")
+                      .arg(newIdSql(QStringLiteral("files"), empty)));
+    query.addBindValue(caseId);
+    query.addBindValue(text(file.at(1)));
+    query.addBindValue(text(file.at(2)));
+    query.addBindValue(text(file.at(0)));
+    query.addBindValue(data.isNull() ? QByteArray("", 0) : data);
+    if (!query.exec()) {
+        CV_TRACE() << "ERROR";
+        return false;
+    }
+    return true;
+}
+
+QStringList PatientDatabase::getFileNames(int caseId, QString examinationDate)
+{
+    CV_TRACE() << caseId;
+    QStringList result;
+    QSqlQuery query(connection());
+    query.setForwardOnly(true);
+    // `id` is not SQLite's row id; rowid is the order in which the rows were stored.
+    query.prepare(QStringLiteral("SELECT fileName FROM files WHERE caseId = ? AND examinationDate = ? ORDER BY rowid"));
+    query.addBindValue(caseId);
+    query.addBindValue(text(examinationDate));
+    if (query.exec()) {
+        while (query.next())
+            result << query.value(0).toString();
+    }
+    return result;
+}
+
+QStringList PatientDatabase::getFileNames(int caseId, QString examinationDate, QString finger)
+{
+    CV_TRACE() << caseId << finger;
+    QStringList result;
+    QSqlQuery query(connection());
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral(
+        "SELECT fileName FROM files WHERE caseId = ? AND examinationDate = ? AND finger = ? ORDER BY rowid"));
+    query.addBindValue(caseId);
+    query.addBindValue(text(examinationDate));
+    query.addBindValue(text(finger));
+    if (query.exec()) {
+        while (query.next())
+            result << query.value(0).toString();
+    }
+    return result;
+}
+
+QList<QByteArray> PatientDatabase::getFiles(int caseId, QString examinationDate)
+{
+    CV_TRACE() << caseId;
+    QList<QByteArray> result;
+    QSqlQuery query(connection());
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT data FROM files WHERE caseId = ? AND examinationDate = ? ORDER BY rowid"));
+    query.addBindValue(caseId);
+    query.addBindValue(text(examinationDate));
+    if (query.exec()) {
+        while (query.next())
+            result << query.value(0).toByteArray();
+    }
+    return result;
+}
+
+QList<QByteArray> PatientDatabase::getFiles(int caseId, QString examinationDate, QString finger)
+{
+    CV_TRACE() << caseId << finger;
+    QList<QByteArray> result;
+    QSqlQuery query(connection());
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral(
+        "SELECT data FROM files WHERE caseId = ? AND examinationDate = ? AND finger = ? ORDER BY rowid"));
+    query.addBindValue(caseId);
+    query.addBindValue(text(examinationDate));
+    query.addBindValue(text(finger));
+    if (query.exec()) {
+        while (query.next())
+            result << query.value(0).toByteArray();
+    }
+    return result;
+}
+
+int PatientDatabase::amountOfImages(int caseId, QString examinationDate, QString finger)
+{
+    CV_TRACE() << caseId << finger;
+    QSqlQuery query(connection());
+    query.prepare(QStringLiteral("SELECT count(*) FROM files WHERE caseId = ? AND examinationDate = ? AND finger = ?"));
+    query.addBindValue(caseId);
+    query.addBindValue(text(examinationDate));
+    query.addBindValue(text(finger));
+    if (!query.exec() || !query.next())
+        return 0;
+    return query.value(0).toInt();
+}
+
+void PatientDatabase::deleteFile(int caseId, QString examinationDate, QString fileName)
+{
+    CV_TRACE() << caseId;
+    QSqlQuery query(connection());
+    query.prepare(QStringLiteral("DELETE FROM files WHERE caseId = ? AND examinationDate = ? AND fileName = ?"));
+    query.addBindValue(caseId);
+    query.addBindValue(text(examinationDate));
+    query.addBindValue(text(fileName));
+    if (!query.exec())
+        CV_TRACE() << "FALSE DELETING files";
+}
+
+void PatientDatabase::changeDataOfFile(int caseId, QString examinationDate, QString fileName, QByteArray data)
+{
+    CV_TRACE() << caseId << data.size();
+    QSqlQuery query(connection());
+    query.prepare(QStringLiteral("UPDATE files SET data = ? WHERE caseId = ? AND examinationDate = ? AND fileName = ?"));
+    query.addBindValue(data.isNull() ? QByteArray("", 0) : data);
+    query.addBindValue(caseId);
+    query.addBindValue(text(examinationDate));
+    query.addBindValue(text(fileName));
+    if (!query.exec())
+        CV_TRACE() << "FALSE UPDATING files";
+}
+
+void PatientDatabase::writeViewsToDatabase(int, QString, int, QByteArray)
+{
+}
+
+// ---- comments
+
+bool PatientDatabase::saveFile(int caseId, QString examinationDate, QByteArray data)
+{
+    CV_TRACE() << caseId << data.size();
+    QSqlQuery query(connection());
+    query.prepare(QStringLiteral(
+        "SELECT id FROM files WHERE caseId = ? AND examinationDate = ? AND finger = ? AND fileName = ?"));
+    query.addBindValue(caseId);
+    query.addBindValue(text(examinationDate));
+    query.addBindValue(QString::fromLatin1(NoFinger));
+    query.addBindValue(QString::fromLatin1(CommentsName));
+    if (!query.exec()) {
+        CV_TRACE() << "ERROR SELECTING";
+        return false;
+    }
+    // Later texts never replace the first comments through this operation.
+    if (query.next())
+        return true;
+    bool ok = false;
+    const bool empty = tableIsEmpty(query, QStringLiteral("files"), &ok);
+    if (!ok) {
+        CV_TRACE() << "ERROR SELECTING";
+        return false;
+    }
+    CV_TRACE() << "FIRST TIME";
+    query.prepare(QStringLiteral(
+        "INSERT OR REPLACE INTO files (id, caseId, examinationDate, finger, fileName, data) VALUES (%1, ?, ?, ?, ?, ?)")
+                      .arg(newIdSql(QStringLiteral("files"), empty)));
+    query.addBindValue(caseId);
+    query.addBindValue(text(examinationDate));
+    query.addBindValue(QString::fromLatin1(NoFinger));
+    query.addBindValue(QString::fromLatin1(CommentsName));
+    query.addBindValue(data.isNull() ? QByteArray("", 0) : data);
+    if (!query.exec()) {
+        CV_TRACE() << "ERROR";
+        return false;
+    }
+    return true;
+}
+
+QString PatientDatabase::loadText(int caseId, QString examinationDate)
+{
+    CV_TRACE() << "id: " << caseId;
+    QSqlQuery query(connection());
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT data FROM files WHERE caseId = ? AND examinationDate = ? AND fileName = ?"));
+    query.addBindValue(caseId);
+    query.addBindValue(text(examinationDate));
+    query.addBindValue(QString::fromLatin1(CommentsName));
+    if (!query.exec() || !query.next())
+        return QString();
+    QByteArray data = query.value(0).toByteArray();
+    const int zero = data.indexOf('\0');
+    if (zero >= 0)
+        data.truncate(zero);
+    return QString::fromUtf8(data);
+}
+
+// ---- additional fields
+
+void PatientDatabase::getAdditionalFields(int caseId, QStringList* titles, QStringList* texts)
+{
+    CV_TRACE() << caseId;
+    QSqlQuery query(connection());
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT title1, text1, title2, text2, title3, text3, title4, text4, title5, text5, "
+                                 "title6, text6, title7, text7 FROM additionalFields WHERE caseId = ?"));
+    query.addBindValue(caseId);
+    if (!query.exec() || !query.next())
+        return;
+    for (int i = 0; i < 7; ++i) {
+        if (titles)
+            titles->append(query.value(2 * i).toString());
+        if (texts)
+            texts->append(query.value(2 * i + 1).toString());
+    }
+}
+
+void PatientDatabase::writeAdditionalFields(int caseId, QStringList titles, QStringList texts)
+{
+    CV_TRACE() << caseId;
+    QSqlQuery query(connection());
+    bool ok = false;
+    const bool empty = tableIsEmpty(query, QStringLiteral("additionalFields"), &ok);
+    if (!ok)
+        return;
+    QVariant ownId;
+    if (!empty) {
+        query.prepare(QStringLiteral("SELECT id FROM additionalFields WHERE caseId = ?"));
+        query.addBindValue(caseId);
+        if (query.exec() && query.next())
+            ownId = query.value(0);
+    }
+    const QString id = ownId.isValid() ? QStringLiteral("?") : newIdSql(QStringLiteral("additionalFields"), empty);
+    query.prepare(QStringLiteral("INSERT OR REPLACE INTO additionalFields (id, caseId, title1, text1, title2, text2, "
+                                 "title3, text3, title4, text4, title5, text5, title6, text6, title7, text7) "
+                                 "VALUES (%1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                      .arg(id));
+    if (ownId.isValid())
+        query.addBindValue(ownId);
+    query.addBindValue(caseId);
+    for (int i = 0; i < 7; ++i) {
+        query.addBindValue(text(titles.value(i)));
+        query.addBindValue(text(texts.value(i)));
+    }
+    if (!query.exec())
+        CV_TRACE() << "ERROR";
+}

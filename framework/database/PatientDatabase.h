@@ -1,0 +1,88 @@
+#pragma once
+#include "framework/database/DatabaseManager.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QSqlDatabase>
+#include <functional>
+
+class QSqlQuery;
+class QSqlQueryModel;
+
+// Base of every module's case database: the common tables (cases, examinations, files,
+// additionalFields) and their operations. A module database sets `name` in its
+// constructor and opens, keys and creates its tables in its own open().
+//
+// Ownership: the object owns `model` and the connection registered under `name` by
+// openKeyed(); remove() (run by the destructor) releases both. A connection of the same
+// name that another object registered is never touched.
+class PatientDatabase : public DatabaseManager
+{
+    Q_OBJECT
+
+public:
+    explicit PatientDatabase(QObject* parent = nullptr);
+    ~PatientDatabase() override;
+
+    bool open() override;
+    int addCase(QStringList record) override;
+    bool deleteCase(int caseId) override;
+
+    virtual void createDatabase();
+    virtual QStringList getPatientInfo(int caseId);
+    virtual QStringList getPatientCases(int caseId);
+    virtual void updateCase(int caseId, QStringList record);
+    // The new examination's name, or the empty text when it could not be stored.
+    virtual QString addExamination(int caseId);
+    virtual QStringList openExamination(int caseId);
+    virtual QSqlQueryModel* getModel();
+    virtual QSqlQueryModel* searchModel(QString text, QString sortColumn, QString searchColumn, bool ascending);
+    // file: file name, examination name, finger. True when the row was stored.
+    virtual bool writeFileToDatabase(int caseId, QStringList file, QByteArray data);
+    virtual QStringList getFileNames(int caseId, QString examinationDate);
+    virtual QStringList getFileNames(int caseId, QString examinationDate, QString finger);
+    virtual QList<QByteArray> getFiles(int caseId, QString examinationDate);
+    virtual QList<QByteArray> getFiles(int caseId, QString examinationDate, QString finger);
+    virtual QString loadText(int caseId, QString examinationDate);
+    virtual int amountOfImages(int caseId, QString examinationDate, QString finger);
+    // False when a statement failed; true when the comments are stored (now or before).
+    virtual bool saveFile(int caseId, QString examinationDate, QByteArray data);
+    virtual void writeViewsToDatabase(int caseId, QString examinationDate, int imageId, QByteArray data);
+    virtual void deleteFile(int caseId, QString examinationDate, QString fileName);
+    virtual int getId(QString firstName, QString lastName, QString idNumber, QString birthDate);
+
+    void changeDataOfFile(int caseId, QString examinationDate, QString fileName, QByteArray data);
+    void getAdditionalFields(int caseId, QStringList* titles, QStringList* texts);
+    void writeAdditionalFields(int caseId, QStringList titles, QStringList texts);
+    bool remove();
+
+    // The clock that names examinations; replaceable for tests.
+    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+
+    QSqlQueryModel* model = nullptr;
+
+protected:
+    // The connection registered under `name`, looked up without opening it.
+    QSqlDatabase connection() const;
+    // The key pragma with the key from the settings as a quoted literal. Never trace it.
+    static QString keyStatement();
+    // Sends the key pragma on the query's connection; SQLCipher derives the key again.
+    bool applyKey(QSqlQuery& query) const;
+    // Registers a "QSQLCIPHER" connection under `name` for the file, opens it, applies the
+    // key and probes it. A wrong key or an unreadable file closes and removes the
+    // connection again and answers false.
+    bool openKeyed(const QString& filePath);
+    // The id of a new row, decided inside the inserting statement: 1 in an empty table,
+    // otherwise the largest id plus one. `table` is one of our own table names.
+    static QString newIdSql(const QString& table, bool tableEmpty);
+    // The emptiness test before an insert; *ok is false when the select failed.
+    static bool tableIsEmpty(QSqlQuery& query, const QString& table, bool* ok);
+
+private:
+    // Appends a case's examination dates, newest first; false when the select failed.
+    bool examinationDates(int caseId, QStringList& dates);
+
+    bool m_ownsConnection = false;
+    std::function<QDateTime()> m_clock;
+};

@@ -1,0 +1,29 @@
+#include "framework/files/CopierWorker.h"
+
+#include "framework/ui/Trace.h"
+#include "platform/FileCopier.h"
+
+CopierWorker::CopierWorker(const QString& source, const QString& destination, QObject* parent)
+    : QThread(parent)
+    , m_source(source)
+    , m_destination(destination)
+{
+    CV_TRACE();
+}
+
+void CopierWorker::run()
+{
+    CV_TRACE();
+    const FileCopier::Result result = FileCopier::copy(
+        m_source, m_destination,
+        [this](qint64 total, qint64 done) {
+            // An empty file counts as fully transferred.
+            const qint64 percent = total > 0 ? done * 100 / total : 100;
+            emit status(QStringLiteral("Transferred %1 %, total %2 bytes").arg(percent).arg(total));
+        },
+        cancelFlag);
+    if (!result.ok)
+        emit status(result.error);
+    CV_TRACE() << "result" << result.ok;
+    emit copyResult(result.ok ? 1u : 0u);
+}

@@ -1,0 +1,474 @@
+#include "framework/files/PicFolder.h"
+
+#include "framework/files/FileKinds.h"
+#include "framework/files/ThumbnailDelegate.h"
+#include "framework/files/ThumbnailThread.h"
+#include "framework/settings/AppSettings.h"
+#include "framework/ui/DesktopOpener.h"
+#include "framework/ui/MessageDialog.h"
+#include "framework/ui/Prompts.h"
+#include "framework/ui/Trace.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPixmap>
+#include <QUrl>
+
+namespace {
+// The name before the last ".", the whole name when there is none.
+QString baseOf(const QString& name)
+{
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? name : name.left(dot);
+}
+
+// From the last "." on, empty when there is none.
+QString extensionOf(const QString& name)
+{
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? QString() : name.mid(dot);
+}
+}
+
+PicFolder::PicFolder(bool moduleOrder, QWidget* parent)
+    : QListWidget(parent)
+    , m_openAction(new QAction(tr("Open"), this))
+    , m_saveCopyAction(new QAction(tr("Save A Copy"), this))
+    , m_deleteAction(new QAction(tr("Delete"), this))
+    , m_copyAction(new QAction(tr("Copy"), this))
+    , m_cutAction(new QAction(tr("Cut"), this))
+    , m_pasteAction(new QAction(tr("Paste"), this))
+    , m_textFileAction(new QAction(tr("Open text file"), this))
+    , m_renameAction(new QAction(tr("Rename"), this))
+    , m_delegate(new ThumbnailDelegate(this))
+    , m_worker(new ThumbnailThread)
+    , m_moduleOrder(moduleOrder)
+{
+    CV_TRACE();
+    setViewMode(QListView::IconMode);
+    setResizeMode(QListView::Adjust);
+    setGridSize(QSize(151, 120));
+    setIconSize(QSize(150, 105));
+    setLayoutMode(QListView::Batched);
+    setBatchSize(10);
+    setMovement(QListView::Free);
+    setWrapping(true);
+    setDropIndicatorShown(true);
+    setDefaultDropAction(Qt::IgnoreAction);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setItemDelegate(m_delegate);
+
+    // The worker emits on its own thread: these arrive queued.
+    connect(m_worker, &ThumbnailThread::done, this, &PicFolder::showThumbnails);
+    connect(m_worker, &ThumbnailThread::setLoading, this, &PicFolder::setLoading);
+    connect(this, &QListWidget::itemChanged, this, &PicFolder::thumbnailChanged);
+    connect(m_openAction, &QAction::triggered, this, &PicFolder::clickedOnRightClickOpen);
+    connect(m_saveCopyAction, &QAction::triggered, this, &PicFolder::clickedOnRightClickSaveACopy);
+    connect(m_deleteAction, &QAction::triggered, this, &PicFolder::clickedOnRightClickDelete);
+    connect(m_textFileAction, &QAction::triggered, this, &PicFolder::clickedOnRightClickOpenTxtFile);
+    connect(m_copyAction, &QAction::triggered, this, &PicFolder::clickedOnRightClickCopy);
+    connect(m_cutAction, &QAction::triggered, this, &PicFolder::clickedOnRightClickCut);
+    connect(m_pasteAction, &QAction::triggered, this, &PicFolder::clickedOnRightClickPaste);
+    connect(m_renameAction, &QAction::triggered, this, &PicFolder::clickedOnRightClickRename);
+    connect(this, &QListWidget::itemClicked, this, &PicFolder::changeIcon);
+    m_worker->start(QThread::InheritPriority);
+}
+
+PicFolder::~PicFolder()
+{
+    CV_TRACE();
+    delete m_worker;
+}
+
+void PicFolder::initFolder(QString folder)
+{
+    CV_TRACE();
+    m_folder = folder;
+    const QStringList pictures = { QStringLiteral("*.jpg"), QStringLiteral("*.bmp"), QStringLiteral("*.tif"),
+        QStringLiteral("*.tiff"), QStringLiteral("*.png") };
+    QStringList others = { QStringLiteral("*.pdf"), QStringLiteral("*.doc"), QStringLiteral("*.docx"),
+        QStringLiteral("*.xls"), QStringLiteral("*.xlsx"), QStringLiteral("*.avi"), QStringLiteral("*.wav") };
+    if (!AppSettings().value(QStringLiteral("Hide Text File"), false).toBool())
+        others << QStringLiteral("*.txt");
+    m_worker->createThumbnails(m_folder, pictures, others, m_moduleOrder);
+}
+
+void PicFolder::reloadFolder()
+{
+    initFolder(m_folder);
+}
+
+QString PicFolder::getFolderPath() const
+{
+    return m_folder;
+}
+
+void PicFolder::removeThumbnail(QString path)
+{
+    CV_TRACE();
+    m_worker->removeThumbnail(path);
+}
+
+QString PicFolder::textPartnerName(const QString& fileName)
+{
+    if (!FileKinds::hasSuffix(fileName, "jpg"))
+        return QString();
+    return baseOf(fileName) + QStringLiteral(".txt");
+}
+
+void PicFolder::showThumbnails()
+{
+    CV_TRACE();
+    QStringList names;
+    QList<QImage> images;
+    m_worker->getThumbnails(names, images);
+    CV_TRACE() << names.size();
+    clear();
+    m_renameSource.clear();
+    for (int i = 0; i < names.size(); ++i) {
+        auto* item = new QListWidgetItem(names.at(i));
+        item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsDragEnabled | Qt::ItemIsEnabled);
+        if (i < images.size() && !images.at(i).isNull())
+            item->setIcon(QIcon(QPixmap::fromImage(images.at(i))));
+        item->setTextAlignment(Qt::AlignJustify);
+        QFont font = item->font();
+        font.setPointSize(8);
+        item->setFont(font);
+        addItem(item);
+    }
+    if (!names.isEmpty())
+        emit setLoading(100);
+    CV_TRACE() << "end";
+}
+
+void PicFolder::changeIcon(QListWidgetItem* item)
+{
+    if (!item)
+        return;
+    CV_TRACE();
+    emit selectImage(m_folder + item->text());
+}
+
+void PicFolder::clickedOnRightClickOpen()
+{
+    CV_TRACE();
+    if (QListWidgetItem* item = currentItem())
+        emit itemClicked(item);
+}
+
+void PicFolder::loadNextImage()
+{
+    CV_TRACE();
+    for (int row = currentRow() + 1; row < count(); ++row) {
+        if (FileKinds::isPicture(item(row)->text())) {
+            setCurrentRow(row);
+            emit itemClicked(item(row));
+            return;
+        }
+    }
+    CV_TRACE() << "is End";
+}
+
+void PicFolder::loadPreviousImage()
+{
+    CV_TRACE();
+    for (int row = currentRow() - 1; row >= 0; --row) {
+        if (FileKinds::isPicture(item(row)->text())) {
+            setCurrentRow(row);
+            emit itemClicked(item(row));
+            return;
+        }
+    }
+}
+
+void PicFolder::mouseDoubleClickEvent(QMouseEvent*)
+{
+    // No in-place editing on a double click: the file is opened instead.
+    if (QListWidgetItem* item = currentItem())
+        emit itemDoubleClicked(item);
+}
+
+void PicFolder::contextMenuEvent(QContextMenuEvent* event)
+{
+    CV_TRACE();
+    rightClickIcon(itemAt(event->pos()), event->globalPos());
+    QListWidget::contextMenuEvent(event);
+}
+
+void PicFolder::runMenu(QMenu* menu, const QPoint& globalPos)
+{
+    if (menu->actions().isEmpty())
+        return;
+    // A real popup triggers the chosen action itself; a scripted answer does not.
+    bool triggered = false;
+    connect(menu, &QMenu::triggered, menu, [&triggered] { triggered = true; });
+    QAction* chosen = Prompts::instance().execMenu(menu, globalPos);
+    if (chosen && !triggered)
+        chosen->trigger();
+}
+
+void PicFolder::rightClickIcon(QListWidgetItem* item, QPoint globalPos)
+{
+    CV_TRACE();
+    QMenu menu;
+    if (!item) {
+        if (m_clipboardFull) {
+            menu.addAction(m_pasteAction);
+            runMenu(&menu, globalPos);
+        }
+        return;
+    }
+    const QString partner = textPartnerName(item->text());
+    const bool partnerExists = !partner.isEmpty() && QFileInfo::exists(m_folder + partner);
+    changeIcon(item);
+    addToRightClickMenu(&menu, partnerExists);
+    runMenu(&menu, globalPos);
+}
+
+void PicFolder::addToRightClickMenu(QMenu* menu, bool textPartnerExists)
+{
+    menu->addAction(m_openAction);
+    if (textPartnerExists) {
+        m_textFileAction->setText(tr("Open text file"));
+        menu->addAction(m_textFileAction);
+    }
+    menu->addSeparator();
+    menu->addAction(m_copyAction);
+    menu->addAction(m_cutAction);
+    menu->addAction(m_pasteAction);
+    menu->addSeparator();
+    menu->addAction(m_deleteAction);
+    menu->addAction(m_renameAction);
+}
+
+void PicFolder::openFile(QString path)
+{
+    // Whether the desktop could open it is not ours to report.
+    DesktopOpener::instance().openUrl(QUrl::fromLocalFile(path));
+}
+
+void PicFolder::clickedOnRightClickOpenTxtFile()
+{
+    CV_TRACE();
+    QListWidgetItem* item = currentItem();
+    if (!item)
+        return;
+    openFile(m_folder + baseOf(item->text()) + QStringLiteral(".txt"));
+}
+
+void PicFolder::clickedOnRightClickSaveACopy()
+{
+    CV_TRACE();
+    QListWidgetItem* item = currentItem();
+    if (!item)
+        return;
+    const QString name = item->text();
+    if (FileKinds::hasSuffix(name, "jpg") || FileKinds::hasSuffix(name, "bmp"))
+        emit saveAsFunc();
+    else if (FileKinds::hasSuffix(name, "avi"))
+        emit saveVideoAs(name);
+    else if (FileKinds::hasSuffix(name, "wav"))
+        emit saveAudioAs(name);
+}
+
+void PicFolder::clickedOnRightClickDelete()
+{
+    CV_TRACE();
+    deleteSelectedFiles();
+}
+
+void PicFolder::deleteSelectedFiles()
+{
+    CV_TRACE();
+    MessageDialog question;
+    question.setTitleAndText(tr("Delete File(s)"), tr(" Are you sure to delete selected file(s) permanently ?"));
+    if (question.exec() != QMessageBox::Ok)
+        return;
+    const QList<QListWidgetItem*> items = selectedItems();
+    QStringList names;
+    for (QListWidgetItem* item : items)
+        names << item->text();
+    for (const QString& name : qAsConst(names)) {
+        const QString partner = textPartnerName(name);
+        if (!partner.isEmpty())
+            QFile::remove(m_folder + partner);
+        removeThumbnail(m_folder + name);
+        QFile::remove(m_folder + name);
+        m_clipboardFull = false;
+        emit deleteFile(name);
+    }
+    CV_TRACE() << names.size();
+    initFolder(m_folder);
+}
+
+void PicFolder::clickedOnRightClickCopy()
+{
+    CV_TRACE();
+    saveCopyFiles(false);
+}
+
+void PicFolder::clickedOnRightClickCut()
+{
+    CV_TRACE();
+    saveCopyFiles(true);
+}
+
+void PicFolder::saveCopyFiles(bool cut)
+{
+    CV_TRACE();
+    m_clipboard.clear();
+    m_cutMode = cut;
+    const QList<QListWidgetItem*> items = selectedItems();
+    QStringList selectedNames;
+    for (QListWidgetItem* item : items)
+        selectedNames << item->text();
+    for (const QString& name : qAsConst(selectedNames)) {
+        m_clipboard << m_folder + name;
+        const QString partner = textPartnerName(name);
+        if (!partner.isEmpty() && !selectedNames.contains(partner) && QFileInfo::exists(m_folder + partner))
+            m_clipboard << m_folder + partner;
+    }
+    QListWidgetItem* current = currentItem();
+    if (current && !current->isSelected())
+        m_clipboard << m_folder + current->text();
+    m_clipboardFull = !m_clipboard.isEmpty();
+    CV_TRACE() << m_clipboard.size();
+}
+
+void PicFolder::clickedOnRightClickPaste()
+{
+    CV_TRACE();
+    if (m_clipboardFull)
+        pasteFiles();
+}
+
+void PicFolder::pasteFiles()
+{
+    CV_TRACE();
+    if (m_folder.isEmpty())
+        return;
+    bool missing = false;
+    for (const QString& source : qAsConst(m_clipboard)) {
+        const QFileInfo info(source);
+        if (!info.exists()) {
+            missing = true;
+            continue;
+        }
+        const QString base = m_folder + info.completeBaseName();
+        const QString dotSuffix = info.suffix().isEmpty() ? QString() : QStringLiteral(".") + info.suffix();
+        QString target = base + dotSuffix;
+        CV_TRACE() << "copy";
+        bool copied = QFile::copy(source, target);
+        // Only a taken name is worth another try; any other failure skips the file.
+        for (int retry = 1; !copied && QFileInfo::exists(target); ++retry) {
+            const QString marker = retry == 1 ? QStringLiteral(" - Copy") : QStringLiteral(" - Copy (%1)").arg(retry);
+            target = base + marker + dotSuffix;
+            CV_TRACE() << "retry" << retry;
+            copied = QFile::copy(source, target);
+        }
+        if (!copied) {
+            CV_TRACE() << "copy failed, file skipped";
+            continue;
+        }
+        if (m_cutMode)
+            QFile::remove(source);
+    }
+    if (m_cutMode || missing) {
+        m_clipboard.clear();
+        m_clipboardFull = false;
+    }
+    m_cutMode = false;
+    initFolder(m_folder);
+}
+
+void PicFolder::clickedOnRightClickRename()
+{
+    CV_TRACE();
+    QListWidgetItem* item = currentItem();
+    if (!item)
+        return;
+    m_renameSource = item->text();
+    editItem(item);
+}
+
+void PicFolder::thumbnailChanged(QListWidgetItem* item)
+{
+    if (!item || !item->listWidget() || !item->isSelected())
+        return;
+    CV_TRACE();
+    const QString source = m_renameSource;
+    m_renameSource.clear();
+    // An edit started without Rename has no source: rename nothing, show the old name.
+    if (source.isEmpty()) {
+        initFolder(m_folder);
+        return;
+    }
+    const QString oldExtension = extensionOf(source);
+    const QString oldBase = baseOf(source);
+    const QString newBase = baseOf(item->text());
+    const QString target = newBase + oldExtension;
+
+    QString partnerFrom;
+    QString partnerTo;
+    if (FileKinds::hasSuffix(source, "txt")) {
+        partnerFrom = oldBase + QStringLiteral(".jpg");
+        partnerTo = newBase + QStringLiteral(".jpg");
+    } else if (FileKinds::hasSuffix(source, "jpg")) {
+        partnerFrom = oldBase + QStringLiteral(".txt");
+        partnerTo = newBase + QStringLiteral(".txt");
+    }
+    const bool hasPartner = !partnerFrom.isEmpty() && QFileInfo::exists(m_folder + partnerFrom);
+
+    // A name must stay a name in this folder; a taken name renames neither file, so a
+    // results text never ends up beside the wrong picture.
+    const bool validName = !newBase.isEmpty() && !newBase.contains(QLatin1Char('/')) && newBase != QLatin1String(".")
+        && newBase != QLatin1String("..");
+    const bool changed = target != source;
+    const bool free = !QFileInfo::exists(m_folder + target) && !(hasPartner && QFileInfo::exists(m_folder + partnerTo));
+    if (validName && changed && free && QFile::rename(m_folder + source, m_folder + target)) {
+        if (hasPartner)
+            QFile::rename(m_folder + partnerFrom, m_folder + partnerTo);
+    } else {
+        CV_TRACE() << "not renamed";
+    }
+    initFolder(m_folder);
+}
+
+void PicFolder::keyPressEvent(QKeyEvent* event)
+{
+    CV_TRACE();
+    QListWidget::keyPressEvent(event);
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (QListWidgetItem* item = currentItem()) {
+            CV_TRACE() << "Arrow key pressed";
+            emit itemClicked(item);
+        }
+        return;
+    case Qt::Key_Delete:
+        deleteSelectedFiles();
+        return;
+    default:
+        break;
+    }
+    if (event->matches(QKeySequence::Copy))
+        saveCopyFiles(false);
+    else if (event->matches(QKeySequence::Paste))
+        pasteFiles();
+    else if (event->matches(QKeySequence::Cut))
+        saveCopyFiles(true);
+}
+
+void PicFolder::dropEvent(QDropEvent* event)
+{
+    CV_TRACE();
+    // Moves icons within the view only; no file is copied or moved.
+    QListWidget::dropEvent(event);
+}

@@ -1,0 +1,196 @@
+#include "framework/files/ThumbnailThread.h"
+
+#include "framework/files/FileKinds.h"
+#include "framework/ui/Trace.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMutexLocker>
+
+#include <algorithm>
+
+static void initFileTypeIcons()
+{
+    // The icons live in this static library; make sure the linker keeps them.
+    static const bool once = [] {
+        Q_INIT_RESOURCE(file_type_icons);
+        return true;
+    }();
+    Q_UNUSED(once);
+}
+
+ThumbnailThread::ThumbnailThread()
+{
+    CV_TRACE();
+    initFileTypeIcons();
+    connect(this, &ThumbnailThread::jobFinished, this, &ThumbnailThread::finishJob, Qt::QueuedConnection);
+}
+
+ThumbnailThread::~ThumbnailThread()
+{
+    CV_TRACE();
+    {
+        QMutexLocker lock(&m_lock);
+        m_running = false;
+        m_queue.clear();
+        m_wakeUp.wakeAll();
+    }
+    // The loop ends after the file it is reading; this only guards against a stuck read.
+    for (int tries = 0; !wait(500); ++tries) {
+        CV_TRACE() << "Still running";
+        quit();
+        if (tries >= 20) {
+            wait();
+            break;
+        }
+    }
+    QMutexLocker lock(&m_lock);
+    m_images.clear();
+    m_names.clear();
+    CV_TRACE() << "end";
+}
+
+void ThumbnailThread::createThumbnails(QString folder, QStringList pictureFilters, QStringList otherFilters,
+    bool moduleOrder)
+{
+    CV_TRACE();
+    const QStringList queue = listFolder(folder, pictureFilters, otherFilters, moduleOrder);
+    QMutexLocker lock(&m_lock);
+    m_restart = true;
+    m_index = 0;
+    m_images.clear();
+    m_names.clear();
+    m_queue = queue;
+    m_folder = folder;
+    ++m_job;
+    m_jobOpen = true;
+    m_wakeUp.wakeAll();
+    CV_TRACE() << "end" << queue.size();
+}
+
+void ThumbnailThread::getThumbnails(QStringList& names, QList<QImage>& images)
+{
+    QMutexLocker lock(&m_lock);
+    names = m_names;
+    images = m_images;
+    CV_TRACE() << names.size();
+}
+
+void ThumbnailThread::removeThumbnail(QString path)
+{
+    CV_TRACE();
+    const QFileInfo info(path);
+    QMutexLocker lock(&m_lock);
+    // A file of the same name in another folder is a different file.
+    if (path.contains(QLatin1Char('/')) && QDir::cleanPath(info.path()) != QDir::cleanPath(m_folder))
+        return;
+    m_cache.remove(m_folder + info.fileName());
+}
+
+QStringList ThumbnailThread::listFolder(const QString& folder, const QStringList& pictureFilters,
+    const QStringList& otherFilters, bool moduleOrder)
+{
+    const QDir dir(folder);
+    auto list = [&](const QStringList& filters) {
+        if (filters.isEmpty())
+            return QStringList();
+        // No QDir::CaseSensitive: "*.jpg" also lists "A.JPG".
+        QFileInfoList infos = dir.entryInfoList(filters, QDir::Files, QDir::Unsorted);
+        if (moduleOrder) {
+            std::sort(infos.begin(), infos.end(),
+                [](const QFileInfo& a, const QFileInfo& b) { return a.fileName() > b.fileName(); });
+        } else {
+            std::sort(infos.begin(), infos.end(), [](const QFileInfo& a, const QFileInfo& b) {
+                const QDateTime ta = a.lastModified();
+                const QDateTime tb = b.lastModified();
+                if (ta != tb)
+                    return ta > tb;
+                return a.fileName() < b.fileName();
+            });
+        }
+        QStringList names;
+        names.reserve(infos.size());
+        for (const QFileInfo& info : qAsConst(infos))
+            names.append(info.fileName());
+        return names;
+    };
+    return list(pictureFilters) + list(otherFilters);
+}
+
+QSize ThumbnailThread::thumbnailSize(const QSize& size, int longer)
+{
+    const qint64 w = size.width();
+    const qint64 h = size.height();
+    // A sliver of a picture still gets one pixel rather than an unreadable 0.
+    if (w > h)
+        return QSize(longer, int(std::max<qint64>(1, h * longer / w)));
+    if (w < h)
+        return QSize(int(std::max<qint64>(1, w * longer / h)), longer);
+    return QSize(longer, longer);
+}
+
+QImage ThumbnailThread::createThumbnail(const QString& source, int longer)
+{
+    QImageReader reader(source);
+    reader.setQuality(0);
+    const QSize size = reader.size();
+    if (size.width() <= 0 || size.height() <= 0)
+        return QImage();
+    reader.setScaledSize(thumbnailSize(size, longer));
+    return reader.read();
+}
+
+void ThumbnailThread::run()
+{
+    CV_TRACE();
+    QMutexLocker lock(&m_lock);
+    while (m_running) {
+        if (m_index < m_queue.size()) {
+            m_restart = false;
+            const int position = m_index;
+            const int queueLength = m_queue.size();
+            const QString name = m_queue.at(position);
+            const QString path = m_folder + name;
+            QImage image;
+            const auto cached = m_cache.constFind(path);
+            if (cached != m_cache.constEnd()) {
+                image = *cached;
+            } else {
+                // Read without the lock, so the GUI thread can replace the job meanwhile.
+                lock.unlock();
+                const QString icon = FileKinds::typeIcon(name);
+                image = createThumbnail(icon.isEmpty() ? path : icon, ThumbnailSide);
+                lock.relock();
+                if (!m_running)
+                    break;
+                if (m_restart || m_queue.isEmpty())
+                    continue;   // replaced: the new job starts at its first entry
+                if (!image.isNull())
+                    m_cache.insert(path, image);
+            }
+            // A null image is listed too, with an empty icon.
+            m_names.append(name);
+            m_images.append(image);
+            m_index = position + 1;
+            emit setLoading(int((position + 1) * 100 / (queueLength + 0.01)));
+        } else if (m_jobOpen) {
+            m_jobOpen = false;
+            emit jobFinished(m_job);
+        } else {
+            // Checked under the lock just before sleeping, so no wake-up is lost.
+            m_wakeUp.wait(&m_lock);
+        }
+    }
+}
+
+void ThumbnailThread::finishJob(quint64 job)
+{
+    {
+        QMutexLocker lock(&m_lock);
+        if (job != m_job)
+            return;   // a newer job replaced it
+    }
+    emit done();
+}

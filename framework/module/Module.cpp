@@ -1,0 +1,151 @@
+#include "framework/module/Module.h"
+
+#include "framework/files/FileKinds.h"
+#include "framework/module/ModuleBaseGUI.h"
+#include "framework/module/ModuleDataBase.h"
+#include "framework/module/PicFolderModule.h"
+#include "framework/module/TXTFileInfo.h"
+#include "framework/ui/DesktopOpener.h"
+#include "framework/ui/Trace.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QUrl>
+#include <QVBoxLayout>
+
+Module::Module()
+    : commentsEditor(new TXTFileInfo)
+{
+    CV_TRACE();
+    type = 5;
+    connect(commentsEditor, &TXTFileInfo::txtFileChanged, this, &Module::txtFileChanged);
+}
+
+Module::~Module()
+{
+    delete commentsEditor;
+}
+
+QString Module::getFolderPath()
+{
+    return moduleGUI ? moduleGUI->picFolder->getFolderPath() : QString();
+}
+
+void Module::reloadPicFolder()
+{
+    if (moduleGUI)
+        moduleGUI->picFolder->initFolder(getFolderPath());
+}
+
+void Module::videoPaused()
+{
+    CV_TRACE();
+}
+
+void Module::videoPlayed()
+{
+}
+
+bool Module::isExaminationSigned()
+{
+    return false;
+}
+
+int Module::getCurrentCaseId()
+{
+    if (!moduleDataBase) {
+        CV_TRACE() << "ERROR: moduleDataBase is 0";
+        return 0;
+    }
+    return moduleDataBase->getCaseId();
+}
+
+QWidget* Module::getNotesWidget()
+{
+    return notesWidget;
+}
+
+QString Module::getDateNFinger()
+{
+    return QString();
+}
+
+void Module::setFilter(int, bool)
+{
+}
+
+void Module::removeFolderThumbnail(QString path)
+{
+    CV_TRACE();
+    if (moduleGUI)
+        moduleGUI->picFolder->removeThumbnail(path);
+}
+
+void Module::setModuleDataBase(ModuleDataBase* data)
+{
+    moduleDataBase = data;
+}
+
+void Module::setModuleGUI(ModuleBaseGUI* window)
+{
+    moduleGUI = window;
+    PicFolderModule* list = window->picFolder;
+    connect(list, &PicFolder::deleteFile, this, &Module::deleteFile);
+    connect(list, &PicFolderModule::openTxtFile, this, &Module::selectImage);
+    connect(list, &PicFolder::selectImage, this, &Module::selectImage);
+    connect(list, &PicFolder::saveAsFunc, this, &Module::saveAsFunc);
+    connect(list, &PicFolder::setLoading, this, &Module::setLoading);
+    connect(list, &PicFolder::saveAudioAs, this, &Module::saveAudioAs);
+    connect(list, &PicFolder::saveVideoAs, this, &Module::saveVideoAs);
+    connect(list, &QListWidget::itemDoubleClicked, this, &Module::iconDoubleClicked);
+    // Takes the layout off the window, with its menu bar and every widget in it.
+    setLayout(window->mainLayout);
+}
+
+void Module::setCurrentExamination(QString examination)
+{
+    if (!moduleGUI)
+        return;
+    QComboBox* box = moduleGUI->examinationBox;
+    box->setCurrentIndex(box->findText(examination, Qt::MatchExactly | Qt::MatchCaseSensitive));
+}
+
+void Module::selectImage(QString path)
+{
+    CV_TRACE();
+    const QString name = QFileInfo(path).fileName();
+    if (name.isEmpty())
+        return;
+    // Recordings and sound notes open on a double click only.
+    if (FileKinds::isRecording(name))
+        return;
+    if (FileKinds::hasSuffix(name, "txt")) {
+        emit txtFileSelected(path);
+        executeTXTfileInfo(name);
+        return;
+    }
+    emit imageSelected(path);
+}
+
+void Module::executeTXTfileInfo(QString fileName)
+{
+    CV_TRACE() << fileName.size();
+    const QString text = getTextData(fileName);
+    commentsEditor->exec(fileName, text);
+}
+
+void Module::iconDoubleClicked(QListWidgetItem* item)
+{
+    CV_TRACE();
+    if (item && FileKinds::isRecording(item->text()))
+        doubleClickedOnOtherFile(getFolderPath() + item->text());
+}
+
+void Module::doubleClickedOnOtherFile(QString path)
+{
+    // Files from the case database reach the desktop only as recordings or sound notes.
+    if (!FileKinds::isRecording(path))
+        return;
+    if (!DesktopOpener::instance().openUrl(QUrl::fromLocalFile(path)))
+        CV_TRACE() << "failed to open";
+}

@@ -1,0 +1,57 @@
+#pragma once
+#include "framework/module/ModuleBase.h"
+
+class ModuleBaseGUI;
+class ModuleDataBase;
+class QListWidgetItem;
+class TXTFileInfo;
+
+// A file-based module: its window's picture list shows the current examination's files;
+// a chosen picture goes to the main window, a text file to the comments editor, and a
+// recording or sound note to the desktop on a double click. Owns the comments editor;
+// the window, notes widget and data object belong to the concrete module.
+class Module : public ModuleBase
+{
+    Q_OBJECT
+public:
+    Module();
+    ~Module() override;
+
+    QString getFolderPath() override;
+    void reloadPicFolder() override;
+    void videoPaused() override;
+    void videoPlayed() override;
+    bool isExaminationSigned() override;
+    int getCurrentCaseId() override;
+    QWidget* getNotesWidget() override;
+    QString getDateNFinger() override;
+    void setFilter(int kind, bool on) override;
+    void removeFolderThumbnail(QString path) override;
+
+    void setModuleDataBase(ModuleDataBase* data);
+    // Wires the window's picture list to this module and takes over its main layout.
+    void setModuleGUI(ModuleBaseGUI* window);
+    // Selects the examination shown exactly as given; none when no entry matches.
+    void setCurrentExamination(QString examination);
+
+public slots:
+    void selectImage(QString path);
+    void executeTXTfileInfo(QString fileName);
+    void iconDoubleClicked(QListWidgetItem* item);
+    virtual void txtFileChanged(QString fileName, QString text) = 0;
+    virtual void doubleClickedOnOtherFile(QString path);
+
+signals:
+    void imageSelected(QString path);
+    void saveAsFunc();
+    void setLoading(int percent);
+    void saveAudioAs(QString fileName);
+    void saveVideoAs(QString fileName);
+    void txtFileSelected(QString path);
+
+protected:
+    TXTFileInfo* commentsEditor;
+    ModuleBaseGUI* moduleGUI = nullptr;
+    QWidget* notesWidget = nullptr;
+    ModuleDataBase* moduleDataBase = nullptr;
+};

@@ -1,0 +1,321 @@
+// The PDF half of the report window.
+#include "framework/report/CreateReport.h"
+
+#include "framework/report/CreateReportImageView.h"
+#include "framework/report/CreateReportScrollArea.h"
+#include "framework/report/ReportDevices.h"
+#include "framework/ui/DesktopOpener.h"
+#include "framework/ui/LoadingDialog.h"
+#include "framework/ui/Prompts.h"
+#include "framework/ui/Trace.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPrinter>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+// Lines of a results text, LF or CRLF.
+QStringList resultLines(const QString& text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString& line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    }
+    return lines;
+}
+
+QTextCharFormat charFormat(int points, bool bold)
+{
+    QTextCharFormat format;
+    format.setFontPointSize(qMax(1, points));
+    format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+    return format;
+}
+
+QTextBlockFormat headingBlock()
+{
+    QTextBlockFormat format;
+    format.setTopMargin(0);
+    format.setBottomMargin(0);
+    format.setLeftMargin(0);
+    return format;
+}
+
+// One field of a results row: the text before the first tab, the rest after it; the
+// whole text for both when there is no tab.
+QString takeField(QString& rest)
+{
+    const int tab = rest.indexOf(QLatin1Char('\t'));
+    if (tab < 0)
+        return rest;
+    const QString field = rest.left(tab);
+    rest = rest.mid(tab + 1);
+    return field;
+}
+}
+
+QString CreateReport::getInfo(const QString& text, int line)
+{
+    CV_TRACE() << line;
+    const QStringList lines = resultLines(text);
+    if (line < 0 || line >= lines.size())
+        return QStringLiteral("\n");
+    const QString value = lines.at(line);
+    const int colon = value.indexOf(QLatin1Char(':'));
+    return value.mid(colon + 2) + QLatin1Char('\n');
+}
+
+void CreateReport::addPicture(const QPixmap& picture, const QString& caption, QTextCursor& cursor)
+{
+    CV_TRACE();
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertBlock(headingBlock(), charFormat(int(titleFontSize * zoom), true));
+    cursor.movePosition(QTextCursor::StartOfBlock);
+    cursor.insertText(caption);
+    cursor.movePosition(QTextCursor::End);
+    QTextBlockFormat pictureBlock;
+    pictureBlock.setAlignment(Qt::AlignCenter);
+    pictureBlock.setTopMargin(0);
+    pictureBlock.setBottomMargin(0);
+    pictureBlock.setLeftMargin(0);
+    pictureBlock.setIndent(0);
+    cursor.insertBlock(pictureBlock);
+    cursor.insertImage(picture.toImage().scaledToWidth(int(zoom * 620), Qt::FastTransformation));
+    cursor.movePosition(QTextCursor::End);
+}
+
+void CreateReport::addTable(const QString& text, QTextCursor& cursor)
+{
+    CV_TRACE();
+    const QStringList lines = resultLines(text);
+    const QStringList devices = ReportDevices::supportedDevices();
+    bool hasResults = false;
+    for (int i = 0; i < 8 && i < lines.size(); ++i) {
+        if (lines[i].contains(QLatin1String("Comments:")))
+            return;
+        for (const QString& device : devices) {
+            if (lines[i].contains(device))
+                hasResults = true;
+        }
+    }
+    if (!hasResults)
+        return;
+
+    const QTextCharFormat heading = charFormat(int(titleFontSize * zoom), true);
+    const QTextCharFormat tableHeader = charFormat(int(textFontSize * zoom), true);
+    const QTextCharFormat plain = charFormat(int(textFontSize * zoom), false);
+
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertBlock(headingBlock(), heading);
+    cursor.movePosition(QTextCursor::StartOfBlock);
+    cursor.insertText(QStringLiteral("\n") + tr("Measurement Results"), heading);
+    cursor.movePosition(QTextCursor::End);
+
+    QTextTableFormat format;
+    format.setHeaderRowCount(0);
+    format.setCellPadding(5);
+    format.setCellSpacing(-1);
+    format.setBorder(1);
+    format.setBorderBrush(QBrush(Qt::black, Qt::SolidPattern));
+    format.setAlignment(Qt::AlignCenter);
+    format.setTopMargin(0);
+    format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    QTextTable* table = cursor.insertTable(1, 4, format);
+    const QString headers[] = {tr("Tool"), tr("Physical quantity"), tr("Value"), tr("Unit")};
+    for (int c = 0; c < 4; ++c)
+        table->cellAt(0, c).firstCursorPosition().insertText(headers[c], tableHeader);
+
+    int rows = 0;
+    for (int i = 8; i < lines.size(); ++i) {
+        const QString& line = lines[i];
+        if (line.contains(QLatin1String("Comments")) || line.isEmpty())
+            break;
+        table->appendRows(1);
+        const int row = table->rows() - 1;
+        QString rest = line;
+        for (int c = 0; c < 3; ++c)
+            table->cellAt(row, c).firstCursorPosition().insertText(takeField(rest), plain);
+        QString unit = rest.section(QLatin1Char('\t'), 0, 0);
+        const QString bad(QChar(0xFFFD));
+        if (unit.contains(bad + QLatin1Char('m')) || unit.contains(QLatin1Char('m') + bad)) {
+            unit.replace(bad + QLatin1Char('m'), QStringLiteral("\u00b5m"));
+            unit.replace(QLatin1Char('m') + bad, QStringLiteral("m\u00b2"));
+        }
+        table->cellAt(row, 3).firstCursorPosition().insertText(unit, plain);
+        ++rows;
+    }
+    cursor.movePosition(QTextCursor::End);
+    CV_TRACE() << "rows" << rows;
+}
+
+void CreateReport::addComments(const QString& text, QTextCursor& cursor)
+{
+    CV_TRACE();
+    const QString marker = QStringLiteral("Comments:");
+    const int at = text.indexOf(marker);
+    if (at < 0)
+        return;
+    QString comments = text.mid(at + marker.size());
+    if (comments.startsWith(QLatin1String("\r\n")))
+        comments.remove(0, 2);
+    else if (comments.startsWith(QLatin1Char('\n')) || comments.startsWith(QLatin1Char(' ')))
+        comments.remove(0, 1);
+    comments.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (comments.isEmpty())
+        return;
+    QTextBlockFormat block;
+    block.setTopMargin(0);
+    block.setLeftMargin(0);
+    const QTextCharFormat heading = charFormat(int(titleFontSize * zoom), true);
+    const QTextCharFormat plain = charFormat(int(textFontSize * zoom), false);
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertBlock(block, heading);
+    cursor.movePosition(QTextCursor::StartOfBlock);
+    cursor.insertText(QStringLiteral("\n") + tr("Comments"), heading);
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertBlock(block, plain);
+    cursor.movePosition(QTextCursor::StartOfBlock);
+    cursor.insertText(comments, plain);
+}
+
+void CreateReport::drawPageNumber(QPainter& painter, const QRect& pageRect, int& pageNumber, const QString& prefix)
+{
+    const int numberX = int(620 * zoom);
+    const int baseline = pageRect.bottom() - 100;
+    if (pageNumber == 1) {
+        painter.drawText(QPoint(numberX, baseline), QString::number(pageNumber));
+    } else {
+        // The advance, not the ink box: the prefix ends in a blank, and the number must
+        // start at the same x on every page.
+        const int w = painter.fontMetrics().horizontalAdvance(prefix);
+        painter.drawText(QPoint(int(620 * zoom - w), baseline), prefix + QString::number(pageNumber));
+    }
+    ++pageNumber;
+}
+
+void CreateReport::createPDF()
+{
+    CV_TRACE();
+    pdfTimer->stop();
+    int pageNumber = 1;
+    if (outputFileName.isEmpty()) {
+        scrollArea->setWindowState(Qt::WindowActive);
+        finishPdf(false);
+        return;
+    }
+    const int total = imageCells.size() + 2;
+    loadingDialog->setLoading(0);
+    scrollArea->setStyleSheet(QStringLiteral("background: white"));
+    menuBar->hide();
+
+    // Rendering needs a laid-out page.
+    if (!scrollArea->isVisible())
+        scrollArea->show();
+    layout()->activate();
+
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(outputFileName);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setResolution(300);
+    printer.setPageMargins(QMarginsF(0.5, 0.33, 0.5, 0.33), QPageLayout::Inch);
+    QPainter painter;
+    if (!printer.isValid() || !painter.begin(&printer)) {
+        // Nothing was written: give everything back and say so; nothing to open.
+        restoreAfterPrint();
+        scrollArea->setStyleSheet(defaultStyleSheet);
+        menuBar->show();
+        loadingDialog->setLoading(100);
+        scrollArea->setWindowState(Qt::WindowActive);
+        finishPdf(false);
+        Prompts::instance().critical(this, tr("Save Report"), tr("The report could not be written."));
+        return;
+    }
+    const QRect pageRect = printer.pageLayout().paintRectPixels(printer.resolution());
+    const QString prefix = getFullNameModule() + QStringLiteral(" - ") + m_headerDate + QStringLiteral(" - ");
+    const RenderFlags flags = DrawWindowBackground | DrawChildren;
+
+    int pagesSoFar = 1;
+    if (!splitFirstPage) {
+        render(&painter, QPoint(0, 0), QRegion(), flags);
+        drawPageNumber(painter, pageRect, pageNumber, prefix);
+    } else {
+        bodyWidget->hide();
+        loadingDialog->setLoading(1);
+        Prompts::instance().information(this, tr("First page"),
+            tr("The first page is too big to fit in one page and will be split into two."));
+        layout()->activate();
+        render(&painter, QPoint(0, 0), QRegion(), flags);
+        drawPageNumber(painter, pageRect, pageNumber, prefix);
+        printer.newPage();
+        headerWidget->hide();
+        bodyWidget->show();
+        layout()->activate();
+        render(&painter, QPoint(0, 0), QRegion(), flags);
+        drawPageNumber(painter, pageRect, pageNumber, prefix);
+        headerWidget->show();
+        layout()->activate();
+        pagesSoFar = 2;
+    }
+
+    addPageModuleBased(&printer, &painter, pageNumber, prefix);
+    int progress = (pagesSoFar + 1) * 100;
+    loadingDialog->setLoading(progress / total);
+
+    for (CreateReportImageView* cell : qAsConst(imageCells)) {
+        if (!cell->isImage())
+            continue;
+        progress += 100;
+        loadingDialog->setLoading(progress / total);
+        printer.newPage();
+        QTextDocument document;
+        QTextCursor cursor(&document);
+        const QString text = cell->getTextFile();
+        const QString caption = cell->getTitle() + QStringLiteral(", ") + getInfo(text, 4) + cell->getFlag();
+        addPicture(cell->getImage(), caption, cursor);
+        addTable(text, cursor);
+        addComments(text, cursor);
+        // What does not fit continues on further pages instead of being cut off.
+        document.setPageSize(QSizeF(pageRect.size()));
+        const int pages = qMax(1, document.pageCount());
+        const qreal h = pageRect.height();
+        for (int p = 0; p < pages; ++p) {
+            if (p > 0)
+                printer.newPage();
+            painter.save();
+            painter.translate(0, -p * h);
+            document.drawContents(&painter, QRectF(0, p * h, pageRect.width(), h));
+            painter.restore();
+            drawPageNumber(painter, pageRect, pageNumber, prefix);
+        }
+    }
+
+    painter.end();
+    restoreAfterPrint();
+    scrollArea->setStyleSheet(defaultStyleSheet);
+    menuBar->show();
+    loadingDialog->setLoading(100);
+    m_writingPdf = false;
+    scrollArea->close();
+    if (!DesktopOpener::instance().openUrl(QUrl::fromLocalFile(outputFileName)))
+        CV_TRACE() << "fail";
+    finishPdf(true);
+}
+
+void CreateReport::finishPdf(bool)
+{
+    m_writingPdf = false;
+    saveReportAction->setEnabled(true);
+    zoom = savedZoom;
+    rescaleAll();
+}

@@ -1,6 +1,0 @@
-#include "ToolBase.h"
-
-ToolBase::ToolBase(const QPen& p, const QFont& f, const QBrush& brush, QGraphicsScene* scene)
-    : SceneItemBase(p, f, brush, scene)
-{
-}

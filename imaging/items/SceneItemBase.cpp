@@ -1,0 +1,122 @@
+#include "imaging/items/SceneItemBase.h"
+
+#include "framework/ui/Trace.h"
+
+#include <QGraphicsEllipseItem>
+#include <QGraphicsLineItem>
+#include <QGraphicsPathItem>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+
+SceneItemBase::SceneItemBase(const QPen& p, const QFont& f, const QBrush& brush, QGraphicsScene* scene)
+    : QObject(nullptr), QGraphicsItemGroup(nullptr), pen(p), textBrush(brush), font(f)
+{
+    CV_TRACE();
+    if (scene)
+        scene->addItem(this);
+}
+
+SceneItemBase::~SceneItemBase()
+{
+    CV_TRACE();
+}
+
+void SceneItemBase::selectPress(QPointF) {}
+void SceneItemBase::selectMove(QPointF) {}
+void SceneItemBase::selectRelease(QPointF) {}
+
+bool SceneItemBase::isFinished()
+{
+    return true;
+}
+
+void SceneItemBase::highlight()
+{
+    QPen dotted(pen);
+    dotted.setStyle(Qt::DotLine);
+    QBrush patterned(textBrush);
+    patterned.setStyle(Qt::Dense4Pattern);
+    applyLook(dotted, patterned);
+    highlightState = 1;
+}
+
+void SceneItemBase::unhighlight()
+{
+    applyLook(pen, textBrush);
+    highlightState = 0;
+}
+
+void SceneItemBase::applyLook(const QPen& childPen, const QBrush& childBrush)
+{
+    const auto children = childItems();
+    for (QGraphicsItem* child : children) {
+        if (auto* text = qgraphicsitem_cast<QGraphicsSimpleTextItem*>(child)) {
+            text->setFont(font);
+            text->setBrush(childBrush);
+        } else if (auto* ellipse = qgraphicsitem_cast<QGraphicsEllipseItem*>(child)) {
+            ellipse->setPen(childPen);
+        } else if (auto* line = qgraphicsitem_cast<QGraphicsLineItem*>(child)) {
+            line->setPen(childPen);
+        } else if (auto* path = qgraphicsitem_cast<QGraphicsPathItem*>(child)) {
+            path->setPen(childPen);
+        } else if (auto* rect = qgraphicsitem_cast<QGraphicsRectItem*>(child)) {
+            rect->setPen(childPen);
+        }
+    }
+}
+
+void SceneItemBase::reapplyLook()
+{
+    if (highlightState == 1)
+        highlight();
+    else
+        unhighlight();
+}
+
+void SceneItemBase::setTextBrush(QBrush brush)
+{
+    textBrush = brush;
+    reapplyLook();
+}
+
+void SceneItemBase::setItemColor(QPen p)
+{
+    CV_TRACE();
+    pen = p;
+    reapplyLook();
+}
+
+void SceneItemBase::setFont(QFont f)
+{
+    font = f;
+    reapplyLook();
+}
+
+void SceneItemBase::undo() {}
+void SceneItemBase::redo() {}
+
+bool SceneItemBase::isUndone()
+{
+    return false;
+}
+
+void SceneItemBase::clearInternalsUndos() {}
+
+QString SceneItemBase::getName()
+{
+    if (name.isEmpty())
+        name = QStringLiteral("Untitled");
+    return name;
+}
+
+int SceneItemBase::grabAtLineEnds(const QGraphicsItem* text, QPointF m, QPointF start, QPointF end) const
+{
+    if (text->contains(text->mapFromItem(this, m)))
+        return 1;
+    if (withinReach(end, m))
+        return 3;
+    if (withinReach(start, m))
+        return 2;
+    return 4;
+}

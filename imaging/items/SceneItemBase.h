@@ -1,0 +1,73 @@
+#pragma once
+#include "imaging/items/ItemKind.h"
+#include "imaging/items/MeasurementResult.h"
+
+#include <QBrush>
+#include <QFont>
+#include <QGraphicsItemGroup>
+#include <QObject>
+#include <QPen>
+
+class QGraphicsScene;
+
+// Base of everything drawn over an image. The look comes only from child items;
+// no QGraphicsItem virtual is overridden, so shape and bounds are the group's.
+// The virtual operations below are an interface other parts override: keep their order.
+class SceneItemBase : public QObject, public QGraphicsItemGroup
+{
+    Q_OBJECT
+public:
+    // Adds itself to the scene (when given) as a top-level item.
+    SceneItemBase(const QPen& pen, const QFont& font, const QBrush& textBrush, QGraphicsScene* scene);
+    ~SceneItemBase() override;
+
+    virtual void startDraw(QPointF p) = 0;
+    virtual void draw(QPointF p) = 0;
+    virtual void endDraw(QPointF p) = 0;
+    virtual void selectPress(QPointF p);
+    virtual void selectMove(QPointF p);
+    virtual void selectRelease(QPointF p);
+    virtual QList<MeasurementResult> results() = 0;
+    virtual bool isFinished();
+    virtual void highlight();
+    virtual void setTextBrush(QBrush brush);
+    virtual void setItemColor(QPen pen);
+    virtual void undo();
+    virtual void redo();
+    virtual bool isUndone();
+    virtual void clearInternalsUndos();
+
+    // An empty name becomes "Untitled" for good.
+    QString getName();
+    int getKind() const { return kind; }
+    void unhighlight();
+    void setFont(QFont font);
+
+    bool isHighlighted() const { return highlightState == 1; }
+    QPen getPen() const { return pen; }
+    QBrush getTextBrush() const { return textBrush; }
+    QFont getFont() const { return font; }
+
+protected:
+    // Normal (0) or highlighted (1) look, whichever is current.
+    void reapplyLook();
+    // Sets the look of the direct text, ellipse, line, path and rectangle children.
+    void applyLook(const QPen& childPen, const QBrush& childBrush);
+    // What a press at m (item coordinates) grabs on a two-ended item: 1 its text, 3 the
+    // end, 2 the start, 4 the whole item. The end is tested first: on a very short line
+    // the end wins.
+    int grabAtLineEnds(const QGraphicsItem* text, QPointF m, QPointF start, QPointF end) const;
+    // Whether a press at m is close enough to grab the handle at q (10 pixels each way).
+    static bool withinReach(QPointF q, QPointF m)
+    {
+        return qAbs(q.x() - m.x()) <= 10 && qAbs(q.y() - m.y()) <= 10;
+    }
+
+    QPen pen;
+    bool undone = false;
+    QString name;
+    int highlightState = 0;
+    int kind = 0;
+    QBrush textBrush;
+    QFont font;
+};

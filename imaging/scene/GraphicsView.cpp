@@ -1,0 +1,130 @@
+#include "imaging/scene/GraphicsView.h"
+
+#include "framework/ui/Trace.h"
+#include "imaging/processing/Adjustment.h"
+#include "imaging/scene/GraphicsScene.h"
+#include "imaging/scene/MeasurementsScene.h"
+
+#include <QIcon>
+#include <QKeyEvent>
+#include <QWheelEvent>
+
+GraphicsView::GraphicsView(QGraphicsScene* scene)
+    : QGraphicsView(scene)
+{
+    CV_TRACE();
+    setStyleSheet(QStringLiteral(" background-color: rgba(255, 255, 255, 0); border: 0px"));
+    adjustment = new Adjustment(this);
+    setWindowFlags(Qt::FramelessWindowHint);
+    setContentsMargins(0, 0, 0, 0);
+    setRenderHint(QPainter::SmoothPixmapTransform, true);
+}
+
+GraphicsView::~GraphicsView()
+{
+    CV_TRACE();
+    delete adjustment;
+    CV_TRACE() << "exits";
+}
+
+GraphicsScene* GraphicsView::graphicsScene() const
+{
+    return qobject_cast<GraphicsScene*>(scene());
+}
+
+void GraphicsView::flipH(int state)
+{
+    CV_TRACE() << state;
+    if (GraphicsScene* s = graphicsScene())
+        s->flipH(state);
+}
+
+void GraphicsView::flipV(int state)
+{
+    CV_TRACE() << state;
+    if (GraphicsScene* s = graphicsScene())
+        s->flipV(state);
+}
+
+void GraphicsView::BW(int on)
+{
+    CV_TRACE() << on;
+    if (GraphicsScene* s = graphicsScene())
+        s->BW(on);
+}
+
+void GraphicsView::clahe(int on)
+{
+    CV_TRACE() << on;
+    if (auto* s = qobject_cast<MeasurementsScene*>(scene()))
+        s->clahe(on);
+}
+
+void GraphicsView::changeRGB(int red, int green, int blue, int brightness, int contrast)
+{
+    CV_TRACE() << red << green << blue << brightness << contrast;
+    if (GraphicsScene* s = graphicsScene())
+        s->changeRGB(red, green, blue, brightness, contrast);
+}
+
+void GraphicsView::showAdjustment()
+{
+    CV_TRACE();
+    if (adjustment)
+        adjustment->showDialog();
+}
+
+void GraphicsView::newAdjustment()
+{
+    CV_TRACE();
+    delete adjustment;
+    adjustment = new Adjustment(this);
+    adjustment->reset();
+    adjustment->setWindowIcon(QIcon(QStringLiteral(":/Corvane/images/logga.png")));
+}
+
+void GraphicsView::removeAdjustment()
+{
+    CV_TRACE();
+    delete adjustment;
+    adjustment = nullptr;
+}
+
+void GraphicsView::resetAdjustment()
+{
+    CV_TRACE();
+    if (adjustment)
+        adjustment->reset();
+}
+
+void GraphicsView::setClaheChecked(bool state)
+{
+    CV_TRACE() << state;
+    if (adjustment)
+        adjustment->setClahe(state);
+}
+
+void GraphicsView::emitClaheChecked(bool state)
+{
+    emit claheCheckedChanged(state);
+}
+
+void GraphicsView::wheelEvent(QWheelEvent* event)
+{
+    const QPoint position = event->position().toPoint();
+    CV_TRACE() << "Position:" << position;
+    if (GraphicsScene* s = graphicsScene())
+        s->clearSelection();
+    // The dominant component of the turn, as a one-axis wheel delta.
+    const QPoint angle = event->angleDelta();
+    const int delta = qAbs(angle.y()) >= qAbs(angle.x()) ? angle.y() : angle.x();
+    const QPoint parentPosition = mapToParent(position);
+    emit zoomWheel(position, parentPosition, delta);
+    QGraphicsView::wheelEvent(event);
+}
+
+void GraphicsView::keyPressEvent(QKeyEvent* event)
+{
+    CV_TRACE();
+    QGraphicsView::keyPressEvent(event);
+}

@@ -1,0 +1,276 @@
+#include "framework/database/sql/SqlCipherDriver.h"
+#include "framework/ui/Trace.h"
+#include "tests/support/SettingsSandbox.h"
+#include "tests/support/TestCaseDatabase.h"
+#include "tests/support/TestMain.h"
+
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+
+namespace {
+QStringList g_trace;
+void collect(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    g_trace << message;
+}
+
+QStringList person(const QString& first, const QString& idNumber)
+{
+    return {first, "Last", "1", idNumber, "01-02-1990"};
+}
+
+int count(QSqlDatabase db, const QString& sql)
+{
+    QSqlQuery q(db);
+    q.exec(sql);
+    return q.next() ? q.value(0).toInt() : -99;
+}
+
+QList<int> modelIds(QSqlQueryModel* model)
+{
+    while (model->canFetchMore())
+        model->fetchMore();
+    QList<int> ids;
+    for (int row = 0; row < model->rowCount(); ++row)
+        ids << model->data(model->index(row, 0)).toInt();
+    return ids;
+}
+
+const QStringList Titles = {"Town", "Job", "Hobby", "", "", "", ""};
+}
+
+class TestPatientDatabase : public QObject
+{
+    Q_OBJECT
+    SettingsSandbox* m_sandbox = nullptr;
+    TestCaseDatabase* m_db = nullptr;
+
+    void exec(const QString& sql)
+    {
+        QSqlQuery q(m_db->db());
+        QVERIFY2(q.exec(sql), qPrintable(sql));
+    }
+
+private slots:
+    void initTestCase() { registerSqlCipherDriver(); }
+    void init()
+    {
+        m_sandbox = new SettingsSandbox;
+        m_db = new TestCaseDatabase;
+        QVERIFY(m_db->open());
+    }
+    void cleanup()
+    {
+        delete m_db;
+        delete m_sandbox;
+    }
+
+    void addAndUpdateCases()
+    {
+        QCOMPARE(m_db->addCase(person("Anna", "A-1")), 1);
+        QCOMPARE(m_db->addCase(person("Other", "A-1")), -1);
+        QCOMPARE(m_db->addCase({"Anna", "Last", "1", "A-2"}), -1);
+        QCOMPARE(count(m_db->db(), "SELECT count(*) FROM cases"), 1);
+        QCOMPARE(m_db->addCase(person("Bo", "B-1")), 2);
+
+        m_db->updateCase(1, {"X", "Y", "0", "Z"});
+        QCOMPARE(m_db->getPatientInfo(1), person("Anna", "A-1"));
+        m_db->updateCase(1, {"Anna", "Berg", "0", "A-1", "02-02-1990"});
+        QCOMPARE(m_db->getPatientInfo(1), (QStringList{"Anna", "Berg", "0", "A-1", "02-02-1990"}));
+        m_db->updateCase(7, person("Cy", "C-1"));
+        QCOMPARE(m_db->getPatientInfo(7), person("Cy", "C-1"));
+        QCOMPARE(m_db->getPatientInfo(99), (QStringList{"", "", "", "", ""}));
+
+        QCOMPARE(m_db->getId("Cy", "Last", "C-1", "01-02-1990"), 7);
+        QCOMPARE(m_db->getId("Cy", "Last", "C-1", "01-02-1991"), 0);
+        QCOMPARE(m_db->getId("Cy", "Last", "C-", "01-02-1990"), 0);
+    }
+
+    void deleteCases()
+    {
+        for (int id : {1, 10, 11, 12}) {
+            m_db->updateCase(id, person(QString("P%1").arg(id), QString("N%1").arg(id)));
+            QVERIFY(!m_db->addExamination(id).isEmpty());
+            QVERIFY(m_db->writeFileToDatabase(id, {"a.jpg", "e", "L1"}, "data"));
+            m_db->writeAdditionalFields(id, Titles, {QString("town %1").arg(id)});
+        }
+        QVERIFY(m_db->deleteCase(1));
+        for (const char* table : {"files", "examinations", "additionalFields"}) {
+            QCOMPARE(count(m_db->db(), QString("SELECT count(*) FROM %1 WHERE caseId = 1").arg(table)), 0);
+            QCOMPARE(count(m_db->db(), QString("SELECT count(*) FROM %1").arg(table)), 3);
+        }
+        QCOMPARE(modelIds(m_db->getModel()), (QList<int>{10, 11, 12}));
+
+        // The freed id goes to the next case, which must not inherit the old fields.
+        QVERIFY(m_db->deleteCase(12));
+        QCOMPARE(m_db->addCase(person("New", "N-new")), 12);
+        QStringList titles{"keep"}, texts{"keep"};
+        m_db->getAdditionalFields(12, &titles, &texts);
+        QCOMPARE(titles, QStringList{"keep"});
+        QCOMPARE(texts, QStringList{"keep"});
+    }
+
+    void failedDeleteChangesNothing()
+    {
+        QCOMPARE(m_db->addCase(person("Anna", "A-1")), 1);
+        QVERIFY(m_db->writeFileToDatabase(1, {"a.jpg", "e", "L1"}, "data"));
+        exec("DROP TABLE examinations");
+        QVERIFY(!m_db->deleteCase(1));
+        QCOMPARE(m_db->getFileNames(1, "e"), QStringList{"a.jpg"});
+        QCOMPARE(m_db->getPatientInfo(1).at(0), QStringLiteral("Anna"));
+    }
+
+    void search_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<bool>("ascending");
+        QTest::addColumn<QList<int>>("ids");
+        QTest::newRow("all by last name") << "" << "lastname" << "name" << true << QList<int>{1, 3, 2};
+        QTest::newRow("all reversed") << "" << "lastname" << "name" << false << QList<int>{2, 3, 1};
+        QTest::newRow("prefix") << QString::fromUtf8("Mü") << "id" << "lastname" << true << QList<int>{1, 3};
+        QTest::newRow("ascii case") << "a" << "id" << "name" << true << QList<int>{1};
+        QTest::newRow("additional field") << "Sto" << "id" << "Town" << true << QList<int>{1, 2};
+        QTest::newRow("field not in use") << "Sto" << "id" << "Hobby" << true << QList<int>{};
+        QTest::newRow("additional, none") << "Oslo" << "id" << "Town" << true << QList<int>{};
+        QTest::newRow("bad order column") << "" << "name; DROP TABLE cases" << "name" << true << QList<int>{};
+        QTest::newRow("bad search column") << "" << "id" << "name) OR 1=1 --" << true << QList<int>{};
+    }
+    void search()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, order);
+        QFETCH(QString, column);
+        QFETCH(bool, ascending);
+        QFETCH(QList<int>, ids);
+        QSettings s(QSettings::IniFormat, QSettings::UserScope, "Telvaro", "Corvane");
+        s.beginGroup("Capillaroscopy");
+        for (int i = 0; i < 3; ++i) {
+            s.setValue(QString("additionalFields/fields/%1").arg(i), Titles.at(i));
+            s.setValue(QString("additionalFields/checkbox/%1").arg(i), i != 2);
+        }
+        s.sync();
+        m_db->addCase({"Anna", QString::fromUtf8("Müller"), "0", "1", "x"});
+        m_db->addCase({"Bo", "Zander", "1", "2", "x"});
+        m_db->addCase({"Cy", QString::fromUtf8("Mürk"), "1", "3", "x"});
+        // Case 1 matches under "Town" in two fields; it is listed once.
+        m_db->writeAdditionalFields(1, {"Town", "Town"}, {"Stockholm", "Stockton"});
+        m_db->writeAdditionalFields(2, {"Job", "Town"}, {"Sto", "Stora"});
+        m_db->writeAdditionalFields(3, {"Hobby"}, {"Stone"});
+
+        QSqlQueryModel* model = m_db->searchModel(text, order, column, ascending);
+        QCOMPARE(model, m_db->model);
+        QCOMPARE(model->columnCount(), 5);
+        QCOMPARE(modelIds(model), ids);
+        QCOMPARE(count(m_db->db(), "SELECT count(*) FROM cases"), 3);
+    }
+
+    void files()
+    {
+        QVERIFY(m_db->writeFileToDatabase(1, {"a.jpg", "e1", "L1"}, "first"));
+        QVERIFY(m_db->writeFileToDatabase(1, {"b.txt", "e2", "L1"}, "other exam"));
+        QVERIFY(m_db->writeFileToDatabase(1, {"a.jpg", "e1", "L1"}, "second"));
+        QVERIFY(m_db->writeFileToDatabase(2, {"c.jpg", "e1", "L1"}, "other case"));
+        QVERIFY(m_db->writeFileToDatabase(1, {"c.avi", "e1", "L1"}, QByteArray("\0\1", 2)));
+        QVERIFY(m_db->writeFileToDatabase(1, {"d.jpg", "e1", "R2"}, "right"));
+        // Make the storage order differ from the id order.
+        exec("UPDATE files SET id = 100 - id");
+
+        QCOMPARE(m_db->getFileNames(1, "e1"), (QStringList{"a.jpg", "a.jpg", "c.avi", "d.jpg"}));
+        QCOMPARE(m_db->getFiles(1, "e1"),
+            (QList<QByteArray>{"first", "second", QByteArray("\0\1", 2), "right"}));
+        QCOMPARE(m_db->getFileNames(1, "e1", "L1"), (QStringList{"a.jpg", "a.jpg", "c.avi"}));
+        QCOMPARE(m_db->getFiles(1, "e1", "L1"), (QList<QByteArray>{"first", "second", QByteArray("\0\1", 2)}));
+        QCOMPARE(m_db->amountOfImages(1, "e1", "L1"), 3);
+        QCOMPARE(m_db->amountOfImages(1, "e1", "R5"), 0);
+
+        m_db->changeDataOfFile(1, "e1", "c.avi", "changed");
+        QCOMPARE(m_db->getFiles(1, "e1", "L1").last(), QByteArray("changed"));
+        m_db->deleteFile(1, "e1", "a.jpg");
+        QCOMPARE(m_db->getFileNames(1, "e1"), (QStringList{"c.avi", "d.jpg"}));
+        QCOMPARE(m_db->getFileNames(2, "e1"), QStringList{"c.jpg"});
+
+        exec("DROP TABLE files");
+        QVERIFY(!m_db->writeFileToDatabase(1, {"a.jpg", "e1", "L1"}, "x"));
+        QCOMPARE(m_db->getFileNames(1, "e1"), QStringList());
+        QCOMPARE(m_db->amountOfImages(1, "e1", "L1"), 0);
+    }
+
+    void comments()
+    {
+        QCOMPARE(m_db->loadText(1, "e"), QString());
+        QVERIFY(m_db->saveFile(1, "e", QByteArray("abc\0def", 7)));
+        QVERIFY(m_db->saveFile(1, "e", "later"));
+        QCOMPARE(m_db->loadText(1, "e"), QStringLiteral("abc"));
+        QCOMPARE(m_db->getFileNames(1, "e", "NA"), QStringList{"report.txt"});
+        QVERIFY(m_db->saveFile(1, "f", QString::fromUtf8("µm² ok").toUtf8()));
+        QCOMPARE(m_db->loadText(1, "f"), QString::fromUtf8("µm² ok"));
+        exec("DROP TABLE files");
+        QVERIFY(!m_db->saveFile(1, "g", "x"));
+    }
+
+    void examinations()
+    {
+        m_db->setClock([] { return QDateTime(QDate(2023, 12, 1), QTime(9, 5, 30)); });
+        QCOMPARE(m_db->addExamination(1), QStringLiteral("01-12-2023 09.05"));
+        QCOMPARE(m_db->addExamination(1), QStringLiteral("01-12-2023 09.06"));
+        // Another case has its own names.
+        QCOMPARE(m_db->addExamination(2), QStringLiteral("01-12-2023 09.05"));
+        const QStringList newestFirst{"01-12-2023 09.06", "01-12-2023 09.05"};
+        QCOMPARE(m_db->getPatientCases(1), newestFirst);
+        QCOMPARE(m_db->openExamination(1), newestFirst);
+        QCOMPARE(m_db->getPatientCases(3), QStringList());
+        exec("DROP TABLE examinations");
+        QCOMPARE(m_db->addExamination(1), QString());
+        QCOMPARE(m_db->getPatientCases(1), QStringList());
+    }
+
+    void tracesHoldNoPersonalData()
+    {
+        const_cast<QLoggingCategory&>(lcTrace()).setEnabled(QtDebugMsg, true);
+        g_trace.clear();
+        QtMessageHandler previous = qInstallMessageHandler(collect);
+        m_db->addCase({"Zelda", "Quist", "0", "870101-9999", "01-01-1987"});
+        m_db->getPatientInfo(1);
+        m_db->searchModel("Zel", "name", "name", true);
+        m_db->writeFileToDatabase(1, {"Zelda_knee.jpg", "e", "L1"}, "data");
+        m_db->saveFile(1, "e", "Zelda is fine");
+        m_db->deleteCase(1);
+        qInstallMessageHandler(previous);
+        const_cast<QLoggingCategory&>(lcTrace()).setEnabled(QtDebugMsg, false);
+        const QString all = g_trace.join('\n');
+        QVERIFY(all.contains("PatientDatabase::addCase"));
+        for (const char* secret : {"Zel", "Quist", "870101", "1987", "372946"})
+            QVERIFY2(!all.contains(secret), secret);
+    }
+
+    void additionalFields()
+    {
+        m_db->writeAdditionalFields(1, Titles, {"Oslo", "Smith"});
+        QStringList titles, texts;
+        m_db->getAdditionalFields(1, &titles, &texts);
+        QCOMPARE(titles, Titles);
+        QCOMPARE(texts, (QStringList{"Oslo", "Smith", "", "", "", "", ""}));
+
+        exec("UPDATE additionalFields SET id = 4 WHERE caseId = 1");
+        m_db->writeAdditionalFields(1, Titles, {"Bergen"});
+        QCOMPARE(count(m_db->db(), "SELECT id FROM additionalFields WHERE caseId = 1"), 4);
+        QCOMPARE(count(m_db->db(), "SELECT count(*) FROM additionalFields"), 1);
+        m_db->writeAdditionalFields(2, Titles, {"Umeå"});
+        QCOMPARE(count(m_db->db(), "SELECT id FROM additionalFields WHERE caseId = 2"), 5);
+
+        titles = QStringList{"a"};
+        texts.clear();
+        m_db->getAdditionalFields(1, &titles, &texts);
+        QCOMPARE(titles.size(), 8);
+        QCOMPARE(texts.first(), QStringLiteral("Bergen"));
+        QStringList none{"x"}, noneTexts;
+        m_db->getAdditionalFields(3, &none, &noneTexts);
+        QCOMPARE(none, QStringList{"x"});
+        QVERIFY(noneTexts.isEmpty());
+    }
+};
+
+CORVANE_TEST_MAIN(TestPatientDatabase)
+#include "tst_patientdatabase.moc"

@@ -1,0 +1,368 @@
+#include "framework/report/CreateReportScrollArea.h"
+#include "framework/report/ReportDevices.h"
+#include "framework/settings/AppSettings.h"
+#include "framework/ui/LoadingDialog.h"
+#include "tests/framework/report/TestReport.h"
+#include "tests/support/FakeDesktopOpener.h"
+#include "tests/support/FakePrompts.h"
+#include "tests/support/SettingsSandbox.h"
+#include "tests/support/TestMain.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QMenuBar>
+#include <QProcess>
+#include <QProgressBar>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTextDocument>
+#include <QTextTable>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+struct Word {
+    int page;
+    double xMin;
+    QString text;
+};
+
+QString run(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int pageCount(const QString& pdf)
+{
+    const QRegularExpression re(QStringLiteral("Pages:\\s+(\\d+)"));
+    return re.match(run("pdfinfo", {pdf})).captured(1).toInt();
+}
+
+QString pageText(const QString& pdf, int page)
+{
+    QString text = run("pdftotext", {"-layout", "-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
+    return text.replace(QChar(0xFB01), "fi").replace(QChar(0xFB02), "fl");
+}
+
+// How many pixels of a page, rendered small, are close to the colour.
+int pixelsOf(const QString& pdf, int page, QColor colour)
+{
+    const QString base = QFileInfo(pdf).absolutePath() + QString("/page%1").arg(page);
+    run("pdftoppm", {"-r", "20", "-png", "-singlefile", "-f", QString::number(page), "-l", QString::number(page),
+                        pdf, base});
+    const QImage image(base + ".png");
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (qAbs(c.red() - colour.red()) < 40 && qAbs(c.green() - colour.green()) < 40
+                && qAbs(c.blue() - colour.blue()) < 40)
+                ++count;
+        }
+    }
+    return count;
+}
+
+QList<Word> words(const QString& pdf)
+{
+    const QString html = run("pdftotext", {"-bbox", pdf, "-"});
+    QList<Word> out;
+    int page = 0;
+    const QRegularExpression re(
+        QStringLiteral("<page |<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"[0-9.]+\" yMax=\"[0-9.]+\">([^<]*)</word>"));
+    auto it = re.globalMatch(html);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        if (m.captured(0).startsWith("<page")) {
+            ++page;
+            continue;
+        }
+        out.append({page, m.captured(1).toDouble(), m.captured(2)});
+    }
+    return out;
+}
+
+// x in device pixels of the printable area (300 dpi, 0.5 inch left margin).
+double deviceX(double points)
+{
+    return points * 300.0 / 72.0 - 150.0;
+}
+
+QString resultsText(const QStringList& rows, const QString& device = QStringLiteral("Telvaro 5MP Cam"),
+    const QString& comments = QStringLiteral("Looks fine"))
+{
+    QStringList lines{"Image Name:\tpic", "", "Device:\t" + device, "Resolution:\t1600x1200",
+        "Magnification:\tNo Magnification", "Calibration:\t0.01\tmm", "", "Tool\tPhysical quantity\tValue\tUnit\t"};
+    lines << rows;
+    lines << "Comments:" + (comments.isEmpty() ? QString() : "\n" + comments);
+    return lines.join('\n');
+}
+
+QPixmap picture()
+{
+    QPixmap p(400, 300);
+    p.fill(Qt::darkCyan);
+    return p;
+}
+
+QList<QStringList> tableCells(QTextDocument& doc)
+{
+    QList<QStringList> rows;
+    for (QTextFrame* frame : doc.rootFrame()->childFrames()) {
+        if (auto* table = qobject_cast<QTextTable*>(frame)) {
+            for (int r = 0; r < table->rows(); ++r) {
+                QStringList row;
+                for (int c = 0; c < table->columns(); ++c)
+                    row << table->cellAt(r, c).firstCursorPosition().block().text();
+                rows << row;
+            }
+        }
+    }
+    return rows;
+}
+}
+
+class TestReportPdf : public QObject
+{
+    Q_OBJECT
+    SettingsSandbox* m_sandbox = nullptr;
+    FakePrompts* m_prompts = nullptr;
+    FakeDesktopOpener* m_opener = nullptr;
+
+    QString pdfPath() const { return m_sandbox->path() + "/out.pdf"; }
+
+    // Save Report with a chosen file, then the timer's slot.
+    void writePdf(TestReport& report, const QString& file)
+    {
+        report.showReport();
+        m_prompts->answer(file);
+        report.saveReportAction->trigger();
+        QVERIFY(report.pdfTimer->isActive());
+        report.createPDF();
+    }
+
+private slots:
+    void init()
+    {
+        m_sandbox = new SettingsSandbox;
+        m_prompts = new FakePrompts;
+        m_opener = new FakeDesktopOpener;
+        CreateReport::setDateSource([] { return QDate(2014, 5, 3); });
+    }
+    void cleanup()
+    {
+        CreateReport::setDateSource(nullptr);
+        delete m_opener;
+        delete m_prompts;
+        delete m_sandbox;
+    }
+
+    void onePageAndModulePages()
+    {
+        TestReport report;
+        report.modulePages = 1;
+        writePdf(report, pdfPath());
+        QCOMPARE(pageCount(pdfPath()), 2);
+        const QList<Word> all = words(pdfPath());
+        bool one = false;
+        bool two = false;
+        for (const Word& w : all) {
+            if (w.page == 1 && w.text == "1") {
+                QVERIFY2(qAbs(deviceX(w.xMin) - 2179) < 3, qPrintable(QString::number(deviceX(w.xMin))));
+                one = true;
+            }
+            if (w.page == 2 && w.text == "2") {
+                QVERIFY(qAbs(deviceX(w.xMin) - 2179) < 3);
+                two = true;
+            }
+        }
+        QVERIFY(one && two);
+        QVERIFY(pageText(pdfPath(), 2).contains("Jane Doe - 2014-05-03 - 2"));
+        QCOMPARE(m_opener->opened, QList<QUrl>{QUrl::fromLocalFile(pdfPath())});
+        QCOMPARE(report.calls.filter("Print"), (QStringList{"prepareForPrint", "restoreAfterPrint"}));
+        QVERIFY(report.calls.contains("addPageModuleBased"));
+        QCOMPARE(report.zoom, 1.0);
+        QVERIFY(!report.scrollArea->isVisible());
+        QVERIFY(report.menuBar->isVisibleTo(&report));
+        QVERIFY(report.saveReportAction->isEnabled());
+        QCOMPARE(m_prompts->count("critical"), 0);
+    }
+
+    void splitFirstPage()
+    {
+        // Widgets render as outlines, so the halves are told apart by colour.
+        TestReport report;
+        report.split = true;
+        QPixmap logo(300, 160);
+        logo.fill(Qt::blue);
+        report.logoPixmap = logo;
+        report.rescaleAll();
+        QPixmap red(300, 300);
+        red.fill(Qt::red);
+        auto* body = new QLabel;
+        body->setPixmap(red);
+        report.bodyLayout->addWidget(body);
+        writePdf(report, pdfPath());
+        QCOMPARE(m_prompts->count("information"), 1);
+        QCOMPARE(m_prompts->last("information")->title, QStringLiteral("First page"));
+        QCOMPARE(m_prompts->last("information")->text,
+            QStringLiteral("The first page is too big to fit in one page and will be split into two."));
+        QCOMPARE(pageCount(pdfPath()), 2);
+        QVERIFY(pixelsOf(pdfPath(), 1, Qt::blue) > 0);
+        QCOMPARE(pixelsOf(pdfPath(), 1, Qt::red), 0);
+        QVERIFY(pixelsOf(pdfPath(), 2, Qt::red) > 0);
+        QCOMPARE(pixelsOf(pdfPath(), 2, Qt::blue), 0);
+        QVERIFY(pageText(pdfPath(), 2).contains("Jane Doe - 2014-05-03 - 2"));
+        QVERIFY(report.headerWidget->isVisibleTo(&report));
+        QVERIFY(report.bodyWidget->isVisibleTo(&report));
+    }
+
+    void picturePagesAndProgress()
+    {
+        TestReport report;
+        for (int i = 0; i < 3; ++i) {
+            auto* cell = new CreateReportImageView(i, 1.0, 300, 200);
+            report.bodyLayout->addWidget(cell);
+            report.imageCells << cell;
+        }
+        report.imageCells[0]->addPixmap(picture(), "Finger One", "F1", 1);
+        report.imageCells[0]->addTextFile(resultsText({"Line 1\tLength\t2.5\tmm\t"}));
+        report.imageCells[2]->addPixmap(picture(), "Finger Three", "F3", 0);
+        report.imageCells[2]->addTextFile(resultsText({}));
+        QSignalSpy progress(report.loadingDialog->progressBar(), &QProgressBar::valueChanged);
+        writePdf(report, pdfPath());
+        QList<int> values;
+        for (const auto& args : progress)
+            values << args.at(0).toInt() * 100 / 300;
+        QCOMPARE(values, (QList<int>{0, 40, 60, 80, 100}));
+        QVERIFY(!report.loadingDialog->isVisible());
+        QCOMPARE(pageCount(pdfPath()), 3);
+        const QString second = pageText(pdfPath(), 2);
+        QVERIFY(second.contains("Finger One, No Magnification"));
+        QVERIFY(second.contains("Follow Up"));
+        QVERIFY(second.contains("Measurement Results"));
+        QVERIFY(second.contains("Length"));
+        QVERIFY(second.contains("Looks fine"));
+        QVERIFY(second.contains("Jane Doe - 2014-05-03 - 2"));
+        QVERIFY(pageText(pdfPath(), 3).contains("Finger Three, No Magnification"));
+        QVERIFY(pageText(pdfPath(), 3).contains("Jane Doe - 2014-05-03 - 3"));
+    }
+
+    void captionInfo()
+    {
+        QCOMPARE(CreateReport::getInfo(resultsText({}), 4), QStringLiteral("No Magnification\n"));
+        QString crlf = resultsText({});
+        crlf.replace("\n", "\r\n");
+        QCOMPARE(CreateReport::getInfo(crlf, 4), QStringLiteral("No Magnification\n"));
+    }
+
+    void tables_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<QStringList>>("rows");
+        const QStringList header{"Tool", "Physical quantity", "Value", "Unit"};
+        QTest::newRow("two fields") << resultsText({"A\tB"}) << QList<QStringList>{header, {"A", "B", "B", "B"}};
+        QTest::newRow("full row") << resultsText({"Line 1\tLength\t2.5\tmm\t"})
+                                  << QList<QStringList>{header, {"Line 1", "Length", "2.5", "mm"}};
+        QTest::newRow("unit repair") << resultsText({QString("Area 1\tArea\t3\t\uFFFDm\uFFFD\t")})
+                                     << QList<QStringList>{header, {"Area 1", "Area", "3", "\u00b5m\u00b2"}};
+        QString crlf = resultsText({"Line 1\tLength\t2.5\tmm\t", "Line 2\tLength\t3\tmm\t"});
+        crlf.replace("\n", "\r\n");
+        QTest::newRow("crlf") << crlf
+                              << QList<QStringList>{header, {"Line 1", "Length", "2.5", "mm"},
+                                     {"Line 2", "Length", "3", "mm"}};
+        QTest::newRow("ends at empty line") << resultsText({"A\tB\tC\tD", "", "E\tF\tG\tH"})
+                                            << QList<QStringList>{header, {"A", "B", "C", "D"}};
+        QTest::newRow("unknown device") << resultsText({"A\tB"}, "Webcam") << QList<QStringList>{};
+        QString early = resultsText({"A\tB"});
+        early.replace("Resolution:", "Comments: Resolution:");
+        QTest::newRow("comments early") << early << QList<QStringList>{};
+    }
+    void tables()
+    {
+        QFETCH(QString, text);
+        QFETCH(QList<QStringList>, rows);
+        TestReport report;
+        QTextDocument doc;
+        QTextCursor cursor(&doc);
+        report.addTable(text, cursor);
+        QCOMPARE(tableCells(doc), rows);
+        QCOMPARE(doc.toPlainText().contains("Measurement Results"), !rows.isEmpty());
+    }
+
+    void devicesProvider()
+    {
+        QCOMPARE(ReportDevices::supportedDevices(),
+            (QStringList{"Telvaro 5MP Cam", "5MP Camera", "DFG/USB2pro", "DFG/USB2-lt", "Blackmagic WDM Capture",
+                "Telvaro 2.0MP Camera"}));
+        ReportDevices::setProvider([] { return QStringList{"Webcam"}; });
+        TestReport report;
+        QTextDocument doc;
+        QTextCursor cursor(&doc);
+        report.addTable(resultsText({"A\tB"}, "Webcam"), cursor);
+        ReportDevices::setProvider(nullptr);
+        QCOMPARE(tableCells(doc).size(), 2);
+    }
+
+    void comments_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("text") << resultsText({}) << "\n\nComments\nLooks fine";
+        QTest::newRow("empty") << resultsText({}, "Telvaro 5MP Cam", "") << "";
+        QTest::newRow("none") << "Image Name:\tpic" << "";
+        QTest::newRow("crlf") << QString("Comments:\r\nline one\r\nline two") << "\n\nComments\nline one\nline two";
+    }
+    void comments()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        TestReport report;
+        QTextDocument doc;
+        QTextCursor cursor(&doc);
+        report.addComments(text, cursor);
+        QCOMPARE(doc.toPlainText(), expected);
+    }
+
+    void longResultsContinue()
+    {
+        TestReport report;
+        auto* cell = new CreateReportImageView(0, 1.0, 300, 200);
+        report.bodyLayout->addWidget(cell);
+        report.imageCells << cell;
+        QStringList rows;
+        for (int i = 0; i < 150; ++i)
+            rows << QString("Row%1\tLength\t%2\tmm\t").arg(i).arg(i);
+        cell->addPixmap(picture(), "Finger", "F", 0);
+        cell->addTextFile(resultsText(rows));
+        writePdf(report, pdfPath());
+        const int pages = pageCount(pdfPath());
+        QVERIFY(pages >= 3);
+        const QString last = pageText(pdfPath(), pages);
+        QVERIFY(last.contains("Row149"));
+        QVERIFY(last.contains(QString("Jane Doe - 2014-05-03 - %1").arg(pages)));
+        QVERIFY(pageText(pdfPath(), 2).contains("Row0"));
+    }
+
+    void unwritableFile()
+    {
+        TestReport report;
+        writePdf(report, m_sandbox->path() + "/no/such/folder/out.pdf");
+        QCOMPARE(m_prompts->count("critical"), 1);
+        QCOMPARE(m_prompts->last("critical")->title, QStringLiteral("Save Report"));
+        QCOMPARE(m_prompts->last("critical")->text, QStringLiteral("The report could not be written."));
+        QVERIFY(m_opener->opened.isEmpty());
+        QCOMPARE(report.zoom, 1.0);
+        QCOMPARE(report.calls.count("restoreAfterPrint"), 1);
+        QVERIFY(report.menuBar->isVisibleTo(&report));
+        QVERIFY(!report.loadingDialog->isVisible());
+        QVERIFY(report.saveReportAction->isEnabled());
+    }
+};
+
+CORVANE_TEST_MAIN(TestReportPdf)
+#include "tst_reportpdf.moc"

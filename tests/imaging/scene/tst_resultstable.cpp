@@ -1,0 +1,115 @@
+#include "imaging/items/FreeFormMeasurement.h"
+#include "imaging/items/LineMeasurement.h"
+#include "imaging/scene/InfoOverlay.h"
+#include "imaging/scene/ResultsTable.h"
+#include "tests/support/TestMain.h"
+
+#include <QGraphicsItemGroup>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QTableWidget>
+
+class TestResultsTable : public QObject
+{
+    Q_OBJECT
+    QGraphicsScene* m_scene = nullptr;
+    QTableWidget* m_table = nullptr;
+
+    LineMeasurement* line(int n, double length)
+    {
+        auto* l = new LineMeasurement(QPen(Qt::red), QFont(), QBrush(Qt::black), n, m_scene);
+        l->setCalibration("mm", 0.01);
+        l->startDraw(QPointF(0, 0));
+        l->endDraw(QPointF(length, 0));
+        return l;
+    }
+
+    QStringList row(int r) const
+    {
+        QStringList l;
+        for (int c = 0; c < 4; ++c)
+            l << m_table->item(r, c)->data(Qt::DisplayRole).toString();
+        return l;
+    }
+
+private slots:
+    void init()
+    {
+        m_scene = new QGraphicsScene(0, 0, 1000, 800);
+        m_table = new QTableWidget(0, 4);
+    }
+    void cleanup()
+    {
+        delete m_table;
+        delete m_scene;
+    }
+
+    void refill()
+    {
+        // Three rows read from a results file stay on top.
+        for (int r = 0; r < 3; ++r)
+            ResultsTable::writeRow(m_table, r, r, QString("file %1").arg(r), "Length", "mm");
+        auto* free = new FreeFormMeasurement(QPen(Qt::red), QFont(), QBrush(Qt::black), 1, m_scene);
+        free->setCalibration("mm", 0.01);
+        free->startDraw(QPointF(0, 0));
+        free->draw(QPointF(100, 0));
+        free->draw(QPointF(100, 100));
+        free->draw(QPointF(0, 100));
+        free->endDraw(QPointF(0, 100));
+        QList<SceneItemBase*> items{line(1, 100), line(2, 300), free};
+
+        ResultsTable::refill(m_table, 3, items);
+        ResultsTable::refill(m_table, 3, items); // rewritten, not appended
+        QCOMPARE(m_table->rowCount(), 7);
+        QCOMPARE(row(0), (QStringList{"file 0", "Length", "0", "mm"}));
+        QCOMPARE(row(3), (QStringList{"Distance 1", "Length", "1", "mm"}));
+        QCOMPARE(row(4), (QStringList{"Distance 2", "Length", "3", "mm"}));
+        QCOMPARE(row(5), (QStringList{"Area 1", "Perimiter", "4", "mm"}));
+        QCOMPARE(row(6), (QStringList{"", "Area", "1", "mm\u00B2"}));
+        QTableWidgetItem* value = m_table->item(4, 2);
+        QCOMPARE(value->data(Qt::DisplayRole).userType(), int(QMetaType::Double));
+        for (int c = 0; c < 4; ++c)
+            QCOMPARE(m_table->item(5, c)->flags(), Qt::ItemFlags(Qt::ItemIsSelectable));
+
+        // A hidden item ends the walk: it and everything after it give no rows.
+        items.at(1)->setVisible(false);
+        ResultsTable::refill(m_table, 3, items);
+        QCOMPARE(m_table->rowCount(), 4);
+        ResultsTable::refill(m_table, 0, {});
+        QCOMPARE(m_table->rowCount(), 0);
+    }
+
+    void infoOverlay_data()
+    {
+        QTest::addColumn<int>("magIndex");
+        QTest::addColumn<QString>("last");
+        QTest::newRow("none") << -1 << "Magnification: \t No magnification";
+        QTest::newRow("second") << 1 << "Magnification: \t20x ";
+    }
+    void infoOverlay()
+    {
+        QFETCH(int, magIndex);
+        QFETCH(QString, last);
+        const QStringList lines = InfoOverlay::lines("pic 1", "1600x1200", "Cam", magIndex, "20x");
+        QCOMPARE(lines, (QStringList{"Title: \tpic 1 ", "Resolution: \t1600x1200 ", "Device: \tCam ", last}));
+        QGraphicsItemGroup* group = InfoOverlay::build(m_scene, 1000, 2, lines);
+        QCOMPARE(group->childItems().size(), 5);
+        auto* box = qgraphicsitem_cast<QGraphicsRectItem*>(group->childItems().first());
+        QVERIFY(box);
+        QCOMPARE(box->rect(), QRectF(800, 3, 200, 43));
+        QCOMPARE(box->brush().color(), QColor(Qt::lightGray));
+        QCOMPARE(box->pen().widthF(), 2.0);
+        for (int i = 0; i < 4; ++i) {
+            auto* text = qgraphicsitem_cast<QGraphicsSimpleTextItem*>(group->childItems().at(i + 1));
+            QVERIFY(text);
+            QCOMPARE(text->scenePos(), QPointF(800, i * 10 + 3));
+            QCOMPARE(text->text(), lines.at(i));
+        }
+        delete group;
+        QCOMPARE(m_scene->items().size(), 0);
+    }
+};
+
+CORVANE_TEST_MAIN(TestResultsTable)
+#include "tst_resultstable.moc"
