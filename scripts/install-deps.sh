@@ -8,7 +8,8 @@ pkgs=(
   libsqlcipher-dev sqlcipher
   libopencv-core-dev libopencv-imgproc-dev
   libjpeg-dev libtiff-dev libbenchmark-dev
-  xvfb xauth poppler-utils socat
+  xvfb xauth poppler-utils socat xdotool imagemagick libx11-dev x11-utils
+  qttranslations5-l10n
   fonts-liberation fonts-crosextra-carlito fonts-dejavu-core
 )
 missing=()
