@@ -2,7 +2,12 @@
 #include "framework/database/PatientDatabase.h"
 
 #include <QByteArray>
+#include <QList>
+#include <QPoint>
+#include <QPointF>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 
 class QSqlQuery;
 
@@ -35,6 +40,58 @@ public:
         QByteArray data);
     bool writeFlags(int caseId, QString examinationDate, int imageId, int x, int y, int flag);
 
+    // Every row added, also for a name the view already holds. True when stored.
+    bool writeImagesToDatabase(int caseId, QString examinationDate, int imageId, QString fileName, QByteArray data);
+
+    // Changers and deleters of one view (case, examination and view matched exactly);
+    // true when the statement ran. "*" as name deletes every image of the view.
+    using PatientDatabase::changeDataOfFile;
+    using PatientDatabase::deleteFile;
+    bool changeDataOfFile(int caseId, QString examinationDate, int imageId, QString fileName, QByteArray data);
+    bool changeFilesXY(int caseId, QString examinationDate, int imageId, int x, int y, QString fileName);
+    bool changeFlagsXY(int caseId, QString examinationDate, int imageId, int x, int y, int oldX, int oldY);
+    bool deleteFile(int caseId, QString examinationDate, int imageId, QString fileName);
+    bool deleteFiles(int caseId, QString examinationDate, int imageId);
+    bool deleteFlag(int caseId, QString examinationDate, int imageId, int x, int y);
+    bool deleteFlags(int caseId, QString examinationDate, int imageId);
+    bool deleteImage(int caseId, QString examinationDate, int imageId, QString fileName);
+
+    // Getters of one view. Rows come in storage order unless sorted by y (ties in storage
+    // order); out-lists are appended to, never cleared. A recording or sound note is a name
+    // containing "avi" or "wav", case-sensitive.
+    // One point per file that is no recording, by y.
+    QList<QPoint> amountOfMoles(int caseId, QString examinationDate, int imageId);
+    // The view's moles: its flag rows.
+    int getFileNumbers(int caseId, QString examinationDate, int imageId);
+    QByteArray getFile(int caseId, QString examinationDate, int imageId, QString fileName, int x, int y);
+    // (0, 0) for an unknown name.
+    QPointF getFileXY(int caseId, QString examinationDate, int imageId, QString fileName);
+    using PatientDatabase::getFiles;
+    void getFiles(int caseId, QString examinationDate, int imageId, QStringList* names, QList<QByteArray>* data);
+    // The files inside the mole window of (x, y).
+    void getFiles(int caseId, QString examinationDate, int imageId, int x, int y, QStringList* names,
+        QList<QByteArray>* data);
+    // The files at exactly (x, y).
+    void getFilesForXY(int caseId, QString examinationDate, int imageId, int x, int y, QStringList* names,
+        QList<QByteArray>* data);
+    void getFilesSortedByY(int caseId, QString examinationDate, int imageId, QStringList* names,
+        QList<QByteArray>* data);
+    void getRecordedFiles(int caseId, QString examinationDate, int imageId, QStringList* names,
+        QList<QByteArray>* data);
+    void getFilesXY(int caseId, QString examinationDate, int imageId, QStringList* names, QList<QPointF>* positions);
+    void getThumbnailsForXY(int caseId, QString examinationDate, int imageId, int x, int y, QStringList* names,
+        QList<QByteArray>* thumbnails);
+    // Every flag inside the mole window of (x, y).
+    QList<int> getFlag(int caseId, QString examinationDate, int imageId, int x, int y);
+    // The first flag's position inside the window, (0, 0) when none.
+    QPoint getFlagXY(int caseId, QString examinationDate, int imageId, int x, int y);
+    // Every flag's position; the flags are appended to `flags` in the same order.
+    QList<QPoint> getFlags(int caseId, QString examinationDate, int imageId, QList<int>* flags);
+    void getImages(int caseId, QString examinationDate, int imageId, QStringList* names, QList<QByteArray>* data);
+    // Counts over the whole examination: every view and the hand map.
+    int getAmountOfFiles(int caseId, QString examinationDate);
+    int getAmountOfImages(int caseId, QString examinationDate);
+
     // The thumbnail stored beside a file: the picture fitted into 100 x 75 as JPEG of
     // quality 100; empty for a results text and for data that is no picture.
     static QByteArray makeThumbnail(const QString& fileName, const QByteArray& data);
@@ -44,6 +101,10 @@ public:
     int moleTolerance = 4;
 
 protected:
+    // Texts and bytes are stored as such, never as NULL.
+    static QVariant textValue(const QString& value);
+    static QVariant blobValue(const QByteArray& value);
+
     void checkDatabase();
     void updateDatabaseFromV100();
     void updateDatabaseFromV110();
@@ -52,8 +113,14 @@ protected:
     // window around (x, y); a negative tolerance counts as 0.
     static QString windowCondition();
     void bindWindow(QSqlQuery& query, int x, int y) const;
+    // Prepares head + " WHERE caseId = ? AND examinationDate = ? AND imageId = ?" + tail
+    // with the head's values and the three keys bound; the caller binds what the tail asks for.
+    QSqlQuery viewQuery(const QString& head, int caseId, const QString& examinationDate, int imageId,
+        const QString& tail = QString(), const QVariantList& headValues = {}) const;
 
 private:
+    // Rows of an examination over every view; `table` is one of our own table names.
+    int countExaminationRows(const QString& table, int caseId, const QString& examinationDate) const;
     bool migrateLegacyFile(const QString& legacyPath, const QString& filePath);
     void showOpenError();
 
