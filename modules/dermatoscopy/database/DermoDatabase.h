@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QPair>
 #include <QPoint>
 #include <QPointF>
 #include <QString>
@@ -27,10 +28,36 @@ public:
     ~DermoDatabase() override;
 
     bool open() override;
+    // All rows of the case in every table, in one transaction: everything or nothing.
+    bool deleteCase(int caseId) override;
     void createDatabase() override;
     void updateCase(int caseId, QStringList record) override;
     // 1 male, 0 female; 0 for an unknown case.
     int getGender(int caseId);
+
+    // The rows of one examination in one transaction; a signed examination is kept (false).
+    bool deleteExamination(int caseId, QString examinationDate);
+
+    // The notes record: eight texts (data, anamnesis, hereditary, skinType, prevSkinDis,
+    // status, actions, printedName) and two flags (acceptPhoto, signed). getNotes appends
+    // exactly eight texts and two flags, empty and false without a row.
+    void getNotes(int caseId, QString examinationDate, QStringList* texts, QList<bool>* flags);
+    bool getSigned(int caseId, QString examinationDate);
+    // False, and nothing written, with fewer than eight texts or two flags.
+    bool writeNotes(int caseId, QString examinationDate, QStringList texts, QList<bool> flags);
+
+    // The hand map's summary form, one row per examination.
+    QByteArray getSummary(int caseId, QString examinationDate);
+    bool writeSummary(int caseId, QString examinationDate, QByteArray data);
+
+    // The view pictures of the photo slots, one row per examination and slot.
+    QByteArray getView(int caseId, QString examinationDate, int imageId);
+    // The slots that hold a picture, ascending.
+    QList<int> getViewIds(int caseId, QString examinationDate);
+    // Appends slot and picture of every view row, in storage order.
+    void getViews(int caseId, QString examinationDate, QList<int>* imageIds, QList<QByteArray>* data);
+    void writeViewsToDatabase(int caseId, QString examinationDate, int imageId, QByteArray data) override;
+    bool deleteView(int caseId, QString examinationDate, int imageId);
 
     // The body map's positional writers. A file snaps to the first flag stored inside the
     // mole window of (x, y); a flag write updates every flag inside it, or adds one.
@@ -119,6 +146,13 @@ protected:
         const QString& tail = QString(), const QVariantList& headValues = {}) const;
 
 private:
+    // Runs the statements, each with the same values bound, in one transaction; a failing
+    // one is traced with its text and undoes them all.
+    bool deleteInTransaction(const QList<QPair<QString, const char*>>& steps, const QVariantList& values);
+    // The id for the one row of `table` whose keys match: the row's own id bound, 1 in an
+    // empty table, else the largest id plus one. False when the table cannot be read.
+    bool ownRowId(const QString& table, const QString& keyCondition, const QVariantList& keys, QString* idSql,
+        QVariant* id);
     // Rows of an examination over every view; `table` is one of our own table names.
     int countExaminationRows(const QString& table, int caseId, const QString& examinationDate) const;
     bool migrateLegacyFile(const QString& legacyPath, const QString& filePath);
