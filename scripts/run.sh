@@ -5,8 +5,9 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$(nproc)"
-if [ -x build/app/Corvane ]; then
-  exec build/app/Corvane "$@"
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "No display to show the program on: run it under a virtual one with" >&2
+  echo "  xvfb-run -a bash scripts/run.sh" >&2
+  exit 1
 fi
-echo "The Corvane program is not built yet: the main window does not exist in this version." >&2
-exit 1
+exec build/app/Corvane "$@"

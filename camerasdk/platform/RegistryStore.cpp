@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <set>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,12 +45,63 @@ std::string resolvePath()
 
 const char* hexDigits = "0123456789abcdef";
 
+// The characters that would break a line apart or make it look like a key, each written as
+// "[" and a letter. Files without any of them read exactly as they are written.
+struct Escape {
+    char plain;
+    char letter;
+};
+constexpr Escape escapes[] = {{'[', 'o'}, {']', 'c'}, {'=', 'e'}, {'\r', 'r'}, {'\n', 'n'}};
+
+// A name never holds a bare "=", which ends it; key paths and values may.
+std::string escaped(const std::string& text, bool isName)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        const Escape* e = nullptr;
+        for (const Escape& x : escapes)
+            if (x.plain == c && (c != '=' || isName))
+                e = &x;
+        if (e) {
+            out += '[';
+            out += e->letter;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+bool unescaped(const std::string& text, std::string& out)
+{
+    out.clear();
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == ']' || c == '\r' || c == '\n')
+            return false;
+        if (c != '[') {
+            out += c;
+            continue;
+        }
+        if (++i == text.size())
+            return false;
+        const Escape* e = nullptr;
+        for (const Escape& x : escapes)
+            if (x.letter == text[i])
+                e = &x;
+        if (!e)
+            return false;
+        out += e->plain;
+    }
+    return true;
+}
+
 bool parseEntry(const std::string& line, Entry& e)
 {
     const auto eq = line.find('=');
-    if (eq == std::string::npos)
+    if (eq == std::string::npos || !unescaped(line.substr(0, eq), e.name))
         return false;
-    e.name = line.substr(0, eq);
     const std::string v = line.substr(eq + 1);
     if (v.rfind("dword:", 0) == 0) {
         char* end = nullptr;
@@ -62,8 +114,11 @@ bool parseEntry(const std::string& line, Entry& e)
         return true;
     }
     if (v.rfind("sz:", 0) == 0) {
+        std::string text;
+        if (!unescaped(v.substr(3), text))
+            return false;
         e.type = RegistryStore::Type::String;
-        e.data.assign(v.begin() + 3, v.end());
+        e.data.assign(text.begin(), text.end());
         return true;
     }
     if (v.rfind("bin:", 0) == 0) {
@@ -83,7 +138,19 @@ bool parseEntry(const std::string& line, Entry& e)
     return false;
 }
 
-// Returns false when the file exists but cannot be read.
+// One warning per damaged line and file, however often the file is read.
+std::set<std::string> g_warned;
+
+void warnUnreadable(const std::string& file, size_t lineNumber, const std::string& line)
+{
+    if (!g_warned.insert(file + '\n' + line).second)
+        return;
+    std::fprintf(stderr, "vantacam: %s line %zu cannot be read and is ignored\n", file.c_str(), lineNumber);
+}
+
+// Returns false when the file exists but cannot be read. Lines that cannot be read are left
+// out: an entry never becomes a key, and the entries under an unreadable key line are
+// dropped rather than added to the key before it.
 bool load(const std::string& file, std::vector<Section>& out)
 {
     out.clear();
@@ -93,18 +160,40 @@ bool load(const std::string& file, std::vector<Section>& out)
         return ::stat(file.c_str(), &st) != 0; // missing is an empty store
     }
     std::string line;
+    size_t lineNumber = 0;
+    bool inReadableSection = false;
     while (std::getline(in, line)) {
+        ++lineNumber;
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
+        if (line.empty())
+            continue;
         if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
-            out.push_back({line.substr(1, line.size() - 2), {}});
+            std::string path;
+            inReadableSection = unescaped(line.substr(1, line.size() - 2), path);
+            if (inReadableSection)
+                out.push_back({path, {}});
+            else
+                warnUnreadable(file, lineNumber, line);
             continue;
         }
         Entry e;
-        if (!out.empty() && parseEntry(line, e))
+        if (inReadableSection && parseEntry(line, e))
             out.back().entries.push_back(e);
+        else
+            warnUnreadable(file, lineNumber, line);
     }
     return true;
+}
+
+bool operator==(const Entry& a, const Entry& b)
+{
+    return a.name == b.name && a.type == b.type && a.data == b.data;
+}
+
+bool operator==(const Section& a, const Section& b)
+{
+    return a.path == b.path && a.entries == b.entries;
 }
 
 bool makeDirs(const std::string& file)
@@ -131,14 +220,14 @@ bool save(const std::string& file, const std::vector<Section>& sections)
         return false; // a read-only store
     std::ostringstream text;
     for (const auto& s : sections) {
-        text << '[' << s.path << "]\n";
+        text << '[' << escaped(s.path, false) << "]\n";
         for (const auto& e : s.entries) {
-            text << e.name << '=';
+            text << escaped(e.name, true) << '=';
             if (e.type == RegistryStore::Type::Dword && e.data.size() == 4) {
                 text << "dword:" << (uint32_t(e.data[0]) | uint32_t(e.data[1]) << 8 | uint32_t(e.data[2]) << 16
                                      | uint32_t(e.data[3]) << 24);
             } else if (e.type == RegistryStore::Type::String) {
-                text << "sz:" << std::string(e.data.begin(), e.data.end());
+                text << "sz:" << escaped(std::string(e.data.begin(), e.data.end()), false);
             } else {
                 text << "bin:";
                 for (uint8_t b : e.data)
@@ -157,7 +246,10 @@ bool save(const std::string& file, const std::vector<Section>& sections)
         if (!out)
             return false;
     }
-    if (std::rename(tmp.c_str(), file.c_str()) != 0) {
+    // Only what reads back as written replaces the file (a dword that is not 4 bytes long
+    // would come back as binary, for one).
+    std::vector<Section> back;
+    if (!load(tmp, back) || !(back == sections) || std::rename(tmp.c_str(), file.c_str()) != 0) {
         std::remove(tmp.c_str());
         return false;
     }

@@ -7,10 +7,13 @@ namespace camdriver {
 
 // Stand-in for the per-user registry: a typed INI-like file. Sections are key paths spelled
 // with "\"; entries are name=dword:<decimal>, name=sz:<text> or name=bin:<hex>, names kept
-// verbatim (a trailing blank is part of the name). The file is
-// $XDG_CONFIG_HOME/vantacam/registry.ini ($HOME/.config/... without XDG_CONFIG_HOME), or
-// the full path in VANTACAM_REGISTRY. Every change rewrites it through a temporary file and
-// a rename. All functions are thread-safe.
+// verbatim (a trailing blank is part of the name). In key paths, names and texts the
+// characters "[", "]", "\r", "\n" and, in names, "=" are written as "[o", "[c", "[r", "[n"
+// and "[e", so every line reads back as written; a line that cannot be read is ignored with
+// a warning on stderr. The file is $XDG_CONFIG_HOME/vantacam/registry.ini
+// ($HOME/.config/... without XDG_CONFIG_HOME), or the full path in VANTACAM_REGISTRY. Every
+// change rewrites it through a temporary file and a rename, and fails unless the file then
+// reads back as written. All functions are thread-safe.
 class RegistryStore {
 public:
     enum class Type { None, Dword, String, Binary };

@@ -303,40 +303,60 @@ void BlowFishEnc::decipherBlock(quint32& left, quint32& right) const
     right = r;
 }
 
+void BlowFishEnc::encipherAt(unsigned char* block) const
+{
+    quint32 l = readLittle(block), r = readLittle(block + 4);
+    encipherBlock(l, r);
+    writeLittle(block, l);
+    writeLittle(block + 4, r);
+}
+
+void BlowFishEnc::decipherAt(unsigned char* block) const
+{
+    quint32 l = readLittle(block), r = readLittle(block + 4);
+    decipherBlock(l, r);
+    writeLittle(block, l);
+    writeLittle(block + 4, r);
+}
+
 unsigned int BlowFishEnc::encrypt(const unsigned char* in, unsigned int length, unsigned char* out)
 {
     CV_TRACE() << length;
-    if (!m_valid)
+    if (!m_valid || length == 0)
         return 0;
-    if (in != out && length > 0)
+    if (in != out)
         std::memmove(out, in, length);
-    const unsigned int padded = (length + 7u) & ~7u;
-    if (padded == 0)
-        return 0;
-    std::memset(out + length, 0, padded - length);
-    for (unsigned int i = 0; i < padded; i += 8) {
-        quint32 l = readLittle(out + i), r = readLittle(out + i + 4);
-        encipherBlock(l, r);
-        writeLittle(out + i, l);
-        writeLittle(out + i + 4, r);
-    }
-    return padded;
+    const unsigned int whole = length & ~7u;
+    for (unsigned int i = 0; i < whole; i += 8)
+        encipherAt(out + i);
+    if (whole == length)
+        return length;
+    // The last block is padded with zeros in a copy, so no input byte past length is read;
+    // the cipher text needs the whole block.
+    unsigned char block[8] = {};
+    std::memcpy(block, out + whole, length - whole);
+    encipherAt(block);
+    std::memcpy(out + whole, block, sizeof block);
+    return whole + 8;
 }
 
 unsigned int BlowFishEnc::decrypt(const unsigned char* in, unsigned int length, unsigned char* out)
 {
     CV_TRACE() << length;
-    if (!m_valid)
-        return 0;
-    if (length == 0)
+    if (!m_valid || length == 0)
         return 0;
     if (in != out)
         std::memmove(out, in, length);
-    for (unsigned int i = 0; i < length; i += 8) {
-        quint32 l = readLittle(out + i), r = readLittle(out + i + 4);
-        decipherBlock(l, r);
-        writeLittle(out + i, l);
-        writeLittle(out + i + 4, r);
+    const unsigned int whole = length & ~7u;
+    for (unsigned int i = 0; i < whole; i += 8)
+        decipherAt(out + i);
+    if (whole < length) {
+        // A partial last block (a damaged or truncated file) is deciphered from a zero-padded
+        // copy, so the result depends on the given bytes only and nothing past length is touched.
+        unsigned char block[8] = {};
+        std::memcpy(block, out + whole, length - whole);
+        decipherAt(block);
+        std::memcpy(out + whole, block, length - whole);
     }
     return length;
 }
@@ -385,7 +405,8 @@ bool decipherLegacyFile(const QString& sourcePath, const QString& targetPath, co
             target.cancelWriting();
             return false;
         }
-        // A short trailing piece still deciphers whole blocks, so the buffer keeps room.
+        // decrypt reads and writes only the bytes read, so a short last piece gives the
+        // same result on every run.
         const unsigned int n = cipher.decrypt(buffer, static_cast<unsigned int>(got), buffer);
         pending = QByteArray(reinterpret_cast<const char*>(buffer), int(n));
         total += n;

@@ -24,6 +24,9 @@ private:
     quint32 f(quint32 x) const;
     void encipherBlock(quint32& left, quint32& right) const;
     void decipherBlock(quint32& left, quint32& right) const;
+    // One 8-byte block in place, in the legacy layout.
+    void encipherAt(unsigned char* block) const;
+    void decipherAt(unsigned char* block) const;
 
     quint32* pArray = nullptr;  // 18 words
     quint32* sBoxes = nullptr;  // 4 x 256 words, box 0 first
@@ -32,7 +35,8 @@ private:
 
 // Turns a legacy ".ebb" file back into the plain database file, deciphering in pieces of
 // 1024 bytes with one cipher object. Trailing zero bytes are padding only when the result
-// is not a whole number of 512-byte pages, and then at most 7 are dropped. Writes the
-// target only on success. The first form uses the legacy key setting.
+// is not a whole number of 512-byte pages, and then at most 7 are dropped. A damaged file
+// whose length is no multiple of 8 has its partial last block deciphered zero-padded. Writes
+// the target only on success. The first form uses the legacy key setting.
 bool decipherLegacyFile(const QString& sourcePath, const QString& targetPath);
 bool decipherLegacyFile(const QString& sourcePath, const QString& targetPath, const QByteArray& key);

@@ -13,8 +13,9 @@ public:
     EncryptionInterface(const EncryptionInterface&) = delete;
     EncryptionInterface& operator=(const EncryptionInterface&) = delete;
 
-    // Both may work in place (in == out). The output must hold length rounded up to 8.
-    // encrypt returns the padded length, decrypt the length unchanged.
+    // Both may work in place (in == out) and read no input byte past length. decrypt writes
+    // exactly length bytes and returns length; encrypt writes and returns the length rounded
+    // up to 8 (the cipher text of a zero-padded last block), so its output must hold that.
     virtual unsigned int encrypt(const unsigned char* in, unsigned int length, unsigned char* out) = 0;
     virtual unsigned int decrypt(const unsigned char* in, unsigned int length, unsigned char* out) = 0;
 

@@ -1,6 +1,7 @@
 #include "camerasdk/platform/RegistryStore.h"
 #include "tests/support/TestMain.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -52,6 +53,70 @@ private slots:
         QVERIFY(text.contains("Gamma=sz:120\n"));
         QVERIFY(text.contains("Contrast=bin:0102\n"));
         QVERIFY(!QFile::exists(m_dir->filePath("sub/registry.ini.tmp")));
+    }
+
+    // Every key, name and text the store writes reads back the same, also after later writes
+    // rewrote the file.
+    void roundTrip_data()
+    {
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("plain") << QByteArray("Software\\Quorvenix\\HV615\\setupa") << QByteArray("Gamma ")
+                               << QByteArray("120");
+        QTest::newRow("trailing carriage return") << QByteArray("k\r") << QByteArray("n\r") << QByteArray("abc\r");
+        QTest::newRow("line feeds") << QByteArray("k\n") << QByteArray("a\nb") << QByteArray("\nx\n");
+        QTest::newRow("equals") << QByteArray("k=1") << QByteArray("a=b") << QByteArray("=x=y");
+        QTest::newRow("brackets") << QByteArray("[k]") << QByteArray("[x]") << QByteArray("[x]");
+        QTest::newRow("escape-like") << QByteArray("[o") << QByteArray("[e") << QByteArray("[c[[n");
+    }
+    void roundTrip()
+    {
+        QFETCH(QByteArray, key);
+        QFETCH(QByteArray, name);
+        QFETCH(QByteArray, text);
+        QVERIFY(RegistryStore::seedString(key.toStdString(), name.toStdString(), text.toStdString()));
+        const int h = RegistryStore::openKey(key.toStdString(), false);
+        QVERIFY(h >= 0);
+        for (uint32_t n = 1; n <= 2; ++n) {
+            QVERIFY(RegistryStore::setDword(h, "other", n));
+            const RegistryStore::Value v = RegistryStore::queryValue(h, name.toStdString());
+            QVERIFY(v.exists);
+            QCOMPARE(v.type, RegistryStore::Type::String);
+            QCOMPARE(QByteArray(reinterpret_cast<const char*>(v.data.data()), int(v.data.size())), text);
+            QCOMPARE(RegistryStore::queryValue(h, "other").data, (std::vector<uint8_t>{uint8_t(n), 0, 0, 0}));
+        }
+        RegistryStore::close(h);
+    }
+
+    // A damaged line is left out and never turns into a key; a write lands where it was asked.
+    void damagedLine()
+    {
+        const QString file = m_dir->filePath("sub/registry.ini");
+        QVERIFY(QDir().mkpath(m_dir->filePath("sub")));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[K]\n[a=sz:b]\r\r\r\n");
+        f.close();
+        const int h = RegistryStore::openKey("K", false);
+        QVERIFY(h >= 0);
+        QVERIFY(RegistryStore::setDword(h, "Exposure", 7));
+        QVERIFY(RegistryStore::setDword(h, "Gain", 8));
+        QCOMPARE(RegistryStore::queryValue(h, "Exposure").data, (std::vector<uint8_t>{7, 0, 0, 0}));
+        QCOMPARE(RegistryStore::openKey("a=sz:b", false), -1);
+        RegistryStore::close(h);
+    }
+
+    // A value the file cannot hold as it is (a 2-byte dword would read back as binary) is
+    // reported as not written and leaves the file as it was.
+    void unreadableWriteFails()
+    {
+        QVERIFY(!RegistryStore::seed("k", "short", RegistryStore::Type::Dword, {1, 2}));
+        QVERIFY(RegistryStore::seed("k", "whole", RegistryStore::Type::Dword, {1, 2, 3, 4}));
+        const int h = RegistryStore::openKey("k", false);
+        QVERIFY(h >= 0);
+        QVERIFY(!RegistryStore::queryValue(h, "short").exists);
+        RegistryStore::close(h);
     }
 
     void environmentPath()

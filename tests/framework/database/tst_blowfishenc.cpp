@@ -3,6 +3,9 @@
 #include "tests/support/SettingsSandbox.h"
 #include "tests/support/TestMain.h"
 
+#include <cstring>
+#include <memory>
+
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -134,15 +137,30 @@ private slots:
         QCOMPARE(inPlace, back);
     }
 
-    void decryptPartialLength()
+    // A partial last block goes through a zero-padded copy: nothing past length is read or
+    // written, so an exact-size buffer is enough (the sanitizer build checks the reads).
+    void partialLastBlock()
     {
-        // A length that is not a whole block still deciphers whole blocks and returns it unchanged.
         BlowFishEnc c("609827");
-        QByteArray data = enciphered(c, QByteArray("abcdefghij"));
-        QCOMPARE(data.size(), 16);
-        auto* p = reinterpret_cast<uchar*>(data.data());
-        QCOMPARE(c.decrypt(p, 10, p), 10u);
-        QCOMPARE(data, QByteArray("abcdefghij") + QByteArray(6, '\0'));
+        const QByteArray cipher = randomBytes(13, 5);
+        QByteArray padded = cipher + QByteArray(3, '\0');
+        auto* p = reinterpret_cast<uchar*>(padded.data());
+        QCOMPARE(c.decrypt(p, 16, p), 16u);
+
+        std::unique_ptr<uchar[]> exact(new uchar[13]);
+        std::memcpy(exact.get(), cipher.constData(), 13);
+        QCOMPARE(c.decrypt(exact.get(), 13, exact.get()), 13u);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(exact.get()), 13), padded.left(13));
+
+        QByteArray out(16, '\x5A');
+        auto* o = reinterpret_cast<uchar*>(out.data());
+        QCOMPARE(c.decrypt(reinterpret_cast<const uchar*>(cipher.constData()), 13, o), 13u);
+        QCOMPARE(out, padded.left(13) + QByteArray(3, '\x5A'));
+
+        // encrypt reads only its length and pads the last block with zeros.
+        std::memcpy(exact.get(), "abcdefghijklm", 13);
+        QCOMPARE(c.encrypt(exact.get(), 13, o), 16u);
+        QCOMPARE(out, enciphered(c, QByteArray("abcdefghijklm")));
     }
 
     void keyLengths()
@@ -221,6 +239,41 @@ private slots:
         QFile out(dst);
         QVERIFY(out.open(QIODevice::ReadOnly));
         QCOMPARE(out.readAll(), plain);
+    }
+
+    // A damaged file whose length is no multiple of 8: the same bytes on every run, those of
+    // its zero-padded decipher, cut to the file's length before the padding rule.
+    void damagedLegacyFile_data()
+    {
+        QTest::addColumn<QByteArray>("cipher");
+        QTest::newRow("one byte") << QByteArray("z");
+        QTest::newRow("13 bytes") << randomBytes(13, 21);
+        QTest::newRow("a piece and 13 bytes") << randomBytes(1024 + 13, 22);
+    }
+    void damagedLegacyFile()
+    {
+        QFETCH(QByteArray, cipher);
+        BlowFishEnc c("609827");
+        const int length = cipher.size();
+        QByteArray expected = cipher + QByteArray(8 - length % 8, '\0');
+        auto* p = reinterpret_cast<uchar*>(expected.data());
+        c.decrypt(p, unsigned(expected.size()), p);
+        expected.truncate(length);
+        for (int strip = 0; strip < 7 && expected.endsWith('\0'); ++strip)
+            expected.chop(1);
+
+        QTemporaryDir dir;
+        const QString src = dir.filePath("CorvaneData.ebb");
+        QFile f(src);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(cipher);
+        f.close();
+        for (const char* name : {"first.dbb", "second.dbb"}) {
+            QVERIFY(decipherLegacyFile(src, dir.filePath(name)));
+            QFile out(dir.filePath(name));
+            QVERIFY(out.open(QIODevice::ReadOnly));
+            QCOMPARE(out.readAll(), expected);
+        }
     }
 };
 

@@ -1,0 +1,20 @@
+#include "app/startup/Startup.h"
+#include "platform/SingleInstance.h"
+
+#include <QApplication>
+#include <QTextCodec>
+
+int main(int argc, char** argv)
+{
+    // Before anything else: a second start ends here, showing and touching nothing.
+    SingleInstance instance;
+    if (!instance.acquire())
+        return 0;
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+    QApplication app(argc, argv);
+
+    Startup::Seams seams;
+    seams.lock = &instance;
+    Startup startup(seams);
+    return startup.run();
+}

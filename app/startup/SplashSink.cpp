@@ -1,0 +1,3 @@
+#include "app/startup/SplashSink.h"
+
+SplashSink::~SplashSink() = default;

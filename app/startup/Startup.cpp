@@ -1,0 +1,103 @@
+#include "app/startup/Startup.h"
+
+#include "app/startup/MainWindowStartup.h"
+#include "app/startup/ProcessLauncher.h"
+#include "app/startup/SplashScreen.h"
+#include "framework/settings/AppSettings.h"
+#include "framework/settings/Common.h"
+#include "framework/ui/Prompts.h"
+#include "framework/ui/Trace.h"
+#include "platform/SingleInstance.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QWidget>
+
+namespace {
+const char* const LanguageKey = "Language/Select Language";
+}
+
+Startup::Startup(const Seams& seams)
+    : m_seams(seams)
+{
+}
+
+Startup::~Startup() = default;
+
+bool Startup::chooseLanguage(int& index)
+{
+    AppSettings settings;
+    if (settings.contains(QLatin1String(LanguageKey))) {
+        index = settings.value(QLatin1String(LanguageKey)).toInt();
+        return true;
+    }
+    const QStringList languages = Common::getLanguages();
+    bool ok = false;
+    const QString chosen = Prompts::instance().getItem(nullptr, tr("Language"), tr("Select Language:"),
+        languages, 0, false, &ok);
+    if (!ok || chosen.isEmpty())
+        return false;
+    index = languages.lastIndexOf(chosen);
+    CV_TRACE() << "main" << "Language" << index;
+    settings.setValue(QLatin1String(LanguageKey), index);
+    return true;
+}
+
+void Startup::message(SplashSink& splash, const char* text)
+{
+    splash.showMessage(tr(text));
+    QCoreApplication::processEvents();
+}
+
+int Startup::run()
+{
+    QApplication::setStyle(new QProxyStyle(QStyleFactory::create(QStringLiteral("fusion"))));
+
+    int language = 0;
+    if (!chooseLanguage(language))
+        return 0;
+    m_translations.install(language);
+
+    std::unique_ptr<SplashScreen> ownSplash;
+    SplashSink* splash = m_seams.splash;
+    if (!splash) {
+        ownSplash = std::make_unique<SplashScreen>();
+        splash = ownSplash.get();
+    }
+    QCoreApplication::processEvents();
+
+    message(*splash, QT_TR_NOOP("  Initiating main window..."));
+    std::unique_ptr<StartupWindow> window = m_seams.createWindow ? m_seams.createWindow()
+                                                                 : std::make_unique<MainWindowStartup>();
+    QWidget* widget = window->widget();
+    widget->setWindowIcon(QIcon(QStringLiteral(":/Corvane/images/logga.png")));
+
+    message(*splash, QT_TR_NOOP("  Building application..."));
+    window->readSettings();
+    window->appInit();
+    message(*splash, QT_TR_NOOP("  Reading settings..."));
+    CV_TRACE() << "read settings done!";
+
+    message(*splash, QT_TR_NOOP("  Generating file tree..."));
+    window->generateTree();
+    message(*splash, QT_TR_NOOP("  Building the Graphical Interface..."));
+
+    widget->show();
+    widget->activateWindow();
+    splash->finish(widget);
+    widget->showMaximized();
+
+    const int code = QApplication::exec();
+    CV_TRACE() << "Aplication exits";
+    if (code == RestartCode) {
+        if (m_seams.lock)
+            m_seams.lock->release();
+        ProcessLauncher fallback;
+        ProcessLauncher& launcher = m_seams.launcher ? *m_seams.launcher : fallback;
+        launcher.startDetached(QCoreApplication::applicationFilePath(), QCoreApplication::arguments());
+    }
+    window.reset();
+    return code;
+}

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Start-up benchmark: launches the built program five times under one Xvfb with no camera
+# and reports the median milliseconds from process start to the main window shown, and
+# from the close request to the process's exit. Run from the top of the checkout after
+# a build: bash bench/startup.sh [build folder]
+set -uo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$top/build}
+program=$build/app/Corvane
+wmclose=$build/tests/app/e2e/corvane_wmclose
+runs=${CORVANE_BENCH_RUNS:-5}
+
+if [ -z "${CORVANE_BENCH_INNER:-}" ]; then
+  [ -x "$program" ] && [ -x "$wmclose" ] || { echo "build the program and the tests first" >&2; exit 1; }
+  export CORVANE_BENCH_INNER=1
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$build"
+fi
+
+. "$top/tests/app/e2e/x11-helpers.sh"
+export QT_QPA_PLATFORM=xcb
+export CORVANE_SIM_DEVICES="Generic Webcam"
+unset VANTACAM_SIMULATOR CORVANE_PORTABLE_DEVICE CORVANE_SIM_SERIAL
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+shown=() closed=()
+for i in $(seq "$runs"); do
+  tmp=$(mktemp -d)
+  corvane_sandbox "$tmp"
+  printf '[General]\ndeviceName=Generic Webcam\n' >> "$tmp/config/Telvaro/Corvane.ini"
+  start=$(now_ms)
+  "$program" > /dev/null 2>&1 &
+  pid=$!
+  if ! window=$(main_window 30000); then
+    echo "run $i: no main window" >&2; kill "$pid"; rm -rf "$tmp"; exit 1
+  fi
+  shown+=( $(( $(now_ms) - start )) )
+  sleep 0.5
+  close=$(now_ms)
+  "$wmclose" "$window"
+  wait_exit "$pid" 30000 || { echo "run $i: no exit after the close" >&2; kill "$pid"; exit 1; }
+  closed+=( $(( $(now_ms) - close )) )
+  rm -rf "$tmp"
+done
+echo "start-up to the main window (median of $runs): $(printf '%s\n' "${shown[@]}" | median) ms  [${shown[*]}]"
+echo "close to exit (median of $runs): $(printf '%s\n' "${closed[@]}" | median) ms  [${closed[*]}]"

@@ -1,0 +1,52 @@
+# Shared by the end-to-end smoke test and the start-up benchmark (sourced, not run).
+
+now_ms() { date +%s%3N; }
+
+# Points HOME, the XDG folders and the settings into a fresh folder and seeds the
+# settings file with an English interface (as QSettings writes it).
+corvane_sandbox() {
+  local root=$1
+  mkdir -p "$root/home" "$root/config/Telvaro" "$root/data" "$root/cache" "$root/runtime"
+  chmod 700 "$root/runtime"
+  export HOME=$root/home XDG_CONFIG_HOME=$root/config XDG_DATA_HOME=$root/data
+  export XDG_CACHE_HOME=$root/cache XDG_RUNTIME_DIR=$root/runtime
+  printf '[Language]\nSelect%%20Language=0\n' > "$root/config/Telvaro/Corvane.ini"
+}
+
+# The main window's id once it is shown (the splash may carry the same name; it is told
+# apart by its window type). Empty after the time-out (milliseconds).
+main_window() {
+  local timeout=$1 start id
+  start=$(now_ms)
+  while [ $(( $(now_ms) - start )) -lt "$timeout" ]; do
+    for id in $(xdotool search --onlyvisible --name '^Corvane$' 2>/dev/null); do
+      if xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q '_NET_WM_WINDOW_TYPE_NORMAL'; then
+        echo "$id"
+        return 0
+      fi
+    done
+    sleep 0.02
+  done
+  return 1
+}
+
+# Visible top-level windows with a name, other than the given one.
+other_windows() {
+  local main=$1 id
+  for id in $(xdotool search --onlyvisible --maxdepth 1 --name '.+' 2>/dev/null); do
+    [ "$id" = "$main" ] || echo "$id $(xdotool getwindowname "$id" 2>/dev/null)"
+  done
+}
+
+# Waits for a child process to end (milliseconds) and sets exit_code; fails on time-out.
+# Not in a subshell: only the shell that started the process can wait for it.
+wait_exit() {
+  local pid=$1 timeout=$2 start
+  start=$(now_ms)
+  while kill -0 "$pid" 2>/dev/null; do
+    [ $(( $(now_ms) - start )) -lt "$timeout" ] || return 1
+    sleep 0.02
+  done
+  exit_code=0
+  wait "$pid" || exit_code=$?
+}

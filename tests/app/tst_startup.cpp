@@ -1,0 +1,326 @@
+#include "app/startup/ProcessLauncher.h"
+#include "app/startup/SplashScreen.h"
+#include "app/startup/SplashSink.h"
+#include "app/startup/Startup.h"
+#include "app/startup/StartupWindow.h"
+#include "framework/settings/AppSettings.h"
+#include "platform/SingleInstance.h"
+#include "tests/support/FakePrompts.h"
+#include "tests/support/SettingsSandbox.h"
+#include "tests/support/TestMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+// One log for every seam, so the tests see the order of the steps.
+QStringList events;
+
+class RecordingLock : public SingleInstance
+{
+public:
+    RecordingLock(const QString& path) : SingleInstance(path) {}
+    void release() override
+    {
+        events << "release";
+        SingleInstance::release();
+    }
+};
+
+class RecordingLauncher : public ProcessLauncher
+{
+public:
+    bool startDetached(const QString& program, const QStringList& arguments) override
+    {
+        events << "launch";
+        this->program = program;
+        this->arguments = arguments;
+        return true;
+    }
+    QString program;
+    QStringList arguments;
+};
+
+class RecordingSplash : public SplashSink
+{
+public:
+    void showMessage(const QString& message) override { events << "message:" + message; }
+    void finish(QWidget*) override { events << "finish"; }
+};
+
+// Ends the event loop with the given code once it turns after the window is shown.
+class ExitingWidget : public QWidget
+{
+public:
+    explicit ExitingWidget(int code) : m_code(code) {}
+    ~ExitingWidget() override { events << "destroyed"; }
+
+protected:
+    void showEvent(QShowEvent*) override
+    {
+        if (m_scheduled)
+            return;
+        m_scheduled = true;
+        events << "show";
+        QTimer::singleShot(0, [code = m_code] { QCoreApplication::exit(code); });
+    }
+
+private:
+    int m_code;
+    bool m_scheduled = false;
+};
+
+class FakeWindow : public StartupWindow
+{
+public:
+    explicit FakeWindow(int code) : m_widget(code) { events << "construct"; }
+    QWidget* widget() override { return &m_widget; }
+    void readSettings() override { events << "readSettings"; }
+    void appInit() override { events << "appInit"; }
+    void generateTree() override { events << "generateTree"; }
+
+private:
+    ExitingWidget m_widget;
+};
+}
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<SettingsSandbox> sandbox;
+    std::unique_ptr<RecordingLock> lock;
+    RecordingLauncher launcher;
+    RecordingSplash splash;
+
+    int runWith(int loopCode)
+    {
+        Startup::Seams seams;
+        seams.lock = lock.get();
+        seams.launcher = &launcher;
+        seams.splash = &splash;
+        seams.createWindow = [loopCode] { return std::make_unique<FakeWindow>(loopCode); };
+        // Only a hang guard: the fake window ends the loop at its first turn.
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        guard.start(60000);
+        Startup startup(seams);
+        const int code = startup.run();
+        qtFileLoaded = startup.translations().qtFile();
+        return code;
+    }
+    QString qtFileLoaded;
+
+    void storeLanguage(const QVariant& value)
+    {
+        AppSettings().setValue("Language/Select Language", value);
+    }
+
+private slots:
+    void init()
+    {
+        sandbox = std::make_unique<SettingsSandbox>();
+        lock = std::make_unique<RecordingLock>(sandbox->path() + "/runtime/test.lock");
+        QVERIFY(lock->acquire());
+        launcher = RecordingLauncher();
+        events.clear();
+    }
+
+    void cleanup()
+    {
+        lock.reset();
+        sandbox.reset();
+    }
+
+    void languageTable_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("qt");
+        QTest::newRow("English") << 0 << "" << QStringList();
+        QTest::newRow("Spanish: program _sp, Qt _es") << 1 << "corvane_sp" << QStringList { "qt_es" };
+        QTest::newRow("Chinese: Debian's qt_zh_CN behind qt_zh") << 6 << "corvane_zh"
+                                                                  << QStringList { "qt_zh", "qt_zh_CN" };
+        QTest::newRow("Russian") << 8 << "corvane_ru" << QStringList { "qt_ru" };
+        QTest::newRow("beyond the table") << 9 << "" << QStringList();
+        QTest::newRow("negative") << -1 << "" << QStringList();
+    }
+
+    void languageTable()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, program);
+        QFETCH(QStringList, qt);
+        QCOMPARE(Translations::programBaseName(index), program);
+        QCOMPARE(Translations::qtBaseNames(index), qt);
+        Translations translations;
+        if (program.isEmpty())
+            QCOMPARE(translations.install(index), 0);
+    }
+
+    void storedLanguageThatIsNoNumberReadsAsEnglish()
+    {
+        FakePrompts prompts;
+        storeLanguage("abc");
+        int index = -1;
+        QVERIFY(Startup::chooseLanguage(index));
+        QCOMPARE(index, 0);
+        QCOMPARE(prompts.asked.size(), 0);
+    }
+
+    // The program's file comes from the folder beside the program only: a file planted
+    // in the working folder would rewrite every prompt.
+    void programTranslationOnlyFromTheProgramFolder()
+    {
+        const QString installed = Translations::programFolder() + "/corvane_sp.qm";
+        QVERIFY(QDir().mkpath(Translations::programFolder()));
+        QFile::remove(installed);
+        const QString workFolder = sandbox->path() + "/work";
+        QVERIFY(QDir().mkpath(workFolder));
+        const QString oldCurrent = QDir::currentPath();
+        QVERIFY(QFile::copy(QStringLiteral(CORVANE_FIXTURE_QM), workFolder + "/corvane_sp.qm"));
+        QDir::setCurrent(workFolder);
+        {
+            Translations planted;
+            planted.install(1);
+            QCOMPARE(planted.programFile(), QString());
+            QCOMPARE(QCoreApplication::translate("Startup", "Language"), QStringLiteral("Language"));
+        }
+        QDir::setCurrent(oldCurrent);
+
+        QVERIFY(QFile::copy(QStringLiteral(CORVANE_FIXTURE_QM), installed));
+        {
+            Translations translations;
+            translations.install(1);
+            QCOMPARE(translations.programFile(), installed);
+            QCOMPARE(QCoreApplication::translate("Startup", "Language"), QStringLiteral("Idioma"));
+            if (QFile::exists(Translations::qtFolder() + "/qt_es.qm"))
+                QCOMPARE(translations.qtFile(), Translations::qtFolder() + "/qt_es.qm");
+        }
+        QFile::remove(installed);
+        QCOMPARE(QCoreApplication::translate("Startup", "Language"), QStringLiteral("Language"));
+    }
+
+    void chineseTakesDebiansQtFile()
+    {
+        if (!QFile::exists(Translations::qtFolder() + "/qt_zh_CN.qm"))
+            QSKIP("Qt's translations are not installed (qttranslations5-l10n)");
+        Translations translations;
+        translations.install(6);
+        QCOMPARE(translations.qtFile(), Translations::qtFolder() + "/qt_zh_CN.qm");
+    }
+
+    void firstStart_data()
+    {
+        QTest::addColumn<QVariant>("answer");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QVariant>("stored");
+        QTest::newRow("cancel") << QVariant() << 0 << QVariant();
+        QTest::newRow("empty text") << QVariant(QString()) << 0 << QVariant();
+        QTest::newRow("Spanish") << QVariant(QStringLiteral("Español")) << 7 << QVariant(1);
+        QTest::newRow("English") << QVariant(QStringLiteral("English")) << 7 << QVariant(0);
+    }
+
+    void firstStart()
+    {
+        QFETCH(QVariant, answer);
+        QFETCH(int, exitCode);
+        QFETCH(QVariant, stored);
+        FakePrompts prompts;
+        prompts.answer(answer);
+        QCOMPARE(runWith(7), exitCode);
+        const FakePrompts::Asked* asked = prompts.last("getItem");
+        QVERIFY(asked);
+        QCOMPARE(asked->title, QStringLiteral("Language"));
+        QCOMPARE(asked->text, QStringLiteral("Select Language:"));
+        QCOMPARE(asked->extra.split('|').size(), 9);
+        AppSettings settings;
+        QCOMPARE(settings.contains("Language/Select Language"), stored.isValid());
+        if (stored.isValid())
+            QCOMPARE(settings.value("Language/Select Language").toInt(), stored.toInt());
+        QCOMPARE(events.contains("construct"), stored.isValid());
+        if (stored == QVariant(1) && QFile::exists(Translations::qtFolder() + "/qt_es.qm"))
+            QCOMPARE(qtFileLoaded, Translations::qtFolder() + "/qt_es.qm");
+        if (stored == QVariant(0))
+            QCOMPARE(qtFileLoaded, QString());
+    }
+
+    // The splash reports each step before it runs, "Reading settings..." only after both
+    // readSettings and AppInit.
+    void splashMessagesInterleaveWithTheSteps()
+    {
+        storeLanguage(0);
+        QCOMPARE(runWith(0), 0);
+        const QStringList expected {
+            "message:  Initiating main window...", "construct",
+            "message:  Building application...", "readSettings", "appInit",
+            "message:  Reading settings...",
+            "message:  Generating file tree...", "generateTree",
+            "message:  Building the Graphical Interface...", "show", "finish", "destroyed"
+        };
+        QCOMPARE(events, expected);
+    }
+
+    void splashMessageStandsOnLine21()
+    {
+        const QStringList lines = (SplashScreen::header() + "message").split('\n');
+        QCOMPARE(lines.size(), 21);
+        QCOMPARE(lines.at(7), QStringLiteral("Corvane"));
+        QVERIFY(lines.at(9).contains(QStringLiteral(CORVANE_VERSION_TEXT)));
+        QCOMPARE(lines.at(10), QStringLiteral(" "));
+        QCOMPARE(lines.at(20), QStringLiteral("message"));
+    }
+
+    void restart_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::newRow("10 restarts") << 10;
+        QTest::newRow("0 ends") << 0;
+        QTest::newRow("any other code ends") << 3;
+    }
+
+    // Exit code 10: the lock goes first, so the new instance can take it while this one
+    // still destroys its window; the whole argument list goes along, program path included.
+    void restart()
+    {
+        QFETCH(int, code);
+        storeLanguage(0);
+        QCOMPARE(runWith(code), code);
+        const QStringList tail = events.mid(events.indexOf("finish") + 1);
+        if (code == 10) {
+            QCOMPARE(tail, (QStringList { "release", "launch", "destroyed" }));
+            QCOMPARE(launcher.program, QCoreApplication::applicationFilePath());
+            QCOMPARE(launcher.arguments, QCoreApplication::arguments());
+            QVERIFY(!QFile::exists(lock->path()));
+        } else {
+            QCOMPARE(tail, QStringList { "destroyed" });
+            QVERIFY(QFile::exists(lock->path()));
+        }
+    }
+
+    // The real program, started while an instance holds the lock, ends at once with 0
+    // and writes nothing.
+    void secondInstanceEndsAtOnce()
+    {
+        SingleInstance running;
+        QVERIFY(running.acquire());
+        QProcess program;
+        program.start(QStringLiteral(CORVANE_PROGRAM), QStringList());
+        QVERIFY(program.waitForStarted());
+        QVERIFY2(program.waitForFinished(60000), "hang guard");
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        QVERIFY(!QFile::exists(sandbox->settingsFile()));
+        QVERIFY(QFile::exists(running.path()));
+        SingleInstance other;
+        QVERIFY(!other.acquire());
+    }
+};
+
+CORVANE_TEST_MAIN(TestStartup)
+#include "tst_startup.moc"
