@@ -4,6 +4,8 @@
 #include "capture/recording/RecordWindow.h"
 #include "capture/thread/CaptureThread.h"
 #include "tests/capture/CaptureTestSupport.h"
+#include "framework/settings/AppSettings.h"
+#include "tests/support/FakePrompts.h"
 #include "tests/support/SettingsSandbox.h"
 #include "tests/support/TestMain.h"
 
@@ -216,14 +218,20 @@ private slots:
 
     void adjustmentWindowIsDriven()
     {
+        FakePrompts prompts;
         TrackController controller;
         AdjustmentVideo* window = controller.getAdjustmentWindow();
         QCOMPARE(window->windowFlags() & Qt::WindowStaysOnTopHint, Qt::WindowStaysOnTopHint);
-        controller.showAdjustment("Industry");
-        controller.setVideoContrast(160);
+        controller.showAdjustment("Capillaroscopy");   // loads the group, then runs the dialog
+        QCOMPARE(prompts.count("dialog"), 1);
+        QCOMPARE(controller.getCaptureThread()->getContrast(), 160);
+        QVERIFY(controller.getCaptureThread()->isMirroredHorizontally());
+        controller.setVideoContrast(140);
+        QCOMPARE(controller.getCaptureThread()->getContrast(), 140);
+        QCOMPARE(AppSettings().value("Capillaroscopy/adjustmentVideo/contrast").toInt(), 140);
         controller.clearFlips();
-        QCOMPARE(window->calls, (QStringList{ "setContrast Industry", "setFlip Industry", "showDialog",
-                                    "setContrast 160", "clearFlips" }));
+        QVERIFY(!controller.getCaptureThread()->isMirroredHorizontally());
+        QVERIFY(!controller.getCaptureThread()->isMirroredVertically());
         QPointer<AdjustmentVideo> guard = window;
         controller.deleteAdjustmentVideo();
         QVERIFY(!controller.getAdjustmentWindow());
