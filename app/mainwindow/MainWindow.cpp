@@ -3,12 +3,15 @@
 #include "app/mainwindow/AppResources.h"
 #include "framework/ui/Trace.h"
 
+#include "ui_mainwindow.h"
+
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent)
+    , ui(std::make_unique<Ui_MainWindow>())
 {
     CV_TRACE();
     initAppResources();
-    setWindowTitle(QStringLiteral("Corvane"));
+    ui->setupUi(this);
 }
 
 MainWindow::~MainWindow()

@@ -1,6 +1,10 @@
 #pragma once
 #include <QMainWindow>
 
+#include <memory>
+
+class Ui_MainWindow;
+
 // The application's one main window.
 class MainWindow : public QMainWindow
 {
@@ -14,4 +18,7 @@ public:
 public slots:
     void generateTree();
     bool AppInit();
+
+private:
+    std::unique_ptr<Ui_MainWindow> ui;
 };

@@ -17,6 +17,10 @@ ModuleBase::~ModuleBase()
     CV_TRACE();
 }
 
+void ModuleBase::flushPendingWrites()
+{
+}
+
 int ModuleBase::getType()
 {
     CV_TRACE() << type;

@@ -16,6 +16,11 @@ public:
     // the per-user root; the empty text when it cannot be made safely. Never the root.
     static QString createTempfolderPath(QString name);
 
+    // Writes what the module still holds unsaved (a notes text being typed) while its
+    // database is open; the main window calls it before it deletes the case manager,
+    // the database and the module. Nothing by default.
+    virtual void flushPendingWrites();
+
 public slots:
     virtual int getType();
     virtual void openCase(int caseId) = 0;

@@ -1,0 +1,209 @@
+// The capillaroscopy database: opening a version-100 file (thumbnails made once, at the
+// first opening) and a large version-110 file; storing one snapshot; and reading the
+// thumbnails of one finger, as the history popup does on hover.
+#include "modules/capillaroscopy/database/CapiDatabase.h"
+
+#include "framework/database/sql/SqlCipherDriver.h"
+#include "framework/settings/AppSettings.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QVariant>
+#include <benchmark/benchmark.h>
+
+namespace {
+const QString Exam = QStringLiteral("05-03-2014 14.22");
+
+QTemporaryDir& tmp()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+void setFolder(const QString& folder)
+{
+    AppSettings().setValue(QStringLiteral("Capillaroscopy/databaseDir"), folder + QLatin1Char('/'));
+}
+
+QByteArray jpeg(int width, int height, int seed)
+{
+    // Noise compresses like a real camera picture, not like a flat colour.
+    QImage picture(width, height, QImage::Format_RGB32);
+    QRandomGenerator random(seed);
+    for (int y = 0; y < height; ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            line[x] = qRgb(128 + int(random.bounded(64)), 90 + int(random.bounded(32)), 80);
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "jpg", 90);
+    return bytes;
+}
+
+// Builds a keyed database file with the work done on it.
+void buildFile(const QString& path, const std::function<void(QSqlDatabase)>& work)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLCIPHER"), QStringLiteral("build"));
+        db.setDatabaseName(path);
+        db.open();
+        QSqlQuery(db).exec(QStringLiteral("pragma key = '372946'"));
+        db.transaction();
+        work(db);
+        db.commit();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("build"));
+}
+
+void insertFile(QSqlDatabase db, int id, int caseId, const QString& finger, const QString& name,
+    const QByteArray& data, bool withThumbnail)
+{
+    QSqlQuery q(db);
+    q.prepare(withThumbnail ? QStringLiteral("INSERT INTO files VALUES (?, ?, ?, ?, ?, ?, ?)")
+                            : QStringLiteral("INSERT INTO files VALUES (?, ?, ?, ?, ?, ?)"));
+    q.addBindValue(id);
+    q.addBindValue(caseId);
+    q.addBindValue(Exam);
+    q.addBindValue(finger);
+    q.addBindValue(name);
+    q.addBindValue(data);
+    if (withThumbnail)
+        q.addBindValue(CapiDatabase::makeThumbnail(name, data));
+    q.exec();
+}
+
+void BM_OpenVersion100(benchmark::State& state)
+{
+    const QString pristine = tmp().filePath(QStringLiteral("v100.dbb2"));
+    if (!QFile::exists(pristine)) {
+        buildFile(pristine, [](QSqlDatabase db) {
+            QSqlQuery q(db);
+            q.exec(QStringLiteral("create table cases (id int primary key, name varchar(40), lastname varchar(40), "
+                                  "idNumber varchar(40), birthDate varchar(40), caseFolder varchar(40))"));
+            q.exec(QStringLiteral("create table files (id int primary key, caseId int, examinationDate varchar(40), "
+                                  "finger varchar(40), filename varchar(1024), data blob)"));
+            q.exec(QStringLiteral("INSERT INTO cases VALUES (1, 'A', 'B', 'C', 'D', '')"));
+            // A handful of distinct pictures: encoding 500 noise pictures would dominate the set-up.
+            QList<QByteArray> pictures;
+            for (int i = 0; i < 8; ++i)
+                pictures << jpeg(1280, 960, i);
+            for (int i = 0; i < 500; ++i)
+                insertFile(db, i + 1, 1, QStringLiteral("R%1").arg(2 + i % 4), QStringLiteral("p%1.jpg").arg(i),
+                    pictures.at(i % pictures.size()), false);
+        });
+    }
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString folder = tmp().filePath(QStringLiteral("v100-%1").arg(round++));
+        QDir().mkpath(folder);
+        QFile::copy(pristine, folder + QStringLiteral("/CorvaneData.dbb2"));
+        setFolder(folder);
+        state.ResumeTiming();
+        CapiDatabase database;
+        if (!database.open())
+            state.SkipWithError("open failed");
+    }
+}
+BENCHMARK(BM_OpenVersion100)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_OpenVersion110(benchmark::State& state)
+{
+    const QString folder = tmp().filePath(QStringLiteral("v110"));
+    if (!QFile::exists(folder + QStringLiteral("/CorvaneData.dbb2"))) {
+        QDir().mkpath(folder);
+        setFolder(folder);
+        { CapiDatabase create; create.open(); }
+        buildFile(folder + QStringLiteral("/CorvaneData.dbb2"), [](QSqlDatabase db) {
+            QSqlQuery q(db);
+            for (int c = 1; c <= 1000; ++c) {
+                q.prepare(QStringLiteral("INSERT INTO cases VALUES (?, 'First', 'Last', ?, '1-01-1970', '')"));
+                q.addBindValue(c);
+                q.addBindValue(QStringLiteral("ID-%1").arg(c));
+                q.exec();
+            }
+            const QByteArray small(2048, 'x');
+            for (int f = 1; f <= 20000; ++f)
+                insertFile(db, f, 1 + f % 1000, QStringLiteral("R3"), QStringLiteral("f%1.txt").arg(f), small, true);
+        });
+    }
+    setFolder(folder);
+    for (auto _ : state) {
+        CapiDatabase database;
+        if (!database.open())
+            state.SkipWithError("open failed");
+    }
+}
+BENCHMARK(BM_OpenVersion110)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_WriteSnapshot(benchmark::State& state)
+{
+    const QString folder = tmp().filePath(QStringLiteral("snap"));
+    QDir().mkpath(folder);
+    setFolder(folder);
+    CapiDatabase database;
+    database.open();
+    const QByteArray picture = jpeg(2592, 1944, 1);
+    int n = 0;
+    for (auto _ : state)
+        database.writeFileToDatabase(1, {QStringLiteral("s%1.jpg").arg(n++), Exam, QStringLiteral("R5")}, picture);
+    state.counters["bytes"] = picture.size();
+}
+BENCHMARK(BM_WriteSnapshot)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_HistoryThumbnails(benchmark::State& state)
+{
+    const QString folder = tmp().filePath(QStringLiteral("history"));
+    QDir().mkpath(folder);
+    setFolder(folder);
+    { CapiDatabase create; create.open(); }
+    buildFile(folder + QStringLiteral("/CorvaneData.dbb2"), [](QSqlDatabase db) {
+        QByteArray big(2 * 1024 * 1024, Qt::Uninitialized);
+        QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(big.data()), big.size() / 4);
+        const QByteArray thumb = jpeg(100, 75, 3);
+        const QByteArray small(4096, 'x');
+        for (int f = 1; f <= 2000; ++f) {
+            const bool hovered = f % 50 == 0;   // 40 rows of the finger, spread over the table
+            QSqlQuery q(db);
+            q.prepare(QStringLiteral("INSERT INTO files VALUES (?, 1, ?, ?, ?, ?, ?)"));
+            q.addBindValue(f);
+            q.addBindValue(Exam);
+            q.addBindValue(hovered ? QStringLiteral("R3") : QStringLiteral("L2"));
+            q.addBindValue(QStringLiteral("f%1.jpg").arg(f));
+            q.addBindValue(hovered ? big : small);
+            q.addBindValue(thumb);
+            q.exec();
+        }
+    });
+    CapiDatabase database;
+    database.open();
+    for (auto _ : state) {
+        QStringList names;
+        QList<QByteArray> thumbnails;
+        database.getThumbnails(1, Exam, QStringLiteral("R3"), &names, &thumbnails);
+        if (names.size() != 40)
+            state.SkipWithError("wrong row count");
+    }
+}
+BENCHMARK(BM_HistoryThumbnails)->Unit(benchmark::kMillisecond)->Iterations(10);
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, tmp().filePath(QStringLiteral("config")));
+    registerSqlCipherDriver();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

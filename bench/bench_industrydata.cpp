@@ -1,0 +1,103 @@
+// The industrial data layer: one snapshot stored into an inspection that already holds
+// 200 pictures of 300 KB with their results files, followed by the refresh of the module
+// folder that every snapshot causes; and the export of a case with 500 files.
+#include "framework/database/sql/SqlCipherDriver.h"
+#include "modules/industry/data/IndustryModuleData.h"
+#include "modules/industry/database/IndustryDatabase.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QRandomGenerator>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+constexpr int Pictures = 200;
+constexpr int PictureSize = 300 * 1024;
+constexpr int ExportFiles = 500;
+
+QTemporaryDir& tmp()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+QByteArray randomBytes(int size)
+{
+    QByteArray data(size, Qt::Uninitialized);
+    QRandomGenerator::global()->fillRange(reinterpret_cast<quint32*>(data.data()), size / 4);
+    return data;
+}
+
+IndustryDatabase& database()
+{
+    static IndustryDatabase* db = [] {
+        QSettings s(QSettings::IniFormat, QSettings::UserScope, "Telvaro", "Corvane");
+        s.setValue("Industry/databaseDir", tmp().path() + "/");
+        auto* d = new IndustryDatabase;
+        d->open();
+        return d;
+    }();
+    return *db;
+}
+
+// A case whose single inspection holds `pictures` pictures with their results files.
+int addCase(const QString& caseId, int pictures, IndustryModuleData& data)
+{
+    IndustryDatabase& db = database();
+    const int id = db.addCase({"Pump", caseId, "Company", "Operator"});
+    db.addExamination(id);
+    data.openCase(id);
+    QSqlDatabase conn = QSqlDatabase::database(db.name, false);
+    conn.transaction();
+    for (int i = 0; i < pictures; ++i) {
+        data.writeFile(QString("picture%1.jpg").arg(i), randomBytes(PictureSize));
+        data.writeFile(QString("picture%1.txt").arg(i), QByteArray("Image Name:\nLength 12.3 µm\n").repeated(10));
+    }
+    conn.commit();
+    return id;
+}
+
+void BM_SnapshotIntoFullInspection(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    IndustryModuleData data(&database(), folder.path() + "/");
+    addCase("snap", Pictures, data);
+    const QByteArray picture = randomBytes(PictureSize);
+    int n = 0;
+    for (auto _ : state) {
+        data.writeFile(QString("snap%1.jpg").arg(n++), picture);
+        data.getFiles();
+    }
+}
+BENCHMARK(BM_SnapshotIntoFullInspection)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_ExportCase(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    IndustryModuleData data(&database(), folder.path() + "/");
+    addCase("export", ExportFiles / 2, data);
+    for (auto _ : state) {
+        QTemporaryDir target;
+        QSignalSpy copies(&data, &IndustryModuleData::exportCopiesFinished);
+        data.exportCaseToDir(target.path());
+        copies.wait(60000);
+    }
+}
+BENCHMARK(BM_ExportCase)->Unit(benchmark::kMillisecond)->Iterations(5);
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, tmp().path() + "/config");
+    registerSqlCipherDriver();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

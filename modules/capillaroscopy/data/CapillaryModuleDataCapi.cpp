@@ -1,0 +1,444 @@
+#include "modules/capillaroscopy/data/CapillaryModuleDataCapi.h"
+
+#include "framework/files/CopyHelper.h"
+#include "framework/files/FileKinds.h"
+#include "framework/settings/Common.h"
+#include "framework/ui/Trace.h"
+#include "modules/capillaroscopy/data/CaseInitials.h"
+#include "modules/capillaroscopy/data/FingerFlag.h"
+#include "modules/capillaroscopy/database/CapiDatabase.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+const char* const NewFinger = "R5";
+
+QByteArray crlf(const QString& text)
+{
+    return ModuleDataBase::withCrlfLineEnds(text.toUtf8());
+}
+}
+
+CapillaryModuleDataCapi::CapillaryModuleDataCapi(PatientDatabase* database, QString tempFolder)
+    : CapillaryModuleDataBase(database, tempFolder)
+    , m_capi(qobject_cast<CapiDatabase*>(database))
+{
+    CV_TRACE();
+    if (!m_capi)
+        CV_TRACE() << "the database is no capillaroscopy database";
+}
+
+CapillaryModuleDataCapi::~CapillaryModuleDataCapi()
+{
+    CV_TRACE();
+}
+
+bool CapillaryModuleDataCapi::hasDatabase(const char* operation) const
+{
+    if (m_capi)
+        return true;
+    CV_TRACE() << operation << "without a capillaroscopy database";
+    return false;
+}
+
+bool CapillaryModuleDataCapi::refusedWhenSigned(const char* operation) const
+{
+    if (!signedExamination)
+        return false;
+    CV_TRACE() << operation << "refused: the examination is signed";
+    return true;
+}
+
+QString CapillaryModuleDataCapi::getName()
+{
+    return QStringLiteral("Capillaroscopy");
+}
+
+// ---- case, examinations
+
+void CapillaryModuleDataCapi::openCase(int caseId)
+{
+    CV_TRACE() << caseId;
+    if (!hasDatabase("openCase"))
+        return;
+    const QStringList info = m_capi->getPatientInfo(caseId);
+    firstName = info.value(0);
+    lastName = info.value(1);
+    currentIdNumber = info.value(2);
+    birthDate = info.value(3);
+    examinations = m_capi->getPatientCases(caseId);
+    currentExamination = examinations.value(0);
+    this->caseId = caseId;
+    CV_TRACE() << caseId << examinations.size();
+}
+
+void CapillaryModuleDataCapi::openExamination(QString date)
+{
+    CV_TRACE();
+    currentExamination = date;
+    currentFinger = QString::fromLatin1(NewFinger);
+    signedExamination = m_capi ? m_capi->getSigned(caseId, date) : false;
+}
+
+void CapillaryModuleDataCapi::newExamination()
+{
+    CV_TRACE() << caseId;
+    if (!hasDatabase("newExamination"))
+        return;
+    const QString previous = currentExamination;
+    if (m_capi->addExamination(caseId).isEmpty()) {
+        CV_TRACE() << "no examination added";
+        return;
+    }
+    const QStringList dates = m_capi->getPatientCases(caseId);
+    // A newest date equal to the one before would carry the flags onto themselves.
+    if (dates.isEmpty() || dates.first() == previous) {
+        CV_TRACE() << "the new examination is not the newest";
+        return;
+    }
+    examinations = dates;
+    currentExamination = dates.first();
+    currentFinger = QString::fromLatin1(NewFinger);
+    if (!previous.isEmpty())
+        carryFlags(previous);
+}
+
+void CapillaryModuleDataCapi::carryFlags(const QString& previous)
+{
+    for (int i = 1; i <= 5; ++i) {
+        for (const char side : {'L', 'R'}) {
+            const QString finger = QLatin1Char(side) + QString::number(i);
+            const int flag = m_capi->getFlag(caseId, previous, finger);
+            if (flag == FingerFlag::FollowUp) {
+                m_capi->writeFlags(caseId, currentExamination, finger, FingerFlag::Carried);
+            } else if (flag == FingerFlag::Carried) {
+                if (!m_capi->getFileNames(caseId, previous, finger).isEmpty()) {
+                    CV_TRACE() << (side == 'L' ? "Left Has Image and followed Up" : "Right Has Image and followed Up");
+                    m_capi->writeFlags(caseId, previous, finger, FingerFlag::FollowUp);
+                } else {
+                    CV_TRACE() << "Has no image delete flag at temp";
+                    m_capi->deleteFlag(caseId, previous, finger);
+                }
+                m_capi->writeFlags(caseId, currentExamination, finger, FingerFlag::Carried);
+            }
+        }
+    }
+}
+
+void CapillaryModuleDataCapi::deleteCurrentExamination()
+{
+    CV_TRACE() << caseId;
+    if (!hasDatabase("deleteCurrentExamination") || refusedWhenSigned("deleteCurrentExamination"))
+        return;
+    // The current examination stays current: the caller opens another one.
+    if (m_capi->deleteExamination(caseId, currentExamination))
+        examinations.removeAll(currentExamination);
+}
+
+// ---- files
+
+QStringList CapillaryModuleDataCapi::getFileNames(QString finger)
+{
+    if (!hasDatabase("getFileNames"))
+        return QStringList();
+    return m_capi->getFileNames(caseId, currentExamination, finger);
+}
+
+int CapillaryModuleDataCapi::writeFile(QString fileName, QByteArray data)
+{
+    CV_TRACE() << caseId << data.size();
+    if (signedExamination) {
+        // A snapshot is a picture and its results: one message for the pair.
+        if (++m_refusedSaves >= 2) {
+            m_refusedSaves = 0;
+            return 2;
+        }
+        return 0;
+    }
+    if (!hasDatabase("writeFile"))
+        return 3;
+    if (!m_capi->writeFileToDatabase(caseId, {fileName, currentExamination, currentFinger}, data)) {
+        // No file, no marker.
+        CV_TRACE() << "file not stored";
+        return 3;
+    }
+    const int flag = m_capi->getFlag(caseId, currentExamination, currentFinger);
+    if (flag != FingerFlag::FollowUp && flag != FingerFlag::Carried)
+        m_capi->writeFlags(caseId, currentExamination, currentFinger, FingerFlag::Taken);
+    return 3;
+}
+
+int CapillaryModuleDataCapi::deleteFile(QString fileName)
+{
+    CV_TRACE() << caseId;
+    if (refusedWhenSigned("deleteFile"))
+        return 0;
+    if (!hasDatabase("deleteFile"))
+        return 0;
+    int result;
+    if (FileKinds::hasSuffix(fileName, "avi")) {
+        const QString recording = recordingPath(m_capi->getFile(caseId, currentExamination, currentFinger, fileName));
+        if (!recording.isEmpty() && !QFile::remove(recording))
+            CV_TRACE() << "recording not removed";
+        m_capi->deleteFile(caseId, currentExamination, fileName);
+        result = 3;
+    } else if (FileKinds::hasSuffix(fileName, "wav")) {
+        m_capi->deleteFile(caseId, currentExamination, fileName);
+        result = 4;
+    } else {
+        QString picture;
+        QString results;
+        Common::getFileNames(fileName, picture, results);
+        m_capi->deleteFile(caseId, currentExamination, results);
+        m_capi->deleteFile(caseId, currentExamination, picture);
+        result = 5;
+    }
+    // A carried follow-up stays without pictures; any other marker goes with the last file.
+    if (getFileNames(currentFinger).isEmpty()
+        && m_capi->getFlag(caseId, currentExamination, currentFinger) != FingerFlag::Carried)
+        m_capi->deleteFlag(caseId, currentExamination, currentFinger);
+    return result;
+}
+
+void CapillaryModuleDataCapi::getFiles()
+{
+    CV_TRACE() << caseId;
+    cleanFiles();
+    if (!hasDatabase("getFiles"))
+        return;
+    creatFilesFromNameAndData(m_capi->getFileNames(caseId, currentExamination, currentFinger),
+        m_capi->getFiles(caseId, currentExamination, currentFinger));
+}
+
+QStringList CapillaryModuleDataCapi::getMenuFingerFiles()
+{
+    return getFileNames(menuFinger);
+}
+
+QByteArray CapillaryModuleDataCapi::getFileData(QString fileName)
+{
+    if (!hasDatabase("getFileData"))
+        return QByteArray();
+    return m_capi->getFile(caseId, currentExamination, currentFinger, fileName);
+}
+
+QByteArray CapillaryModuleDataCapi::getHistoryFileData(QString date, QString fileName)
+{
+    if (!hasDatabase("getHistoryFileData"))
+        return QByteArray();
+    return m_capi->getFile(caseId, date, historyFinger, fileName);
+}
+
+void CapillaryModuleDataCapi::changeFileWithData(QString fileName, QByteArray data)
+{
+    CV_TRACE() << data.size();
+    if (hasDatabase("changeFileWithData"))
+        m_capi->changeDataOfFile(caseId, currentExamination, currentFinger, fileName, data);
+}
+
+void CapillaryModuleDataCapi::getImageAndText(QString fileName, QByteArray* text, QPixmap* picture)
+{
+    if (!hasDatabase("getImageAndText"))
+        return;
+    const int dot = fileName.lastIndexOf(QLatin1Char('.'));
+    const QString results = (dot < 0 ? fileName : fileName.left(dot)) + QStringLiteral(".txt");
+    *text = m_capi->getFile(caseId, currentExamination, currentFinger, results);
+    picture->loadFromData(m_capi->getFile(caseId, currentExamination, currentFinger, fileName));
+}
+
+// ---- flags
+
+QList<int> CapillaryModuleDataCapi::getExaminationFlags()
+{
+    QList<int> flags;
+    for (int i = 1; i <= 5; ++i) {
+        for (const char side : {'L', 'R'})
+            flags << getFlagForExamAndFinger(currentExamination, QLatin1Char(side) + QString::number(i));
+    }
+    return flags;
+}
+
+int CapillaryModuleDataCapi::getCurrentFingerFlag()
+{
+    return getFlagForExamAndFinger(currentExamination, currentFinger);
+}
+
+int CapillaryModuleDataCapi::getMenuFingerFlag()
+{
+    return getFlagForExamAndFinger(currentExamination, menuFinger);
+}
+
+int CapillaryModuleDataCapi::getFlagForExamAndFinger(QString date, QString finger)
+{
+    if (!hasDatabase("getFlagForExamAndFinger"))
+        return FingerFlag::None;
+    return m_capi->getFlag(caseId, date, finger);
+}
+
+void CapillaryModuleDataCapi::setMenuFingerFlag(int flag)
+{
+    CV_TRACE() << flag;
+    if (!hasDatabase("setMenuFingerFlag") || refusedWhenSigned("setMenuFingerFlag"))
+        return;
+    m_capi->writeFlags(caseId, currentExamination, menuFinger, flag);
+}
+
+void CapillaryModuleDataCapi::deleteMenuFingerFlag()
+{
+    CV_TRACE();
+    if (!hasDatabase("deleteMenuFingerFlag") || refusedWhenSigned("deleteMenuFingerFlag"))
+        return;
+    m_capi->deleteFlag(caseId, currentExamination, menuFinger);
+}
+
+// ---- notes, summary, history
+
+void CapillaryModuleDataCapi::getReportNotes(
+    QStringList* notes, QList<bool>* states, QStringList* titles, QStringList* texts)
+{
+    if (!hasDatabase("getReportNotes"))
+        return;
+    m_capi->getNotes(caseId, currentExamination, notes, states);
+    m_capi->getAdditionalFields(caseId, titles, texts);
+}
+
+QByteArray CapillaryModuleDataCapi::getSummary()
+{
+    if (!hasDatabase("getSummary"))
+        return QByteArray();
+    return m_capi->getSummary(caseId, currentExamination);
+}
+
+void CapillaryModuleDataCapi::saveSummary(QByteArray data)
+{
+    CV_TRACE() << data.size();
+    if (!hasDatabase("saveSummary") || refusedWhenSigned("saveSummary"))
+        return;
+    m_capi->writeSummary(caseId, currentExamination, data);
+}
+
+void CapillaryModuleDataCapi::getNotes(QStringList* notes, QList<bool>* states)
+{
+    if (!hasDatabase("getNotes"))
+        return;
+    m_capi->getNotes(caseId, currentExamination, notes, states);
+}
+
+void CapillaryModuleDataCapi::writeNotes(QStringList notes, QList<bool> states)
+{
+    CV_TRACE() << states.value(0);
+    if (!hasDatabase("writeNotes") || refusedWhenSigned("writeNotes"))
+        return;
+    m_capi->writeNotes(caseId, currentExamination, notes, states);
+    signedExamination = states.value(0);
+}
+
+void CapillaryModuleDataCapi::getHistoryFiles(
+    QString date, QString finger, QStringList* names, QList<QByteArray>* thumbnails)
+{
+    if (hasDatabase("getHistoryFiles"))
+        m_capi->getThumbnails(caseId, date, finger, names, thumbnails);
+}
+
+// ---- export
+
+int CapillaryModuleDataCapi::amountOfFilesToExport()
+{
+    if (!hasDatabase("amountOfFilesToExport"))
+        return 0;
+    int count = 0;
+    for (const QString& date : qAsConst(examinations))
+        count += m_capi->getFileNames(caseId, date).size();
+    CV_TRACE() << count;
+    return count;
+}
+
+QString CapillaryModuleDataCapi::exportCaseToDir(QString directory)
+{
+    CV_TRACE() << caseId;
+    m_skippedOnLastExport = 0;
+    if (!hasDatabase("exportCaseToDir"))
+        return QString();
+    const QDateTime now = clock();
+    const QString name = CaseInitials::of(firstName, lastName) + QLatin1Char(' ')
+        + now.toString(QStringLiteral("dd-MM-yyyy")) + QLatin1Char(' ') + now.toString(QStringLiteral("hh.mm.ss"));
+    QDir parent(directory);
+    if (directory.isEmpty() || !parent.exists() || !parent.mkpath(name)) {
+        CV_TRACE() << "case folder not created";
+        return QString();
+    }
+    const QString caseFolder = parent.filePath(name);
+    for (const QString& date : qAsConst(examinations)) {
+        if (!exportExamination(caseFolder, date))
+            ++m_skippedOnLastExport;
+    }
+    CV_TRACE() << "skipped" << m_skippedOnLastExport;
+    return caseFolder;
+}
+
+bool CapillaryModuleDataCapi::exportExamination(const QString& caseFolder, const QString& date)
+{
+    const QStringList names = m_capi->getFileNames(caseId, date);
+    const QList<QByteArray> contents = m_capi->getFiles(caseId, date);
+    // A stored date becomes a folder name: never a path.
+    if (!isPlainFileName(date)) {
+        CV_TRACE() << "examination folder skipped";
+        m_skippedOnLastExport += names.size();
+        return true;
+    }
+    QDir folder(caseFolder);
+    if (!folder.mkpath(date) || !folder.cd(date)) {
+        CV_TRACE() << "error file open";
+        m_skippedOnLastExport += names.size();
+        return false;
+    }
+
+    QStringList notes;
+    QList<bool> states;
+    m_capi->getNotes(caseId, date, &notes, &states);
+    static const char* const labels[] = {"Notes:", "Anamnesis:", "Status:", "Actions:", "Printed name:"};
+    QByteArray text = "Current document includes the notes\r\n\r\n";
+    for (int i = 0; i < 5; ++i)
+        text += QByteArray(labels[i]) + "\r\n" + crlf(notes.value(i)) + "\r\n\r\n";
+    bool complete = true;
+    QFile notesFile(folder.filePath(QStringLiteral("notes.txt")));
+    if (notesFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        notesFile.write(text);
+        notesFile.close();
+    } else {
+        CV_TRACE() << "error file open";
+        complete = false;
+    }
+
+    for (int i = 0; i < names.size() && i < contents.size(); ++i) {
+        const QString& name = names.at(i);
+        if (!isPlainFileName(name)) {
+            CV_TRACE() << "file name skipped" << i;
+            ++m_skippedOnLastExport;
+            continue;
+        }
+        const QString target = folder.filePath(name);
+        if (FileKinds::hasSuffix(name, "avi")) {
+            const QString recording = recordingPath(contents.at(i));
+            if (recording.isEmpty()) {
+                ++m_skippedOnLastExport;
+                continue;
+            }
+            // Runs on in the background; a started copy finishes even when the helper goes.
+            auto* copy = new CopyHelper(recording, target);
+            copy->setParent(this);
+            copy->start();
+            continue;
+        }
+        QFile file(target);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            CV_TRACE() << "error file open";
+            ++m_skippedOnLastExport;
+            continue;
+        }
+        file.write(FileKinds::hasSuffix(name, "txt") ? withCrlfLineEnds(contents.at(i)) : contents.at(i));
+        file.close();
+    }
+    return complete;
+}

@@ -1,0 +1,63 @@
+#pragma once
+#include "modules/capillaroscopy/data/CapillaryModuleDataBase.h"
+
+class CapiDatabase;
+
+// The capillaroscopy module's data object on its CapiDatabase (not owned): the rules of
+// the follow-up flags, the finger's files in the module folder, and the case export.
+// A signed examination is read-only here: every write to it is refused and traced.
+class CapillaryModuleDataCapi : public CapillaryModuleDataBase
+{
+    Q_OBJECT
+public:
+    CapillaryModuleDataCapi(PatientDatabase* database, QString tempFolder);
+    ~CapillaryModuleDataCapi() override;
+
+    void openCase(int caseId) override;
+    void openExamination(QString date) override;
+    void newExamination() override;
+    // The date leaves getExaminations() when the examination was deleted.
+    void deleteCurrentExamination() override;
+    // 3 stored; 0 or 2 refused (signed), 2 on every second refusal.
+    int writeFile(QString fileName, QByteArray data) override;
+    // 5 picture and results, 4 sound note, 3 recording; 0 refused (signed).
+    int deleteFile(QString fileName) override;
+    void getFiles() override;
+    int amountOfFilesToExport() override;
+    // The case folder's path; "" when it could not be made.
+    QString exportCaseToDir(QString directory) override;
+    QString getName() override;
+
+    QStringList getMenuFingerFiles() override;
+    QByteArray getFileData(QString fileName) override;
+    QByteArray getHistoryFileData(QString date, QString fileName) override;
+    void changeFileWithData(QString fileName, QByteArray data) override;
+    void getImageAndText(QString fileName, QByteArray* text, QPixmap* picture) override;
+    QList<int> getExaminationFlags() override;
+    int getCurrentFingerFlag() override;
+    int getMenuFingerFlag() override;
+    int getFlagForExamAndFinger(QString date, QString finger) override;
+    void setMenuFingerFlag(int flag) override;
+    void deleteMenuFingerFlag() override;
+    void getReportNotes(QStringList* notes, QList<bool>* states, QStringList* titles, QStringList* texts) override;
+    QByteArray getSummary() override;
+    void saveSummary(QByteArray data) override;
+    void getNotes(QStringList* notes, QList<bool>* states) override;
+    void writeNotes(QStringList notes, QList<bool> states) override;
+    void getHistoryFiles(QString date, QString finger, QStringList* names, QList<QByteArray>* thumbnails) override;
+
+    QStringList getFileNames(QString finger);
+    // Files the last export could not write.
+    int skippedOnLastExport() const { return m_skippedOnLastExport; }
+
+private:
+    // False, with a trace, when no CapiDatabase is there to answer.
+    bool hasDatabase(const char* operation) const;
+    bool refusedWhenSigned(const char* operation) const;
+    void carryFlags(const QString& previous);
+    bool exportExamination(const QString& caseFolder, const QString& date);
+
+    CapiDatabase* m_capi;
+    int m_refusedSaves = 0;
+    int m_skippedOnLastExport = 0;
+};

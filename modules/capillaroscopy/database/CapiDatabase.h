@@ -1,0 +1,72 @@
+#pragma once
+#include "framework/database/PatientDatabase.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The capillaroscopy case database "CorvaneData.dbb2" in the folder of the setting
+// "Capillaroscopy/databaseDir": cases, examinations, files with thumbnails, finger flags,
+// examination summaries, notes records and additional fields. open() migrates a legacy
+// plain "CorvaneData.dbb", keys the file and brings older schemas up to version 110.
+class CapiDatabase : public PatientDatabase
+{
+    Q_OBJECT
+
+public:
+    // The parent is not used: whoever creates the database deletes it.
+    explicit CapiDatabase(QObject* parent = nullptr);
+    ~CapiDatabase() override;
+
+    bool open() override;
+    void createDatabase() override;
+    void checkDatabase();
+    void updateDatabaseFromV100();
+
+    // Cases.
+    int addCase(QStringList record) override;
+    void updateCase(int caseId, QStringList record) override;
+    bool deleteCase(int caseId) override;
+
+    // Examinations.
+    bool deleteExamination(int caseId, QString examinationDate);
+
+    // Files. file: name, examination, finger.
+    bool writeFileToDatabase(int caseId, QStringList file, QByteArray data) override;
+    using PatientDatabase::changeDataOfFile;
+    void changeDataOfFile(int caseId, QString examinationDate, QString finger, QString fileName, QByteArray data);
+    QByteArray getFile(int caseId, QString examinationDate, QString finger, QString fileName);
+    void getThumbnails(int caseId, QString examinationDate, QString finger, QStringList* names,
+        QList<QByteArray>* thumbnails);
+
+    // Follow-up flags of a finger; 1000 when the finger has none.
+    int getFlag(int caseId, QString examinationDate, QString finger);
+    void writeFlags(int caseId, QString examinationDate, QString finger, int flag);
+    void deleteFlag(int caseId, QString examinationDate, QString finger);
+
+    // Notes record: notes, anamnesis, status, actions, printed name; and [signed].
+    void getNotes(int caseId, QString examinationDate, QStringList* notes, QList<bool>* states);
+    bool getSigned(int caseId, QString examinationDate);
+    void writeNotes(int caseId, QString examinationDate, QStringList notes, QList<bool> states);
+
+    // The examination's summary form document.
+    QByteArray getSummary(int caseId, QString examinationDate);
+    void writeSummary(int caseId, QString examinationDate, QByteArray data);
+
+    // A JPEG of the picture scaled into 100 x 75; empty for text files and for data that
+    // is no picture.
+    static QByteArray makeThumbnail(const QString& fileName, const QByteArray& data);
+
+private:
+    bool migrateLegacy(const QString& legacyPath, const QString& targetPath);
+    void showOpenFailure();
+    // Deletes the rows of each (statement, failure trace) step, all or nothing.
+    bool deleteInOneTransaction(const QList<QPair<QString, const char*>>& steps, const QVariantList& values);
+    // Keeps one row per examination in `table`: its own id when it has one, else a new one.
+    bool writeExaminationRow(const QString& table, int caseId, const QString& examinationDate,
+        const QString& columns, const QVariantList& values);
+
+    bool m_casesExisted = false;
+    bool m_versionExisted = false;
+};

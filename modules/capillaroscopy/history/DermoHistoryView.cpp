@@ -1,0 +1,41 @@
+#include "modules/capillaroscopy/history/DermoHistoryView.h"
+
+#include "modules/capillaroscopy/history/DermoHistoryScene.h"
+
+DermoHistoryView::DermoHistoryView(QWidget* parent)
+    : QGraphicsView(parent)
+{
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setStyleSheet(QStringLiteral("background-color: rgba(255, 255, 255, 100);border:0px"));
+    setFrameShape(QFrame::NoFrame);
+    m_scene = new DermoHistoryScene(this);
+    setScene(m_scene);
+    connect(m_scene, &DermoHistoryScene::openImage, this, &DermoHistoryView::openImageSlot);
+}
+
+DermoHistoryView::~DermoHistoryView() = default;
+
+void DermoHistoryView::addTextItem(QString text, int row)
+{
+    m_scene->addTextItem(text, row);
+}
+
+void DermoHistoryView::addPixmapItem(QPixmap pixmap, int column, int row, QString fileName)
+{
+    if (pixmap.isNull())
+        return;
+    m_scene->addPixmapItem(pixmap, column, row, fileName);
+}
+
+void DermoHistoryView::deleteItems()
+{
+    m_scene->deleteItems();
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void DermoHistoryView::openImageSlot(QString fileName, QString date)
+{
+    emit openImageSignal(fileName, date);
+}

@@ -1,0 +1,32 @@
+#pragma once
+#include <QGraphicsView>
+#include <QPixmap>
+#include <QString>
+
+class DermoHistoryScene;
+
+// The view of the history popup: a translucent white backdrop without frame or scroll
+// bars. It owns its scene.
+class DermoHistoryView : public QGraphicsView
+{
+    Q_OBJECT
+public:
+    explicit DermoHistoryView(QWidget* parent = nullptr);
+    ~DermoHistoryView() override;
+
+    DermoHistoryScene* historyScene() const { return m_scene; }
+
+    void addTextItem(QString text, int row);
+    // A null pixmap is dropped.
+    void addPixmapItem(QPixmap pixmap, int column, int row, QString fileName);
+    void deleteItems();
+
+signals:
+    void openImageSignal(QString fileName, QString date);
+
+public slots:
+    void openImageSlot(QString fileName, QString date);
+
+private:
+    DermoHistoryScene* m_scene;
+};

@@ -1,0 +1,509 @@
+#include "modules/dermatoscopy/database/DermoDatabase.h"
+
+#include "framework/settings/AppSettings.h"
+#include "framework/settings/Common.h"
+#include "framework/ui/Prompts.h"
+#include "framework/ui/Trace.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+
+namespace {
+const char* const SettingsGroup = "Capillaroscopy Perlan";
+const char* const ExportFileName = "encrypted.db";
+const QSize ThumbnailBox(100, 75);
+
+// The creation statements in their order, with the trace of a failure (as a rule: the
+// table exists already).
+const char* const CreateStatements[][2] = {
+    {"create table cases (id int primary key, name varchar(40), lastname varchar(40), gender int, "
+     "idNumber varchar(40),birthDate varchar(40))",
+        "FAILED CREATING cases"},
+    {"create table examinations (id int primary key , date varchar(40), caseId int)",
+        "FAILED CREATING examinations"},
+    {"create table views(id int primary key ,examinationDate varchar(40), caseId int, imageId int, data blob)",
+        "FAILED CREATING views"},
+    {"create table images(id int primary key ,examinationDate varchar(40), caseId int, imageId int, "
+     "filename varchar(1024), data blob)",
+        "FAILED CREATING images"},
+    {"create table files(id int primary key ,examinationDate varchar(40), caseId int, imageId int, x int, y int, "
+     "filename varchar(1024), data blob, thumbnail blob)",
+        "FAILED CREATING files"},
+    {"create table report(id int primary key ,examinationDate VARCHAR(40), caseId INT, data TEXT, anamnesis TEXT, "
+     "hereditary TEXT, skinType TEXT, prevSkinDis TEXT, status TEXT, actions TEXT, printedName TINYTEXT, "
+     "acceptPhoto BIT, signed BIT)",
+        "FAILED CREATING report"},
+    {"create table flags(id int primary key ,examinationDate varchar(40), caseId int, imageId int, x int, y int, "
+     "flag int)",
+        "FAILED CREATING flag"},
+    {"CREATE TABLE version(id int primary key, number int)", "Failed creating version"},
+    {"CREATE TABLE additionalFields(id int primary key ,caseId int, title1 varchar(40), text1 text, "
+     "title2 varchar(40), text2 text,title3 varchar(40), text3 text, title4 varchar(40), text4 text, "
+     "title5 varchar(40), text5 text,title6 varchar(40), text6 text, title7 varchar(40), text7 text)",
+        "Failed creating additionalFields"},
+    {"create table summary(id int primary key, caseId int, examinationDate varchar(40),data blob)",
+        "Faileed creating summaries"},
+};
+enum Table { Cases, Examinations, Views, Images, Files, Report, Flags, Version, AdditionalFields, Summary };
+
+// The note columns an old report table lacks, each with its type.
+const char* const ReportColumns[][2] = {
+    {"anamnesis", "text"}, {"hereditary", "text"}, {"skinType", "text"}, {"prevSkinDis", "text"},
+    {"status", "text"}, {"actions", "text"}, {"printedName", "TINYTEXT"}, {"acceptPhoto", "BIT"},
+    {"signed", "BIT"},
+};
+
+// Texts are stored as text, never as NULL; bytes likewise.
+QVariant text(const QString& value)
+{
+    return value.isNull() ? QVariant(QString::fromLatin1("")) : QVariant(value);
+}
+
+QVariant bytes(const QByteArray& value)
+{
+    return value.isNull() ? QVariant(QByteArray("", 0)) : QVariant(value);
+}
+}
+
+DermoDatabase::DermoDatabase(QObject*)
+    : PatientDatabase(nullptr)
+{
+    CV_TRACE();
+    name = QStringLiteral("dermoDatabase");
+}
+
+DermoDatabase::~DermoDatabase()
+{
+    CV_TRACE();
+}
+
+// ---- opening
+
+bool DermoDatabase::open()
+{
+    CV_TRACE();
+    {
+        AppSettings s;
+        s.beginGroup(QString::fromLatin1(SettingsGroup));
+        dir = s.value(QStringLiteral("databaseDir")).toString();
+    }
+    const QString filePath = dir + name + QStringLiteral(".dbb2");
+    const QString legacyPath = dir + name + QStringLiteral(".dbb");
+
+    if (QFileInfo::exists(legacyPath)) {
+        if (QFileInfo::exists(filePath))
+            CV_TRACE() << "legacy file kept";
+        else if (!migrateLegacyFile(legacyPath, filePath))
+            return false;
+    }
+
+    CV_TRACE() << "Create Connection";
+    if (!openKeyed(filePath)) {
+        showOpenError();
+        return false;
+    }
+    createDatabase();
+    CV_TRACE() << "databaseName: " << name;
+
+    model = new QSqlQueryModel;
+    model->setQuery(QStringLiteral("SELECT id, name,lastname,idNumber,birthDate FROM cases"), connection());
+    const char* const titles[] = {
+        QT_TR_NOOP("ID"), QT_TR_NOOP("First Name"), QT_TR_NOOP("Last Name"), QT_TR_NOOP("ID Number"),
+        QT_TR_NOOP("Birth Date")};
+    for (int column = 0; column < 5; ++column)
+        model->setHeaderData(column, Qt::Horizontal, tr(titles[column]));
+
+    checkDatabase();
+    return true;
+}
+
+void DermoDatabase::showOpenError()
+{
+    Prompts::instance().critical(nullptr, tr("Cannot open database"),
+        tr("Unable to establish a database connection.\n"
+           "This example needs SQLite support. Please read the Qt SQL driver documentation for information how "
+           "to build it.\n\nClick Cancel to exit."),
+        QMessageBox::Cancel);
+}
+
+// The plain legacy file is exported, enciphered, into the export file of the same folder,
+// which then takes the ".dbb2" name. The legacy file goes only once its export is in place;
+// on any failure the export file goes instead, so the next opening starts afresh.
+bool DermoDatabase::migrateLegacyFile(const QString& legacyPath, const QString& filePath)
+{
+    CV_TRACE();
+    const QString exportPath = QFileInfo(dir + QString::fromLatin1(ExportFileName)).absoluteFilePath();
+    const QString legacyConnection = name + QStringLiteral("Legacy");
+    bool readable = false;
+    QString failedTitle;
+    QString failure;
+    {
+        QSqlDatabase legacy = QSqlDatabase::addDatabase(QStringLiteral("QSQLCIPHER"), legacyConnection);
+        legacy.setDatabaseName(legacyPath);
+        if (legacy.open()) {
+            QSqlQuery query(legacy);
+            readable = query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && query.next();
+            query.finish();
+            if (readable) {
+                QFile::remove(exportPath);
+                query.prepare(QStringLiteral("ATTACH DATABASE ? AS encrypted KEY ?"));
+                query.addBindValue(exportPath);
+                query.addBindValue(Common::databaseKey());
+                if (!query.exec()) {
+                    failedTitle = tr("Cannot create database");
+                } else if (!query.exec(QStringLiteral("SELECT sqlcipher_export('encrypted');"))) {
+                    failedTitle = tr("Cannot export database");
+                } else {
+                    query.finish();
+                    if (!query.exec(QStringLiteral("DETACH DATABASE encrypted;")))
+                        failedTitle = tr("Cannot detached database");
+                }
+                if (!failedTitle.isEmpty())
+                    failure = query.lastError().text();
+            }
+        }
+        legacy.close();
+    }
+    QSqlDatabase::removeDatabase(legacyConnection);
+
+    if (!readable) {
+        CV_TRACE() << "legacy file unreadable";
+        showOpenError();
+        return false;
+    }
+    if (failedTitle.isEmpty()) {
+        QFile exported(exportPath);
+        if (!exported.rename(filePath)) {
+            failedTitle = tr("Cannot export database");
+            failure = exported.errorString();
+        }
+    }
+    if (!failedTitle.isEmpty()) {
+        CV_TRACE() << "migration failed";
+        QFile::remove(exportPath);
+        Prompts::instance().critical(nullptr, failedTitle, tr("%1").arg(failure), QMessageBox::Cancel);
+        return false;
+    }
+    if (!QFile::remove(legacyPath))
+        CV_TRACE() << "legacy file not removed";
+    return true;
+}
+
+// ---- schema
+
+void DermoDatabase::createDatabase()
+{
+    CV_TRACE();
+    casesTableExisted = false;
+    versionTableExisted = false;
+    QSqlQuery query(connection());
+    bool summaryCreated = false;
+    for (int table = Cases; table <= Summary; ++table) {
+        if (query.exec(QString::fromLatin1(CreateStatements[table][0]))) {
+            summaryCreated = summaryCreated || table == Summary;
+            continue;
+        }
+        switch (table) {
+        case Cases:
+            casesTableExisted = true;
+            break;
+        case Files:
+            if (query.exec(QStringLiteral("SELECT thumbnail FROM files"))) {
+                CV_TRACE() << "thumbnail already added";
+            } else {
+                CV_TRACE() << "No thumbnail column from files";
+                query.exec(QStringLiteral("ALTER TABLE files ADD thumbnail blob"));
+                CV_TRACE() << "Added thumbnail";
+            }
+            break;
+        case Report:
+            if (query.exec(QStringLiteral("SELECT anamnesis, hereditary, skinType, prevSkinDis, status, actions, "
+                                          "printedName, acceptPhoto, signed FROM report"))) {
+                CV_TRACE() << "anamnesis, hereditary, skinType, prevSkinDis, status, actions, printedName, signed "
+                              "already added";
+            } else {
+                CV_TRACE() << "FAILED SELECTING";
+                for (const auto& column : ReportColumns) {
+                    if (!query.exec(QStringLiteral("ALTER TABLE report ADD %1 %2")
+                                        .arg(QLatin1String(column[0]), QLatin1String(column[1]))))
+                        CV_TRACE() << column[0] << " added?";
+                }
+                CV_TRACE() << "anamnesis, hereditary, skinType, prevSkinDis, status, actions, printedName, signed "
+                              "added";
+            }
+            break;
+        case Version:
+            versionTableExisted = true;
+            break;
+        default:
+            break;
+        }
+        CV_TRACE() << CreateStatements[table][1];
+    }
+    if (summaryCreated)
+        query.exec(QStringLiteral("insert into summary Values(1,'0','0','0')"));
+    query.finish();
+}
+
+void DermoDatabase::checkDatabase()
+{
+    CV_TRACE() << casesTableExisted << versionTableExisted;
+    QSqlQuery query(connection());
+    if (!query.exec(QStringLiteral("SELECT number FROM version")))
+        CV_TRACE() << "ERROR SELECTING number FROM version";
+    int version = 0;
+    if (casesTableExisted && !versionTableExisted)
+        version = 100;
+    else if (query.isActive() && query.next())
+        version = query.value(0).toInt();
+    query.finish();
+
+    CV_TRACE() << "databaseVersion" << version;
+    if (version == 100)
+        updateDatabaseFromV100();
+    else if (version == 110)
+        updateDatabaseFromV110();
+
+    if (!query.exec(QStringLiteral("INSERT OR REPLACE INTO version (id, number) VALUES (0, 120)")))
+        CV_TRACE() << "Couldn't add version of database";
+}
+
+void DermoDatabase::updateDatabaseFromV100()
+{
+    CV_TRACE();
+    struct Row {
+        qint64 rowId;
+        int caseId;
+        QString examinationDate;
+        int imageId;
+        QString fileName;
+        int x;
+        int y;
+    };
+    QList<Row> rows;
+    QSqlQuery query(connection());
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT rowid, caseId, examinationDate, imageId, filename, x, y FROM files "
+                                   "ORDER BY rowid")))
+        CV_TRACE() << "ERROR SELECTING FROM files";
+    while (query.isActive() && query.next()) {
+        rows.append({query.value(0).toLongLong(), query.value(1).toInt(), query.value(2).toString(),
+            query.value(3).toInt(), query.value(4).toString(), query.value(5).toInt(), query.value(6).toInt()});
+    }
+    query.finish();
+    CV_TRACE() << rows.size();
+
+    // One commit for the whole upgrade instead of one per statement: opening an old file
+    // with a thousand pictures would otherwise wait on thousands of disk syncs.
+    QSqlDatabase db = connection();
+    const bool inTransaction = db.transaction();
+    // Rows are addressed by rowid: rows that share a name keep their own thumbnail.
+    QSqlQuery data(db);
+    data.setForwardOnly(true);
+    for (const Row& row : qAsConst(rows)) {
+        if (!row.fileName.contains(QLatin1String(".txt"))) {
+            data.prepare(QStringLiteral("SELECT data FROM files WHERE rowid = ?"));
+            data.addBindValue(row.rowId);
+            const QByteArray picture = data.exec() && data.next() ? data.value(0).toByteArray() : QByteArray();
+            data.finish();
+            query.prepare(QStringLiteral("UPDATE files SET thumbnail = :thumbnailData WHERE rowid = :rowId"));
+            query.bindValue(QStringLiteral(":thumbnailData"), bytes(makeThumbnail(row.fileName, picture)));
+            query.bindValue(QStringLiteral(":rowId"), row.rowId);
+            if (!query.exec())
+                CV_TRACE() << "ERROR Updating files";
+        }
+        writeFlags(row.caseId, row.examinationDate, row.imageId, row.x, row.y, 0);
+    }
+    updateDatabaseFromV110();
+    if (inTransaction && !db.commit()) {
+        CV_TRACE() << "ERROR COMMITTING upgrade";
+        db.rollback();
+    }
+}
+
+void DermoDatabase::updateDatabaseFromV110()
+{
+    CV_TRACE();
+    QSqlQuery query(connection());
+    if (!query.exec(QStringLiteral("DELETE FROM views WHERE imageId = 0 OR imageId = 1")))
+        CV_TRACE() << "ERROR DELETING views";
+}
+
+// ---- cases
+
+void DermoDatabase::updateCase(int caseId, QStringList record)
+{
+    CV_TRACE() << caseId << record.size();
+    if (record.size() < 5)
+        return;
+    QSqlQuery query(connection());
+    applyKey(query);
+    query.prepare(QStringLiteral("SELECT id FROM cases WHERE id = ?"));
+    query.addBindValue(caseId);
+    if (!query.exec()) {
+        CV_TRACE() << "FALSE id";
+        return;
+    }
+    query.finish();
+    query.prepare(QStringLiteral(
+        "INSERT OR REPLACE INTO cases (id, name, lastname, gender, idNumber, birthDate) VALUES (?, ?, ?, ?, ?, ?)"));
+    query.addBindValue(caseId);
+    for (int i = 0; i < 5; ++i)
+        query.addBindValue(text(record.at(i)));
+    if (!query.exec())
+        CV_TRACE() << "FALSE updating";
+}
+
+int DermoDatabase::getGender(int caseId)
+{
+    CV_TRACE() << caseId;
+    QSqlQuery query(connection());
+    query.prepare(QStringLiteral("SELECT gender FROM cases WHERE id = ?"));
+    query.addBindValue(caseId);
+    if (!query.exec()) {
+        CV_TRACE() << "FALSE SELECTING gender";
+        return 0;
+    }
+    return query.next() ? query.value(0).toInt() : 0;
+}
+
+// ---- mole window
+
+QString DermoDatabase::windowCondition()
+{
+    return QStringLiteral(" AND x BETWEEN ? AND ? AND y BETWEEN ? AND ?");
+}
+
+void DermoDatabase::bindWindow(QSqlQuery& query, int x, int y) const
+{
+    // With no picture on show the module sets -1; a mole is still found at its own point.
+    const int t = qMax(0, moleTolerance);
+    query.addBindValue(x - t);
+    query.addBindValue(x + t);
+    query.addBindValue(y - t);
+    query.addBindValue(y + t);
+}
+
+// ---- writers
+
+QByteArray DermoDatabase::makeThumbnail(const QString& fileName, const QByteArray& data)
+{
+    if (fileName.contains(QLatin1String(".txt")) || data.isEmpty())
+        return QByteArray();
+    QBuffer source;
+    source.setData(data);
+    source.open(QIODevice::ReadOnly);
+    QImageReader reader(&source);
+    const QSize size = reader.size();
+    if (!size.isEmpty())
+        reader.setScaledSize(size.scaled(ThumbnailBox, Qt::KeepAspectRatio));
+    QImage picture = reader.read();
+    if (picture.isNull())
+        return QByteArray();
+    // Readers that cannot scale while decoding, or report no size, leave it to us.
+    const QSize fitted = picture.size().scaled(ThumbnailBox, Qt::KeepAspectRatio);
+    if (picture.size() != fitted)
+        picture = picture.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QByteArray thumbnail;
+    QBuffer target(&thumbnail);
+    target.open(QIODevice::WriteOnly);
+    picture.save(&target, "jpg", 100);
+    return thumbnail;
+}
+
+bool DermoDatabase::writeFileToDatabase(int caseId, QString examinationDate, int imageId, int x, int y,
+    QString fileName, QByteArray data)
+{
+    CV_TRACE() << caseId << imageId << x << y << data.size();
+    QSqlQuery query(connection());
+    bool ok = false;
+    const bool empty = tableIsEmpty(query, QStringLiteral("files"), &ok);
+    if (!ok) {
+        CV_TRACE() << "ERROR SELECTING";
+        return false;
+    }
+
+    query.prepare(QStringLiteral("SELECT x, y FROM flags WHERE caseId = ? AND examinationDate = ? AND imageId = ?")
+        + windowCondition() + QStringLiteral(" ORDER BY rowid LIMIT 1"));
+    query.addBindValue(caseId);
+    query.addBindValue(text(examinationDate));
+    query.addBindValue(imageId);
+    bindWindow(query, x, y);
+    if (query.exec() && query.next()) {
+        x = query.value(0).toInt();
+        y = query.value(1).toInt();
+    }
+    query.finish();
+
+    query.prepare(QStringLiteral("insert or replace into files(id,caseId,imageId,examinationDate,x,y,filename,data,"
+                                 "thumbnail) values (%1,?,?,?,?,?,?,?,?)")
+                      .arg(newIdSql(QStringLiteral("files"), empty)));
+    query.addBindValue(caseId);
+    query.addBindValue(imageId);
+    query.addBindValue(text(examinationDate));
+    query.addBindValue(x);
+    query.addBindValue(y);
+    query.addBindValue(text(fileName));
+    query.addBindValue(bytes(data));
+    query.addBindValue(bytes(makeThumbnail(fileName, data)));
+    if (!query.exec()) {
+        CV_TRACE() << "ERROR";
+        return false;
+    }
+    return true;
+}
+
+bool DermoDatabase::writeFlags(int caseId, QString examinationDate, int imageId, int x, int y, int flag)
+{
+    CV_TRACE() << caseId << imageId << x << y << flag;
+    QSqlQuery query(connection());
+    bool ok = false;
+    const bool empty = tableIsEmpty(query, QStringLiteral("flags"), &ok);
+    if (!ok) {
+        CV_TRACE() << "ERROR SELECTING";
+        return false;
+    }
+    const QString key = QStringLiteral(" WHERE caseId = ? AND examinationDate = ? AND imageId = ?");
+    if (!empty) {
+        query.prepare(QStringLiteral("SELECT x, y FROM flags") + key + windowCondition() + QStringLiteral(" LIMIT 1"));
+        query.addBindValue(caseId);
+        query.addBindValue(text(examinationDate));
+        query.addBindValue(imageId);
+        bindWindow(query, x, y);
+        const bool found = query.exec() && query.next();
+        query.finish();
+        if (found) {
+            query.prepare(QStringLiteral("UPDATE flags SET flag = ?") + key + windowCondition());
+            query.addBindValue(flag);
+            query.addBindValue(caseId);
+            query.addBindValue(text(examinationDate));
+            query.addBindValue(imageId);
+            bindWindow(query, x, y);
+            if (!query.exec()) {
+                CV_TRACE() << "ERROR";
+                return false;
+            }
+            return true;
+        }
+    }
+    query.prepare(QStringLiteral("insert or replace into flags(id,caseId,imageId,examinationDate,x,y,flag) "
+                                 "values (%1,?,?,?,?,?,?)")
+                      .arg(newIdSql(QStringLiteral("flags"), empty)));
+    query.addBindValue(caseId);
+    query.addBindValue(imageId);
+    query.addBindValue(text(examinationDate));
+    query.addBindValue(x);
+    query.addBindValue(y);
+    query.addBindValue(flag);
+    if (!query.exec()) {
+        CV_TRACE() << "ERROR";
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,313 @@
+#include "modules/industry/data/IndustryModuleData.h"
+
+#include "framework/files/CopyHelper.h"
+#include "framework/files/FileKinds.h"
+#include "framework/settings/Common.h"
+#include "framework/ui/Trace.h"
+#include "modules/industry/database/IndustryDatabase.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTextCodec>
+
+namespace {
+// Recording rows hold a path: UTF-8, or Latin-1 in rows from older versions.
+QString decodePath(QByteArray stored)
+{
+    const int zero = stored.indexOf('\0');
+    if (zero >= 0)
+        stored.truncate(zero);
+    QTextCodec::ConverterState state;
+    const QString text = QTextCodec::codecForName("UTF-8")->toUnicode(stored.constData(), stored.size(), &state);
+    return state.invalidChars == 0 ? text : QString::fromLatin1(stored);
+}
+
+bool isInside(const QString& path, const QString& root)
+{
+    const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
+    const QString canonicalPath = QFileInfo(path).canonicalFilePath();
+    return !canonicalRoot.isEmpty() && !canonicalPath.isEmpty()
+        && (canonicalPath == canonicalRoot || canonicalPath.startsWith(canonicalRoot + QLatin1Char('/')));
+}
+
+// The whole file or nothing: a shorter export over an earlier one leaves no stale bytes.
+bool writeWhole(const QString& path, const QByteArray& data)
+{
+    if (QFileInfo(path).isSymLink()) {
+        CV_TRACE() << "link not followed";
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
+        CV_TRACE() << "error file open";
+        return false;
+    }
+    return true;
+}
+}
+
+IndustryModuleData::IndustryModuleData(IndustryDatabase* database, QString tempFolder)
+    : ModuleDataBase(tempFolder)
+    , m_database(database)
+{
+    CV_TRACE() << tempFolder;
+}
+
+IndustryModuleData::~IndustryModuleData()
+{
+    CV_TRACE();
+}
+
+QString IndustryModuleData::getName()
+{
+    return QStringLiteral("Industry");
+}
+
+void IndustryModuleData::openCase(int id)
+{
+    CV_TRACE() << id;
+    const QStringList fields = m_database->getPatientInfo(id);
+    m_caseName = fields.value(0);
+    currentIdNumber = fields.value(1);
+    m_company = fields.value(2);
+    m_operator = fields.value(3);
+    examinations = m_database->getExaminations(id);
+    currentExamination = examinations.value(0);
+    caseId = id;
+}
+
+void IndustryModuleData::openExamination(QString examination)
+{
+    CV_TRACE();
+    currentExamination = examination;
+}
+
+void IndustryModuleData::newExamination()
+{
+    CV_TRACE() << caseId;
+    // A second inspection in the same minute gets the next free minute (the database).
+    m_database->addExamination(caseId);
+    examinations = m_database->getPatientCases(caseId);
+    currentExamination = examinations.value(0);
+}
+
+void IndustryModuleData::deleteCurrentExamination()
+{
+    CV_TRACE() << caseId;
+    if (!m_database->deleteExamination(caseId, currentExamination))
+        CV_TRACE() << "not deleted";
+}
+
+int IndustryModuleData::writeFile(QString fileName, QByteArray data)
+{
+    CV_TRACE() << caseId << data.size();
+    return m_database->writeFileToDatabase(caseId, {fileName}, data, currentExamination) ? 3 : 0;
+}
+
+int IndustryModuleData::deleteFile(QString fileName)
+{
+    CV_TRACE() << caseId;
+    const int dot = fileName.lastIndexOf(QLatin1Char('.'));
+    const QString extension = (dot >= 0 ? fileName.mid(dot) : fileName).toLower();
+    int result = 0;
+    if (extension == QLatin1String(".avi")) {
+        const QString recording = recordingOnDisk(getFileWithName(fileName), m_database->dir);
+        if (recording.isEmpty())
+            CV_TRACE() << "recording outside the recordings folder left alone";
+        else if (!QFile::remove(recording))
+            CV_TRACE() << "recording not removed";
+        m_database->deleteFile(caseId, currentExamination, fileName);
+        result = 3;
+    } else if (extension == QLatin1String(".wav")) {
+        m_database->deleteFile(caseId, currentExamination, fileName);
+        result = 4;
+    } else if (extension == QLatin1String(".txt")) {
+        // A results file alone: its picture stays.
+        m_database->deleteFile(caseId, currentExamination, fileName);
+    } else {
+        QString pictureName;
+        QString textName;
+        Common::getFileNames(fileName, pictureName, textName);
+        m_database->deleteFile(caseId, currentExamination, pictureName);
+        m_database->deleteFile(caseId, currentExamination, textName);
+        result = 5;
+    }
+    m_database->removeFile(caseId, fileName, currentExamination);
+    return result;
+}
+
+void IndustryModuleData::getFiles()
+{
+    CV_TRACE() << caseId;
+    cleanFiles();
+    const QStringList names = m_database->getFileNames(caseId, currentExamination);
+    const QList<QByteArray> files = m_database->getFiles(caseId, currentExamination);
+    creatFilesFromNameAndData(names, files);
+}
+
+int IndustryModuleData::amountOfFilesToExport()
+{
+    CV_TRACE() << caseId;
+    int count = 0;
+    const QStringList dates = m_database->getPatientCases(caseId);
+    for (const QString& date : dates)
+        count += m_database->getFileNames(caseId, date).size();
+    return count;
+}
+
+QString IndustryModuleData::exportCaseToDir(QString directory)
+{
+    CV_TRACE() << caseId;
+    const int exportId = m_nextExport++;
+    m_exports.insert(exportId, ExportCopies());
+    const QString caseFolder = QDir(directory).filePath(safeFolderName(m_caseName + QLatin1Char('_') + currentIdNumber));
+    if (!QDir().mkpath(caseFolder) || !isInside(caseFolder, directory)) {
+        CV_TRACE() << "case folder not usable";
+    } else {
+        const QStringList dates = m_database->getExaminations(caseId);
+        for (const QString& date : dates)
+            exportInspection(caseFolder, date, exportId);
+    }
+    announceIfDone(exportId);
+    return caseFolder;
+}
+
+void IndustryModuleData::exportInspection(const QString& caseFolder, const QString& examination, int exportId)
+{
+    const QStringList names = m_database->getFileNames(caseId, examination);
+    const QList<QByteArray> files = m_database->getFiles(caseId, examination);
+    const QString folder = QDir(caseFolder).filePath(safeFolderName(examination));
+    if (!QDir().mkpath(folder) || !isInside(folder, caseFolder)) {
+        CV_TRACE() << "inspection folder not usable";
+        return;
+    }
+    const QDir dir(folder);
+    writeWhole(dir.filePath(QStringLiteral("notes.txt")),
+        withCrlfLineEnds(m_database->loadText(caseId, examination).toUtf8()));
+    for (int i = 0; i < qMin(names.size(), files.size()); ++i) {
+        const QString& name = names.at(i);
+        if (!isPlainFileName(name)) {
+            CV_TRACE() << "name skipped" << i;
+            continue;
+        }
+        if (name.endsWith(QLatin1String(".avi")))
+            copyRecording(files.at(i), dir.filePath(name), exportId);
+        else if (name.endsWith(QLatin1String(".txt")))
+            writeWhole(dir.filePath(name), withCrlfLineEnds(files.at(i)));
+        else
+            writeWhole(dir.filePath(name), files.at(i));
+    }
+}
+
+void IndustryModuleData::copyRecording(const QByteArray& stored, const QString& destination, int exportId)
+{
+    ExportCopies& copies = m_exports[exportId];
+    const QString source = recordingOnDisk(stored, m_database->dir);
+    if (source.isEmpty() || QFileInfo(destination).isSymLink()) {
+        CV_TRACE() << "recording not copied";
+        ++copies.failed;
+        return;
+    }
+    CV_TRACE() << source << destination;
+    ++copies.pending;
+    auto* helper = new CopyHelper(source, destination);
+    helper->setParent(this);
+    connect(helper, &CopyHelper::finished, this, [this, helper, exportId](uint result) {
+        helper->deleteLater();
+        copyEnded(exportId, result != 0);
+    });
+    helper->start();
+}
+
+void IndustryModuleData::copyEnded(int exportId, bool copied)
+{
+    auto found = m_exports.find(exportId);
+    if (found == m_exports.end())
+        return;
+    --found->pending;
+    if (!copied)
+        ++found->failed;
+    announceIfDone(exportId);
+}
+
+void IndustryModuleData::announceIfDone(int exportId)
+{
+    const auto found = m_exports.constFind(exportId);
+    if (found == m_exports.constEnd() || found->pending > 0)
+        return;
+    const int failed = found->failed;
+    m_exports.remove(exportId);
+    // Always after exportCaseToDir() has returned, whether or not copies ran.
+    QMetaObject::invokeMethod(this, [this, failed] { emit exportCopiesFinished(failed); }, Qt::QueuedConnection);
+}
+
+void IndustryModuleData::getAdditionalFields(QStringList& titles, QStringList& texts)
+{
+    CV_TRACE() << caseId;
+    m_database->getAdditionalFields(caseId, &titles, &texts);
+}
+
+QByteArray IndustryModuleData::getFileWithName(QString fileName)
+{
+    CV_TRACE() << caseId;
+    return m_database->getFile(caseId, currentExamination, fileName);
+}
+
+QString IndustryModuleData::getRecordingPath(QString fileName)
+{
+    CV_TRACE() << caseId;
+    return recordingOnDisk(getFileWithName(fileName), m_database->dir);
+}
+
+QString IndustryModuleData::getNotes()
+{
+    CV_TRACE() << caseId;
+    return m_database->loadText(caseId, currentExamination);
+}
+
+bool IndustryModuleData::saveNotes(QString text)
+{
+    CV_TRACE() << caseId << currentExamination << text.size();
+    // Notes belong to an inspection; without one there is nowhere to put them.
+    if (currentExamination.isEmpty())
+        return false;
+    return m_database->saveFile(caseId, currentExamination, text.toUtf8());
+}
+
+void IndustryModuleData::changeFileWithData(QString fileName, QByteArray data)
+{
+    CV_TRACE() << caseId << data.size();
+    m_database->changeDataOfFile(caseId, currentExamination, fileName, data);
+}
+
+QString IndustryModuleData::recordingOnDisk(const QByteArray& stored, const QString& databaseFolder)
+{
+    if (databaseFolder.isEmpty())
+        return QString();
+    const QString recordings = QFileInfo(databaseFolder + QStringLiteral("Videos")).canonicalFilePath();
+    const QString path = decodePath(stored);
+    // A relative path would depend on the working directory.
+    if (recordings.isEmpty() || path.isEmpty() || QFileInfo(path).isRelative())
+        return QString();
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    const QFileInfo target(canonical);
+    if (canonical.isEmpty() || !target.isFile() || target.suffix().compare(QLatin1String("avi"), Qt::CaseInsensitive) != 0
+        || !canonical.startsWith(recordings + QLatin1Char('/')))
+        return QString();
+    return canonical;
+}
+
+QString IndustryModuleData::safeFolderName(const QString& text)
+{
+    QString name;
+    name.reserve(text.size());
+    for (const QChar c : text) {
+        const bool unsafe = c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':')
+            || c.category() == QChar::Other_Control;
+        name += unsafe ? QChar(QLatin1Char('_')) : c;
+    }
+    while (name.startsWith(QLatin1Char('.')))
+        name.remove(0, 1);
+    return name.isEmpty() ? QStringLiteral("_") : name;
+}

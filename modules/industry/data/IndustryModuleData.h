@@ -1,0 +1,85 @@
+#pragma once
+#include "framework/module/ModuleDataBase.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+class IndustryDatabase;
+
+// The open case of the industrial and the XYZ module: the case's fields, its inspections
+// (newest first) and the current one, whose files it keeps in the module's private folder.
+// The only part of the module that talks to the database (not owned: the main window
+// deletes it after the module).
+//
+// An export copies recordings on CopyHelper threads; each helper is a child of this object
+// until its copy has ended. Deleting this object while copies run only detaches them.
+class IndustryModuleData : public ModuleDataBase
+{
+    Q_OBJECT
+
+public:
+    IndustryModuleData(IndustryDatabase* database, QString tempFolder);
+    ~IndustryModuleData() override;
+
+    void openCase(int caseId) override;
+    void openExamination(QString examination) override;
+    void newExamination() override;
+    void deleteCurrentExamination() override;
+    // 3 when the database stored the file, else 0.
+    int writeFile(QString fileName, QByteArray data) override;
+    // 3 a recording, 4 a sound note, 5 a picture with its results file, 0 a results file alone.
+    int deleteFile(QString fileName) override;
+    void getFiles() override;
+    int amountOfFilesToExport() override;
+    // Writes <directory>/<case name>_<case ID>/<inspection>/ and answers the case folder;
+    // exportCopiesFinished() follows once the recordings' copies have ended.
+    QString exportCaseToDir(QString directory) override;
+    QString getName() override;
+
+    QString getCaseName() const { return m_caseName; }
+    QString getCompanyName() const { return m_company; }
+    QString getOperatorName() const { return m_operator; }
+    // The case's seven additional titles and texts, appended.
+    void getAdditionalFields(QStringList& titles, QStringList& texts);
+    QByteArray getFileWithName(QString fileName);
+    QString getNotes();
+    // False when nothing was stored (no current inspection, or the database failed).
+    bool saveNotes(QString text);
+    void changeFileWithData(QString fileName, QByteArray data);
+    // The recording a stored ".avi" row of the current inspection names, when it passes
+    // recordingOnDisk(); else empty.
+    QString getRecordingPath(QString fileName);
+
+    // The file a stored recording row names, only when it is a regular ".avi" file inside
+    // the recordings folder databaseFolder + "Videos"; else empty. A database from
+    // elsewhere must not make us delete or copy any other file of the user.
+    static QString recordingOnDisk(const QByteArray& stored, const QString& databaseFolder);
+    // A typed text as one folder name: no separators, drive colons, control characters or
+    // leading dots; "_" when nothing is left.
+    static QString safeFolderName(const QString& text);
+
+signals:
+    // Once all recording copies of an export have ended (at once when there were none),
+    // with the number of recordings that could not be copied.
+    void exportCopiesFinished(int failed);
+
+private:
+    void exportInspection(const QString& caseFolder, const QString& examination, int exportId);
+    void copyRecording(const QByteArray& stored, const QString& destination, int exportId);
+    void copyEnded(int exportId, bool copied);
+    void announceIfDone(int exportId);
+
+    IndustryDatabase* m_database;
+    QString m_caseName;
+    QString m_company;
+    QString m_operator;
+
+    struct ExportCopies {
+        int pending = 0;
+        int failed = 0;
+    };
+    QHash<int, ExportCopies> m_exports;
+    int m_nextExport = 0;
+};

@@ -1,0 +1,77 @@
+#pragma once
+#include "framework/database/PatientDatabase.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+// The industrial module's case database "industryDatabase.dbb2" in the folder of
+// "Industry/databaseDir": cases with name, ID, company and operator, their inspections,
+// the inspections' files and one notes text per inspection (table `report`).
+//
+// Ownership: as PatientDatabase. open() registers the connection under `name`, creates
+// `model` and keeps both until the destructor; a legacy ".dbb" is read on a connection of
+// its own that open() removes again before the ".dbb2" opens.
+class IndustryDatabase : public PatientDatabase
+{
+    Q_OBJECT
+
+public:
+    IndustryDatabase();
+    ~IndustryDatabase() override;
+
+    bool open() override;
+    // -1 when the case ID (fields[1]) is taken or a statement failed.
+    int addCase(QStringList fields) override;
+    // All or nothing: files, report, examinations, additionalFields, cases.
+    bool deleteCase(int caseId) override;
+    void updateCase(int caseId, QStringList fields) override;
+    // nullptr when open() failed.
+    QSqlQueryModel* getModel() override;
+    QSqlQueryModel* searchModel(QString text, QString sortColumn, QString searchColumn, bool ascending) override;
+    QString loadText(int caseId, QString examinationDate) override;
+    int getId(QString caseName, QString caseID, QString caseCompany, QString caseOperator) override;
+
+    using PatientDatabase::writeFileToDatabase;
+    // Stores names[0] with the data; true when the row is stored.
+    virtual bool writeFileToDatabase(int caseId, QStringList names, QByteArray data, QString examinationDate);
+    // Newest first.
+    virtual QStringList getExaminations(int caseId);
+    // The inspection's notes, one row per inspection replaced in place; true when stored.
+    bool saveFile(int caseId, QString examinationDate, QByteArray notes) override;
+
+    // All or nothing: files, report, examinations of that case and date.
+    bool deleteExamination(int caseId, QString examinationDate);
+    QStringList getCaseInfo(int caseId);
+    QByteArray getFile(int caseId, QString examinationDate, QString fileName);
+    bool removeFile(int caseId, QString fileName, QString examinationDate);
+
+protected:
+    // What open() shows, translated in the context of the class that opens.
+    struct OpenTexts {
+        QString cannotCreate;
+        QString cannotExport;
+        QString cannotDetach;
+        QStringList headers;
+    };
+    // Opens folder + name + ".dbb2" with the folder read from folderKey, migrating a
+    // legacy ".dbb" first; creates the schema and the case model.
+    bool openFrom(const QString& folderKey, const OpenTexts& texts);
+
+private:
+    OpenTexts openTexts() const;
+    // The settings group of the additional fields this database's cases use.
+    QString settingsGroup() const;
+    bool migrateLegacy(const QString& legacyPath, const QString& targetPath, const OpenTexts& texts);
+    void createSchema();
+    struct DeleteStatement {
+        QString sql;
+        const char* failure;
+        bool traceStatement;
+    };
+    // Runs the statements in one transaction, each with the same values bound; on the
+    // first failure everything is rolled back.
+    bool deleteInTransaction(const QList<DeleteStatement>& steps, const QVariantList& values);
+};

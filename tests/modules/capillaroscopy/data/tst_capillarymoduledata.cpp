@@ -1,0 +1,387 @@
+#include "modules/capillaroscopy/data/CapillaryModuleDataCapi.h"
+
+#include "framework/database/sql/SqlCipherDriver.h"
+#include "modules/capillaroscopy/data/FingerFlag.h"
+#include "modules/capillaroscopy/database/CapiDatabase.h"
+#include "tests/modules/capillaroscopy/CapiFixtures.h"
+#include "tests/support/FakePrompts.h"
+#include "tests/support/SettingsSandbox.h"
+#include "tests/support/TestCaseDatabase.h"
+#include "tests/support/TestHelpers.h"
+#include "tests/support/TestMain.h"
+
+#include <QDir>
+
+using namespace capi;
+
+namespace {
+const QDateTime Now(QDate(2014, 3, 5), QTime(14, 22, 33));
+const QString Picture = QStringLiteral("JD R3-A 05-03-2014 14.22.33.jpg");
+const QString Results = QStringLiteral("JD R3-A 05-03-2014 14.22.33.txt");
+
+QStringList folderFiles(const QString& path)
+{
+    QStringList names = QDir(path).entryList(QDir::Files, QDir::Name);
+    return names;
+}
+}
+
+class TestCapillaryModuleData : public QObject
+{
+    Q_OBJECT
+    SettingsSandbox* m_sandbox = nullptr;
+    FakePrompts* m_prompts = nullptr;
+    QTemporaryDir* m_root = nullptr;
+    QString m_dbDir;     // the database folder, ending in "/"
+    QString m_module;    // the module folder, ending in "/"
+    CapiDatabase* m_db = nullptr;
+    CapillaryModuleDataCapi* m_data = nullptr;
+
+    // Case 1 "John Doe" with the given number of examinations, the newest open.
+    void openCase(int examinations)
+    {
+        QCOMPARE(m_db->addCase({"John", "Doe", "ID-1", "5-03-1970"}), 1);
+        for (int i = 0; i < examinations; ++i)
+            QVERIFY(!m_db->addExamination(1).isEmpty());
+        m_data->openCase(1);
+        m_data->openExamination(m_data->getCurrentExamination());
+    }
+    void store(const QString& name, const QByteArray& data, const QString& finger)
+    {
+        QVERIFY(m_db->writeFileToDatabase(1, {name, m_data->getCurrentExamination(), finger}, data));
+    }
+    void sign()
+    {
+        m_data->writeNotes({"", "", "", "", ""}, {true});
+        QVERIFY(m_data->isSigned());
+    }
+
+private slots:
+    void initTestCase() { registerSqlCipherDriver(); }
+    void init()
+    {
+        m_sandbox = new SettingsSandbox;
+        m_prompts = new FakePrompts;
+        m_root = new QTemporaryDir;
+        QDir(m_root->path()).mkpath("db/Videos");
+        QDir(m_root->path()).mkpath("module");
+        m_dbDir = m_root->path() + "/db/";
+        m_module = m_root->path() + "/module/";
+        setDatabaseDir(m_dbDir);
+        m_db = new CapiDatabase;
+        QVERIFY(m_db->open());
+        m_db->setClock([] { return QDateTime(QDate(2014, 3, 5), QTime(14, 22)); });
+        m_data = new CapillaryModuleDataCapi(m_db, m_module);
+        m_data->setClock([] { return Now; });
+    }
+    void cleanup()
+    {
+        delete m_data;
+        delete m_db;
+        delete m_root;
+        delete m_prompts;
+        delete m_sandbox;
+    }
+
+    void openingACase()
+    {
+        openCase(3);
+        QCOMPARE(m_data->getName(), QStringLiteral("Capillaroscopy"));
+        QCOMPARE(m_data->getFirstName(), QStringLiteral("John"));
+        QCOMPARE(m_data->getLastName(), QStringLiteral("Doe"));
+        QCOMPARE(m_data->getCurrentIdNumber(), QStringLiteral("ID-1"));
+        QCOMPARE(m_data->getBirthDate(), QStringLiteral("5-03-1970"));
+        QCOMPARE(m_data->getExaminations(),
+            (QStringList{"05-03-2014 14.24", "05-03-2014 14.23", "05-03-2014 14.22"}));
+        QCOMPARE(m_data->getCurrentExamination(), QStringLiteral("05-03-2014 14.24"));
+        QCOMPARE(m_data->getCurrentFinger(), QStringLiteral("R5"));
+        QCOMPARE(m_data->getCaseId(), 1);
+    }
+
+    void carryingFlags_data()
+    {
+        QTest::addColumn<QString>("finger");
+        QTest::addColumn<int>("previous");
+        QTest::addColumn<bool>("withFiles");
+        QTest::addColumn<int>("previousAfter");
+        QTest::addColumn<int>("newAfter");
+        for (const char* finger : {"L1", "R3"}) {
+            auto row = [&](const char* name) -> QTestData& { return QTest::addRow("%s %s", finger, name) << QString(finger); };
+            row("follow up") << 1 << false << 1 << 4;
+            row("carried with files") << 4 << true << 1 << 4;
+            row("carried without files") << 4 << false << 1000 << 4;
+            row("taken") << 0 << true << 0 << 1000;
+            row("remove") << 2 << true << 2 << 1000;
+            row("none") << 1000 << false << 1000 << 1000;
+        }
+    }
+    void carryingFlags()
+    {
+        QFETCH(QString, finger);
+        QFETCH(int, previous);
+        QFETCH(bool, withFiles);
+        QFETCH(int, previousAfter);
+        QFETCH(int, newAfter);
+        openCase(3);
+        // The selected examination, not the newest, is the one carried from.
+        const QString selected = m_data->getExaminations().at(1);
+        m_data->openExamination(selected);
+        if (previous != 1000)
+            m_db->writeFlags(1, selected, finger, previous);
+        if (withFiles)
+            store("a.jpg", "x", finger);
+        m_data->newExamination();
+        const QString created = m_data->getCurrentExamination();
+        QCOMPARE(created, QStringLiteral("05-03-2014 14.25"));
+        QCOMPARE(m_data->getExaminations().size(), 4);
+        QCOMPARE(m_data->getCurrentFinger(), QStringLiteral("R5"));
+        QCOMPARE(m_db->getFlag(1, selected, finger), previousAfter);
+        QCOMPARE(m_db->getFlag(1, created, finger), newAfter);
+        QCOMPARE(m_data->getExaminationFlags().size(), 10);
+    }
+
+    void newExaminationThatFailsChangesNothing()
+    {
+        openCase(1);
+        const QString before = m_data->getCurrentExamination();
+        m_db->writeFlags(1, before, "R3", FingerFlag::FollowUp);
+        exec(connection(), "DROP TABLE examinations");
+        m_data->newExamination();
+        QCOMPARE(m_data->getCurrentExamination(), before);
+        QCOMPARE(m_data->getExaminations(), QStringList{before});
+        QCOMPARE(m_db->getFlag(1, before, "R3"), int(FingerFlag::FollowUp));
+    }
+
+    void writingFiles_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::newRow("none") << 1000 << 0;
+        QTest::newRow("taken") << 0 << 0;
+        QTest::newRow("remove") << 2 << 0;
+        QTest::newRow("follow up") << 1 << 1;
+        QTest::newRow("carried") << 4 << 4;
+    }
+    void writingFiles()
+    {
+        QFETCH(int, before);
+        QFETCH(int, after);
+        openCase(1);
+        m_data->setCurrentFinger("R3");
+        if (before != 1000)
+            m_db->writeFlags(1, m_data->getCurrentExamination(), "R3", before);
+        QCOMPARE(m_data->writeFile(Picture, jpeg(64, 48)), 3);
+        QCOMPARE(m_data->getCurrentFingerFlag(), after);
+        QCOMPARE(m_data->getFileNames("R3"), QStringList{Picture});
+        QCOMPARE(m_data->getFileData(Picture), jpeg(64, 48));
+    }
+
+    void signedExaminationRefusesWrites()
+    {
+        openCase(2);
+        m_data->setCurrentFinger("R3");
+        store(Picture, "p", "R3");
+        m_db->writeFlags(1, m_data->getCurrentExamination(), "R3", FingerFlag::FollowUp);
+        m_data->setMenuFinger("R3");
+        m_data->saveSummary("before");
+        sign();
+        QList<int> results;
+        for (int i = 0; i < 4; ++i)
+            results << m_data->writeFile("s.jpg", "x");
+        QCOMPARE(results, (QList<int>{0, 2, 0, 2}));
+        QCOMPARE(m_data->deleteFile(Picture), 0);
+        m_data->setMenuFingerFlag(FingerFlag::Taken);
+        m_data->deleteMenuFingerFlag();
+        m_data->saveSummary("after");
+        m_data->writeNotes({"changed", "", "", "", ""}, {false});
+        m_data->deleteCurrentExamination();
+        QCOMPARE(m_data->getFileNames("R3"), QStringList{Picture});
+        QCOMPARE(m_data->getMenuFingerFlag(), int(FingerFlag::FollowUp));
+        QCOMPARE(m_data->getSummary(), QByteArray("before"));
+        QVERIFY(m_data->isSigned());
+        QStringList notes;
+        QList<bool> states;
+        m_data->getNotes(&notes, &states);
+        QCOMPARE(notes.first(), QString());
+        QCOMPARE(states, QList<bool>{true});
+        QCOMPARE(m_data->getExaminations().size(), 2);
+        // Opening it again keeps it signed.
+        m_data->openExamination(m_data->getCurrentExamination());
+        QVERIFY(m_data->isSigned());
+    }
+
+    void deletingFiles()
+    {
+        openCase(1);
+        m_data->setCurrentFinger("R3");
+        store(Picture, "p", "R3");
+        store(Results, "r", "R3");
+        store("n.wav", "w", "R3");
+        m_db->writeFlags(1, m_data->getCurrentExamination(), "R3", FingerFlag::FollowUp);
+        QCOMPARE(m_data->deleteFile(Picture), 5);
+        QCOMPARE(m_data->getFileNames("R3"), QStringList{"n.wav"});
+        QCOMPARE(m_data->getCurrentFingerFlag(), int(FingerFlag::FollowUp));
+        QCOMPARE(m_data->deleteFile("n.wav"), 4);
+        QVERIFY(m_data->getFileNames("R3").isEmpty());
+        QCOMPARE(m_data->getCurrentFingerFlag(), int(FingerFlag::None));
+
+        // A carried follow-up stays without pictures.
+        m_data->setCurrentFinger("L2");
+        store("c.wav", "w", "L2");
+        m_db->writeFlags(1, m_data->getCurrentExamination(), "L2", FingerFlag::Carried);
+        QCOMPARE(m_data->deleteFile("c.wav"), 4);
+        QCOMPARE(m_data->getCurrentFingerFlag(), int(FingerFlag::Carried));
+    }
+
+    void deletingRecordings_data()
+    {
+        QTest::addColumn<QString>("file");        // the file on disk, from the root
+        QTest::addColumn<QByteArray>("stored");    // what the row holds; "@" stands for the root
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("in Videos") << "db/Videos/v.avi" << QByteArray("@/db/Videos/v.avi") << true;
+        QTest::newRow("Latin-1 row") << QString::fromUtf8("db/Videos/vid\xc3\xa9o.avi")
+                                     << QByteArray("@/db/Videos/vid\xe9o.avi") << true;
+        QTest::newRow("climbing out") << "keep.avi" << QByteArray("@/db/Videos/../../keep.avi") << false;
+        QTest::newRow("database folder") << "db/keep.avi" << QByteArray("@/db/keep.avi") << false;
+        QTest::newRow("wrong suffix") << "db/Videos/v.avi.txt" << QByteArray("@/db/Videos/v.avi.txt") << false;
+        QTest::newRow("system file") << QString() << QByteArray("/etc/hostname") << false;
+    }
+    void deletingRecordings()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, stored);
+        QFETCH(bool, removed);
+        openCase(1);
+        m_data->setCurrentFinger("R3");
+        const QString onDisk = file.isEmpty() ? QString() : m_root->path() + "/" + file;
+        if (!onDisk.isEmpty())
+            writeFile(onDisk, "frames");
+        stored.replace("@", m_root->path().toUtf8());
+        store("v.avi", stored, "R3");
+        QCOMPARE(m_data->recordingPath(stored).isEmpty(), !removed);
+        QCOMPARE(m_data->deleteFile("v.avi"), 3);
+        QVERIFY(m_data->getFileNames("R3").isEmpty());
+        if (!onDisk.isEmpty())
+            QCOMPARE(QFileInfo::exists(onDisk), !removed);
+    }
+
+    void listingAFinger()
+    {
+        openCase(1);
+        store("r3.jpg", "p3", "R3");
+        store("l3.jpg", "p", "L3");
+        store("l3.txt", "line1\nline2", "L3");
+        store("report.txt", "comments", "L3");
+        writeFile(m_module + "stale.jpg", "old");
+        m_data->setCurrentFinger("L3");
+        m_data->getFiles();
+        QCOMPARE(folderFiles(m_module), (QStringList{"l3.jpg", "l3.txt"}));
+        QCOMPARE(readAll(m_module + "l3.txt"), QByteArray("line1\r\nline2"));
+        QCOMPARE(m_data->getMenuFingerFiles(), QStringList());
+        m_data->setMenuFinger("L3");
+        QCOMPARE(m_data->getMenuFingerFiles().size(), 3);
+
+        QByteArray text;
+        QPixmap picture;
+        store("pic.jpg", jpeg(64, 48), "L3");
+        store("pic.txt", "results", "L3");
+        m_data->getImageAndText("pic.jpg", &text, &picture);
+        QCOMPARE(text, QByteArray("results"));
+        QCOMPARE(picture.size(), QSize(64, 48));
+    }
+
+    void deletingTheExamination()
+    {
+        openCase(2);
+        const QString newest = m_data->getCurrentExamination();
+        m_data->deleteCurrentExamination();
+        QCOMPARE(m_data->getExaminations(), QStringList{"05-03-2014 14.22"});
+        QCOMPARE(m_data->getCurrentExamination(), newest);
+        QCOMPARE(m_db->getPatientCases(1), QStringList{"05-03-2014 14.22"});
+        // A failed deletion keeps the list.
+        m_data->openExamination("05-03-2014 14.22");
+        exec(connection(), "DROP TABLE report");
+        m_data->deleteCurrentExamination();
+        QCOMPARE(m_data->getExaminations(), QStringList{"05-03-2014 14.22"});
+    }
+
+    void exportingACase_data()
+    {
+        QTest::addColumn<QString>("firstName");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("initials") << "John" << "JD 05-03-2014 14.22.33";
+        QTest::newRow("slash") << "/x" << "_D 05-03-2014 14.22.33";
+        QTest::newRow("empty") << "" << "D 05-03-2014 14.22.33";
+    }
+    void exportingACase()
+    {
+        QFETCH(QString, firstName);
+        QFETCH(QString, folder);
+        QCOMPARE(m_db->addCase({firstName, "Doe", "ID-1", "5-03-1970"}), 1);
+        m_db->addExamination(1);
+        m_db->addExamination(1);
+        m_data->openCase(1);
+        const QStringList dates = m_data->getExaminations();
+        m_data->openExamination(dates.at(0));
+        const QByteArray picture = jpeg(64, 48);
+        store(Picture, picture, "R3");
+        store("r.txt", "a\nb\n", "R3");
+        store("../evil.jpg", "evil", "R3");
+        store("n", "no suffix\n", "NA");
+        writeFile(m_dbDir + "Videos/v.avi", "frames");
+        store("v.avi", (m_dbDir + "Videos/v.avi").toUtf8(), "R3");
+        const QString cyrillic = QString::fromUtf8("\xd0\x9f\xd1\x80\xd0\xb8\xd0\xbc\xd0\xb5\xd1\x80");
+        m_data->writeNotes({cyrillic + "\nline", "an", "st", "ac", "Dr. X"}, {false});
+        QCOMPARE(m_data->amountOfFilesToExport(), 5);
+
+        QTemporaryDir target;
+        const QString path = m_data->exportCaseToDir(target.path());
+        QCOMPARE(path, QDir(target.path()).filePath(folder));
+        QCOMPARE(QDir(path).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::Reversed), dates);
+        const QString newest = path + "/" + dates.at(0) + "/";
+        QTRY_VERIFY(QFileInfo::exists(newest + "v.avi"));
+        QTRY_COMPARE(readAll(newest + "v.avi"), QByteArray("frames"));
+        QCOMPARE(folderFiles(newest), (QStringList{Picture, "n", "notes.txt", "r.txt", "v.avi"}));
+        QCOMPARE(readAll(newest + Picture), picture);
+        QCOMPARE(readAll(newest + "r.txt"), QByteArray("a\r\nb\r\n"));
+        QCOMPARE(readAll(newest + "n"), QByteArray("no suffix\n"));
+        QVERIFY(!QFileInfo::exists(path + "/evil.jpg"));
+        QCOMPARE(readAll(newest + "notes.txt"),
+            "Current document includes the notes\r\n\r\nNotes:\r\n" + cyrillic.toUtf8()
+                + "\r\nline\r\n\r\nAnamnesis:\r\nan\r\n\r\nStatus:\r\nst\r\n\r\nActions:\r\nac\r\n\r\n"
+                  "Printed name:\r\nDr. X\r\n\r\n");
+        QCOMPARE(readAll(path + "/" + dates.at(1) + "/notes.txt"),
+            QByteArray("Current document includes the notes\r\n\r\nNotes:\r\n\r\n\r\nAnamnesis:\r\n\r\n\r\n"
+                       "Status:\r\n\r\n\r\nActions:\r\n\r\n\r\nPrinted name:\r\n\r\n\r\n"));
+        QCOMPARE(m_data->skippedOnLastExport(), 1);
+    }
+
+    void exportIntoAFileFails()
+    {
+        openCase(1);
+        QTemporaryDir target;
+        writeFile(target.filePath("plain"), "a file");
+        QCOMPARE(m_data->exportCaseToDir(target.filePath("plain")), QString());
+    }
+
+    void otherDatabasesAnswerLikeMissingRows()
+    {
+        TestCaseDatabase other;
+        QVERIFY(other.open());
+        CapillaryModuleDataCapi data(&other, m_module);
+        data.openCase(1);
+        data.openExamination("x");
+        data.newExamination();
+        QCOMPARE(data.writeFile("a.jpg", "x"), 3);
+        QCOMPARE(data.deleteFile("a.jpg"), 0);
+        QCOMPARE(data.getCurrentFingerFlag(), 1000);
+        QCOMPARE(data.getExaminationFlags(), QList<int>() << 1000 << 1000 << 1000 << 1000 << 1000 << 1000 << 1000
+                                                         << 1000 << 1000 << 1000);
+        QVERIFY(data.getSummary().isEmpty());
+        QCOMPARE(data.exportCaseToDir(m_root->path()), QString());
+        QCOMPARE(data.amountOfFilesToExport(), 0);
+    }
+};
+
+CORVANE_TEST_MAIN(TestCapillaryModuleData)
+#include "tst_capillarymoduledata.moc"

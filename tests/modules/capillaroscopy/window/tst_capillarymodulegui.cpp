@@ -1,0 +1,210 @@
+#include "modules/capillaroscopy/window/CapillaryModuleGUI.h"
+
+#include "framework/module/PicFolderModule.h"
+#include "modules/capillaroscopy/history/DermoHistory.h"
+#include "modules/capillaroscopy/history/DermoHistoryScene.h"
+#include "modules/capillaroscopy/history/DermoHistoryView.h"
+#include "modules/capillaroscopy/map/MapScene.h"
+#include "tests/imaging/support/SceneEvents.h"
+#include "tests/support/SettingsSandbox.h"
+#include "tests/support/TestMain.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsView>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+QPixmap thumbnail()
+{
+    QPixmap p(100, 75);
+    p.fill(Qt::darkRed);
+    return p;
+}
+
+QStringList actionTexts(const QList<QAction*>& actions)
+{
+    QStringList texts;
+    for (QAction* a : actions) {
+        if (!a->isSeparator())
+            texts << a->text();
+    }
+    return texts;
+}
+}
+
+class TestCapillaryModuleGUI : public QObject
+{
+    Q_OBJECT
+    SettingsSandbox* m_sandbox = nullptr;
+    QTemporaryDir* m_folder = nullptr;
+
+private slots:
+    void init()
+    {
+        m_sandbox = new SettingsSandbox;
+        m_folder = new QTemporaryDir;
+    }
+    void cleanup()
+    {
+        delete m_folder;
+        delete m_sandbox;
+    }
+
+    void popupRows()
+    {
+        DermoHistory popup;
+        popup.addTextItem("06-03-2014 09.10", 0);
+        for (int c = 0; c < 3; ++c)
+            popup.addPixmap(thumbnail(), c, 0, QString("a%1.jpg").arg(c));
+        popup.addTextItem("05-03-2014 14.22", 1);
+        popup.addPixmap(thumbnail(), 0, 1, "b.jpg");
+        popup.addPixmap(QPixmap(), 1, 1, "null.jpg");
+        DermoHistoryScene* scene = popup.view()->historyScene();
+        QList<QGraphicsPixmapItem*> thumbnails;
+        QList<QGraphicsSimpleTextItem*> labels;
+        for (QGraphicsItem* item : scene->items(Qt::AscendingOrder)) {
+            if (auto* p = qgraphicsitem_cast<QGraphicsPixmapItem*>(item))
+                thumbnails << p;
+            if (auto* t = qgraphicsitem_cast<QGraphicsSimpleTextItem*>(item))
+                labels << t;
+        }
+        QCOMPARE(thumbnails.size(), 4);
+        QCOMPARE(labels.size(), 2);
+        QCOMPARE(labels.at(1)->scenePos(), QPointF(0, 93));
+        QCOMPARE(labels.at(1)->font().family(), QStringLiteral("Verdana"));
+        QCOMPARE(labels.at(1)->font().pointSize(), 7);
+        QCOMPARE(thumbnails.at(2)->scenePos(), QPointF(220, 15));
+        QCOMPARE(thumbnails.at(3)->scenePos(), QPointF(0, 105));
+        QCOMPARE(thumbnails.at(3)->data(0).toString(), QStringLiteral("b.jpg"));
+        QCOMPARE(thumbnails.at(3)->data(1).toString(), QStringLiteral("05-03-2014 14.22"));
+
+        QSignalSpy opened(&popup, &DermoHistory::openImageSignal);
+        SceneEvents::press(scene, QPointF(50, 184));   // 4 px below the second row's thumbnail
+        QCOMPARE(opened.count(), 1);
+        QCOMPARE(opened.first(), (QList<QVariant>{"b.jpg", "05-03-2014 14.22"}));
+        SceneEvents::press(scene, QPointF(20, 95));     // the label
+        SceneEvents::press(scene, QPointF(300, 170));   // empty backdrop
+        QCOMPARE(opened.count(), 1);
+
+        popup.deleteItems();
+        QVERIFY(scene->items().size() <= 1);
+        popup.addPixmap(thumbnail(), 0, 0, "c.jpg");
+        SceneEvents::press(scene, QPointF(50, 50));
+        QCOMPARE(opened.last(), (QList<QVariant>{"c.jpg", ""}));
+    }
+
+    void popupPlacement()
+    {
+        DermoHistory popup;
+        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+        popup.getHistory(screen.width() - 100, 50, 342, 199);
+        QVERIFY(popup.isVisible());
+        QCOMPARE(popup.size(), QSize(342, 199));
+        QCOMPARE(popup.pos(), QPoint(screen.width() - 347, 43));
+        popup.getHistory(10, screen.height() - 20, 342, 199);
+        QCOMPARE(popup.pos(), QPoint(5, screen.height() - 204));
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(&popup, &leave);
+        QVERIFY(!popup.isVisible());
+        QVERIFY(popup.windowFlags() & Qt::FramelessWindowHint);
+        QVERIFY(popup.isWindow());
+    }
+
+    void menusAndActions()
+    {
+        CapillaryModuleGUI window(nullptr, m_folder->path() + "/");
+        QCOMPARE(window.minimumWidth(), 460);
+        QList<QMenu*> menus;
+        for (QAction* a : window.menuBar->actions())
+            menus << a->menu();
+        QCOMPARE(menus.size(), 2);
+        QCOMPARE(menus.at(0)->title(), QStringLiteral("&File"));
+        QCOMPARE(actionTexts(menus.at(0)->actions()), (QStringList{"Export Case", "Create Examination Report"}));
+        QCOMPARE(menus.at(1)->title(), QStringLiteral("Examination"));
+        QCOMPARE(actionTexts(menus.at(1)->actions()), (QStringList{"New Examination", "Delete Examination"}));
+        QCOMPARE(actionTexts(window.followUpMenu->actions()), QStringList{"Follow up"});
+        QVERIFY(!window.contrastAction->isEnabled());
+        QVERIFY(window.contrastAction->isCheckable());
+        QCOMPARE(actionTexts(window.toolBar->actions()).mid(0, 2),
+            (QStringList{"Examination Summary", ""}));
+        QVERIFY(actionTexts(window.toolBar->actions()).endsWith("Record Video"));
+
+        QSignalSpy deletes(&window, &CapillaryModuleGUI::deleteExaminationFunc);
+        QSignalSpy summaries(&window, &CapillaryModuleGUI::showSummary);
+        QSignalSpy videos(&window, &CapillaryModuleGUI::showVideoR);
+        QSignalSpy filters(&window, &CapillaryModuleGUI::filterToggled);
+        QSignalSpy chosen(&window, &CapillaryModuleGUI::followupMenu);
+        window.deleteAction->trigger();
+        window.summaryAction->trigger();
+        window.videoAction->trigger();
+        window.contrastAction->setEnabled(true);
+        window.contrastAction->trigger();
+        window.followUpAction->trigger();
+        QCOMPARE(deletes.count() + summaries.count() + videos.count(), 3);
+        QCOMPARE(filters.first().first().toBool(), true);
+        QCOMPARE(chosen.count(), 1);
+    }
+
+    void layoutAndMap()
+    {
+        CapillaryModuleGUI window(nullptr, m_folder->path() + "/");
+        QCOMPARE(window.mapView->height(), 235);
+        QCOMPARE(window.mapView->maximumHeight(), 235);
+        QCOMPARE(window.mapView->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(window.positionGroup->title(), QStringLiteral("Current Position"));
+        QCOMPARE(window.positionGroup->maximumHeight(), 50);
+        QVERIFY(window.label3->isHidden() && window.label4->isHidden());
+        // Top to bottom: header, selector, map, position, tool bar, picture list.
+        QVBoxLayout* layout = window.mainLayout;
+        QCOMPARE(layout->indexOf(window.header), 0);
+        QCOMPARE(layout->indexOf(window.examinationBox), 1);
+        QCOMPARE(layout->indexOf(window.mapView), 2);
+        QCOMPARE(layout->indexOf(window.positionGroup), 3);
+        QCOMPARE(layout->indexOf(window.toolBar), 4);
+        QCOMPARE(layout->indexOf(window.picFolder), 5);
+
+        QSignalSpy fingers(&window, &CapillaryModuleGUI::setFingerFolder);
+        QSignalSpy rights(&window, &CapillaryModuleGUI::rightClickScene);
+        QSignalSpy hovers(&window, &CapillaryModuleGUI::mouseHoverEvent);
+        SceneEvents::click(window.handMap, QPointF(160, 40));
+        QCOMPARE(fingers.count(), 1);
+        QCOMPARE(fingers.first().first().toString(), QStringLiteral("NA"));
+        SceneEvents::click(window.handMap, QPointF(72, 205));
+        QCOMPARE(fingers.last().first().toString(), QStringLiteral("R3"));
+        QCOMPARE(window.lastX, 72);
+        QCOMPARE(window.lastY, 205);
+        SceneEvents::click(window.handMap, QPointF(72, 205), Qt::RightButton);
+        QCOMPARE(rights.count(), 1);
+        SceneEvents::move(window.handMap, QPointF(160, 40), Qt::NoButton);
+        QCOMPARE(hovers.count(), 2);
+
+        QSignalSpy opened(&window, &CapillaryModuleGUI::openImageSlot);
+        emit window.history->openImageSignal("a.jpg", "d");
+        QCOMPARE(opened.count(), 1);
+    }
+
+    void position()
+    {
+        CapillaryModuleGUI window(nullptr, m_folder->path() + "/");
+        QCOMPARE(window.position, QStringLiteral("A"));
+        QVERIFY(window.radioA->isChecked());
+        window.radioC->click();
+        window.radioD->click();
+        QCOMPARE(window.position, QStringLiteral("D"));
+    }
+};
+
+CORVANE_TEST_MAIN(TestCapillaryModuleGUI)
+#include "tst_capillarymodulegui.moc"
