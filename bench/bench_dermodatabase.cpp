@@ -1,5 +1,6 @@
 // The combined module's database: what opening the module waits for (opening a large
-// file, the one-time upgrade of an old one).
+// file, the one-time upgrade of an old one), and the mole lookups the body map makes while
+// the mouse moves over it (history popup, count labels, mole marks).
 #include "modules/dermatoscopy/database/DermoDatabase.h"
 
 #include "framework/database/sql/SqlCipherDriver.h"
@@ -134,6 +135,68 @@ void BM_UpgradeFromVersion100(benchmark::State& state)
     }
 }
 BENCHMARK(BM_UpgradeFromVersion100)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// 50 examinations of one case, 20 pictures each at 20 moles of view 2; the history popup
+// asks every examination for the thumbnails at one mole.
+void BM_MoleHistory(benchmark::State& state)
+{
+    useFolder(QStringLiteral("history"));
+    DermoDatabase db;
+    db.open();
+    const QByteArray picture = photo(1);
+    QStringList examinations;
+    {
+        QSqlDatabase connection = QSqlDatabase::database(QStringLiteral("dermoDatabase"), false);
+        connection.transaction();
+        for (int e = 0; e < 50; ++e) {
+            examinations << QStringLiteral("%1-02-2024 10.00").arg(1 + e % 28, 2, 10, QLatin1Char('0'))
+                    + QString::number(e);
+            for (int m = 0; m < 20; ++m) {
+                db.writeFileToDatabase(1, examinations.last(), 2, 40 + 60 * m, 300, QStringLiteral("p.jpg"), picture);
+                db.writeFlags(1, examinations.last(), 2, 40 + 60 * m, 300, 0);
+            }
+        }
+        connection.commit();
+    }
+    for (auto _ : state) {
+        int found = 0;
+        for (const QString& examination : qAsConst(examinations)) {
+            QStringList names;
+            QList<QByteArray> thumbnails;
+            db.getThumbnailsForXY(1, examination, 2, 580, 300, &names, &thumbnails);
+            found += thumbnails.size();
+        }
+        benchmark::DoNotOptimize(found);
+    }
+}
+BENCHMARK(BM_MoleHistory)->Unit(benchmark::kMillisecond);
+
+// A view with 300 files on 150 moles: the count labels and the mole marks.
+void BM_ViewOf300Files(benchmark::State& state)
+{
+    useFolder(QStringLiteral("view"));
+    DermoDatabase db;
+    db.open();
+    const QByteArray picture = photo(2);
+    {
+        QSqlDatabase connection = QSqlDatabase::database(QStringLiteral("dermoDatabase"), false);
+        connection.transaction();
+        for (int m = 0; m < 150; ++m) {
+            const int x = 30 + (m % 15) * 100;
+            const int y = 30 + (m / 15) * 100;
+            db.writeFileToDatabase(1, QStringLiteral("e"), 2, x, y, QStringLiteral("p%1.jpg").arg(m), picture);
+            db.writeFileToDatabase(1, QStringLiteral("e"), 2, x, y, QStringLiteral("p%1.txt").arg(m), "results");
+            db.writeFlags(1, QStringLiteral("e"), 2, x, y, m % 3);
+        }
+        connection.commit();
+    }
+    for (auto _ : state) {
+        QList<int> flags;
+        benchmark::DoNotOptimize(db.amountOfMoles(1, QStringLiteral("e"), 2));
+        benchmark::DoNotOptimize(db.getFlags(1, QStringLiteral("e"), 2, &flags));
+    }
+}
+BENCHMARK(BM_ViewOf300Files)->Unit(benchmark::kMillisecond);
 }
 
 int main(int argc, char** argv)

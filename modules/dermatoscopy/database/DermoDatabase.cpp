@@ -58,17 +58,6 @@ const char* const ReportColumns[][2] = {
     {"status", "text"}, {"actions", "text"}, {"printedName", "TINYTEXT"}, {"acceptPhoto", "BIT"},
     {"signed", "BIT"},
 };
-
-// Texts are stored as text, never as NULL; bytes likewise.
-QVariant text(const QString& value)
-{
-    return value.isNull() ? QVariant(QString::fromLatin1("")) : QVariant(value);
-}
-
-QVariant bytes(const QByteArray& value)
-{
-    return value.isNull() ? QVariant(QByteArray("", 0)) : QVariant(value);
-}
 }
 
 DermoDatabase::DermoDatabase(QObject*)
@@ -313,7 +302,7 @@ void DermoDatabase::updateDatabaseFromV100()
             const QByteArray picture = data.exec() && data.next() ? data.value(0).toByteArray() : QByteArray();
             data.finish();
             query.prepare(QStringLiteral("UPDATE files SET thumbnail = :thumbnailData WHERE rowid = :rowId"));
-            query.bindValue(QStringLiteral(":thumbnailData"), bytes(makeThumbnail(row.fileName, picture)));
+            query.bindValue(QStringLiteral(":thumbnailData"), blobValue(makeThumbnail(row.fileName, picture)));
             query.bindValue(QStringLiteral(":rowId"), row.rowId);
             if (!query.exec())
                 CV_TRACE() << "ERROR Updating files";
@@ -355,7 +344,7 @@ void DermoDatabase::updateCase(int caseId, QStringList record)
         "INSERT OR REPLACE INTO cases (id, name, lastname, gender, idNumber, birthDate) VALUES (?, ?, ?, ?, ?, ?)"));
     query.addBindValue(caseId);
     for (int i = 0; i < 5; ++i)
-        query.addBindValue(text(record.at(i)));
+        query.addBindValue(textValue(record.at(i)));
     if (!query.exec())
         CV_TRACE() << "FALSE updating";
 }
@@ -371,6 +360,30 @@ int DermoDatabase::getGender(int caseId)
         return 0;
     }
     return query.next() ? query.value(0).toInt() : 0;
+}
+
+QVariant DermoDatabase::textValue(const QString& value)
+{
+    return value.isNull() ? QVariant(QString::fromLatin1("")) : QVariant(value);
+}
+
+QVariant DermoDatabase::blobValue(const QByteArray& value)
+{
+    return value.isNull() ? QVariant(QByteArray("", 0)) : QVariant(value);
+}
+
+QSqlQuery DermoDatabase::viewQuery(const QString& head, int caseId, const QString& examinationDate, int imageId,
+    const QString& tail, const QVariantList& headValues) const
+{
+    QSqlQuery query(connection());
+    query.setForwardOnly(true);
+    query.prepare(head + QStringLiteral(" WHERE caseId = ? AND examinationDate = ? AND imageId = ?") + tail);
+    for (const QVariant& value : headValues)
+        query.addBindValue(value);
+    query.addBindValue(caseId);
+    query.addBindValue(textValue(examinationDate));
+    query.addBindValue(imageId);
+    return query;
 }
 
 // ---- mole window
@@ -429,29 +442,26 @@ bool DermoDatabase::writeFileToDatabase(int caseId, QString examinationDate, int
         return false;
     }
 
-    query.prepare(QStringLiteral("SELECT x, y FROM flags WHERE caseId = ? AND examinationDate = ? AND imageId = ?")
-        + windowCondition() + QStringLiteral(" ORDER BY rowid LIMIT 1"));
-    query.addBindValue(caseId);
-    query.addBindValue(text(examinationDate));
-    query.addBindValue(imageId);
-    bindWindow(query, x, y);
-    if (query.exec() && query.next()) {
-        x = query.value(0).toInt();
-        y = query.value(1).toInt();
+    QSqlQuery snap = viewQuery(QStringLiteral("SELECT x, y FROM flags"), caseId, examinationDate, imageId,
+        windowCondition() + QStringLiteral(" ORDER BY rowid LIMIT 1"));
+    bindWindow(snap, x, y);
+    if (snap.exec() && snap.next()) {
+        x = snap.value(0).toInt();
+        y = snap.value(1).toInt();
     }
-    query.finish();
+    snap.finish();
 
     query.prepare(QStringLiteral("insert or replace into files(id,caseId,imageId,examinationDate,x,y,filename,data,"
                                  "thumbnail) values (%1,?,?,?,?,?,?,?,?)")
                       .arg(newIdSql(QStringLiteral("files"), empty)));
     query.addBindValue(caseId);
     query.addBindValue(imageId);
-    query.addBindValue(text(examinationDate));
+    query.addBindValue(textValue(examinationDate));
     query.addBindValue(x);
     query.addBindValue(y);
-    query.addBindValue(text(fileName));
-    query.addBindValue(bytes(data));
-    query.addBindValue(bytes(makeThumbnail(fileName, data)));
+    query.addBindValue(textValue(fileName));
+    query.addBindValue(blobValue(data));
+    query.addBindValue(blobValue(makeThumbnail(fileName, data)));
     if (!query.exec()) {
         CV_TRACE() << "ERROR";
         return false;
@@ -469,23 +479,17 @@ bool DermoDatabase::writeFlags(int caseId, QString examinationDate, int imageId,
         CV_TRACE() << "ERROR SELECTING";
         return false;
     }
-    const QString key = QStringLiteral(" WHERE caseId = ? AND examinationDate = ? AND imageId = ?");
     if (!empty) {
-        query.prepare(QStringLiteral("SELECT x, y FROM flags") + key + windowCondition() + QStringLiteral(" LIMIT 1"));
-        query.addBindValue(caseId);
-        query.addBindValue(text(examinationDate));
-        query.addBindValue(imageId);
-        bindWindow(query, x, y);
-        const bool found = query.exec() && query.next();
-        query.finish();
+        QSqlQuery inWindow = viewQuery(QStringLiteral("SELECT x, y FROM flags"), caseId, examinationDate, imageId,
+            windowCondition() + QStringLiteral(" LIMIT 1"));
+        bindWindow(inWindow, x, y);
+        const bool found = inWindow.exec() && inWindow.next();
+        inWindow.finish();
         if (found) {
-            query.prepare(QStringLiteral("UPDATE flags SET flag = ?") + key + windowCondition());
-            query.addBindValue(flag);
-            query.addBindValue(caseId);
-            query.addBindValue(text(examinationDate));
-            query.addBindValue(imageId);
-            bindWindow(query, x, y);
-            if (!query.exec()) {
+            QSqlQuery update = viewQuery(QStringLiteral("UPDATE flags SET flag = ?"), caseId, examinationDate,
+                imageId, windowCondition(), {flag});
+            bindWindow(update, x, y);
+            if (!update.exec()) {
                 CV_TRACE() << "ERROR";
                 return false;
             }
@@ -497,7 +501,7 @@ bool DermoDatabase::writeFlags(int caseId, QString examinationDate, int imageId,
                       .arg(newIdSql(QStringLiteral("flags"), empty)));
     query.addBindValue(caseId);
     query.addBindValue(imageId);
-    query.addBindValue(text(examinationDate));
+    query.addBindValue(textValue(examinationDate));
     query.addBindValue(x);
     query.addBindValue(y);
     query.addBindValue(flag);

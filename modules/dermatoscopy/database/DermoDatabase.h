@@ -2,7 +2,13 @@
 #include "framework/database/PatientDatabase.h"
 
 #include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QPoint>
+#include <QPointF>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 
 class QSqlQuery;
 
@@ -22,10 +28,36 @@ public:
     ~DermoDatabase() override;
 
     bool open() override;
+    // All rows of the case in every table, in one transaction: everything or nothing.
+    bool deleteCase(int caseId) override;
     void createDatabase() override;
     void updateCase(int caseId, QStringList record) override;
     // 1 male, 0 female; 0 for an unknown case.
     int getGender(int caseId);
+
+    // The rows of one examination in one transaction; a signed examination is kept (false).
+    bool deleteExamination(int caseId, QString examinationDate);
+
+    // The notes record: eight texts (data, anamnesis, hereditary, skinType, prevSkinDis,
+    // status, actions, printedName) and two flags (acceptPhoto, signed). getNotes appends
+    // exactly eight texts and two flags, empty and false without a row.
+    void getNotes(int caseId, QString examinationDate, QStringList* texts, QList<bool>* flags);
+    bool getSigned(int caseId, QString examinationDate);
+    // False, and nothing written, with fewer than eight texts or two flags.
+    bool writeNotes(int caseId, QString examinationDate, QStringList texts, QList<bool> flags);
+
+    // The hand map's summary form, one row per examination.
+    QByteArray getSummary(int caseId, QString examinationDate);
+    bool writeSummary(int caseId, QString examinationDate, QByteArray data);
+
+    // The view pictures of the photo slots, one row per examination and slot.
+    QByteArray getView(int caseId, QString examinationDate, int imageId);
+    // The slots that hold a picture, ascending.
+    QList<int> getViewIds(int caseId, QString examinationDate);
+    // Appends slot and picture of every view row, in storage order.
+    void getViews(int caseId, QString examinationDate, QList<int>* imageIds, QList<QByteArray>* data);
+    void writeViewsToDatabase(int caseId, QString examinationDate, int imageId, QByteArray data) override;
+    bool deleteView(int caseId, QString examinationDate, int imageId);
 
     // The body map's positional writers. A file snaps to the first flag stored inside the
     // mole window of (x, y); a flag write updates every flag inside it, or adds one.
@@ -34,6 +66,58 @@ public:
     bool writeFileToDatabase(int caseId, QString examinationDate, int imageId, int x, int y, QString fileName,
         QByteArray data);
     bool writeFlags(int caseId, QString examinationDate, int imageId, int x, int y, int flag);
+
+    // Every row added, also for a name the view already holds. True when stored.
+    bool writeImagesToDatabase(int caseId, QString examinationDate, int imageId, QString fileName, QByteArray data);
+
+    // Changers and deleters of one view (case, examination and view matched exactly);
+    // true when the statement ran. "*" as name deletes every image of the view.
+    using PatientDatabase::changeDataOfFile;
+    using PatientDatabase::deleteFile;
+    bool changeDataOfFile(int caseId, QString examinationDate, int imageId, QString fileName, QByteArray data);
+    bool changeFilesXY(int caseId, QString examinationDate, int imageId, int x, int y, QString fileName);
+    bool changeFlagsXY(int caseId, QString examinationDate, int imageId, int x, int y, int oldX, int oldY);
+    bool deleteFile(int caseId, QString examinationDate, int imageId, QString fileName);
+    bool deleteFiles(int caseId, QString examinationDate, int imageId);
+    bool deleteFlag(int caseId, QString examinationDate, int imageId, int x, int y);
+    bool deleteFlags(int caseId, QString examinationDate, int imageId);
+    bool deleteImage(int caseId, QString examinationDate, int imageId, QString fileName);
+
+    // Getters of one view. Rows come in storage order unless sorted by y (ties in storage
+    // order); out-lists are appended to, never cleared. A recording or sound note is a name
+    // containing "avi" or "wav", case-sensitive.
+    // One point per file that is no recording, by y.
+    QList<QPoint> amountOfMoles(int caseId, QString examinationDate, int imageId);
+    // The view's moles: its flag rows.
+    int getFileNumbers(int caseId, QString examinationDate, int imageId);
+    QByteArray getFile(int caseId, QString examinationDate, int imageId, QString fileName, int x, int y);
+    // (0, 0) for an unknown name.
+    QPointF getFileXY(int caseId, QString examinationDate, int imageId, QString fileName);
+    using PatientDatabase::getFiles;
+    void getFiles(int caseId, QString examinationDate, int imageId, QStringList* names, QList<QByteArray>* data);
+    // The files inside the mole window of (x, y).
+    void getFiles(int caseId, QString examinationDate, int imageId, int x, int y, QStringList* names,
+        QList<QByteArray>* data);
+    // The files at exactly (x, y).
+    void getFilesForXY(int caseId, QString examinationDate, int imageId, int x, int y, QStringList* names,
+        QList<QByteArray>* data);
+    void getFilesSortedByY(int caseId, QString examinationDate, int imageId, QStringList* names,
+        QList<QByteArray>* data);
+    void getRecordedFiles(int caseId, QString examinationDate, int imageId, QStringList* names,
+        QList<QByteArray>* data);
+    void getFilesXY(int caseId, QString examinationDate, int imageId, QStringList* names, QList<QPointF>* positions);
+    void getThumbnailsForXY(int caseId, QString examinationDate, int imageId, int x, int y, QStringList* names,
+        QList<QByteArray>* thumbnails);
+    // Every flag inside the mole window of (x, y).
+    QList<int> getFlag(int caseId, QString examinationDate, int imageId, int x, int y);
+    // The first flag's position inside the window, (0, 0) when none.
+    QPoint getFlagXY(int caseId, QString examinationDate, int imageId, int x, int y);
+    // Every flag's position; the flags are appended to `flags` in the same order.
+    QList<QPoint> getFlags(int caseId, QString examinationDate, int imageId, QList<int>* flags);
+    void getImages(int caseId, QString examinationDate, int imageId, QStringList* names, QList<QByteArray>* data);
+    // Counts over the whole examination: every view and the hand map.
+    int getAmountOfFiles(int caseId, QString examinationDate);
+    int getAmountOfImages(int caseId, QString examinationDate);
 
     // The thumbnail stored beside a file: the picture fitted into 100 x 75 as JPEG of
     // quality 100; empty for a results text and for data that is no picture.
@@ -44,6 +128,10 @@ public:
     int moleTolerance = 4;
 
 protected:
+    // Texts and bytes are stored as such, never as NULL.
+    static QVariant textValue(const QString& value);
+    static QVariant blobValue(const QByteArray& value);
+
     void checkDatabase();
     void updateDatabaseFromV100();
     void updateDatabaseFromV110();
@@ -52,8 +140,21 @@ protected:
     // window around (x, y); a negative tolerance counts as 0.
     static QString windowCondition();
     void bindWindow(QSqlQuery& query, int x, int y) const;
+    // Prepares head + " WHERE caseId = ? AND examinationDate = ? AND imageId = ?" + tail
+    // with the head's values and the three keys bound; the caller binds what the tail asks for.
+    QSqlQuery viewQuery(const QString& head, int caseId, const QString& examinationDate, int imageId,
+        const QString& tail = QString(), const QVariantList& headValues = {}) const;
 
 private:
+    // Runs the statements, each with the same values bound, in one transaction; a failing
+    // one is traced with its text and undoes them all.
+    bool deleteInTransaction(const QList<QPair<QString, const char*>>& steps, const QVariantList& values);
+    // The id for the one row of `table` whose keys match: the row's own id bound, 1 in an
+    // empty table, else the largest id plus one. False when the table cannot be read.
+    bool ownRowId(const QString& table, const QString& keyCondition, const QVariantList& keys, QString* idSql,
+        QVariant* id);
+    // Rows of an examination over every view; `table` is one of our own table names.
+    int countExaminationRows(const QString& table, int caseId, const QString& examinationDate) const;
     bool migrateLegacyFile(const QString& legacyPath, const QString& filePath);
     void showOpenError();
 

@@ -365,17 +365,7 @@ QSqlQueryModel* IndustryDatabase::searchModel(QString text, QString sortColumn, 
         return model;
     QSqlDatabase db = connection();
 
-    QStringList titles;
-    {
-        AppSettings s;
-        s.beginGroup(settingsGroup());
-        if (s.contains(QStringLiteral("additionalFields/fields/0"))) {
-            for (int i = 0; i < 7; ++i) {
-                if (s.value(QStringLiteral("additionalFields/checkbox/%1").arg(i)).toBool())
-                    titles << s.value(QStringLiteral("additionalFields/fields/%1").arg(i)).toString();
-            }
-        }
-    }
+    const QStringList titles = searchableTitles(settingsGroup());
 
     const QString select = QString::fromLatin1(CaseSelect);
     const QString nothing = select + QStringLiteral(" WHERE 0");
@@ -429,6 +419,20 @@ QSqlQueryModel* IndustryDatabase::searchModel(QString text, QString sortColumn, 
     query.exec();
     model->setQuery(query);
     return model;
+}
+
+QStringList IndustryDatabase::searchableTitles(const QString& group)
+{
+    QStringList titles;
+    AppSettings s;
+    s.beginGroup(group);
+    if (s.contains(QStringLiteral("additionalFields/fields/0"))) {
+        for (int i = 0; i < 7; ++i) {
+            if (s.value(QStringLiteral("additionalFields/checkbox/%1").arg(i)).toBool())
+                titles << s.value(QStringLiteral("additionalFields/fields/%1").arg(i)).toString();
+        }
+    }
+    return titles;
 }
 
 // ---- inspections

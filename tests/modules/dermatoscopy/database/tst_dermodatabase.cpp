@@ -61,6 +61,7 @@ void writePlain(const QString& path, const QStringList& statements,
         db.setDatabaseName(path);
         QVERIFY(db.open());
         QSqlQuery q(db);
+        QVERIFY(db.transaction());
         for (const QString& sql : statements)
             QVERIFY2(q.exec(sql), qPrintable(sql + ": " + q.lastError().text()));
         for (const auto& statement : bound) {
@@ -69,6 +70,7 @@ void writePlain(const QString& path, const QStringList& statements,
                 q.addBindValue(v);
             QVERIFY2(q.exec(), qPrintable(statement.first + ": " + q.lastError().text()));
         }
+        QVERIFY(db.commit());
     }
     QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
 }

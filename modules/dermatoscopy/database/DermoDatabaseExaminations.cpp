@@ -1,0 +1,300 @@
+// Whole cases and examinations: deletion, the notes row, the summary form and the view
+// pictures of the photo slots.
+#include "modules/dermatoscopy/database/DermoDatabase.h"
+
+#include "framework/ui/Trace.h"
+
+#include <QSqlQuery>
+
+namespace {
+const char* const ByExamination = " WHERE caseId = ? AND examinationDate = ?";
+const char* const ReportColumns =
+    "data, anamnesis, hereditary, skinType, prevSkinDis, status, actions, printedName, acceptPhoto, signed";
+constexpr int NoteTexts = 8;
+constexpr int NoteFlags = 2;
+}
+
+// ---- deletion
+
+bool DermoDatabase::deleteInTransaction(const QList<QPair<QString, const char*>>& steps, const QVariantList& values)
+{
+    QSqlDatabase db = connection();
+    if (!db.transaction()) {
+        CV_TRACE() << "no transaction";
+        return false;
+    }
+    QSqlQuery query(db);
+    for (const auto& step : steps) {
+        query.prepare(step.first);
+        for (const QVariant& value : values)
+            query.addBindValue(value);
+        if (!query.exec()) {
+            CV_TRACE() << step.second;
+            query.finish();
+            db.rollback();
+            return false;
+        }
+        query.finish();
+    }
+    if (!db.commit()) {
+        CV_TRACE() << "commit failed";
+        db.rollback();
+        return false;
+    }
+    return true;
+}
+
+bool DermoDatabase::deleteCase(int caseId)
+{
+    CV_TRACE() << caseId;
+    // Summary rows go too: case ids are given out again, and a kept row would show one
+    // patient's summary under another.
+    const QList<QPair<QString, const char*>> steps = {
+        {QStringLiteral("DELETE FROM files WHERE caseId = ?"), "FALSE DELETING files, SQL:"},
+        {QStringLiteral("DELETE FROM views WHERE caseId = ?"), "FALSE DELETING views"},
+        {QStringLiteral("DELETE FROM images WHERE caseId = ?"), "FALSE DELETING images"},
+        {QStringLiteral("DELETE FROM flags WHERE caseId = ?"), "FALSE DELETING flags"},
+        {QStringLiteral("DELETE FROM report WHERE caseId = ?"), "FALSE DELETING report"},
+        {QStringLiteral("DELETE FROM examinations WHERE caseId = ?"), "FALSE DELETING examinations, SQL:"},
+        {QStringLiteral("DELETE FROM additionalFields WHERE caseId = ?"), "FALSE DELETING additionalFields"},
+        {QStringLiteral("DELETE FROM summary WHERE caseId = ?"), "FALSE DELETING summary"},
+        {QStringLiteral("DELETE FROM cases WHERE id = ?"), "FALSE DELETING cases"},
+    };
+    return deleteInTransaction(steps, {caseId});
+}
+
+bool DermoDatabase::deleteExamination(int caseId, QString examinationDate)
+{
+    CV_TRACE() << caseId;
+    if (getSigned(caseId, examinationDate)) {
+        CV_TRACE() << "signed";
+        return false;
+    }
+    const QString where = QLatin1String(ByExamination);
+    const QList<QPair<QString, const char*>> steps = {
+        {QStringLiteral("DELETE FROM files") + where, "FALSE DELETING files, SQL:"},
+        {QStringLiteral("DELETE FROM views") + where, "FALSE DELETING views"},
+        {QStringLiteral("DELETE FROM images") + where, "FALSE DELETING images"},
+        {QStringLiteral("DELETE FROM flags") + where, "FALSE DELETING flags"},
+        {QStringLiteral("DELETE FROM report") + where, "FALSE DELETING report"},
+        {QStringLiteral("DELETE FROM summary") + where, "FALSE DELETING summary"},
+        {QStringLiteral("DELETE FROM examinations WHERE caseId = ? AND date = ?"),
+            "FALSE DELETING examinations, SQL:"},
+    };
+    return deleteInTransaction(steps, {caseId, textValue(examinationDate)});
+}
+
+// ---- rows kept once per examination
+
+bool DermoDatabase::ownRowId(const QString& table, const QString& keyCondition, const QVariantList& keys,
+    QString* idSql, QVariant* id)
+{
+    QSqlQuery query(connection());
+    bool ok = false;
+    const bool empty = tableIsEmpty(query, table, &ok);
+    if (!ok) {
+        CV_TRACE() << "ERROR SELECTING";
+        return false;
+    }
+    if (empty) {
+        CV_TRACE() << "First Time";
+        *idSql = newIdSql(table, true);
+        return true;
+    }
+    query.prepare(QStringLiteral("SELECT id FROM %1 WHERE %2 ORDER BY rowid LIMIT 1").arg(table, keyCondition));
+    for (const QVariant& key : keys)
+        query.addBindValue(key);
+    if (!query.exec()) {
+        CV_TRACE() << "GOES HERE?";
+        return false;
+    }
+    if (query.next()) {
+        *id = query.value(0);
+        *idSql = QStringLiteral("?");
+    } else {
+        *idSql = newIdSql(table, false);
+    }
+    return true;
+}
+
+bool DermoDatabase::writeNotes(int caseId, QString examinationDate, QStringList texts, QList<bool> flags)
+{
+    // The texts are clinical notes: only the flags are traced.
+    CV_TRACE() << caseId << flags;
+    if (texts.size() < NoteTexts || flags.size() < NoteFlags)
+        return false;
+    const QVariantList keys = {caseId, textValue(examinationDate)};
+    QString idSql;
+    QVariant id;
+    if (!ownRowId(QStringLiteral("report"), QStringLiteral("caseId = ? AND examinationDate = ?"), keys, &idSql, &id))
+        return false;
+    QSqlQuery query(connection());
+    query.prepare(QStringLiteral("INSERT OR REPLACE INTO report (id, caseId, examinationDate, %1) "
+                                 "VALUES (%2, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                      .arg(QLatin1String(ReportColumns), idSql));
+    if (id.isValid())
+        query.addBindValue(id);
+    for (const QVariant& key : keys)
+        query.addBindValue(key);
+    for (int i = 0; i < NoteTexts; ++i)
+        query.addBindValue(textValue(texts.at(i)));
+    for (int i = 0; i < NoteFlags; ++i)
+        query.addBindValue(flags.at(i));
+    if (!query.exec()) {
+        CV_TRACE() << "ERROR";
+        return false;
+    }
+    return true;
+}
+
+void DermoDatabase::getNotes(int caseId, QString examinationDate, QStringList* texts, QList<bool>* flags)
+{
+    CV_TRACE() << caseId;
+    QSqlQuery query(connection());
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT %1 FROM report").arg(QLatin1String(ReportColumns))
+        + QLatin1String(ByExamination) + QStringLiteral(" ORDER BY rowid LIMIT 1"));
+    query.addBindValue(caseId);
+    query.addBindValue(textValue(examinationDate));
+    if (!query.exec())
+        CV_TRACE() << "FALSE SELECTING report";
+    const bool found = query.isActive() && query.next();
+    for (int i = 0; i < NoteTexts; ++i) {
+        if (texts)
+            texts->append(found ? query.value(i).toString() : QString());
+    }
+    for (int i = 0; i < NoteFlags; ++i) {
+        const bool flag = found && query.value(NoteTexts + i).toBool();
+        CV_TRACE() << flag;
+        if (flags)
+            flags->append(flag);
+    }
+}
+
+bool DermoDatabase::getSigned(int caseId, QString examinationDate)
+{
+    CV_TRACE() << caseId;
+    QSqlQuery query(connection());
+    query.prepare(QStringLiteral("SELECT signed FROM report") + QLatin1String(ByExamination)
+        + QStringLiteral(" ORDER BY rowid LIMIT 1"));
+    query.addBindValue(caseId);
+    query.addBindValue(textValue(examinationDate));
+    if (!query.exec()) {
+        CV_TRACE() << "FALSE SELECTING report";
+        return false;
+    }
+    return query.next() && query.value(0).toBool();
+}
+
+QByteArray DermoDatabase::getSummary(int caseId, QString examinationDate)
+{
+    QSqlQuery query(connection());
+    query.prepare(QStringLiteral("SELECT data FROM summary") + QLatin1String(ByExamination)
+        + QStringLiteral(" ORDER BY rowid DESC LIMIT 1"));
+    query.addBindValue(caseId);
+    query.addBindValue(textValue(examinationDate));
+    return query.exec() && query.next() ? query.value(0).toByteArray() : QByteArray();
+}
+
+bool DermoDatabase::writeSummary(int caseId, QString examinationDate, QByteArray data)
+{
+    CV_TRACE() << caseId << data.size();
+    const QVariantList keys = {caseId, textValue(examinationDate)};
+    QString idSql;
+    QVariant id;
+    if (!ownRowId(QStringLiteral("summary"), QStringLiteral("caseId = ? AND examinationDate = ?"), keys, &idSql, &id))
+        return false;
+    QSqlQuery query(connection());
+    query.prepare(QStringLiteral("INSERT OR REPLACE INTO summary (id, caseId, examinationDate, data) VALUES (%1, ?, ?, ?)")
+                      .arg(idSql));
+    if (id.isValid())
+        query.addBindValue(id);
+    for (const QVariant& key : keys)
+        query.addBindValue(key);
+    query.addBindValue(blobValue(data));
+    if (!query.exec()) {
+        CV_TRACE() << "ERROR";
+        return false;
+    }
+    return true;
+}
+
+// ---- view pictures
+
+QByteArray DermoDatabase::getView(int caseId, QString examinationDate, int imageId)
+{
+    CV_TRACE() << caseId << imageId;
+    QSqlQuery query = viewQuery(QStringLiteral("SELECT data FROM views"), caseId, examinationDate, imageId,
+        QStringLiteral(" ORDER BY rowid LIMIT 1"));
+    return query.exec() && query.next() ? query.value(0).toByteArray() : QByteArray();
+}
+
+QList<int> DermoDatabase::getViewIds(int caseId, QString examinationDate)
+{
+    CV_TRACE() << caseId;
+    QList<int> ids;
+    QSqlQuery query(connection());
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT imageId FROM views") + QLatin1String(ByExamination)
+        + QStringLiteral(" ORDER BY imageId"));
+    query.addBindValue(caseId);
+    query.addBindValue(textValue(examinationDate));
+    if (query.exec()) {
+        while (query.next())
+            ids.append(query.value(0).toInt());
+    }
+    return ids;
+}
+
+void DermoDatabase::getViews(int caseId, QString examinationDate, QList<int>* imageIds, QList<QByteArray>* data)
+{
+    CV_TRACE() << caseId;
+    QSqlQuery query(connection());
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT imageId, data FROM views") + QLatin1String(ByExamination)
+        + QStringLiteral(" ORDER BY rowid"));
+    query.addBindValue(caseId);
+    query.addBindValue(textValue(examinationDate));
+    if (!query.exec())
+        return;
+    while (query.next()) {
+        if (imageIds)
+            imageIds->append(query.value(0).toInt());
+        if (data)
+            data->append(query.value(1).toByteArray());
+    }
+}
+
+void DermoDatabase::writeViewsToDatabase(int caseId, QString examinationDate, int imageId, QByteArray data)
+{
+    CV_TRACE() << "id:" << caseId << "imageId:" << imageId << data.size();
+    const QVariantList keys = {caseId, textValue(examinationDate), imageId};
+    QString idSql;
+    QVariant id;
+    if (!ownRowId(QStringLiteral("views"), QStringLiteral("caseId = ? AND examinationDate = ? AND imageId = ?"), keys,
+            &idSql, &id))
+        return;
+    CV_TRACE() << "primId:" << id.toInt();
+    QSqlQuery query(connection());
+    query.prepare(QStringLiteral("INSERT OR REPLACE INTO views (id, caseId, examinationDate, imageId, data) "
+                                 "VALUES (%1, ?, ?, ?, ?)")
+                      .arg(idSql));
+    if (id.isValid())
+        query.addBindValue(id);
+    for (const QVariant& key : keys)
+        query.addBindValue(key);
+    query.addBindValue(blobValue(data));
+    if (!query.exec())
+        CV_TRACE() << "ERROR";
+}
+
+bool DermoDatabase::deleteView(int caseId, QString examinationDate, int imageId)
+{
+    CV_TRACE() << caseId << imageId;
+    QSqlQuery query = viewQuery(QStringLiteral("DELETE FROM views"), caseId, examinationDate, imageId);
+    if (!query.exec()) {
+        CV_TRACE() << "ERROR DELETING VIEW";
+        return false;
+    }
+    return true;
+}

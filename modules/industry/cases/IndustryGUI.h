@@ -1,0 +1,43 @@
+#pragma once
+#include "framework/cases/PatientGUI.h"
+
+class IndustryDatabase;
+class IndustryEditCase;
+class IndustryNewCase;
+class QShowEvent;
+
+// The case manager of the industrial and the XYZ module: the cases of the module's
+// database with the four case columns and the additional fields in use as search entries.
+// The constructor opens the database (not owned); the two case dialogs are owned.
+class IndustryGUI : public PatientGUI
+{
+    Q_OBJECT
+
+public:
+    // group: the module's settings group, "Industry" or "XYZMeasurements".
+    IndustryGUI(QWidget* parent, IndustryDatabase* database, QString group);
+    ~IndustryGUI() override;
+
+    IndustryNewCase* newCaseDialog() const { return m_newCase; }
+    IndustryEditCase* editCaseDialog() const { return m_editCase; }
+
+public slots:
+    bool newCase() override;
+    void createNewCase(QStringList fields, QStringList additionalTexts);
+    void editCase() override;
+    void updateCurrentCase(QStringList fields, QStringList additionalTexts);
+    void procedeDeletingCase(int caseId) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // The titles of the additional fields in use, from the group.
+    QStringList titlesInUse() const;
+    void writeAdditionalFields(int caseId, QStringList titles, QStringList texts);
+
+    QString m_group;
+    IndustryDatabase* m_database;
+    IndustryNewCase* m_newCase;
+    IndustryEditCase* m_editCase;
+};
