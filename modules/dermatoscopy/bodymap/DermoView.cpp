@@ -23,6 +23,8 @@ DermoView::DermoView(QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setAlignment(Qt::AlignHCenter);
+    // Moves without a button down ask for a mole's history.
+    viewport()->setMouseTracking(true);
     bodyScene = new BodyMapScene(this);
     setScene(bodyScene);
 }
