@@ -1,0 +1,46 @@
+#pragma once
+#include "framework/cases/PatientGUI.h"
+
+#include <QDate>
+
+class DermoDatabase;
+class DermoEditCase;
+class DermoNewCase;
+class QShowEvent;
+
+// The combined module's case manager: the cases of the body-map database with their five
+// columns, and the additional fields in use as further search entries. The constructor
+// opens the database (not owned); the two case dialogs are owned.
+class DermoGUI : public PatientGUI
+{
+    Q_OBJECT
+
+public:
+    // today: the clock's date for the dialogs' year boxes.
+    DermoGUI(QWidget* parent, DermoDatabase* database, QDate today = QDate::currentDate());
+    ~DermoGUI() override;
+
+    DermoNewCase* newCaseDialog() const { return m_newCase; }
+    DermoEditCase* editCaseDialog() const { return m_editCase; }
+
+public slots:
+    void procedeDeletingCase(int caseId) override;
+    bool newCase() override;
+    void editCase() override;
+    void createNewCase(QStringList record, QStringList additionalTexts);
+    void updateCurrentCase(QStringList record, QStringList additionalTexts);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // Titles of the additional fields in use, in field order.
+    QStringList titlesInUse() const;
+    // Stores seven title and text pairs, padding both lists with empty texts.
+    void writeAdditionalFields(int caseId, QStringList titles, QStringList texts);
+    bool holdsSignedExamination(int caseId);
+
+    DermoDatabase* m_database;
+    DermoNewCase* m_newCase;
+    DermoEditCase* m_editCase;
+};
