@@ -1,0 +1,63 @@
+#include "app/compare/CompareScene.h"
+
+#include "framework/ui/Trace.h"
+
+#include <QApplication>
+#include <QGraphicsSceneDragDropEvent>
+#include <QGraphicsSceneMouseEvent>
+
+CompareScene::CompareScene(QObject* parent, int number)
+    : QGraphicsScene(parent)
+    , number(number)
+{
+}
+
+void CompareScene::dragEnterEvent(QGraphicsSceneDragDropEvent* event)
+{
+    event->accept();
+}
+
+void CompareScene::dragMoveEvent(QGraphicsSceneDragDropEvent* event)
+{
+    event->accept();
+}
+
+void CompareScene::dropEvent(QGraphicsSceneDragDropEvent* event)
+{
+    CV_TRACE() << "item droped";
+    CV_TRACE() << "dropped on Scene: " << number;
+    event->accept();
+    dropFlag = true;
+    emit itemDropped(number);
+}
+
+void CompareScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (event->button() != Qt::MiddleButton)
+        return;
+    lastScreenPos = event->screenPos();
+    panning = true;
+    QApplication::setOverrideCursor(Qt::ClosedHandCursor);
+}
+
+void CompareScene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (!panning)
+        return;
+    CV_TRACE();
+    const QPointF delta = event->screenPos() - lastScreenPos;
+    lastScreenPos = event->screenPos();
+    emit moveScroll(delta);
+    CV_TRACE() << " end";
+}
+
+void CompareScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (panning) {
+        CV_TRACE() << event->scenePos();
+        panning = false;
+        QApplication::restoreOverrideCursor();
+    } else if (event->button() == Qt::RightButton) {
+        emit clearSignal(number);
+    }
+}

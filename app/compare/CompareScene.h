@@ -1,0 +1,30 @@
+#pragma once
+#include <QGraphicsScene>
+#include <QPointF>
+
+// The scene of one compare view (and of the live compare window's reference): reports
+// drops, right-button releases (clear) and middle-button drags (pan).
+class CompareScene : public QGraphicsScene
+{
+    Q_OBJECT
+public:
+    CompareScene(QObject* parent, int number);
+
+    int number;
+    bool dropFlag = false;   // set by a drop; the live compare window polls and clears it
+    bool panning = false;
+    QPointF lastScreenPos;
+
+signals:
+    void moveScroll(QPointF delta);
+    void itemDropped(int number);
+    void clearSignal(int number);
+
+protected:
+    void dragEnterEvent(QGraphicsSceneDragDropEvent* event) override;
+    void dragMoveEvent(QGraphicsSceneDragDropEvent* event) override;
+    void dropEvent(QGraphicsSceneDragDropEvent* event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+};

@@ -1,0 +1,63 @@
+#include "app/magnification/MagnificationStore.h"
+
+#include <QSettings>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+const char* const Names = "MagNames";
+const char* const Calibrations = "Calibrations";
+const char* const Units = "Units";
+
+QList<int> numericKeys(QSettings& settings, const char* group)
+{
+    QList<int> keys;
+    settings.beginGroup(QLatin1String(group));
+    for (const QString& key : settings.childKeys()) {
+        bool ok = false;
+        const int k = key.toInt(&ok);
+        if (ok && k >= 0)
+            keys << k;
+    }
+    settings.endGroup();
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+QString keyOf(const char* group, int k)
+{
+    return QLatin1String(group) + QLatin1Char('/') + QString::number(k);
+}
+}
+
+QList<MagnificationStore::Entry> MagnificationStore::read(QSettings& settings, const QString& pixels)
+{
+    QList<Entry> entries;
+    for (int k : numericKeys(settings, Names)) {
+        Entry e;
+        e.name = settings.value(keyOf(Names, k)).toString();
+        bool ok = false;
+        const double calibration = settings.value(keyOf(Calibrations, k)).toDouble(&ok);
+        const QString unit = settings.value(keyOf(Units, k)).toString();
+        if (ok && std::isfinite(calibration) && calibration > 0 && !unit.isEmpty()) {
+            e.calibration = calibration;
+            e.unit = unit;
+        } else {
+            e.unit = pixels;
+        }
+        entries << e;
+    }
+    return entries;
+}
+
+void MagnificationStore::write(QSettings& settings, const QList<Entry>& entries)
+{
+    for (const char* group : { Names, Calibrations, Units })
+        settings.remove(QLatin1String(group));
+    for (int k = 0; k < entries.size(); ++k) {
+        settings.setValue(keyOf(Names, k), entries.at(k).name);
+        settings.setValue(keyOf(Calibrations, k), entries.at(k).calibration);
+        settings.setValue(keyOf(Units, k), entries.at(k).unit);
+    }
+}

@@ -1,0 +1,24 @@
+#pragma once
+#include <QList>
+#include <QString>
+
+class QSettings;
+
+// The user's magnifications in the settings: groups "MagNames", "Calibrations" and
+// "Units", key k for the magnification at position 14 + k. Read by number, ascending and
+// aligned by key, so a gap or a missing value never shifts values onto other names.
+class MagnificationStore
+{
+public:
+    struct Entry {
+        QString name;
+        double calibration = 1.0;
+        QString unit;
+    };
+
+    // A name without a usable calibration (missing, not a number, not above 0) or unit
+    // comes back uncalibrated: 1.0 and `pixels`. A value without a name is dropped.
+    static QList<Entry> read(QSettings& settings, const QString& pixels);
+    // Empties the three groups, then writes keys 0, 1, ... in list order.
+    static void write(QSettings& settings, const QList<Entry>& entries);
+};

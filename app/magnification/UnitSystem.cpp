@@ -1,0 +1,40 @@
+#include "app/magnification/UnitSystem.h"
+
+void UnitSystem::convert(QString& unit, double& value, int unitType)
+{
+    if (unitType == 0) {
+        if (unit == QLatin1String("mil")) {
+            unit = QStringLiteral("µm");
+            value *= InchToMm;
+        } else if (unit == QLatin1String("inch")) {
+            unit = QStringLiteral("mm");
+            value *= InchToMm;
+        }
+    } else if (unitType == 1) {
+        if (unit == QStringLiteral("µm")) {
+            unit = QStringLiteral("mil");
+            value *= MmToInch;
+        } else if (unit == QLatin1String("mm")) {
+            unit = QStringLiteral("inch");
+            value *= MmToInch;
+        }
+    }
+}
+
+QString UnitSystem::lengthUnit(int unitType)
+{
+    return unitType == 1 ? QStringLiteral("inch") : QStringLiteral("mm");
+}
+
+double UnitSystem::defaultLength(int unitType)
+{
+    return unitType == 1 ? 0.01 : 1.0;
+}
+
+double UnitSystem::lengthToPixels(double length, double calibration, const QString& unit)
+{
+    double pixels = length / calibration;
+    if (unit == QStringLiteral("µm") || unit == QLatin1String("mil"))
+        pixels *= 1000;
+    return pixels;
+}

@@ -1,0 +1,121 @@
+#include "app/folders/FolderOperations.h"
+#include "tests/support/TestHelpers.h"
+#include "tests/support/TestMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+class TestFolderOperations : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir;
+    QString path(const QString& relative) const { return dir.path() + "/" + relative; }
+    void mk(const QString& relative) { QVERIFY(QDir().mkpath(path(relative))); }
+
+private slots:
+    void init()
+    {
+        QDir(dir.path()).removeRecursively();
+        QDir().mkpath(dir.path());
+    }
+
+    void removesAPlainFolder()
+    {
+        mk("a/b/c");
+        writeFile(path("a/b/c/x.jpg"));
+        writeFile(path("a/y.txt"));
+        FolderOperations ops;
+        QVERIFY(!ops.removeTree(path("a")));
+        QVERIFY(!QFileInfo::exists(path("a")));
+    }
+
+    void hiddenFileKeepsTheFolder()
+    {
+        mk("a/b");
+        writeFile(path("a/b/.hidden"));
+        writeFile(path("a/visible"));
+        FolderOperations ops;
+        QVERIFY(ops.removeTree(path("a")));
+        QVERIFY(QFileInfo::exists(path("a/b/.hidden")));
+        QVERIFY(!QFileInfo::exists(path("a/visible")));
+    }
+
+    // A link inside the folder goes as a link; what it points at stays.
+    void linksAreNeverFollowed()
+    {
+        mk("a");
+        mk("outside");
+        writeFile(path("outside/keep.jpg"));
+        QVERIFY(QFile::link(path("outside"), path("a/link")));
+        FolderOperations ops;
+        QVERIFY(!ops.removeTree(path("a")));
+        QVERIFY(!QFileInfo::exists(path("a")));
+        QVERIFY(QFileInfo::exists(path("outside/keep.jpg")));
+    }
+
+    void refusesWhatIsNoFolderOfTheTree_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("empty path") << "";
+        QTest::newRow("file-system root") << "/";
+    }
+
+    void refusesWhatIsNoFolderOfTheTree()
+    {
+        QFETCH(QString, target);
+        mk("a");
+        writeFile(path("a/keep"));
+        const QString old = QDir::currentPath();
+        QDir::setCurrent(path("a"));
+        FolderOperations ops;
+        QVERIFY(ops.removeTree(target));
+        QDir::setCurrent(old);
+        QVERIFY(QFileInfo::exists(path("a/keep")));
+        QVERIFY(!FolderOperations::isOperableFolder(target));
+    }
+
+    void copiesWithoutHiddenFilesAndWithLinksAsLinks()
+    {
+        mk("src/sub");
+        mk("outside");
+        mk("dst");
+        writeFile(path("src/sub/x.jpg"), "x");
+        writeFile(path("src/.hidden"), "h");
+        QVERIFY(QFile::link(path("outside"), path("src/link")));
+        FolderOperations ops;
+        QVERIFY(!ops.copyTree(path("src"), path("dst")));
+        QCOMPARE(readAll(path("dst/sub/x.jpg")), QByteArray("x"));
+        QVERIFY(!QFileInfo::exists(path("dst/.hidden")));
+        QVERIFY(QFileInfo(path("dst/link")).isSymLink());
+    }
+
+    void aFailedCopyDeepBelowIsReported()
+    {
+        mk("src/a/b");
+        mk("dst");
+        writeFile(path("src/a/b/fails.jpg"));
+        writeFile(path("src/ok.jpg"));
+        FolderOperations ops;
+        ops.setCopyFile([](const QString& from, const QString& to) {
+            return !from.endsWith("fails.jpg") && QFile::copy(from, to);
+        });
+        QVERIFY(ops.copyTree(path("src"), path("dst")));
+        QVERIFY(QFileInfo::exists(path("dst/ok.jpg")));
+    }
+
+    void inside()
+    {
+        mk("a/b");
+        mk("ab");
+        QVERIFY(FolderOperations::isInside(path("a/b"), path("a")));
+        QVERIFY(FolderOperations::isInside(path("a"), path("a")));
+        QVERIFY(!FolderOperations::isInside(path("ab"), path("a")));
+        QVERIFY(!FolderOperations::isInside(path("a"), path("a/b")));
+    }
+};
+
+CORVANE_TEST_MAIN(TestFolderOperations)
+#include "tst_folderoperations.moc"

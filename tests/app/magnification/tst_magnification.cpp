@@ -1,0 +1,173 @@
+#include "app/magnification/MagnificationPresets.h"
+#include "app/magnification/MagnificationStore.h"
+#include "app/magnification/UnitSystem.h"
+#include "framework/settings/AppSettings.h"
+#include "tests/support/SettingsSandbox.h"
+#include "tests/support/TestMain.h"
+
+#include <QFile>
+
+namespace {
+QList<double> uncalibrated() { return QList<double>() << 1.0 << 1.0 << 1.0 << 1.0 << 1.0 << 1.0 << 1.0
+                                                      << 1.0 << 1.0 << 1.0 << 1.0 << 1.0 << 1.0 << 1.0; }
+QStringList pixelUnits() { return QStringList(QVector<QString>(14, "pixels").toList()); }
+}
+
+class TestMagnification : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void presets_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("unitType");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<double>("calibration");
+        QTest::addColumn<QString>("unit");
+        QTest::newRow("1600 metric: Marlow 500x") << 1600 << 0 << 6 << 650.0 / 1600 << "µm";
+        QTest::newRow("1280 as 1600") << 1280 << 0 << 6 << 650.0 / 1600 << "µm";
+        QTest::newRow("2592 imperial: Predefined 100x") << 2592 << 1 << 2 << 0.138188976237 / 2000 << "inch";
+        QTest::newRow("640 as 800") << 640 << 0 << 9 << 3.1 / 800 << "mm";
+        QTest::newRow("imperial column is its own, not the metric one converted")
+            << 2000 << 1 << 3 << 0.300787401268 / 2000 << "inch";
+        QTest::newRow("768") << 768 << 1 << 0 << 47.637795227 / 768 << "mil";
+    }
+
+    void presets()
+    {
+        QFETCH(int, width);
+        QFETCH(int, unitType);
+        QFETCH(int, index);
+        QFETCH(double, calibration);
+        QFETCH(QString, unit);
+        QList<double> calibrations = uncalibrated() << 0.005;
+        QStringList units = pixelUnits() << "mm";
+        QVERIFY(MagnificationPresets::apply(width, unitType, calibrations, units));
+        QCOMPARE(calibrations.at(index), calibration);
+        QCOMPARE(units.at(index), unit);
+        // The user's magnification behind the presets keeps its own values.
+        QCOMPARE(calibrations.size(), 15);
+        QCOMPARE(calibrations.at(14), 0.005);
+        QCOMPARE(units.at(14), QStringLiteral("mm"));
+    }
+
+    void unknownWidthChangesNothing()
+    {
+        QList<double> calibrations = uncalibrated();
+        QStringList units = pixelUnits();
+        QVERIFY(!MagnificationPresets::apply(1024, 0, calibrations, units));
+        QCOMPARE(calibrations, uncalibrated());
+        QCOMPARE(MagnificationPresets::name(13), QStringLiteral("Marlow Definition HM 100x"));
+    }
+
+    void rescale_data()
+    {
+        QTest::addColumn<int>("last");
+        QTest::addColumn<int>("now");
+        QTest::addColumn<double>("factor");   // 0: none
+        QTest::newRow("800 -> 1600 halves") << 800 << 1600 << 0.5;
+        QTest::newRow("1600 -> 800 doubles") << 1600 << 800 << 2.0;
+        QTest::newRow("1600 -> 1280 nothing") << 1600 << 1280 << 0.0;
+        QTest::newRow("1600 -> 0 nothing") << 1600 << 0 << 0.0;
+        QTest::newRow("0 -> 1600 nothing") << 0 << 1600 << 0.0;
+        QTest::newRow("1000 -> 1600 exactly 1.6") << 1000 << 1600 << 0.5;
+        QTest::newRow("1600 -> 1000 exactly 0.625") << 1600 << 1000 << 2.0;
+    }
+
+    void rescale()
+    {
+        QFETCH(int, last);
+        QFETCH(int, now);
+        QFETCH(double, factor);
+        const std::optional<double> got = MagnificationPresets::rescaleFactor(last, now);
+        QCOMPARE(got.has_value(), factor != 0);
+        if (got)
+            QCOMPARE(*got, factor);
+    }
+
+    void unitConversion_data()
+    {
+        QTest::addColumn<int>("unitType");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<double>("factor");
+        QTest::newRow("metric: mil -> µm") << 0 << "mil" << "µm" << 25.400000025908;
+        QTest::newRow("metric: inch -> mm") << 0 << "inch" << "mm" << 25.400000025908;
+        QTest::newRow("imperial: µm -> mil") << 1 << "µm" << "mil" << 0.0393700787;
+        QTest::newRow("imperial: mm -> inch") << 1 << "mm" << "inch" << 0.0393700787;
+        QTest::newRow("metric stays metric") << 0 << "mm" << "mm" << 1.0;
+        QTest::newRow("pixels stay") << 1 << "pixels" << "pixels" << 1.0;
+        QTest::newRow("another unit type changes nothing") << 2 << "mm" << "mm" << 1.0;
+    }
+
+    void unitConversion()
+    {
+        QFETCH(int, unitType);
+        QFETCH(QString, unit);
+        QFETCH(QString, after);
+        QFETCH(double, factor);
+        double value = 0.005;
+        UnitSystem::convert(unit, value, unitType);
+        QCOMPARE(unit, after);
+        QCOMPARE(value, 0.005 * factor);
+    }
+
+    // Read by number and aligned by key: a gap, a missing calibration or a stray value never
+    // moves values onto other names.
+    void storeReadsAligned()
+    {
+        SettingsSandbox sandbox;
+        {
+            AppSettings s;
+            s.setValue("MagNames/0", "A");
+            s.setValue("MagNames/2", "C");
+            s.setValue("MagNames/10", "K");
+            s.setValue("Calibrations/0", 0.5);
+            s.setValue("Calibrations/2", 0.25);
+            s.setValue("Calibrations/3", 9.0);
+            s.setValue("Calibrations/10", 0);
+            s.setValue("Units/0", "mm");
+            s.setValue("Units/2", "µm");
+            s.setValue("Units/10", "mm");
+        }
+        AppSettings s;
+        const QList<MagnificationStore::Entry> read = MagnificationStore::read(s, "pixels");
+        QCOMPARE(read.size(), 3);
+        QCOMPARE(read.at(0).name, QStringLiteral("A"));
+        QCOMPARE(read.at(0).calibration, 0.5);
+        QCOMPARE(read.at(1).name, QStringLiteral("C"));
+        QCOMPARE(read.at(1).calibration, 0.25);
+        QCOMPARE(read.at(1).unit, QStringLiteral("µm"));
+        QCOMPARE(read.at(2).name, QStringLiteral("K"));
+        QCOMPARE(read.at(2).calibration, 1.0);
+        QCOMPARE(read.at(2).unit, QStringLiteral("pixels"));
+    }
+
+    void storeWritesFromZero()
+    {
+        SettingsSandbox sandbox;
+        {
+            AppSettings s;
+            s.setValue("MagNames/3", "old");
+            s.setValue("Units/7", "old");
+        }
+        {
+            AppSettings s;
+            MagnificationStore::write(s, { { "x", 0.1, "mm" }, { "y", 1.0, "pixels" }, { "z", 2.5, "mil" } });
+        }
+        AppSettings s;
+        s.beginGroup("MagNames");
+        QCOMPARE(s.childKeys(), (QStringList { "0", "1", "2" }));
+        s.endGroup();
+        QVERIFY(!s.contains("Units/7"));
+        const QList<MagnificationStore::Entry> back = MagnificationStore::read(s, "pixels");
+        QCOMPARE(back.size(), 3);
+        QCOMPARE(back.at(2).name, QStringLiteral("z"));
+        QCOMPARE(back.at(2).calibration, 2.5);
+        QCOMPARE(back.at(2).unit, QStringLiteral("mil"));
+    }
+};
+
+CORVANE_TEST_MAIN(TestMagnification)
+#include "tst_magnification.moc"
