@@ -682,6 +682,14 @@ void CaptureThread::changeRecordResolution(int i)
     AppSettings().setValue(QStringLiteral("Record/resolution"), i);
 }
 
+void CaptureThread::releaseRecordingDevice()
+{
+    CV_TRACE();
+    grabber.stopLive();
+    grabber.setHWND(nullptr);
+    recordHost = nullptr;
+}
+
 void CaptureThread::startPreview()
 {
     grabber.setSinkType(frameSink);
@@ -700,7 +708,8 @@ void CaptureThread::startRecording(QString path)
     mediaSink->setSinkMode(capkit::SinkPause);
     grabber.setSinkType(mediaSink);
     if (!grabber.startLive(true)) {
-        recordingErrorText = QString::fromStdString(mediaSink->lastError());
+        recordingErrorText = mediaSink->lastError().empty() ? tr("the portable device is not open")
+                                                            : QString::fromStdString(mediaSink->lastError());
         CV_TRACE() << "recording failed:" << recordingErrorText;
         mediaSink.reset();
         startPreview();

@@ -63,6 +63,8 @@ public:
     void setupRecordingDevice(capkit::WindowTarget* target, int viewWidth, int viewHeight, int resolutionIndex);
     void startRecording(QString path);
     void stopRecording();
+    // Stops the kit drawing into the record window's host (before the host goes).
+    void releaseRecordingDevice();
     // Why the last recording could not be written; empty when it was.
     QString recordingError() const { return recordingErrorText; }
     TarnoviewProperties* propertiesWindowForTests() const { return propertiesWindow; }
