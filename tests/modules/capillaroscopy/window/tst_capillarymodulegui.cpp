@@ -1,14 +1,5 @@
 #include "modules/capillaroscopy/window/CapillaryModuleGUI.h"
 
-#include "framework/module/PicFolderModule.h"
-#include "modules/capillaroscopy/history/DermoHistory.h"
-#include "modules/capillaroscopy/history/DermoHistoryScene.h"
-#include "modules/capillaroscopy/history/DermoHistoryView.h"
-#include "modules/capillaroscopy/map/MapScene.h"
-#include "tests/imaging/support/SceneEvents.h"
-#include "tests/support/SettingsSandbox.h"
-#include "tests/support/TestMain.h"
-
 #include <QAction>
 #include <QComboBox>
 #include <QGraphicsPixmapItem>
@@ -24,6 +15,15 @@
 #include <QSignalSpy>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include "framework/module/PicFolderModule.h"
+#include "modules/capillaroscopy/history/DermoHistory.h"
+#include "modules/capillaroscopy/history/DermoHistoryScene.h"
+#include "modules/capillaroscopy/history/DermoHistoryView.h"
+#include "modules/capillaroscopy/map/MapScene.h"
+#include "tests/imaging/support/SceneEvents.h"
+#include "tests/support/SettingsSandbox.h"
+#include "tests/support/TestMain.h"
 
 namespace {
 QPixmap thumbnail()
