@@ -1,13 +1,13 @@
 #include "framework/report/ClickableLabel.h"
 
-#include "framework/settings/Common.h"
-#include "framework/ui/Prompts.h"
-#include "framework/ui/Trace.h"
-
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPixmap>
+
+#include "framework/settings/Common.h"
+#include "framework/ui/Prompts.h"
+#include "framework/ui/Trace.h"
 
 ClickableLabel::ClickableLabel(double zoom, int width, int height)
     : QLabel(nullptr)

@@ -1,12 +1,12 @@
 #include "modules/capillaroscopy/summary/SummaryForm.h"
 
-#include "framework/ui/Trace.h"
-#include "modules/capillaroscopy/resources/CapiResources.h"
-
 #include <QBuffer>
 #include <QFile>
 #include <QFormBuilder>
 #include <QWidget>
+
+#include "framework/ui/Trace.h"
+#include "modules/capillaroscopy/resources/CapiResources.h"
 
 const char* const SummaryForm::ResourcePath = ":/Corvane/images/capillaroscopy/capiDocument.ui";
 

@@ -1,13 +1,13 @@
 #include "framework/report/ClickableLabel.h"
 
+#include <QDir>
+#include <QImage>
+
 #include "framework/settings/Common.h"
 #include "tests/support/FakePrompts.h"
 #include "tests/support/SettingsSandbox.h"
 #include "tests/support/TestHelpers.h"
 #include "tests/support/TestMain.h"
-
-#include <QDir>
-#include <QImage>
 
 namespace {
 QImage picture(int width, int height)
