@@ -1,8 +1,8 @@
 #include "capture/thread/CaptureThread.h"
 
-#include <QMutexLocker>
-
 #include <cstdio>
+
+#include <QMutexLocker>
 
 #include "camerasdk/vantacam.h"
 #include "capture/devices/TarnoviewProperties.h"
@@ -285,18 +285,25 @@ void CaptureThread::setContrast(int c)
     contrastFilter.endParamTransfer();
 }
 
+void CaptureThread::guardedProperty(const std::function<void()>& access)
+{
+    try {
+        access();
+    } catch (const capkit::Error& error) {
+        CV_TRACE() << error.what();
+    }
+}
+
 void CaptureThread::setAEMode(bool on)
 {
     if (kind != CaptureDeviceKind::Portable)
         return;
     CV_TRACE() << on;
-    try {
+    guardedProperty([&] {
         propertyAccess.setAuto(capkit::VCDID_Exposure, on);
         if (propertiesWindow)
             propertiesWindow->rememberAutoExposure(on);
-    } catch (const capkit::Error& error) {
-        CV_TRACE() << error.what();
-    }
+    });
 }
 
 void CaptureThread::setAETargetValue(int value)
@@ -304,7 +311,7 @@ void CaptureThread::setAETargetValue(int value)
     if (kind != CaptureDeviceKind::Portable)
         return;
     CV_TRACE() << value;
-    try {
+    guardedProperty([&] {
         const auto exposure = propertyItems ? propertyItems->findItem(capkit::VCDID_Exposure) : nullptr;
         if (!exposure)
             return;
@@ -318,9 +325,7 @@ void CaptureThread::setAETargetValue(int value)
                     propertiesWindow->rememberExposureTarget(value);
             }
         }
-    } catch (const capkit::Error& error) {
-        CV_TRACE() << error.what();
-    }
+    });
 }
 
 void CaptureThread::setAutoGain(bool on)
@@ -328,13 +333,11 @@ void CaptureThread::setAutoGain(bool on)
     if (kind != CaptureDeviceKind::Portable)
         return;
     CV_TRACE() << on;
-    try {
+    guardedProperty([&] {
         propertyAccess.setAuto(capkit::VCDID_Gain, on);
         if (propertiesWindow)
             propertiesWindow->rememberAutoGain(on);
-    } catch (const capkit::Error& error) {
-        CV_TRACE() << error.what();
-    }
+    });
 }
 
 void CaptureThread::setGainValue(int value)
@@ -342,13 +345,11 @@ void CaptureThread::setGainValue(int value)
     if (kind != CaptureDeviceKind::Portable)
         return;
     CV_TRACE() << value;
-    try {
+    guardedProperty([&] {
         propertyAccess.setValue(capkit::VCDID_Gain, value);
         if (propertiesWindow)
             propertiesWindow->rememberGain(value);
-    } catch (const capkit::Error& error) {
-        CV_TRACE() << error.what();
-    }
+    });
 }
 
 void CaptureThread::setTimeValue(int milliseconds)
@@ -356,7 +357,7 @@ void CaptureThread::setTimeValue(int milliseconds)
     if (kind != CaptureDeviceKind::Portable)
         return;
     CV_TRACE() << milliseconds;
-    try {
+    guardedProperty([&] {
         const auto exposure = propertyItems ? propertyItems->findItem(capkit::VCDID_Exposure) : nullptr;
         const auto value = exposure ? exposure->findElement(capkit::VCDElement_Value) : nullptr;
         const auto seconds = value ? value->getAbsoluteValueInterface() : nullptr;
@@ -365,9 +366,7 @@ void CaptureThread::setTimeValue(int milliseconds)
         seconds->setValue(milliseconds / 1000.0);
         if (propertiesWindow)
             propertiesWindow->rememberExposureSeconds(milliseconds / 1000.0);
-    } catch (const capkit::Error& error) {
-        CV_TRACE() << error.what();
-    }
+    });
 }
 
 void CaptureThread::setWBMode(bool on)
@@ -375,11 +374,7 @@ void CaptureThread::setWBMode(bool on)
     if (kind != CaptureDeviceKind::Portable)
         return;
     CV_TRACE() << on;
-    try {
-        propertyAccess.setAuto(capkit::VCDID_WhiteBalance, on);
-    } catch (const capkit::Error& error) {
-        CV_TRACE() << error.what();
-    }
+    guardedProperty([&] { propertyAccess.setAuto(capkit::VCDID_WhiteBalance, on); });
 }
 
 void CaptureThread::destroyTarnoviewPropeties()

@@ -15,6 +15,7 @@
 #include <QWaitCondition>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -123,6 +124,8 @@ private:
     void closeKitDevice();
     void fitRecording(const RecordingFormat& format);
     void startPreview();
+    // One property access of the portable device; a kit error is traced and the step dropped.
+    void guardedProperty(const std::function<void()>& access);
     void initGeneric(int width, int height, bool withSize);
     void writeDeviceSettings();
     void pass();

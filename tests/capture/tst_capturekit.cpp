@@ -24,43 +24,6 @@ using namespace capturetest;
 
 namespace {
 
-// Copies every announced frame inside the emission.
-class Frames
-{
-public:
-    explicit Frames(CaptureThread* thread)
-    {
-        QObject::connect(thread, &CaptureThread::captureDone, thread, [this](QImage* image) {
-            QMutexLocker lock(&m_lock);
-            m_frames << *image;
-        }, Qt::DirectConnection);
-    }
-    int count()
-    {
-        QMutexLocker lock(&m_lock);
-        return m_frames.size();
-    }
-    QImage last()
-    {
-        QMutexLocker lock(&m_lock);
-        return m_frames.isEmpty() ? QImage() : m_frames.last();
-    }
-    // Hang guard only.
-    QImage next(int more = 2)
-    {
-        const int target = count() + more;
-        QElapsedTimer t;
-        t.start();
-        while (count() < target && t.elapsed() < 10000)
-            QThread::msleep(2);
-        return last();
-    }
-
-private:
-    QMutex m_lock;
-    QList<QImage> m_frames;
-};
-
 class CountingTarget : public capkit::WindowTarget
 {
 public:
@@ -70,14 +33,6 @@ public:
     QSize size;
 };
 
-QStringList log(const std::string& device = "5MP Camera")
-{
-    QStringList lines;
-    for (const capkit::PropertyWrite& w : capkit::sim::propertyLog(device))
-        lines << QString("%1/%2=%3").arg(QString::fromStdString(w.item), QString::fromStdString(w.element))
-                     .arg(w.value);
-    return lines;
-}
 
 // The index of a name in the list the devices were described in.
 int indexOf(const QString& description, const QString& name)
@@ -180,7 +135,7 @@ private slots:
         describe("Telvaro 2.0MP Camera;5MP Camera");
         simdevices::setDescription("Telvaro 2.0MP Camera");   // listed, but no longer there
         CaptureThread thread;
-        Frames frames(&thread);
+        FrameCollector frames(&thread);
         thread.initCamera(1);
         QVERIFY(!thread.getGrabber().isDevValid());
         thread.initCamera(1, 1920, 1080);   // counts as open: nothing changes
@@ -211,7 +166,7 @@ private slots:
         QFETCH(bool, top);
         describe("Telvaro 2.0MP Camera;5MP Camera");
         CaptureThread thread;
-        Frames frames(&thread);
+        FrameCollector frames(&thread);
         thread.setFlipVertical(vertical);
         thread.setFlipHorizontal(horizontal);
         thread.initCamera(1, 1920, 1080);
@@ -228,7 +183,7 @@ private slots:
     {
         describe("Telvaro 2.0MP Camera;5MP Camera|scene=grey");
         CaptureThread thread;
-        Frames frames(&thread);
+        FrameCollector frames(&thread);
         thread.initCamera(1, 1920, 1080);
         QCOMPARE(frames.next().pixelColor(10, 500), QColor(128, 128, 128));
         thread.setContrast(0);
@@ -251,7 +206,7 @@ private slots:
         describe("Telvaro 2.0MP Camera;" + device);
         capkit::sim::forceBufferSize(device.toStdString(), buffer.width(), buffer.height());
         CaptureThread thread;
-        Frames frames(&thread);
+        FrameCollector frames(&thread);
         thread.initCamera(1);
         QCOMPARE(frames.next().size(), buffer);
         thread.killCamera();
@@ -304,7 +259,7 @@ private slots:
         QFETCH(QString, device);
         describe("Telvaro 2.0MP Camera;" + device);
         CaptureThread thread;
-        Frames frames(&thread);
+        FrameCollector frames(&thread);
         thread.initCamera(1);
         thread.start();
         thread.startCapture();
@@ -318,7 +273,7 @@ private slots:
     {
         describe("Telvaro 2.0MP Camera;5MP Camera");
         CaptureThread thread;
-        Frames frames(&thread);
+        FrameCollector frames(&thread);
         thread.initCamera(1, 640, 480);
         thread.start();
         thread.startCapture();
@@ -334,7 +289,7 @@ private slots:
     {
         describe("Telvaro 2.0MP Camera;DFG/USB2pro");
         CaptureThread thread;
-        Frames frames(&thread);
+        FrameCollector frames(&thread);
         thread.initCamera(1);
         thread.start();
         thread.startCapture();
@@ -355,20 +310,20 @@ private slots:
         controller.initCamera(1, 640, 480);
         capkit::sim::clearPropertyLog("5MP Camera");
         controller.setCameraSettings({ true, false, false, 12, 100, 70 });
-        QCOMPARE(log(), (QStringList{ "Exposure/Value=0.1", "Gain/Value=12", "Exposure/Auto Reference=70",
+        QCOMPARE(capturetest::propertyLog(), (QStringList{ "Exposure/Value=0.1", "Gain/Value=12", "Exposure/Auto Reference=70",
                             "White Balance/Auto=1", "Gain/Auto=0", "Exposure/Auto=0" }));
         // the window remembers them: Cancel returns there
         capkit::sim::clearPropertyLog("5MP Camera");
         controller.getCaptureThread()->propertiesWindowForTests()->closeForm();
-        QVERIFY(log().contains("Gain/Value=12"));
-        QVERIFY(log().contains("Exposure/Auto=0"));
+        QVERIFY(capturetest::propertyLog().contains("Gain/Value=12"));
+        QVERIFY(capturetest::propertyLog().contains("Exposure/Auto=0"));
         controller.killCamera();
 
         TrackController webcam;
         webcam.initCamera(2);
         capkit::sim::clearPropertyLog("5MP Camera");
         webcam.setCameraSettings({ true, true, true, 4, 40, 160 });
-        QVERIFY(log().isEmpty());
+        QVERIFY(capturetest::propertyLog().isEmpty());
     }
 
     void failingPropertiesAreSkipped()
@@ -383,7 +338,7 @@ private slots:
         thread.setGainValue(5);
         thread.setAutoGain(true);
         thread.setTimeValue(50);
-        QCOMPARE(log(), QStringList{ "Exposure/Value=0.05" });
+        QCOMPARE(capturetest::propertyLog(), QStringList{ "Exposure/Value=0.05" });
         thread.killCamera();
     }
 

@@ -31,14 +31,6 @@ public:
     }
 };
 
-QStringList log()
-{
-    QStringList lines;
-    for (const capkit::PropertyWrite& w : capkit::sim::propertyLog("5MP Camera"))
-        lines << QString("%1/%2=%3").arg(QString::fromStdString(w.item), QString::fromStdString(w.element))
-                     .arg(w.value);
-    return lines;
-}
 
 } // namespace
 
@@ -184,13 +176,13 @@ private slots:
         pin.setEnabled(false);
         capkit::sim::clearPropertyLog("5MP Camera");
         QVERIFY(CategoryPresets::apply(c, "XYZMeasurements", &controller, &pin, &properties));
-        QCOMPARE(log(), (QStringList{ "Exposure/Value=0.04", "Gain/Value=4", "Exposure/Auto Reference=160",
+        QCOMPARE(capturetest::propertyLog(), (QStringList{ "Exposure/Value=0.04", "Gain/Value=4", "Exposure/Auto Reference=160",
                             "White Balance/Auto=1", "Gain/Auto=1", "Exposure/Auto=1" }));
         QVERIFY(pin.isEnabled());
         QVERIFY(AppSettings().value("Vardo Measurement/initiated").toBool());
         capkit::sim::clearPropertyLog("5MP Camera");
         QVERIFY(!CategoryPresets::apply(c, "XYZMeasurements", &controller, &pin, &properties));
-        QVERIFY(log().isEmpty());
+        QVERIFY(capturetest::propertyLog().isEmpty());
         controller.killCamera();
     }
 
