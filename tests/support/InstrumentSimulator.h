@@ -41,6 +41,8 @@ public:
     QString errorString() const { return m_error; }
     // The path the program opens.
     QString host() const { return m_dir.filePath(QStringLiteral("host")); }
+    // Milliseconds since start(), the clock of the recorded requests.
+    qint64 elapsed() const { return m_clock.elapsed(); }
 
     void setMode(Mode mode) { m_mode = mode; }
     void setValue(double value) { m_value = value; }

@@ -18,6 +18,7 @@ public:
     IndustryGUI(QWidget* parent, IndustryDatabase* database, QString group);
     ~IndustryGUI() override;
 
+    QString group() const { return m_group; }
     IndustryNewCase* newCaseDialog() const { return m_newCase; }
     IndustryEditCase* editCaseDialog() const { return m_editCase; }
 

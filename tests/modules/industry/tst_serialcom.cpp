@@ -112,6 +112,7 @@ private slots:
         QVERIFY(received.size() >= 3);
 
         m_link->pause();
+        QTest::qWait(50);   // a request sent just before the pause may still be on its way
         const int before = m_sim->requests.size();
         QTest::qWait(900);
         QCOMPARE(m_sim->requests.size(), before);
@@ -198,6 +199,7 @@ private slots:
         QVERIFY(clock.elapsed() >= 4900);
         QCOMPARE(timedOut.size(), 1);
         QVERIFY(!m_link->isConnected());
+        QTest::qWait(50);   // the last request may still be on its way
         const int requests = m_sim->requests.size();
         QTest::qWait(500);
         QCOMPARE(m_sim->requests.size(), requests);

@@ -1,0 +1,165 @@
+#include "modules/industry/module/XYZModuleBase.h"
+
+#include "app/ModuleType.h"
+#include "framework/ui/Prompts.h"
+#include "framework/ui/Trace.h"
+#include "modules/industry/database/XYZDatabase.h"
+#include "modules/industry/measurement/ZMeasurement.h"
+#include "modules/industry/report/XYZCreateReport.h"
+#include "modules/industry/serial/SerialCom.h"
+#include "modules/industry/window/XYZModuleGUI.h"
+
+#include <QBuffer>
+
+XYZModuleBase::XYZModuleBase(QWidget* parent, XYZDatabase* database, QString folder, GraphicsScene** currentScene,
+    measureData* state)
+    : IndustryModuleBase(parent, database, folder)
+{
+    CV_TRACE() << folder;
+    m_window = new XYZModuleGUI(parent, folder, currentScene, state);
+    connectWindow(m_window);
+    connect(m_window, &ModuleBaseGUI::selectedExaminationIndex, this, &IndustryModuleBase::selectedExaminationIndex,
+        Qt::UniqueConnection);
+    connect(m_window, &XYZModuleGUI::connectToSerial, this, &XYZModuleBase::connectToSerial);
+    connect(m_window, &XYZModuleGUI::saveXYZImage, this, &XYZModuleBase::saveXYZImage);
+    connect(m_window, &XYZModuleGUI::playVideo, this, &XYZModuleBase::playVideo);
+    connect(m_window, &XYZModuleGUI::zVisibility, this, &XYZModuleBase::isZVisible);
+
+    m_link = new SerialCom;
+    connect(m_link, &SerialCom::noDeviceFoundSignal, this, &XYZModuleBase::noMeasDeviceFound);
+    connect(m_link, &SerialCom::msgReceivedSignal, this, &XYZModuleBase::changeCurrentCoordinates);
+    connect(m_link, &SerialCom::msgTimeOutSignal, this, &XYZModuleBase::msgError);
+
+    report = new XYZCreateReport;
+    // The first attempt happens now, so a missing instrument is told before the module shows.
+    connectToSerial(false);
+    type = ModuleType::XYZ;
+}
+
+XYZModuleBase::~XYZModuleBase()
+{
+    CV_TRACE();
+    delete m_link;
+    m_link = nullptr;
+    delete report;
+    report = nullptr;
+    delete m_window;
+    m_window = nullptr;
+    moduleWindow = nullptr;
+}
+
+QString XYZModuleBase::getName()
+{
+    return QStringLiteral("XYZMeasurements");
+}
+
+QString XYZModuleBase::getHelpFileName()
+{
+    return QStringLiteral("CorvaneXYZMeasurementHelp.chm");
+}
+
+void XYZModuleBase::videoPaused()
+{
+    CV_TRACE() << m_window->isZVisible();
+    emit circleSignal(m_window->isZVisible());
+}
+
+void XYZModuleBase::videoPlayed()
+{
+    CV_TRACE() << m_window->isZVisible();
+    emit circleSignal(m_window->isZVisible());
+}
+
+void XYZModuleBase::connectToSerial(bool connect)
+{
+    CV_TRACE() << connect;
+    m_window->zView->setConnecting();
+    m_link->startSampling();
+}
+
+void XYZModuleBase::saveXYZImage(QImage picture, QString name)
+{
+    const QString path = tempFolder + name;
+    CV_TRACE() << path;
+    // Only into the module's private folder; the picture is stored in the case regardless.
+    if (!tempFolder.isEmpty() && picture.save(path, nullptr, 100))
+        CV_TRACE() << "Success";
+    emit saveXYZValuesSignal(path);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "jpg");
+    saveFile(name, bytes);
+}
+
+void XYZModuleBase::playVideo()
+{
+    CV_TRACE();
+    resumeSerial();
+    emit playVideoSignal();
+}
+
+void XYZModuleBase::noMeasDeviceFound()
+{
+    CV_TRACE();
+    m_window->zView->noConnection();
+    Prompts::instance().warning(nullptr, QStringLiteral("Corvane"),
+        tr("No measuring instrument could be found.\nConnect your instrument and restart Corvane Industrial "
+           "Module\nto enable XYZ-measurments."));
+}
+
+void XYZModuleBase::changeCurrentCoordinates(QList<double> values)
+{
+    m_window->zView->changeCurrentCoordinates(values);
+}
+
+void XYZModuleBase::msgError()
+{
+    m_window->zView->noConnection();
+    Prompts::instance().warning(nullptr, QStringLiteral("Corvane"),
+        tr("No value could be read from the Measuring Instrument.\nMake sure you have connected it properly and "
+           "press 'Connect to Deivce'."));
+    CV_TRACE();
+}
+
+void XYZModuleBase::isZVisible(bool visible)
+{
+    CV_TRACE() << visible;
+    if (visible)
+        resumeSerial();
+    else
+        pauseSerial();
+    emit circleSignal(visible);
+}
+
+void XYZModuleBase::exportCaseTriggered()
+{
+    CV_TRACE();
+    pauseSerial();
+    IndustryModuleBase::exportCaseTriggered();
+    resumeSerial();
+}
+
+double XYZModuleBase::getZValue()
+{
+    CV_TRACE();
+    return m_window->zView->getZValue();
+}
+
+void XYZModuleBase::pauseSerial()
+{
+    CV_TRACE();
+    m_link->pause();
+}
+
+void XYZModuleBase::resumeSerial()
+{
+    CV_TRACE();
+    m_link->resume();
+}
+
+void XYZModuleBase::updateUnitType()
+{
+    CV_TRACE();
+    m_window->zView->updateUnitType();
+}

@@ -1,0 +1,58 @@
+#pragma once
+#include "app/XYZModuleInterface.h"
+#include "modules/industry/module/IndustryModuleBase.h"
+
+#include <QImage>
+#include <QList>
+
+class GraphicsScene;
+class SerialCom;
+class XYZDatabase;
+class XYZModuleGUI;
+struct measureData;
+
+// The XYZ measurement module (type 4): the industrial module with its own database and
+// the height gauge. It owns the gauge's link, the XYZ report and the window, and deletes
+// them in this order; the link samples while the Z view is visible and no export runs.
+class XYZModuleBase : public IndustryModuleBase, public XYZModuleInterface
+{
+    Q_OBJECT
+
+public:
+    XYZModuleBase(QWidget* parent, XYZDatabase* database, QString folder, GraphicsScene** currentScene,
+        measureData* state);
+    ~XYZModuleBase() override;
+
+    QString getName() override;
+    QString getHelpFileName() override;
+    void videoPaused() override;
+    void videoPlayed() override;
+
+    SerialCom* link() const { return m_link; }
+    XYZModuleGUI* xyzWindow() const { return m_window; }
+
+signals:
+    void playVideoSignal();
+    void crosshairSignal(bool on);
+    void circleSignal(bool on);
+    void saveXYZValuesSignal(QString path);
+
+public slots:
+    void connectToSerial(bool connect);
+    void saveXYZImage(QImage picture, QString name);
+    void playVideo();
+    void noMeasDeviceFound();
+    void changeCurrentCoordinates(QList<double> values);
+    void msgError();
+    void isZVisible(bool visible);
+    void exportCaseTriggered() override;
+
+    double getZValue() override;
+    void pauseSerial() override;
+    void resumeSerial() override;
+    void updateUnitType() override;
+
+private:
+    XYZModuleGUI* m_window;
+    SerialCom* m_link;
+};

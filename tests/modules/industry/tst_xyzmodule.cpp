@@ -1,0 +1,383 @@
+#include "app/ModuleRegistry.h"
+#include "capture/live/VideoScene.h"
+#include "capture/live/VideoView.h"
+#include "framework/database/sql/SqlCipherDriver.h"
+#include "imaging/scene/MeasureData.h"
+#include "modules/industry/cases/IndustryGUI.h"
+#include "modules/industry/data/IndustryModuleData.h"
+#include "modules/industry/database/XYZDatabase.h"
+#include "modules/industry/measurement/ZMeasurement.h"
+#include "modules/industry/module/IndustryModuleIndustry.h"
+#include "modules/industry/module/IndustryRegistration.h"
+#include "modules/industry/module/XYZModuleBase.h"
+#include "modules/industry/preferences/XYZPreferences.h"
+#include "modules/industry/serial/SerialCom.h"
+#include "modules/industry/window/XYZModuleGUI.h"
+#include "platform/serial/SerialPortLister.h"
+#include "tests/modules/industry/support/IndustryFixture.h"
+#include "tests/support/InstrumentSimulator.h"
+#include "tests/support/TestHelpers.h"
+#include "tests/support/TestMain.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+class TestLister : public SerialPortLister
+{
+public:
+    TestLister() { install(this); }
+    ~TestLister() override { install(nullptr); }
+    QList<SerialPortEntry> availablePorts() override
+    {
+        ++calls;
+        return entries;
+    }
+    QList<SerialPortEntry> entries;
+    int calls = 0;
+};
+
+// Prompts whose directory dialog takes its time, as a user does.
+class SlowDirectoryPrompts : public FakePrompts
+{
+public:
+    QString getExistingDirectory(QWidget* parent, const QString& caption, const QString& dir) override
+    {
+        QTest::qWait(1200);
+        return FakePrompts::getExistingDirectory(parent, caption, dir);
+    }
+};
+
+const QString NoInstrument = "No measuring instrument could be found.\nConnect your instrument and restart Corvane "
+                             "Industrial Module\nto enable XYZ-measurments.";
+const QString Silent = "No value could be read from the Measuring Instrument.\nMake sure you have connected it "
+                       "properly and press 'Connect to Deivce'.";
+const QString Date = "02-03-2026 10.15";
+}
+
+class TestXYZModule : public QObject
+{
+    Q_OBJECT
+    IndustryFixture* m_fx = nullptr;
+    XYZDatabase* m_db = nullptr;
+    QTemporaryDir* m_folder = nullptr;
+    TestLister* m_lister = nullptr;
+    InstrumentSimulator* m_sim = nullptr;
+    measureData m_record;
+    VideoScene* m_liveScene = nullptr;
+    VideoView* m_liveView = nullptr;
+    GraphicsScene* m_current = nullptr;
+    QImage m_frame;
+
+    QString folder() const { return m_folder->path() + "/"; }
+    XYZModuleBase* makeModule()
+    {
+        auto* module = new XYZModuleBase(nullptr, m_db, folder(), &m_current, &m_record);
+        module->link()->setIntervals(40, 5, 5000);
+        return module;
+    }
+    void useSimulator()
+    {
+        QVERIFY2(m_sim->start(), qPrintable(m_sim->errorString()));
+        m_lister->entries.append({m_sim->host(), "Mitutoyo Digimatic", ""});
+        m_sim->setValue(1.5);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        registerSqlCipherDriver();
+        qRegisterMetaType<QList<double>>();
+    }
+    void init()
+    {
+        m_fx = new IndustryFixture;
+        m_db = new XYZDatabase;
+        QVERIFY(m_db->open());
+        m_folder = new QTemporaryDir;
+        m_lister = new TestLister;
+        m_sim = new InstrumentSimulator;
+        m_record.textFont = QFont("Verdana", 18);
+        m_liveScene = new VideoScene(nullptr, &m_record);
+        m_liveView = new VideoView(m_liveScene);
+        m_frame = QImage(320, 240, QImage::Format_RGB32);
+        m_frame.fill(Qt::red);
+        m_liveView->setFrame(&m_frame);
+        m_liveView->doUpdate();
+        m_current = m_liveScene;
+    }
+    void cleanup()
+    {
+        delete m_liveView;
+        delete m_liveScene;
+        delete m_sim;
+        delete m_lister;
+        delete m_folder;
+        delete m_db;
+        delete m_fx;
+    }
+
+    void windowAndInterface()
+    {
+        XYZModuleBase* module = makeModule();
+        QCOMPARE(module->getType(), 4);
+        QCOMPARE(module->getName(), QString("XYZMeasurements"));
+        QCOMPARE(module->getHelpFileName(), QString("CorvaneXYZMeasurementHelp.chm"));
+        XYZModuleGUI* window = module->xyzWindow();
+        QCOMPARE(window->mainLayout->itemAt(2)->widget(), static_cast<QWidget*>(window->zView));
+        const QList<QAction*> tools = window->toolBar->actions();
+        QCOMPARE(tools.last(), window->zAction);
+        QCOMPARE(window->toolBar->widgetForAction(tools.at(tools.size() - 2)), window->spacer);
+        QCOMPARE(window->zAction->text(), QString("Hide Z Measurement"));
+        QVERIFY(!QPixmap(":/Corvane/images/xyzmeasurement/xy-measurement.png").isNull());
+        QVERIFY(!QPixmap(":/Corvane/images/xyzmeasurement/z-measurement.png").isNull());
+        QVERIFY(dynamic_cast<XYZModuleInterface*>(static_cast<ModuleBase*>(module)));
+
+        QSignalSpy circle(module, &XYZModuleBase::circleSignal);
+        module->videoPaused();
+        window->zAction->trigger();
+        QCOMPARE(window->zAction->text(), QString("Show Z Measurement"));
+        QVERIFY(window->zView->isHidden());
+        module->videoPlayed();
+        QCOMPARE(circle.size(), 3);
+        QCOMPARE(circle.at(0).first().toBool(), true);
+        QCOMPARE(circle.at(1).first().toBool(), false);
+        QCOMPARE(circle.at(2).first().toBool(), false);
+        delete module;
+    }
+
+    void noInstrument()
+    {
+        XYZModuleBase* module = makeModule();
+        QCOMPARE(m_fx->prompts.count("warning"), 1);
+        QCOMPARE(m_fx->prompts.last("warning")->title, QString("Corvane"));
+        QCOMPARE(m_fx->prompts.last("warning")->text, NoInstrument);
+        ZMeasurement* view = module->xyzWindow()->zView;
+        QCOMPARE(view->actionButton->text(), QString("Connect to device"));
+        view->actionButton->click();
+        QCOMPARE(m_fx->prompts.count("warning"), 2);
+        QCOMPARE(view->actionButton->text(), QString("Connect to device"));
+        delete module;
+    }
+
+    void samplingFollowsTheView()
+    {
+        useSimulator();
+        XYZModuleBase* module = makeModule();
+        QCOMPARE(m_fx->prompts.count("warning"), 0);
+        ZMeasurement* view = module->xyzWindow()->zView;
+        QCOMPARE(view->actionButton->text(), QString("Connecting..."));
+        QTRY_COMPARE(view->actionButton->text(), QString("  Set START Point"));
+
+        QSignalSpy circle(module, &XYZModuleBase::circleSignal);
+        module->xyzWindow()->zAction->trigger();
+        QCOMPARE(circle.last().first().toBool(), false);
+        QTest::qWait(50);
+        const int requests = m_sim->requests.size();
+        QTest::qWait(1200);
+        QCOMPARE(m_sim->requests.size(), requests);
+        module->xyzWindow()->zAction->trigger();
+        QCOMPARE(circle.last().first().toBool(), true);
+        QTRY_VERIFY(m_sim->requests.size() > requests);
+        QCOMPARE(m_lister->calls, 1);
+
+        // An export pauses sampling while its dialogs are open, then goes on without reconnecting.
+        const int id = m_db->addCase({"Pump", "P-7", "A", "B"});
+        m_db->writeFileToDatabase(id, {"p.jpg"}, "jpeg", m_db->addExamination(id));
+        module->openCase(id);
+        QTemporaryDir target;
+        {
+            SlowDirectoryPrompts slow;
+            slow.answer(target.path());
+            slow.answer(int(QMessageBox::Ok));
+            const qint64 start = m_sim->elapsed();
+            module->exportCaseTriggered();
+            const qint64 end = m_sim->elapsed();
+            // A request sent just before the pause may still arrive at its start.
+            for (const InstrumentSimulator::Request& request : qAsConst(m_sim->requests))
+                QVERIFY(request.msecs < start + 100 || request.msecs > end);
+            QTRY_VERIFY(slow.count("information") == 2);
+        }
+        Prompts::install(&m_fx->prompts);
+        const int after = m_sim->requests.size();
+        QTRY_VERIFY(m_sim->requests.size() > after);
+        QCOMPARE(m_lister->calls, 1);
+        module->flushPendingWrites();
+        delete module;
+    }
+
+    void stopPointStoresThePicture_data()
+    {
+        QTest::addColumn<bool>("blocked");
+        QTest::newRow("file written") << false;
+        QTest::newRow("a folder in the file's place") << true;
+    }
+    void stopPointStoresThePicture()
+    {
+        QFETCH(bool, blocked);
+        useSimulator();
+        XYZModuleBase* module = makeModule();
+        ZMeasurement* view = module->xyzWindow()->zView;
+        view->setClock([] { return QDateTime(QDate(2026, 12, 15), QTime(2, 35, 0, 123)); });
+        const QString name = "ZMeasurement-15-12-2026-T023500123.jpg";
+        if (blocked)
+            QVERIFY(QDir().mkpath(folder() + name));
+        const int id = m_db->addCase({"Pump", "P-7", "A", "B"});
+        m_db->addExamination(id);
+        module->openCase(id);
+        QTRY_COMPARE(view->actionButton->text(), QString("  Set START Point"));
+
+        QSignalSpy values(module, &XYZModuleBase::saveXYZValuesSignal);
+        QSignalSpy played(module, &XYZModuleBase::playVideoSignal);
+        QStringList rowsAtSignal;
+        connect(module, &XYZModuleBase::saveXYZValuesSignal, this,
+            [&] { rowsAtSignal = m_db->getFileNames(id, module->data()->getCurrentExamination()); });
+        view->actionButton->click();
+        view->actionButton->click();
+        QCOMPARE(played.size(), 2);
+        QCOMPARE(values.size(), 1);
+        QCOMPARE(values.first().first().toString(), folder() + name);
+        QCOMPARE(rowsAtSignal, QStringList());
+        QCOMPARE(QFileInfo(folder() + name).isFile(), !blocked);
+        QCOMPARE(m_db->getFileNames(id, module->data()->getCurrentExamination()), QStringList {name});
+        QCOMPARE(module->getZValue(), 0.0);
+        module->flushPendingWrites();
+        delete module;
+    }
+
+    void silentInstrument()
+    {
+        useSimulator();
+        m_sim->setMode(InstrumentSimulator::Mode::Silent);
+        XYZModuleBase* module = makeModule();
+        QTRY_COMPARE_WITH_TIMEOUT(m_fx->prompts.count("warning"), 1, 8000);
+        QCOMPARE(m_fx->prompts.last("warning")->text, Silent);
+        QCOMPARE(module->xyzWindow()->zView->actionButton->text(), QString("Connect to device"));
+        QTest::qWait(300);
+        QCOMPARE(m_fx->prompts.count("warning"), 1);
+        delete module;
+    }
+
+    void preferences_data()
+    {
+        QTest::addColumn<bool>("xyz");
+        QTest::newRow("industrial") << false;
+        QTest::newRow("XYZ") << true;
+    }
+    void preferences()
+    {
+        QFETCH(bool, xyz);
+        const QString own = xyz ? "XYZMeasurements" : "Industry";
+        const QString other = xyz ? "Industry" : "XYZMeasurements";
+        {
+            QSettings s(QSettings::IniFormat, QSettings::UserScope, "Telvaro", "Corvane");
+            s.remove("Industry/databaseDir");
+            s.remove("XYZMeasurements/databaseDir");
+            s.setValue(own + "/additionalFields/fields/3", "stale, not shown");
+        }
+        std::unique_ptr<IndustryPreferences> page(xyz ? new XYZPreferences : new IndustryPreferences);
+        QCOMPARE(page->group(), own);
+        QCOMPARE(page->titleModel()->item(2)->text(), QString(xyz ? "XYZ Preferences" : "Industry Preferences"));
+        QCOMPARE(page->page->title(), QString(xyz ? "XYZ Database Preferences" : "Industry Database Preferences"));
+        QCOMPARE(page->fieldEdits.at(3)->text(), QString());
+
+        QList<QList<bool>> flags;
+        auto record = [&flags](QList<bool> changed) { flags << changed; };
+        if (xyz)
+            connect(static_cast<XYZPreferences*>(page.get()), &XYZPreferences::applyXYZPreferences, record);
+        else
+            connect(page.get(), &IndustryPreferences::applyIndustryPreferences, record);
+        QSignalSpy general(page.get(), &Preferences::applyPreferences);
+
+        page->fieldEdits.at(3)->setText("Serial");
+        page->addBoxes.at(3)->setChecked(true);
+        page->savePreferences();
+        page->savePreferences();
+        QCOMPARE(flags, (QList<QList<bool>> {{true}, {false}}));
+        QCOMPARE(general.size(), 2);
+        QSettings s(QSettings::IniFormat, QSettings::UserScope, "Telvaro", "Corvane");
+        s.beginGroup(own);
+        QCOMPARE(s.value("databaseDir").toString(), QString());
+        for (int i = 0; i < 7; ++i) {
+            QCOMPARE(s.value(QString("additionalFields/fields/%1").arg(i)).toString(), QString(i == 3 ? "Serial" : ""));
+            QCOMPARE(s.value(QString("additionalFields/checkbox/%1").arg(i)).toBool(), i == 3);
+        }
+        s.endGroup();
+        QVERIFY(!s.contains(other + "/additionalFields/fields/0"));
+        QVERIFY(!s.contains(other + "/databaseDir"));
+
+        m_fx->prompts.answer("/data");
+        page->chooseFolder();
+        QCOMPARE(page->pathEdit->text(), QString("/data/"));
+        page->chooseFolder();   // cancelled
+        QCOMPARE(page->pathEdit->text(), QString("/data/"));
+        page->pathEdit->setText("/typed");
+        page->savePreferences();
+        QCOMPARE(s.value(own + "/databaseDir").toString(), QString("/typed/"));
+        page->savePreferences();
+        QCOMPARE(flags.mid(2), (QList<QList<bool>> {{true}, {false}}));
+
+        std::unique_ptr<IndustryPreferences> again(xyz ? new XYZPreferences : new IndustryPreferences);
+        QCOMPARE(again->fieldEdits.at(3)->text(), QString("Serial"));
+        QVERIFY(again->addBoxes.at(3)->isChecked());
+        QVERIFY(!again->addBoxes.at(2)->isChecked());
+        QCOMPARE(again->pathEdit->text(), QString("/typed/"));
+    }
+
+    void registration_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("group");
+        QTest::newRow("industrial") << int(ModuleType::Industrial) << "Industry";
+        QTest::newRow("XYZ") << int(ModuleType::XYZ) << "XYZMeasurements";
+    }
+    void registration()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, group);
+        // One database of each kind at a time: they hold their connections by name.
+        delete m_fx->db;
+        m_fx->db = nullptr;
+        delete m_db;
+        m_db = nullptr;
+        registerIndustryModule();
+        registerXYZModule();
+        ModuleFactory* factory = ModuleRegistry::instance().factory(kind);
+        QVERIFY(factory);
+        QWidget mainWindow;
+        ModuleContext context {&mainWindow, group, folder(), &m_current, &m_record};
+        std::unique_ptr<PatientDatabase> db(factory->createDatabase());
+        QCOMPARE(db->name, QString(kind == ModuleType::XYZ ? "XYZDatabase" : "industryDatabase"));
+        std::unique_ptr<PatientGUI> manager(factory->createCaseManager(db.get(), context));
+        auto* cases = dynamic_cast<IndustryGUI*>(manager.get());
+        QVERIFY(cases);
+        QCOMPARE(cases->group(), group);
+        QCOMPARE(cases->parentWidget(), &mainWindow);
+        QVERIFY(db->model);
+        std::unique_ptr<ModuleBase> module(factory->createModule(db.get(), context));
+        QCOMPARE(module->getType(), kind);
+        QCOMPARE(module->parentWidget(), static_cast<QWidget*>(nullptr));
+        QCOMPARE(static_cast<IndustryModuleBase*>(module.get())->data()->getTempFolder(), folder());
+        QCOMPARE(bool(dynamic_cast<XYZModuleInterface*>(module.get())), kind == ModuleType::XYZ);
+        std::unique_ptr<Preferences> preferences(factory->createPreferences());
+        QCOMPARE(bool(dynamic_cast<XYZPreferences*>(preferences.get())), kind == ModuleType::XYZ);
+        QCOMPARE(static_cast<IndustryPreferences*>(preferences.get())->group(), group);
+        manager.reset();
+        module->flushPendingWrites();
+        db.reset();
+        module.reset();
+        ModuleRegistry::instance().remove(ModuleType::Industrial);
+        ModuleRegistry::instance().remove(ModuleType::XYZ);
+    }
+};
+
+CORVANE_TEST_MAIN(TestXYZModule)
+#include "tst_xyzmodule.moc"
