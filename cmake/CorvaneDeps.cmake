@@ -27,3 +27,7 @@ find_library(OPENCV_IMGPROC_LIBRARY opencv_imgproc REQUIRED)
 add_library(corvane_opencv INTERFACE)
 target_include_directories(corvane_opencv INTERFACE ${OPENCV_INCLUDE_DIR})
 target_link_libraries(corvane_opencv INTERFACE ${OPENCV_IMGPROC_LIBRARY} ${OPENCV_CORE_LIBRARY})
+
+# FFmpeg (libavformat) writes the capture kit's uncompressed AVI recordings.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil)

@@ -8,6 +8,7 @@ pkgs=(
   libsqlcipher-dev sqlcipher
   libopencv-core-dev libopencv-imgproc-dev
   libjpeg-dev libtiff-dev libbenchmark-dev
+  libavformat-dev libavcodec-dev libavutil-dev
   xvfb xauth poppler-utils socat xdotool imagemagick libx11-dev x11-utils
   qttranslations5-l10n
   fonts-liberation fonts-crosextra-carlito fonts-dejavu-core

@@ -1,0 +1,144 @@
+#pragma once
+#include "capture/contrast/ContrastFilter.h"
+#include "capture/thread/CaptureDeviceKind.h"
+#include "capture/thread/FrameBuilder.h"
+#include "platform/capkit/FrameHandlerSink.h"
+#include "platform/capkit/Grabber.h"
+#include "platform/capkit/MediaStreamSink.h"
+#include "platform/capkit/Properties.h"
+#include "platform/videoinput/VideoInputKit.h"
+
+#include <QImage>
+#include <QMutex>
+#include <QString>
+#include <QThread>
+#include <QWaitCondition>
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+class QTarnoviewEvent;
+class TarnoviewListener;
+class TarnoviewProperties;
+namespace capkit { class WindowTarget; }
+
+// The worker that owns the one open capture device and turns its pictures into the frames
+// the live view shows.
+//
+// Threads and frame hand-over: every operation but run and the kit callbacks runs on the
+// GUI thread. `mutex` is held for each whole pass of the loop and by initCamera and
+// killCamera, so a device is never opened or closed while the loop reads it; a GUI call
+// waiting for it gets it at the next pass boundary. `started` and `stopRequested` change,
+// with the wake of `startCondition`, under `stateLock`, which is never held while a device
+// is called (a stop may come from the kit thread while the GUI thread holds `mutex`).
+// `frame` is written only by the thread that then emits captureDone with it (this thread
+// for the RK410 and generic devices, the kit thread for the kit devices), and only by
+// assigning a new deep copy of `workImage`, never in place: a copy a receiver took inside
+// an earlier emission stays intact. `workImage` never leaves the producing thread. The
+// destructor deletes `frame` only after the loop ended and the kit device is closed.
+class CaptureThread : public QThread
+{
+    Q_OBJECT
+public:
+    CaptureThread();
+    ~CaptureThread() override;
+
+    void initCamera(int index);
+    void initCamera(int index, int width, int height);
+    void stopCapture();
+    void killCamera();
+    bool videoPin();
+    void videoProperties();
+
+    // The portable device's properties; they act only when it is the open device.
+    void setAEMode(bool on);
+    void setAETargetValue(int value);
+    void setAutoGain(bool on);
+    void setGainValue(int value);
+    void setTimeValue(int milliseconds);
+    void setWBMode(bool on);
+
+    // Size of the device's picture, and the pixels cut away (half on each side).
+    int getFrameWidth() const { return frameWidth; }
+    int getFrameHeight() const { return frameHeight; }
+    int getCropWidth() const { return cropWidth; }
+    int getCropHeight() const { return cropHeight; }
+    bool isStarted() const { return started; }
+    CaptureDeviceKind deviceKind() const { return kind; }
+    int getContrast() const { return contrast; }
+    bool isMirroredVertically() const { return mirrorVertical; }
+    bool isMirroredHorizontally() const { return mirrorHorizontal; }
+
+signals:
+    void captureDone(QImage* image);
+    void snapImage();
+    void resolutionChanged();
+    void resizeParentS(int w, int h);
+
+public slots:
+    void startCapture();
+    void stopThread();
+    void destroyTarnoviewPropeties();
+    void changeRecordResolution(int i);
+    void getTarnoviewImage();
+
+protected:
+    void run() override;
+
+public:
+    virtual void setFlipVertical(bool on);
+    virtual void setFlipHorizontal(bool on);
+    virtual void setContrast(int c);
+
+private:
+    void initMarlow(int width, int height, bool withSize);
+    void initGeneric(int width, int height, bool withSize);
+    void writeDeviceSettings();
+    void pass();
+    void announceRk410Frame();
+    void announceGenericFrame();
+    FrameOptions frameOptions() const;
+    void announce();
+    void lockDevice();
+
+    QString deviceName;
+    bool deviceInitialised = false;
+    capkit::Grabber grabber;
+    std::shared_ptr<capkit::FrameHandlerSink> frameSink;
+    capkit::PropertyItemsPtr propertyItems;
+    std::shared_ptr<capkit::SwitchInterface> exposureAutoSwitch;
+    std::shared_ptr<capkit::SwitchInterface> colourEnhancementSwitch;
+    std::shared_ptr<capkit::RangeInterface> triggerInput;
+    std::shared_ptr<capkit::ButtonInterface> triggerRead;
+    bool triggerLatched = false;
+    std::shared_ptr<capkit::MediaStreamSink> mediaSink;
+    TarnoviewProperties* propertiesWindow = nullptr;   // owned
+    TarnoviewListener* listener = nullptr;             // owned
+    bool propertiesWindowExists = false;
+    QTarnoviewEvent* deviceEvent = nullptr;            // owned
+    std::atomic<int> contrast{ 100 };
+    std::atomic<bool> mirrorVertical{ false };
+    std::atomic<bool> mirrorHorizontal{ false };
+    capkit::WindowTarget* recordHost = nullptr;
+    int recordViewWidth = 0;
+    int recordViewHeight = 0;
+    CaptureDeviceKind kind = CaptureDeviceKind::None;
+    capkit::SimplePropertyAccess propertyAccess;
+    ContrastFilter contrastFilter;
+    VideoInputKit directShow;
+    QMutex mutex;
+    QWaitCondition startCondition;
+    QMutex stateLock;
+    QImage* frame = nullptr;   // owned; never null while the object lives
+    QImage workImage;
+    int frameWidth = 0;
+    int frameHeight = 0;
+    int cropWidth = 0;
+    int cropHeight = 0;
+    int deviceIndex = 0;
+    std::atomic<bool> started{ false };
+    std::atomic<bool> stopRequested{ false };
+    std::vector<unsigned char> rgbBuffer;
+    std::atomic<int> mutexWaiters{ 0 };   // GUI calls waiting for `mutex`
+};

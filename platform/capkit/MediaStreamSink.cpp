@@ -1,0 +1,114 @@
+#include "platform/capkit/MediaStreamSink.h"
+
+#include <cstring>
+
+#include "platform/capkit/Kit.h"
+
+namespace capkit {
+
+std::shared_ptr<MediaStreamContainer> MediaStreamContainer::create(int container)
+{
+    if (container != AviContainer)
+        return nullptr;
+    return std::make_shared<MediaStreamContainer>(container);
+}
+
+std::shared_ptr<MediaStreamSink> MediaStreamSink::create(std::shared_ptr<MediaStreamContainer> container,
+    const void* codec)
+{
+    if (!container || codec)
+        return nullptr;
+    return std::make_shared<MediaStreamSink>(std::move(container));
+}
+
+MediaStreamSink::MediaStreamSink(std::shared_ptr<MediaStreamContainer> container)
+    : m_container(std::move(container))
+{
+}
+
+MediaStreamSink::~MediaStreamSink()
+{
+    detach();
+}
+
+bool MediaStreamSink::setFilename(const std::string& path)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    if (m_writer.isOpen())
+        return false;
+    m_path = path;
+    return true;
+}
+
+std::string MediaStreamSink::getFilename() const
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_path;
+}
+
+bool MediaStreamSink::setSinkMode(int mode)
+{
+    if (mode != SinkRun && mode != SinkPause)
+        return false;
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_mode = mode;
+    return true;
+}
+
+int MediaStreamSink::getSinkMode() const
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_mode;
+}
+
+std::string MediaStreamSink::lastError() const
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_error;
+}
+
+int64_t MediaStreamSink::framesWritten() const
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_writer.framesWritten();
+}
+
+bool MediaStreamSink::begin(const FrameType& type)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    if (m_writer.isOpen())
+        return true;
+    if (type.colourFormat != ColourRgb32) {
+        m_error = "only RGB32 formats are recorded";
+        return false;
+    }
+    if (m_path.empty()) {
+        m_error = "no file name";
+        return false;
+    }
+    if (!m_writer.open(m_path, type.width, type.height, m_fps)) {
+        m_error = m_writer.lastError();
+        return false;
+    }
+    m_error.clear();
+    return true;
+}
+
+void MediaStreamSink::deliver(const Frame& frame, uint32_t, MemBufferPtr&)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    if (m_mode != SinkRun || !m_writer.isOpen() || frame.type.colourFormat != ColourRgb32)
+        return;
+    if (!m_writer.write(frame.data, frame.type.bufferSize()))
+        m_error = m_writer.lastError().empty() ? std::string("the frame does not fit the file") : m_writer.lastError();
+}
+
+void MediaStreamSink::detach()
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_writer.finish();
+    if (m_error.empty() && !m_writer.lastError().empty())
+        m_error = m_writer.lastError();
+}
+
+} // namespace capkit

@@ -1,0 +1,26 @@
+#pragma once
+#include "platform/capkit/Frame.h"
+#include "platform/capkit/MemBuffer.h"
+
+#include <memory>
+
+namespace capkit {
+
+// Where a live grabber's frames go. The grabber calls begin when a stream starts with the
+// sink, deliver on the kit thread for every frame, and detach when it gets another sink.
+class Sink
+{
+public:
+    virtual ~Sink() = default;
+
+protected:
+    friend class Grabber;
+    virtual bool begin(const FrameType& type) = 0;
+    // buffer: the buffer the frame now lies in, when the sink keeps one.
+    virtual void deliver(const Frame& frame, uint32_t frameNumber, MemBufferPtr& buffer) = 0;
+    virtual void detach() {}
+};
+
+using SinkPtr = std::shared_ptr<Sink>;
+
+} // namespace capkit

@@ -1,0 +1,18 @@
+#pragma once
+#include <QImage>
+#include <QString>
+
+// Reads an AVI file back through libavformat and libavcodec (tests of recordings).
+struct AviContents {
+    bool opened = false;
+    int videoStreams = 0;
+    QString codec;          // the decoder's name, "rawvideo" for uncompressed frames
+    int width = 0;
+    int height = 0;
+    double fps = 0;
+    int frames = 0;         // packets of the video stream
+    QImage first;           // decoded, upright
+    QImage last;
+};
+
+AviContents readAvi(const QString& path, bool decode = true);
