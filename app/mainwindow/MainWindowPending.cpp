@@ -1,0 +1,847 @@
+#include "app/mainwindow/MainWindow.h"
+
+#include "framework/ui/Trace.h"
+
+// Operations whose turn comes later: they only trace for now.
+
+void MainWindow::calibrateDone()
+{
+    CV_TRACE();
+}
+
+void MainWindow::updateCategories()
+{
+    CV_TRACE();
+}
+
+void MainWindow::restartCamera()
+{
+    CV_TRACE();
+}
+
+void MainWindow::killCamera()
+{
+    CV_TRACE();
+}
+
+void MainWindow::initCameraView(int width, int height)
+{
+    CV_TRACE();
+}
+
+void MainWindow::changePinCali(double factor)
+{
+    CV_TRACE();
+}
+
+void MainWindow::showCalibrationRatio()
+{
+    CV_TRACE();
+}
+
+double MainWindow::debugScaleFactors(double facHeight, double facWidth)
+{
+    CV_TRACE();
+    return 1.0;
+}
+
+void MainWindow::putStillImage(QImage image)
+{
+    CV_TRACE();
+}
+
+void MainWindow::deleteImageView()
+{
+    CV_TRACE();
+}
+
+void MainWindow::changeImageVisiblity(bool live)
+{
+    CV_TRACE();
+}
+
+void MainWindow::initImageView()
+{
+    CV_TRACE();
+}
+
+void MainWindow::setCaliImage(QString imagePath)
+{
+    CV_TRACE();
+}
+
+void MainWindow::readBytearraysToTable(QTextStream& in)
+{
+    CV_TRACE();
+}
+
+bool MainWindow::saveImage(QString base, QString suffix, bool replace)
+{
+    CV_TRACE();
+    return false;
+}
+
+bool MainWindow::saveImageAs(QString base, QString suffix)
+{
+    CV_TRACE();
+    return false;
+}
+
+void MainWindow::saveTable(QString path)
+{
+    CV_TRACE();
+}
+
+void MainWindow::saveTableAs(QString path)
+{
+    CV_TRACE();
+}
+
+void MainWindow::writeFileToDatabase(QString fileName, QByteArray data)
+{
+    CV_TRACE();
+}
+
+bool MainWindow::deleteFileDatabase(QString fileName)
+{
+    CV_TRACE();
+    return false;
+}
+
+void MainWindow::onlyShowCalibrations(const QList<int>& shown, int defaultIndex)
+{
+    CV_TRACE();
+}
+
+void MainWindow::saveMagSettings()
+{
+    CV_TRACE();
+}
+
+void MainWindow::setSelectedBranchOnly(const QModelIndex& index)
+{
+    CV_TRACE();
+}
+
+bool MainWindow::copyDirectory(QDir destination, QDir source)
+{
+    CV_TRACE();
+    return false;
+}
+
+void MainWindow::foregroundFunctions()
+{
+    CV_TRACE();
+}
+
+void MainWindow::zoom(double step)
+{
+    CV_TRACE();
+}
+
+void MainWindow::disableModules()
+{
+    CV_TRACE();
+}
+
+void MainWindow::checkDatabase()
+{
+    CV_TRACE();
+}
+
+void MainWindow::decryptDatabase(QString baseName)
+{
+    CV_TRACE();
+}
+
+bool MainWindow::backupDatabase(QString path)
+{
+    CV_TRACE();
+    return false;
+}
+
+void MainWindow::deleteMarlowFile(QString path)
+{
+    CV_TRACE();
+}
+
+void MainWindow::dermoGrid()
+{
+    CV_TRACE();
+}
+
+void MainWindow::fullScreenClick(QPointF position)
+{
+    CV_TRACE();
+}
+
+void MainWindow::playVideo()
+{
+    CV_TRACE();
+}
+
+void MainWindow::stopVideo()
+{
+    CV_TRACE();
+}
+
+void MainWindow::pauseVideo()
+{
+    CV_TRACE();
+}
+
+void MainWindow::playPauseVideoSwitch()
+{
+    CV_TRACE();
+}
+
+void MainWindow::videoProperties()
+{
+    CV_TRACE();
+}
+
+void MainWindow::videoPin()
+{
+    CV_TRACE();
+}
+
+void MainWindow::openAdjust()
+{
+    CV_TRACE();
+}
+
+void MainWindow::openRecord()
+{
+    CV_TRACE();
+}
+
+void MainWindow::selectDevice()
+{
+    CV_TRACE();
+}
+
+void MainWindow::automaticallyDetectDevice()
+{
+    CV_TRACE();
+}
+
+void MainWindow::generateTree()
+{
+    CV_TRACE();
+}
+
+void MainWindow::getTreePath()
+{
+    CV_TRACE();
+}
+
+void MainWindow::setTreePath(QString path)
+{
+    CV_TRACE();
+}
+
+void MainWindow::changeLabel(QImage image)
+{
+    CV_TRACE();
+}
+
+void MainWindow::changeLabelM(QImage image)
+{
+    CV_TRACE();
+}
+
+void MainWindow::changeImage(QString path)
+{
+    CV_TRACE();
+}
+
+void MainWindow::selectFunc()
+{
+    CV_TRACE();
+}
+
+void MainWindow::panFunc()
+{
+    CV_TRACE();
+}
+
+void MainWindow::aboutFunc()
+{
+    CV_TRACE();
+}
+
+void MainWindow::helpFunc()
+{
+    CV_TRACE();
+}
+
+void MainWindow::caliFunc()
+{
+    CV_TRACE();
+}
+
+void MainWindow::lineFunc()
+{
+    CV_TRACE();
+}
+
+void MainWindow::smartLineFunc()
+{
+    CV_TRACE();
+}
+
+void MainWindow::circle3PFunc()
+{
+    CV_TRACE();
+}
+
+void MainWindow::circleBRFunc()
+{
+    CV_TRACE();
+}
+
+void MainWindow::angle2LFunc()
+{
+    CV_TRACE();
+}
+
+void MainWindow::angle3PFunc()
+{
+    CV_TRACE();
+}
+
+void MainWindow::curveFunc()
+{
+    CV_TRACE();
+}
+
+void MainWindow::freeFormFunc()
+{
+    CV_TRACE();
+}
+
+void MainWindow::polygonFunc()
+{
+    CV_TRACE();
+}
+
+void MainWindow::rectangleFunc()
+{
+    CV_TRACE();
+}
+
+void MainWindow::undoFunc()
+{
+    CV_TRACE();
+}
+
+void MainWindow::redoFunc()
+{
+    CV_TRACE();
+}
+
+void MainWindow::clearFunc()
+{
+    CV_TRACE();
+}
+
+void MainWindow::saveFunc()
+{
+    CV_TRACE();
+}
+
+void MainWindow::saveAsFunc()
+{
+    CV_TRACE();
+}
+
+void MainWindow::tableFunc(bool show)
+{
+    CV_TRACE();
+}
+
+void MainWindow::countFunc()
+{
+    CV_TRACE();
+}
+
+void MainWindow::crossFunc()
+{
+    CV_TRACE();
+}
+
+void MainWindow::gridFunc()
+{
+    CV_TRACE();
+}
+
+void MainWindow::textFunc()
+{
+    CV_TRACE();
+}
+
+void MainWindow::annotationLineFunc()
+{
+    CV_TRACE();
+}
+
+void MainWindow::rulerFunc()
+{
+    CV_TRACE();
+}
+
+void MainWindow::infoFunc()
+{
+    CV_TRACE();
+}
+
+void MainWindow::openFunc()
+{
+    CV_TRACE();
+}
+
+void MainWindow::browseFunc()
+{
+    CV_TRACE();
+}
+
+void MainWindow::snapFunc()
+{
+    CV_TRACE();
+}
+
+void MainWindow::browseToWeb(QString link)
+{
+    CV_TRACE();
+}
+
+void MainWindow::snapShortcutFunc()
+{
+    CV_TRACE();
+}
+
+void MainWindow::rightClickMag(QMouseEvent* event)
+{
+    CV_TRACE();
+}
+
+void MainWindow::rightClickCamera(QMouseEvent* event)
+{
+    CV_TRACE();
+}
+
+void MainWindow::scrollUp()
+{
+    CV_TRACE();
+}
+
+void MainWindow::scrollDown()
+{
+    CV_TRACE();
+}
+
+void MainWindow::panning(QPointF delta)
+{
+    CV_TRACE();
+}
+
+void MainWindow::printFunc()
+{
+    CV_TRACE();
+}
+
+void MainWindow::previewFunc()
+{
+    CV_TRACE();
+}
+
+void MainWindow::print(QPrinter* printer)
+{
+    CV_TRACE();
+}
+
+void MainWindow::flipVertical(bool on)
+{
+    CV_TRACE();
+}
+
+void MainWindow::flipHorizontal(bool on)
+{
+    CV_TRACE();
+}
+
+void MainWindow::deleteFolder()
+{
+    CV_TRACE();
+}
+
+void MainWindow::newFolder()
+{
+    CV_TRACE();
+}
+
+void MainWindow::setRoot()
+{
+    CV_TRACE();
+}
+
+void MainWindow::setDefRoot()
+{
+    CV_TRACE();
+}
+
+void MainWindow::renameFolder()
+{
+    CV_TRACE();
+}
+
+void MainWindow::copyFolder()
+{
+    CV_TRACE();
+}
+
+void MainWindow::pasteFolder()
+{
+    CV_TRACE();
+}
+
+void MainWindow::cutFolder()
+{
+    CV_TRACE();
+}
+
+bool MainWindow::deleteDir(QDir dir)
+{
+    CV_TRACE();
+    return false;
+}
+
+void MainWindow::changeCursor(bool on)
+{
+    CV_TRACE();
+}
+
+void MainWindow::fullView()
+{
+    CV_TRACE();
+}
+
+void MainWindow::toggleTree()
+{
+    CV_TRACE();
+}
+
+void MainWindow::saveThisTable()
+{
+    CV_TRACE();
+}
+
+void MainWindow::readTxtToTable(QString imagePath)
+{
+    CV_TRACE();
+}
+
+void MainWindow::addNewMag()
+{
+    CV_TRACE();
+}
+
+void MainWindow::removeMag()
+{
+    CV_TRACE();
+}
+
+void MainWindow::magEdit()
+{
+    CV_TRACE();
+}
+
+void MainWindow::showCompareWindow()
+{
+    CV_TRACE();
+}
+
+void MainWindow::showCompareLiveWindow()
+{
+    CV_TRACE();
+}
+
+void MainWindow::destroyCompareLiveWindow()
+{
+    CV_TRACE();
+}
+
+void MainWindow::moveDatabaseWidget(QPointF offset)
+{
+    CV_TRACE();
+}
+
+void MainWindow::destroyCompareWindow()
+{
+    CV_TRACE();
+}
+
+void MainWindow::setLanguage()
+{
+    CV_TRACE();
+}
+
+void MainWindow::countToggled(bool on)
+{
+    CV_TRACE();
+}
+
+void MainWindow::zoomOut()
+{
+    CV_TRACE();
+}
+
+void MainWindow::zoomIn()
+{
+    CV_TRACE();
+}
+
+void MainWindow::zoomFit()
+{
+    CV_TRACE();
+}
+
+void MainWindow::openColorDialogFont()
+{
+    CV_TRACE();
+}
+
+void MainWindow::changeColorOfFontIcon(QColor colour)
+{
+    CV_TRACE();
+}
+
+void MainWindow::openColorDialogItem()
+{
+    CV_TRACE();
+}
+
+void MainWindow::changeColorOfItem(QColor colour)
+{
+    CV_TRACE();
+}
+
+void MainWindow::generateDropData()
+{
+    CV_TRACE();
+}
+
+void MainWindow::hideDestFolder()
+{
+    CV_TRACE();
+}
+
+void MainWindow::fullScreen()
+{
+    CV_TRACE();
+}
+
+void MainWindow::changeResoulution(int w, int h)
+{
+    CV_TRACE();
+}
+
+void MainWindow::updateVideoView(QImage* image)
+{
+    CV_TRACE();
+}
+
+void MainWindow::initCapilaryModule()
+{
+    CV_TRACE();
+}
+
+void MainWindow::openCapiModule(int caseId)
+{
+    CV_TRACE();
+}
+
+void MainWindow::openDermoModule(int caseId)
+{
+    CV_TRACE();
+}
+
+void MainWindow::openIndustryModule(int caseId)
+{
+    CV_TRACE();
+}
+
+void MainWindow::addCaseForDatabase()
+{
+    CV_TRACE();
+}
+
+void MainWindow::openDatabaseManager()
+{
+    CV_TRACE();
+}
+
+void MainWindow::industryFunc()
+{
+    CV_TRACE();
+}
+
+void MainWindow::moduleClosed()
+{
+    CV_TRACE();
+}
+
+void MainWindow::claheFunc(bool on)
+{
+    CV_TRACE();
+}
+
+void MainWindow::claheFuncTriggeredFromAdjustment(bool on)
+{
+    CV_TRACE();
+}
+
+void MainWindow::openXYZModule(int caseId)
+{
+    CV_TRACE();
+}
+
+void MainWindow::saveXYZValuesToFile(QString path)
+{
+    CV_TRACE();
+}
+
+void MainWindow::enableCross(bool on)
+{
+    CV_TRACE();
+}
+
+void MainWindow::enableCircle(bool on)
+{
+    CV_TRACE();
+}
+
+void MainWindow::dermatoscopyFunc()
+{
+    CV_TRACE();
+}
+
+void MainWindow::XYZModuleFunc()
+{
+    CV_TRACE();
+}
+
+void MainWindow::deleteACase(int caseId)
+{
+    CV_TRACE();
+}
+
+void MainWindow::newCaseFunc()
+{
+    CV_TRACE();
+}
+
+void MainWindow::caseManagerFunc()
+{
+    CV_TRACE();
+}
+
+void MainWindow::closingDatabaseWidget()
+{
+    CV_TRACE();
+}
+
+void MainWindow::showHideDatabaseFunc()
+{
+    CV_TRACE();
+}
+
+void MainWindow::refreshFolder()
+{
+    CV_TRACE();
+}
+
+void MainWindow::openPreferences()
+{
+    CV_TRACE();
+}
+
+void MainWindow::applyPreferences(QList<bool> changed)
+{
+    CV_TRACE();
+}
+
+void MainWindow::applyDermoPreferences(QList<bool> changed)
+{
+    CV_TRACE();
+}
+
+void MainWindow::closingRecordWidget()
+{
+    CV_TRACE();
+}
+
+void MainWindow::recordingDone(QString tempPath, QString fileName)
+{
+    CV_TRACE();
+}
+
+void MainWindow::zoomWheel(QPoint viewPos, QPoint parentPos, int delta)
+{
+    CV_TRACE();
+}
+
+void MainWindow::refreshDevice()
+{
+    CV_TRACE();
+}
+
+void MainWindow::graticuleFunc()
+{
+    CV_TRACE();
+}
+
+void MainWindow::putMeasurementInTable(QByteArray bytes)
+{
+    CV_TRACE();
+}
+
+void MainWindow::colorMap()
+{
+    CV_TRACE();
+}
+
+void MainWindow::changedMeasurementType(QAction* action)
+{
+    CV_TRACE();
+}
+
+void MainWindow::windowsDidLoad()
+{
+    CV_TRACE();
+}
+
+void MainWindow::calibratedSelectedMagnification()
+{
+    CV_TRACE();
+}
+
+void MainWindow::saveVideoAs(QString iconName)
+{
+    CV_TRACE();
+}
+
+void MainWindow::saveAudioAs(QString iconName)
+{
+    CV_TRACE();
+}
+
+void MainWindow::copiedDatabase()
+{
+    CV_TRACE();
+}
+
+void MainWindow::drawingTool(int mode, const char* hint)
+{
+    CV_TRACE();
+}
