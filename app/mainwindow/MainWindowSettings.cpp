@@ -38,8 +38,10 @@ namespace {
 const char* const ColumnKeys[] = { "MainWindow/columnTool", "MainWindow/columnQuant", "MainWindow/columnValue",
     "MainWindow/columnUnit" };
 
+// The capture kit's name of a device; the list is enumerated anew, as every device step does.
 QString deviceNameAt(int index)
 {
+    VideoInputKit::listDevices();
     const char* name = VideoInputKit::getDeviceName(index);
     return name ? QString::fromLocal8Bit(name) : QString();
 }
