@@ -118,17 +118,6 @@ void MainWindow::saveMagSettings()
     CV_TRACE();
 }
 
-void MainWindow::setSelectedBranchOnly(const QModelIndex& index)
-{
-    CV_TRACE();
-}
-
-bool MainWindow::copyDirectory(QDir destination, QDir source)
-{
-    CV_TRACE();
-    return false;
-}
-
 void MainWindow::foregroundFunctions()
 {
     CV_TRACE();
@@ -221,21 +210,6 @@ void MainWindow::selectDevice()
 }
 
 void MainWindow::automaticallyDetectDevice()
-{
-    CV_TRACE();
-}
-
-void MainWindow::generateTree()
-{
-    CV_TRACE();
-}
-
-void MainWindow::getTreePath()
-{
-    CV_TRACE();
-}
-
-void MainWindow::setTreePath(QString path)
 {
     CV_TRACE();
 }
@@ -400,11 +374,6 @@ void MainWindow::openFunc()
     CV_TRACE();
 }
 
-void MainWindow::browseFunc()
-{
-    CV_TRACE();
-}
-
 void MainWindow::snapFunc()
 {
     CV_TRACE();
@@ -470,63 +439,12 @@ void MainWindow::flipHorizontal(bool on)
     CV_TRACE();
 }
 
-void MainWindow::deleteFolder()
-{
-    CV_TRACE();
-}
-
-void MainWindow::newFolder()
-{
-    CV_TRACE();
-}
-
-void MainWindow::setRoot()
-{
-    CV_TRACE();
-}
-
-void MainWindow::setDefRoot()
-{
-    CV_TRACE();
-}
-
-void MainWindow::renameFolder()
-{
-    CV_TRACE();
-}
-
-void MainWindow::copyFolder()
-{
-    CV_TRACE();
-}
-
-void MainWindow::pasteFolder()
-{
-    CV_TRACE();
-}
-
-void MainWindow::cutFolder()
-{
-    CV_TRACE();
-}
-
-bool MainWindow::deleteDir(QDir dir)
-{
-    CV_TRACE();
-    return false;
-}
-
 void MainWindow::changeCursor(bool on)
 {
     CV_TRACE();
 }
 
 void MainWindow::fullView()
-{
-    CV_TRACE();
-}
-
-void MainWindow::toggleTree()
 {
     CV_TRACE();
 }
@@ -622,16 +540,6 @@ void MainWindow::openColorDialogItem()
 }
 
 void MainWindow::changeColorOfItem(QColor colour)
-{
-    CV_TRACE();
-}
-
-void MainWindow::generateDropData()
-{
-    CV_TRACE();
-}
-
-void MainWindow::hideDestFolder()
 {
     CV_TRACE();
 }
@@ -752,11 +660,6 @@ void MainWindow::closingDatabaseWidget()
 }
 
 void MainWindow::showHideDatabaseFunc()
-{
-    CV_TRACE();
-}
-
-void MainWindow::refreshFolder()
 {
     CV_TRACE();
 }
