@@ -14,57 +14,6 @@ void MainWindow::updateCategories()
     CV_TRACE();
 }
 
-void MainWindow::restartCamera()
-{
-    CV_TRACE();
-}
-
-void MainWindow::killCamera()
-{
-    CV_TRACE();
-}
-
-void MainWindow::initCameraView(int width, int height)
-{
-    CV_TRACE();
-}
-
-void MainWindow::changePinCali(double factor)
-{
-    CV_TRACE();
-}
-
-void MainWindow::showCalibrationRatio()
-{
-    CV_TRACE();
-}
-
-double MainWindow::debugScaleFactors(double facHeight, double facWidth)
-{
-    CV_TRACE();
-    return 1.0;
-}
-
-void MainWindow::putStillImage(QImage image)
-{
-    CV_TRACE();
-}
-
-void MainWindow::deleteImageView()
-{
-    CV_TRACE();
-}
-
-void MainWindow::changeImageVisiblity(bool live)
-{
-    CV_TRACE();
-}
-
-void MainWindow::initImageView()
-{
-    CV_TRACE();
-}
-
 void MainWindow::setCaliImage(QString imagePath)
 {
     CV_TRACE();
@@ -164,37 +113,12 @@ void MainWindow::fullScreenClick(QPointF position)
     CV_TRACE();
 }
 
-void MainWindow::playVideo()
-{
-    CV_TRACE();
-}
-
-void MainWindow::stopVideo()
-{
-    CV_TRACE();
-}
-
-void MainWindow::pauseVideo()
-{
-    CV_TRACE();
-}
-
-void MainWindow::playPauseVideoSwitch()
-{
-    CV_TRACE();
-}
-
 void MainWindow::videoProperties()
 {
     CV_TRACE();
 }
 
 void MainWindow::videoPin()
-{
-    CV_TRACE();
-}
-
-void MainWindow::openAdjust()
 {
     CV_TRACE();
 }
@@ -214,27 +138,7 @@ void MainWindow::automaticallyDetectDevice()
     CV_TRACE();
 }
 
-void MainWindow::changeLabel(QImage image)
-{
-    CV_TRACE();
-}
-
-void MainWindow::changeLabelM(QImage image)
-{
-    CV_TRACE();
-}
-
 void MainWindow::changeImage(QString path)
-{
-    CV_TRACE();
-}
-
-void MainWindow::selectFunc()
-{
-    CV_TRACE();
-}
-
-void MainWindow::panFunc()
 {
     CV_TRACE();
 }
@@ -429,22 +333,7 @@ void MainWindow::print(QPrinter* printer)
     CV_TRACE();
 }
 
-void MainWindow::flipVertical(bool on)
-{
-    CV_TRACE();
-}
-
-void MainWindow::flipHorizontal(bool on)
-{
-    CV_TRACE();
-}
-
 void MainWindow::changeCursor(bool on)
-{
-    CV_TRACE();
-}
-
-void MainWindow::fullView()
 {
     CV_TRACE();
 }
@@ -519,11 +408,6 @@ void MainWindow::zoomIn()
     CV_TRACE();
 }
 
-void MainWindow::zoomFit()
-{
-    CV_TRACE();
-}
-
 void MainWindow::openColorDialogFont()
 {
     CV_TRACE();
@@ -545,16 +429,6 @@ void MainWindow::changeColorOfItem(QColor colour)
 }
 
 void MainWindow::fullScreen()
-{
-    CV_TRACE();
-}
-
-void MainWindow::changeResoulution(int w, int h)
-{
-    CV_TRACE();
-}
-
-void MainWindow::updateVideoView(QImage* image)
 {
     CV_TRACE();
 }
@@ -694,11 +568,6 @@ void MainWindow::zoomWheel(QPoint viewPos, QPoint parentPos, int delta)
     CV_TRACE();
 }
 
-void MainWindow::refreshDevice()
-{
-    CV_TRACE();
-}
-
 void MainWindow::graticuleFunc()
 {
     CV_TRACE();
@@ -715,11 +584,6 @@ void MainWindow::colorMap()
 }
 
 void MainWindow::changedMeasurementType(QAction* action)
-{
-    CV_TRACE();
-}
-
-void MainWindow::windowsDidLoad()
 {
     CV_TRACE();
 }

@@ -265,11 +265,11 @@ private slots:
         QFETCH(bool, repeat);
         QFETCH(bool, fullScreen);
         QFETCH(QString, slot);
-        MainWindow window;
-        window.fullScreenOn = fullScreen;
+        auto window = fullWindow();
+        window->fullScreenOn = fullScreen;
         trace->clear();
         QKeyEvent release(QEvent::KeyRelease, key, Qt::KeyboardModifiers(modifiers), QString(), repeat);
-        QCoreApplication::sendEvent(&window, &release);
+        QCoreApplication::sendEvent(window.get(), &release);
         const QStringList entered = trace->windowMethods();
         if (slot.isEmpty())
             QVERIFY2(entered.isEmpty(), qPrintable(entered.join(',')));
@@ -287,11 +287,11 @@ private slots:
     void arrowsStepThroughPicturesOnlyInFullScreen()
     {
         QFETCH(bool, fullScreen);
-        MainWindow window;
-        window.fullScreenOn = fullScreen;
+        auto window = fullWindow();
+        window->fullScreenOn = fullScreen;
         trace->clear();
-        QTest::keyPress(&window, Qt::Key_Left);
-        QTest::keyPress(&window, Qt::Key_Down);
+        QTest::keyPress(window.get(), Qt::Key_Left);
+        QTest::keyPress(window.get(), Qt::Key_Down);
         QCOMPARE(trace->count("MainWindow::scrollDown"), fullScreen ? 1 : 0);
         QCOMPARE(trace->count("MainWindow::scrollUp"), fullScreen ? 1 : 0);
     }
