@@ -1,5 +1,6 @@
 #pragma once
 #include "app/folders/FolderOperations.h"
+#include "app/results/ResultsFile.h"
 #include "imaging/scene/MeasureData.h"
 #include "imaging/scene/MeasurementHost.h"
 
@@ -408,6 +409,16 @@ public:
 
 private:
     bool databaseWindowShown();
+    // The results file's first lines for a picture of that name.
+    ResultsFile::Header resultsHeader(const QString& imageName) const;
+    // Writes the results file whole or not at all; tells the user when it cannot.
+    bool writeResultsFile(const QString& path, ResultsFile::Variant variant);
+    // saveTable's work: the file, then, in a shown module, its bytes to the module.
+    bool saveResults(const QString& path);
+    // Writes a picture whole or not at all in the format its suffix names; tells the user
+    // when it cannot.
+    bool writePicture(const QImage& picture, const QString& path);
+    void refreshInfoBox();
     void drawingTool(int mode, const char* hint);
     void connectActions();
     void buildViews();

@@ -19,44 +19,6 @@ void MainWindow::setCaliImage(QString imagePath)
     CV_TRACE();
 }
 
-void MainWindow::readBytearraysToTable(QTextStream& in)
-{
-    CV_TRACE();
-}
-
-bool MainWindow::saveImage(QString base, QString suffix, bool replace)
-{
-    CV_TRACE();
-    return false;
-}
-
-bool MainWindow::saveImageAs(QString base, QString suffix)
-{
-    CV_TRACE();
-    return false;
-}
-
-void MainWindow::saveTable(QString path)
-{
-    CV_TRACE();
-}
-
-void MainWindow::saveTableAs(QString path)
-{
-    CV_TRACE();
-}
-
-void MainWindow::writeFileToDatabase(QString fileName, QByteArray data)
-{
-    CV_TRACE();
-}
-
-bool MainWindow::deleteFileDatabase(QString fileName)
-{
-    CV_TRACE();
-    return false;
-}
-
 void MainWindow::onlyShowCalibrations(const QList<int>& shown, int defaultIndex)
 {
     CV_TRACE();
@@ -223,16 +185,6 @@ void MainWindow::clearFunc()
     CV_TRACE();
 }
 
-void MainWindow::saveFunc()
-{
-    CV_TRACE();
-}
-
-void MainWindow::saveAsFunc()
-{
-    CV_TRACE();
-}
-
 void MainWindow::tableFunc(bool show)
 {
     CV_TRACE();
@@ -278,17 +230,7 @@ void MainWindow::openFunc()
     CV_TRACE();
 }
 
-void MainWindow::snapFunc()
-{
-    CV_TRACE();
-}
-
 void MainWindow::browseToWeb(QString link)
-{
-    CV_TRACE();
-}
-
-void MainWindow::snapShortcutFunc()
 {
     CV_TRACE();
 }
@@ -334,11 +276,6 @@ void MainWindow::print(QPrinter* printer)
 }
 
 void MainWindow::changeCursor(bool on)
-{
-    CV_TRACE();
-}
-
-void MainWindow::saveThisTable()
 {
     CV_TRACE();
 }
