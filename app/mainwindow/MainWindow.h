@@ -419,6 +419,9 @@ private:
     // when it cannot.
     bool writePicture(const QImage& picture, const QString& path);
     void refreshInfoBox();
+    // Opens a document, recording or sound note in the desktop's application; anything that
+    // is not a known document kind, or is executable, is refused.
+    void openWithDesktop(const QString& path);
     void drawingTool(int mode, const char* hint);
     void connectActions();
     void buildViews();

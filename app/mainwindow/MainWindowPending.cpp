@@ -14,11 +14,6 @@ void MainWindow::updateCategories()
     CV_TRACE();
 }
 
-void MainWindow::setCaliImage(QString imagePath)
-{
-    CV_TRACE();
-}
-
 void MainWindow::onlyShowCalibrations(const QList<int>& shown, int defaultIndex)
 {
     CV_TRACE();
@@ -96,11 +91,6 @@ void MainWindow::selectDevice()
 }
 
 void MainWindow::automaticallyDetectDevice()
-{
-    CV_TRACE();
-}
-
-void MainWindow::changeImage(QString path)
 {
     CV_TRACE();
 }
@@ -225,11 +215,6 @@ void MainWindow::infoFunc()
     CV_TRACE();
 }
 
-void MainWindow::openFunc()
-{
-    CV_TRACE();
-}
-
 void MainWindow::browseToWeb(QString link)
 {
     CV_TRACE();
@@ -276,11 +261,6 @@ void MainWindow::print(QPrinter* printer)
 }
 
 void MainWindow::changeCursor(bool on)
-{
-    CV_TRACE();
-}
-
-void MainWindow::readTxtToTable(QString imagePath)
 {
     CV_TRACE();
 }
@@ -506,11 +486,6 @@ void MainWindow::zoomWheel(QPoint viewPos, QPoint parentPos, int delta)
 }
 
 void MainWindow::graticuleFunc()
-{
-    CV_TRACE();
-}
-
-void MainWindow::putMeasurementInTable(QByteArray bytes)
 {
     CV_TRACE();
 }
