@@ -9,11 +9,6 @@ void MainWindow::calibrateDone()
     CV_TRACE();
 }
 
-void MainWindow::updateCategories()
-{
-    CV_TRACE();
-}
-
 void MainWindow::onlyShowCalibrations(const QList<int>& shown, int defaultIndex)
 {
     CV_TRACE();
@@ -30,11 +25,6 @@ void MainWindow::foregroundFunctions()
 }
 
 void MainWindow::zoom(double step)
-{
-    CV_TRACE();
-}
-
-void MainWindow::disableModules()
 {
     CV_TRACE();
 }
@@ -110,77 +100,12 @@ void MainWindow::caliFunc()
     CV_TRACE();
 }
 
-void MainWindow::lineFunc()
-{
-    CV_TRACE();
-}
-
-void MainWindow::smartLineFunc()
-{
-    CV_TRACE();
-}
-
-void MainWindow::circle3PFunc()
-{
-    CV_TRACE();
-}
-
-void MainWindow::circleBRFunc()
-{
-    CV_TRACE();
-}
-
-void MainWindow::angle2LFunc()
-{
-    CV_TRACE();
-}
-
-void MainWindow::angle3PFunc()
-{
-    CV_TRACE();
-}
-
-void MainWindow::curveFunc()
-{
-    CV_TRACE();
-}
-
-void MainWindow::freeFormFunc()
-{
-    CV_TRACE();
-}
-
-void MainWindow::polygonFunc()
-{
-    CV_TRACE();
-}
-
 void MainWindow::rectangleFunc()
 {
     CV_TRACE();
 }
 
-void MainWindow::undoFunc()
-{
-    CV_TRACE();
-}
-
-void MainWindow::redoFunc()
-{
-    CV_TRACE();
-}
-
-void MainWindow::clearFunc()
-{
-    CV_TRACE();
-}
-
 void MainWindow::tableFunc(bool show)
-{
-    CV_TRACE();
-}
-
-void MainWindow::countFunc()
 {
     CV_TRACE();
 }
@@ -191,16 +116,6 @@ void MainWindow::crossFunc()
 }
 
 void MainWindow::gridFunc()
-{
-    CV_TRACE();
-}
-
-void MainWindow::textFunc()
-{
-    CV_TRACE();
-}
-
-void MainWindow::annotationLineFunc()
 {
     CV_TRACE();
 }
@@ -240,11 +155,6 @@ void MainWindow::scrollDown()
     CV_TRACE();
 }
 
-void MainWindow::panning(QPointF delta)
-{
-    CV_TRACE();
-}
-
 void MainWindow::printFunc()
 {
     CV_TRACE();
@@ -256,11 +166,6 @@ void MainWindow::previewFunc()
 }
 
 void MainWindow::print(QPrinter* printer)
-{
-    CV_TRACE();
-}
-
-void MainWindow::changeCursor(bool on)
 {
     CV_TRACE();
 }
@@ -306,11 +211,6 @@ void MainWindow::destroyCompareWindow()
 }
 
 void MainWindow::setLanguage()
-{
-    CV_TRACE();
-}
-
-void MainWindow::countToggled(bool on)
 {
     CV_TRACE();
 }
@@ -495,11 +395,6 @@ void MainWindow::colorMap()
     CV_TRACE();
 }
 
-void MainWindow::changedMeasurementType(QAction* action)
-{
-    CV_TRACE();
-}
-
 void MainWindow::calibratedSelectedMagnification()
 {
     CV_TRACE();
@@ -520,7 +415,3 @@ void MainWindow::copiedDatabase()
     CV_TRACE();
 }
 
-void MainWindow::drawingTool(int mode, const char* hint)
-{
-    CV_TRACE();
-}
