@@ -422,6 +422,14 @@ private:
     // Opens a document, recording or sound note in the desktop's application; anything that
     // is not a known document kind, or is executable, is refused.
     void openWithDesktop(const QString& path);
+    // Tells a shown module the state of a display filter (0 contrast enhancement, 1 grid).
+    void reportFilter(int kind, bool on);
+    QString ratioText() const;
+
+    // The state a calibration started from: a run that changed neither value was cancelled.
+    double calibrationBeforeRun = 0;
+    QString unitBeforeRun;
+    bool savedBeforeRun = true;
     void drawingTool(int mode, const char* hint);
     void connectActions();
     void buildViews();

@@ -309,11 +309,7 @@ void MainWindow::showCalibrationRatio()
         changePinCali(*factor);
     }
     measureData.previousCalibration = measureData.calibration;
-    if (measureData.unit == tr("pixels"))
-        ratioLabel->setText(tr("Calibration ratio: Uncalibrated"));
-    else
-        ratioLabel->setText(tr("Calibration ratio: ") + QString::number(measureData.calibration, 'g', 6)
-            + QLatin1Char(' ') + measureData.unit + tr("/pixels"));
+    ratioLabel->setText(ratioText());
     defaultCalibrationWidth = width;
     foregroundFunctions();
 }

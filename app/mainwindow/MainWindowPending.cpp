@@ -4,26 +4,6 @@
 
 // Operations whose turn comes later: they only trace for now.
 
-void MainWindow::calibrateDone()
-{
-    CV_TRACE();
-}
-
-void MainWindow::onlyShowCalibrations(const QList<int>& shown, int defaultIndex)
-{
-    CV_TRACE();
-}
-
-void MainWindow::saveMagSettings()
-{
-    CV_TRACE();
-}
-
-void MainWindow::foregroundFunctions()
-{
-    CV_TRACE();
-}
-
 void MainWindow::zoom(double step)
 {
     CV_TRACE();
@@ -51,11 +31,6 @@ void MainWindow::deleteMarlowFile(QString path)
 }
 
 void MainWindow::dermoGrid()
-{
-    CV_TRACE();
-}
-
-void MainWindow::fullScreenClick(QPointF position)
 {
     CV_TRACE();
 }
@@ -95,37 +70,7 @@ void MainWindow::helpFunc()
     CV_TRACE();
 }
 
-void MainWindow::caliFunc()
-{
-    CV_TRACE();
-}
-
-void MainWindow::rectangleFunc()
-{
-    CV_TRACE();
-}
-
 void MainWindow::tableFunc(bool show)
-{
-    CV_TRACE();
-}
-
-void MainWindow::crossFunc()
-{
-    CV_TRACE();
-}
-
-void MainWindow::gridFunc()
-{
-    CV_TRACE();
-}
-
-void MainWindow::rulerFunc()
-{
-    CV_TRACE();
-}
-
-void MainWindow::infoFunc()
 {
     CV_TRACE();
 }
@@ -135,22 +80,7 @@ void MainWindow::browseToWeb(QString link)
     CV_TRACE();
 }
 
-void MainWindow::rightClickMag(QMouseEvent* event)
-{
-    CV_TRACE();
-}
-
 void MainWindow::rightClickCamera(QMouseEvent* event)
-{
-    CV_TRACE();
-}
-
-void MainWindow::scrollUp()
-{
-    CV_TRACE();
-}
-
-void MainWindow::scrollDown()
 {
     CV_TRACE();
 }
@@ -166,21 +96,6 @@ void MainWindow::previewFunc()
 }
 
 void MainWindow::print(QPrinter* printer)
-{
-    CV_TRACE();
-}
-
-void MainWindow::addNewMag()
-{
-    CV_TRACE();
-}
-
-void MainWindow::removeMag()
-{
-    CV_TRACE();
-}
-
-void MainWindow::magEdit()
 {
     CV_TRACE();
 }
@@ -245,11 +160,6 @@ void MainWindow::changeColorOfItem(QColor colour)
     CV_TRACE();
 }
 
-void MainWindow::fullScreen()
-{
-    CV_TRACE();
-}
-
 void MainWindow::initCapilaryModule()
 {
     CV_TRACE();
@@ -290,32 +200,12 @@ void MainWindow::moduleClosed()
     CV_TRACE();
 }
 
-void MainWindow::claheFunc(bool on)
-{
-    CV_TRACE();
-}
-
-void MainWindow::claheFuncTriggeredFromAdjustment(bool on)
-{
-    CV_TRACE();
-}
-
 void MainWindow::openXYZModule(int caseId)
 {
     CV_TRACE();
 }
 
 void MainWindow::saveXYZValuesToFile(QString path)
-{
-    CV_TRACE();
-}
-
-void MainWindow::enableCross(bool on)
-{
-    CV_TRACE();
-}
-
-void MainWindow::enableCircle(bool on)
 {
     CV_TRACE();
 }
@@ -381,21 +271,6 @@ void MainWindow::recordingDone(QString tempPath, QString fileName)
 }
 
 void MainWindow::zoomWheel(QPoint viewPos, QPoint parentPos, int delta)
-{
-    CV_TRACE();
-}
-
-void MainWindow::graticuleFunc()
-{
-    CV_TRACE();
-}
-
-void MainWindow::colorMap()
-{
-    CV_TRACE();
-}
-
-void MainWindow::calibratedSelectedMagnification()
 {
     CV_TRACE();
 }

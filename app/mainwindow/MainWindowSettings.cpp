@@ -405,14 +405,8 @@ void MainWindow::setMag(QAction* action)
         return;
     measureData.calibration = calibrationList->at(index);
     measureData.unit = unitList->at(index);
-    if (measureData.unit == tr("pixels")) {
-        ratioLabel->setText(tr("Calibration ratio: Uncalibrated"));
-        measureData.calibrated = false;
-    } else {
-        ratioLabel->setText(tr("Calibration ratio: ") + QString::number(measureData.calibration, 'g', 6)
-            + QLatin1Char(' ') + measureData.unit + tr("/pixels"));
-        measureData.calibrated = true;
-    }
+    measureData.calibrated = measureData.unit != tr("pixels");
+    ratioLabel->setText(ratioText());
     magnificationLabel->setText(tr("Magnification: ") + action->text());
     currentMagName = action->text();
     foregroundFunctions();
