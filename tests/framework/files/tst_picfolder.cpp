@@ -105,7 +105,8 @@ private slots:
         writePicture(f + "a.jpg");
         QSignalSpy loading(m_list.get(), &PicFolder::setLoading);
         QVERIFY(show(f, { "a.jpg", "c.pdf", "b.avi", "a.txt" }));
-        QCOMPARE(loading.last().at(0).toInt(), 100);
+        // The strip fills as thumbnails are made; the 100 % follows with the finished folder.
+        QTRY_COMPARE(loading.last().at(0).toInt(), 100);
         QListWidgetItem* item = m_list->item(0);
         QVERIFY(!item->icon().isNull());
         QVERIFY(item->flags() & Qt::ItemIsEditable);
