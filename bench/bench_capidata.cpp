@@ -1,11 +1,5 @@
 // The capillaroscopy data layer: exporting a case of 500 files in 10 examinations, and
 // writing one finger's 40 pictures into the module folder (what a click on the hand map does).
-#include "modules/capillaroscopy/data/CapillaryModuleDataCapi.h"
-#include "modules/capillaroscopy/database/CapiDatabase.h"
-
-#include "framework/database/sql/SqlCipherDriver.h"
-#include "framework/settings/AppSettings.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QRandomGenerator>
@@ -13,7 +7,13 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QVariant>
+
 #include <benchmark/benchmark.h>
+
+#include "framework/database/sql/SqlCipherDriver.h"
+#include "framework/settings/AppSettings.h"
+#include "modules/capillaroscopy/data/CapillaryModuleDataCapi.h"
+#include "modules/capillaroscopy/database/CapiDatabase.h"
 
 namespace {
 QTemporaryDir& tmp()

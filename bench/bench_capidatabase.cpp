@@ -1,11 +1,6 @@
 // The capillaroscopy database: opening a version-100 file (thumbnails made once, at the
 // first opening) and a large version-110 file; storing one snapshot; and reading the
 // thumbnails of one finger, as the history popup does on hover.
-#include "modules/capillaroscopy/database/CapiDatabase.h"
-
-#include "framework/database/sql/SqlCipherDriver.h"
-#include "framework/settings/AppSettings.h"
-
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
@@ -16,7 +11,12 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QVariant>
+
 #include <benchmark/benchmark.h>
+
+#include "framework/database/sql/SqlCipherDriver.h"
+#include "framework/settings/AppSettings.h"
+#include "modules/capillaroscopy/database/CapiDatabase.h"
 
 namespace {
 const QString Exam = QStringLiteral("05-03-2014 14.22");

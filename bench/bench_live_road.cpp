@@ -12,6 +12,7 @@
 #include "capture/live/VideoView.h"
 #include "capture/thread/CaptureThread.h"
 #include "imaging/scene/MeasureData.h"
+#include "platform/capkit/KitSim.h"
 #include "platform/simdevices/SimDevices.h"
 #include "platform/videoinput/SimulatedVideoDevice.h"
 #include "platform/videoinput/VideoInputKit.h"
@@ -52,7 +53,8 @@ struct Source {
     int index;          // in the device list
     int width;          // 0: the device's default
     int height;
-    bool numbered;      // frames carry their number (simulated webcam)
+    bool numbered;      // frames carry their number (simulated devices)
+    const char* kitName = nullptr;   // a capture-kit device: its acquisition times
 };
 
 double percentile(std::vector<double> v, double p)
@@ -111,7 +113,9 @@ void runSource(const Source& source, int seconds, PostedCounter& counter, bool s
         if (source.numbered) {
             const QImage picture = view.getFreezedImage().convertToFormat(QImage::Format_RGB888);
             const uint32_t number = simdevices::readFrameNumber(picture.constScanLine(0), picture.width(), 3);
-            if (auto done = videoinput::SimulatedVideoDevice::completionTime(source.index, number))
+            const auto done = source.kitName ? capkit::sim::acquisitionTime(source.kitName, number)
+                                             : videoinput::SimulatedVideoDevice::completionTime(source.index, number);
+            if (done)
                 latencies.push_back(std::chrono::duration<double, std::milli>(now - *done).count());
         } else {
             const Clock::time_point handed{ Clock::duration(lastHandOver.load()) };
@@ -137,7 +141,7 @@ void runSource(const Source& source, int seconds, PostedCounter& counter, bool s
     std::printf("%-28s latency ms median %6.1f  p95 %6.1f  max %6.1f | produced %5llu announced %5d shown %5d "
                 "replaced unshown %5d | posted to GUI per frame %.3f\n",
         source.label, percentile(latencies, 0.5), percentile(latencies, 0.95), percentile(latencies, 1.0),
-        static_cast<unsigned long long>(source.numbered ? produced : 0), announced.load(), shown, replaced.load(),
+        static_cast<unsigned long long>(source.numbered && !source.kitName ? produced : 0), announced.load(), shown, replaced.load(),
         announced ? double(posted) / announced : 0.0);
 }
 
@@ -172,7 +176,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const int seconds = argc > 1 ? std::max(1, atoi(argv[1])) : 10;
     const int soakSeconds = argc > 2 ? std::max(1, atoi(argv[2])) : 60;
-    simdevices::setDescription("Telvaro 2.0MP Camera;Webcam 640|size=640x480|fps=15;Webcam 1280|size=1280x720|fps=15");
+    simdevices::setDescription("Telvaro 2.0MP Camera;Webcam 640|size=640x480|fps=15;Webcam 1280|size=1280x720|fps=15;"
+                               "5MP Camera;DFG/USB2pro");
     VideoInputKit::listDevices();
     PostedCounter counter;
     app.installEventFilter(&counter);
@@ -181,6 +186,9 @@ int main(int argc, char** argv)
         { "webcam 1280x720 15 fps", 2, 0, 0, true },
         { "RK410 1600x1200 (poll)", 0, 1600, 1200, false },
         { "RK410 800x600 (poll)", 0, 800, 600, false },
+        { "portable 1920x1080 15 fps", 3, 1920, 1080, true, "5MP Camera" },
+        { "portable 2000x1500 9.28 fps", 3, 0, 0, true, "5MP Camera" },
+        { "converter 768x576 25 fps", 4, 0, 0, true, "DFG/USB2pro" },
     };
     for (const Source& source : sources)
         runSource(source, seconds, counter, false);

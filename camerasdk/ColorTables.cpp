@@ -52,12 +52,19 @@ std::array<uint8_t, 256> BuildGainLut(uint32_t gain)
     return lut;
 }
 
+WhiteBalanceTables MakeWhiteBalanceTables(uint32_t red, uint32_t green, uint32_t blue)
+{
+    WhiteBalanceTables t;
+    t.red = BuildGainLut(red);
+    t.green = BuildGainLut(green);
+    t.blue = BuildGainLut(blue);
+    t.gains = WhiteBalanceGains{red, green, blue};
+    return t;
+}
+
 void BuildWhiteBalanceLuts(uint32_t red, uint32_t green, uint32_t blue)
 {
-    auto t = std::make_shared<WhiteBalanceTables>();
-    t->red = BuildGainLut(red);
-    t->green = BuildGainLut(green);
-    t->blue = BuildGainLut(blue);
+    auto t = std::make_shared<const WhiteBalanceTables>(MakeWhiteBalanceTables(red, green, blue));
     std::atomic_store(&g_wb, std::shared_ptr<const WhiteBalanceTables>(std::move(t)));
 }
 

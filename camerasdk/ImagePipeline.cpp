@@ -1,5 +1,7 @@
 #include "camerasdk/ImagePipeline.h"
 
+#include "camerasdk/RowKernels.h"
+
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -265,8 +267,8 @@ namespace {
 // and a frame must not allocate.
 struct RowPlanes
 {
-    std::vector<uint8_t> b, g, r; // demosaiced, then through the white-balance tables
-    std::vector<uint8_t> ob, og, orr; // before the tone table
+    std::vector<uint8_t> b, g, r; // demosaiced
+    std::vector<uint8_t> ob, og, orr; // before the last tables
 
     void ensure(int width)
     {
@@ -277,60 +279,6 @@ struct RowPlanes
             v->assign(n, 0);
     }
 };
-
-// Interior of a raw row into planes; the same sums as demosaicEvenRow/demosaicOddRow, written
-// so the compiler can vectorise them.
-inline __attribute__((always_inline)) void
-demosaicPlanesBody(const uint8_t* raw, int width, int height, int y, uint8_t* __restrict B, uint8_t* __restrict G,
-                   uint8_t* __restrict R)
-{
-    const size_t n = static_cast<size_t>(width);
-    if (y <= 0 || y >= height - 1 || width < 3) {
-        std::memset(B, 0, n);
-        std::memset(G, 0, n);
-        std::memset(R, 0, n);
-        return;
-    }
-    const uint8_t* __restrict row = raw + static_cast<size_t>(y) * width;
-    const uint8_t* __restrict up = row - width;
-    const uint8_t* __restrict down = row + width;
-    const int pairs = (width - 2) / 2; // x = 2j + 1 and 2j + 2, both interior
-    if ((y & 1) == 0) {
-        for (int j = 0; j < pairs; ++j) {
-            const int x = 2 * j + 1; // red site, then green at x + 1
-            B[x] = static_cast<uint8_t>((up[x - 1] + up[x + 1] + down[x - 1] + down[x + 1]) >> 2);
-            G[x] = static_cast<uint8_t>((up[x] + down[x] + row[x - 1] + row[x + 1]) >> 2);
-            R[x] = row[x];
-            B[x + 1] = static_cast<uint8_t>((up[x + 1] + down[x + 1]) >> 1);
-            G[x + 1] = static_cast<uint8_t>((row[x + 1] + up[x + 2]) >> 1);
-            R[x + 1] = static_cast<uint8_t>((row[x] + row[x + 2]) >> 1);
-        }
-    } else {
-        for (int j = 0; j < pairs; ++j) {
-            const int x = 2 * j + 1; // green site, then blue at x + 1
-            B[x] = static_cast<uint8_t>((row[x - 1] + row[x + 1]) >> 1);
-            G[x] = static_cast<uint8_t>((row[x] + up[x + 1]) >> 1);
-            R[x] = static_cast<uint8_t>((up[x] + down[x]) >> 1);
-            B[x + 1] = row[x + 1];
-            G[x + 1] = static_cast<uint8_t>((up[x + 1] + down[x + 1] + row[x] + row[x + 2]) >> 2);
-            R[x + 1] = static_cast<uint8_t>((up[x] + up[x + 2] + down[x] + down[x + 2]) >> 2);
-        }
-    }
-    if (width % 2 == 1) { // odd width: one interior pixel left over, at x = width - 2
-        const int x = width - 2;
-        if ((y & 1) == 0) { // x odd: red site
-            B[x] = static_cast<uint8_t>((up[x - 1] + up[x + 1] + down[x - 1] + down[x + 1]) >> 2);
-            G[x] = static_cast<uint8_t>((up[x] + down[x] + row[x - 1] + row[x + 1]) >> 2);
-            R[x] = row[x];
-        } else { // x odd: green site
-            B[x] = static_cast<uint8_t>((row[x - 1] + row[x + 1]) >> 1);
-            G[x] = static_cast<uint8_t>((row[x] + up[x + 1]) >> 1);
-            R[x] = static_cast<uint8_t>((up[x] + down[x]) >> 1);
-        }
-    }
-    B[0] = G[0] = R[0] = 0;
-    B[width - 1] = G[width - 1] = R[width - 1] = 0;
-}
 
 void deinterleave(const uint8_t* src, int width, uint8_t* B, uint8_t* G, uint8_t* R)
 {
@@ -351,133 +299,39 @@ void whiteBalancePlanes(int width, uint8_t* B, uint8_t* G, uint8_t* R, const Whi
     }
 }
 
-// The nine multiplies per pixel, eight pixels at a time where the processor allows.
-inline __attribute__((always_inline)) void
-colorPlanesBody(int width, const uint8_t* __restrict B, const uint8_t* __restrict G, const uint8_t* __restrict R,
-            const int32_t* k, uint8_t* __restrict oB, uint8_t* __restrict oG, uint8_t* __restrict oR)
+// Past 16320 (255 x 64) every non-zero byte gives 255, as it does at 16320.
+uint32_t effectiveGain(uint32_t gain)
 {
-    const int32_t k0 = k[0], k1 = k[1], k2 = k[2], k3 = k[3], k4 = k[4], k5 = k[5], k6 = k[6], k7 = k[7], k8 = k[8];
-    for (int x = 0; x < width; ++x) {
-        const int32_t r = R[x], g = G[x], b = B[x];
-        int32_t nr = (k0 * r + k1 * g + k2 * b) >> 14;
-        int32_t ng = (k3 * r + k4 * g + k5 * b) >> 14;
-        int32_t nb = (k6 * r + k7 * g + k8 * b) >> 14;
-        nr = nr < 0 ? 0 : (nr > 255 ? 255 : nr);
-        ng = ng < 0 ? 0 : (ng > 255 ? 255 : ng);
-        nb = nb < 0 ? 0 : (nb > 255 ? 255 : nb);
-        oR[x] = static_cast<uint8_t>(nr);
-        oG[x] = static_cast<uint8_t>(ng);
-        oB[x] = static_cast<uint8_t>(nb);
+    return std::min<uint32_t>(gain, 16320);
+}
+
+// The colour step of a frame. Tables built from gains are applied as arithmetic inside the
+// step; other tables are looked up first and the step's gains stay 1.0.
+ColorStep colorStepOf(const PipelineFrame& frame)
+{
+    ColorStep step;
+    Matrix4x4 m;
+    CombineColorMatrix(frame.saturation, frame.colorMatrix, m);
+    outputCoefficients(m, step.k);
+    if (frame.wb->gains) {
+        step.gainRed = effectiveGain(frame.wb->gains->red);
+        step.gainGreen = effectiveGain(frame.wb->gains->green);
+        step.gainBlue = effectiveGain(frame.wb->gains->blue);
     }
-}
-
-inline __attribute__((always_inline)) void
-monoPlanesBody(int width, const uint8_t* __restrict B, const uint8_t* __restrict G, const uint8_t* __restrict R,
-           uint8_t* __restrict Y)
-{
-    for (int x = 0; x < width; ++x)
-        Y[x] = static_cast<uint8_t>(((8432 * R[x] + 16425 * G[x] + 3176 * B[x]) >> 15) + 16);
-}
-
-// Each vectorised loop twice: for AVX2 and for the x86-64 baseline, chosen once at run time.
-// A plain check rather than ifunc clones, whose resolvers run before sanitizer runtimes start.
-using DemosaicPlanesFn = void (*)(const uint8_t*, int, int, int, uint8_t*, uint8_t*, uint8_t*);
-using ColorPlanesFn = void (*)(int, const uint8_t*, const uint8_t*, const uint8_t*, const int32_t*, uint8_t*,
-                               uint8_t*, uint8_t*);
-using MonoPlanesFn = void (*)(int, const uint8_t*, const uint8_t*, const uint8_t*, uint8_t*);
-
-#if defined(__x86_64__) || defined(__i386__)
-#define VANTACAM_AVX2 __attribute__((target("avx2")))
-#define VANTACAM_HAS_AVX2_PATH 1
-#else
-#define VANTACAM_AVX2
-#define VANTACAM_HAS_AVX2_PATH 0
-#endif
-
-template <int Variant>
-void demosaicPlanesFor(const uint8_t* raw, int width, int height, int y, uint8_t* B, uint8_t* G, uint8_t* R)
-{
-    demosaicPlanesBody(raw, width, height, y, B, G, R);
-}
-template <int Variant>
-void colorPlanesFor(int width, const uint8_t* B, const uint8_t* G, const uint8_t* R, const int32_t* k, uint8_t* oB,
-                    uint8_t* oG, uint8_t* oR)
-{
-    colorPlanesBody(width, B, G, R, k, oB, oG, oR);
-}
-template <int Variant>
-void monoPlanesFor(int width, const uint8_t* B, const uint8_t* G, const uint8_t* R, uint8_t* Y)
-{
-    monoPlanesBody(width, B, G, R, Y);
-}
-#if VANTACAM_HAS_AVX2_PATH
-template <>
-VANTACAM_AVX2 void demosaicPlanesFor<1>(const uint8_t* raw, int width, int height, int y, uint8_t* B, uint8_t* G,
-                                        uint8_t* R)
-{
-    demosaicPlanesBody(raw, width, height, y, B, G, R);
-}
-template <>
-VANTACAM_AVX2 void colorPlanesFor<1>(int width, const uint8_t* B, const uint8_t* G, const uint8_t* R,
-                                     const int32_t* k, uint8_t* oB, uint8_t* oG, uint8_t* oR)
-{
-    colorPlanesBody(width, B, G, R, k, oB, oG, oR);
-}
-template <>
-VANTACAM_AVX2 void monoPlanesFor<1>(int width, const uint8_t* B, const uint8_t* G, const uint8_t* R, uint8_t* Y)
-{
-    monoPlanesBody(width, B, G, R, Y);
-}
-#endif
-
-struct PlaneKernels
-{
-    DemosaicPlanesFn demosaic;
-    ColorPlanesFn color;
-    MonoPlanesFn mono;
-};
-
-const PlaneKernels& planeKernels()
-{
-    static const PlaneKernels kernels = [] {
-#if VANTACAM_HAS_AVX2_PATH
-        __builtin_cpu_init();
-        if (__builtin_cpu_supports("avx2"))
-            return PlaneKernels{demosaicPlanesFor<1>, colorPlanesFor<1>, monoPlanesFor<1>};
-#endif
-        return PlaneKernels{demosaicPlanesFor<0>, colorPlanesFor<0>, monoPlanesFor<0>};
-    }();
-    return kernels;
-}
-
-// Last tables (one per channel), interleaving into blue, green, red, and the mirror, in one sweep.
-template <bool Mirror>
-void tonePlanes(int width, const uint8_t* B, const uint8_t* G, const uint8_t* R, const uint8_t* toneB,
-                const uint8_t* toneG, const uint8_t* toneR, uint8_t* dst)
-{
-    uint8_t* q = Mirror ? dst + 3 * (width - 1) : dst;
-    const ptrdiff_t step = Mirror ? -3 : 3;
-    for (int x = 0; x < width; ++x, q += step) {
-        const uint8_t b = toneB[B[x]], g = toneG[G[x]], r = toneR[R[x]];
-        q[0] = b;
-        q[1] = g;
-        q[2] = r;
-    }
+    return step;
 }
 
 // Per-channel last tables: the tone table, or with colour correction off the white-balance
 // table and the tone table folded into one (the same bytes, half the lookups).
-struct LastTables
+struct FrameTables
 {
     uint8_t blue[256], green[256], red[256];
-    const uint8_t* b;
-    const uint8_t* g;
-    const uint8_t* r;
+    LastTables last;
 
-    explicit LastTables(const PipelineFrame& frame)
+    explicit FrameTables(const PipelineFrame& frame)
     {
         if (frame.monochrome || frame.colorCorrection) {
-            b = g = r = frame.tone;
+            last.prepare(frame.tone, frame.tone, frame.tone);
             return;
         }
         for (int i = 0; i < 256; ++i) {
@@ -485,30 +339,27 @@ struct LastTables
             green[i] = frame.tone[frame.wb->green[i]];
             red[i] = frame.tone[frame.wb->red[i]];
         }
-        b = blue;
-        g = green;
-        r = red;
+        last.prepare(blue, green, red);
     }
 };
 
-void finishRow(RowPlanes& p, int width, const PipelineFrame& frame, const int32_t* k, const LastTables& last,
+void finishRow(RowPlanes& p, int width, const PipelineFrame& frame, const ColorStep& step, const LastTables& last,
                uint8_t* dst)
 {
+    const RowKernels& kernels = CurrentRowKernels();
     const uint8_t *B = p.b.data(), *G = p.g.data(), *R = p.r.data();
     if (frame.monochrome) {
-        planeKernels().mono(width, B, G, R, p.ob.data());
+        kernels.mono(width, B, G, R, p.ob.data());
         B = G = R = p.ob.data();
     } else if (frame.colorCorrection) {
-        whiteBalancePlanes(width, p.b.data(), p.g.data(), p.r.data(), *frame.wb);
-        planeKernels().color(width, B, G, R, k, p.ob.data(), p.og.data(), p.orr.data());
+        if (!frame.wb->gains)
+            whiteBalancePlanes(width, p.b.data(), p.g.data(), p.r.data(), *frame.wb);
+        kernels.color(width, B, G, R, step, p.ob.data(), p.og.data(), p.orr.data());
         B = p.ob.data();
         G = p.og.data();
         R = p.orr.data();
     }
-    if (frame.hflip)
-        tonePlanes<true>(width, B, G, R, last.b, last.g, last.r, dst);
-    else
-        tonePlanes<false>(width, B, G, R, last.b, last.g, last.r, dst);
+    kernels.toneInterleave(width, B, G, R, last, frame.hflip, dst);
 }
 
 } // namespace
@@ -523,14 +374,8 @@ void RunPipeline(const uint8_t* raw, uint8_t* out, int width, int height, const 
     // the final reversal would move it to.
     const bool placeReversed = !demosaiced && !frame.callback && !frame.vflip;
 
-    int32_t k[9] = {};
-    if (!frame.monochrome && frame.colorCorrection) {
-        Matrix4x4 m;
-        CombineColorMatrix(frame.saturation, frame.colorMatrix, m);
-        outputCoefficients(m, k);
-    }
-
-    const LastTables last(frame);
+    const ColorStep step = !frame.monochrome && frame.colorCorrection ? colorStepOf(frame) : ColorStep{};
+    const FrameTables tables(frame);
     thread_local RowPlanes planes;
     planes.ensure(width);
 
@@ -539,8 +384,8 @@ void RunPipeline(const uint8_t* raw, uint8_t* out, int width, int height, const 
         if (demosaiced)
             deinterleave(row, width, planes.b.data(), planes.g.data(), planes.r.data());
         else
-            planeKernels().demosaic(raw, width, height, y, planes.b.data(), planes.g.data(), planes.r.data());
-        finishRow(planes, width, frame, k, last, row);
+            CurrentRowKernels().demosaic(raw, width, height, y, planes.b.data(), planes.g.data(), planes.r.data());
+        finishRow(planes, width, frame, step, tables.last, row);
     }
     if (placeReversed)
         return;

@@ -15,13 +15,6 @@ struct Matrix4x4
     int32_t m[4][4];
 };
 
-struct WhiteBalanceGains
-{
-    uint32_t red;
-    uint32_t green;
-    uint32_t blue;
-};
-
 // Called with each finished frame, rows top to bottom; the result is ignored.
 using FrameCallback = int (*)(unsigned char* rgb24);
 

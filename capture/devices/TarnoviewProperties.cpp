@@ -165,34 +165,35 @@ void TarnoviewProperties::changeTime(int)
     ui->timeVL->setText(QString::number(value) + tr(" ms"));
 }
 
+void TarnoviewProperties::writeGain(QSlider* slider, QLabel* label, const char* step,
+    const std::function<void(int)>& write)
+{
+    if (updating)
+        return;
+    const int value = slider->value();
+    guarded(step, [&] { write(value); });
+    label->setText(gainText(value));
+}
+
 void TarnoviewProperties::changeRGain(int)
 {
     CV_TRACE();
-    if (updating)
-        return;
-    const int value = ui->rGainS->value();
-    guarded("red", [&] { propertyAccess.setValue(VCDID_WhiteBalance, value, VCDElement_WhiteBalanceRed); });
-    ui->rGainVL->setText(gainText(value));
+    writeGain(ui->rGainS, ui->rGainVL, "red",
+        [this](int v) { propertyAccess.setValue(VCDID_WhiteBalance, v, VCDElement_WhiteBalanceRed); });
 }
 
 void TarnoviewProperties::changeBGain(int)
 {
     CV_TRACE();
-    if (updating)
-        return;
-    const int value = ui->bGainS->value();
-    guarded("blue", [&] { propertyAccess.setValue(VCDID_WhiteBalance, value, VCDElement_WhiteBalanceBlue); });
-    ui->bGainVL->setText(gainText(value));
+    writeGain(ui->bGainS, ui->bGainVL, "blue",
+        [this](int v) { propertyAccess.setValue(VCDID_WhiteBalance, v, VCDElement_WhiteBalanceBlue); });
 }
 
 void TarnoviewProperties::changeGGain(int)
 {
     CV_TRACE();
-    if (updating || !greenRange)
-        return;
-    const int value = ui->gGainS->value();
-    guarded("green", [&] { greenRange->setValue(value); });
-    ui->gGainVL->setText(gainText(value));
+    if (greenRange)
+        writeGain(ui->gGainS, ui->gGainVL, "green", [this](int v) { greenRange->setValue(v); });
 }
 
 void TarnoviewProperties::changeAutoExposure(int state)

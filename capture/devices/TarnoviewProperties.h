@@ -62,6 +62,8 @@ private:
     void setColourControls(bool automatic);
     void showExposureTime(double seconds);
     void readSlider(QSlider* slider, QLabel* label, int value, const QString& text);
+    // A colour slot: nothing while updating; the slider's value written, then shown.
+    void writeGain(QSlider* slider, QLabel* label, const char* step, const std::function<void(int)>& write);
 
     bool defaultAutoExposure = true;
     int defaultGain = 6;

@@ -1,14 +1,263 @@
 #include "capture/recording/RecordWindow.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QTimer>
+
+#include "capture/recording/HostWindow.h"
+#include "capture/thread/CaptureThread.h"
+#include "framework/settings/AppSettings.h"
+#include "framework/ui/Prompts.h"
+#include "framework/ui/Trace.h"
+#include "ui_RecordSettings.h"
+#include "ui_RecordWindow.h"
+
+bool RecordWindow::recording = false;
+
+namespace {
+
+std::function<QDateTime()>& clockHook()
+{
+    static std::function<QDateTime()> hook;
+    return hook;
+}
+
+const QString RecordIcon = QStringLiteral(":/Corvane/images/Record/Record2.png");
+const QString StopIcon = QStringLiteral(":/Corvane/images/Record/Stop2.png");
+
+} // namespace
+
 RecordWindow::RecordWindow(CaptureThread* captureThread, QWidget* parent)
     : QDialog(parent)
     , captureThread(captureThread)
+    , ui(new Ui::RecordWindowForm)
 {
+    CV_TRACE();
+    Q_INIT_RESOURCE(record_icons);
+    limitType = readInt(QStringLiteral("Record/Limit"), 0);
+    limitSeconds = readInt(QStringLiteral("Record/LimitTimeValue"), 30);
+    limitMegabytes = readInt(QStringLiteral("Record/LimitFileValue"), 1000);
+    setWindowModality(Qt::ApplicationModal);
+    setWindowFlags(Qt::WindowStaysOnTopHint);
+    ui->setupUi(this);
+    connect(ui->recordButton, SIGNAL(clicked()), this, SLOT(startRecord()));
+    recording = false;
+    ui->recordButton->setIconSize(QSize(32, 32));
+    ui->recordButton->setBaseSize(QSize(32, 32));
+    ui->recordButton->setShortcut(QKeySequence(tr("Space")));
+    ui->label_4->setText(tr("Duration: 00:00.000"));
+    ui->label_2->setText(tr("File Size: 0MB"));
+    ui->label_3->setText(tr("Previewing"));
+    hostHandle = nullptr;
+    hostWindow = new HostWindow(ui->hostWidget);
+    updateTimer = new QTimer(this);
+    connect(updateTimer, SIGNAL(timeout()), this, SLOT(updateMs()));
+    if (captureThread)
+        connect(ui->comboBox, SIGNAL(currentIndexChanged(int)), captureThread, SLOT(changeRecordResolution(int)));
+    connect(ui->pushButton_3, SIGNAL(clicked()), this, SLOT(showSettings()));
+    ui->recordButton->setIcon(QIcon(RecordIcon));
+}
+
+RecordWindow::~RecordWindow()
+{
+    CV_TRACE();
+    releaseKeyboard();
+    if (captureThread) {
+        disconnect(captureThread, SIGNAL(resizeParentS(int,int)), this, SLOT(resizeWindow(int,int)));
+        // The kit must not draw into the host widget once it is gone.
+        captureThread->releaseRecordingDevice();
+    }
+    delete ui;
+}
+
+int RecordWindow::readInt(const QString& key, int defaultValue)
+{
+    AppSettings settings;
+    return settings.contains(key) ? settings.value(key).toInt() : defaultValue;
+}
+
+QDateTime RecordWindow::now()
+{
+    return clockHook() ? clockHook()() : QDateTime::currentDateTime();
+}
+
+void RecordWindow::setClock(std::function<QDateTime()> clock)
+{
+    clockHook() = std::move(clock);
+}
+
+QString RecordWindow::fileNameAt(const QDateTime& when)
+{
+    return QStringLiteral("V") + when.toString(QStringLiteral("ddMMyyyy")) + QStringLiteral("_")
+        + when.toString(QStringLiteral("hhmmss")) + QStringLiteral(".avi");
+}
+
+QString RecordWindow::sizeText(qint64 bytes)
+{
+    qint64 number = bytes;
+    QString unit = QStringLiteral("Bytes");
+    if (bytes > 1048576) {
+        number = bytes / 1048576;
+        unit = QStringLiteral("MB");
+    } else if (bytes > 1024) {
+        number = bytes / 1024;
+        unit = QStringLiteral("KB");
+    }
+    return tr("File Size: ") + QString::number(number) + unit;
 }
 
 void RecordWindow::show(QString name, bool useModuleFolder)
 {
-    shownName = name;
-    shownUseModuleFolder = useModuleFolder;
-    QDialog::show();
+    CV_TRACE();
+    if (useModuleFolder) {
+        AppSettings settings;
+        const QString key = name + QStringLiteral("/databaseDir");
+        const QString databaseDir = settings.contains(key) ? settings.value(key).toString() : QString();
+        QDir folder(databaseDir.isEmpty() ? QDir::currentPath() : databaseDir);
+        if (!folder.cd(QStringLiteral("Videos")) && folder.mkdir(QStringLiteral("Videos")))
+            folder.cd(QStringLiteral("Videos"));
+        videoFolder = folder.path();
+    } else {
+        videoFolder = name;
+    }
+    if (!isMaximized())
+        showMaximized();
+    videoFileName = fileNameAt(now());
+    ui->fileName->setText(videoFileName);
+    if (captureThread) {
+        captureThread->stopCapture();
+        captureThread->killCamera();
+    }
+    hostHandle = hostWindow;
+    QApplication::restoreOverrideCursor();
+    hostWidth = ui->hostWidget->width();
+    hostHeight = ui->hostWidget->height();
+    hostWindow->setFixedSize(hostWidth, hostHeight);
+    ui->comboBox->setCurrentIndex(readInt(QStringLiteral("Record/resolution"), 2));
+    if (!captureThread)
+        return;
+    connect(captureThread, SIGNAL(resizeParentS(int,int)), this, SLOT(resizeWindow(int,int)));
+    captureThread->setupRecordingDevice(hostHandle, hostWidth, hostHeight, ui->comboBox->currentIndex());
+}
+
+void RecordWindow::resizeWindow(int w, int h)
+{
+    CV_TRACE() << w << h;
+    setMinimumSize(w, h);
+    setGeometry(15, 25, w, h);
+    layout()->update();
+    setFocus(Qt::OtherFocusReason);
+    activateWindow();
+    grabKeyboard();
+}
+
+void RecordWindow::startRecord()
+{
+    CV_TRACE() << recording;
+    if (recording) {
+        stop();
+        return;
+    }
+    const QString fullPath = videoFolder + QStringLiteral("/") + videoFileName;
+    recording = true;
+    ui->label_4->setText(tr("Duration: 00:00.000"));
+    ui->label_2->setText(tr("File Size: 0MB"));
+    ui->label_3->setText(tr("Recording"));
+    elapsed = QTime(0, 0, 0, 0);
+    updateTimer->start(100);
+    ui->recordButton->setIcon(QIcon(StopIcon));
+    if (captureThread)
+        captureThread->startRecording(fullPath);
+    ui->pushButton_3->setEnabled(false);
+}
+
+void RecordWindow::stop()
+{
+    if (captureThread)
+        captureThread->stopRecording();
+    updateTimer->stop();
+    ui->recordButton->setIcon(QIcon(RecordIcon));
+    ui->label_3->setText(tr("Previewing"));
+    const QString error = captureThread ? captureThread->recordingError() : QString();
+    const bool written = QFileInfo::exists(videoFolder + QStringLiteral("/") + videoFileName);
+    if (!error.isEmpty())
+        Prompts::instance().warning(this, windowTitle(), tr("The video could not be recorded: %1").arg(error));
+    // What was written is kept and filed, even when the recording broke off.
+    if (error.isEmpty() || written)
+        emit recordingDone(videoFolder, videoFileName);
+    recording = false;
+    videoFileName = fileNameAt(now());
+    ui->fileName->setText(videoFileName);
+    ui->pushButton_3->setEnabled(true);
+}
+
+void RecordWindow::updateMs()
+{
+    elapsed = elapsed.addMSecs(100);
+    ui->label_4->setText(tr("Duration: ") + elapsed.toString(QStringLiteral("mm:ss.zzz")));
+    const qint64 bytes = QFileInfo(videoFolder + QStringLiteral("/") + videoFileName).size();
+    ui->label_2->setText(sizeText(bytes));
+    ui->label_3->setText(tr("Recording"));
+    if (limitType != 0) {
+        if (elapsed.minute() * 60 + elapsed.second() >= limitSeconds)
+            startRecord();
+    } else if (recording && bytes > 1048576 && bytes / 1048576 > limitMegabytes) {
+        startRecord();
+    }
+}
+
+void RecordWindow::showSettings()
+{
+    CV_TRACE();
+    settingsDialog = new QDialog;
+    settingsDialog->setWindowFlags(Qt::WindowStaysOnTopHint);
+    settingsUi = new Ui::recordSettings;
+    settingsUi->setupUi(settingsDialog);
+    settingsDialog->setWindowFlags(Qt::WindowStaysOnTopHint);
+    settingsDialog->setWindowModality(Qt::ApplicationModal);
+    if (limitType == 1)
+        settingsUi->limitTime->setChecked(true);
+    else if (limitType == 0)
+        settingsUi->limitFile->setChecked(true);
+    settingsUi->spinBox->setValue(limitSeconds);
+    settingsUi->spinBox_2->setValue(limitMegabytes);
+    if (Prompts::instance().execDialog(settingsDialog) == QDialog::Accepted) {
+        if (settingsUi->limitTime->isChecked()) {
+            limitType = 1;
+            limitSeconds = settingsUi->spinBox->value();
+        } else {
+            limitType = 0;
+            limitMegabytes = settingsUi->spinBox_2->value();
+        }
+        AppSettings settings;
+        settings.beginGroup(QStringLiteral("Record"));
+        settings.setValue(QStringLiteral("Limit"), limitType);
+        settings.setValue(QStringLiteral("LimitTimeValue"), limitSeconds);
+        settings.setValue(QStringLiteral("LimitFileValue"), limitMegabytes);
+    }
+    delete settingsDialog;
+    settingsDialog = nullptr;
+    delete settingsUi;
+    settingsUi = nullptr;
+}
+
+void RecordWindow::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F11 && !event->isAutoRepeat())
+        startRecord();
+    QDialog::keyReleaseEvent(event);
+}
+
+void RecordWindow::closeEvent(QCloseEvent* event)
+{
+    CV_TRACE();
+    // A running recording is stopped first: the file is complete and announced.
+    if (recording)
+        startRecord();
+    reject();
+    event->accept();
 }

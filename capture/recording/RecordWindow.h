@@ -1,24 +1,79 @@
 #pragma once
+#include <QDateTime>
 #include <QDialog>
+#include <QPointer>
 #include <QString>
+#include <QTime>
+
+#include <functional>
 
 class CaptureThread;
+class HostWindow;
+class QTimer;
+namespace Ui {
+class RecordWindowForm;
+class recordSettings;
+}
 
-// The video recording window. First form: it records what it is given.
+// The video recording window of the portable device: previewing or recording into AVI files
+// named "V" + ddMMyyyy + "_" + hhmmss + ".avi", stopping at a time or size limit, announcing each
+// finished file with recordingDone. The capture thread (owned by the track controller, which may
+// delete it before this window's deferred deletion) is held weakly; once gone it is not touched.
+// Closing while recording first stops the recording, so the file is complete and filed.
 class RecordWindow : public QDialog
 {
     Q_OBJECT
 public:
     RecordWindow(CaptureThread* captureThread, QWidget* parent);
+    ~RecordWindow() override;
 
     void show(QString name, bool useModuleFolder);
 
-    QString shownName;
-    bool shownUseModuleFolder = false;
+    // "File Size: " + number + unit: MB above 1,048,576 bytes, KB above 1024, else Bytes.
+    static QString sizeText(qint64 bytes);
+    // "V15122026_143005.avi" for 15 December 2026, 14:30:05.
+    static QString fileNameAt(const QDateTime& when);
+    // The date and time the file names come from (tests); nullptr returns to the clock.
+    static void setClock(std::function<QDateTime()> clock);
+    static bool isRecording() { return recording; }
+
+    QString folder() const { return videoFolder; }
+    QString fileName() const { return videoFileName; }
+    HostWindow* host() const { return hostWindow; }
 
 signals:
     void recordingDone(QString path, QString fileName);
 
+public slots:
+    void startRecord();
+    void updateMs();
+    void resizeWindow(int w, int h);
+    void showSettings();
+
+protected:
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
 private:
-    CaptureThread* captureThread;
+    static QDateTime now();
+    static int readInt(const QString& key, int defaultValue);
+    void stop();
+
+    QPointer<CaptureThread> captureThread;
+    Ui::RecordWindowForm* ui = nullptr;   // owned
+    HostWindow* hostHandle = nullptr;     // the host widget once shown
+    HostWindow* hostWindow = nullptr;     // child of the form's hostWidget
+    QTime elapsed;
+    QTimer* updateTimer = nullptr;        // child
+    QString videoFolder;
+    QString videoFileName;
+    int hostWidth = -1;
+    int hostHeight = -1;
+    int limitType = 0;
+    int limitSeconds = 30;
+    int limitMegabytes = 1000;
+    Ui::recordSettings* settingsUi = nullptr;   // while showSettings runs
+    QDialog* settingsDialog = nullptr;          // while showSettings runs
+
+    static bool recording;
 };

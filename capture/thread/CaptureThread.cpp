@@ -1,8 +1,14 @@
 #include "capture/thread/CaptureThread.h"
 
+#include <cstdio>
+
 #include <QMutexLocker>
 
 #include "camerasdk/vantacam.h"
+#include "capture/devices/TarnoviewProperties.h"
+#include "capture/kit/QTarnoviewEvent.h"
+#include "capture/kit/TarnoviewListener.h"
+#include "capture/thread/CaptureWait.h"
 #include "capture/thread/FrameBuilder.h"
 #include "framework/settings/AppSettings.h"
 #include "framework/ui/Trace.h"
@@ -35,6 +41,10 @@ CaptureThread::~CaptureThread()
     if (propertiesWindowExists)
         destroyTarnoviewPropeties();
     killCamera();
+    if (kind == CaptureDeviceKind::Portable || kind == CaptureDeviceKind::Converter) {
+        delete deviceEvent;
+        deviceEvent = nullptr;
+    }
     CV_TRACE() << "kind" << int(kind);
     capkit::ExitLibrary();
     wait();
@@ -93,8 +103,10 @@ void CaptureThread::initGeneric(int width, int height, bool withSize)
 {
     switch (kind) {
     case CaptureDeviceKind::Portable:
+        initTarnoview(width, height, withSize);
+        break;
     case CaptureDeviceKind::Converter:
-        CV_TRACE() << "capture-kit device" << deviceName;
+        initAnalogPro();
         break;
     default:
         if (!(withSize ? directShow.setupDevice(deviceIndex, width, height) : directShow.setupDevice(deviceIndex)))
@@ -186,14 +198,15 @@ void CaptureThread::startCapture()
         started = true;
         startCondition.wakeAll();
     }
-    if (kind == CaptureDeviceKind::Portable)
-        CV_TRACE() << "start the kit's stream";
+    if (kind == CaptureDeviceKind::Portable && grabber.isDevValid() && !grabber.isLive())
+        grabber.startLive(false);
 }
 
 void CaptureThread::stopCapture()
 {
+    // The kit's stream first: its thread may be in stopThread, which takes stateLock.
     if (kind == CaptureDeviceKind::Portable)
-        CV_TRACE() << "stop the kit's stream";
+        grabber.stopLive();
     QMutexLocker lock(&stateLock);
     started = false;
 }
@@ -218,7 +231,7 @@ void CaptureThread::killCamera()
         break;
     case CaptureDeviceKind::Portable:
     case CaptureDeviceKind::Converter:
-        CV_TRACE() << "Has device to kill";
+        closeKitDevice();
         break;
     case CaptureDeviceKind::Generic:
         if (directShow.isDeviceSetup(deviceIndex)) {
@@ -243,6 +256,13 @@ bool CaptureThread::videoPin()
 void CaptureThread::videoProperties()
 {
     CV_TRACE();
+    if (kind == CaptureDeviceKind::Portable && grabber.isDevValid()) {
+        if (propertiesWindowExists) {
+            propertiesWindow->updateForm();
+            propertiesWindow->show();
+        }
+        return;
+    }
     directShow.showSettingsWindow(deviceIndex);
 }
 
@@ -265,49 +285,448 @@ void CaptureThread::setContrast(int c)
     contrastFilter.endParamTransfer();
 }
 
-void CaptureThread::setAEMode(bool)
+void CaptureThread::guardedProperty(const std::function<void()>& access)
 {
-    CV_TRACE();
+    try {
+        access();
+    } catch (const capkit::Error& error) {
+        CV_TRACE() << error.what();
+    }
 }
 
-void CaptureThread::setAETargetValue(int)
+void CaptureThread::setAEMode(bool on)
 {
-    CV_TRACE();
+    if (kind != CaptureDeviceKind::Portable)
+        return;
+    CV_TRACE() << on;
+    guardedProperty([&] {
+        propertyAccess.setAuto(capkit::VCDID_Exposure, on);
+        if (propertiesWindow)
+            propertiesWindow->rememberAutoExposure(on);
+    });
 }
 
-void CaptureThread::setAutoGain(bool)
+void CaptureThread::setAETargetValue(int value)
 {
-    CV_TRACE();
+    if (kind != CaptureDeviceKind::Portable)
+        return;
+    CV_TRACE() << value;
+    guardedProperty([&] {
+        const auto exposure = propertyItems ? propertyItems->findItem(capkit::VCDID_Exposure) : nullptr;
+        if (!exposure)
+            return;
+        for (const auto& element : exposure->getElements()) {
+            if (element->getName() != "Auto Reference")
+                continue;
+            CV_TRACE() << "Found Auto Reference";
+            if (auto range = element->getRangeInterface()) {
+                range->setValue(value);
+                if (propertiesWindow)
+                    propertiesWindow->rememberExposureTarget(value);
+            }
+        }
+    });
 }
 
-void CaptureThread::setGainValue(int)
+void CaptureThread::setAutoGain(bool on)
 {
-    CV_TRACE();
+    if (kind != CaptureDeviceKind::Portable)
+        return;
+    CV_TRACE() << on;
+    guardedProperty([&] {
+        propertyAccess.setAuto(capkit::VCDID_Gain, on);
+        if (propertiesWindow)
+            propertiesWindow->rememberAutoGain(on);
+    });
 }
 
-void CaptureThread::setTimeValue(int)
+void CaptureThread::setGainValue(int value)
 {
-    CV_TRACE();
+    if (kind != CaptureDeviceKind::Portable)
+        return;
+    CV_TRACE() << value;
+    guardedProperty([&] {
+        propertyAccess.setValue(capkit::VCDID_Gain, value);
+        if (propertiesWindow)
+            propertiesWindow->rememberGain(value);
+    });
 }
 
-void CaptureThread::setWBMode(bool)
+void CaptureThread::setTimeValue(int milliseconds)
 {
-    CV_TRACE();
+    if (kind != CaptureDeviceKind::Portable)
+        return;
+    CV_TRACE() << milliseconds;
+    guardedProperty([&] {
+        const auto exposure = propertyItems ? propertyItems->findItem(capkit::VCDID_Exposure) : nullptr;
+        const auto value = exposure ? exposure->findElement(capkit::VCDElement_Value) : nullptr;
+        const auto seconds = value ? value->getAbsoluteValueInterface() : nullptr;
+        if (!seconds)
+            return;
+        seconds->setValue(milliseconds / 1000.0);
+        if (propertiesWindow)
+            propertiesWindow->rememberExposureSeconds(milliseconds / 1000.0);
+    });
+}
+
+void CaptureThread::setWBMode(bool on)
+{
+    if (kind != CaptureDeviceKind::Portable)
+        return;
+    CV_TRACE() << on;
+    guardedProperty([&] { propertyAccess.setAuto(capkit::VCDID_WhiteBalance, on); });
 }
 
 void CaptureThread::destroyTarnoviewPropeties()
 {
     CV_TRACE();
+    if (!propertiesWindowExists)
+        return;
+    delete propertiesWindow;
+    propertiesWindow = nullptr;
+    propertiesWindowExists = false;
 }
 
-void CaptureThread::changeRecordResolution(int i)
+void CaptureThread::makeDeviceEvent()
 {
-    CV_TRACE() << i;
+    delete deviceEvent;
+    deviceEvent = new QTarnoviewEvent;
+    listener = new TarnoviewListener(&deviceEvent);
+    connect(deviceEvent, SIGNAL(disconnectedDevice()), this, SLOT(stopThread()), Qt::DirectConnection);
+}
+
+void CaptureThread::openPortable()
+{
+    for (const char* name : { "5MP Camera", "Telvaro 5MP Cam" })
+        if (grabber.openDev(name))
+            CV_TRACE() << "Device Open";
+}
+
+void CaptureThread::recordFormatSize(int width, int height)
+{
+    // The size of the format the grabber actually has, so the size reported is the size shown.
+    int w = 0, h = 0;
+    char kindText[8] = {};
+    if (grabber.isDevValid()
+        && std::sscanf(grabber.getVideoFormat().c_str(), "%5s (%dx%d)", kindText, &w, &h) == 3) {
+        frameWidth = w;
+        frameHeight = h;
+    } else {
+        frameWidth = width;
+        frameHeight = height;
+    }
+}
+
+void CaptureThread::initTarnoview(int width, int height, bool withSize)
+{
+    const char* format = "RGB24 (2000x1500)";
+    double rate = 9.28;
+    if (withSize) {
+        rate = 15.0;
+        if (width == 1920) {
+            CV_TRACE() << "res : 1920";
+            format = "RGB24 (1920x1080)";
+        } else if (width == 2000) {
+            CV_TRACE() << "res : 2000";
+            rate = 9.28;
+        } else if (width == 2592) {
+            CV_TRACE() << "res : 2592";
+            format = "RGB24 (2592x1944)";
+            rate = 7.0;
+        }
+    } else {
+        width = 2000;
+        height = 1500;
+    }
+    CV_TRACE();
+    if (deviceInitialised)
+        return;
+    capkit::InitLibrary();
+    makeDeviceEvent();
+    frameSink = capkit::FrameHandlerSink::create(capkit::ColourRgb24, 5);
+    frameSink->setSnapMode(false);
+    openPortable();
+    grabber.addListener(listener, capkit::RegisterMask);
+    grabber.setVideoFormat(format);
+    grabber.setFPS(rate);
+    frameSink->setSnapMode(false);
+    grabber.setSinkType(frameSink);
+    initTarnoviewProperties();
+    contrastFilter.beginParamTransfer();
+    contrastFilter.setContrast(contrast);
+    contrastFilter.setEnabled(true);
+    contrastFilter.endParamTransfer();
+    grabber.setDeviceFrameFilters(&contrastFilter);
+    if (grabber.isDevValid()) {
+        grabber.startLive(false);
+        CV_TRACE() << grabber.getVideoFormat().c_str();
+    } else {
+        CV_TRACE() << "Error Opening Tarnoview";
+    }
+    recordFormatSize(width, height);
+    deviceInitialised = true;
+    connect(deviceEvent, SIGNAL(tarnoviewImageReady()), this, SLOT(getTarnoviewImage()), Qt::DirectConnection);
+    propertyAccess.init(grabber.getAvailableVCDProperties());
+    destroyTarnoviewPropeties();
+    propertiesWindow = new TarnoviewProperties(propertyAccess, propertyItems, nullptr);
+    propertiesWindowExists = true;
+}
+
+void CaptureThread::initAnalogPro()
+{
+    CV_TRACE();
+    if (deviceInitialised)
+        return;
+    capkit::InitLibrary();
+    makeDeviceEvent();
+    frameSink = capkit::FrameHandlerSink::create(capkit::ColourRgb24, 5);
+    frameSink->setSnapMode(false);
+    if (grabber.openDev("DFG/USB2pro"))
+        CV_TRACE() << "Device Open";
+    grabber.addListener(listener, capkit::RegisterMask);
+    grabber.setInputChannel(0);
+    if (grabber.setVideoNorm("PAL_B"))
+        CV_TRACE() << "Video Norm Set";
+    grabber.setVideoFormat("RGB24 (768x526)");
+    grabber.setFPS(25.0);
+    frameSink->setSnapMode(false);
+    grabber.setSinkType(frameSink);
+    grabber.setDeviceFrameFilters(&contrastFilter);
+    if (grabber.isDevValid()) {
+        grabber.startLive(false);
+        CV_TRACE() << grabber.getVideoFormat().c_str();
+    } else {
+        CV_TRACE() << "Error Opening Tarnoview";
+    }
+    frameWidth = 768;
+    frameHeight = 576;
+    deviceInitialised = true;
+    connect(deviceEvent, SIGNAL(tarnoviewImageReady()), this, SLOT(getTarnoviewImage()), Qt::DirectConnection);
+}
+
+void CaptureThread::initTarnoviewProperties()
+{
+    CV_TRACE();
+    exposureAutoSwitch.reset();
+    colourEnhancementSwitch.reset();
+    triggerInput.reset();
+    triggerRead.reset();
+    propertyItems = grabber.getAvailableVCDProperties();
+    propertyAccess.init(propertyItems);
+    if (!propertyItems)
+        return;
+    try {
+        if (const auto exposure = propertyItems->findItem(capkit::VCDID_Exposure)) {
+            CV_TRACE() << "Sucess!";
+            for (const auto& element : exposure->getElements()) {
+                CV_TRACE() << QString::fromStdString(element->getName());
+                if (element->getName() == "Auto")
+                    exposureAutoSwitch = element->getSwitchInterface();
+            }
+        }
+        if (exposureAutoSwitch)
+            exposureAutoSwitch->setSwitch(true);
+    } catch (const capkit::Error& error) {
+        CV_TRACE() << error.what();
+    }
+    try {
+        for (const auto& item : propertyItems->getItems())
+            if (item->getName() == "Color Enhancement")
+                if (const auto value = item->findElement(capkit::VCDElement_Value)) {
+                    CV_TRACE() << "Found Color Enchancement";
+                    colourEnhancementSwitch = value->getSwitchInterface();
+                    if (colourEnhancementSwitch)
+                        colourEnhancementSwitch->setSwitch(true);
+                }
+    } catch (const capkit::Error& error) {
+        CV_TRACE() << error.what();
+    }
+    if (const auto gpio = propertyItems->findItem(capkit::VCDID_GPIO)) {
+        if (const auto in = gpio->findElement(capkit::VCDElement_GPIOIn))
+            triggerInput = in->getRangeInterface();
+        if (triggerInput)
+            if (const auto read = gpio->findElement(capkit::VCDElement_GPIORead))
+                triggerRead = read->getButtonInterface();
+        if (triggerInput && triggerRead)
+            CV_TRACE() << "GPIO success!";
+    }
+}
+
+void CaptureThread::closeKitDevice()
+{
+    CV_TRACE() << "Has device to kill";
+    grabber.stopLive();
+    if (listener) {
+        grabber.removeListener(listener, capkit::AllEvents);
+        while (grabber.isListenerRegistered(listener))
+            QThread::yieldCurrentThread();
+        delete listener;
+        listener = nullptr;
+    }
+    if (grabber.closeDev())
+        CV_TRACE() << "Tarnoview Killed";
+}
+
+void CaptureThread::pollTriggerInput()
+{
+    if (!grabber.isDevOpen() || !triggerRead)
+        return;
+    try {
+        triggerRead->push();
+    } catch (const capkit::Error&) {
+        CV_TRACE() << "Error getting trigger input";
+    }
+    if (triggerInput->getValue() == 1) {
+        if (!triggerLatched) {
+            emit snapImage();
+            CV_TRACE() << "Image Snapped";
+            triggerLatched = true;
+        }
+    } else {
+        triggerLatched = false;
+    }
 }
 
 void CaptureThread::getTarnoviewImage()
 {
+    capkit::MemBufferPtr buffer;
+    try {
+        buffer = frameSink ? frameSink->getLastAcqMemBuffer() : nullptr;
+        if (!buffer || buffer->size() == 0 || buffer->colourFormat() != capkit::ColourRgb24)
+            return;
+        buffer->lock();
+        // The buffer's own size, never the recorded one: a frame never reads past it.
+        workImage = FrameBuilder::kit(buffer->data(), buffer->width(), buffer->height(), buffer->bytesPerLine(),
+            frameOptions());
+        contrastFilter.beginParamTransfer();
+        contrastFilter.setContrast(contrast);
+        contrastFilter.endParamTransfer();
+        if (!workImage.isNull())
+            announce();
+        buffer->unlock();
+    } catch (...) {
+        CV_TRACE() << "unhandled exception";
+        if (buffer && buffer->isLocked())
+            buffer->unlock();
+    }
+}
+
+CaptureThread::RecordingFormat CaptureThread::recordingFormat(int index)
+{
+    switch (index) {
+    case 0:
+        return { "RGB32 (2000x1500)", 9.8, 2000, 1500, false };
+    case 2:
+        return { "RGB32 (640x480)", 15.0, 640, 480, false };
+    default:
+        return { "RGB32 (1920x1080)", 12.0, 1920, 1080, true };
+    }
+}
+
+void CaptureThread::fitRecording(const RecordingFormat& format)
+{
+    if (format.width > recordViewWidth) {
+        const int w = format.wide ? recordViewHeight * 16 / 9 : recordViewHeight * 4 / 3;
+        recordViewWidth = w;
+        grabber.setWindowSize(w, recordViewHeight);
+        emit resizeParentS(w + 20, recordViewHeight + 60);
+    } else {
+        grabber.setWindowSize(format.width, format.height);
+        emit resizeParentS(format.width + 20, format.height + 60);
+    }
+}
+
+void CaptureThread::setupRecordingDevice(capkit::WindowTarget* target, int viewWidth, int viewHeight,
+    int resolutionIndex)
+{
+    CV_TRACE() << viewWidth << viewHeight << resolutionIndex;
+    recordHost = target;
+    recordViewWidth = viewWidth;
+    recordViewHeight = viewHeight;
+    const RecordingFormat format = recordingFormat(resolutionIndex);
+    // The live device may have been one the kit does not serve: the kit is needed here too.
+    capkit::InitLibrary();
+    grabber.setFPS(format.rate);
+    openPortable();
+    grabber.setVideoFormat(format.format);
+    grabber.setFPS(format.rate);
+    grabber.setDefaultWindowPosition(false);
+    fitRecording(format);
+    grabber.setHWND(recordHost);
+    grabber.setOverlayBitmapPathPosition(0);
+    contrastFilter.beginParamTransfer();
+    contrastFilter.setContrast(contrast);
+    contrastFilter.setEnabled(true);
+    contrastFilter.endParamTransfer();
+    grabber.setDeviceFrameFilters(&contrastFilter);
+    if (grabber.isDevValid())
+        grabber.startLive(true);
+}
+
+void CaptureThread::changeRecordResolution(int i)
+{
+    CV_TRACE() << recordViewWidth << recordViewHeight;
+    const RecordingFormat format = recordingFormat(i);
+    grabber.setFPS(format.rate);
+    grabber.stopLive();
+    grabber.setVideoFormat(format.format);
+    grabber.setFPS(format.rate);
+    fitRecording(format);
+    if (grabber.isDevValid())
+        grabber.startLive(true);
+    AppSettings().setValue(QStringLiteral("Record/resolution"), i);
+}
+
+void CaptureThread::releaseRecordingDevice()
+{
     CV_TRACE();
+    grabber.stopLive();
+    grabber.setHWND(nullptr);
+    recordHost = nullptr;
+}
+
+void CaptureThread::startPreview()
+{
+    grabber.setSinkType(frameSink);
+    if (grabber.isDevValid())
+        grabber.startLive(true);
+}
+
+void CaptureThread::startRecording(QString path)
+{
+    CV_TRACE() << path;
+    recordingErrorText.clear();
+    mediaSink = capkit::MediaStreamSink::create(
+        capkit::MediaStreamContainer::create(capkit::MediaStreamContainer::AviContainer));
+    grabber.stopLive();
+    mediaSink->setFilename(path.toLocal8Bit().toStdString());
+    mediaSink->setSinkMode(capkit::SinkPause);
+    grabber.setSinkType(mediaSink);
+    if (!grabber.startLive(true)) {
+        recordingErrorText = mediaSink->lastError().empty() ? tr("the portable device is not open")
+                                                            : QString::fromStdString(mediaSink->lastError());
+        CV_TRACE() << "recording failed:" << recordingErrorText;
+        mediaSink.reset();
+        startPreview();
+        return;
+    }
+    mediaSink->setSinkMode(capkit::SinkRun);
+}
+
+void CaptureThread::stopRecording()
+{
+    CV_TRACE();
+    if (!mediaSink)
+        return;
+    mediaSink->setSinkMode(capkit::SinkPause);
+    grabber.stopLive();
+    const std::shared_ptr<capkit::MediaStreamSink> finished = std::move(mediaSink);
+    CaptureWait::sleepMs(500);
+    startPreview();   // the grabber lets the AVI sink go: the file is complete
+    if (!finished->lastError().empty()) {
+        recordingErrorText = QString::fromStdString(finished->lastError());
+        CV_TRACE() << "recording failed:" << recordingErrorText;
+    }
 }
 
 void CaptureThread::run()
@@ -348,6 +767,11 @@ void CaptureThread::pass()
         break;
     case CaptureDeviceKind::Portable:
         QThread::msleep(30);
+        try {
+            pollTriggerInput();
+        } catch (...) {
+            CV_TRACE() << "unhandled exception";
+        }
         break;
     case CaptureDeviceKind::Converter:
     case CaptureDeviceKind::None:

@@ -15,6 +15,7 @@
 #include <QWaitCondition>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -59,6 +60,17 @@ public:
     void setTimeValue(int milliseconds);
     void setWBMode(bool on);
 
+    // Recording with the portable device, drawn into target (the record window's host).
+    void setupRecordingDevice(capkit::WindowTarget* target, int viewWidth, int viewHeight, int resolutionIndex);
+    void startRecording(QString path);
+    void stopRecording();
+    // Stops the kit drawing into the record window's host (before the host goes).
+    void releaseRecordingDevice();
+    // Why the last recording could not be written; empty when it was.
+    QString recordingError() const { return recordingErrorText; }
+    TarnoviewProperties* propertiesWindowForTests() const { return propertiesWindow; }
+    const capkit::Grabber& getGrabber() const { return grabber; }
+
     // Size of the device's picture, and the pixels cut away (half on each side).
     int getFrameWidth() const { return frameWidth; }
     int getFrameHeight() const { return frameHeight; }
@@ -92,7 +104,28 @@ public:
     virtual void setContrast(int c);
 
 private:
+    struct RecordingFormat {
+        const char* format;
+        double rate;
+        int width;
+        int height;
+        bool wide;   // 16:9, else 4:3
+    };
+    static RecordingFormat recordingFormat(int index);
+
     void initMarlow(int width, int height, bool withSize);
+    void initTarnoview(int width, int height, bool withSize);
+    void initAnalogPro();
+    void initTarnoviewProperties();
+    void makeDeviceEvent();
+    void openPortable();
+    void recordFormatSize(int width, int height);
+    void pollTriggerInput();
+    void closeKitDevice();
+    void fitRecording(const RecordingFormat& format);
+    void startPreview();
+    // One property access of the portable device; a kit error is traced and the step dropped.
+    void guardedProperty(const std::function<void()>& access);
     void initGeneric(int width, int height, bool withSize);
     void writeDeviceSettings();
     void pass();
@@ -141,4 +174,5 @@ private:
     std::atomic<bool> stopRequested{ false };
     std::vector<unsigned char> rgbBuffer;
     std::atomic<int> mutexWaiters{ 0 };   // GUI calls waiting for `mutex`
+    QString recordingErrorText;
 };

@@ -7,8 +7,8 @@ namespace {
 // One pass over the picture: the crop, the channel order, both mirrors and the contrast
 // together. The devices deliver the bottom row first: the frame is upright unless the user
 // flips vertically. With a contrast the frame is 32-bit RGB, as adjustContrast gives it.
-QImage build(const uchar* src, int width, int height, int cropWidth, int cropHeight, bool swapRedBlue,
-    const FrameOptions& options, bool withContrast)
+QImage build(const uchar* src, int width, int height, size_t srcStride, int cropWidth, int cropHeight,
+    bool swapRedBlue, const FrameOptions& options, bool withContrast)
 {
     const int outW = width - cropWidth;
     const int outH = height - cropHeight;
@@ -16,7 +16,6 @@ QImage build(const uchar* src, int width, int height, int cropWidth, int cropHei
         return QImage();
     QImage out(outW, outH, withContrast ? QImage::Format_RGB32 : QImage::Format_RGB888);
     const std::array<uint8_t, 256> table = contrastTable(withContrast ? options.contrast : 100);
-    const size_t srcStride = size_t(width) * 3;
     const int left = cropWidth / 2;
     const int top = cropHeight / 2;
     const int r = swapRedBlue ? 2 : 0;
@@ -47,7 +46,7 @@ QImage FrameBuilder::rk410(const uchar* bgr, int width, int height, int cropWidt
 {
     if (!bgr || width <= 0 || height <= 0)
         return QImage();
-    return build(bgr, width, height, cropWidth, cropHeight, true, options,
+    return build(bgr, width, height, size_t(width) * 3, cropWidth, cropHeight, true, options,
         options.contrast != 100 && options.contrast != 0);
 }
 
@@ -55,5 +54,12 @@ QImage FrameBuilder::generic(const uchar* rgb, int width, int height, const Fram
 {
     if (!rgb || width <= 0 || height <= 0)
         return QImage();
-    return build(rgb, width, height, 0, 0, false, options, options.contrast != 100);
+    return build(rgb, width, height, size_t(width) * 3, 0, 0, false, options, options.contrast != 100);
+}
+
+QImage FrameBuilder::kit(const uchar* bgr, int width, int height, int bytesPerLine, const FrameOptions& options)
+{
+    if (!bgr || width <= 0 || height <= 0 || bytesPerLine < width * 3)
+        return QImage();
+    return build(bgr, width, height, size_t(bytesPerLine), 0, 0, true, options, false);
 }

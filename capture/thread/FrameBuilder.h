@@ -20,4 +20,7 @@ public:
     // A generic device's frame: red, green, blue, the bottom row first. Only contrast 100
     // leaves it untouched (0 makes it flat mid-grey). Null or empty input: an empty frame.
     static QImage generic(const uchar* rgb, int width, int height, const FrameOptions& options);
+    // A capture-kit buffer: blue, green, red, rows of bytesPerLine bytes, the bottom row first.
+    // The kit's filter has applied the contrast already.
+    static QImage kit(const uchar* bgr, int width, int height, int bytesPerLine, const FrameOptions& options);
 };

@@ -1,5 +1,5 @@
 // Cost of CameraDevice::ProcessFrame (raw to BGR24) next to OpenCV's Bayer conversion plus a lookup table,
-// on one core and the same frame.
+// on one core and the same frame; "vs_opencv" is the pipeline's time over OpenCV's (at most 1 is the goal).
 #include "camerasdk/CameraDevice.h"
 #include "camerasdk/ImagePipeline.h"
 #include "camerasdk/platform/RegistryStore.h"
@@ -8,6 +8,7 @@
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -78,8 +79,37 @@ struct Fixture
     }
 };
 
+// OpenCV's Bayer conversion of the fixture's frame, then its tone table.
+struct OpenCvReference
+{
+    const int code = matchingBayerCode();
+    cv::Mat src, bgr, mapped, lut;
+
+    explicit OpenCvReference(Fixture& fx)
+        : src(fx.h, fx.w, CV_8UC1, fx.raw.data()), bgr(fx.h, fx.w, CV_8UC3), mapped(fx.h, fx.w, CV_8UC3),
+          lut(1, 256, CV_8UC1, fx.tone.data())
+    {
+    }
+
+    void run()
+    {
+        cv::cvtColor(src, bgr, code);
+        cv::LUT(bgr, lut, mapped);
+        benchmark::DoNotOptimize(mapped.data);
+        benchmark::ClobberMemory();
+    }
+};
+
+double secondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 // The device's ProcessFrame with its default parameters (white balance already done),
-// switched as asked. The parameter store goes to a temporary file, never the real profile.
+// switched as asked. Each iteration also runs the OpenCV reference on the same frame, so
+// "vs_opencv" (pipeline time over reference time) compares the two under the same load; the
+// reported time is the pipeline's alone. The parameter store goes to a temporary file,
+// never the real profile.
 void runPipeline(benchmark::State& state, int w, int h, bool colour, bool mono)
 {
     cv::setNumThreads(1);
@@ -93,13 +123,26 @@ void runPipeline(benchmark::State& state, int w, int h, bool colour, bool mono)
         dev.SetColorEnhancement(colour ? 1 : 0);
         dev.SetMonochrome(mono ? 1 : 0);
         Fixture fx(w, h);
+        OpenCvReference reference(fx);
         std::vector<uint8_t> raw = fx.raw;
+        double pipelineSeconds = 0, referenceSeconds = 0;
         for (auto _ : state) {
+            const auto start = std::chrono::steady_clock::now();
             dev.ProcessFrame(raw.data(), fx.out.data(), w, h);
             benchmark::DoNotOptimize(fx.out.data());
             benchmark::ClobberMemory();
+            const double seconds = secondsSince(start);
+            state.SetIterationTime(seconds);
+            pipelineSeconds += seconds;
+            if (reference.code < 0)
+                continue;
+            const auto referenceStart = std::chrono::steady_clock::now();
+            reference.run();
+            referenceSeconds += secondsSince(referenceStart);
         }
-        state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+        state.counters["fps"] = benchmark::Counter(double(state.iterations()) / pipelineSeconds);
+        if (reference.code >= 0)
+            state.counters["vs_opencv"] = pipelineSeconds / referenceSeconds;
     }
     camdriver::RegistryStore::setFilePath({});
     std::filesystem::remove(store);
@@ -108,32 +151,30 @@ void runPipeline(benchmark::State& state, int w, int h, bool colour, bool mono)
 void runOpenCv(benchmark::State& state, int w, int h)
 {
     cv::setNumThreads(1);
-    const int code = matchingBayerCode();
-    if (code < 0) {
+    Fixture fx(w, h);
+    OpenCvReference reference(fx);
+    if (reference.code < 0) {
         state.SkipWithError("no OpenCV Bayer code matches the GR/BG mosaic");
         return;
     }
-    Fixture fx(w, h);
-    cv::Mat src(h, w, CV_8UC1, fx.raw.data());
-    cv::Mat bgr(h, w, CV_8UC3), mapped(h, w, CV_8UC3);
-    cv::Mat lut(1, 256, CV_8UC1, fx.tone.data());
-    for (auto _ : state) {
-        cv::cvtColor(src, bgr, code);
-        cv::LUT(bgr, lut, mapped);
-        benchmark::DoNotOptimize(mapped.data);
-        benchmark::ClobberMemory();
-    }
+    for (auto _ : state)
+        reference.run();
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 } // namespace
 
 BENCHMARK_CAPTURE(runOpenCv, opencv_reference_1600x1200, 1600, 1200)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(runPipeline, pipeline_1600x1200, 1600, 1200, true, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(runPipeline, pipeline_no_colour_correction_1600x1200, 1600, 1200, false, false)
+BENCHMARK_CAPTURE(runPipeline, pipeline_1600x1200, 1600, 1200, true, false)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(runPipeline, pipeline_monochrome_1600x1200, 1600, 1200, false, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(runPipeline, pipeline_no_colour_correction_1600x1200, 1600, 1200, false, false)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(runPipeline, pipeline_monochrome_1600x1200, 1600, 1200, false, true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(runOpenCv, opencv_reference_800x600, 800, 600)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(runPipeline, pipeline_800x600, 800, 600, true, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(runPipeline, pipeline_800x600, 800, 600, true, false)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

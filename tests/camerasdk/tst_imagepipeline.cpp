@@ -1,6 +1,8 @@
 #include "camerasdk/ImagePipeline.h"
+#include "camerasdk/RowKernels.h"
 #include "tests/support/TestMain.h"
 
+#include <array>
 #include <random>
 #include <vector>
 
@@ -238,11 +240,15 @@ private slots:
         QTest::addColumn<bool>("vflip");
         QTest::addColumn<bool>("callback");
         QTest::addColumn<bool>("demosaiced");
-        for (int bits = 0; bits < 64; ++bits) {
-            const bool mono = bits & 1, cc = bits & 2, hf = bits & 4, vf = bits & 8, cb = bits & 16, dm = bits & 32;
-            if (mono && cc)
+        QTest::addColumn<bool>("fromGains");
+        for (int bits = 0; bits < 128; ++bits) {
+            const bool mono = bits & 1, cc = bits & 2, hf = bits & 4, vf = bits & 8, cb = bits & 16, dm = bits & 32,
+                       gains = bits & 64;
+            // Tables that know their gains change only the colour step.
+            if ((mono && cc) || (gains && !cc))
                 continue;
-            QTest::addRow("m%d c%d h%d v%d cb%d d%d", mono, cc, hf, vf, cb, dm) << mono << cc << hf << vf << cb << dm;
+            QTest::addRow("m%d c%d h%d v%d cb%d d%d g%d", mono, cc, hf, vf, cb, dm, gains)
+                << mono << cc << hf << vf << cb << dm << gains;
         }
     }
     void runPipelineMatchesSteps()
@@ -253,9 +259,11 @@ private slots:
         QFETCH(bool, vflip);
         QFETCH(bool, callback);
         QFETCH(bool, demosaiced);
-        for (auto [w, h] : {std::pair{13, 9}, std::pair{16, 6}}) { // odd and even sizes
+        QFETCH(bool, fromGains);
+        // odd and even sizes, below and across the vector widths
+        for (auto [w, h] : {std::pair{13, 9}, std::pair{16, 6}, std::pair{64, 4}, std::pair{77, 5}}) {
             auto raw = randomRaw(w, h, 99);
-            const auto wb = gainLuts(74, 64, 96);
+            const auto wb = fromGains ? MakeWhiteBalanceTables(74, 64, 96) : gainLuts(74, 64, 96);
             std::vector<uint8_t> tone(256);
             for (int i = 0; i < 256; ++i)
                 tone[i] = static_cast<uint8_t>(255 - i / 2);
@@ -296,6 +304,108 @@ private slots:
             QCOMPARE(g_callbackCalls, callback ? 1 : 0);
             if (callback)
                 QVERIFY(g_callbackCopy == topDown);
+        }
+    }
+
+    // Tables built from gains give the colour step the bytes their lookups give, up to gains
+    // past every limit of the arithmetic.
+    void gainsAsArithmetic_data()
+    {
+        QTest::addColumn<QList<uint>>("gains");
+        QTest::addColumn<int>("saturation");
+        QTest::newRow("camera defaults") << QList<uint>{74, 64, 96} << 100;
+        QTest::newRow("zero and one") << QList<uint>{0, 1, 63} << 128;
+        QTest::newRow("around 8 bits") << QList<uint>{255, 256, 257} << 0;
+        QTest::newRow("around the saturating gain") << QList<uint>{16319, 16320, 16321} << 255;
+        QTest::newRow("beyond 16 and 32 bits") << QList<uint>{65535, 65536, 0xFFFFFFFFu} << 200;
+    }
+    void gainsAsArithmetic()
+    {
+        QFETCH(QList<uint>, gains);
+        QFETCH(int, saturation);
+        const int w = 77, h = 7;
+        const auto raw = randomRaw(w, h, 5);
+        const WhiteBalanceTables fromGains = MakeWhiteBalanceTables(gains[0], gains[1], gains[2]);
+        WhiteBalanceTables looked = fromGains;
+        looked.gains.reset();
+        const auto tone = identityTone();
+        auto run = [&](const WhiteBalanceTables& wb) {
+            PipelineFrame f;
+            f.colorCorrection = true;
+            f.saturation = saturation;
+            f.colorMatrix = kDefaultMatrix;
+            f.wb = &wb;
+            f.tone = tone.data();
+            std::vector<uint8_t> out(w * h * 3);
+            RunPipeline(raw.data(), out.data(), w, h, f, false);
+            return out;
+        };
+        QVERIFY(run(fromGains) == run(looked));
+    }
+
+    // The vectorised row kernels give the plain kernels' bytes, across the vector widths, for
+    // extreme saturations and gains and for coefficients beyond what 16-bit lanes can split.
+    void rowKernelsAgree_data()
+    {
+        QTest::addColumn<int>("saturation");
+        QTest::addColumn<Matrix4x4>("matrix");
+        QTest::addColumn<QList<uint>>("gains");
+        QTest::newRow("camera defaults") << 100 << kDefaultMatrix << QList<uint>{74, 64, 96};
+        QTest::newRow("no saturation") << 0 << kDefaultMatrix << QList<uint>{64, 64, 64};
+        QTest::newRow("full saturation") << 255 << kDefaultMatrix << QList<uint>{255, 0, 16320};
+        QTest::newRow("negative diagonal") << 128 << diagonal(-300) << QList<uint>{300, 64, 1};
+        QTest::newRow("beyond 16-bit lanes") << 128 << diagonal(20000) << QList<uint>{64, 64, 64};
+    }
+    void rowKernelsAgree()
+    {
+        const RowKernels* avx2 = Avx2RowKernels();
+        if (!avx2)
+            QSKIP("this processor has no AVX2");
+        const RowKernels& plain = PlainRowKernels();
+        QFETCH(int, saturation);
+        QFETCH(Matrix4x4, matrix);
+        QFETCH(QList<uint>, gains);
+        ColorStep step;
+        Matrix4x4 m;
+        CombineColorMatrix(saturation, matrix, m);
+        for (int out = 0; out < 3; ++out)
+            for (int in = 0; in < 3; ++in)
+                step.k[3 * out + in] = m.m[in][out];
+        step.gainRed = gains[0];
+        step.gainGreen = gains[1];
+        step.gainBlue = gains[2];
+        std::mt19937 gen(3);
+        std::vector<uint8_t> tables(3 * 256);
+        for (auto& v : tables)
+            v = uint8_t(gen());
+        LastTables last;
+        last.prepare(tables.data(), tables.data() + 256, tables.data() + 512);
+
+        for (int w : {1, 3, 15, 16, 17, 31, 32, 33, 64, 77}) {
+            const int h = 4;
+            const auto raw = randomRaw(w, h, unsigned(w));
+            using Planes = std::array<std::vector<uint8_t>, 3>;
+            auto planes = [&]() { return Planes{std::vector<uint8_t>(w), std::vector<uint8_t>(w), std::vector<uint8_t>(w)}; };
+            for (int y = 0; y < h; ++y) {
+                Planes a = planes(), b = planes();
+                plain.demosaic(raw.data(), w, h, y, a[0].data(), a[1].data(), a[2].data());
+                avx2->demosaic(raw.data(), w, h, y, b[0].data(), b[1].data(), b[2].data());
+                QVERIFY(a == b);
+            }
+            const Planes in{randomRaw(w, 1, 1), randomRaw(w, 1, 2), randomRaw(w, 1, 3)};
+            Planes a = planes(), b = planes();
+            plain.color(w, in[0].data(), in[1].data(), in[2].data(), step, a[0].data(), a[1].data(), a[2].data());
+            avx2->color(w, in[0].data(), in[1].data(), in[2].data(), step, b[0].data(), b[1].data(), b[2].data());
+            QVERIFY2(a == b, qPrintable(QString("width %1").arg(w)));
+            plain.mono(w, in[0].data(), in[1].data(), in[2].data(), a[0].data());
+            avx2->mono(w, in[0].data(), in[1].data(), in[2].data(), b[0].data());
+            QVERIFY(a[0] == b[0]);
+            for (bool mirror : {false, true}) {
+                std::vector<uint8_t> rowA(w * 3, 0xEE), rowB(w * 3, 0x11);
+                plain.toneInterleave(w, in[0].data(), in[1].data(), in[2].data(), last, mirror, rowA.data());
+                avx2->toneInterleave(w, in[0].data(), in[1].data(), in[2].data(), last, mirror, rowB.data());
+                QVERIFY2(rowA == rowB, qPrintable(QString("width %1 mirror %2").arg(w).arg(mirror)));
+            }
         }
     }
 

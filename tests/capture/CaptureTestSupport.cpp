@@ -1,9 +1,13 @@
 #include "tests/capture/CaptureTestSupport.h"
 
 #include "camerasdk/vantacam.h"
+#include "capture/thread/CaptureThread.h"
+#include "platform/capkit/KitSim.h"
 #include "platform/simdevices/SimDevices.h"
 #include "platform/videoinput/VideoInputKit.h"
 
+#include <QElapsedTimer>
+#include <QThread>
 #include <QtGlobal>
 
 namespace capturetest {
@@ -61,6 +65,64 @@ uint32_t frameNumber(const QImage& image)
 {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
     return simdevices::readFrameNumber(rgb.constScanLine(0), rgb.width(), 3);
+}
+
+QStringList propertyLog(const std::string& device)
+{
+    QStringList lines;
+    for (const capkit::PropertyWrite& w : capkit::sim::propertyLog(device))
+        lines << QStringLiteral("%1/%2=%3")
+                     .arg(QString::fromStdString(w.item), QString::fromStdString(w.element))
+                     .arg(w.value);
+    return lines;
+}
+
+FrameCollector::FrameCollector(CaptureThread* thread)
+{
+    QObject::connect(thread, &CaptureThread::captureDone, thread, [this](QImage* image) {
+        QMutexLocker lock(&m_lock);
+        m_frames << *image;
+        m_threads << QThread::currentThread();
+    }, Qt::DirectConnection);
+}
+
+int FrameCollector::count()
+{
+    QMutexLocker lock(&m_lock);
+    return m_frames.size();
+}
+
+QImage FrameCollector::last()
+{
+    QMutexLocker lock(&m_lock);
+    return m_frames.isEmpty() ? QImage() : m_frames.last();
+}
+
+QList<QImage> FrameCollector::frames()
+{
+    QMutexLocker lock(&m_lock);
+    return m_frames;
+}
+
+QList<QThread*> FrameCollector::threads()
+{
+    QMutexLocker lock(&m_lock);
+    return m_threads;
+}
+
+bool FrameCollector::waitFor(int n)
+{
+    QElapsedTimer t;
+    t.start();
+    while (count() < n && t.elapsed() < 10000)
+        QThread::msleep(2);
+    return count() >= n;
+}
+
+QImage FrameCollector::next(int more)
+{
+    waitFor(count() + more);
+    return last();
 }
 
 } // namespace capturetest

@@ -19,54 +19,6 @@ namespace {
 const char* const Devices = "Telvaro 2.0MP Camera;Generic Webcam|size=160x120|fps=200;5MP Camera;DFG/USB2pro;"
                             "DFG/USB2-lt;telvaro 2.0mp camera";
 
-// Copies every announced frame inside the emission, on the announcing thread.
-class FrameCollector
-{
-public:
-    explicit FrameCollector(CaptureThread* thread)
-    {
-        QObject::connect(thread, &CaptureThread::captureDone, thread, [this](QImage* image) {
-            QMutexLocker lock(&m_lock);
-            m_frames << *image;
-            m_threads << QThread::currentThread();
-        }, Qt::DirectConnection);
-    }
-    int count()
-    {
-        QMutexLocker lock(&m_lock);
-        return m_frames.size();
-    }
-    QImage last()
-    {
-        QMutexLocker lock(&m_lock);
-        return m_frames.isEmpty() ? QImage() : m_frames.last();
-    }
-    QList<QImage> frames()
-    {
-        QMutexLocker lock(&m_lock);
-        return m_frames;
-    }
-    QList<QThread*> threads()
-    {
-        QMutexLocker lock(&m_lock);
-        return m_threads;
-    }
-    // Hang guard only.
-    bool waitFor(int n)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (count() < n && t.elapsed() < 10000)
-            QThread::msleep(2);
-        return count() >= n;
-    }
-
-private:
-    QMutex m_lock;
-    QList<QImage> m_frames;
-    QList<QThread*> m_threads;
-};
-
 // Runs a capture thread on a device and stops it at the end.
 struct Running {
     explicit Running(int index, int width = 0, int height = 0)

@@ -4,6 +4,7 @@
 #include "platform/capkit/Kit.h"
 #include "platform/capkit/KitSim.h"
 #include "platform/simdevices/SimDevices.h"
+#include "tests/capture/CaptureTestSupport.h"
 #include "tests/support/TestMain.h"
 
 #include <QCheckBox>
@@ -21,14 +22,6 @@ namespace {
 
 const std::string Device = "5MP Camera";
 
-QStringList log()
-{
-    QStringList lines;
-    for (const PropertyWrite& w : sim::propertyLog(Device))
-        lines << QString("%1/%2=%3").arg(QString::fromStdString(w.item), QString::fromStdString(w.element))
-                     .arg(w.value);
-    return lines;
-}
 
 } // namespace
 
@@ -84,7 +77,7 @@ private slots:
         access().setAuto(VCDID_Exposure, exposureAuto);
         sim::clearPropertyLog(Device);
         open();
-        QCOMPARE(log(), writes);
+        QCOMPARE(capturetest::propertyLog(Device), writes);
         QCOMPARE(m_window->windowTitle(), QString("Camera Properties"));
         QCOMPARE(m_window->size(), QSize(230, 410));
     }
@@ -101,7 +94,7 @@ private slots:
         QCOMPARE(slider("gainS")->value(), 20);   // clamped by the slider, not written back
         QCOMPARE(text("timeVL"), QString("33 ms"));
         QCOMPARE(text("rGainVL"), QString("1.00"));
-        QVERIFY(log().isEmpty());
+        QVERIFY(capturetest::propertyLog(Device).isEmpty());
         QVERIFY(slider("gainS")->isEnabled());
         QVERIFY(!slider("AETargetS")->isEnabled());
     }
@@ -129,7 +122,7 @@ private slots:
         open();
         sim::clearPropertyLog(Device);
         slider(sliderName.toLatin1())->setValue(value);
-        QCOMPARE(log(), QStringList{ write });
+        QCOMPARE(capturetest::propertyLog(Device), QStringList{ write });
         QCOMPARE(text(labelName.toLatin1()), shown);
     }
 
@@ -138,7 +131,7 @@ private slots:
         open();
         sim::clearPropertyLog(Device);
         find<QCheckBox>("autoWB")->setChecked(false);
-        QCOMPARE(log(), (QStringList{ "White Balance/Auto=0", "White Balance/White Balance Blue=83",
+        QCOMPARE(capturetest::propertyLog(Device), (QStringList{ "White Balance/Auto=0", "White Balance/White Balance Blue=83",
                             "White Balance/White Balance Red=64", "White Balance/White Balance Green=64" }));
         QCOMPARE(text("bGainVL"), QString("1.30"));
         QCOMPARE(text("rGainVL"), QString("1.00"));
@@ -150,7 +143,7 @@ private slots:
         QCOMPARE(m_waits, QList<int>{ 500 });
         QCOMPARE(slider("rGainS")->value(), 80);
         QCOMPARE(slider("bGainS")->value(), 48);
-        QCOMPARE(log(), QStringList{ "White Balance/One Push=1" });   // no write back
+        QCOMPARE(capturetest::propertyLog(Device), QStringList{ "White Balance/One Push=1" });   // no write back
 
         find<QCheckBox>("autoWB")->setChecked(true);
         QVERIFY(!find<QPushButton>("oneWb")->isEnabled());
@@ -164,14 +157,14 @@ private slots:
         open();
         sim::clearPropertyLog(Device);
         find<QCheckBox>("autoExposure")->setChecked(true);
-        QCOMPARE(log(), (QStringList{ "Exposure/Auto=1", "Gain/Auto=1" }));
+        QCOMPARE(capturetest::propertyLog(Device), (QStringList{ "Exposure/Auto=1", "Gain/Auto=1" }));
         QVERIFY(slider("AETargetS")->isEnabled());
         QVERIFY(!slider("timeS")->isEnabled());
         QVERIFY(!slider("gainS")->isEnabled());
         sim::clearPropertyLog(Device);
         find<QCheckBox>("autoExposure")->setChecked(false);
-        QCOMPARE(log().first(), QString("Exposure/Auto=0"));
-        QCOMPARE(log().last(), QString("Gain/Auto=0"));
+        QCOMPARE(capturetest::propertyLog(Device).first(), QString("Exposure/Auto=0"));
+        QCOMPARE(capturetest::propertyLog(Device).last(), QString("Gain/Auto=0"));
         QVERIFY(slider("timeS")->isEnabled());
     }
 
@@ -201,7 +194,7 @@ private slots:
         find<QCheckBox>("autoWB")->setChecked(true);
         sim::clearPropertyLog(Device);
         m_window->closeForm();
-        const QStringList writes = log();
+        const QStringList writes = capturetest::propertyLog(Device);
         const int time = writes.indexOf(QRegularExpression("Exposure/Value=.*"));
         QVERIFY(time >= 0);
         QVERIFY(writes.indexOf("Exposure/Auto=0") < time);
@@ -218,9 +211,9 @@ private slots:
         open();
         sim::clearPropertyLog(Device);
         m_window->closeForm();
-        for (const QString& w : log())
+        for (const QString& w : capturetest::propertyLog(Device))
             QVERIFY2(!w.contains("Red") && !w.contains("Blue") && !w.contains("Green"), qPrintable(w));
-        QVERIFY(log().contains("White Balance/Auto=1"));
+        QVERIFY(capturetest::propertyLog(Device).contains("White Balance/Auto=1"));
     }
 
     void missingParts()
@@ -237,7 +230,7 @@ private slots:
         QCOMPARE(slider("gGainS")->value(), 50);   // green is not read without blue
         sim::clearPropertyLog(Device);
         m_window->doDefault();
-        for (const QString& w : log())
+        for (const QString& w : capturetest::propertyLog(Device))
             QVERIFY2(!w.contains("Auto Reference"), qPrintable(w));
 
         sim::setThrowing(Device, VCDID_Gain, true);

@@ -138,18 +138,19 @@ private slots:
 
     void recordWindowLifeCycle()
     {
+        FakePrompts prompts;
         auto* controller = new TrackController;
         QSignalSpy destroyed(controller, &TrackController::destroyRecording);
         QSignalSpy done(controller, &TrackController::recordingDoneS);
         ShowWatch shows(controller);
         controller->initCamera(1);
         controller->startTracking();
-        controller->showRecordWindow("Capillaroscopy", true);
+        controller->showRecordWindow(QDir::tempPath(), false);
         QPointer<RecordWindow> first = controller->getRecordWindow();
         QVERIFY(first);
         QCOMPARE(first->windowTitle(), QString("Record Video"));
-        QCOMPARE(first->shownName, QString("Capillaroscopy"));
         QCOMPARE(shows.capturingAtShow, QList<bool>{ false });
+        QCOMPARE(first->folder(), QDir::tempPath());
         emit first->recordingDone("a", "b");
         QCOMPARE(done.count(), 1);
         QCOMPARE(done.first(), (QList<QVariant>{ "a", "b" }));
@@ -173,6 +174,7 @@ private slots:
 
     void removeRecordAnnouncesOnce()
     {
+        FakePrompts prompts;
         TrackController controller;
         QSignalSpy destroyed(&controller, &TrackController::destroyRecording);
         controller.showRecordWindow("/tmp", false);

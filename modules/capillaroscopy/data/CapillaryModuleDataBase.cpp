@@ -1,11 +1,11 @@
 #include "modules/capillaroscopy/data/CapillaryModuleDataBase.h"
 
+#include <QFileInfo>
+#include <QTextCodec>
+
 #include "framework/database/PatientDatabase.h"
 #include "framework/files/FileKinds.h"
 #include "framework/ui/Trace.h"
-
-#include <QFileInfo>
-#include <QTextCodec>
 
 CapillaryModuleDataBase::CapillaryModuleDataBase(PatientDatabase* database, QString tempFolder)
     : ModuleDataBase(tempFolder)

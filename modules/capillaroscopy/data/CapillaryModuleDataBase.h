@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/module/ModuleDataBase.h"
+#include <functional>
 
 #include <QByteArray>
 #include <QDateTime>
@@ -7,7 +7,8 @@
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
-#include <functional>
+
+#include "framework/module/ModuleDataBase.h"
 
 class PatientDatabase;
 

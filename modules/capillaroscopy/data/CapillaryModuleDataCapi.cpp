@@ -1,5 +1,8 @@
 #include "modules/capillaroscopy/data/CapillaryModuleDataCapi.h"
 
+#include <QDir>
+#include <QFile>
+
 #include "framework/files/CopyHelper.h"
 #include "framework/files/FileKinds.h"
 #include "framework/settings/Common.h"
@@ -7,9 +10,6 @@
 #include "modules/capillaroscopy/data/CaseInitials.h"
 #include "modules/capillaroscopy/data/FingerFlag.h"
 #include "modules/capillaroscopy/database/CapiDatabase.h"
-
-#include <QDir>
-#include <QFile>
 
 namespace {
 const char* const NewFinger = "R5";

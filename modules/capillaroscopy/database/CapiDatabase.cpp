@@ -1,10 +1,5 @@
 #include "modules/capillaroscopy/database/CapiDatabase.h"
 
-#include "framework/settings/AppSettings.h"
-#include "framework/settings/Common.h"
-#include "framework/ui/Prompts.h"
-#include "framework/ui/Trace.h"
-
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
@@ -13,6 +8,11 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
+
+#include "framework/settings/AppSettings.h"
+#include "framework/settings/Common.h"
+#include "framework/ui/Prompts.h"
+#include "framework/ui/Trace.h"
 
 namespace {
 const char* const BaseName = "CorvaneData";

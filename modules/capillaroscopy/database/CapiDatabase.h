@@ -1,10 +1,10 @@
 #pragma once
-#include "framework/database/PatientDatabase.h"
-
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include "framework/database/PatientDatabase.h"
 
 // The capillaroscopy case database "CorvaneData.dbb2" in the folder of the setting
 // "Capillaroscopy/databaseDir": cases, examinations, files with thumbnails, finger flags,

@@ -1,11 +1,11 @@
 #include "modules/capillaroscopy/history/DermoHistory.h"
 
-#include "framework/ui/Trace.h"
-#include "modules/capillaroscopy/history/DermoHistoryView.h"
-
 #include <QGuiApplication>
 #include <QScreen>
 #include <QVBoxLayout>
+
+#include "framework/ui/Trace.h"
+#include "modules/capillaroscopy/history/DermoHistoryView.h"
 
 DermoHistory::DermoHistory(QWidget* parent)
     : QWidget(parent)

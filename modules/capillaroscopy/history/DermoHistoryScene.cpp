@@ -1,12 +1,12 @@
 #include "modules/capillaroscopy/history/DermoHistoryScene.h"
 
-#include "framework/ui/Trace.h"
-
 #include <QFont>
 #include <QGraphicsItemGroup>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSimpleTextItem>
+
+#include "framework/ui/Trace.h"
 
 DermoHistoryScene::DermoHistoryScene(QObject* parent)
     : QGraphicsScene(parent)

@@ -1,15 +1,15 @@
 #include "modules/capillaroscopy/map/MapScene.h"
 
-#include "framework/ui/Trace.h"
-#include "modules/capillaroscopy/data/FingerFlag.h"
-#include "modules/capillaroscopy/resources/CapiResources.h"
-
 #include <QBrush>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsSceneMouseEvent>
 #include <QPen>
 #include <QPixmap>
+
+#include "framework/ui/Trace.h"
+#include "modules/capillaroscopy/data/FingerFlag.h"
+#include "modules/capillaroscopy/resources/CapiResources.h"
 
 const QStringList FingerOrder = {QStringLiteral("R5"), QStringLiteral("R4"), QStringLiteral("R3"),
     QStringLiteral("R2"), QStringLiteral("L2"), QStringLiteral("L3"), QStringLiteral("L4"), QStringLiteral("L5")};

@@ -1,9 +1,5 @@
 #include "modules/capillaroscopy/notes/CapiNotes.h"
 
-#include "framework/cases/TextEditNotes.h"
-#include "framework/ui/Prompts.h"
-#include "framework/ui/Trace.h"
-
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,6 +8,10 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include "framework/cases/TextEditNotes.h"
+#include "framework/ui/Prompts.h"
+#include "framework/ui/Trace.h"
 
 CapiNotes::CapiNotes(QWidget* parent)
     : QWidget(parent)

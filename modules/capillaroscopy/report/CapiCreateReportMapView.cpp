@@ -1,15 +1,15 @@
 #include "modules/capillaroscopy/report/CapiCreateReportMapView.h"
 
-#include "framework/ui/Trace.h"
-#include "modules/capillaroscopy/data/FingerFlag.h"
-#include "modules/capillaroscopy/map/MapScene.h"
-#include "modules/capillaroscopy/resources/CapiResources.h"
-
 #include <QGraphicsEllipseItem>
 #include <QGraphicsScene>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QWheelEvent>
+
+#include "framework/ui/Trace.h"
+#include "modules/capillaroscopy/data/FingerFlag.h"
+#include "modules/capillaroscopy/map/MapScene.h"
+#include "modules/capillaroscopy/resources/CapiResources.h"
 
 CapiCreateReportMapView::CapiCreateReportMapView()
     : m_scene(new QGraphicsScene)

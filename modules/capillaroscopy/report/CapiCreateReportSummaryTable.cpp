@@ -1,9 +1,9 @@
 #include "modules/capillaroscopy/report/CapiCreateReportSummaryTable.h"
 
-#include "framework/ui/Trace.h"
-
 #include <QTextCursor>
 #include <QTextTable>
+
+#include "framework/ui/Trace.h"
 
 namespace {
 const int TableRows[] = {2, 3, 5, 6, 8, 9, 10, 11, 12};

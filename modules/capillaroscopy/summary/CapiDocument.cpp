@@ -1,8 +1,5 @@
 #include "modules/capillaroscopy/summary/CapiDocument.h"
 
-#include "framework/ui/Trace.h"
-#include "modules/capillaroscopy/map/MapScene.h"
-
 #include <QAction>
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -11,6 +8,9 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include "framework/ui/Trace.h"
+#include "modules/capillaroscopy/map/MapScene.h"
 
 namespace {
 const char* const Formula = "CSURI Index: M x D / N<sup>2</sup> = ";

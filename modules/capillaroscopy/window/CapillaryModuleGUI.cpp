@@ -1,12 +1,5 @@
 #include "modules/capillaroscopy/window/CapillaryModuleGUI.h"
 
-#include "framework/audio/AudioInput.h"
-#include "framework/module/PicFolderModule.h"
-#include "framework/ui/Trace.h"
-#include "modules/capillaroscopy/history/DermoHistory.h"
-#include "modules/capillaroscopy/map/MapScene.h"
-#include "modules/capillaroscopy/resources/CapiResources.h"
-
 #include <QAction>
 #include <QGraphicsView>
 #include <QGroupBox>
@@ -17,6 +10,13 @@
 #include <QRadioButton>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include "framework/audio/AudioInput.h"
+#include "framework/module/PicFolderModule.h"
+#include "framework/ui/Trace.h"
+#include "modules/capillaroscopy/history/DermoHistory.h"
+#include "modules/capillaroscopy/map/MapScene.h"
+#include "modules/capillaroscopy/resources/CapiResources.h"
 
 CapillaryModuleGUI::CapillaryModuleGUI(QWidget* parent, QString tempFolder)
     : ModuleBaseGUI(tempFolder, parent)

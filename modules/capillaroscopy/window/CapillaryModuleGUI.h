@@ -1,9 +1,9 @@
 #pragma once
-#include "framework/module/ModuleBaseGUI.h"
-
 #include <QList>
 #include <QPointer>
 #include <QString>
+
+#include "framework/module/ModuleBaseGUI.h"
 
 class DermoHistory;
 class MapScene;

@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTextDocument>
 #include <QTextTable>
@@ -250,6 +251,35 @@ private slots:
         QVERIFY(second.contains("Jane Doe - 2014-05-03 - 2"));
         QVERIFY(pageText(pdfPath(), 3).contains("Finger Three, No Magnification"));
         QVERIFY(pageText(pdfPath(), 3).contains("Jane Doe - 2014-05-03 - 3"));
+    }
+
+    // A camera picture goes into the PDF at the resolution the page prints (300 dpi), on the
+    // first page and on its own page, not with its 5 megapixels.
+    void picturesAtPrintSize()
+    {
+        TestReport report;
+        auto* cell = new CreateReportImageView(0, 1.0, 140, 105);
+        report.bodyLayout->addWidget(cell);
+        report.imageCells << cell;
+        QPixmap camera(2592, 1944);
+        camera.fill(Qt::darkCyan);
+        cell->addPixmap(camera, "Finger One", "F1", 0);
+        cell->addTextFile(resultsText({}));
+        writePdf(report, pdfPath());
+        QSet<int> pages;
+        for (const QString& line : run("pdfimages", {"-list", pdfPath()}).split('\n')) {
+            // page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio
+            const QStringList f = line.simplified().split(' ');
+            bool isRow = false;
+            const int page = f.value(0).toInt(&isRow);
+            if (!isRow || f.size() < 14)
+                continue;
+            pages << page;
+            // At most the printable area of A4 at 300 dpi, 7.27 x 11.03 inches, and no finer.
+            QVERIFY2(f[3].toInt() <= 2181 && f[4].toInt() <= 3309, qPrintable(line));
+            QVERIFY2(f[12].toInt() <= 301 && f[13].toInt() <= 301, qPrintable(line));
+        }
+        QCOMPARE(pages, (QSet<int>{1, 2}));
     }
 
     void captionInfo()

@@ -1,12 +1,12 @@
 #include "tests/modules/capillaroscopy/CapiFixtures.h"
 
-#include "framework/settings/AppSettings.h"
-
 #include <QBuffer>
 #include <QImage>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
+
+#include "framework/settings/AppSettings.h"
 
 namespace capi {
 

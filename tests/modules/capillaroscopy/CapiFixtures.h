@@ -1,10 +1,11 @@
 #pragma once
+#include <functional>
+
 #include <QByteArray>
 #include <QColor>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariantList>
-#include <functional>
 
 class QTemporaryDir;
 

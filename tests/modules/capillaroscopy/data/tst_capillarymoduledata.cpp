@@ -1,5 +1,7 @@
 #include "modules/capillaroscopy/data/CapillaryModuleDataCapi.h"
 
+#include <QDir>
+
 #include "framework/database/sql/SqlCipherDriver.h"
 #include "modules/capillaroscopy/data/FingerFlag.h"
 #include "modules/capillaroscopy/database/CapiDatabase.h"
@@ -9,8 +11,6 @@
 #include "tests/support/TestCaseDatabase.h"
 #include "tests/support/TestHelpers.h"
 #include "tests/support/TestMain.h"
-
-#include <QDir>
 
 using namespace capi;
 

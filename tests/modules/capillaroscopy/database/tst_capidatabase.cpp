@@ -1,5 +1,11 @@
 #include "modules/capillaroscopy/database/CapiDatabase.h"
 
+#include <QDir>
+#include <QImage>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+
 #include "framework/database/sql/SqlCipherDriver.h"
 #include "framework/settings/AppSettings.h"
 #include "tests/modules/capillaroscopy/CapiFixtures.h"
@@ -7,12 +13,6 @@
 #include "tests/support/SettingsSandbox.h"
 #include "tests/support/TestHelpers.h"
 #include "tests/support/TestMain.h"
-
-#include <QDir>
-#include <QImage>
-#include <QSqlQuery>
-#include <QSqlQueryModel>
-#include <QSqlRecord>
 
 using namespace capi;
 

@@ -1,14 +1,14 @@
 #include "modules/capillaroscopy/database/CapiDatabase.h"
 
+#include <QImage>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+
 #include "framework/database/sql/SqlCipherDriver.h"
 #include "tests/modules/capillaroscopy/CapiFixtures.h"
 #include "tests/support/FakePrompts.h"
 #include "tests/support/SettingsSandbox.h"
 #include "tests/support/TestMain.h"
-
-#include <QImage>
-#include <QSqlQuery>
-#include <QSqlQueryModel>
 
 using namespace capi;
 

@@ -1,10 +1,10 @@
 #include "modules/capillaroscopy/map/MapScene.h"
 
-#include "tests/imaging/support/SceneEvents.h"
-#include "tests/support/TestMain.h"
-
 #include <QGraphicsEllipseItem>
 #include <QSignalSpy>
+
+#include "tests/imaging/support/SceneEvents.h"
+#include "tests/support/TestMain.h"
 
 namespace {
 using Hover = QPair<int, QString>;

@@ -1,10 +1,5 @@
 #include "modules/capillaroscopy/notes/CapiNotes.h"
 
-#include "framework/cases/TextEditNotes.h"
-#include "tests/support/FakePrompts.h"
-#include "tests/support/SettingsSandbox.h"
-#include "tests/support/TestMain.h"
-
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -12,6 +7,11 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
+
+#include "framework/cases/TextEditNotes.h"
+#include "tests/support/FakePrompts.h"
+#include "tests/support/SettingsSandbox.h"
+#include "tests/support/TestMain.h"
 
 namespace {
 const QStringList Record = {"notes", "anamnesis", "status", "actions", "Dr. X"};

@@ -1,10 +1,10 @@
 #include "modules/capillaroscopy/report/CapiCreateReportMapView.h"
-#include "modules/capillaroscopy/report/CapiCreateReportSummaryTable.h"
-
-#include "tests/support/TestMain.h"
 
 #include <QGraphicsEllipseItem>
 #include <QTextTable>
+
+#include "modules/capillaroscopy/report/CapiCreateReportSummaryTable.h"
+#include "tests/support/TestMain.h"
 
 namespace {
 QList<QGraphicsEllipseItem*> markers(CapiCreateReportMapView& view)

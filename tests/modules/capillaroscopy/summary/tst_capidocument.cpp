@@ -1,14 +1,14 @@
 #include "modules/capillaroscopy/summary/CapiDocument.h"
 
-#include "modules/capillaroscopy/map/MapScene.h"
-#include "modules/capillaroscopy/summary/SummaryForm.h"
-#include "tests/support/TestMain.h"
-
 #include <QFormBuilder>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTimer>
+
+#include "modules/capillaroscopy/map/MapScene.h"
+#include "modules/capillaroscopy/summary/SummaryForm.h"
+#include "tests/support/TestMain.h"
 
 namespace {
 const QStringList Rows = {"density1", "density2", "background1", "background2", "morphology1", "morphology2",

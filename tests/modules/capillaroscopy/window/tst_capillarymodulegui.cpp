@@ -1,14 +1,5 @@
 #include "modules/capillaroscopy/window/CapillaryModuleGUI.h"
 
-#include "framework/module/PicFolderModule.h"
-#include "modules/capillaroscopy/history/DermoHistory.h"
-#include "modules/capillaroscopy/history/DermoHistoryScene.h"
-#include "modules/capillaroscopy/history/DermoHistoryView.h"
-#include "modules/capillaroscopy/map/MapScene.h"
-#include "tests/imaging/support/SceneEvents.h"
-#include "tests/support/SettingsSandbox.h"
-#include "tests/support/TestMain.h"
-
 #include <QAction>
 #include <QComboBox>
 #include <QGraphicsPixmapItem>
@@ -24,6 +15,17 @@
 #include <QSignalSpy>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include "framework/audio/AudioSampleConverter.h"
+#include "framework/module/PicFolderModule.h"
+#include "modules/capillaroscopy/history/DermoHistory.h"
+#include "modules/capillaroscopy/history/DermoHistoryScene.h"
+#include "modules/capillaroscopy/history/DermoHistoryView.h"
+#include "modules/capillaroscopy/map/MapScene.h"
+#include "tests/imaging/support/SceneEvents.h"
+#include "tests/support/FakeAudioSource.h"
+#include "tests/support/SettingsSandbox.h"
+#include "tests/support/TestMain.h"
 
 namespace {
 QPixmap thumbnail()
@@ -48,17 +50,21 @@ class TestCapillaryModuleGUI : public QObject
 {
     Q_OBJECT
     SettingsSandbox* m_sandbox = nullptr;
+    FakeAudioSource* m_audio = nullptr;
     QTemporaryDir* m_folder = nullptr;
 
 private slots:
+    void initTestCase() { qRegisterMetaType<QAction*>(); }
     void init()
     {
         m_sandbox = new SettingsSandbox;
+        m_audio = new FakeAudioSource(AudioSampleConverter::noteFormat());
         m_folder = new QTemporaryDir;
     }
     void cleanup()
     {
         delete m_folder;
+        delete m_audio;
         delete m_sandbox;
     }
 

@@ -1,0 +1,387 @@
+#include "camerasdk/RowKernels.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define VANTACAM_HAS_AVX2_PATH 1
+#define VANTACAM_AVX2 __attribute__((target("avx2")))
+#else
+#define VANTACAM_HAS_AVX2_PATH 0
+#endif
+
+void ShuffleTable::prepare(const uint8_t* table)
+{
+    for (int k = 0; k < 16; ++k)
+        for (int j = 0; j < 16; ++j) {
+            uint8_t v = table[16 * k + j];
+            if (k % 8 != 0)
+                v ^= table[16 * (k - 1) + j];
+            part[k][j] = v;
+            part[k][j + 16] = v;
+        }
+}
+
+void LastTables::prepare(const uint8_t* blueTable, const uint8_t* greenTable, const uint8_t* redTable)
+{
+    blue = blueTable;
+    green = greenTable;
+    red = redTable;
+    shuffleBlue.prepare(blueTable);
+    shuffleGreen.prepare(greenTable);
+    shuffleRed.prepare(redTable);
+}
+
+namespace {
+
+// Interior of a raw row into planes, written so the compiler can vectorise it: green-red rows
+// have green at even x and red at odd x, blue-green rows blue at even x and green at odd x.
+inline __attribute__((always_inline)) void
+demosaicPlanesBody(const uint8_t* raw, int width, int height, int y, uint8_t* __restrict B, uint8_t* __restrict G,
+                   uint8_t* __restrict R)
+{
+    const size_t n = static_cast<size_t>(width);
+    if (y <= 0 || y >= height - 1 || width < 3) {
+        std::memset(B, 0, n);
+        std::memset(G, 0, n);
+        std::memset(R, 0, n);
+        return;
+    }
+    const uint8_t* __restrict row = raw + static_cast<size_t>(y) * width;
+    const uint8_t* __restrict up = row - width;
+    const uint8_t* __restrict down = row + width;
+    const int pairs = (width - 2) / 2; // x = 2j + 1 and 2j + 2, both interior
+    if ((y & 1) == 0) {
+        for (int j = 0; j < pairs; ++j) {
+            const int x = 2 * j + 1; // red site, then green at x + 1
+            B[x] = static_cast<uint8_t>((up[x - 1] + up[x + 1] + down[x - 1] + down[x + 1]) >> 2);
+            G[x] = static_cast<uint8_t>((up[x] + down[x] + row[x - 1] + row[x + 1]) >> 2);
+            R[x] = row[x];
+            B[x + 1] = static_cast<uint8_t>((up[x + 1] + down[x + 1]) >> 1);
+            G[x + 1] = static_cast<uint8_t>((row[x + 1] + up[x + 2]) >> 1);
+            R[x + 1] = static_cast<uint8_t>((row[x] + row[x + 2]) >> 1);
+        }
+    } else {
+        for (int j = 0; j < pairs; ++j) {
+            const int x = 2 * j + 1; // green site, then blue at x + 1
+            B[x] = static_cast<uint8_t>((row[x - 1] + row[x + 1]) >> 1);
+            G[x] = static_cast<uint8_t>((row[x] + up[x + 1]) >> 1);
+            R[x] = static_cast<uint8_t>((up[x] + down[x]) >> 1);
+            B[x + 1] = row[x + 1];
+            G[x + 1] = static_cast<uint8_t>((up[x + 1] + down[x + 1] + row[x] + row[x + 2]) >> 2);
+            R[x + 1] = static_cast<uint8_t>((up[x] + up[x + 2] + down[x] + down[x + 2]) >> 2);
+        }
+    }
+    if (width % 2 == 1) { // odd width: one interior pixel left over, at x = width - 2
+        const int x = width - 2;
+        if ((y & 1) == 0) { // x odd: red site
+            B[x] = static_cast<uint8_t>((up[x - 1] + up[x + 1] + down[x - 1] + down[x + 1]) >> 2);
+            G[x] = static_cast<uint8_t>((up[x] + down[x] + row[x - 1] + row[x + 1]) >> 2);
+            R[x] = row[x];
+        } else { // x odd: green site
+            B[x] = static_cast<uint8_t>((row[x - 1] + row[x + 1]) >> 1);
+            G[x] = static_cast<uint8_t>((row[x] + up[x + 1]) >> 1);
+            R[x] = static_cast<uint8_t>((up[x] + down[x]) >> 1);
+        }
+    }
+    B[0] = G[0] = R[0] = 0;
+    B[width - 1] = G[width - 1] = R[width - 1] = 0;
+}
+
+// The gains as arithmetic rather than table lookups, so the whole step vectorises: with a gain
+// of at most 16320 the product fits 32 bits and min(255, (v × gain) >> 6) is the table's byte.
+inline __attribute__((always_inline)) void
+colorPlanesBody(int width, const uint8_t* __restrict B, const uint8_t* __restrict G, const uint8_t* __restrict R,
+                const ColorStep& step, uint8_t* __restrict oB, uint8_t* __restrict oG, uint8_t* __restrict oR)
+{
+    const uint32_t gr = step.gainRed, gg = step.gainGreen, gb = step.gainBlue;
+    const int32_t k0 = step.k[0], k1 = step.k[1], k2 = step.k[2], k3 = step.k[3], k4 = step.k[4], k5 = step.k[5],
+                  k6 = step.k[6], k7 = step.k[7], k8 = step.k[8];
+    for (int x = 0; x < width; ++x) {
+        const int32_t r = int32_t(std::min<uint32_t>(255u, (R[x] * gr) >> 6));
+        const int32_t g = int32_t(std::min<uint32_t>(255u, (G[x] * gg) >> 6));
+        const int32_t b = int32_t(std::min<uint32_t>(255u, (B[x] * gb) >> 6));
+        int32_t nr = (k0 * r + k1 * g + k2 * b) >> 14;
+        int32_t ng = (k3 * r + k4 * g + k5 * b) >> 14;
+        int32_t nb = (k6 * r + k7 * g + k8 * b) >> 14;
+        nr = nr < 0 ? 0 : (nr > 255 ? 255 : nr);
+        ng = ng < 0 ? 0 : (ng > 255 ? 255 : ng);
+        nb = nb < 0 ? 0 : (nb > 255 ? 255 : nb);
+        oR[x] = static_cast<uint8_t>(nr);
+        oG[x] = static_cast<uint8_t>(ng);
+        oB[x] = static_cast<uint8_t>(nb);
+    }
+}
+
+inline __attribute__((always_inline)) void
+monoPlanesBody(int width, const uint8_t* __restrict B, const uint8_t* __restrict G, const uint8_t* __restrict R,
+               uint8_t* __restrict Y)
+{
+    for (int x = 0; x < width; ++x)
+        Y[x] = static_cast<uint8_t>(((8432 * R[x] + 16425 * G[x] + 3176 * B[x]) >> 15) + 16);
+}
+
+template <bool Mirror>
+void toneInterleavePlain(int width, const uint8_t* B, const uint8_t* G, const uint8_t* R, const LastTables& last,
+                         uint8_t* dst)
+{
+    uint8_t* q = Mirror ? dst + 3 * (width - 1) : dst;
+    const ptrdiff_t step = Mirror ? -3 : 3;
+    for (int x = 0; x < width; ++x, q += step) {
+        const uint8_t b = last.blue[B[x]], g = last.green[G[x]], r = last.red[R[x]];
+        q[0] = b;
+        q[1] = g;
+        q[2] = r;
+    }
+}
+
+void toneInterleavePlainEither(int width, const uint8_t* B, const uint8_t* G, const uint8_t* R,
+                               const LastTables& last, bool mirror, uint8_t* dst)
+{
+    if (mirror)
+        toneInterleavePlain<true>(width, B, G, R, last, dst);
+    else
+        toneInterleavePlain<false>(width, B, G, R, last, dst);
+}
+
+// The loops that vectorise by themselves are compiled twice: for AVX2 and for the x86-64
+// baseline. A plain check picks one, rather than ifunc clones, whose resolvers run before
+// sanitizer runtimes start.
+template <int Variant>
+void demosaicPlanesFor(const uint8_t* raw, int width, int height, int y, uint8_t* B, uint8_t* G, uint8_t* R)
+{
+    demosaicPlanesBody(raw, width, height, y, B, G, R);
+}
+template <int Variant>
+void colorPlanesFor(int width, const uint8_t* B, const uint8_t* G, const uint8_t* R, const ColorStep& step,
+                    uint8_t* oB, uint8_t* oG, uint8_t* oR)
+{
+    colorPlanesBody(width, B, G, R, step, oB, oG, oR);
+}
+template <int Variant>
+void monoPlanesFor(int width, const uint8_t* B, const uint8_t* G, const uint8_t* R, uint8_t* Y)
+{
+    monoPlanesBody(width, B, G, R, Y);
+}
+
+const RowKernels plainKernels{demosaicPlanesFor<0>, colorPlanesFor<0>, monoPlanesFor<0>, toneInterleavePlainEither};
+
+#if VANTACAM_HAS_AVX2_PATH
+template <>
+VANTACAM_AVX2 void demosaicPlanesFor<1>(const uint8_t* raw, int width, int height, int y, uint8_t* B, uint8_t* G,
+                                        uint8_t* R)
+{
+    demosaicPlanesBody(raw, width, height, y, B, G, R);
+}
+template <>
+VANTACAM_AVX2 void colorPlanesFor<1>(int width, const uint8_t* B, const uint8_t* G, const uint8_t* R,
+                                     const ColorStep& step, uint8_t* oB, uint8_t* oG, uint8_t* oR)
+{
+    colorPlanesBody(width, B, G, R, step, oB, oG, oR);
+}
+template <>
+VANTACAM_AVX2 void monoPlanesFor<1>(int width, const uint8_t* B, const uint8_t* G, const uint8_t* R, uint8_t* Y)
+{
+    monoPlanesBody(width, B, G, R, Y);
+}
+
+// One output channel of 16 pixels from the three pairs of colourPlanesAvx2: 32-bit sums, the
+// shift by 14, and back to 16 bits (saturated) in pixel order.
+VANTACAM_AVX2 inline __m256i colorChannel16(const __m256i (&pairs)[6], const __m256i (&k)[3])
+{
+    const __m256i first = _mm256_add_epi32(
+        _mm256_add_epi32(_mm256_madd_epi16(pairs[0], k[0]), _mm256_madd_epi16(pairs[2], k[1])),
+        _mm256_madd_epi16(pairs[4], k[2]));
+    const __m256i second = _mm256_add_epi32(
+        _mm256_add_epi32(_mm256_madd_epi16(pairs[1], k[0]), _mm256_madd_epi16(pairs[3], k[1])),
+        _mm256_madd_epi16(pairs[5], k[2]));
+    return _mm256_packs_epi32(_mm256_srai_epi32(first, 14), _mm256_srai_epi32(second, 14));
+}
+
+// Two 16-bit coefficients for one multiply-add: low half times the pair's first value.
+inline int32_t coefficientPair(int32_t first, int32_t second)
+{
+    return int32_t(uint32_t(uint16_t(first)) | (uint32_t(uint16_t(second)) << 16));
+}
+
+// The colour step 16 pixels at a time in 16-bit lanes, with the same integers as the plain
+// form. Gains: (v << 8) x (gain << 2) >> 16 is (v x gain) >> 6 for gains up to 16383. Matrix:
+// each coefficient splits into k = 128 hi + lo with lo in 0..127, and with v << 7 an output
+// channel's sum k0 r + k1 g + k2 b is six 16-bit products added pairwise by three
+// multiply-adds: (r << 7, g << 7) x (hi0, hi1), (b << 7, r) x (hi2, lo0), (g, b) x (lo1, lo2).
+// A coefficient of 2^21 or more, which no saturation and colour matrix of the camera come near,
+// leaves the frame to the 32-bit form.
+VANTACAM_AVX2 void colorPlanesAvx2(int width, const uint8_t* B, const uint8_t* G, const uint8_t* R,
+                                   const ColorStep& step, uint8_t* oB, uint8_t* oG, uint8_t* oR)
+{
+    constexpr int32_t limit = 1 << 21;
+    for (int32_t k : step.k)
+        if (k <= -limit || k >= limit) {
+            colorPlanesFor<1>(width, B, G, R, step, oB, oG, oR);
+            return;
+        }
+    __m256i k[3][3];
+    for (int out = 0; out < 3; ++out) {
+        const int32_t* c = step.k + 3 * out; // red, green, blue inputs
+        const auto hi = [](int32_t v) { return v >> 7; };
+        const auto lo = [](int32_t v) { return v & 127; };
+        k[out][0] = _mm256_set1_epi32(coefficientPair(hi(c[0]), hi(c[1])));
+        k[out][1] = _mm256_set1_epi32(coefficientPair(hi(c[2]), lo(c[0])));
+        k[out][2] = _mm256_set1_epi32(coefficientPair(lo(c[1]), lo(c[2])));
+    }
+    const __m256i gainR = _mm256_set1_epi16(int16_t(step.gainRed << 2));
+    const __m256i gainG = _mm256_set1_epi16(int16_t(step.gainGreen << 2));
+    const __m256i gainB = _mm256_set1_epi16(int16_t(step.gainBlue << 2));
+    const __m256i max = _mm256_set1_epi16(255);
+
+    int x = 0;
+    for (; x + 16 <= width; x += 16) {
+        const __m256i r = _mm256_min_epu16(
+            _mm256_mulhi_epu16(_mm256_slli_epi16(_mm256_cvtepu8_epi16(_mm_loadu_si128(
+                                                     reinterpret_cast<const __m128i*>(R + x))), 8),
+                               gainR),
+            max);
+        const __m256i g = _mm256_min_epu16(
+            _mm256_mulhi_epu16(_mm256_slli_epi16(_mm256_cvtepu8_epi16(_mm_loadu_si128(
+                                                     reinterpret_cast<const __m128i*>(G + x))), 8),
+                               gainG),
+            max);
+        const __m256i b = _mm256_min_epu16(
+            _mm256_mulhi_epu16(_mm256_slli_epi16(_mm256_cvtepu8_epi16(_mm_loadu_si128(
+                                                     reinterpret_cast<const __m128i*>(B + x))), 8),
+                               gainB),
+            max);
+        const __m256i r7 = _mm256_slli_epi16(r, 7), g7 = _mm256_slli_epi16(g, 7), b7 = _mm256_slli_epi16(b, 7);
+        // Unpacking takes pixels 0-3 and 8-11 first, 4-7 and 12-15 second; packing the two
+        // halves' sums back puts them in order again.
+        const __m256i pairs[6] = {_mm256_unpacklo_epi16(r7, g7), _mm256_unpackhi_epi16(r7, g7),
+                                  _mm256_unpacklo_epi16(b7, r),  _mm256_unpackhi_epi16(b7, r),
+                                  _mm256_unpacklo_epi16(g, b),   _mm256_unpackhi_epi16(g, b)};
+        const __m256i nr = colorChannel16(pairs, k[0]);
+        const __m256i ng = colorChannel16(pairs, k[1]);
+        const __m256i nb = colorChannel16(pairs, k[2]);
+        // Saturating to bytes is the clamp to 0..255.
+        const __m256i rg = _mm256_permute4x64_epi64(_mm256_packus_epi16(nr, ng), 0xD8);
+        const __m256i bb = _mm256_permute4x64_epi64(_mm256_packus_epi16(nb, nb), 0xD8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(oR + x), _mm256_castsi256_si128(rg));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(oG + x), _mm256_extracti128_si256(rg, 1));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(oB + x), _mm256_castsi256_si128(bb));
+    }
+    if (x < width)
+        colorPlanesFor<1>(width - x, B + x, G + x, R + x, step, oB + x, oG + x, oR + x);
+}
+
+// 32 table lookups at once. A byte shuffle reads 16 entries and gives 0 where the index has
+// its top bit set; with index x - 16k it reaches part k exactly for the bytes x in
+// [16k, 16k + 127] (mod 256). So over k = 0..7 a byte below 128 meets parts 0 to x / 16, whose
+// XOR is its own row of the table, and over k = 8..15 a byte from 128 up meets parts 8 to x / 16
+// likewise; the top bit of x says which of the two sums holds its entry.
+VANTACAM_AVX2 inline __m256i lookup32(__m256i x, const ShuffleTable& table)
+{
+    const __m256i sixteen = _mm256_set1_epi8(16);
+    __m256i index = x;
+    __m256i low = _mm256_setzero_si256();
+    __m256i high = _mm256_setzero_si256();
+    for (int k = 0; k < 8; ++k) {
+        const __m256i part = _mm256_load_si256(reinterpret_cast<const __m256i*>(table.part[k]));
+        low = _mm256_xor_si256(low, _mm256_shuffle_epi8(part, index));
+        index = _mm256_sub_epi8(index, sixteen);
+    }
+    for (int k = 8; k < 16; ++k) {
+        const __m256i part = _mm256_load_si256(reinterpret_cast<const __m256i*>(table.part[k]));
+        high = _mm256_xor_si256(high, _mm256_shuffle_epi8(part, index));
+        index = _mm256_sub_epi8(index, sixteen);
+    }
+    return _mm256_blendv_epi8(low, high, x);
+}
+
+// Shuffle masks that spread 16 pixels of the blue, green and red planes over 48 output bytes:
+// [16-byte output block][plane], 0x80 where the byte comes from another plane. The mirrored
+// set takes the 16 pixels in reverse order.
+struct InterleaveMasks
+{
+    alignas(16) uint8_t m[3][3][16];
+};
+
+constexpr InterleaveMasks interleaveMasks(bool mirror)
+{
+    InterleaveMasks masks{};
+    for (int block = 0; block < 3; ++block)
+        for (int plane = 0; plane < 3; ++plane)
+            for (int i = 0; i < 16; ++i) {
+                const int n = 16 * block + i, pixel = n / 3;
+                masks.m[block][plane][i] = n % 3 == plane ? uint8_t(mirror ? 15 - pixel : pixel) : uint8_t(0x80);
+            }
+    return masks;
+}
+
+constexpr InterleaveMasks forwardMasks = interleaveMasks(false);
+constexpr InterleaveMasks mirroredMasks = interleaveMasks(true);
+
+VANTACAM_AVX2 inline void interleave16(__m128i b, __m128i g, __m128i r, const InterleaveMasks& masks, uint8_t* dst)
+{
+    for (int block = 0; block < 3; ++block) {
+        const __m128i* mask = reinterpret_cast<const __m128i*>(masks.m[block]);
+        const __m128i bytes = _mm_or_si128(
+            _mm_or_si128(_mm_shuffle_epi8(b, _mm_load_si128(mask)), _mm_shuffle_epi8(g, _mm_load_si128(mask + 1))),
+            _mm_shuffle_epi8(r, _mm_load_si128(mask + 2)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 16 * block), bytes);
+    }
+}
+
+VANTACAM_AVX2 void toneInterleaveAvx2(int width, const uint8_t* B, const uint8_t* G, const uint8_t* R,
+                                      const LastTables& last, bool mirror, uint8_t* dst)
+{
+    const InterleaveMasks& masks = mirror ? mirroredMasks : forwardMasks;
+    int x = 0;
+    for (; x + 32 <= width; x += 32) {
+        const __m256i b = lookup32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(B + x)), last.shuffleBlue);
+        const __m256i g = lookup32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(G + x)), last.shuffleGreen);
+        const __m256i r = lookup32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(R + x)), last.shuffleRed);
+        // Mirrored, the 16 pixels from x on end where pixel x would start.
+        const size_t first = static_cast<size_t>(mirror ? width - x - 16 : x);
+        const size_t second = static_cast<size_t>(mirror ? width - x - 32 : x + 16);
+        interleave16(_mm256_castsi256_si128(b), _mm256_castsi256_si128(g), _mm256_castsi256_si128(r), masks,
+                     dst + 3 * first);
+        interleave16(_mm256_extracti128_si256(b, 1), _mm256_extracti128_si256(g, 1), _mm256_extracti128_si256(r, 1),
+                     masks, dst + 3 * second);
+    }
+    if (x == width)
+        return;
+    // The last pixels one at a time; mirrored, they fill the start of the row.
+    if (mirror)
+        toneInterleavePlain<true>(width - x, B + x, G + x, R + x, last, dst);
+    else
+        toneInterleavePlain<false>(width - x, B + x, G + x, R + x, last, dst + 3 * static_cast<size_t>(x));
+}
+
+const RowKernels avx2Kernels{demosaicPlanesFor<1>, colorPlanesAvx2, monoPlanesFor<1>, toneInterleaveAvx2};
+#endif
+
+} // namespace
+
+const RowKernels& PlainRowKernels()
+{
+    return plainKernels;
+}
+
+const RowKernels* Avx2RowKernels()
+{
+#if VANTACAM_HAS_AVX2_PATH
+    static const bool available = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return available ? &avx2Kernels : nullptr;
+#else
+    return nullptr;
+#endif
+}
+
+const RowKernels& CurrentRowKernels()
+{
+    const RowKernels* avx2 = Avx2RowKernels();
+    return avx2 ? *avx2 : plainKernels;
+}

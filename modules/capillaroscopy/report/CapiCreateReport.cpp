@@ -1,0 +1,276 @@
+#include "modules/capillaroscopy/report/CapiCreateReport.h"
+
+#include <cmath>
+
+#include <QGraphicsLineItem>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+#include "framework/report/ClickableLabel.h"
+#include "framework/report/CreateReportImageView.h"
+#include "framework/report/CreateReportView.h"
+#include "framework/ui/Trace.h"
+#include "modules/capillaroscopy/report/CapiCreateReportMapView.h"
+#include "modules/capillaroscopy/report/CapiCreateReportSummaryTable.h"
+#include "modules/capillaroscopy/report/CapiCreateReportTable.h"
+
+namespace {
+const char* const WhiteBox = "background: white; border: 0px";
+// Page units the lower block leaves for the case table on the first page, and the room
+// on a page of its own when the first page is split.
+constexpr int CaseTableRoom = 250;
+constexpr int CaseTablePageRoom = 760;
+
+// The line and its label under a printed name or a signature.
+QGraphicsScene* signatureLine(const QString& label, QObject* owner)
+{
+    auto* scene = new QGraphicsScene(owner);
+    QPen pen(Qt::black, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    scene->addLine(0, 20, 180, 20, pen);
+    QGraphicsSimpleTextItem* text = scene->addSimpleText(label);
+    text->setPos(10, 21);
+    // A label (or its translation) wider than the box is narrowed to fit it.
+    const qreal room = 200 - 10 - 2;
+    if (text->boundingRect().width() > room)
+        text->setScale(room / text->boundingRect().width());
+    return scene;
+}
+
+CreateReportView* signatureView(QGraphicsScene* scene)
+{
+    auto* view = new CreateReportView(scene, nullptr);
+    view->setFixedSize(200, 50);
+    // The box shows its own 200 x 50 units at every zoom; nothing scrolls it sideways.
+    view->setSceneRect(0, 0, 200, 50);
+    view->setStyleSheet(QString::fromLatin1(WhiteBox));
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return view;
+}
+}
+
+CapiCreateReport::CapiCreateReport()
+{
+    CV_TRACE();
+    m_table = new CapiCreateReportTable;
+    m_summary = new CapiCreateReportSummaryTable;
+    m_map = new CapiCreateReportMapView;
+    m_freeSlot = new ClickableLabel(1.0, 300, 200);
+
+    m_nameScene = signatureLine(tr("Printed name of Physician"), this);
+    QFont nameFont(QStringLiteral("Calibri"), 10);
+    nameFont.setWeight(75);
+    m_nameText = m_nameScene->addSimpleText(QStringLiteral(" "), nameFont);
+    m_nameText->setPos(5, 5);
+    m_nameView = signatureView(m_nameScene);
+    m_signatureScene = signatureLine(tr("Signature of Physician"), this);
+    QPixmap blank(180, 14);
+    blank.fill(Qt::white);
+    m_signatureScene->addPixmap(blank)->setPos(5, 5);
+    m_signatureView = signatureView(m_signatureScene);
+
+    headerLayout->addWidget(m_table);
+
+    auto* topRow = new QHBoxLayout;
+    topRow->setSpacing(0);
+    topRow->setContentsMargins(0, 0, 0, 0);
+    topRow->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    topRow->addWidget(m_map);
+    topRow->addWidget(m_freeSlot);
+    bodyLayout->addLayout(topRow);
+    bodyLayout->addSpacing(50);
+
+    auto* grid = new QGridLayout;
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setAlignment(Qt::AlignTop);
+    for (int i = 0; i < 8; ++i) {
+        auto* cell = new CreateReportImageView(i, 1.0, 150, 112);
+        imageCells.append(cell);
+        grid->addWidget(cell, i / 4, i % 4);
+        connect(cell, QOverload<QString>::of(&CreateReportImageView::mouseReleased), this,
+            &CapiCreateReport::imageRemoved);
+    }
+    bodyLayout->addLayout(grid);
+
+    auto* signatureRow = new QHBoxLayout;
+    auto* signatures = new QGridLayout;
+    signatures->addWidget(m_nameView, 0, 0, Qt::AlignLeft);
+    signatures->addWidget(m_signatureView, 0, 1, Qt::AlignRight);
+    signatureRow->addLayout(signatures);
+    bodyLayout->addLayout(signatureRow);
+
+    connect(m_map, &CapiCreateReportMapView::changedVisibility, this, &CapiCreateReport::changedVisibility);
+    rescaleModule();
+}
+
+CapiCreateReport::~CapiCreateReport()
+{
+    CV_TRACE();
+    // The table, map, slot, cells and views live in the page's layouts and go with it.
+    delete m_summary;
+}
+
+int CapiCreateReport::heightForWidth(int width) const
+{
+    return width;
+}
+
+QString CapiCreateReport::getFullNameModule()
+{
+    return m_table->getFullName();
+}
+
+QString CapiCreateReport::printedName() const
+{
+    return m_nameText->text();
+}
+
+void CapiCreateReport::setExamination(int caseId, QString, CapiDocument*)
+{
+    CV_TRACE() << caseId;
+    for (CreateReportImageView* cell : qAsConst(imageCells)) {
+        if (cell->isImage())
+            cell->removeImage();
+    }
+    m_map->removeAll();
+    m_freeSlot->clearImage();
+}
+
+void CapiCreateReport::writeToSummary(QList<QStringList> rows, QString csuriText)
+{
+    CV_TRACE() << rows.size();
+    m_summary->writeToTable(rows);
+    // Kept with the report; the pages do not print it.
+    m_csuriText = csuriText;
+}
+
+void CapiCreateReport::writeAllToTable(QStringList values, QStringList titles)
+{
+    CV_TRACE() << values.size() << titles.size();
+    m_table->writeAllToTable(values, titles, zoom);
+    fitCaseTable(CaseTableRoom);
+}
+
+void CapiCreateReport::writePrintedName(QString name)
+{
+    CV_TRACE();
+    m_nameText->setText(name);
+}
+
+void CapiCreateReport::addTarnoviewImage(QPixmap picture, QString fileName, QString finger, int flag, QString text)
+{
+    CV_TRACE() << finger << flag;
+    // An undecodable picture would print an empty page.
+    if (picture.isNull())
+        return;
+    for (CreateReportImageView* cell : qAsConst(imageCells)) {
+        if (cell->isImage())
+            continue;
+        m_map->addPoint(finger, flag);
+        cell->addPixmap(picture, fileName, finger, flag, text);
+        cell->addTextFile(text);
+        return;
+    }
+    CV_TRACE() << "every cell holds a picture";
+}
+
+void CapiCreateReport::showMap()
+{
+    CV_TRACE();
+    m_map->show();
+}
+
+void CapiCreateReport::changedVisibility(bool visible)
+{
+    CV_TRACE() << visible;
+    m_map->setVisible(visible);
+}
+
+void CapiCreateReport::imageRemoved(QString finger)
+{
+    CV_TRACE() << finger;
+    m_map->removePoint(finger);
+}
+
+void CapiCreateReport::addPageModuleBased(QPrinter* printer, QPainter* painter, int& pageNumber, const QString& prefix)
+{
+    CV_TRACE() << pageNumber;
+    painter->save();
+    printer->newPage();
+    const QRect pageRect = printer->pageLayout().paintRectPixels(printer->resolution());
+    m_summary->setPageSize(QSizeF(pageRect.width(), pageRect.height()));
+    m_summary->drawContents(painter, QRectF(0, 0, pageRect.width(), pageRect.height()));
+    // The prefix ends at the page's right edge and the number stands beside it, as on
+    // every other page.
+    const int width = painter->fontMetrics().horizontalAdvance(prefix);
+    painter->drawText(QPoint(int(zoom * 620 - width), pageRect.bottom() - 100), prefix + QString::number(pageNumber));
+    ++pageNumber;
+    painter->restore();
+}
+
+bool CapiCreateReport::prepareForPrint()
+{
+    CV_TRACE();
+    if (!m_freeSlot->hasImage())
+        m_freeSlot->hide();
+    for (CreateReportImageView* cell : qAsConst(imageCells)) {
+        cell->setStyleSheet(QString::fromLatin1(WhiteBox));
+        if (!cell->isImage())
+            cell->preparePrint();
+    }
+    if (!fitCaseTable(CaseTableRoom))
+        return false;
+    // Printed on a page of its own: as much of the text as that page holds.
+    fitCaseTable(CaseTablePageRoom);
+    return true;
+}
+
+bool CapiCreateReport::fitCaseTable(int room)
+{
+    // The table's width is the page's; the height is what its text needs at that width.
+    layout()->activate();
+    QTextDocument* document = m_table->document();
+    document->setTextWidth(m_table->contentsRect().width());
+    const int needed = int(std::ceil(document->size().height())) + 2 * m_table->frameWidth();
+    const int height = int(room * zoom);
+    m_table->setFixedHeight(qMin(needed, height));
+    CV_TRACE() << needed << height;
+    return needed > height;
+}
+
+void CapiCreateReport::restoreAfterPrint()
+{
+    CV_TRACE();
+    if (!m_freeSlot->hasImage())
+        m_freeSlot->show();
+    for (CreateReportImageView* cell : qAsConst(imageCells)) {
+        cell->restoreStyleSheet();
+        if (!cell->isImage())
+            cell->restorePrint();
+    }
+}
+
+void CapiCreateReport::rescaleModule()
+{
+    CV_TRACE() << zoom;
+    m_table->rescaleTable(zoom);
+    fitCaseTable(CaseTableRoom);
+    m_map->rescaleImage(zoom);
+    m_freeSlot->setScale(zoom);
+    for (CreateReportImageView* cell : qAsConst(imageCells))
+        cell->rescaleImage(zoom);
+    const double factor = zoom / m_lastZoom;
+    // The whole box at every zoom: a box squeezed to its old size hint cuts the label off.
+    for (CreateReportView* view : {m_nameView, m_signatureView}) {
+        view->scale(factor, factor);
+        view->setFixedSize(int(zoom * 200), int(zoom * 50));
+    }
+    m_lastZoom = zoom;
+}

@@ -1,0 +1,585 @@
+#include "modules/dermatoscopy/data/DermoModuleData.h"
+
+#include "framework/ui/Trace.h"
+#include "modules/capillaroscopy/data/FingerFlag.h"
+#include "modules/capillaroscopy/map/MapScene.h"
+#include "modules/dermatoscopy/database/DermoDatabase.h"
+
+#include <QGraphicsEllipseItem>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QPainter>
+#include <QPen>
+#include <QPixmap>
+#include <QSqlDatabase>
+
+namespace {
+const int HandMap = 1000;
+const char* const FirstFinger = "R5";
+// Qt 5's font weights end at 99.
+const int HeaviestWeight = 99;
+
+// "L1", "R1", "L2", ..., "R5": the order of the examination's finger flags.
+QStringList fingerCodes()
+{
+    QStringList codes;
+    for (int i = 1; i <= 5; ++i)
+        codes << QStringLiteral("L%1").arg(i) << QStringLiteral("R%1").arg(i);
+    return codes;
+}
+}
+
+DermoModuleData::DermoModuleData(PatientDatabase* database, QString tempFolder)
+    : CapillaryModuleDataBase(database, tempFolder)
+    , dermoDatabase(qobject_cast<DermoDatabase*>(database))
+    , moleLetters(QStringLiteral("abcdefghijklmnopqrstuvwxyz"))
+{
+    CV_TRACE();
+    if (!dermoDatabase)
+        CV_TRACE() << "Error casting patientdatabase to dermatoscopy database";
+}
+
+DermoModuleData::~DermoModuleData()
+{
+    CV_TRACE();
+}
+
+bool DermoModuleData::hasDatabase(const char* operation) const
+{
+    if (dermoDatabase)
+        return true;
+    CV_TRACE() << operation << "without a dermatoscopy database";
+    return false;
+}
+
+bool DermoModuleData::refusedWhenSigned(const char* operation) const
+{
+    if (!signedExamination)
+        return false;
+    CV_TRACE() << operation << "refused: the examination is signed";
+    return true;
+}
+
+void DermoModuleData::useFingerTolerance()
+{
+    if (dermoDatabase)
+        dermoDatabase->moleTolerance = 1;
+}
+
+QString DermoModuleData::getName()
+{
+    return QStringLiteral("Capillaroscopy Perlan");
+}
+
+// ---- case and examinations
+
+void DermoModuleData::openCase(int caseId)
+{
+    CV_TRACE() << caseId;
+    if (!hasDatabase("openCase"))
+        return;
+    const QStringList info = dermoDatabase->getPatientInfo(caseId);
+    firstName = info.value(0);
+    lastName = info.value(1);
+    currentIdNumber = info.value(3);
+    birthDate = info.value(4);
+    examinations = dermoDatabase->getPatientCases(caseId);
+    currentExamination = examinations.value(0);
+    this->caseId = caseId;
+    gender = dermoDatabase->getGender(caseId);
+    CV_TRACE() << caseId << examinations.size() << gender;
+}
+
+void DermoModuleData::openExamination(QString date)
+{
+    CV_TRACE();
+    currentExamination = date;
+    setCurrentFinger(QString::fromLatin1(FirstFinger));
+    signedExamination = dermoDatabase ? dermoDatabase->getSigned(caseId, date) : false;
+}
+
+void DermoModuleData::readSignedState()
+{
+    signedExamination = dermoDatabase ? dermoDatabase->getSigned(caseId, currentExamination) : false;
+    CV_TRACE() << signedExamination;
+}
+
+void DermoModuleData::newExamination()
+{
+    CV_TRACE() << caseId;
+    if (!hasDatabase("newExamination"))
+        return;
+    const QString previous = currentExamination;
+    const QString added = dermoDatabase->addExamination(caseId);
+    if (added.isEmpty()) {
+        CV_TRACE() << "no examination added";
+        return;
+    }
+    examinations = dermoDatabase->getPatientCases(caseId);
+    currentExamination = added;
+    if (previous.isEmpty())
+        return;
+    // One commit for the whole carry: hundreds of followed-up moles would otherwise wait on
+    // a disk sync each, and a carry cut short would leave half the marks behind.
+    QSqlDatabase connection = QSqlDatabase::database(dermoDatabase->name, false);
+    const bool inTransaction = connection.transaction();
+    carryFingers(previous);
+    carryMoles(previous);
+    if (inTransaction && !connection.commit()) {
+        CV_TRACE() << "carry not committed";
+        connection.rollback();
+    }
+}
+
+void DermoModuleData::carryFingers(const QString& previous)
+{
+    for (const QString& finger : fingerCodes()) {
+        const int flag = getFlagForExamAndFinger(previous, finger);
+        if (flag == FingerFlag::FollowUp) {
+            writeFingerFlag(currentExamination, finger, FingerFlag::Carried);
+        } else if (flag == FingerFlag::Carried) {
+            if (!getFingerFiles(previous, finger).isEmpty()) {
+                CV_TRACE() << (finger.startsWith(QLatin1Char('L')) ? "Left Has Image and followed Up"
+                                                                   : "Right Has Image and followed Up");
+                writeFingerFlag(previous, finger, FingerFlag::FollowUp);
+            } else {
+                CV_TRACE() << "Has no image delete flag at temp";
+                deleteFingerFlag(previous, finger);
+            }
+            writeFingerFlag(currentExamination, finger, FingerFlag::Carried);
+        }
+    }
+}
+
+void DermoModuleData::carryMoles(const QString& previous)
+{
+    // Followed-up moles of the body pictures and of the photo views, each photo view's
+    // picture copied once.
+    QList<int> views{0, 1};
+    views += dermoDatabase->getViewIds(caseId, previous);
+    for (int k = 0; k < views.size(); ++k) {
+        const int slot = views.at(k);
+        QList<int> flags;
+        const QList<QPoint> points = dermoDatabase->getFlags(caseId, previous, slot, &flags);
+        bool copied = false;
+        for (int i = 0; i < points.size(); ++i) {
+            if (flags.value(i) != FingerFlag::FollowUp)
+                continue;
+            if (k >= 2 && !copied) {
+                dermoDatabase->writeViewsToDatabase(
+                    caseId, currentExamination, slot, dermoDatabase->getView(caseId, previous, slot));
+                copied = true;
+            }
+            dermoDatabase->writeFlags(caseId, currentExamination, slot, points.at(i).x(), points.at(i).y(),
+                FingerFlag::Carried);
+        }
+    }
+}
+
+void DermoModuleData::deleteCurrentExamination()
+{
+    CV_TRACE() << caseId;
+    if (!hasDatabase("deleteCurrentExamination") || refusedWhenSigned("deleteCurrentExamination"))
+        return;
+    // The current examination stays current: the caller opens another one.
+    if (dermoDatabase->deleteExamination(caseId, currentExamination))
+        examinations.removeAll(currentExamination);
+}
+
+// ---- files
+
+int DermoModuleData::writeFile(QString fileName, QByteArray data)
+{
+    CV_TRACE() << caseId << currentViewId << currentX << currentY << data.size();
+    if (signedExamination) {
+        // A snapshot is a picture and its results: one message for the pair.
+        if (++refusedWrites >= 2) {
+            refusedWrites = 0;
+            return 2;
+        }
+        return 0;
+    }
+    if (!hasDatabase("writeFile"))
+        return 0;
+    if (currentViewId == HandMap)
+        useFingerTolerance();
+    if (!dermoDatabase->writeFileToDatabase(
+            caseId, currentExamination, currentViewId, currentX, currentY, fileName, data)) {
+        // A file that is not stored gets no mole.
+        CV_TRACE() << "file not stored";
+        return 0;
+    }
+    int flag = getCurrentFingerFlag();
+    if (flag != FingerFlag::FollowUp && flag != FingerFlag::Carried)
+        flag = FingerFlag::Taken;
+    dermoDatabase->writeFlags(caseId, currentExamination, currentViewId, currentX, currentY, flag);
+    return 3;
+}
+
+int DermoModuleData::deleteFile(QString)
+{
+    CV_TRACE();
+    return 0;
+}
+
+void DermoModuleData::getFiles()
+{
+    CV_TRACE();
+    getFiles(currentExamination);
+}
+
+void DermoModuleData::getFiles(QString examination)
+{
+    CV_TRACE() << caseId << currentX << currentY << currentViewId;
+    if (!hasDatabase("getFiles"))
+        return;
+    if (currentViewId == HandMap)
+        useFingerTolerance();
+    QStringList names;
+    QList<QByteArray> data;
+    dermoDatabase->getFiles(caseId, examination, currentViewId, currentX, currentY, &names, &data);
+    creatFilesFromNameAndData(names, data);
+}
+
+void DermoModuleData::getFiles(int x, int y, QStringList* names, QList<QByteArray>* data)
+{
+    CV_TRACE() << x << y;
+    if (hasDatabase("getFiles"))
+        dermoDatabase->getFiles(caseId, currentExamination, currentViewId, x, y, names, data);
+}
+
+void DermoModuleData::getViewFiles()
+{
+    CV_TRACE() << currentViewId;
+    if (!hasDatabase("getViewFiles"))
+        return;
+    QStringList names;
+    QList<QByteArray> data;
+    dermoDatabase->getFiles(caseId, currentExamination, currentViewId, &names, &data);
+    creatFilesFromNameAndData(names, data);
+}
+
+void DermoModuleData::getViewImages()
+{
+    CV_TRACE() << currentViewId;
+    if (!hasDatabase("getViewImages"))
+        return;
+    QStringList names;
+    QList<QByteArray> data;
+    dermoDatabase->getImages(caseId, currentExamination, currentViewId, &names, &data);
+    creatFilesFromNameAndData(names, data);
+}
+
+QByteArray DermoModuleData::getFileWithName(QString examination, QString fileName)
+{
+    CV_TRACE() << caseId << currentViewId << currentX << currentY;
+    if (!hasDatabase("getFileWithName"))
+        return QByteArray();
+    return dermoDatabase->getFile(caseId, examination, currentViewId, fileName, currentX, currentY);
+}
+
+QByteArray DermoModuleData::getFileData(QString fileName)
+{
+    return getFileWithName(currentExamination, fileName);
+}
+
+QByteArray DermoModuleData::getHistoryFileData(QString date, QString fileName)
+{
+    return getFingerFile(date, historyFinger, fileName);
+}
+
+void DermoModuleData::changeFileWithData(QString fileName, QByteArray data)
+{
+    CV_TRACE() << data.size();
+    if (hasDatabase("changeFileWithData"))
+        dermoDatabase->changeDataOfFile(caseId, currentExamination, currentViewId, fileName, data);
+}
+
+void DermoModuleData::getImageAndText(QString fileName, QByteArray* text, QPixmap* picture)
+{
+    const int dot = fileName.lastIndexOf(QLatin1Char('.'));
+    const QString results = (dot < 0 ? fileName : fileName.left(dot)) + QStringLiteral(".txt");
+    if (text)
+        *text = getFileData(results);
+    if (picture)
+        picture->loadFromData(getFileData(fileName));
+}
+
+// ---- fingers
+
+QStringList DermoModuleData::getFingerFiles(QString examination, QString finger)
+{
+    if (!hasDatabase("getFingerFiles"))
+        return QStringList();
+    useFingerTolerance();
+    const QPoint point = MapScene::fingerToPoint(finger);
+    QStringList names;
+    dermoDatabase->getFiles(caseId, examination, HandMap, point.x(), point.y(), &names, nullptr);
+    return names;
+}
+
+QStringList DermoModuleData::getFingerFiles(QString finger)
+{
+    return getFingerFiles(currentExamination, finger);
+}
+
+QStringList DermoModuleData::getMenuFingerFiles()
+{
+    return getFingerFiles(currentExamination, menuFinger);
+}
+
+QByteArray DermoModuleData::getFingerFile(QString examination, QString finger, QString fileName)
+{
+    if (!hasDatabase("getFingerFile"))
+        return QByteArray();
+    const QPoint point = MapScene::fingerToPoint(finger);
+    return dermoDatabase->getFile(caseId, examination, HandMap, fileName, point.x(), point.y());
+}
+
+void DermoModuleData::writeFingerFlag(QString examination, QString finger, int flag)
+{
+    CV_TRACE() << finger << flag;
+    if (!hasDatabase("writeFingerFlag"))
+        return;
+    useFingerTolerance();
+    const QPoint point = MapScene::fingerToPoint(finger);
+    dermoDatabase->writeFlags(caseId, examination, HandMap, point.x(), point.y(), flag);
+}
+
+void DermoModuleData::deleteFingerFlag(QString examination, QString finger)
+{
+    CV_TRACE() << finger;
+    if (!hasDatabase("deleteFingerFlag"))
+        return;
+    const QPoint point = MapScene::fingerToPoint(finger);
+    dermoDatabase->deleteFlag(caseId, examination, HandMap, point.x(), point.y());
+}
+
+void DermoModuleData::setCurrentFinger(QString finger)
+{
+    const QPoint point = MapScene::fingerToPoint(finger);
+    currentX = point.x();
+    currentY = point.y();
+    currentViewId = HandMap;
+    useFingerTolerance();
+    CapillaryModuleDataBase::setCurrentFinger(finger);
+    CV_TRACE() << currentX << currentY << currentViewId;
+}
+
+void DermoModuleData::getHistoryFiles(QString date, QString finger, QStringList* names, QList<QByteArray>* thumbnails)
+{
+    if (!hasDatabase("getHistoryFiles"))
+        return;
+    const QPoint point = MapScene::fingerToPoint(finger);
+    dermoDatabase->getThumbnailsForXY(caseId, date, HandMap, point.x(), point.y(), names, thumbnails);
+}
+
+// ---- flags
+
+int DermoModuleData::getFlagForExamAndXY(QString examination, int x, int y)
+{
+    if (!hasDatabase("getFlagForExamAndXY"))
+        return FingerFlag::None;
+    if (currentViewId == HandMap)
+        useFingerTolerance();
+    const QList<int> flags = dermoDatabase->getFlag(caseId, examination, currentViewId, x, y);
+    CV_TRACE() << currentViewId << x << y << "size of flags:" << flags.size();
+    return flags.isEmpty() ? FingerFlag::None : flags.first();
+}
+
+QPoint DermoModuleData::getFlagXY(int x, int y)
+{
+    if (!hasDatabase("getFlagXY"))
+        return QPoint(0, 0);
+    return dermoDatabase->getFlagXY(caseId, currentExamination, currentViewId, x, y);
+}
+
+int DermoModuleData::getFlagForExamAndFinger(QString date, QString finger)
+{
+    if (!hasDatabase("getFlagForExamAndFinger"))
+        return FingerFlag::None;
+    QList<int> flags;
+    const QList<QPoint> points = dermoDatabase->getFlags(caseId, date, HandMap, &flags);
+    for (int i = 0; i < points.size(); ++i) {
+        if (MapScene::pointToFinger(points.at(i).x(), points.at(i).y()) == finger)
+            return flags.value(i, FingerFlag::None);
+    }
+    return FingerFlag::None;
+}
+
+QList<int> DermoModuleData::getExaminationFlags()
+{
+    QList<int> flags;
+    for (const QString& finger : fingerCodes())
+        flags << getFlagForExamAndFinger(currentExamination, finger);
+    return flags;
+}
+
+int DermoModuleData::getCurrentFingerFlag()
+{
+    return getFlagForExamAndXY(currentExamination, currentX, currentY);
+}
+
+int DermoModuleData::getMenuFingerFlag()
+{
+    return getFlagForExamAndFinger(currentExamination, menuFinger);
+}
+
+void DermoModuleData::setMenuFingerFlag(int flag)
+{
+    CV_TRACE() << flag;
+    if (refusedWhenSigned("setMenuFingerFlag"))
+        return;
+    writeFingerFlag(currentExamination, menuFinger, flag);
+}
+
+void DermoModuleData::deleteMenuFingerFlag()
+{
+    CV_TRACE();
+    if (refusedWhenSigned("deleteMenuFingerFlag"))
+        return;
+    deleteFingerFlag(currentExamination, menuFinger);
+}
+
+// ---- notes and summary
+
+void DermoModuleData::getReportNotes(QStringList* notes, QList<bool>* states, QStringList* titles, QStringList* texts)
+{
+    getNotes(notes, states);
+    if (hasDatabase("getReportNotes"))
+        dermoDatabase->getAdditionalFields(caseId, titles, texts);
+}
+
+void DermoModuleData::getNotes(QStringList* notes, QList<bool>* states)
+{
+    if (hasDatabase("getNotes"))
+        dermoDatabase->getNotes(caseId, currentExamination, notes, states);
+}
+
+void DermoModuleData::writeNotes(QStringList notes, QList<bool> states)
+{
+    CV_TRACE() << states.value(1, false);
+    if (!hasDatabase("writeNotes"))
+        return;
+    if (dermoDatabase->getSigned(caseId, currentExamination)) {
+        // The notes window sends a signed record again after loading it: that one is
+        // accepted; any other change to a signed record is not.
+        QStringList storedNotes;
+        QList<bool> storedStates;
+        dermoDatabase->getNotes(caseId, currentExamination, &storedNotes, &storedStates);
+        if (notes != storedNotes || states != storedStates) {
+            CV_TRACE() << "writeNotes refused: the examination is signed";
+            signedExamination = true;
+            return;
+        }
+    }
+    if (dermoDatabase->writeNotes(caseId, currentExamination, notes, states))
+        signedExamination = states.value(1, false);
+    CV_TRACE() << signedExamination;
+}
+
+QByteArray DermoModuleData::getSummary()
+{
+    CV_TRACE() << caseId;
+    if (!hasDatabase("getSummary"))
+        return QByteArray();
+    return dermoDatabase->getSummary(caseId, currentExamination);
+}
+
+void DermoModuleData::saveSummary(QByteArray data)
+{
+    CV_TRACE() << caseId << data.size();
+    if (!hasDatabase("saveSummary") || refusedWhenSigned("saveSummary"))
+        return;
+    dermoDatabase->writeSummary(caseId, currentExamination, data);
+}
+
+// ---- export
+
+int DermoModuleData::amountOfFilesToExport()
+{
+    if (!hasDatabase("amountOfFilesToExport"))
+        return 0;
+    int count = 0;
+    const QStringList dates = dermoDatabase->getPatientCases(caseId);
+    for (const QString& date : dates) {
+        count += dermoDatabase->getAmountOfFiles(caseId, date) + dermoDatabase->getAmountOfImages(caseId, date)
+            + dermoDatabase->getViewIds(caseId, date).size();
+    }
+    CV_TRACE() << count;
+    return count;
+}
+
+QString DermoModuleData::exportCaseToDir(QString)
+{
+    return QString();
+}
+
+QString DermoModuleData::moleLetter(int index) const
+{
+    // a to z, then two letters (aa, ab, ...), then three: never past the letters.
+    QString letter;
+    for (int n = index + 1; n > 0; n = (n - 1) / moleLetters.size())
+        letter.prepend(moleLetters.at((n - 1) % moleLetters.size()));
+    return letter;
+}
+
+void DermoModuleData::generatePrefix(
+    QList<QPoint> points, QList<QPoint>* moles, QStringList* prefixes, QStringList* labels)
+{
+    CV_TRACE() << "nr Of Points:" << points.size();
+    moles->clear();
+    prefixes->clear();
+    labels->clear();
+    QList<int> seen;
+    for (const QPoint& point : points) {
+        const int mole = moles->indexOf(point);
+        if (mole < 0) {
+            const QString letter = moleLetter(moles->size());
+            moles->append(point);
+            seen.append(1);
+            prefixes->append(letter);
+            *labels << letter << letter;
+            continue;
+        }
+        const QString label = moleLetter(mole) + QString::number(++seen[mole]);
+        (*prefixes)[mole] += QStringLiteral(", ") + label;
+        *labels << label << label;
+    }
+}
+
+QImage DermoModuleData::createImage(QList<QPoint> points, QStringList labels, QByteArray picture)
+{
+    CV_TRACE() << points.size();
+    QPixmap pixmap;
+    if (picture.isEmpty() || !pixmap.loadFromData(picture))
+        return QImage();
+    const int w = pixmap.width();
+    const int h = pixmap.height();
+    const int s = w + h;
+    QGraphicsScene scene;
+    scene.addPixmap(pixmap);
+    // The picture's own rectangle: a label near the edge must not shrink the picture.
+    scene.setSceneRect(0, 0, w, h);
+    const int size = (s / 25 + 1) / 2;
+    QFont font(QStringLiteral("Verdana"));
+    font.setPointSize(qMax(1, size));
+    font.setWeight(qMin(size, HeaviestWeight));
+    font.setItalic(false);
+    QPen pen(QBrush(Qt::green), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    for (int i = 0; i < points.size(); ++i) {
+        const QPoint p = points.at(i);
+        QGraphicsSimpleTextItem* label = scene.addSimpleText(labels.value(i), font);
+        label->setPos(p.x() + 10, p.y() + 10);
+        scene.addEllipse(p.x() - s / 300 - 3, p.y() - s / 300 - 3, s / 150 + 6, s / 150 + 6, pen, Qt::NoBrush);
+    }
+    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    scene.render(&painter, QRectF(0, 0, w, h), scene.sceneRect(), Qt::KeepAspectRatio);
+    painter.end();
+    CV_TRACE() << w << h;
+    return image;
+}

@@ -1,0 +1,113 @@
+#pragma once
+#include "modules/capillaroscopy/data/CapillaryModuleDataBase.h"
+
+#include <QImage>
+#include <QList>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+class DermoDatabase;
+
+// The combined module's data object, shared by its two tabs' data objects (each tab owns
+// one): the open case and examination on the DermoDatabase (not owned), a current view
+// slot (0 to 11 on the body map, 1000 on the hand map) and point. Moles are flag rows at a
+// point; fingers are the rows of slot 1000 at their marker points. Every windowed lookup
+// or write on slot 1000 sets the database's snap tolerance to 1 first: the body tab's
+// tolerance would join neighbouring fingers. A signed examination is read-only here.
+class DermoModuleData : public CapillaryModuleDataBase
+{
+    Q_OBJECT
+
+public:
+    DermoModuleData(PatientDatabase* database, QString tempFolder);
+    ~DermoModuleData() override;
+
+    void openCase(int caseId) override;
+    void openExamination(QString date) override;
+    void newExamination() override;
+    // The date leaves the examination list when the database deleted it.
+    void deleteCurrentExamination() override;
+    // 3 stored; 0 not stored; on a signed examination 0, 2, 0, 2, ... (one message per
+    // picture-and-results snapshot).
+    int writeFile(QString fileName, QByteArray data) override;
+    int deleteFile(QString fileName) override;
+    void getFiles() override;
+    int amountOfFilesToExport() override;
+    QString exportCaseToDir(QString directory) override;
+    QString getName() override;
+
+    QStringList getMenuFingerFiles() override;
+    QByteArray getFileData(QString fileName) override;
+    QByteArray getHistoryFileData(QString date, QString fileName) override;
+    void changeFileWithData(QString fileName, QByteArray data) override;
+    void getImageAndText(QString fileName, QByteArray* text, QPixmap* picture) override;
+    // L1, R1, L2, R2, ..., L5, R5; 1000 where a finger has no flag row.
+    QList<int> getExaminationFlags() override;
+    int getCurrentFingerFlag() override;
+    int getMenuFingerFlag() override;
+    int getFlagForExamAndFinger(QString date, QString finger) override;
+    void setMenuFingerFlag(int flag) override;
+    void deleteMenuFingerFlag() override;
+    void getReportNotes(QStringList* notes, QList<bool>* states, QStringList* titles, QStringList* texts) override;
+    QByteArray getSummary() override;
+    void saveSummary(QByteArray data) override;
+    // Eight texts, then acceptPhoto and signed.
+    void getNotes(QStringList* notes, QList<bool>* states) override;
+    // On a signed examination only the stored record itself is accepted again.
+    void writeNotes(QStringList notes, QList<bool> states) override;
+    void getHistoryFiles(QString date, QString finger, QStringList* names, QList<QByteArray>* thumbnails) override;
+    // The finger's marker point on slot 1000 becomes current.
+    void setCurrentFinger(QString finger) override;
+
+    // The files within the snap window of the current point into the temporary folder.
+    void getFiles(QString examination);
+    void getFiles(int x, int y, QStringList* names, QList<QByteArray>* data);
+    void getViewFiles();
+    void getViewImages();
+    QByteArray getFileWithName(QString examination, QString fileName);
+    // The first flag within the snap window, 1000 when there is none.
+    int getFlagForExamAndXY(QString examination, int x, int y);
+    QPoint getFlagXY(int x, int y);
+    QStringList getFingerFiles(QString examination, QString finger);
+    QStringList getFingerFiles(QString finger);
+    QByteArray getFingerFile(QString examination, QString finger, QString fileName);
+    void writeFingerFlag(QString examination, QString finger, int flag);
+    void deleteFingerFlag(QString examination, QString finger);
+    // The signed flag as stored: the other tab's data object may have signed meanwhile.
+    void readSignedState();
+
+    // The picture with a green circle and a label at every point; null for no picture.
+    QImage createImage(QList<QPoint> points, QStringList labels, QByteArray picture);
+    // Moles by exact point, lettered a, b, ... (then aa, ab, ...): one prefix per mole
+    // ("a, a2, a3") and two labels per point (a, a, ..., a2, a2, ...).
+    void generatePrefix(QList<QPoint> points, QList<QPoint>* moles, QStringList* prefixes, QStringList* labels);
+
+    int currentView() const { return currentViewId; }
+    QPoint currentPoint() const { return QPoint(currentX, currentY); }
+    int getGender() const { return gender; }
+
+signals:
+    void setLoading(int percent);
+
+protected:
+    // False, with a trace, when the database is no DermoDatabase.
+    bool hasDatabase(const char* operation) const;
+    bool refusedWhenSigned(const char* operation) const;
+    // Slot 1000's fingers lie closer together than the body tab's tolerance.
+    void useFingerTolerance();
+    // The label of the mole at that position among a view's moles: a to z, then aa, ab, ...
+    QString moleLetter(int index) const;
+
+    int currentX = 0;
+    int currentY = 0;
+    DermoDatabase* dermoDatabase;
+    int refusedWrites = 0;
+    int currentViewId = 0;
+    int gender = 0;
+    const QString moleLetters;
+
+private:
+    void carryFingers(const QString& previous);
+    void carryMoles(const QString& previous);
+};

@@ -1,0 +1,22 @@
+#pragma once
+#include <QByteArray>
+#include <QDateTime>
+#include <QImage>
+#include <QPoint>
+#include <QString>
+
+// Rules for the pictures of an examination's view slots: the size a received photo is
+// stored at, its name, and where a point goes when a view is turned a quarter left.
+namespace ViewPictures {
+
+// Pictures of 4 000 000 pixels and more ((width x height) / 1000000 above 3, in integers)
+// are scaled to fit 2000 x 1500, keeping their aspect ratio; smaller ones stay as they are.
+QImage scaledForView(const QImage& picture);
+// "yyyy-MM-dd" + "-T" + "hhmmsszzz" + ".jpg" from one reading of the clock.
+QString pictureName(const QDateTime& now);
+// A point of a picture of the given width after a quarter turn to the left: (y, width - x).
+QPoint rotatedLeft(QPoint point, int width);
+// The picture as JPEG; empty for a null picture.
+QByteArray jpeg(const QImage& picture, int quality = 100);
+
+}

@@ -1,0 +1,188 @@
+#include "modules/industry/serial/SerialCom.h"
+
+#include "framework/ui/Trace.h"
+#include "platform/serial/SerialPortLister.h"
+
+#include <QSerialPort>
+#include <QTimer>
+
+#include <cmath>
+
+namespace {
+const int FieldLength = 9;
+
+// The reading of a complete reply: the nine bytes after the first "01A", all before the
+// carriage return that ends that reply, converting wholly to a finite number.
+bool readingOf(const QByteArray& reply, double* value)
+{
+    const int marker = reply.indexOf("01A");
+    if (marker < 0)
+        return false;
+    const int start = marker + 3;
+    const int end = reply.indexOf('\r', start);
+    if (end < 0 || end - start < FieldLength)
+        return false;
+    bool ok = false;
+    *value = reply.mid(start, FieldLength).trimmed().toDouble(&ok);
+    return ok && std::isfinite(*value);
+}
+}
+
+SerialCom::SerialCom()
+    : QObject(nullptr)
+    , m_port(new QSerialPort)
+    , m_sampleTimer(new QTimer(this))
+    , m_readTimer(new QTimer(this))
+    , m_timeoutTimer(new QTimer(this))
+{
+    CV_TRACE();
+    // A coarse timer may end the 5000 ms up to 5 % early.
+    m_timeoutTimer->setTimerType(Qt::PreciseTimer);
+    connect(m_sampleTimer, &QTimer::timeout, this, &SerialCom::sample, Qt::DirectConnection);
+    connect(m_readTimer, &QTimer::timeout, this, &SerialCom::checkMsg, Qt::DirectConnection);
+    connect(m_timeoutTimer, &QTimer::timeout, this, &SerialCom::closePort, Qt::DirectConnection);
+    // A vanished port (an unplugged instrument) reports an error on every pass of the
+    // event loop: the link closes at once instead of spinning until the time-out.
+    connect(m_port, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
+        if (error == QSerialPort::ReadError || error == QSerialPort::ResourceError)
+            QMetaObject::invokeMethod(this, &SerialCom::portFailed, Qt::QueuedConnection);
+    });
+}
+
+SerialCom::~SerialCom()
+{
+    CV_TRACE();
+    stopTimers();
+    if (m_port->isOpen()) {
+        m_port->flush();
+        m_port->close();
+    }
+    delete m_port;
+}
+
+void SerialCom::setIntervals(int sampleMs, int readMs, int timeoutMs)
+{
+    m_sampleMs = sampleMs;
+    m_readMs = readMs;
+    m_timeoutMs = timeoutMs;
+}
+
+void SerialCom::connectToDMXPort()
+{
+    CV_TRACE();
+    m_connected = false;
+    m_port->close();
+    m_buffer.clear();
+
+    // With several instruments the last one listed is used; without one, the port chosen
+    // by an earlier attempt is tried again.
+    const QList<SerialPortEntry> ports = SerialPortLister::instance().availablePorts();
+    for (const SerialPortEntry& entry : ports) {
+        CV_TRACE() << "Name        : " << entry.portName;
+        CV_TRACE() << "Description : " << entry.description;
+        CV_TRACE() << "Manufacturer: " << entry.manufacturer;
+        if (entry.description.contains(QLatin1String("Mitutoyo")))
+            m_port->setPortName(entry.portName);
+    }
+    if (m_port->portName().isEmpty() || !m_port->open(QIODevice::ReadWrite)) {
+        CV_TRACE() << "port is not open";
+        emit noDeviceFoundSignal();
+        return;
+    }
+    m_port->setBaudRate(QSerialPort::Baud9600, QSerialPort::AllDirections);
+    m_port->setDataBits(QSerialPort::Data8);
+    m_port->setParity(QSerialPort::NoParity);
+    m_port->setStopBits(QSerialPort::OneStop);
+    m_port->setFlowControl(QSerialPort::NoFlowControl);
+    m_port->waitForReadyRead(16);
+    m_connected = true;
+}
+
+void SerialCom::startSampling()
+{
+    CV_TRACE();
+    if (!m_connected)
+        connectToDMXPort();
+    m_sampleTimer->start(m_sampleMs);
+    m_readTimer->start(m_readMs);
+    m_timeoutTimer->start(m_timeoutMs);
+}
+
+void SerialCom::pause()
+{
+    CV_TRACE();
+    stopTimers();
+}
+
+void SerialCom::resume()
+{
+    CV_TRACE();
+    startSampling();
+}
+
+void SerialCom::sample()
+{
+    if (!m_connected || !m_port->isOpen())
+        return;
+    m_port->flush();
+    m_port->write("1\r", 2);
+}
+
+int SerialCom::checkMsg()
+{
+    if (m_port->isOpen()) {
+        m_buffer += m_port->readAll();
+        m_port->flush();
+    }
+    if (!m_buffer.contains('\r')) {
+        if (m_buffer.size() > MaxPending) {
+            CV_TRACE() << "reply without end dropped" << m_buffer.size();
+            m_buffer.clear();
+        }
+        return 0;
+    }
+    if (m_buffer.left(3).toInt() == 911) {
+        m_buffer.clear();
+        return 911;
+    }
+    double value = 0;
+    // Only a usable reading is a sign of life: an instrument that answers nothing else
+    // times out instead of showing a wrong height.
+    if (m_connected && readingOf(m_buffer, &value)) {
+        m_timeoutTimer->start(m_timeoutMs);
+        m_values = QList<double> {value};
+        emit msgReceivedSignal(m_values);
+    }
+    m_buffer.clear();
+    return 1;
+}
+
+void SerialCom::closePort()
+{
+    CV_TRACE();
+    if (m_port->isOpen()) {
+        m_port->flush();
+        m_port->close();
+    }
+    stopTimers();
+    const bool wasConnected = m_connected;
+    m_connected = false;
+    m_buffer.clear();
+    if (wasConnected)
+        emit msgTimeOutSignal();
+}
+
+void SerialCom::portFailed()
+{
+    if (!m_port->isOpen())
+        return;
+    CV_TRACE() << m_port->error();
+    closePort();
+}
+
+void SerialCom::stopTimers()
+{
+    m_sampleTimer->stop();
+    m_readTimer->stop();
+    m_timeoutTimer->stop();
+}

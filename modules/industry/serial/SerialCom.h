@@ -1,0 +1,62 @@
+#pragma once
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+
+class QSerialPort;
+class QTimer;
+
+// The link to the height gauge on a serial port: chooses the port whose description holds
+// "Mitutoyo" (the last one listed), sends "1\r" every 400 ms, polls the port every 20 ms
+// and hands on one reading per complete reply; 5000 ms without a reading close it.
+// Everything runs on the GUI thread through three repeating timers; the link owns the
+// port and the timers and has no parent (the XYZ module owns it).
+class SerialCom : public QObject
+{
+    Q_OBJECT
+
+public:
+    SerialCom();
+    ~SerialCom() override;
+
+    // Chooses, opens and configures the instrument's port; noDeviceFoundSignal() when none opens.
+    void connectToDMXPort();
+    // Connects when not connected, then starts the three timers (also after a failed connection).
+    void startSampling();
+    // Stops the timers; the port stays open.
+    void pause();
+    void resume();
+
+    bool isConnected() const { return m_connected; }
+    // For tests only: the sample, read and time-out intervals (400, 20, 5000 ms).
+    void setIntervals(int sampleMs, int readMs, int timeoutMs);
+
+    // Bytes kept while waiting for a carriage return; more are dropped.
+    static constexpr int MaxPending = 1024;
+
+signals:
+    void msgReceivedSignal(QList<double> values);
+    void msgTimeOutSignal();
+    void noDeviceFoundSignal();
+
+public slots:
+    // 0 no complete reply yet, 911 an error reply, 1 a reply consumed (with or without a reading).
+    int checkMsg();
+    void sample();
+    void closePort();
+
+private:
+    void portFailed();
+    void stopTimers();
+
+    QSerialPort* m_port;
+    bool m_connected = false;
+    QList<double> m_values;
+    QTimer* m_sampleTimer;
+    QTimer* m_readTimer;
+    QTimer* m_timeoutTimer;
+    QByteArray m_buffer;
+    int m_sampleMs = 400;
+    int m_readMs = 20;
+    int m_timeoutMs = 5000;
+};

@@ -1,0 +1,263 @@
+#include "capture/controller/TrackController.h"
+#include "capture/recording/HostWindow.h"
+#include "capture/recording/RecordWindow.h"
+#include "capture/thread/CaptureThread.h"
+#include "capture/thread/CaptureWait.h"
+#include "framework/settings/AppSettings.h"
+#include "platform/capkit/KitSim.h"
+#include "tests/capture/CaptureTestSupport.h"
+#include "tests/platform/AviReader.h"
+#include "tests/support/FakePrompts.h"
+#include "tests/support/SettingsSandbox.h"
+#include "tests/support/TestMain.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+const QDateTime Stamp(QDate(2026, 12, 15), QTime(14, 30, 5));
+
+void keyRelease(QWidget* w, int key, bool autoRepeat)
+{
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(), autoRepeat);
+    QCoreApplication::sendEvent(w, &release);
+}
+
+} // namespace
+
+class TestRecordWindow : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<SettingsSandbox> m_sandbox;
+    std::unique_ptr<FakePrompts> m_prompts;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_oldCurrent;
+
+private slots:
+    void init()
+    {
+        m_sandbox = std::make_unique<SettingsSandbox>();
+        m_prompts = std::make_unique<FakePrompts>();
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_oldCurrent = QDir::currentPath();
+        capkit::sim::reset();
+        capturetest::describeDevices("Telvaro 2.0MP Camera;5MP Camera");
+        RecordWindow::setClock([] { return Stamp; });
+        CaptureWait::setHook([](int) {});
+    }
+    void cleanup()
+    {
+        QDir::setCurrent(m_oldCurrent);
+        RecordWindow::setClock(nullptr);
+        CaptureWait::setHook(nullptr);
+        capkit::sim::reset();
+        m_dir.reset();
+        m_prompts.reset();
+        m_sandbox.reset();
+    }
+
+    void sizeLabel_data()
+    {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("0") << qint64(0) << "File Size: 0Bytes";
+        QTest::newRow("1024") << qint64(1024) << "File Size: 1024Bytes";
+        QTest::newRow("1025") << qint64(1025) << "File Size: 1KB";
+        QTest::newRow("1 MiB") << qint64(1048576) << "File Size: 1024KB";
+        QTest::newRow("1 MiB + 1") << qint64(1048577) << "File Size: 1MB";
+        QTest::newRow("1500 MB") << qint64(1500) * 1048576 << "File Size: 1500MB";
+    }
+    void sizeLabel()
+    {
+        QFETCH(qint64, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(RecordWindow::sizeText(bytes), text);
+    }
+
+    void fileNames()
+    {
+        QCOMPARE(RecordWindow::fileNameAt(Stamp), QString("V15122026_143005.avi"));
+    }
+
+    void timeLimitStopsAtTheTickThatReachesIt()
+    {
+        AppSettings().setValue("Record/Limit", 1);
+        AppSettings().setValue("Record/LimitTimeValue", 30);
+        CaptureThread thread;
+        RecordWindow window(&thread, nullptr);
+        window.show(m_dir->path(), false);
+        window.startRecord();
+        for (int i = 0; i < 299; ++i)
+            window.updateMs();
+        QVERIFY(RecordWindow::isRecording());
+        window.updateMs();
+        QVERIFY(!RecordWindow::isRecording());
+    }
+
+    void sizeLimitNeedsMoreThanTheLimit()
+    {
+        CaptureThread thread;
+        RecordWindow window(&thread, nullptr);   // defaults: size limit 1000 MB
+        window.show(m_dir->path(), false);
+        window.startRecord();
+        const QString path = window.folder() + "/" + window.fileName();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(1000LL * 1048576 + 1));   // sparse
+        window.updateMs();
+        QVERIFY(RecordWindow::isRecording());
+        QVERIFY(file.resize(1001LL * 1048576));
+        window.updateMs();
+        QVERIFY(!RecordWindow::isRecording());
+        file.close();
+        QFile::remove(path);
+    }
+
+    void limitsDialog()
+    {
+        AppSettings().setValue("Record/LimitFileValue", 500);
+        RecordWindow window(nullptr, nullptr);
+        m_prompts->onDialog([](QDialog*) { return int(QDialog::Rejected); });
+        window.showSettings();
+        QVERIFY(!AppSettings().contains("Record/Limit"));
+        m_prompts->onDialog([](QDialog* d) {
+            d->findChild<QRadioButton*>("limitTime")->setChecked(true);
+            d->findChild<QSpinBox*>("spinBox")->setValue(45);
+            return int(QDialog::Accepted);
+        });
+        window.showSettings();
+        AppSettings settings;
+        QCOMPARE(settings.value("Record/Limit").toInt(), 1);
+        QCOMPARE(settings.value("Record/LimitTimeValue").toInt(), 45);
+        QCOMPARE(settings.value("Record/LimitFileValue").toInt(), 500);
+    }
+
+    void folders_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::newRow("module folder without Videos") << "module";
+        QTest::newRow("no databaseDir") << "current";
+        QTest::newRow("a folder of its own") << "folder";
+    }
+    void folders()
+    {
+        QFETCH(QString, setup);
+        const QString base = m_dir->path();
+        CaptureThread thread;
+        if (setup == "module") {
+            AppSettings().setValue("Capillaroscopy/databaseDir", base);
+            for (int i = 0; i < 2; ++i) {   // created, then reused
+                RecordWindow window(&thread, nullptr);
+                window.show("Capillaroscopy", true);
+                QCOMPARE(window.folder(), base + "/Videos");
+                QVERIFY(QDir(base + "/Videos").exists());
+            }
+        } else if (setup == "current") {
+            QDir::setCurrent(base);
+            RecordWindow window(&thread, nullptr);
+            window.show("Industry", true);
+            QCOMPARE(QDir(window.folder()).canonicalPath(), QDir(base + "/Videos").canonicalPath());
+        } else {
+            RecordWindow window(&thread, nullptr);
+            window.show(base + "/given", false);
+            QCOMPARE(window.folder(), base + "/given");
+            QCOMPARE(window.fileName(), QString("V15122026_143005.avi"));
+        }
+    }
+
+    void recordsThePortableDevice()
+    {
+        CaptureThread thread;
+        RecordWindow window(&thread, nullptr);
+        QSignalSpy done(&window, &RecordWindow::recordingDone);
+        window.show(m_dir->path(), false);
+        QCOMPARE(window.findChild<QComboBox*>("comboBox")->currentText(), QString("Resolution: 640x480"));
+        QCOMPARE(QString(thread.getGrabber().getVideoFormat().c_str()), QString("RGB32 (640x480)"));
+        QTRY_VERIFY(window.host()->framesPresented() > 0);
+        window.startRecord();
+        const QString name = window.fileName();
+        QTRY_VERIFY(QFileInfo(m_dir->filePath(name)).size() > 100000);
+        RecordWindow::setClock([] { return Stamp.addSecs(60); });
+        window.startRecord();
+        QCOMPARE(done.count(), 1);
+        QCOMPARE(done.first(), (QList<QVariant>{ m_dir->path(), name }));
+        QCOMPARE(window.fileName(), QString("V15122026_143105.avi"));   // from the stop's time
+        const AviContents avi = readAvi(m_dir->filePath(name), false);
+        QVERIFY(avi.opened);
+        QVERIFY(avi.frames > 0);
+        QCOMPARE(m_prompts->count("warning"), 0);
+    }
+
+    void unwritableFolderWarnsOnce()
+    {
+        CaptureThread thread;
+        RecordWindow window(&thread, nullptr);
+        QSignalSpy done(&window, &RecordWindow::recordingDone);
+        window.show(m_dir->filePath("missing"), false);
+        window.startRecord();
+        window.startRecord();
+        QCOMPARE(m_prompts->count("warning"), 1);
+        QVERIFY(m_prompts->last("warning")->text.startsWith("The video could not be recorded: "));
+        QCOMPARE(done.count(), 0);
+    }
+
+    void closingWhileRecordingStopsFirst()
+    {
+        auto* controller = new TrackController;
+        QSignalSpy destroyed(controller, &TrackController::destroyRecording);
+        QSignalSpy done(controller, &TrackController::recordingDoneS);
+        controller->showRecordWindow(m_dir->path(), false);
+        QPointer<RecordWindow> window = controller->getRecordWindow();
+        QSignalSpy rejected(window.data(), &QDialog::rejected);
+        window->startRecord();
+        const QString name = window->fileName();
+        QTRY_VERIFY(QFileInfo(m_dir->filePath(name)).size() > 0);
+        window->close();
+        QCOMPARE(done.count(), 1);
+        QCOMPARE(rejected.count(), 1);
+        QCOMPARE(destroyed.count(), 1);
+        QVERIFY(readAvi(m_dir->filePath(name), false).opened);
+        delete controller;   // the capture thread goes before the window's deferred deletion
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!window);
+        QCOMPARE(destroyed.count(), 1);
+    }
+
+    void f11Toggles()
+    {
+        CaptureThread thread;
+        RecordWindow window(&thread, nullptr);
+        window.show(m_dir->path(), false);
+        keyRelease(&window, Qt::Key_F11, true);
+        QVERIFY(!RecordWindow::isRecording());
+        keyRelease(&window, Qt::Key_F11, false);
+        QVERIFY(RecordWindow::isRecording());
+        keyRelease(&window, Qt::Key_F11, false);
+        QVERIFY(!RecordWindow::isRecording());
+    }
+
+    void hostWindowKeepsOneFrame()
+    {
+        HostWindow host;
+        const QByteArray red = QByteArray(4 * 2 * 2, '\0').replace(0, 4, QByteArray("\x00\x00\xff\xff", 4));
+        host.windowSize(20, 10);
+        for (int i = 0; i < 5; ++i)
+            host.presentFrame(reinterpret_cast<const uint8_t*>(red.constData()), 2, 2, 8, 1);
+        QCOMPARE(host.framesPresented(), 5);
+        QCOMPARE(host.latestFrame().size(), QSize(2, 2));
+        QCOMPARE(host.latestFrame().pixelColor(0, 1), QColor(255, 0, 0));   // bottom row first
+        QCOMPARE(host.styleSheet(), QString("backround: black"));
+        host.returnPressed();
+        QCOMPARE(m_prompts->last("information")->text, QString("Return pressed in QLineEdit!"));
+    }
+};
+
+CORVANE_TEST_MAIN(TestRecordWindow)
+#include "tst_recordwindow.moc"

@@ -1,0 +1,364 @@
+#include "modules/capillaroscopy/module/CapillaryModuleBase.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QGraphicsEllipseItem>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QRadioButton>
+#include <QSignalSpy>
+
+#include "framework/database/sql/SqlCipherDriver.h"
+#include "framework/audio/AudioSampleConverter.h"
+#include "framework/module/PicFolderModule.h"
+#include "modules/capillaroscopy/data/CapillaryModuleDataCapi.h"
+#include "modules/capillaroscopy/database/CapiDatabase.h"
+#include "modules/capillaroscopy/map/MapScene.h"
+#include "modules/capillaroscopy/window/CapillaryModuleGUI.h"
+#include "tests/modules/capillaroscopy/CapiFixtures.h"
+#include "tests/modules/capillaroscopy/TestCapillaryModule.h"
+#include "tests/support/FakeAudioSource.h"
+#include "tests/support/FakeDesktopOpener.h"
+#include "tests/support/FakePrompts.h"
+#include "tests/support/SettingsSandbox.h"
+#include "tests/support/TestHelpers.h"
+#include "tests/support/TestMain.h"
+
+using namespace capi;
+
+namespace {
+// The indicator of a finger on the hand map, or null.
+QGraphicsEllipseItem* indicator(CapillaryModuleGUI* window, const QString& finger)
+{
+    for (QGraphicsItem* item : window->handMap->items()) {
+        if (item->data(1).toString() == finger)
+            return qgraphicsitem_cast<QGraphicsEllipseItem*>(item);
+    }
+    return nullptr;
+}
+
+// The colour a finger shows; invalid when hidden.
+QColor shown(CapillaryModuleGUI* window, const QString& finger)
+{
+    QGraphicsEllipseItem* item = indicator(window, finger);
+    return item && item->isVisible() ? item->brush().color() : QColor();
+}
+
+QStringList selectorTexts(QComboBox* box)
+{
+    QStringList texts;
+    for (int i = 0; i < box->count(); ++i)
+        texts << box->itemText(i);
+    return texts;
+}
+}
+
+class TestCapillaryModuleBase : public QObject
+{
+    Q_OBJECT
+    SettingsSandbox* m_sandbox = nullptr;
+    FakeAudioSource* m_audio = nullptr;
+    FakePrompts* m_prompts = nullptr;
+    FakeDesktopOpener* m_opener = nullptr;
+    QTemporaryDir* m_root = nullptr;
+    QString m_dbDir;
+    QString m_folder;
+    CapiDatabase* m_db = nullptr;
+    TestCapillaryModule* m_module = nullptr;
+
+    CapillaryModuleGUI* window() const { return m_module->window(); }
+    // Case 1 "John Doe" with examinations 14.22, 14.23, ... (the last added newest).
+    QStringList makeCase(int examinations, const QString& first = "John")
+    {
+        m_db->addCase({first, "Doe", "ID-1", "5-03-1970"});
+        for (int i = 0; i < examinations; ++i)
+            m_db->addExamination(1);
+        return m_db->getPatientCases(1);
+    }
+    void store(const QString& exam, const QString& finger, const QString& name, const QByteArray& data = "x")
+    {
+        QVERIFY(m_db->writeFileToDatabase(1, {name, exam, finger}, data));
+    }
+    void hook(QStringList& log)
+    {
+        connect(m_module, &CapillaryModuleBase::openingCaseAndExamination, m_module,
+            [&log] { log << QStringLiteral("openingCaseAndExamination"); });
+        connect(m_module, &CapillaryModuleBase::updateNotes, m_module, [&log] { log << QStringLiteral("updateNotes"); });
+    }
+
+private slots:
+    void initTestCase()
+    {
+        registerSqlCipherDriver();
+        qRegisterMetaType<QAction*>();
+    }
+    void init()
+    {
+        m_sandbox = new SettingsSandbox;
+        m_audio = new FakeAudioSource(AudioSampleConverter::noteFormat());
+        m_prompts = new FakePrompts;
+        m_opener = new FakeDesktopOpener;
+        m_root = new QTemporaryDir;
+        QDir(m_root->path()).mkpath("db/Videos");
+        QDir(m_root->path()).mkpath("module");
+        m_dbDir = m_root->path() + "/db/";
+        m_folder = m_root->path() + "/module/";
+        setDatabaseDir(m_dbDir);
+        m_db = new CapiDatabase;
+        QVERIFY(m_db->open());
+        m_db->setClock([] { return QDateTime(QDate(2014, 3, 5), QTime(14, 22)); });
+        m_module = new TestCapillaryModule(m_db, m_folder);
+    }
+    void cleanup()
+    {
+        delete m_module;
+        delete m_db;
+        delete m_root;
+        delete m_opener;
+        delete m_prompts;
+        delete m_audio;
+        delete m_sandbox;
+    }
+
+    void openingACase()
+    {
+        const QStringList exams = makeCase(3);
+        store(exams.first(), "R5", "r5.jpg");
+        store(exams.first(), "R3", "r3.jpg");
+        m_db->writeFlags(1, exams.first(), "R3", 1);
+        QStringList& log = m_module->log;
+        hook(log);
+        m_module->openCase(1);
+        QCOMPARE(selectorTexts(window()->examinationBox), exams);
+        QCOMPARE(window()->examinationBox->currentIndex(), 0);
+        QCOMPARE(window()->label1->text(), QStringLiteral("John Doe"));
+        QCOMPARE(window()->label2->text(), QStringLiteral("ID-1"));
+        QCOMPARE(m_module->data()->getCurrentFinger(), QStringLiteral("R5"));
+        QTRY_COMPARE(texts(*window()->picFolder), QStringList{"r5.jpg"});
+        QCOMPARE(log, (QStringList{"setReportTable", "setReportPrintedName", "setReportExamination",
+                          "setReportSummary", "openingCaseAndExamination", "updateNotes"}));
+        QCOMPARE(m_module->csuriText, QString());
+        QCOMPARE(shown(window(), "R3"), QColor(Qt::blue));
+        QVERIFY(window()->followUpMenu->isEnabled());
+        QVERIFY(window()->deleteAction->isEnabled());
+        QCOMPARE(m_module->getName(), QStringLiteral("Capillaroscopy"));
+        QCOMPARE(m_module->getHelpFileName(), QStringLiteral("CorvaneCapillaroscopyHelp.chm"));
+
+        log.clear();
+        window()->examinationBox->setCurrentIndex(1);
+        QCOMPARE(m_module->data()->getCurrentExamination(), exams.at(1));
+        QVERIFY(!window()->followUpMenu->isEnabled());
+        QVERIFY(!window()->deleteAction->isEnabled());
+        QVERIFY(!indicator(window(), "R3")->isVisible());
+        QCOMPARE(log.count("openingCaseAndExamination"), 1);
+    }
+
+    void signedExaminationLocks()
+    {
+        const QStringList exams = makeCase(2);
+        m_db->writeNotes(1, exams.first(), {"", "", "", "", ""}, {true});
+        m_module->openCase(1);
+        QVERIFY(m_module->isExaminationSigned());
+        QVERIFY(!window()->followUpMenu->isEnabled());
+        QVERIFY(!window()->deleteAction->isEnabled());
+        QVERIFY(!window()->positionGroup->isEnabled());
+        QVERIFY(!window()->recordAction->isEnabled());
+        QVERIFY(!window()->videoAction->isEnabled());
+        QVERIFY(!window()->summaryAction->isEnabled());
+        QVERIFY(window()->picFolder->isSigned());
+        window()->examinationBox->setCurrentIndex(1);
+        QVERIFY(!m_module->isExaminationSigned());
+        QVERIFY(window()->positionGroup->isEnabled());
+        QVERIFY(window()->summaryAction->isEnabled());
+        QVERIFY(!window()->picFolder->isSigned());
+    }
+
+    void deletingExaminations()
+    {
+        makeCase(1);
+        m_module->openCase(1);
+        window()->deleteAction->trigger();
+        QCOMPARE(m_prompts->count("warning"), 1);
+        QCOMPARE(m_prompts->last("warning")->text, QStringLiteral("You cannot delete the last examination"));
+        QCOMPARE(m_db->getPatientCases(1).size(), 1);
+
+        m_db->addExamination(1);
+        m_module->openCase(1);
+        const QStringList exams = m_db->getPatientCases(1);
+        m_prompts->answer(QMessageBox::Cancel);
+        window()->deleteAction->trigger();
+        QCOMPARE(m_prompts->count("dialog"), 1);
+        QCOMPARE(m_db->getPatientCases(1), exams);
+
+        m_prompts->answer(QMessageBox::Ok);
+        window()->deleteAction->trigger();
+        QCOMPARE(m_prompts->last("dialog")->title, QStringLiteral("Delete Examination"));
+        QCOMPARE(selectorTexts(window()->examinationBox), exams.mid(1));
+        QCOMPARE(m_module->data()->getExaminations(), exams.mid(1));
+        QCOMPARE(m_module->data()->getCurrentExamination(), exams.at(1));
+        QCOMPARE(m_db->getPatientCases(1), exams.mid(1));
+    }
+
+    void failedDeletionChangesNothing()
+    {
+        const QStringList exams = makeCase(2);
+        m_module->openCase(1);
+        exec(connection(), "DROP TABLE report");
+        m_prompts->answer(QMessageBox::Ok);
+        window()->deleteAction->trigger();
+        QCOMPARE(m_prompts->last("warning")->text, QStringLiteral("The examination could not be deleted."));
+        QCOMPARE(selectorTexts(window()->examinationBox), exams);
+        QCOMPARE(m_module->data()->getExaminations(), exams);
+    }
+
+    void rightClick_data()
+    {
+        QTest::addColumn<QString>("finger");
+        QTest::addColumn<int>("flag");        // 1000: no row
+        QTest::addColumn<bool>("pictures");
+        QTest::addColumn<QString>("menu");    // "" for none
+        QTest::addColumn<QColor>("after");    // invalid: hidden
+        QTest::newRow("NA") << "NA" << 1000 << false << "" << QColor();
+        QTest::newRow("flag 2") << "R3" << 2 << true << "" << QColor(Qt::black);
+        QTest::newRow("no row") << "R3" << 1000 << false << "" << QColor();
+        QTest::newRow("flag 0") << "R3" << 0 << true << "Follow Up" << QColor(Qt::blue);
+        QTest::newRow("flag 1 with pictures") << "L4" << 1 << true << "Unfollow" << QColor(Qt::green);
+        QTest::newRow("flag 4 without pictures") << "L4" << 4 << false << "Unfollow" << QColor();
+    }
+    void rightClick()
+    {
+        QFETCH(QString, finger);
+        QFETCH(int, flag);
+        QFETCH(bool, pictures);
+        QFETCH(QString, menu);
+        QFETCH(QColor, after);
+        const QStringList exams = makeCase(1);
+        if (pictures)
+            store(exams.first(), finger, "p.jpg");
+        if (flag != 1000)
+            m_db->writeFlags(1, exams.first(), finger, flag);
+        m_module->openCase(1);
+        QSignalSpy chosen(window(), &CapillaryModuleGUI::followupMenu);
+        const QPoint at = finger == "NA" ? QPoint(160, 40) : MapScene::fingerToPoint(finger);
+        if (!menu.isEmpty())
+            m_prompts->answer(menu);
+        window()->handMap->rightClicked(at.x(), at.y());
+        QCOMPARE(m_prompts->count("menu"), menu.isEmpty() ? 0 : 1);
+        if (menu.isEmpty())
+            return;
+        QCOMPARE(m_prompts->last("menu")->text, menu);
+        QCOMPARE(chosen.count(), 1);
+        QCOMPARE(shown(window(), finger), after);
+        QCOMPARE(m_db->getFlag(1, exams.first(), finger), after == QColor(Qt::blue) ? 1 : after.isValid() ? 0 : 1000);
+    }
+
+    void savingAndDeletingFiles()
+    {
+        const QStringList exams = makeCase(2);
+        m_db->writeNotes(1, exams.first(), {"", "", "", "", ""}, {true});
+        m_module->openCase(1);
+        m_module->saveFile("JD R5-A.jpg", jpeg(64, 48));
+        m_module->saveFile("JD R5-A.txt", "results");
+        QCOMPARE(m_prompts->count("information"), 1);
+        QCOMPARE(m_prompts->last("information")->text,
+            QStringLiteral("Current examination is signed,\n therefore the image will not be saved to the database."));
+        QVERIFY(m_db->getFileNames(1, exams.first()).isEmpty());
+
+        window()->examinationBox->setCurrentIndex(1);
+        window()->handMap->sendFinger("R3");
+        m_module->saveFile("x.jpg", jpeg(64, 48));
+        m_module->saveFile("x.txt", "results");
+        QCOMPARE(shown(window(), "R3"), QColor(Qt::green));
+        QTRY_COMPARE(texts(*window()->picFolder).size(), 2);
+        QSignalSpy removed(m_module, &CapillaryModuleBase::removeThumbnail);
+        QVERIFY(m_module->deleteFile("x.jpg"));
+        QCOMPARE(removed.count(), 1);
+        QCOMPARE(removed.first().first().toString(), m_folder + "x.jpg");
+        QVERIFY(!indicator(window(), "R3")->isVisible());
+        QVERIFY(m_db->getFileNames(1, exams.at(1), "R3").isEmpty());
+    }
+
+    void snapshotPrefix_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("finger");
+        QTest::addColumn<QString>("position");
+        QTest::addColumn<QString>("prefix");
+        QTest::newRow("plain") << "John" << "L3" << "C" << "JD L3-C";
+        QTest::newRow("no first name") << "" << "L3" << "A" << "D L3-A";
+        QTest::newRow("slash") << "/ohn" << "L3" << "A" << "_D L3-A";
+    }
+    void snapshotPrefix()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, finger);
+        QFETCH(QString, position);
+        QFETCH(QString, prefix);
+        makeCase(1, first);
+        m_module->openCase(1);
+        window()->handMap->sendFinger(finger);
+        if (position == "C")
+            window()->radioC->click();
+        QCOMPARE(m_module->getDateNFinger(), prefix);
+    }
+
+    void filterAndRecordings()
+    {
+        const QStringList exams = makeCase(1);
+        QSignalSpy filters(m_module, &CapillaryModuleBase::filterToggled);
+        m_module->videoPaused();
+        QVERIFY(window()->contrastAction->isEnabled());
+        filters.clear();
+        m_module->setFilter(0, true);
+        QVERIFY(window()->contrastAction->isChecked());
+        QCOMPARE(filters.count(), 0);
+        m_module->setFilter(1, false);
+        QVERIFY(window()->contrastAction->isChecked());
+        window()->contrastAction->trigger();
+        QCOMPARE(filters.count(), 1);
+        m_module->videoPlayed();
+        QVERIFY(!window()->contrastAction->isEnabled());
+
+        writeFile(m_dbDir + "Videos/v.avi", "frames");
+        store(exams.first(), "R5", "v.avi", (m_dbDir + "Videos/v.avi").toUtf8());
+        store(exams.first(), "R5", "w.avi", "/etc/hostname");
+        store(exams.first(), "R5", "n.wav", "RIFF");
+        m_module->openCase(1);
+        m_module->doubleClickedOnOtherFile(m_folder + "w.avi");
+        QVERIFY(m_opener->opened.isEmpty());
+        m_module->doubleClickedOnOtherFile(m_folder + "v.avi");
+        m_module->doubleClickedOnOtherFile(m_folder + "n.wav");
+        QCOMPARE(m_opener->opened, (QList<QUrl>{QUrl::fromLocalFile(QFileInfo(m_dbDir + "Videos/v.avi").canonicalFilePath()),
+                                       QUrl::fromLocalFile(m_folder + "n.wav")}));
+    }
+
+    void textFilesInUtf8()
+    {
+        const QStringList exams = makeCase(1);
+        const QString cyrillic = QString::fromUtf8("\xd0\x9f\xd1\x80\xd0\xb8");
+        store(exams.first(), "R5", "a.txt", cyrillic.toUtf8() + QByteArray("\0tail", 5));
+        m_module->openCase(1);
+        QCOMPARE(m_module->getTextData("a.txt"), cyrillic);
+        m_module->txtFileChanged("a.txt", cyrillic + "!");
+        QCOMPARE(m_db->getFile(1, exams.first(), "R5", "a.txt"), (cyrillic + "!").toUtf8());
+    }
+
+    void withoutDataObject()
+    {
+        TestCapillaryModule empty(m_db, m_folder, false);
+        empty.openCase(1);
+        empty.saveFile("a.jpg", "x");
+        QVERIFY(empty.deleteFile("a.jpg"));
+        empty.window()->handMap->sendFinger("R3");
+        empty.window()->deleteAction->trigger();
+        empty.newExaminationTriggered();
+        QCOMPARE(empty.getDateNFinger(), QString());
+        QVERIFY(!empty.isExaminationSigned());
+        QVERIFY(m_prompts->asked.isEmpty());
+    }
+};
+
+CORVANE_TEST_MAIN(TestCapillaryModuleBase)
+#include "tst_capillarymodulebase.moc"

@@ -1,0 +1,246 @@
+#include "modules/industry/serial/SerialCom.h"
+#include "platform/serial/SerialPortLister.h"
+#include "tests/support/InstrumentSimulator.h"
+#include "tests/support/TestMain.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+
+Q_DECLARE_METATYPE(InstrumentSimulator::Mode)
+
+namespace {
+class TestLister : public SerialPortLister
+{
+public:
+    TestLister() { install(this); }
+    ~TestLister() override { install(nullptr); }
+    QList<SerialPortEntry> availablePorts() override
+    {
+        ++calls;
+        return entries;
+    }
+    QList<SerialPortEntry> entries;
+    int calls = 0;
+};
+
+QList<double> readings(const QSignalSpy& spy)
+{
+    QList<double> values;
+    for (const QList<QVariant>& call : spy)
+        values += call.first().value<QList<double>>();
+    return values;
+}
+
+const char* const Missing = "/nonexistent/ttyMissing0";
+}
+
+class TestSerialCom : public QObject
+{
+    Q_OBJECT
+    InstrumentSimulator* m_sim = nullptr;
+    TestLister* m_lister = nullptr;
+    SerialCom* m_link = nullptr;
+
+    // Sampling every 40 ms, reading every 5 ms, a 600 ms time-out.
+    void fast() { m_link->setIntervals(40, 5, 600); }
+
+private slots:
+    void initTestCase() { qRegisterMetaType<QList<double>>(); }
+    void init()
+    {
+        m_sim = new InstrumentSimulator;
+        QVERIFY2(m_sim->start(), qPrintable(m_sim->errorString()));
+        m_lister = new TestLister;
+        m_link = new SerialCom;
+    }
+    void cleanup()
+    {
+        delete m_link;
+        delete m_lister;
+        delete m_sim;
+    }
+
+    void portChoice_data()
+    {
+        QTest::addColumn<QList<QStringList>>("ports");   // name, description, manufacturer
+        QTest::addColumn<bool>("found");
+        const QString host = "HOST";
+        QTest::newRow("last of two instruments")
+            << QList<QStringList> {{Missing, "Mitutoyo USB-ITN", ""}, {host, "Mitutoyo Digimatic", "x"}} << true;
+        QTest::newRow("the last one is the one opened")
+            << QList<QStringList> {{host, "Mitutoyo USB-ITN", ""}, {Missing, "Mitutoyo Digimatic", ""}} << false;
+        QTest::newRow("manufacturer only") << QList<QStringList> {{host, "USB Serial", "Mitutoyo"}} << false;
+        QTest::newRow("lower case") << QList<QStringList> {{host, "mitutoyo gauge", ""}} << false;
+        QTest::newRow("none listed") << QList<QStringList> {} << false;
+    }
+    void portChoice()
+    {
+        QFETCH(QList<QStringList>, ports);
+        QFETCH(bool, found);
+        for (const QStringList& port : ports)
+            m_lister->entries.append({port.at(0) == "HOST" ? m_sim->host() : port.at(0), port.at(1), port.at(2)});
+        m_sim->setValue(12.345);
+        fast();
+        QSignalSpy received(m_link, &SerialCom::msgReceivedSignal);
+        QSignalSpy noDevice(m_link, &SerialCom::noDeviceFoundSignal);
+        QSignalSpy timedOut(m_link, &SerialCom::msgTimeOutSignal);
+        m_link->startSampling();
+        QCOMPARE(noDevice.size(), found ? 0 : 1);
+        if (found) {
+            QVERIFY(received.wait(2000));
+            QCOMPARE(readings(received).first(), 12.345);
+        } else {
+            // Searching: the time-out ends it without a message of its own.
+            QTest::qWait(900);
+            QCOMPARE(received.size(), 0);
+            QCOMPARE(timedOut.size(), 0);
+            QCOMPARE(m_sim->requests.size(), 0);
+        }
+    }
+
+    void requestsAtTheRealPace()
+    {
+        m_lister->entries.append({m_sim->host(), "Mitutoyo", ""});
+        m_sim->setValue(1.5);
+        QSignalSpy received(m_link, &SerialCom::msgReceivedSignal);
+        m_link->startSampling();
+        QTest::qWait(2000);
+        QVERIFY2(m_sim->requests.size() >= 4 && m_sim->requests.size() <= 6,
+            qPrintable(QString::number(m_sim->requests.size())));
+        for (const InstrumentSimulator::Request& request : qAsConst(m_sim->requests))
+            QCOMPARE(request.bytes, QByteArray("1\r"));
+        QVERIFY(received.size() >= 3);
+
+        m_link->pause();
+        const int before = m_sim->requests.size();
+        QTest::qWait(900);
+        QCOMPARE(m_sim->requests.size(), before);
+
+        received.clear();
+        m_link->resume();
+        QVERIFY(received.wait(2000));
+        QCOMPARE(m_lister->calls, 1);
+        QVERIFY(m_link->isConnected());
+    }
+
+    void framing_data()
+    {
+        QTest::addColumn<InstrumentSimulator::Mode>("mode");
+        QTest::addColumn<QByteArray>("raw");
+        QTest::addColumn<double>("reading");   // NaN: no reading, and the link times out
+        const double none = qQNaN();
+        using M = InstrumentSimulator::Mode;
+        QTest::newRow("value") << M::Value << QByteArray() << 12.345;
+        QTest::newRow("in two pieces") << M::Split << QByteArray() << 12.345;
+        QTest::newRow("two replies in one poll") << M::Double << QByteArray() << 12.345;
+        QTest::newRow("longer field") << M::Raw << QByteArray("01A+00012.3456\r") << 12.34;
+        QTest::newRow("text before the marker") << M::Raw << QByteArray("  xx01A+0001.500\r") << 1.5;
+        QTest::newRow("911 only") << M::Error911 << QByteArray() << none;
+        QTest::newRow("garbage only") << M::Garbage << QByteArray() << none;
+        QTest::newRow("short field only") << M::Short << QByteArray() << none;
+        QTest::newRow("field not a number") << M::Raw << QByteArray("01A+00ab.cde\r") << none;
+        QTest::newRow("field nan") << M::Raw << QByteArray("01A      nan\r") << none;
+        QTest::newRow("blank field") << M::Raw << QByteArray("01A         \r") << none;
+    }
+    void framing()
+    {
+        QFETCH(InstrumentSimulator::Mode, mode);
+        QFETCH(QByteArray, raw);
+        QFETCH(double, reading);
+        m_lister->entries.append({m_sim->host(), "Mitutoyo", ""});
+        m_sim->setMode(mode);
+        m_sim->setRaw(raw);
+        m_sim->setValue(12.345);
+        fast();
+        QSignalSpy received(m_link, &SerialCom::msgReceivedSignal);
+        QSignalSpy timedOut(m_link, &SerialCom::msgTimeOutSignal);
+        m_link->startSampling();
+        if (qIsNaN(reading)) {
+            QVERIFY(timedOut.wait(3000));
+            QCOMPARE(received.size(), 0);
+            QVERIFY(m_sim->requests.size() >= 5);
+            QTest::qWait(200);
+            QCOMPARE(timedOut.size(), 1);
+            QVERIFY(!m_link->isConnected());
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(received.size() >= 3, 3000);
+            for (double value : readings(received))
+                QCOMPARE(value, reading);
+            QCOMPARE(timedOut.size(), 0);
+        }
+    }
+
+    void unboundedLineIsDropped()
+    {
+        m_lister->entries.append({m_sim->host(), "Mitutoyo", ""});
+        m_sim->setMode(InstrumentSimulator::Mode::Raw);
+        m_sim->setRaw(QByteArray(600, 'x'));
+        fast();
+        m_link->startSampling();
+        QTest::qWait(300);
+        // Every pass finds no line end; the buffer never grows past its bound.
+        QCOMPARE(m_link->checkMsg(), 0);
+        m_sim->setRaw("01A+0002.000\r");
+        QSignalSpy received(m_link, &SerialCom::msgReceivedSignal);
+        QVERIFY(received.wait(2000));
+    }
+
+    void silentInstrumentTimesOut()
+    {
+        m_lister->entries.append({m_sim->host(), "Mitutoyo", ""});
+        m_sim->setMode(InstrumentSimulator::Mode::Silent);
+        QSignalSpy timedOut(m_link, &SerialCom::msgTimeOutSignal);
+        QElapsedTimer clock;
+        clock.start();
+        m_link->startSampling();
+        QVERIFY(m_link->isConnected());
+        QVERIFY(timedOut.wait(8000));
+        QVERIFY(clock.elapsed() >= 4900);
+        QCOMPARE(timedOut.size(), 1);
+        QVERIFY(!m_link->isConnected());
+        const int requests = m_sim->requests.size();
+        QTest::qWait(500);
+        QCOMPARE(m_sim->requests.size(), requests);
+    }
+
+    void vanishingInstrument()
+    {
+        m_lister->entries.append({m_sim->host(), "Mitutoyo", ""});
+        m_sim->setValue(3.0);
+        m_link->setIntervals(40, 5, 5000);
+        QSignalSpy received(m_link, &SerialCom::msgReceivedSignal);
+        QSignalSpy timedOut(m_link, &SerialCom::msgTimeOutSignal);
+        QSignalSpy noDevice(m_link, &SerialCom::noDeviceFoundSignal);
+        m_link->startSampling();
+        QVERIFY(received.wait(2000));
+        m_sim->vanish();
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(timedOut.wait(3000));
+        QVERIFY(clock.elapsed() < 1000);
+        const int count = received.size();
+        QTest::qWait(200);
+        QCOMPARE(received.size(), count);
+        QCOMPARE(timedOut.size(), 1);
+
+        m_link->startSampling();
+        QCOMPARE(noDevice.size(), 1);
+    }
+
+    void destroyingAConnectedLinkIsSilent()
+    {
+        m_lister->entries.append({m_sim->host(), "Mitutoyo", ""});
+        fast();
+        m_link->startSampling();
+        QVERIFY(m_link->isConnected());
+        QSignalSpy timedOut(m_link, &SerialCom::msgTimeOutSignal);
+        QSignalSpy destroyed(m_link, &QObject::destroyed);
+        delete m_link;
+        m_link = nullptr;
+        QCOMPARE(destroyed.size(), 1);
+        QCOMPARE(timedOut.size(), 0);
+    }
+};
+
+CORVANE_TEST_MAIN(TestSerialCom)
+#include "tst_serialcom.moc"

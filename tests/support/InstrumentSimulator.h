@@ -1,0 +1,70 @@
+#pragma once
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QList>
+#include <QObject>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+class QSocketNotifier;
+
+// A height gauge on a pseudo-terminal pair made by socat: the host end is what the
+// program opens as the instrument's port, the instrument end is answered here on the
+// event loop. Every "1\r" request is recorded and answered by the mode.
+class InstrumentSimulator : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Mode {
+        Value,     // "01A" + the value as a nine-character field ("+0012.345") + "\r"
+        Error911,  // "911\r"
+        Garbage,   // a line without "01A"
+        Short,     // "01A+12\r"
+        Split,     // the value's reply in two writes 30 ms apart
+        Double,    // two value replies (value, value + 1) in one write
+        Raw,       // the bytes given to setRaw()
+        Silent,    // no answer
+    };
+
+    struct Request {
+        QByteArray bytes;
+        qint64 msecs;   // since start()
+    };
+
+    InstrumentSimulator();
+    ~InstrumentSimulator() override;
+
+    // Starts socat and opens the instrument end; false with errorString() when it fails.
+    bool start();
+    QString errorString() const { return m_error; }
+    // The path the program opens.
+    QString host() const { return m_dir.filePath(QStringLiteral("host")); }
+
+    void setMode(Mode mode) { m_mode = mode; }
+    void setValue(double value) { m_value = value; }
+    void setRaw(const QByteArray& reply) { m_raw = reply; }
+    // The instrument goes away: socat ends, and with it both ends of the pair.
+    void vanish();
+
+    QList<Request> requests;
+
+    static QByteArray reply(double value);
+
+private:
+    void readRequests();
+    void answer();
+    void send(const QByteArray& bytes);
+
+    QTemporaryDir m_dir;
+    QProcess m_socat;
+    int m_fd = -1;
+    QSocketNotifier* m_notifier = nullptr;
+    QByteArray m_pending;
+    QElapsedTimer m_clock;
+    Mode m_mode = Mode::Value;
+    double m_value = 0;
+    QByteArray m_raw;
+    QString m_error;
+};
