@@ -21,6 +21,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QImageWriter>
 #include <QPainter>
 #include <QSaveFile>
@@ -299,8 +300,15 @@ void MainWindow::readBytearraysToTable(QTextStream& in)
 {
     CV_TRACE();
     in.setCodec("UTF-8");
-    if (const std::optional<int> rows = ResultsFile::read(in, *resultsTableWidget, ReportDevices::supportedDevices()))
-        currentScene->setIndexValue(*rows);
+    // Rows sized one by one while they are added would size every row again each time.
+    QHeaderView* rows = resultsTableWidget->verticalHeader();
+    rows->setSectionResizeMode(QHeaderView::Interactive);
+    resultsTableWidget->setUpdatesEnabled(false);
+    const std::optional<int> count = ResultsFile::read(in, *resultsTableWidget, ReportDevices::supportedDevices());
+    resultsTableWidget->setUpdatesEnabled(true);
+    rows->setSectionResizeMode(QHeaderView::ResizeToContents);
+    if (count)
+        currentScene->setIndexValue(*count);
 }
 
 void MainWindow::snapFunc()
