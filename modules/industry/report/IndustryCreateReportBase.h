@@ -38,6 +38,7 @@ public:
     void rescaleModule() override;
 
     IndustryCreateReportTable* table() const { return m_table; }
+    QList<CreateReportImageView*> cells() const { return imageCells; }
     ClickableLabel* imageSlot() const { return m_imageSlot; }
     QGraphicsSimpleTextItem* printedNameItem() const { return m_printedName; }
     CreateReportView* nameBox() const { return m_nameView; }

@@ -29,6 +29,7 @@ public:
 
     QTextTable* table() const { return m_table; }
     QStringList labels() const { return m_labels; }
+    QStringList values() const { return m_values; }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
