@@ -1,5 +1,7 @@
 // The hand-map module widget: opening a case of 1,000 examinations (flags on all eight
-// fingers, 10 pictures at R5 of the newest), and selecting the second examination.
+// fingers, 10 pictures at R5 of the newest), and selecting the second examination; and
+// filling the history popup of a finger followed up through 100 older examinations with
+// 6 stored pictures each.
 #include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
@@ -15,6 +17,7 @@
 #include "framework/database/sql/SqlCipherDriver.h"
 #include "framework/settings/AppSettings.h"
 #include "modules/capillaroscopy/database/CapiDatabase.h"
+#include "modules/capillaroscopy/history/DermoHistory.h"
 #include "modules/capillaroscopy/map/MapScene.h"
 #include "modules/capillaroscopy/window/CapillaryModuleGUI.h"
 #include "tests/modules/capillaroscopy/TestCapillaryModule.h"
@@ -80,6 +83,56 @@ void BM_OpenCaseAndSelect(benchmark::State& state)
     }
 }
 BENCHMARK(BM_OpenCaseAndSelect)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_HistoryPopup(benchmark::State& state)
+{
+    const QString folder = tmp().filePath(QStringLiteral("history")) + QLatin1Char('/');
+    const QString module = tmp().filePath(QStringLiteral("historyModule")) + QLatin1Char('/');
+    QDir().mkpath(folder);
+    QDir().mkpath(module);
+    AppSettings().setValue(QStringLiteral("Capillaroscopy/databaseDir"), folder);
+    CapiDatabase database;
+    database.open();
+    database.addCase({QStringLiteral("John"), QStringLiteral("Doe"), QStringLiteral("ID-1"), QStringLiteral("1-01-1970")});
+    {
+        QSqlDatabase db = QSqlDatabase::database(QStringLiteral("CorvaneData"), false);
+        db.transaction();
+        QSqlQuery q(db);
+        // Snapshot-sized rows; their thumbnails are what the popup reads.
+        QByteArray data(300 * 1024, Qt::Uninitialized);
+        for (int i = 0; i < data.size(); ++i)
+            data[i] = char((i * 131) ^ (i >> 7));
+        const QByteArray thumbnail = CapiDatabase::makeThumbnail(QStringLiteral("t.jpg"), picture());
+        int id = 1;
+        for (int e = 1; e <= 101; ++e) {
+            q.prepare(QStringLiteral("INSERT INTO examinations VALUES (?, ?, 1)"));
+            q.addBindValue(e);
+            q.addBindValue(examination(e));
+            q.exec();
+            if (e == 101)
+                break;
+            for (int p = 0; p < 6; ++p) {
+                q.prepare(QStringLiteral("INSERT INTO files VALUES (?, 1, ?, 'R3', ?, ?, ?)"));
+                q.addBindValue(id++);
+                q.addBindValue(examination(e));
+                q.addBindValue(QStringLiteral("p%1.jpg").arg(p));
+                q.addBindValue(data);
+                q.addBindValue(thumbnail);
+                q.exec();
+            }
+        }
+        db.commit();
+    }
+    TestCapillaryModule widget(&database, module);
+    widget.openCase(1);
+    for (auto _ : state) {
+        widget.mouseHoverEvent(4, QStringLiteral("R3"));
+        state.PauseTiming();
+        widget.window()->history->hide();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_HistoryPopup)->Unit(benchmark::kMillisecond)->Iterations(5);
 }
 
 int main(int argc, char** argv)

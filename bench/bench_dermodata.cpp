@@ -1,6 +1,8 @@
-// The combined module's data layer: opening a case of 1,000 examinations, and a new
-// examination that carries 200 followed-up moles on ten photo views and eight fingers.
+// The combined module's data layer: opening a case of 1,000 examinations, a new
+// examination that carries 200 followed-up moles on ten photo views and eight fingers,
+// the window's views of an examination, and a case export.
 #include "modules/dermatoscopy/data/DermoModuleData.h"
+#include "modules/dermatoscopy/data/DermoModuleDataDermo.h"
 #include "modules/dermatoscopy/database/DermoDatabase.h"
 
 #include "framework/database/sql/SqlCipherDriver.h"
@@ -116,6 +118,85 @@ void BM_NewExaminationCarrying200Moles(benchmark::State& state)
     }
 }
 BENCHMARK(BM_NewExaminationCarrying200Moles)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Ten photo views of 2000 x 1500, each with a few moles: what the window shows per examination.
+void BM_ViewsOfAnExamination(benchmark::State& state)
+{
+    useFolder(QStringLiteral("views"));
+    DermoDatabase db;
+    db.open();
+    const int caseId = db.addCase({"Anna", "Berg", "0", "512", "7-03-1984"});
+    const QString examination = db.addExamination(caseId);
+    for (int view = 2; view < 12; ++view) {
+        db.writeViewsToDatabase(caseId, examination, view, photo(view));
+        for (int m = 0; m < 5; ++m)
+            db.writeFlags(caseId, examination, view, 100 + 300 * m, 700, 0);
+    }
+    DermoModuleDataDermo data(&db, tmp().path());
+    data.openCase(caseId);
+    data.openExamination(examination);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(data.getViews());
+}
+BENCHMARK(BM_ViewsOfAnExamination)->Unit(benchmark::kMillisecond);
+
+// Five examinations, 500 files: 200 pictures of 1600 x 1200 with their texts and 100 sound
+// notes, on photo views of 2000 x 1500.
+void BM_ExportCase(benchmark::State& state)
+{
+    useFolder(QStringLiteral("export"));
+    DermoDatabase db;
+    db.open();
+    const int caseId = db.addCase({"Anna", "Berg", "0", "512", "7-03-1984"});
+    int day = 1;
+    db.setClock([&day] { return QDateTime(QDate(2024, 1, 1).addDays(day++), QTime(10, 0)); });
+    QByteArray picture;
+    {
+        QImage image(1600, 1200, QImage::Format_RGB32);
+        image.fill(QColor(200, 160, 140));
+        QPainter painter(&image);
+        for (int i = 0; i < 200; ++i)
+            painter.drawEllipse(QPoint((i * 53) % 1600, (i * 31) % 1200), 3 + i % 20, 2 + i % 14);
+        painter.end();
+        QBuffer buffer(&picture);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "jpg", 90);
+    }
+    const QByteArray view = photo(7);
+    const QByteArray sound(400000, 'w');
+    {
+        QSqlDatabase connection = QSqlDatabase::database(QStringLiteral("dermoDatabase"), false);
+        connection.transaction();
+        db.moleTolerance = 4;
+        for (int e = 0; e < 5; ++e) {
+            const QString examination = db.addExamination(caseId);
+            for (int v = 2; v < 6; ++v)
+                db.writeViewsToDatabase(caseId, examination, v, view);
+            for (int p = 0; p < 40; ++p) {
+                const int v = 2 + p % 4;
+                const int x = 100 + 150 * (p / 4);
+                db.writeFileToDatabase(caseId, examination, v, x, 500, QStringLiteral("p%1.jpg").arg(p), picture);
+                db.writeFileToDatabase(caseId, examination, v, x, 500, QStringLiteral("p%1.txt").arg(p), "results");
+                db.writeFlags(caseId, examination, v, x, 500, 0);
+            }
+            for (int n = 0; n < 20; ++n)
+                db.writeFileToDatabase(caseId, examination, 2 + n % 4, 100 + 150 * (n / 4), 500,
+                    QStringLiteral("A%1.wav").arg(n), sound);
+        }
+        connection.commit();
+    }
+    DermoModuleDataDermo data(&db, tmp().path());
+    data.openCase(caseId);
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString target = tmp().filePath(QStringLiteral("out%1").arg(round++));
+        QDir().mkpath(target);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(data.exportCaseToDir(target));
+    }
+}
+BENCHMARK(BM_ExportCase)->Unit(benchmark::kMillisecond)->Iterations(2);
 }
 
 int main(int argc, char** argv)

@@ -240,7 +240,7 @@ private slots:
         thread.startCapture();
         for (int value : line) {
             capkit::sim::setGpio("5MP Camera", value);
-            QTest::qWait(120);   // several 30 ms polls
+            QTest::qWait(250);   // several 30 ms polls, even on a loaded machine
         }
         thread.stopThread();
         QVERIFY(thread.wait(5000));

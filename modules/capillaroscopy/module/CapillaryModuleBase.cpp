@@ -17,20 +17,11 @@
 #include "modules/capillaroscopy/data/CapillaryModuleDataBase.h"
 #include "modules/capillaroscopy/data/CaseInitials.h"
 #include "modules/capillaroscopy/data/FingerFlag.h"
+#include "modules/capillaroscopy/history/DermoHistory.h"
 #include "modules/capillaroscopy/map/MapScene.h"
 #include "modules/capillaroscopy/summary/CapiDocument.h"
+#include "modules/capillaroscopy/summary/SummaryForm.h"
 #include "modules/capillaroscopy/window/CapillaryModuleGUI.h"
-
-namespace {
-// A stored text, read up to its first NUL.
-QString storedText(QByteArray data)
-{
-    const int zero = data.indexOf('\0');
-    if (zero >= 0)
-        data.truncate(zero);
-    return QString::fromUtf8(data);
-}
-}
 
 CapillaryModuleBase::CapillaryModuleBase(QWidget* guiParent, QString tempFolder)
     : tempFolder(tempFolder)
@@ -154,6 +145,7 @@ void CapillaryModuleBase::relayFilter(bool on)
 void CapillaryModuleBase::openCase(int caseId)
 {
     CV_TRACE() << caseId;
+    leavingExamination();
     if (!hasData("openCase"))
         return;
     moduleData->openCase(caseId);
@@ -170,6 +162,7 @@ void CapillaryModuleBase::openCase(int caseId)
 void CapillaryModuleBase::selectedExaminationIndex(int index)
 {
     CV_TRACE() << index;
+    leavingExamination();
     if (!hasData("selectedExaminationIndex"))
         return;
     QComboBox* selector = capiGUI->examinationBox;
@@ -195,6 +188,7 @@ void CapillaryModuleBase::selectedExaminationIndex(int index)
 void CapillaryModuleBase::newExaminationTriggered()
 {
     CV_TRACE();
+    leavingExamination();
     if (!hasData("newExaminationTriggered"))
         return;
     closeSummary();
@@ -224,6 +218,7 @@ void CapillaryModuleBase::deleteExaminationFunc()
             + tr("permanently?"));
     if (question.exec() != QMessageBox::Ok)
         return;
+    leavingExamination();
     moduleData->deleteCurrentExamination();
     // Deleted means gone from the data object's list; only then does the selector follow.
     if (moduleData->getExaminations().contains(date)) {
@@ -371,7 +366,7 @@ QString CapillaryModuleBase::getTextData(QString fileName)
 {
     if (!hasData("getTextData"))
         return QString();
-    return storedText(moduleData->getFileData(fileName));
+    return QString::fromUtf8(resultsText(moduleData->getFileData(fileName)));
 }
 
 void CapillaryModuleBase::txtFileChanged(QString fileName, QString text)
@@ -403,41 +398,208 @@ void CapillaryModuleBase::doubleClickedOnOtherFile(QString path)
 
 void CapillaryModuleBase::mouseHoverEvent(int flag, QString finger)
 {
-    Q_UNUSED(flag);
-    Q_UNUSED(finger);
+    const QPoint at = QCursor::pos();
+    if (!hasData("mouseHoverEvent"))
+        return;
+    if (flag == FingerFlag::None) {
+        // Enough moves away from a carried finger close the popup.
+        if (++hoverCounter > 25)
+            capiGUI->history->hide();
+        return;
+    }
+    if (capiGUI->history->isVisible() || flag != FingerFlag::Carried)
+        return;
+    // Older examinations are those after the current one in the data object's list.
+    const QStringList examinations = moduleData->getExaminations();
+    const int current = examinations.indexOf(moduleData->getCurrentExamination());
+    if (current < 0 || current + 1 >= examinations.size())
+        return;
+    DermoHistory* history = capiGUI->history;
+    history->deleteItems();
+    hoverCounter = 0;
+    int row = 0;
+    int widest = 0;
+    for (const QString& examination : examinations.mid(current + 1)) {
+        QStringList names;
+        QList<QByteArray> thumbnails;
+        moduleData->getHistoryFiles(examination, finger, &names, &thumbnails);
+        if (names.isEmpty())
+            continue;
+        history->addTextItem(examination, row);
+        ++row;
+        int column = 0;
+        for (int i = 0; i < names.size(); ++i) {
+            const QString& name = names.at(i);
+            if (name.contains(QLatin1String("wav")) || name.contains(QLatin1String("avi"))
+                || name.contains(QLatin1String("txt")))
+                continue;
+            QPixmap thumbnail;
+            thumbnail.loadFromData(thumbnails.value(i));
+            history->addPixmap(thumbnail, column, row - 1, name);
+            ++column;
+        }
+        widest = qMax(widest, column);
+    }
+    CV_TRACE() << row << widest;
+    history->getHistory(at.x(), at.y(), 110 * widest + 12, 90 * row + 19);
+    moduleData->setHistoryFinger(finger);
 }
 
-void CapillaryModuleBase::openImageSlot(QString, QString)
+void CapillaryModuleBase::openImageSlot(QString fileName, QString examination)
 {
     CV_TRACE();
+    if (!hasData("openImageSlot"))
+        return;
+    const QByteArray bytes = moduleData->getHistoryFileData(examination, fileName);
+    const int dot = fileName.lastIndexOf(QLatin1Char('.'));
+    QByteArray text = moduleData->getHistoryFileData(
+        examination, (dot < 0 ? fileName : fileName.left(dot)) + QStringLiteral(".txt"));
+    const QImage image = QImage::fromData(bytes);
+    // Missing or damaged data is not shown, nor put into the report.
+    if (image.isNull()) {
+        CV_TRACE() << "picture does not decode";
+        return;
+    }
+    if (isReportVisible()) {
+        const QString finger = moduleData->getHistoryFinger();
+        const QByteArray results = resultsText(text);
+        addReportTarnoviewImage(QPixmap::fromImage(image), fileName, finger,
+            moduleData->getFlagForExamAndFinger(examination, finger), results.constData());
+    }
+    emit openImage(image);
+    emit loadMeasurement(text);
 }
 
-void CapillaryModuleBase::imageSelected(QString)
+void CapillaryModuleBase::imageSelected(QString path)
 {
     CV_TRACE();
+    if (!hasData("imageSelected") || !isReportVisible())
+        return;
+    const QString name = QFileInfo(path).fileName();
+    QByteArray text;
+    QPixmap picture;
+    moduleData->getImageAndText(name, &text, &picture);
+    if (picture.isNull()) {
+        CV_TRACE() << "picture does not decode";
+        return;
+    }
+    const QByteArray results = resultsText(text);
+    addReportTarnoviewImage(
+        picture, name, moduleData->getCurrentFinger(), moduleData->getCurrentFingerFlag(), results.constData());
+}
+
+QByteArray CapillaryModuleBase::resultsText(QByteArray stored)
+{
+    const int zero = stored.indexOf('\0');
+    if (zero >= 0)
+        stored.truncate(zero);
+    return stored;
 }
 
 void CapillaryModuleBase::showSummary()
 {
     CV_TRACE();
+    if (!hasData("showSummary") || summaryWindow->isVisible())
+        return;
+    readSummary();
+    summaryWindow->show();
+    summaryWindow->startCalculationTimer();
+    if (m_summaryUnreadable)
+        Prompts::instance().information(nullptr, tr("Examination Summary"),
+            tr("The stored summary of this examination could not be read. It is shown read-only and kept "
+               "unchanged."),
+            QMessageBox::Ok);
 }
 
 void CapillaryModuleBase::readSummary()
 {
     CV_TRACE();
+    if (!hasData("readSummary"))
+        return;
+    const QByteArray stored = moduleData->getSummary();
+    QWidget* form = nullptr;
+    m_summaryUnreadable = false;
+    if (!stored.isEmpty()) {
+        form = SummaryForm::load(stored);
+        m_summaryUnreadable = !form;
+    }
+    if (!form)
+        form = SummaryForm::loadDefault();
+    m_summaryCase = moduleData->getCaseId();
+    m_summaryDate = moduleData->getCurrentExamination();
+    summaryWindow->addWidget(form);
+    // A signed examination's summary, and one that did not read, are shown read-only.
+    summaryWindow->setEnabled(!moduleData->isSigned() && !m_summaryUnreadable);
+    if (!form)
+        return;
+    // The CSURI mode is stored in the form: its background row is disabled there.
+    auto* background = form->findChild<QWidget*>(QStringLiteral("background1_Text"));
+    summaryWindow->setCSURIChecked(background && !background->isEnabledTo(form));
+}
+
+bool CapillaryModuleBase::summaryIsCurrent() const
+{
+    return moduleData && summaryWindow->getFormWidget() && !m_summaryUnreadable && !m_summaryDate.isEmpty()
+        && m_summaryCase == moduleData->getCaseId() && m_summaryDate == moduleData->getCurrentExamination()
+        && moduleData->getExaminations().contains(m_summaryDate) && !moduleData->isSigned();
 }
 
 void CapillaryModuleBase::saveSummary()
 {
     CV_TRACE();
+    if (!hasData("saveSummary") || !summaryWindow->getFormWidget())
+        return;
+    if (!m_summaryUnreadable && !moduleData->isSigned())
+        moduleData->saveSummary(SummaryForm::save(summaryWindow->getFormWidget()));
+    setReportSummary(summaryWindow->getSummaryData(), summaryWindow->getCSURIText());
+}
+
+void CapillaryModuleBase::leavingExamination()
+{
+    if (summaryWindow->isVisible() && summaryIsCurrent())
+        saveSummary();
 }
 
 void CapillaryModuleBase::closeSummary()
 {
     CV_TRACE();
+    // Closing the window announces itself while it is still visible: saved once.
+    if (m_closingSummary)
+        return;
+    m_closingSummary = true;
+    if (summaryWindow->isVisible() && summaryIsCurrent())
+        saveSummary();
+    summaryWindow->close();
+    m_closingSummary = false;
 }
 
 void CapillaryModuleBase::writeToReport()
 {
     CV_TRACE();
+    if (!hasData("writeToReport"))
+        return;
+    QStringList values = {moduleData->getFirstName() + QLatin1Char(' ') + moduleData->getLastName(),
+        moduleData->getCurrentIdNumber(), moduleData->getBirthDate(), moduleData->getCurrentExamination()};
+    QStringList notes;
+    QList<bool> states;
+    QStringList fieldTitles;
+    QStringList fieldTexts;
+    moduleData->getReportNotes(&notes, &states, &fieldTitles, &fieldTexts);
+    values << notes.value(1) << notes.value(2) << notes.value(3);
+    QStringList titles;
+    for (int i = 0; i < fieldTitles.size(); ++i) {
+        if (fieldTitles.at(i).isEmpty())
+            continue;
+        values.insert(4 + titles.size(), fieldTexts.value(i));
+        titles << fieldTitles.at(i);
+    }
+    // The table holds the fields two to a row.
+    if (titles.size() % 2 == 1)
+        values.insert(4 + titles.size(), QString());
+    CV_TRACE() << titles.size();
+    if (notes.isEmpty())
+        return;
+    values << notes.value(0);
+    setReportTable(values, titles);
+    setReportPrintedName(notes.last());
 }

@@ -86,10 +86,16 @@ signals:
     void openRecord();
 
 protected:
+    // Runs before the data object leaves the current examination (another case or
+    // examination, a new one, a deletion): saves the shown summary form when it belongs
+    // to that examination. Subclasses extend it and call this one.
+    virtual void leavingExamination();
     // Registers the data object with Module as well.
     void setModuleData(CapillaryModuleDataBase* data);
     // False, with a trace, while the subclass has set no data object.
     bool hasData(const char* operation) const;
+    // A stored results text up to its first NUL.
+    static QByteArray resultsText(QByteArray stored);
 
     CapillaryModuleGUI* capiGUI;
     CapiDocument* summaryWindow;
@@ -102,6 +108,14 @@ private slots:
 
 private:
     void connectSelector(bool connected);
+    // The shown form belongs to the current, listed, unsigned examination and can be stored.
+    bool summaryIsCurrent() const;
 
     bool m_muteFilter = false;
+    // The examination the shown summary form was read for.
+    int m_summaryCase = 0;
+    QString m_summaryDate;
+    // A stored form that did not read: the empty form is shown read-only, nothing is saved.
+    bool m_summaryUnreadable = false;
+    bool m_closingSummary = false;
 };

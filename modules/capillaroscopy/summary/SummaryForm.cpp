@@ -11,6 +11,18 @@
 const char* const SummaryForm::ResourcePath = ":/Corvane/images/capillaroscopy/capiDocument.ui";
 
 namespace {
+QtMessageHandler g_previousHandler = nullptr;
+
+// The form builder warns once per flags property it leaves out of a saved form (input
+// method hints of every edit): expected, and nothing to act on.
+void withoutFlagsWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("Designer: Flags property are not supported")))
+        return;
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
+}
+
 QWidget* build(QIODevice* device)
 {
     QFormBuilder builder;
@@ -53,6 +65,8 @@ QByteArray SummaryForm::save(QWidget* form)
     buffer.open(QIODevice::WriteOnly);
     QFormBuilder builder;
     builder.setPluginPath(QStringList());
+    g_previousHandler = qInstallMessageHandler(withoutFlagsWarnings);
     builder.save(&buffer, form);
+    qInstallMessageHandler(g_previousHandler);
     return document;
 }

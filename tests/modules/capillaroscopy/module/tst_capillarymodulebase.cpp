@@ -137,8 +137,8 @@ private slots:
         QCOMPARE(window()->label2->text(), QStringLiteral("ID-1"));
         QCOMPARE(m_module->data()->getCurrentFinger(), QStringLiteral("R5"));
         QTRY_COMPARE(texts(*window()->picFolder), QStringList{"r5.jpg"});
-        QCOMPARE(log, (QStringList{"setReportExamination", "setReportSummary", "openingCaseAndExamination",
-                          "updateNotes"}));
+        QCOMPARE(log, (QStringList{"setReportTable", "setReportPrintedName", "setReportExamination",
+                          "setReportSummary", "openingCaseAndExamination", "updateNotes"}));
         QCOMPARE(m_module->csuriText, QString());
         QCOMPARE(shown(window(), "R3"), QColor(Qt::blue));
         QVERIFY(window()->followUpMenu->isEnabled());

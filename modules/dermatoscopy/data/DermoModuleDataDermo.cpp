@@ -1,0 +1,495 @@
+#include "modules/dermatoscopy/data/DermoModuleDataDermo.h"
+
+#include "framework/files/CopyHelper.h"
+#include "framework/files/FileKinds.h"
+#include "framework/settings/AppSettings.h"
+#include "framework/settings/Common.h"
+#include "framework/ui/Trace.h"
+#include "modules/capillaroscopy/data/CaseInitials.h"
+#include "modules/capillaroscopy/data/FingerFlag.h"
+#include "modules/dermatoscopy/database/DermoDatabase.h"
+#include "modules/dermatoscopy/resources/DermoResources.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QHash>
+#include <QFile>
+#include <QImage>
+
+namespace {
+const int HandMap = 1000;
+const char* const BodyPictures[] = {":/Corvane/images/dermatoscopy/man front 2.png",
+    ":/Corvane/images/dermatoscopy/man back 2.png", ":/Corvane/images/dermatoscopy/man front_without.png",
+    ":/Corvane/images/dermatoscopy/man back_without.png", ":/Corvane/images/dermatoscopy/woman front 3.png",
+    ":/Corvane/images/dermatoscopy/woman back 3.png"};
+// Qt's PNG writer turns quality 80 into zlib's fastest level.
+const int FastPngQuality = 80;
+const char* const HandPicture = ":/Corvane/images/capillaroscopy/Hand_320x230 pixles_1.jpg";
+const char* const NoteLabels[] = {QT_TRANSLATE_NOOP("DermoModuleDataDermo", "Notes:"),
+    QT_TRANSLATE_NOOP("DermoModuleDataDermo", "Anamnesis:"), QT_TRANSLATE_NOOP("DermoModuleDataDermo", "Hereditary:"),
+    QT_TRANSLATE_NOOP("DermoModuleDataDermo", "Skin type:"),
+    QT_TRANSLATE_NOOP("DermoModuleDataDermo", "Previous skin diseases:"),
+    QT_TRANSLATE_NOOP("DermoModuleDataDermo", "Status:"), QT_TRANSLATE_NOOP("DermoModuleDataDermo", "Actions:"),
+    QT_TRANSLATE_NOOP("DermoModuleDataDermo", "Printed name:")};
+
+QByteArray jpegOf(const QPixmap& picture)
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "jpg");
+    return data;
+}
+}
+
+DermoModuleDataDermo::DermoModuleDataDermo(PatientDatabase* database, QString tempFolder)
+    : DermoModuleData(database, tempFolder)
+{
+    CV_TRACE();
+    initDermatoscopyResources();
+    for (const char* path : BodyPictures)
+        bodyPictures << QPixmap(QString::fromLatin1(path));
+}
+
+DermoModuleDataDermo::~DermoModuleDataDermo()
+{
+    CV_TRACE();
+}
+
+// ---- body pictures and views
+
+QPixmap DermoModuleDataDermo::getBodyMap(int index) const
+{
+    CV_TRACE() << index;
+    return bodyPictures.value(index);
+}
+
+QList<int> DermoModuleDataDermo::getBodyMapPictures() const
+{
+    bool genitals = false;
+    {
+        AppSettings s;
+        genitals = s.value(QStringLiteral("Capillaroscopy Perlan/genitals"), false).toBool();
+    }
+    if (gender == 1)
+        return genitals ? QList<int>{0, 1} : QList<int>{2, 3};
+    return {4, 5};
+}
+
+QList<ViewRecord> DermoModuleDataDermo::getViews()
+{
+    QList<ViewRecord> views;
+    const QList<int> bodies = getBodyMapPictures();
+    for (int position = 0; position < 2; ++position) {
+        ViewRecord record;
+        record.imageId = position;
+        record.count = getMoleCount(position);
+        record.picture = getBodyMap(bodies.at(position));
+        CV_TRACE() << position << record.count;
+        views << record;
+    }
+    if (!hasDatabase("getViews"))
+        return views;
+    QList<int> ids;
+    QList<QByteArray> pictures;
+    dermoDatabase->getViews(caseId, currentExamination, &ids, &pictures);
+    for (int i = 0; i < ids.size(); ++i) {
+        ViewRecord record;
+        record.imageId = ids.at(i);
+        record.picture.loadFromData(pictures.value(i));
+        record.count = getMoleCount(record.imageId);
+        views << record;
+    }
+    return views;
+}
+
+int DermoModuleDataDermo::getMoleCount(int view)
+{
+    if (!hasDatabase("getMoleCount"))
+        return 0;
+    return dermoDatabase->getFileNumbers(caseId, currentExamination, view);
+}
+
+int DermoModuleDataDermo::getMoleCount()
+{
+    return getMoleCount(currentViewId);
+}
+
+QList<MoleMarker> DermoModuleDataDermo::getMoles()
+{
+    QList<MoleMarker> marks;
+    if (!hasDatabase("getMoles"))
+        return marks;
+    const QList<QPoint> filePoints = dermoDatabase->amountOfMoles(caseId, currentExamination, currentViewId);
+    QList<int> flags;
+    const QList<QPoint> flagPoints = dermoDatabase->getFlags(caseId, currentExamination, currentViewId, &flags);
+    for (int i = 0; i < flagPoints.size(); ++i) {
+        MoleMarker mark;
+        mark.flagPoint = flagPoints.at(i);
+        mark.flag = flags.value(i);
+        marks << mark;
+    }
+    QList<QPoint> groups;
+    QList<int> counts;
+    for (const QPoint& point : filePoints) {
+        const int group = groups.indexOf(point);
+        if (group < 0) {
+            groups << point;
+            counts << 1;
+        } else {
+            ++counts[group];
+        }
+    }
+    // Groups beyond the flag rows get no label.
+    for (int i = 0; i < marks.size() && i < groups.size(); ++i) {
+        marks[i].labelPoint = groups.at(i);
+        marks[i].number = counts.at(i) >= 4 ? counts.at(i) / 2 : 1;
+    }
+    return marks;
+}
+
+// ---- lookups
+
+QByteArray DermoModuleDataDermo::getFile(QString fileName)
+{
+    if (!hasDatabase("getFile"))
+        return QByteArray();
+    return dermoDatabase->getFile(caseId, currentExamination, currentViewId, fileName, currentX, currentY);
+}
+
+QList<int> DermoModuleDataDermo::getFlagsAt(QString examination, int x, int y)
+{
+    if (!hasDatabase("getFlagsAt"))
+        return QList<int>();
+    if (currentViewId == HandMap)
+        useFingerTolerance();
+    return dermoDatabase->getFlag(caseId, examination, currentViewId, x, y);
+}
+
+QList<int> DermoModuleDataDermo::getFlagsAt(int x, int y)
+{
+    return getFlagsAt(currentExamination, x, y);
+}
+
+void DermoModuleDataDermo::getHoverFile(
+    QString examination, QString fileName, QByteArray* picture, QByteArray* text, QList<int>* flags)
+{
+    CV_TRACE() << hoverPoint;
+    if (!hasDatabase("getHoverFile"))
+        return;
+    const int dot = fileName.lastIndexOf(QLatin1Char('.'));
+    const QString results = (dot < 0 ? fileName : fileName.left(dot)) + QStringLiteral(".txt");
+    if (picture)
+        *picture = dermoDatabase->getFile(caseId, examination, currentViewId, fileName, hoverPoint.x(), hoverPoint.y());
+    if (text)
+        *text = dermoDatabase->getFile(caseId, examination, currentViewId, results, hoverPoint.x(), hoverPoint.y());
+    if (flags)
+        *flags = getFlagsAt(examination, hoverPoint.x(), hoverPoint.y());
+    currentX = hoverPoint.x();
+    currentY = hoverPoint.y();
+}
+
+QList<int> DermoModuleDataDermo::getHoverFlags(QString examination)
+{
+    return getFlagsAt(examination, hoverPoint.x(), hoverPoint.y());
+}
+
+void DermoModuleDataDermo::getHoverThumbnails(QString examination, QStringList* names, QList<QByteArray>* thumbnails)
+{
+    if (hasDatabase("getHoverThumbnails"))
+        dermoDatabase->getThumbnailsForXY(
+            caseId, examination, currentViewId, hoverPoint.x(), hoverPoint.y(), names, thumbnails);
+}
+
+QPoint DermoModuleDataDermo::getFileXY(QString fileName)
+{
+    if (!hasDatabase("getFileXY"))
+        return QPoint(0, 0);
+    return dermoDatabase->getFileXY(caseId, currentExamination, currentViewId, fileName).toPoint();
+}
+
+// ---- deleting
+
+void DermoModuleDataDermo::deleteView(int view)
+{
+    CV_TRACE() << view;
+    if (!hasDatabase("deleteView") || refusedWhenSigned("deleteView"))
+        return;
+    dermoDatabase->deleteView(caseId, currentExamination, view);
+    dermoDatabase->deleteImage(caseId, currentExamination, view, QStringLiteral("*"));
+    dermoDatabase->deleteFiles(caseId, currentExamination, view);
+    dermoDatabase->deleteFlags(caseId, currentExamination, view);
+}
+
+int DermoModuleDataDermo::deleteFile(QString fileName)
+{
+    CV_TRACE() << currentViewId;
+    if (!hasDatabase("deleteFile") || refusedWhenSigned("deleteFile"))
+        return 0;
+    const QPoint point = getFileXY(fileName);
+    int result;
+    if (FileKinds::hasSuffix(fileName, "avi")) {
+        // The row holds the recording's location; only one inside "Videos" is removed.
+        const QString recording = recordingPath(
+            dermoDatabase->getFile(caseId, currentExamination, currentViewId, fileName, point.x(), point.y()));
+        if (!recording.isEmpty() && !QFile::remove(recording))
+            CV_TRACE() << "recording not removed";
+        dermoDatabase->deleteFile(caseId, currentExamination, currentViewId, fileName);
+        if (currentViewId == HandMap && getFingerFiles(currentExamination, currentFinger).isEmpty()
+            && getCurrentFingerFlag() != FingerFlag::Carried)
+            deleteFingerFlag(currentExamination, currentFinger);
+        result = 3;
+    } else if (FileKinds::hasSuffix(fileName, "wav") || FileKinds::hasSuffix(fileName, "txt")) {
+        // A results text alone leaves its picture.
+        dermoDatabase->deleteFile(caseId, currentExamination, currentViewId, fileName);
+        result = 4;
+    } else {
+        dermoDatabase->deleteImage(caseId, currentExamination, currentViewId, fileName);
+        QString picture;
+        QString results;
+        Common::getFileNames(fileName, picture, results);
+        dermoDatabase->deleteFile(caseId, currentExamination, currentViewId, picture);
+        dermoDatabase->deleteFile(caseId, currentExamination, currentViewId, results);
+        result = 5;
+    }
+    keepMoleFlag(point);
+    return result;
+}
+
+int DermoModuleDataDermo::firstFlagAt(const QString& examination, QPoint point)
+{
+    if (currentViewId == HandMap)
+        useFingerTolerance();
+    const QList<int> flags = dermoDatabase->getFlag(caseId, examination, currentViewId, point.x(), point.y());
+    return flags.isEmpty() ? FingerFlag::None : flags.first();
+}
+
+// The last file of a mole is gone: its flag follows the mole's history. A mole followed up
+// in the examination before stays carried here; a carry into the next one goes with it.
+void DermoModuleDataDermo::keepMoleFlag(QPoint point)
+{
+    CV_TRACE() << currentViewId << point;
+    QStringList left;
+    dermoDatabase->getFilesForXY(caseId, currentExamination, currentViewId, point.x(), point.y(), &left, nullptr);
+    if (!left.isEmpty())
+        return;
+    const int i = examinations.indexOf(currentExamination);
+    const int n = examinations.size();
+    auto deleteNewerCarry = [&] {
+        if (i <= 0)
+            return;
+        const QString newer = examinations.at(i - 1);
+        if (firstFlagAt(newer, point) != FingerFlag::Carried)
+            return;
+        const QPoint row = dermoDatabase->getFlagXY(caseId, newer, currentViewId, point.x(), point.y());
+        dermoDatabase->deleteFlag(caseId, newer, currentViewId, row.x(), row.y());
+    };
+    if (n < 2 || i < 0) {
+        dermoDatabase->deleteFlag(caseId, currentExamination, currentViewId, point.x(), point.y());
+    } else if (i == n - 1) {
+        dermoDatabase->deleteFlag(caseId, currentExamination, currentViewId, point.x(), point.y());
+        deleteNewerCarry();
+    } else if (firstFlagAt(examinations.at(i + 1), point) == FingerFlag::FollowUp) {
+        dermoDatabase->writeFlags(caseId, currentExamination, currentViewId, point.x(), point.y(), FingerFlag::Carried);
+        deleteNewerCarry();
+    } else {
+        dermoDatabase->deleteFlag(caseId, currentExamination, currentViewId, point.x(), point.y());
+    }
+}
+
+// ---- export
+
+void DermoModuleDataDermo::progressed()
+{
+    ++m_exportDone;
+    emit setLoading(qMin(100, m_exportDone * 100 / m_exportTotal));
+}
+
+bool DermoModuleDataDermo::writeExportFile(const QDir& folder, const QString& name, const QByteArray& data)
+{
+    // Stored names become file names only when they name no folder.
+    if (!isPlainFileName(name)) {
+        CV_TRACE() << "file name skipped";
+        ++m_exportFailures;
+        return false;
+    }
+    QFile file(folder.filePath(name));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        CV_TRACE() << "error file open";
+        ++m_exportFailures;
+        return false;
+    }
+    const QByteArray bytes = FileKinds::hasSuffix(name, "txt") ? withCrlfLineEnds(data) : data;
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        CV_TRACE() << "error file write";
+        ++m_exportFailures;
+        return false;
+    }
+    return true;
+}
+
+QString DermoModuleDataDermo::exportCaseToDir(QString directory)
+{
+    CV_TRACE() << caseId;
+    m_exportFailures = 0;
+    m_exportDone = 0;
+    if (!hasDatabase("exportCaseToDir"))
+        return QString();
+    const QDateTime now = clock();
+    const QString name = CaseInitials::of(firstName, lastName) + QLatin1Char(' ')
+        + now.toString(QStringLiteral("dd-MM-yyyy")) + QLatin1Char(' ') + now.toString(QStringLiteral("hh.mm.ss"));
+    QDir parent(directory);
+    if (directory.isEmpty() || !parent.exists() || !parent.mkpath(name)) {
+        CV_TRACE() << "case folder not created";
+        return QString();
+    }
+    const QString caseFolder = parent.filePath(name);
+    // The body pictures and the hand map are counted too, so the progress ends at 100.
+    m_exportTotal = qMax(1, amountOfFilesToExport() + 3 * examinations.size());
+    for (const QString& examination : qAsConst(examinations))
+        exportExamination(QDir(caseFolder), examination);
+    emit setLoading(100);
+    CV_TRACE() << "failures" << m_exportFailures;
+    return caseFolder;
+}
+
+void DermoModuleDataDermo::exportExamination(QDir caseFolder, const QString& examination)
+{
+    // A stored date becomes a folder name: never a path.
+    if (!isPlainFileName(examination) || !caseFolder.mkpath(examination) || !caseFolder.cd(examination)) {
+        CV_TRACE() << "examination folder skipped";
+        ++m_exportFailures;
+        return;
+    }
+
+    QStringList notes;
+    QList<bool> states;
+    dermoDatabase->getNotes(caseId, examination, &notes, &states);
+    QByteArray text = "Current document includes the notes\n\n";
+    for (int i = 0; i < 8; ++i)
+        text += tr(NoteLabels[i]).toUtf8() + '\n' + notes.value(i).toUtf8() + "\n\n";
+    writeExportFile(caseFolder, QStringLiteral("notes.txt"), text);
+
+    QList<int> ids;
+    QList<QByteArray> pictures;
+    dermoDatabase->getViews(caseId, examination, &ids, &pictures);
+    const QList<int> bodies = getBodyMapPictures();
+    ids.insert(0, 1);
+    pictures.insert(0, jpegOf(getBodyMap(bodies.at(1))));
+    ids.insert(0, 0);
+    pictures.insert(0, jpegOf(getBodyMap(bodies.at(0))));
+    QFile hand(QString::fromLatin1(HandPicture));
+    const QByteArray handPicture = hand.open(QIODevice::ReadOnly) ? hand.readAll() : QByteArray();
+    const int at = qMin(3, ids.size());
+    ids.insert(at, HandMap);
+    pictures.insert(at, handPicture);
+    for (int i = 0; i < ids.size(); ++i) {
+        CV_TRACE() << i << " imageViewIds:" << ids.at(i);
+        exportView(caseFolder, examination, ids.at(i), pictures.at(i));
+    }
+}
+
+void DermoModuleDataDermo::exportView(QDir folder, const QString& examination, int view, const QByteArray& picture)
+{
+    const QString viewWord = tr("Image view nr.");
+    QString name = viewWord + QString::number(view);
+    if (view == 0)
+        name = tr("Front Body Map");
+    else if (view == 1)
+        name = tr("Back Body Map");
+    else if (view == HandMap)
+        name = tr("Hand Map");
+    if (!folder.mkpath(name) || !folder.cd(name)) {
+        CV_TRACE() << "view folder skipped" << view;
+        ++m_exportFailures;
+        return;
+    }
+    progressed();
+
+    QStringList names;
+    QList<QByteArray> data;
+    dermoDatabase->getImages(caseId, examination, view, &names, &data);
+    for (int i = 0; i < names.size(); ++i) {
+        writeExportFile(folder, names.at(i), data.value(i));
+        progressed();
+    }
+
+    names.clear();
+    data.clear();
+    dermoDatabase->getRecordedFiles(caseId, examination, view, &names, &data);
+    for (int i = 0; i < names.size(); ++i) {
+        if (!FileKinds::hasSuffix(names.at(i), "avi")) {
+            writeExportFile(folder, names.at(i), data.value(i));
+            continue;
+        }
+        const QString recording = recordingPath(data.value(i));
+        if (recording.isEmpty() || !isPlainFileName(names.at(i))) {
+            ++m_exportFailures;
+            continue;
+        }
+        // Runs on in the background; a started copy finishes even when the helper goes.
+        auto* copy = new CopyHelper(recording, folder.filePath(names.at(i)));
+        copy->setParent(this);
+        copy->start();
+    }
+
+    names.clear();
+    data.clear();
+    dermoDatabase->getFilesSortedByY(caseId, examination, view, &names, &data);
+    const QList<QPoint> points = dermoDatabase->amountOfMoles(caseId, examination, view);
+    QStringList exported = names;
+    QImage marked;
+    if (view == HandMap) {
+        marked = QImage::fromData(picture);
+    } else {
+        // Each picture takes its mole's next label (a, a2, ...; moles lettered in order of
+        // first appearance), its results text the same one; the view picture shows them.
+        QList<QPoint> moles;
+        QStringList prefixes;
+        QHash<QString, QString> labelOfBase;
+        for (int i = 0; i < names.size(); ++i) {
+            if (FileKinds::hasSuffix(names.at(i), "txt"))
+                continue;
+            const QPoint point = points.value(i);
+            int mole = moles.indexOf(point);
+            if (mole < 0) {
+                mole = moles.size();
+                moles << point;
+                prefixes << QString();
+            }
+            const int number = prefixes.at(mole).isEmpty() ? 1 : prefixes.at(mole).count(QLatin1Char(',')) + 2;
+            const QString label = moleLetter(mole) + (number > 1 ? QString::number(number) : QString());
+            prefixes[mole] += (prefixes.at(mole).isEmpty() ? QString() : QStringLiteral(", ")) + label;
+            exported[i] = label + QLatin1Char('-') + names.at(i);
+            labelOfBase.insert(QFileInfo(names.at(i)).completeBaseName(), label);
+        }
+        for (int i = 0; i < names.size(); ++i) {
+            if (!FileKinds::hasSuffix(names.at(i), "txt"))
+                continue;
+            QString pictureName;
+            QString textName;
+            Common::getFileNames(names.at(i), pictureName, textName);
+            const QString base = QFileInfo(pictureName).completeBaseName();
+            if (labelOfBase.contains(base))
+                exported[i] = labelOfBase.value(base) + QLatin1Char('-') + names.at(i);
+        }
+        marked = createImage(moles, prefixes, picture);
+    }
+    const QString pictureName = viewWord + QString::number(view) + QStringLiteral(".png");
+    // Lossless all the same; an opaque picture without an alpha channel and the fastest
+    // compression keep a large case's export short.
+    if (!marked.convertToFormat(QImage::Format_RGB32).save(folder.filePath(pictureName), "PNG", FastPngQuality)) {
+        CV_TRACE() << "view picture not written" << view;
+        ++m_exportFailures;
+    }
+    for (int i = 0; i < names.size(); ++i) {
+        // The stored name must be plain; the label only adds to it.
+        if (!isPlainFileName(names.at(i))) {
+            CV_TRACE() << "file name skipped";
+            ++m_exportFailures;
+            continue;
+        }
+        writeExportFile(folder, exported.at(i), data.value(i));
+        progressed();
+    }
+}

@@ -1,0 +1,77 @@
+#pragma once
+#include "modules/dermatoscopy/data/DermoModuleData.h"
+#include "modules/dermatoscopy/data/MoleMarker.h"
+#include "modules/dermatoscopy/window/ViewEntry.h"
+
+#include <QDir>
+#include <QList>
+#include <QPixmap>
+#include <QPoint>
+
+// The data object each tab of the combined module owns: DermoModuleData with the body
+// pictures (by gender and the "genitals" setting), the examination's views with their mole
+// counts, the mole marks, the lookups under the mouse for the history popup, deleting a
+// file or a view with the mole's flag kept right across examinations, and the case export.
+// Recording copies of an export run on CopyHelper threads owned by this object.
+class DermoModuleDataDermo : public DermoModuleData
+{
+    Q_OBJECT
+
+public:
+    DermoModuleDataDermo(PatientDatabase* database, QString tempFolder);
+    ~DermoModuleDataDermo() override;
+
+    // 3 recording, 4 sound note or results text, 5 picture with its results text; 0 while
+    // the examination is signed (nothing deleted).
+    int deleteFile(QString fileName) override;
+    // The case folder; "" when it could not be made (nothing written then).
+    QString exportCaseToDir(QString directory) override;
+
+    // A copy of body picture 0 to 5 (male front and back, the same without genitals,
+    // female front and back); null for any other index.
+    QPixmap getBodyMap(int index) const;
+    // The case's front and back picture indexes.
+    QList<int> getBodyMapPictures() const;
+    // Slots 0 and 1, then the examination's photo views in storage order.
+    QList<ViewRecord> getViews();
+    // One mark per flag row of the current view; file groups label them in order.
+    QList<MoleMarker> getMoles();
+    QPoint getCurrentPoint() const { return currentPoint(); }
+    int getCurrentView() const { return currentView(); }
+    QByteArray getFile(QString fileName);
+    int getMoleCount(int view);
+    int getMoleCount();
+    QList<int> getFlagsAt(QString examination, int x, int y);
+    QList<int> getFlagsAt(int x, int y);
+    // The picture and results text at the hover point, its flags; the hover point becomes
+    // the current point.
+    void getHoverFile(QString examination, QString fileName, QByteArray* picture, QByteArray* text,
+        QList<int>* flags);
+    QList<int> getHoverFlags(QString examination);
+    void getHoverThumbnails(QString examination, QStringList* names, QList<QByteArray>* thumbnails);
+    QPoint getFileXY(QString fileName);
+    // The slot's view, pictures, files and flags, in this order; nothing while signed.
+    void deleteView(int view);
+
+    // What the last export left out: folders and files it could not write, refused
+    // recordings and unsafe names.
+    int exportFailures() const { return m_exportFailures; }
+
+protected:
+    QPoint hoverPoint;
+    QPoint flagMenuPoint;
+    QList<QPixmap> bodyPictures;
+
+private:
+    // The first flag of the examination within the snap window of the point, 1000 when none.
+    int firstFlagAt(const QString& examination, QPoint point);
+    void keepMoleFlag(QPoint point);
+    void exportExamination(QDir caseFolder, const QString& examination);
+    void exportView(QDir examinationFolder, const QString& examination, int view, const QByteArray& picture);
+    bool writeExportFile(const QDir& folder, const QString& name, const QByteArray& data);
+    void progressed();
+
+    int m_exportFailures = 0;
+    int m_exportDone = 0;
+    int m_exportTotal = 1;
+};

@@ -1,0 +1,258 @@
+#include "modules/industry/measurement/ZMeasurement.h"
+
+#include "framework/settings/AppSettings.h"
+#include "framework/ui/Prompts.h"
+#include "framework/ui/Trace.h"
+#include "imaging/scene/MeasureData.h"
+
+#include <QCloseEvent>
+#include <QDoubleSpinBox>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QLabel>
+#include <QLCDNumber>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QStyleFactory>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+const int Thumbnail = 192;
+const double InchPerMillimetre = 0.0393700787;
+const char* const StartIcon = ":/Icon/GUI/startpoint.png";
+const char* const StopIcon = ":/Icon/GUI/stoppoint.png";
+const char* const NewMeasureIcon = ":/Icon/GUI/newmeasure.png";
+const char* const Prefix = "ZMeasurement-";
+}
+
+ZMeasurement::ZMeasurement(QWidget* parent, GraphicsScene** sceneSlot, measureData* state)
+    : XYZMeasurement(parent, sceneSlot, state)
+    , m_displayStyle(new QProxyStyle(QStyleFactory::create(QStringLiteral("fusion"))))
+    , m_recent({0.0, 0.0, 0.0})
+{
+    CV_TRACE();
+    QFont labelFont = font();
+    labelFont.setPointSize(10);
+
+    zLabel = new QLabel(rightFrame);
+    zLabel->setFont(labelFont);
+    zLabel->setFixedHeight(20);
+    updateUnitType();
+
+    display = new QLCDNumber(6, rightFrame);
+    display->setSegmentStyle(QLCDNumber::Filled);
+    display->setFixedHeight(35);
+    display->display(0);
+    display->setStyle(m_displayStyle);
+    display->setAutoFillBackground(true);
+    QPalette palette = display->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    palette.setColor(QPalette::Window, QColor(169, 210, 225));
+    palette.setColor(QPalette::Light, Qt::lightGray);
+    palette.setColor(QPalette::Dark, Qt::black);
+    display->setPalette(palette);
+
+    indexLabel = new QLabel(tr("Refractive Index:"), rightFrame);
+    indexLabel->setFont(labelFont);
+    indexBox = new QDoubleSpinBox(rightFrame);
+    indexBox->setDecimals(2);
+    indexBox->setRange(0.0, 99.99);
+    indexBox->setSingleStep(0.01);
+    indexBox->setValue(1.0);
+    indexBox->setAlignment(Qt::AlignRight);
+
+    rightLayout->addWidget(zLabel);
+    rightLayout->addWidget(display);
+    rightLayout->addWidget(indexLabel);
+    rightLayout->addWidget(indexBox);
+    rightLayout->addSpacing(20);
+    rightLayout->addWidget(actionButton);
+}
+
+ZMeasurement::~ZMeasurement()
+{
+    CV_TRACE();
+    // The display goes with the widget; the style it used only afterwards.
+    delete display;
+    delete m_displayStyle;
+}
+
+ZMeasurement::Unit ZMeasurement::unitFor(int unitType)
+{
+    // Anything but millimetres is imperial, as the main window's results file reads it.
+    if (unitType == 0)
+        return {QStringLiteral("mm"), 1.0, 1000.0};
+    return {QStringLiteral("inch"), InchPerMillimetre, 10000.0};
+}
+
+ZMeasurement::Unit ZMeasurement::currentUnit()
+{
+    AppSettings s;
+    return unitFor(s.value(QStringLiteral("Unit Type"), 0).toInt());
+}
+
+double ZMeasurement::cut(double value, const Unit& unit)
+{
+    // A decimal reading rarely has an exact binary form (12.345 - 10.123 is 2.22199...):
+    // a nudge far below the last shown digit keeps the cut from losing that digit.
+    const double scaled = value * unit.factor * unit.multiplier;
+    return std::trunc(scaled + (scaled < 0 ? -1e-6 : 1e-6)) / unit.multiplier;
+}
+
+QString ZMeasurement::shown(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+ZMeasurement::PointTexts ZMeasurement::startTexts(double start, const Unit& unit)
+{
+    const QString value = shown(cut(start, unit)) + QStringLiteral(" [") + unit.text + QLatin1Char(']');
+    return {tr("Start z:") + value, tr("Z-Measurment: Start z:") + value};
+}
+
+ZMeasurement::PointTexts ZMeasurement::stopTexts(double stop, double height, const Unit& unit)
+{
+    const QString bracket = QStringLiteral(" [") + unit.text + QLatin1Char(']');
+    const QString value = shown(cut(stop, unit)) + bracket;
+    return {tr("Stop z: ") + value,
+        tr("Z-Measurment: Stop z:") + value + QLatin1Char('\n') + tr("Z-Measurment: From Start:")
+            + shown(cut(height, unit)) + bracket};
+}
+
+void ZMeasurement::updateUnitType()
+{
+    CV_TRACE();
+    zLabel->setText(QStringLiteral("<b>Z</b> ") + currentUnit().text + tr(" from start:"));
+}
+
+bool ZMeasurement::isConnectionText() const
+{
+    const QString text = actionButton->text();
+    return text == tr("Connect to device") || text == tr("Connecting...");
+}
+
+void ZMeasurement::showReady()
+{
+    actionButton->setText(tr("  Set START Point"));
+    actionButton->setIcon(QIcon(QString::fromLatin1(StartIcon)));
+}
+
+void ZMeasurement::setConnecting()
+{
+    CV_TRACE();
+    actionButton->setText(tr("Connecting..."));
+    m_fresh = false;
+}
+
+void ZMeasurement::changeCurrentCoordinates(QList<double> values)
+{
+    if (values.isEmpty())
+        return;
+    const Unit unit = currentUnit();
+    if (isConnectionText())
+        showReady();
+    m_fresh = true;
+    const double reading = values.first();
+    m_recent.append(reading);
+    if (step == 0 && !points.isEmpty())
+        display->display(indexBox->value() * (reading - points.first()) * unit.factor);
+    while (m_recent.size() > 3)
+        m_recent.removeFirst();
+}
+
+void ZMeasurement::getValues()
+{
+    CV_TRACE() << step;
+    const QString text = actionButton->text();
+    if (text == tr("Connect to device")) {
+        emit connectSignal(false);
+        return;
+    }
+    if (text == tr("Connecting..."))
+        return;
+    // A start point needs a reading from the instrument as it is now.
+    if (step == -1 && !m_fresh)
+        return;
+
+    const int next = step + 1;
+    emit playVideoSignal();
+    if (next < 2 && livePicture().isNull()) {
+        Prompts::instance().warning(this, QString(), tr("There is no live image to capture!"));
+        return;
+    }
+    step = next;
+    points.append(m_recent.last());
+    const Unit unit = currentUnit();
+    if (step == 0) {
+        display->display(0);
+        actionButton->setText(tr("  Set STOP Point"));
+        actionButton->setIcon(QIcon(QString::fromLatin1(StopIcon)));
+        const PointTexts texts = startTexts(points.at(0), unit);
+        takePicture(0, texts.thumbnail);
+        saveImage(texts.caption, QString::fromLatin1(Prefix), 10, 10, false, false);
+    } else if (step == 1) {
+        const QString thumbnail = stopTexts(points.at(1), 0, unit).thumbnail;
+        takePicture(1, thumbnail);
+        const PointTexts texts = stopTexts(points.at(1), calcDistance(), unit);
+        saveImage(texts.caption, QString::fromLatin1(Prefix), 10, 10, false, true);
+        actionButton->setText(tr("  New measure"));
+        actionButton->setIcon(QIcon(QString::fromLatin1(NewMeasureIcon)));
+    } else {
+        reset();
+    }
+}
+
+void ZMeasurement::takePicture(int index, QString text)
+{
+    CV_TRACE() << index;
+    const QImage live = livePicture();
+    if (live.isNull())
+        return;
+    QGraphicsScene* scene = index == 0 ? startScene : stopScene;
+    scene->clear();
+    scene->addPixmap(QPixmap::fromImage(live.scaled(Thumbnail, Thumbnail, Qt::KeepAspectRatio, Qt::FastTransformation)));
+    QGraphicsSimpleTextItem* caption = scene->addSimpleText(text);
+    caption->setPos(10, 10);
+    caption->setBrush(state->textBrush);
+    tabs->setCurrentIndex(index);
+    if (index == 0)
+        stopScene->clear();
+}
+
+double ZMeasurement::calcDistance()
+{
+    CV_TRACE();
+    const double height = points.size() < 2 ? 0.0 : indexBox->value() * (points.at(1) - points.at(0));
+    display->display(height * currentUnit().factor);
+    return height;
+}
+
+double ZMeasurement::getZValue()
+{
+    CV_TRACE();
+    return points.size() < 2 ? 0.0 : indexBox->value() * (points.at(1) - points.at(0));
+}
+
+void ZMeasurement::reset()
+{
+    CV_TRACE();
+    if (!isConnectionText())
+        showReady();
+    points.clear();
+    step = -1;
+    tabs->setCurrentIndex(0);
+    startScene->clear();
+    stopScene->clear();
+    display->display(0);
+}
+
+void ZMeasurement::closeEvent(QCloseEvent* event)
+{
+    CV_TRACE();
+    reset();
+    event->accept();
+}

@@ -1,0 +1,338 @@
+#include "modules/industry/module/IndustryModuleBase.h"
+
+#include "framework/files/FileKinds.h"
+#include "framework/module/PicFolderModule.h"
+#include "framework/settings/Common.h"
+#include "framework/ui/DesktopOpener.h"
+#include "framework/ui/MessageDialog.h"
+#include "framework/ui/Prompts.h"
+#include "framework/ui/Trace.h"
+#include "modules/industry/data/IndustryModuleData.h"
+#include "modules/industry/report/IndustryCreateReportBase.h"
+#include "modules/industry/window/IndustryModuleGUI.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPixmap>
+#include <QTextEdit>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+const int NotesPause = 100;
+
+QString utf8Text(QByteArray data)
+{
+    const int zero = data.indexOf('\0');
+    if (zero >= 0)
+        data.truncate(zero);
+    return QString::fromUtf8(data);
+}
+}
+
+IndustryModuleBase::IndustryModuleBase(QWidget*, IndustryDatabase* database, QString folder)
+    : tempFolder(folder)
+{
+    CV_TRACE() << folder;
+    if (folder.isEmpty())
+        CV_TRACE() << "no private folder: no module files are written";
+    m_data = new IndustryModuleData(database, folder);
+    setModuleDataBase(m_data);
+    connect(this, &Module::imageSelected, this, &IndustryModuleBase::imageSelected);
+    notesTimer = new QTimer(this);
+    notesTimer->setSingleShot(true);
+    connect(notesTimer, &QTimer::timeout, this, &IndustryModuleBase::saveNotes);
+    connect(m_data, &IndustryModuleData::exportCopiesFinished, this, &IndustryModuleBase::exportFinished);
+}
+
+IndustryModuleBase::~IndustryModuleBase()
+{
+    CV_TRACE();
+    // The database is gone by now: a pending save was flushed before it was deleted.
+    notesTimer->stop();
+    delete m_data;
+}
+
+void IndustryModuleBase::connectWindow(IndustryModuleGUI* window)
+{
+    moduleWindow = window;
+    setModuleGUI(window);
+    connect(window, &ModuleBaseGUI::createReportTriggered, this, &IndustryModuleBase::createReportTriggered);
+    connect(window, &ModuleBaseGUI::exportCaseTriggered, this, &IndustryModuleBase::exportCaseTriggered);
+    connect(window, &ModuleBaseGUI::newExaminationTriggered, this, &IndustryModuleBase::newExaminationTriggered);
+    connect(window, &IndustryModuleGUI::deleteExaminationFunc, this, &IndustryModuleBase::deleteExaminationFunc);
+    connect(window, &ModuleBaseGUI::saveAudioFile, this, &IndustryModuleBase::saveFile);
+    connect(window, &IndustryModuleGUI::noteTextChanged, this, &IndustryModuleBase::noteTextChanged);
+}
+
+QString IndustryModuleBase::getName()
+{
+    return m_data->getName();
+}
+
+QString IndustryModuleBase::getHelpFileName()
+{
+    return QStringLiteral("CorvaneXYZMeasurementHelp.chm");
+}
+
+void IndustryModuleBase::cleanFiles()
+{
+    CV_TRACE();
+    m_data->cleanFiles();
+}
+
+void IndustryModuleBase::getFiles()
+{
+    CV_TRACE();
+    m_data->getFiles();
+    // Without a private folder there is nothing to show (never the working directory).
+    if (!tempFolder.isEmpty())
+        moduleWindow->picFolder->initFolder(tempFolder);
+}
+
+void IndustryModuleBase::videoPlayed()
+{
+}
+
+bool IndustryModuleBase::isExaminationSigned()
+{
+    return false;
+}
+
+void IndustryModuleBase::setFilter(int, bool)
+{
+}
+
+QString IndustryModuleBase::getTextData(QString fileName)
+{
+    CV_TRACE();
+    return utf8Text(m_data->getFileWithName(fileName));
+}
+
+void IndustryModuleBase::flushPendingWrites()
+{
+    CV_TRACE() << notesTimer->isActive();
+    if (notesTimer->isActive())
+        saveNotes();
+}
+
+// ---- case and inspections
+
+void IndustryModuleBase::openCase(int caseId)
+{
+    CV_TRACE() << caseId;
+    flushPendingWrites();
+    m_data->openCase(caseId);
+    moduleWindow->label1->setText(m_data->getCaseName());
+    moduleWindow->label2->setText(m_data->getCurrentIdNumber());
+    moduleWindow->label3->setText(m_data->getCompanyName());
+    moduleWindow->label4->setText(m_data->getOperatorName());
+    // Refilling the box opens nothing; index 0 then opens the newest inspection.
+    disconnect(moduleWindow, &ModuleBaseGUI::selectedExaminationIndex, this,
+        &IndustryModuleBase::selectedExaminationIndex);
+    refillInspections();
+    connect(moduleWindow, &ModuleBaseGUI::selectedExaminationIndex, this,
+        &IndustryModuleBase::selectedExaminationIndex, Qt::UniqueConnection);
+    selectedExaminationIndex(0);
+}
+
+void IndustryModuleBase::refillInspections()
+{
+    QComboBox* box = moduleWindow->examinationBox;
+    box->clear();
+    box->addItems(m_data->getExaminations());
+}
+
+void IndustryModuleBase::selectedExaminationIndex(int index)
+{
+    CV_TRACE() << index;
+    // Notes typed just before the switch belong to the inspection they were typed in.
+    flushPendingWrites();
+    const QString date = index < 0 ? QString() : moduleWindow->examinationBox->itemText(index);
+    m_data->openExamination(date);
+    getFiles();
+    getNotes();
+    writeToReport();
+    report->setExamination(m_data->getCaseId(), date);
+}
+
+void IndustryModuleBase::newExaminationTriggered()
+{
+    CV_TRACE();
+    flushPendingWrites();
+    m_data->newExamination();
+    // Still connected: clearing announces -1, the first entry opens the new inspection.
+    refillInspections();
+}
+
+void IndustryModuleBase::deleteExaminationFunc()
+{
+    CV_TRACE();
+    QComboBox* box = moduleWindow->examinationBox;
+    if (box->count() <= 1) {
+        Prompts::instance().warning(nullptr, tr("Delete Examination"), tr("You cannot delete the last examination"));
+        return;
+    }
+    MessageDialog question;
+    question.setTitleAndText(tr("Delete Examination"),
+        tr("Are you sure to delete current examination") + QStringLiteral(" (") + m_data->getCurrentExamination()
+            + QStringLiteral(") ") + tr("permanently?"));
+    if (question.exec() != QMessageBox::Ok)
+        return;
+    flushPendingWrites();
+    m_data->deleteCurrentExamination();
+    box->removeItem(box->currentIndex());
+    // The newest remaining inspection is shown, and the box says so.
+    if (box->currentIndex() != 0)
+        box->setCurrentIndex(0);
+    else
+        selectedExaminationIndex(0);
+}
+
+// ---- notes and report
+
+void IndustryModuleBase::getNotes()
+{
+    CV_TRACE();
+    moduleWindow->notesEdit->setPlainText(m_data->getNotes());
+}
+
+void IndustryModuleBase::noteTextChanged()
+{
+    notesTimer->start(NotesPause);
+}
+
+void IndustryModuleBase::saveNotes()
+{
+    CV_TRACE();
+    notesTimer->stop();
+    if (!m_data->saveNotes(moduleWindow->notesEdit->toPlainText()))
+        CV_TRACE() << "notes not stored";
+    writeToReport();
+}
+
+void IndustryModuleBase::writeToReport()
+{
+    CV_TRACE();
+    QStringList values = {m_data->getCaseName(), m_data->getCurrentIdNumber(), m_data->getCompanyName(),
+        m_data->getCurrentExamination()};
+    QStringList storedTitles;
+    QStringList storedTexts;
+    m_data->getAdditionalFields(storedTitles, storedTexts);
+    QStringList titles;
+    for (int i = 0; i < storedTitles.size(); ++i) {
+        if (!storedTitles.at(i).isEmpty()) {
+            values.insert(4 + titles.size(), storedTexts.value(i));
+            titles << storedTitles.at(i);
+        }
+    }
+    // Additional values come in pairs.
+    if (titles.size() % 2 == 1)
+        values.insert(4 + titles.size(), QString());
+    values << moduleWindow->notesEdit->toPlainText();
+    report->writeAllToTable(values, titles);
+    report->writePrintedName(m_data->getOperatorName());
+}
+
+void IndustryModuleBase::createReportTriggered()
+{
+    CV_TRACE();
+    report->showReport();
+}
+
+void IndustryModuleBase::imageSelected(QString path)
+{
+    CV_TRACE();
+    const QFileInfo file(path);
+    if (!report->isVisible() || file.suffix() != QLatin1String("jpg"))
+        return;
+    const QString textName = file.completeBaseName() + QStringLiteral(".txt");
+    QPixmap picture;
+    picture.loadFromData(m_data->getFileWithName(file.fileName()));
+    report->addTarnoviewImage(picture, file.fileName(), utf8Text(m_data->getFileWithName(textName)));
+}
+
+void IndustryModuleBase::selectedPointWithFileName(QString)
+{
+}
+
+// ---- files
+
+void IndustryModuleBase::saveFile(QString fileName, QByteArray data)
+{
+    CV_TRACE() << data.size();
+    if (m_data->writeFile(fileName, data) != 3) {
+        Prompts::instance().warning(this, QString(), tr("The file could not be stored in the case."));
+        return;
+    }
+    getFiles();
+}
+
+bool IndustryModuleBase::deleteFile(QString fileName)
+{
+    CV_TRACE();
+    if (m_data->deleteFile(fileName) == 5)
+        emit removeThumbnail(tempFolder + QFileInfo(fileName).completeBaseName() + QStringLiteral(".jpg"));
+    return true;
+}
+
+void IndustryModuleBase::txtFileChanged(QString fileName, QString text)
+{
+    CV_TRACE();
+    m_data->changeFileWithData(fileName, text.toUtf8());
+}
+
+void IndustryModuleBase::doubleClickedOnOtherFile(QString path)
+{
+    CV_TRACE();
+    const QString name = QFileInfo(path).fileName();
+    if (!FileKinds::hasSuffix(name, "avi")) {
+        Module::doubleClickedOnOtherFile(path);
+        return;
+    }
+    // The folder only holds the recording's path: open the recording itself, when it is ours.
+    const QString recording = m_data->getRecordingPath(name);
+    if (recording.isEmpty()) {
+        CV_TRACE() << "recording not opened";
+        return;
+    }
+    if (!DesktopOpener::instance().openUrl(QUrl::fromLocalFile(recording)))
+        CV_TRACE() << "failed to open";
+}
+
+// ---- export
+
+void IndustryModuleBase::exportCaseTriggered()
+{
+    CV_TRACE();
+    const QString directory = Prompts::instance().getExistingDirectory(this, tr("Export Case Directory"),
+        Common::getFolderLocation());
+    if (directory.isEmpty())
+        return;
+    Common::setFolderLocation(directory);
+    const int files = m_data->amountOfFilesToExport();
+    if (files == 0) {
+        Prompts::instance().information(nullptr, QString(), tr("There are no files to export"));
+        return;
+    }
+    const auto answer = Prompts::instance().information(nullptr, QString(),
+        tr("Exporting an examination may take serveral minutes.\nNumber of Files to write: ") + QString::number(files)
+            + tr(" files"),
+        QMessageBox::Ok | QMessageBox::Cancel);
+    if (answer != QMessageBox::Ok)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_exportFolder = m_data->exportCaseToDir(directory);
+    QApplication::restoreOverrideCursor();
+}
+
+void IndustryModuleBase::exportFinished(int failed)
+{
+    CV_TRACE() << failed;
+    QString text = tr("The case is exported to current location: ") + m_exportFolder;
+    if (failed > 0)
+        text += QLatin1Char('\n') + tr("Recordings that could not be copied: %1").arg(failed);
+    Prompts::instance().information(nullptr, QString(), text);
+}

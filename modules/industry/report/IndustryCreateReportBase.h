@@ -1,0 +1,68 @@
+#pragma once
+#include "framework/report/CreateReport.h"
+
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+class ClickableLabel;
+class CreateReportView;
+class IndustryCreateReportTable;
+class QGraphicsScene;
+class QGraphicsSimpleTextItem;
+class QGridLayout;
+
+// The report page of the industrial and the XYZ module: the case table and the free image
+// slot under the header, the grid of picture cells (filled by the subclass) and the
+// operator's printed-name and signature boxes. Widgets belong to the page; each box owns
+// its scene.
+class IndustryCreateReportBase : public CreateReport
+{
+    Q_OBJECT
+
+public:
+    IndustryCreateReportBase();
+    ~IndustryCreateReportBase() override;
+
+    // A new inspection is shown: every cell and the free slot are emptied.
+    void setExamination(int caseId, QString examinationDate);
+    // Into the first empty cell, with its results text; dropped when every cell is full.
+    void addTarnoviewImage(QPixmap picture, QString name, QString text);
+    void writeAllToTable(QStringList values, QStringList titles);
+    void writePrintedName(QString name);
+
+    int heightForWidth(int width) const override;
+    QString getFullNameModule() override;
+    bool prepareForPrint() override;
+    void restoreAfterPrint() override;
+    void rescaleModule() override;
+
+    IndustryCreateReportTable* table() const { return m_table; }
+    QList<CreateReportImageView*> cells() const { return imageCells; }
+    ClickableLabel* imageSlot() const { return m_imageSlot; }
+    QGraphicsSimpleTextItem* printedNameItem() const { return m_printedName; }
+    CreateReportView* nameBox() const { return m_nameView; }
+    CreateReportView* signatureBox() const { return m_signatureView; }
+
+public slots:
+    void imageRemoved(int viewNumber, QString letterText, QPoint position);
+
+protected:
+    // A cell of 150 x 112 units at the applied zoom, wired to imageRemoved.
+    CreateReportImageView* addCell(int index);
+
+    QGridLayout* imageGrid;
+    double appliedZoom = 1.0;
+
+private:
+    CreateReportView* makeBox(QGraphicsScene* scene, const QString& caption);
+
+    IndustryCreateReportTable* m_table;
+    ClickableLabel* m_imageSlot;
+    QGraphicsScene* m_nameScene;
+    QGraphicsScene* m_signatureScene;
+    QGraphicsSimpleTextItem* m_printedName;
+    CreateReportView* m_nameView;
+    CreateReportView* m_signatureView;
+    QGridLayout* m_bottomRow;
+};

@@ -1,0 +1,266 @@
+#include "framework/database/sql/SqlCipherDriver.h"
+#include "framework/module/PicFolderModule.h"
+#include "modules/industry/data/IndustryModuleData.h"
+#include "modules/industry/database/IndustryDatabase.h"
+#include "modules/industry/module/IndustryModuleIndustry.h"
+#include "modules/industry/report/IndustryCreateReportBase.h"
+#include "modules/industry/report/IndustryCreateReportTable.h"
+#include "modules/industry/window/IndustryModuleGUI.h"
+#include "framework/report/CreateReportImageView.h"
+#include "tests/modules/industry/support/IndustryFixture.h"
+#include "tests/support/FakeDesktopOpener.h"
+#include "tests/support/TestHelpers.h"
+#include "tests/support/TestMain.h"
+
+#include <QBuffer>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGraphicsSimpleTextItem>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QTextEdit>
+
+namespace {
+const QString Older = "01-03-2026 09.00";
+const QString Newer = "02-03-2026 10.15";
+
+QStringList boxTexts(QComboBox* box)
+{
+    QStringList texts;
+    for (int i = 0; i < box->count(); ++i)
+        texts << box->itemText(i);
+    return texts;
+}
+
+QByteArray jpeg(QColor colour)
+{
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    return bytes;
+}
+}
+
+class TestIndustryModule : public QObject
+{
+    Q_OBJECT
+    IndustryFixture* m_fx = nullptr;
+    QTemporaryDir* m_folder = nullptr;
+    FakeDesktopOpener* m_opener = nullptr;
+    IndustryModuleIndustry* m_module = nullptr;
+
+    QString folder() const { return m_folder->path() + "/"; }
+    IndustryModuleGUI* window() const { return m_module->window(); }
+    IndustryCreateReportTable* table() const { return m_module->reportPage()->table(); }
+    int reportRows(const QString& where = QString())
+    {
+        QSqlQuery q(m_fx->connection());
+        q.exec("SELECT count(*) FROM report" + where);
+        return q.next() ? q.value(0).toInt() : -1;
+    }
+    void store(int id, const QString& date, const QString& name, const QByteArray& data)
+    {
+        QVERIFY(m_fx->db->writeFileToDatabase(id, {name}, data, date));
+    }
+
+private slots:
+    void initTestCase() { registerSqlCipherDriver(); }
+    void init()
+    {
+        m_fx = new IndustryFixture;
+        m_folder = new QTemporaryDir;
+        m_opener = new FakeDesktopOpener;
+        m_fx->db->setClock([] { return QDateTime(QDate(2026, 3, 5), QTime(8, 0)); });
+        m_module = new IndustryModuleIndustry(nullptr, m_fx->db, folder());
+    }
+    void cleanup()
+    {
+        m_module->flushPendingWrites();
+        delete m_module;
+        delete m_opener;
+        delete m_folder;
+        delete m_fx;
+    }
+
+    void interface()
+    {
+        QCOMPARE(m_module->getType(), 3);
+        QCOMPARE(m_module->getName(), QString("Industry"));
+        QCOMPARE(m_module->getHelpFileName(), QString("CorvaneXYZMeasurementHelp.chm"));
+        QVERIFY(!m_module->isExaminationSigned());
+    }
+
+    void openingAndInspections()
+    {
+        const int id = m_fx->addCase("Pump", "P-7", {Older, Newer});
+        store(id, Newer, "new.jpg", jpeg(Qt::red));
+        store(id, Older, "old.jpg", jpeg(Qt::blue));
+        m_module->openCase(id);
+        QCOMPARE(window()->label1->text(), QString("Pump"));
+        QCOMPARE(window()->label2->text(), QString("P-7"));
+        QCOMPARE(window()->label3->text(), QString("Company A"));
+        QCOMPARE(window()->label4->text(), QString("Operator 1"));
+        QCOMPARE(boxTexts(window()->examinationBox), (QStringList {Newer, Older}));
+        QVERIFY(QFile::exists(folder() + "new.jpg"));
+
+        window()->examinationBox->setCurrentIndex(1);
+        QVERIFY(QFile::exists(folder() + "old.jpg"));
+        QVERIFY(!QFile::exists(folder() + "new.jpg"));
+        m_fx->prompts.answer(int(QMessageBox::Ok));
+        m_module->deleteExaminationFunc();
+        QCOMPARE(m_fx->prompts.last("dialog")->kind, QString("dialog"));
+        QCOMPARE(m_fx->db->getExaminations(id), QStringList {Newer});
+        QCOMPARE(boxTexts(window()->examinationBox), QStringList {Newer});
+        QCOMPARE(m_module->data()->getCurrentExamination(), Newer);
+        QVERIFY(QFile::exists(folder() + "new.jpg"));
+
+        m_module->deleteExaminationFunc();
+        QCOMPARE(m_fx->prompts.last("warning")->text, QString("You cannot delete the last examination"));
+        QCOMPARE(m_fx->db->getExaminations(id), QStringList {Newer});
+
+        window()->notesEdit->setPlainText("old notes");
+        m_module->newExaminationTriggered();
+        m_module->newExaminationTriggered();
+        const QStringList dates = boxTexts(window()->examinationBox);
+        QCOMPARE(dates, (QStringList {"05-03-2026 08.01", "05-03-2026 08.00", Newer}));
+        QCOMPARE(m_module->data()->getCurrentExamination(), dates.first());
+        QCOMPARE(window()->notesEdit->toPlainText(), QString());
+        QVERIFY(!QFile::exists(folder() + "new.jpg"));
+        QCOMPARE(table()->values().value(3), dates.first());
+        QCOMPARE(m_fx->db->loadText(id, Newer), QString("old notes"));
+        QCOMPARE(reportRows(" WHERE examinationDate = ''"), 0);
+    }
+
+    void notesAfterAPause()
+    {
+        const int id = m_fx->addCase("Pump", "P-7", {Older, Newer});
+        m_module->openCase(id);
+        QTRY_VERIFY(reportRows() > 0);   // the loaded (empty) notes saved once more
+        QTest::qWait(150);
+        for (const char* key : {"a", "b", "c", "d", "e"}) {
+            QTest::keyClicks(window()->notesEdit, key);
+            QTest::qWait(50);
+            QCOMPARE(m_fx->db->loadText(id, Newer), QString());
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(m_fx->db->loadText(id, Newer), QString("abcde"), 2000);
+        QCOMPARE(table()->values().last(), QString("abcde"));
+
+        // Typed, then at once another inspection: the text belongs to the first one.
+        QTest::keyClicks(window()->notesEdit, "f");
+        window()->examinationBox->setCurrentIndex(1);
+        QCOMPARE(m_fx->db->loadText(id, Newer), QString("abcdef"));
+        QCOMPARE(m_fx->db->loadText(id, Older), QString());
+
+        // Closing the module: the main window flushes before it deletes the database.
+        QTest::keyClicks(window()->notesEdit, "z");
+        m_module->flushPendingWrites();
+        QCOMPARE(m_fx->db->loadText(id, Older), QString("z"));
+        QCOMPARE(reportRows(" WHERE examinationDate = ''"), 0);
+    }
+
+    void reportFeed()
+    {
+        setSetting("Industry/additionalFields/fields/0", "Serial");
+        const int id = m_fx->addCase("Pump", "P-7", {Newer});
+        store(id, Newer, "X.jpg", jpeg(Qt::red));
+        store(id, Newer, "X.txt", QString("12 µm").toUtf8());
+        store(id, Newer, "Y.JPG", jpeg(Qt::green));
+        store(id, Newer, "a.b.jpg", jpeg(Qt::blue));
+        store(id, Newer, "a.b.txt", "dotted");
+        m_module->openCase(id);
+        m_module->selectImage(folder() + "X.jpg");   // report hidden: nothing
+        QVERIFY(!m_module->reportPage()->cells().isEmpty());
+        m_module->createReportTriggered();
+        m_module->selectImage(folder() + "X.jpg");
+        m_module->selectImage(folder() + "Y.JPG");
+        m_module->selectImage(folder() + "a.b.jpg");
+        const QList<CreateReportImageView*> cells = m_module->reportPage()->cells();
+        QCOMPARE(cells.at(0)->getTitle(), QString("X.jpg"));
+        QCOMPARE(cells.at(0)->getTextFile(), QString("12 µm"));
+        QVERIFY(!cells.at(0)->getImage().isNull());
+        QCOMPARE(cells.at(1)->getTitle(), QString("a.b.jpg"));
+        QCOMPARE(cells.at(1)->getTextFile(), QString("dotted"));
+        QVERIFY(!cells.at(2)->isImage());
+        QCOMPARE(m_module->getTextData("X.txt"), QString("12 µm"));
+
+        m_fx->db->writeAdditionalFields(id, {"Serial", "", "Batch"}, {"S-1", "ignored", "B-2"});
+        window()->notesEdit->setPlainText("notes");
+        m_module->writeToReport();
+        QCOMPARE(table()->values(), (QStringList {"Pump", "P-7", "Company A", Newer, "S-1", "B-2", "notes"}));
+        QCOMPARE(table()->labels().mid(4, 2), (QStringList {"Serial", "Batch"}));
+        m_fx->db->writeAdditionalFields(id, {"Serial", "Batch", "Line"}, {"S-1", "B-2", "L-3"});
+        m_module->writeToReport();
+        QCOMPARE(table()->values(), (QStringList {"Pump", "P-7", "Company A", Newer, "S-1", "B-2", "L-3", "", "notes"}));
+        QCOMPARE(m_module->reportPage()->printedNameItem()->text(), QString("Operator 1"));
+        m_module->reportPage()->parentWidget()->close();
+    }
+
+    void files()
+    {
+        const int id = m_fx->addCase("Pump", "P-7", {Newer});
+        m_module->openCase(id);
+        m_module->saveFile("s.jpg", jpeg(Qt::red));
+        QCOMPARE(m_fx->db->getFileNames(id, Newer), QStringList {"s.jpg"});
+        QVERIFY(QFile::exists(folder() + "s.jpg"));
+        QTRY_COMPARE(texts(*window()->picFolder), QStringList {"s.jpg"});
+        QSignalSpy removed(m_module, &IndustryModuleBase::removeThumbnail);
+        QVERIFY(m_module->deleteFile("s.jpg"));
+        QCOMPARE(removed.size(), 1);
+        QCOMPARE(removed.first().first().toString(), folder() + "s.jpg");
+
+        // A recording opens from its stored path, only from the recordings folder.
+        QVERIFY(QDir().mkpath(m_fx->path("Videos")));
+        writeFile(m_fx->path("Videos/V1.avi"), "video");
+        store(id, Newer, "V1.avi", m_fx->path("Videos/V1.avi").toUtf8());
+        store(id, Newer, "V2.avi", "/etc/hostname");
+        m_module->getFiles();
+        m_module->doubleClickedOnOtherFile(folder() + "V1.avi");
+        m_module->doubleClickedOnOtherFile(folder() + "V2.avi");
+        QCOMPARE(m_opener->opened.size(), 1);
+        QCOMPARE(m_opener->opened.first().toLocalFile(), QFileInfo(m_fx->path("Videos/V1.avi")).canonicalFilePath());
+
+        QVERIFY(m_fx->exec("ALTER TABLE files RENAME TO gone"));
+        QFile::remove(folder() + "V1.avi");
+        m_module->saveFile("t.jpg", jpeg(Qt::red));
+        QCOMPARE(m_fx->prompts.last("warning")->text, QString("The file could not be stored in the case."));
+        QVERIFY(!QFile::exists(folder() + "t.jpg"));
+        QVERIFY(QFile::exists(folder() + "V2.avi"));
+    }
+
+    void exportCase()
+    {
+        const int id = m_fx->addCase("Pump", "P-7", {Newer});
+        m_module->openCase(id);
+        QTemporaryDir target;
+        m_fx->prompts.answer(target.path());
+        m_module->exportCaseTriggered();
+        QCOMPARE(m_fx->prompts.last("information")->text, QString("There are no files to export"));
+        QVERIFY(QDir(target.path()).isEmpty());
+
+        store(id, Newer, "p.jpg", jpeg(Qt::red));
+        store(id, Newer, "gone.avi", m_fx->path("Videos/gone.avi").toUtf8());
+        const int asked = m_fx->prompts.asked.size();
+        m_module->exportCaseTriggered();   // the directory dialog cancelled
+        QCOMPARE(m_fx->prompts.asked.size(), asked + 1);
+        QVERIFY(QDir(target.path()).isEmpty());
+
+        m_fx->prompts.answer(target.path());
+        m_fx->prompts.answer(int(QMessageBox::Ok));
+        m_module->exportCaseTriggered();
+        QCOMPARE(m_fx->prompts.last("information")->text,
+            QString("Exporting an examination may take serveral minutes.\nNumber of Files to write: 2 files"));
+        QVERIFY(QFile::exists(target.filePath("Pump_P-7/" + Newer + "/p.jpg")));
+        QTRY_VERIFY(m_fx->prompts.last("information")->text.startsWith("The case is exported"));
+        QCOMPARE(m_fx->prompts.last("information")->text,
+            "The case is exported to current location: " + target.filePath("Pump_P-7")
+                + "\nRecordings that could not be copied: 1");
+    }
+};
+
+CORVANE_TEST_MAIN(TestIndustryModule)
+#include "tst_industrymodule.moc"

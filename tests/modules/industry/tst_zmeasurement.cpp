@@ -1,0 +1,280 @@
+#include "capture/live/VideoScene.h"
+#include "capture/live/VideoView.h"
+#include "imaging/scene/MeasureData.h"
+#include "modules/industry/measurement/ZMeasurement.h"
+#include "tests/modules/industry/support/IndustryFixture.h"
+#include "tests/support/FakePrompts.h"
+#include "tests/support/SettingsSandbox.h"
+#include "tests/support/TestMain.h"
+
+#include <QDoubleSpinBox>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLCDNumber>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+
+namespace {
+// A still scene, as the main window shows a frozen or opened picture.
+class StillScene : public GraphicsScene
+{
+public:
+    explicit StillScene(::measureData* record)
+        : GraphicsScene(nullptr, record)
+    {
+    }
+    void clear() override {}
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent*) override {}
+    void mouseMoveEvent(QGraphicsSceneMouseEvent*) override {}
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent*) override {}
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent*) override {}
+};
+
+QString thumbnailText(QGraphicsScene* scene)
+{
+    for (QGraphicsItem* item : scene->items()) {
+        if (auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(item))
+            return text->text();
+    }
+    return QString();
+}
+
+void press(ZMeasurement& view)
+{
+    QTest::keyClick(&view, Qt::Key_Space);
+}
+}
+
+class TestZMeasurement : public QObject
+{
+    Q_OBJECT
+    SettingsSandbox* m_sandbox = nullptr;
+    FakePrompts* m_prompts = nullptr;
+    measureData m_record;
+    VideoScene* m_liveScene = nullptr;
+    VideoView* m_liveView = nullptr;
+    GraphicsScene* m_current = nullptr;
+    ZMeasurement* m_view = nullptr;
+    QImage m_frame;
+
+    void showFrame(QColor colour)
+    {
+        m_frame = QImage(640, 480, QImage::Format_RGB32);
+        m_frame.fill(colour);
+        m_liveView->setFrame(&m_frame);
+        m_liveView->doUpdate();
+    }
+    void reading(double value) { m_view->changeCurrentCoordinates({value}); }
+
+private slots:
+    void init()
+    {
+        m_sandbox = new SettingsSandbox;
+        m_prompts = new FakePrompts;
+        m_record.textFont = QFont("Verdana", 18);
+        m_record.textBrush = QBrush(Qt::yellow);
+        m_liveScene = new VideoScene(nullptr, &m_record);
+        m_liveView = new VideoView(m_liveScene);
+        m_current = m_liveScene;
+        showFrame(Qt::red);
+        m_view = new ZMeasurement(nullptr, &m_current, &m_record);
+        m_view->setClock([] { return QDateTime(QDate(2026, 12, 15), QTime(2, 35, 0, 123)); });
+    }
+    void cleanup()
+    {
+        delete m_view;
+        delete m_liveView;
+        delete m_liveScene;
+        delete m_prompts;
+        delete m_sandbox;
+    }
+
+    void form()
+    {
+        QCOMPARE(m_view->height(), 210);
+        QCOMPARE(m_view->actionButton->text(), QString("  Set START Point"));
+        QCOMPARE(m_view->actionButton->size(), QSize(140, 31));
+        QCOMPARE(m_view->tabs->tabText(0), QString("Start Frame"));
+        QCOMPARE(m_view->tabs->tabText(1), QString("Stop Frame"));
+        QCOMPARE(m_view->display->digitCount(), 6);
+        QCOMPARE(m_view->indexBox->value(), 1.0);
+        QCOMPARE(m_view->indexBox->maximum(), 99.99);
+        QCOMPARE(m_view->indexBox->singleStep(), 0.01);
+        QCOMPARE(m_view->zLabel->text(), QString("<b>Z</b> mm from start:"));
+        setSetting("Unit Type", 1);
+        m_view->updateUnitType();
+        QCOMPARE(m_view->zLabel->text(), QString("<b>Z</b> inch from start:"));
+    }
+
+    void units_data()
+    {
+        QTest::addColumn<int>("unitType");
+        QTest::addColumn<double>("start");
+        QTest::addColumn<QString>("thumbnail");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("mm, cut not rounded") << 0 << 1.23456 << "Start z:1.234 [mm]" << "Z-Measurment: Start z:1.234 [mm]";
+        QTest::newRow("inch") << 1 << 25.4 << "Start z:0.9999 [inch]" << "Z-Measurment: Start z:0.9999 [inch]";
+        QTest::newRow("other unit types are inches") << 2 << 25.4 << "Start z:0.9999 [inch]"
+                                                    << "Z-Measurment: Start z:0.9999 [inch]";
+        QTest::newRow("negative, cut towards zero") << 0 << -1.23456 << "Start z:-1.234 [mm]"
+                                                   << "Z-Measurment: Start z:-1.234 [mm]";
+    }
+    void units()
+    {
+        QFETCH(int, unitType);
+        QFETCH(double, start);
+        QFETCH(QString, thumbnail);
+        QFETCH(QString, caption);
+        const ZMeasurement::PointTexts texts = ZMeasurement::startTexts(start, ZMeasurement::unitFor(unitType));
+        QCOMPARE(texts.caption, caption);
+        setSetting("Unit Type", unitType);
+        reading(start);
+        press(*m_view);
+        QCOMPARE(thumbnailText(m_view->startScene), thumbnail);
+    }
+
+    void heights()
+    {
+        // Decimal readings whose difference has no exact binary form keep their last digit.
+        QCOMPARE(ZMeasurement::stopTexts(12.345, 12.345 - 10.123, ZMeasurement::unitFor(0)).caption,
+            QString("Z-Measurment: Stop z:12.345 [mm]\nZ-Measurment: From Start:2.222 [mm]"));
+
+        m_view->indexBox->setValue(1.33);
+        reading(10.0);
+        press(*m_view);
+        reading(12.0);
+        QCOMPARE(m_view->display->value(), 2.66);
+        reading(12.5);
+        press(*m_view);
+        QCOMPARE(m_view->display->value(), 1.33 * 2.5);
+        QCOMPARE(m_view->getZValue(), 1.33 * 2.5);
+        QCOMPARE(thumbnailText(m_view->stopScene), QString("Stop z: 12.5 [mm]"));
+    }
+
+    void sequence()
+    {
+        QSignalSpy played(m_view, &XYZMeasurement::playVideoSignal);
+        QSignalSpy saved(m_view, &XYZMeasurement::saveImageSignal);
+        reading(1.0);
+        m_view->actionButton->click();
+        QCOMPARE(m_view->actionButton->text(), QString("  Set STOP Point"));
+        QCOMPARE(m_view->getStep(), 0);
+        QCOMPARE(saved.size(), 0);
+
+        showFrame(Qt::blue);
+        reading(3.0);
+        press(*m_view);
+        QCOMPARE(m_view->actionButton->text(), QString("  New measure"));
+        QCOMPARE(saved.size(), 1);
+        const QImage picture = saved.first().at(0).value<QImage>();
+        QCOMPARE(saved.first().at(1).toString(), QString("ZMeasurement-15-12-2026-T023500123.jpg"));
+        QCOMPARE(picture.size(), QSize(1280, 480));
+        QCOMPARE(QColor(picture.pixel(600, 460)), QColor(Qt::blue));
+        QCOMPARE(QColor(picture.pixel(1240, 460)), QColor(Qt::red));
+
+        press(*m_view);
+        QCOMPARE(m_view->actionButton->text(), QString("  Set START Point"));
+        QCOMPARE(m_view->getStep(), -1);
+        QVERIFY(m_view->points.isEmpty());
+        QCOMPARE(played.size(), 3);
+        QCOMPARE(saved.size(), 1);
+
+        // Keys: the function keys are passed on as signals, none reaches the parent.
+        QSignalSpy snap(m_view, &XYZMeasurement::snapSignal);
+        QSignalSpy escape(m_view, &XYZMeasurement::fullEscapeSignal);
+        QTest::keyClick(m_view, Qt::Key_F11);
+        QTest::keyClick(m_view, Qt::Key_Escape);
+        QCOMPARE(snap.size(), 1);
+        QCOMPARE(escape.size(), 1);
+    }
+
+    void connectionStates()
+    {
+        QSignalSpy connect(m_view, &XYZMeasurement::connectSignal);
+        QSignalSpy played(m_view, &XYZMeasurement::playVideoSignal);
+        press(*m_view);   // no reading yet
+        QCOMPARE(played.size(), 0);
+        QCOMPARE(m_view->getStep(), -1);
+
+        m_view->setConnecting();
+        press(*m_view);
+        QCOMPARE(played.size(), 0);
+        m_view->noConnection();
+        QCOMPARE(m_view->actionButton->text(), QString("Connect to device"));
+        press(*m_view);
+        QCOMPARE(connect.size(), 1);
+        QCOMPARE(connect.first().first().toBool(), false);
+        QCOMPARE(played.size(), 0);
+
+        reading(4.0);
+        QCOMPARE(m_view->actionButton->text(), QString("  Set START Point"));
+        QCOMPARE(m_view->getStep(), -1);
+        press(*m_view);
+        QCOMPARE(m_view->getStep(), 0);
+        m_view->noConnection();
+        reading(5.0);
+        QCOMPARE(m_view->getStep(), 0);
+        QCOMPARE(m_view->points, QList<double> {4.0});
+
+        m_view->noConnection();
+        m_view->reset();
+        QCOMPARE(m_view->actionButton->text(), QString("Connect to device"));
+        m_view->close();
+        QCOMPARE(m_view->actionButton->text(), QString("Connect to device"));
+    }
+
+    void noLivePicture_data()
+    {
+        QTest::addColumn<bool>("withView");
+        QTest::newRow("still scene with a plain view") << true;
+        QTest::newRow("still scene without a view") << false;
+    }
+    void noLivePicture()
+    {
+        QFETCH(bool, withView);
+        StillScene still(&m_record);
+        QGraphicsView plain;
+        if (withView)
+            plain.setScene(&still);
+        m_current = &still;
+        QSignalSpy saved(m_view, &XYZMeasurement::saveImageSignal);
+        reading(1.0);
+        press(*m_view);
+        QCOMPARE(m_prompts->count("warning"), 1);
+        QCOMPARE(m_prompts->last("warning")->text, QString("There is no live image to capture!"));
+        QCOMPARE(m_view->getStep(), -1);
+        QVERIFY(m_view->points.isEmpty());
+        QVERIFY(m_view->startScene->items().isEmpty());
+        QCOMPARE(saved.size(), 0);
+        m_current = m_liveScene;
+    }
+
+    void newStartClearsTheStopThumbnailAndCloseEmpties()
+    {
+        reading(1.0);
+        press(*m_view);
+        press(*m_view);
+        QVERIFY(!m_view->stopScene->items().isEmpty());
+        press(*m_view);
+        press(*m_view);
+        QVERIFY(m_view->stopScene->items().isEmpty());
+        QVERIFY(!m_view->startScene->items().isEmpty());
+        QCOMPARE(m_view->tabs->currentIndex(), 0);
+
+        m_view->close();
+        QVERIFY(m_view->points.isEmpty());
+        QVERIFY(m_view->startScene->items().isEmpty());
+        QCOMPARE(m_view->display->value(), 0.0);
+        QCOMPARE(m_view->actionButton->text(), QString("  Set START Point"));
+        QCOMPARE(m_view->getZValue(), 0.0);
+        QCOMPARE(m_view->calcDistance(), 0.0);
+    }
+};
+
+CORVANE_TEST_MAIN(TestZMeasurement)
+#include "tst_zmeasurement.moc"
