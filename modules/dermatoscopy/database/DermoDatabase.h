@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 
 class QSqlQuery;
 
@@ -118,6 +119,10 @@ public:
     // Counts over the whole examination: every view and the hand map.
     int getAmountOfFiles(int caseId, QString examinationDate);
     int getAmountOfImages(int caseId, QString examinationDate);
+
+    // Runs the work as one transaction: committed when it answers true, rolled back when it
+    // answers false. False when the transaction could not start or commit.
+    bool inTransaction(const std::function<bool()>& work);
 
     // The thumbnail stored beside a file: the picture fitted into 100 x 75 as JPEG of
     // quality 100; empty for a results text and for data that is no picture.
