@@ -6,12 +6,16 @@
 
 #include "framework/database/sql/SqlCipherDriver.h"
 #include "framework/settings/AppSettings.h"
+#include "modules/capillaroscopy/history/DermoHistory.h"
 #include "modules/dermatoscopy/data/DermoModuleDataDermo.h"
 #include "modules/dermatoscopy/database/DermoDatabase.h"
+#include "modules/dermatoscopy/device/Camera.h"
+#include "modules/dermatoscopy/window/DermoModuleGUI.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QSettings>
@@ -91,6 +95,59 @@ static void BM_OpenCaseWithTenViews(benchmark::State& state)
         t.tab->openCase(t.caseId);
 }
 BENCHMARK(BM_OpenCaseWithTenViews)->Unit(benchmark::kMillisecond);
+
+static void BM_HistoryOf50Examinations(benchmark::State& state)
+{
+    Tab t(QStringLiteral("history"));
+    int day = 0;
+    t.db.setClock([&day] { return QDateTime(QDate(2020, 1, 1).addDays(day++), QTime(10, 0)); });
+    const QByteArray view = jpeg(photo(400, 300));
+    const QByteArray picture = jpeg(photo(1600, 1200));
+    t.connection().transaction();
+    t.db.moleTolerance = 0;
+    for (int e = 0; e < 50; ++e) {
+        const QString exam = t.db.addExamination(t.caseId);
+        t.db.writeViewsToDatabase(t.caseId, exam, 2, view);
+        for (int p = 0; p < 3; ++p) {
+            t.db.writeFileToDatabase(t.caseId, exam, 2, 150, 80, QStringLiteral("e%1p%2.jpg").arg(e).arg(p), picture);
+            t.db.writeFileToDatabase(t.caseId, exam, 2, 150, 80, QStringLiteral("e%1p%2.txt").arg(e).arg(p), "r");
+        }
+        t.db.writeFlags(t.caseId, exam, 2, 150, 80, e == 49 ? 4 : 1);
+    }
+    t.connection().commit();
+    t.start();
+    t.tab->openCase(t.caseId);
+    t.tab->imageIconClicked(2);
+    for (auto _ : state) {
+        t.tab->getWindow()->history->hide();
+        t.tab->mouseHoverEvent(150, 80, 100, 100, true);
+    }
+}
+BENCHMARK(BM_HistoryOf50Examinations)->Unit(benchmark::kMillisecond);
+
+static void BM_ReceivedPhotoToSlot(benchmark::State& state)
+{
+    Tab t(QStringLiteral("received"));
+    t.db.addExamination(t.caseId);
+    t.start();
+    t.tab->openCase(t.caseId);
+    const QByteArray received = jpeg(photo(2592, 1944));
+    const QString path = t.tab->getCamera()->getDestinationFolder() + QStringLiteral("IMG_0001.JPG");
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(received);
+        file.close();
+        state.ResumeTiming();
+        t.tab->imageReceived(path);
+        state.PauseTiming();
+        t.tab->getModuleData()->deleteView(2);
+        t.tab->getWindow()->clearIconView(2);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ReceivedPhotoToSlot)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
