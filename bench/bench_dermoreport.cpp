@@ -1,6 +1,9 @@
 // The body-map report: "Create Examination Report" to a PDF with eight 2000 x 1500
-// pictures, twelve map views and a full table, the wait a user sees after "Save".
+// pictures, twelve map views and a full table; and the combined module's report with the
+// hand map's summary page and eight 1600 x 1200 pictures. The wait a user sees after "Save".
+#include "modules/dermatoscopy/report/DermoCapiCreateReport.h"
 #include "modules/dermatoscopy/report/DermoCreateReport.h"
+#include "modules/dermatoscopy/resources/DermoResources.h"
 
 #include "framework/ui/DesktopOpener.h"
 #include "framework/ui/Prompts.h"
@@ -89,6 +92,42 @@ void BM_ExaminationReportPdf(benchmark::State& state)
     Prompts::install(nullptr);
 }
 BENCHMARK(BM_ExaminationReportPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_CombinedReportPdf(benchmark::State& state)
+{
+    BenchPrompts prompts;
+    Prompts::install(&prompts);
+    NoOpener opener;
+    DesktopOpener::install(&opener);
+    {
+        DermoCapiCreateReport report;
+        report.loadViews({photo(600, 1200, 1), photo(600, 1200, 2),
+                             QPixmap(QStringLiteral(":/Corvane/images/capillaroscopy/Hand_320x230 pixles_1.jpg"))},
+            {0, 1, 1000});
+        report.writeAllToTable({"Anna", "Berg", "7-03-1984", "01-02-2024 10.00", "a", "h", "s", "p", "st", "ac", "n"},
+            {});
+        QList<QStringList> rows;
+        for (int r = 0; r < 9; ++r)
+            rows << QStringList{QStringLiteral("Row %1").arg(r), "1", "2", "3", "4", "5", "6", "7", "8"};
+        report.writeToSummary(rows, QStringLiteral("CSURI Index = 1.20"));
+        for (int p = 0; p < 8; ++p)
+            report.addTarnoviewImage(photo(1600, 1200, 60 + p), QStringLiteral("p%1.jpg").arg(p),
+                QPoint(100 + 50 * p, 200), p % 2, 0, QStringLiteral("Image Name:\tp.jpg\n"));
+        report.showReport();
+        QAction* save = nullptr;
+        for (QAction* action : report.findChildren<QAction*>()) {
+            if (action->text() == QStringLiteral("Save Report"))
+                save = action;
+        }
+        for (auto _ : state) {
+            save->trigger();
+            report.createPDF();
+        }
+    }
+    DesktopOpener::install(nullptr);
+    Prompts::install(nullptr);
+}
+BENCHMARK(BM_CombinedReportPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
 }
 
 int main(int argc, char** argv)
@@ -96,6 +135,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    initDermatoscopyResources();
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, tmp().filePath(QStringLiteral("config")));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

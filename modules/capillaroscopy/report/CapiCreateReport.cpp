@@ -8,8 +8,6 @@
 #include <QGraphicsSimpleTextItem>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QPainter>
-#include <QPrinter>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
@@ -202,17 +200,7 @@ void CapiCreateReport::imageRemoved(QString finger)
 void CapiCreateReport::addPageModuleBased(QPrinter* printer, QPainter* painter, int& pageNumber, const QString& prefix)
 {
     CV_TRACE() << pageNumber;
-    painter->save();
-    printer->newPage();
-    const QRect pageRect = printer->pageLayout().paintRectPixels(printer->resolution());
-    m_summary->setPageSize(QSizeF(pageRect.width(), pageRect.height()));
-    m_summary->drawContents(painter, QRectF(0, 0, pageRect.width(), pageRect.height()));
-    // The prefix ends at the page's right edge and the number stands beside it, as on
-    // every other page.
-    const int width = painter->fontMetrics().horizontalAdvance(prefix);
-    painter->drawText(QPoint(int(zoom * 620 - width), pageRect.bottom() - 100), prefix + QString::number(pageNumber));
-    ++pageNumber;
-    painter->restore();
+    m_summary->drawPage(printer, painter, pageNumber, prefix, zoom);
 }
 
 bool CapiCreateReport::prepareForPrint()

@@ -1,5 +1,7 @@
 #include "modules/capillaroscopy/report/CapiCreateReportSummaryTable.h"
 
+#include <QPainter>
+#include <QPrinter>
 #include <QTextCursor>
 #include <QTextTable>
 
@@ -135,4 +137,21 @@ void CapiCreateReportSummaryTable::rescaleTable(double zoom)
     for (const auto& heading : Headings)
         writeCell(heading.row, 0, tr(heading.text), m_headingFormat, false);
     writeToTable(m_rows);
+}
+
+void CapiCreateReportSummaryTable::drawPage(
+    QPrinter* printer, QPainter* painter, int& pageNumber, const QString& prefix, double zoom)
+{
+    CV_TRACE() << pageNumber;
+    painter->save();
+    printer->newPage();
+    const QRect pageRect = printer->pageLayout().paintRectPixels(printer->resolution());
+    setPageSize(QSizeF(pageRect.width(), pageRect.height()));
+    drawContents(painter, QRectF(0, 0, pageRect.width(), pageRect.height()));
+    // The prefix ends at the page's right edge and the number stands beside it, as on
+    // every other page.
+    const int width = painter->fontMetrics().horizontalAdvance(prefix);
+    painter->drawText(QPoint(int(zoom * 620 - width), pageRect.bottom() - 100), prefix + QString::number(pageNumber));
+    ++pageNumber;
+    painter->restore();
 }

@@ -6,6 +6,8 @@
 #include <QTextCharFormat>
 #include <QTextDocument>
 
+class QPainter;
+class QPrinter;
 class QTextTable;
 
 // The summary page of the capillaroscopy report: the title and a table with the nine
@@ -21,6 +23,9 @@ public:
     // Up to nine rows of up to nine strings: the title, then R5, R4, R3, R2, L2, L3, L4, L5.
     void writeToTable(QList<QStringList> rows);
     void rescaleTable(double zoom);
+    // The summary page of a report's PDF: a new page with the table over the page rectangle
+    // and the footer prefix + page number as on the report's other pages (zoom: the page's).
+    void drawPage(QPrinter* printer, QPainter* painter, int& pageNumber, const QString& prefix, double zoom);
 
     QTextTable* table() const { return m_table; }
 

@@ -4,6 +4,7 @@
 
 #include "framework/report/CreateReportImageView.h"
 #include "framework/report/CreateReportView.h"
+#include "tests/modules/dermatoscopy/support/ReportPdf.h"
 #include "tests/support/FakeDesktopOpener.h"
 #include "tests/support/FakePrompts.h"
 #include "tests/support/SettingsSandbox.h"
@@ -11,11 +12,8 @@
 
 #include <QAction>
 #include <QLayout>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
-#include <QTimer>
 
 namespace {
 QPixmap picture(int width, int height)
@@ -30,24 +28,6 @@ QPoint mole(const QString& name)
 {
     const int n = name.at(0).unicode() - 'a' + 1;
     return QPoint(10 * n, 10 * n);
-}
-
-QString run(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-int pageCount(const QString& pdf)
-{
-    return QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(run("pdfinfo", {pdf})).captured(1).toInt();
-}
-
-QString pageText(const QString& pdf, int page)
-{
-    return run("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
 }
 
 // Values for the table's working labels: the fixed ones, with `titles` titles inserted.
@@ -250,24 +230,21 @@ private slots:
         report.addTarnoviewImage(picture(1600, 1200), "b.jpg", QPoint(300, 100), 0, 0, QString());
         report.addTarnoviewImage(picture(1600, 1200), "c.jpg", QPoint(15, 150), 1000, 0, QString());
 
-        report.showReport();
-        m_prompts->answer(pdfPath());
-        QAction* save = nullptr;
-        for (QAction* action : report.findChildren<QAction*>()) {
-            if (action->text() == QStringLiteral("Save Report"))
-                save = action;
-        }
-        save->trigger();
-        QCOMPARE(report.nameBox()->size(), QSize(703, 175));
-        QCOMPARE(report.signatureBox()->size(), QSize(703, 175));
-        report.createPDF();
+        // At the print zoom while the PDF is made, back at the window's zoom afterwards.
+        QSize nameBox, signatureBox;
+        ReportPdf::save(report, *m_prompts, pdfPath(), [&] {
+            nameBox = report.nameBox()->size();
+            signatureBox = report.signatureBox()->size();
+        });
+        QCOMPARE(nameBox, QSize(703, 175));
+        QCOMPARE(signatureBox, QSize(703, 175));
         QCOMPARE(m_prompts->count("information"), split ? 1 : 0);
-        QCOMPARE(pageCount(pdfPath()), pages);
+        QCOMPARE(ReportPdf::pageCount(pdfPath()), pages);
         // The page itself is printed as a picture; the footers and picture pages as text.
         for (int page = 2; page <= pages; ++page)
-            QVERIFY(pageText(pdfPath(), page).contains(QStringLiteral("Anna - Berg - 2024-02-01 - %1").arg(page)));
-        QVERIFY(pageText(pdfPath(), pages - 2).contains("A) a.jpg"));
-        QVERIFY(pageText(pdfPath(), pages - 1).contains("B) b.jpg"));
+            QVERIFY(ReportPdf::pageText(pdfPath(), page).contains(QStringLiteral("Anna - Berg - 2024-02-01 - %1").arg(page)));
+        QVERIFY(ReportPdf::pageText(pdfPath(), pages - 2).contains("A) a.jpg"));
+        QVERIFY(ReportPdf::pageText(pdfPath(), pages - 1).contains("B) b.jpg"));
         // Back at the window's zoom.
         QCOMPARE(report.nameBox()->size(), QSize(200, 50));
     }

@@ -1,0 +1,47 @@
+#include "tests/modules/dermatoscopy/support/ReportPdf.h"
+
+#include "framework/report/CreateReport.h"
+#include "tests/support/FakePrompts.h"
+
+#include <QAction>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace {
+QString run(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+}
+
+namespace ReportPdf {
+
+void save(CreateReport& report, FakePrompts& prompts, const QString& path, const std::function<void()>& atPrintZoom)
+{
+    report.showReport();
+    prompts.answer(path);
+    const QList<QAction*> actions = report.findChildren<QAction*>();
+    for (QAction* action : actions) {
+        if (action->text() == QStringLiteral("Save Report"))
+            action->trigger();
+    }
+    if (atPrintZoom)
+        atPrintZoom();
+    report.createPDF();
+}
+
+int pageCount(const QString& pdf)
+{
+    return QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(run("pdfinfo", {pdf})).captured(1).toInt();
+}
+
+QString pageText(const QString& pdf, int page)
+{
+    return run(QStringLiteral("pdftotext"), {"-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
+}
+
+}
