@@ -1,24 +1,437 @@
 #pragma once
+#include "app/folders/FolderOperations.h"
+#include "app/results/ResultsFile.h"
+#include "imaging/scene/MeasureData.h"
+#include "imaging/scene/MeasurementHost.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QDir>
+#include <QImage>
+#include <QList>
 #include <QMainWindow>
+#include <QModelIndex>
+#include <QPixmap>
+#include <QPointF>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
 
-#include <memory>
+#include <functional>
 
+class CameraPin;
+class CameraProperties;
+class CompareLiveWindow;
+class CompareWindow;
+class CopyWidget;
+class CustomizeFont;
+class DatabaseDockWidget;
+class GraphicsScene;
+class GraphicsView;
+class Label;
+class MainScrollArea;
+class MeasurementsScene;
+class ModuleBase;
+class PatientDatabase;
+class PatientGUI;
+class PicFolder;
+class Preferences;
+class QAction;
+class QActionGroup;
+class QButtonGroup;
+class QColorDialog;
+class QDialog;
+class QDirModel;
+class QDockWidget;
+class QFileSystemWatcher;
+class QLabel;
+class QMouseEvent;
+class QPrinter;
+class QProgressBar;
+class QScrollArea;
+class QShortcut;
+class QTableWidget;
+class QTextStream;
+class TrackController;
 class Ui_MainWindow;
+class Ui_aboutForm;
+class Ui_categoryForm;
+class Ui_editMagForm;
+class VideoScene;
+class VideoView;
 
-// The application's one main window.
-class MainWindow : public QMainWindow
+// The application's one main window: live video and still pictures with their
+// measurements, the folder tree and thumbnail strip, magnifications, the compare windows,
+// and the host of one imaging module at a time.
+//
+// Ownership and teardown: the window owns the scenes, views and scroll areas, the docks,
+// the dialogs and windows without a parent, the track controller, the open module with its
+// database and case manager, and the compare windows; the destructor deletes each once
+// (members are nulled or held weakly, so a Qt parent that deleted one first is no harm).
+// Live frames reach updateVideoView on the capture side's thread (a direct connection) and
+// go straight to the live view, which copies them under its own lock; so the destructor
+// stops the capture and deletes the track controller before it deletes the live view, and
+// takes the live view back from the live compare window before that window goes.
+// The members form the window's record and are reached directly by its slots (and tests).
+class MainWindow : public QMainWindow, public MeasurementHost
 {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
+    // No context menu for the tool bars and docks.
+    QMenu* createPopupMenu() override;
+
+    // MeasurementHost: state the scenes read.
+    QTableWidget* resultsTable() const override { return resultsTableWidget; }
+    int shownPictureWidth() const override { return imageWidth; }
+    QString resolutionLabelText() const override;
+    QString deviceLabelText() const override;
+    QActionGroup* magnificationActions() const override { return magnificationGroup; }
+    bool isInFullScreen() const override { return fullScreenOn; }
+    QButtonGroup* countCategoryButtons() const override { return categoryButtons; }
+    QString currentSettingsGroup() const override { return moduleGroup; }
+    QList<double>* magnificationCalibrations() override { return calibrationList; }
+    QStringList* magnificationUnits() override { return unitList; }
+    QIcon hostWindowIcon() const override { return windowIcon(); }
+    void calibrateDone() override;
+
+    // Start-up and settings.
     void readSettings();
+    void saveProgState();
+    void setDefCalibration(int width);
+    void convertDefinedMag();
+    static void checkUnitType(QString* unit, double* value);
+    void updateEnabledFunctions();
+    void updateCategories();
+
+    // The unsaved-measurements question; answers saveFlag afterwards.
+    bool exitOk();
+
+    // Dock sets.
+    void showDatabaseTabs();
+    void showCorvaneTabs();
+    void hideDatabaseTabs();
+    void hideCorvaneTabs();
+    int getModuleType();
+
+    // Live video.
+    void restartCamera();
+    void killCamera();
+    void initCameraView(int width, int height);
+    void changePinCali(double factor);
+    void showCalibrationRatio();
+    double debugScaleFactors(double facHeight, double facWidth);
+
+    // Still pictures.
+    void putStillImage(QImage image);
+    void deleteImageView();
+    void changeImageVisiblity(bool live);
+    void initImageView();
+    void setCaliImage(QString imagePath);
+    void readBytearraysToTable(QTextStream& in);
+
+    // Saving.
+    bool saveImage(QString base, QString suffix, bool replace);
+    bool saveImageAs(QString base, QString suffix);
+    void saveTable(QString path);
+    void saveTableAs(QString path);
+    void writeFileToDatabase(QString fileName, QByteArray data);
+    bool deleteFileDatabase(QString fileName);
+
+    // Magnifications.
+    void onlyShowCalibrations(const QList<int>& shown, int defaultIndex);
+    void saveMagSettings();
+
+    // Folder tree.
+    void setSelectedBranchOnly(const QModelIndex& index);
+    bool copyDirectory(QDir destination, QDir source);
+
+    // Overlays and views.
+    void foregroundFunctions();
+    void zoom(double step);
+
+    // Modules.
+    void disableModules();
+    void checkDatabase();
+    void decryptDatabase(QString baseName);
+    bool backupDatabase(QString path);
 
 public slots:
+    void deleteMarlowFile(QString path);
+    void dermoGrid();
+    void fullScreenClick(QPointF position);
+    void playVideo();
+    void stopVideo();
+    void pauseVideo();
+    void playPauseVideoSwitch();
+    void videoProperties();
+    void videoPin();
+    void openAdjust();
+    void openRecord();
+    void selectDevice();
+    void automaticallyDetectDevice();
     void generateTree();
+    void getTreePath();
+    void setTreePath(QString path);
+    void changeLabel(QImage image);
+    void changeLabelM(QImage image);
+    void changeImage(QString path);
+    void selectFunc();
+    void panFunc();
+    void aboutFunc();
+    void helpFunc();
+    void caliFunc();
+    void lineFunc();
+    void smartLineFunc();
+    void circle3PFunc();
+    void circleBRFunc();
+    void angle2LFunc();
+    void angle3PFunc();
+    void curveFunc();
+    void freeFormFunc();
+    void polygonFunc();
+    void rectangleFunc();
+    void undoFunc();
+    void redoFunc();
+    void clearFunc() override;
+    void saveFunc() override;
+    void saveAsFunc();
+    void tableFunc(bool show);
+    void countFunc();
+    void crossFunc();
+    void gridFunc();
+    void textFunc();
+    void annotationLineFunc();
+    void rulerFunc();
+    void infoFunc();
+    void openFunc();
+    void browseFunc();
+    void snapFunc() override;
+    void browseToWeb(QString link);
+    void snapShortcutFunc();
+    void rightClickMag(QMouseEvent* event);
+    void rightClickCamera(QMouseEvent* event);
+    void scrollUp();
+    void scrollDown();
+    void panning(QPointF delta);
+    void printFunc();
+    void previewFunc();
+    void print(QPrinter* printer);
+    void flipVertical(bool on);
+    void flipHorizontal(bool on);
+    void setMag(QAction* action);
+    void deleteFolder();
+    void newFolder();
+    void setRoot();
+    void setDefRoot();
+    void renameFolder();
+    void copyFolder();
+    void pasteFolder();
+    void cutFolder();
+    bool deleteDir(QDir dir);
+    void changeCursor(bool on);
+    void fullView();
+    void toggleTree();
+    void saveThisTable();
+    void readTxtToTable(QString imagePath);
+    void addNewMag();
+    void removeMag();
+    void magEdit();
+    void showCompareWindow();
+    void showCompareLiveWindow();
+    void destroyCompareLiveWindow();
+    void moveDatabaseWidget(QPointF offset);
+    void destroyCompareWindow();
+    void setLanguage();
     bool AppInit();
+    void countToggled(bool on);
+    void zoomOut();
+    void zoomIn();
+    void zoomFit();
+    void openColorDialogFont();
+    void changeColorOfFontIcon(QColor colour);
+    void openColorDialogItem();
+    void changeColorOfItem(QColor colour);
+    void generateDropData();
+    void hideDestFolder();
+    void fullScreen() override;
+    void changeResoulution(int w, int h);
+    void updateVideoView(QImage* image);
+    void initCapilaryModule();
+    void openCapiModule(int caseId);
+    void openDermoModule(int caseId);
+    void openIndustryModule(int caseId);
+    void addCaseForDatabase();
+    void openDatabaseManager();
+    void industryFunc();
+    void moduleClosed();
+    void claheFunc(bool on);
+    void claheFuncTriggeredFromAdjustment(bool on);
+    void openXYZModule(int caseId);
+    void saveXYZValuesToFile(QString path);
+    void enableCross(bool on);
+    void enableCircle(bool on);
+    void dermatoscopyFunc();
+    void XYZModuleFunc();
+    void deleteACase(int caseId);
+    void setLoading(int percent);
+    void newCaseFunc();
+    void caseManagerFunc();
+    void closingDatabaseWidget();
+    void showHideDatabaseFunc();
+    void refreshFolder();
+    void openPreferences();
+    void applyPreferences(QList<bool> changed);
+    void applyDermoPreferences(QList<bool> changed);
+    void closingRecordWidget();
+    void recordingDone(QString tempPath, QString fileName);
+    void zoomWheel(QPoint viewPos, QPoint parentPos, int delta);
+    void refreshDevice();
+    void graticuleFunc();
+    void putMeasurementInTable(QByteArray bytes);
+    void colorMap();
+    void changedMeasurementType(QAction* action);
+    void windowsDidLoad();
+    void calibratedSelectedMagnification();
+    void saveVideoAs(QString iconName);
+    void saveAudioAs(QString iconName);
+    void copiedDatabase();
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+public:
+    // The window's record.
+    QString moduleGroup;
+    QTableWidget* resultsTableWidget = nullptr;
+    QLabel* resolutionLabel = nullptr;
+    QLabel* instructionsLabel = nullptr;
+    QLabel* measurementLabel = nullptr;
+    QLabel* ratioLabel = nullptr;
+    Label* cameraLabel = nullptr;
+    bool fullScreenOn = false;
+    int imageWidth = 0;
+    int imageHeight = 0;
+    QActionGroup* magnificationGroup = nullptr;
+    QList<double>* calibrationList = nullptr;
+    QStringList* unitList = nullptr;
+    QButtonGroup* categoryButtons = nullptr;
+    QString currentMagName;
+    bool snapping = false;
+    bool cameraButtonBusy = false;
+    bool folderPending = false;
+    bool graticuleShown = false;
+    bool folderCut = false;
+    bool rectangleDrawn = true;
+    bool cameraConnected = false;
+    bool compareShown = false;
+    bool compareLiveShown = false;
+    int languageIndex = 0;
+    int digitalZoom = 100;
+    int databaseMode = 0;
+    int defaultCalibrationWidth = 0;
+    int deviceCount = 0;
+    int deviceIndex = 0;
+    int viewMode = 0;
+    double previousGridSizeMetric = 0;
+    double liveZoomFactor = 1.0;
+    double imageZoomFactor = 1.0;
+    double rectangleWidth = 0;
+    double rectangleHeight = 0;
+    double rectangleCorners[4] = { 0, 0, 0, 0 };
+    QString destinationFolder;
+    QString openedFilePath;
+    QString folderClipboard;
+    QString imageTitle;
+    QString deviceName;
+    QString cameraFolder;
+    QString databasePrefix;
+    QLabel* fullScreenOverlay = nullptr;
+    QLabel* zoomLabel = nullptr;
+    QLabel* imageModeLabel = nullptr;
+    Label* magnificationLabel = nullptr;
+    QAction* closeFullScreenAction = nullptr;
+    DatabaseDockWidget* databaseDock = nullptr;
+    DatabaseDockWidget* notesDock = nullptr;
+    QWidget* aboutWindow = nullptr;
+    QWidget* categoryWindow = nullptr;
+    MainScrollArea* videoScrollArea = nullptr;
+    MainScrollArea* imageScrollArea = nullptr;
+    VideoView* videoView = nullptr;
+    GraphicsScene* currentScene = nullptr;
+    MeasurementsScene* measurementsScene = nullptr;
+    VideoScene* videoScene = nullptr;
+    GraphicsView* graphicsView = nullptr;
+    CompareWindow* compareWindow = nullptr;
+    CompareLiveWindow* compareLiveWindow = nullptr;
+    CameraPin* cameraPin = nullptr;
+    CameraProperties* cameraProperties = nullptr;
+    TrackController* trackController = nullptr;
+    QProgressBar* progressBar = nullptr;
+    QShortcut* snapShortcut = nullptr;
+    QDialog* editMagDialog = nullptr;
+    Ui_editMagForm* editMagForm = nullptr;
+    ::measureData measureData;
+    Ui_aboutForm* aboutForm = nullptr;
+    Ui_categoryForm* categoryForm = nullptr;
+    QColorDialog* itemColorDialog = nullptr;
+    QModelIndex rootIndex;
+    Ui_MainWindow* ui = nullptr;
+    int frameWidth = -1;
+    int frameHeight = -1;
+    QActionGroup* toolGroup = nullptr;
+    PatientDatabase* moduleDatabase = nullptr;
+    QByteArray geometryState;
+    QList<int> columnWidths;
+    CustomizeFont* fontDialog = nullptr;
+    Preferences* preferences = nullptr;
+    QList<QDockWidget*> databaseDocks;
+    QList<QDockWidget*> viewerDocks;
+    QPixmap graticulePixmap;
+    QFileSystemWatcher* cameraFolderWatcher = nullptr;
+    CopyWidget* copyWidget = nullptr;
+    QDirModel* dirModel = nullptr;
+    PatientGUI* caseManager = nullptr;
+    PicFolder* picFolder = nullptr;
+    ModuleBase* module = nullptr;
+
+    // Seams for tests: the clock of snapshot names and backups, the wait between removal
+    // attempts, the removal of a camera file, and the folder tree's file work.
+    std::function<QDateTime()> currentTime;
+    std::function<void(int milliseconds)> wait;
+    std::function<bool(const QString& path)> removeFile;
+    FolderOperations folderOperations;
 
 private:
-    std::unique_ptr<Ui_MainWindow> ui;
+    bool databaseWindowShown();
+    // The results file's first lines for a picture of that name.
+    ResultsFile::Header resultsHeader(const QString& imageName) const;
+    // Writes the results file whole or not at all; tells the user when it cannot.
+    bool writeResultsFile(const QString& path, ResultsFile::Variant variant);
+    // saveTable's work: the file, then, in a shown module, its bytes to the module.
+    bool saveResults(const QString& path);
+    // Writes a picture whole or not at all in the format its suffix names; tells the user
+    // when it cannot.
+    bool writePicture(const QImage& picture, const QString& path);
+    void refreshInfoBox();
+    // Opens a document, recording or sound note in the desktop's application; anything that
+    // is not a known document kind, or is executable, is refused.
+    void openWithDesktop(const QString& path);
+    // Tells a shown module the state of a display filter (0 contrast enhancement, 1 grid).
+    void reportFilter(int kind, bool on);
+    QString ratioText() const;
+
+    // The state a calibration started from: a run that changed neither value was cancelled.
+    double calibrationBeforeRun = 0;
+    QString unitBeforeRun;
+    bool savedBeforeRun = true;
+    void drawingTool(int mode, const char* hint);
+    void connectActions();
+    void buildViews();
+    void buildDocks();
 };

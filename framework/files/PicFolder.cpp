@@ -65,6 +65,7 @@ PicFolder::PicFolder(bool moduleOrder, QWidget* parent)
     // The worker emits on its own thread: these arrive queued.
     connect(m_worker, &ThumbnailThread::done, this, &PicFolder::showThumbnails);
     connect(m_worker, &ThumbnailThread::setLoading, this, &PicFolder::setLoading);
+    connect(m_worker, &ThumbnailThread::setLoading, this, &PicFolder::appendThumbnails);
     connect(this, &QListWidget::itemChanged, this, &PicFolder::thumbnailChanged);
     connect(m_openAction, &QAction::triggered, this, &PicFolder::clickedOnRightClickOpen);
     connect(m_saveCopyAction, &QAction::triggered, this, &PicFolder::clickedOnRightClickSaveACopy);
@@ -94,6 +95,7 @@ void PicFolder::initFolder(QString folder)
         QStringLiteral("*.xls"), QStringLiteral("*.xlsx"), QStringLiteral("*.avi"), QStringLiteral("*.wav") };
     if (!AppSettings().value(QStringLiteral("Hide Text File"), false).toBool())
         others << QStringLiteral("*.txt");
+    m_freshFolder = true;
     m_worker->createThumbnails(m_folder, pictures, others, m_moduleOrder);
 }
 
@@ -123,13 +125,23 @@ QString PicFolder::textPartnerName(const QString& fileName)
 void PicFolder::showThumbnails()
 {
     CV_TRACE();
+    appendThumbnails();
+    if (count() > 0)
+        emit setLoading(100);
+    CV_TRACE() << "end";
+}
+
+void PicFolder::appendThumbnails()
+{
     QStringList names;
     QList<QImage> images;
     m_worker->getThumbnails(names, images);
-    CV_TRACE() << names.size();
-    clear();
-    m_renameSource.clear();
-    for (int i = 0; i < names.size(); ++i) {
+    if (m_freshFolder || count() > names.size()) {
+        clear();
+        m_renameSource.clear();
+        m_freshFolder = false;
+    }
+    for (int i = count(); i < names.size(); ++i) {
         auto* item = new QListWidgetItem(names.at(i));
         item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsDragEnabled | Qt::ItemIsEnabled);
         if (i < images.size() && !images.at(i).isNull())
@@ -140,9 +152,6 @@ void PicFolder::showThumbnails()
         item->setFont(font);
         addItem(item);
     }
-    if (!names.isEmpty())
-        emit setLoading(100);
-    CV_TRACE() << "end";
 }
 
 void PicFolder::changeIcon(QListWidgetItem* item)

@@ -79,10 +79,16 @@ protected:
     QAction* m_renameAction;
 
 private:
+    // Shows what the worker has made for the current folder so far: a new folder starts
+    // from an empty strip, later entries are appended in order, so the first thumbnails
+    // show while the rest are still being made and a chosen item stays chosen.
+    void appendThumbnails();
+
     ThumbnailDelegate* m_delegate;
     ThumbnailThread* m_worker;
     QString m_renameSource;
     bool m_moduleOrder;
+    bool m_freshFolder = false;   // the strip still shows the previous job
     bool m_clipboardFull = false;
     bool m_cutMode = false;
     QString m_folder;

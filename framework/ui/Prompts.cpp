@@ -59,6 +59,12 @@ double Prompts::getDouble(QWidget* parent, const QString& title, const QString& 
     return QInputDialog::getDouble(parent, title, label, value, min, max, decimals, ok);
 }
 
+int Prompts::getInt(QWidget* parent, const QString& title, const QString& label, int value, int min, int max,
+    int step, bool* ok)
+{
+    return QInputDialog::getInt(parent, title, label, value, min, max, step, ok);
+}
+
 QString Prompts::getItem(QWidget* parent, const QString& title, const QString& label, const QStringList& items,
     int current, bool editable, bool* ok)
 {

@@ -39,6 +39,8 @@ public:
         QLineEdit::EchoMode mode = QLineEdit::Normal, const QString& text = QString(), bool* ok = nullptr);
     virtual double getDouble(QWidget* parent, const QString& title, const QString& label, double value,
         double min, double max, int decimals, bool* ok = nullptr);
+    virtual int getInt(QWidget* parent, const QString& title, const QString& label, int value, int min, int max,
+        int step, bool* ok = nullptr);
     virtual QString getItem(QWidget* parent, const QString& title, const QString& label, const QStringList& items,
         int current = 0, bool editable = false, bool* ok = nullptr);
 

@@ -92,6 +92,16 @@ double FakePrompts::getDouble(QWidget*, const QString& title, const QString& lab
     return v.isValid() ? v.toDouble() : value;
 }
 
+int FakePrompts::getInt(QWidget*, const QString& title, const QString& label, int value, int, int, int step,
+    bool* ok)
+{
+    asked.append({QStringLiteral("getInt"), title, label, QStringLiteral("%1 step %2").arg(value).arg(step)});
+    const QVariant v = take();
+    if (ok)
+        *ok = v.isValid();
+    return v.isValid() ? v.toInt() : value;
+}
+
 QString FakePrompts::getItem(QWidget*, const QString& title, const QString& label, const QStringList& items,
     int current, bool, bool* ok)
 {

@@ -11,7 +11,7 @@
 // dismissed menu, a rejected dialog.
 //
 // Answer types: message boxes a QMessageBox::StandardButton (int); getText/getItem a
-// QString (an invalid QVariant means cancelled); getDouble a double; file dialogs a
+// QString (an invalid QVariant means cancelled); getDouble a double; getInt an int; file dialogs a
 // QString or QStringList; getColor a QColor; getFont a QFont; menus the text of the
 // action to choose or its index (int), an invalid QVariant dismisses; dialogs an int
 // result, or a std::function<int(QDialog*)> queued with onDialog().
@@ -46,6 +46,8 @@ public:
     QString getText(QWidget*, const QString& title, const QString& label, QLineEdit::EchoMode,
         const QString& text, bool* ok) override;
     double getDouble(QWidget*, const QString& title, const QString& label, double value, double, double, int,
+        bool* ok) override;
+    int getInt(QWidget*, const QString& title, const QString& label, int value, int, int, int step,
         bool* ok) override;
     QString getItem(QWidget*, const QString& title, const QString& label, const QStringList& items, int current,
         bool, bool* ok) override;

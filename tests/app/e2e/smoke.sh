@@ -21,6 +21,12 @@ export CORVANE_SIM_DEVICES="Telvaro 2.0MP Camera;Generic Webcam"
 export VANTACAM_SIMULATOR="devices=0;waits=0;scene=card"
 unset CORVANE_PORTABLE_DEVICE CORVANE_SIM_SERIAL
 
+# A destination folder with three pictures, chosen in the tree at start-up.
+pictures="$tmp/pictures"
+mkdir -p "$pictures"
+for colour in red green blue; do convert -size 64x48 "xc:$colour" "$pictures/$colour.jpg"; done
+printf '[MainWindow]\nfolder=%s\n' "$pictures" >> "$XDG_CONFIG_HOME/Telvaro/Corvane.ini"
+
 start=$(now_ms)
 "$program" > "$out/smoke-program.log" 2>&1 &
 pid=$!
@@ -46,4 +52,9 @@ others=$(other_windows "$window")
 wait_exit "$pid" 30000 || fail "the program did not end within 30 s of the close"
 [ "$exit_code" -eq 0 ] || fail "exit code $exit_code"
 [ ! -e "$XDG_RUNTIME_DIR/Corvane_IS_RUNNING.lock" ] || fail "the single-instance lock is left behind"
+ini="$XDG_CONFIG_HOME/Telvaro/Corvane.ini"
+grep -q '^geometry=' "$ini" || fail "the settings lack MainWindow/geometry after the close"
+grep -qx "folder=$pictures/" "$ini" || fail "MainWindow/folder is not the chosen folder after the close"
+grep -qx 'Item%20Thickness=2.5' "$ini" || fail "the first-start defaults were not written"
 echo "closed with exit code 0"
+

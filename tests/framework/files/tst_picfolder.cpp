@@ -105,7 +105,8 @@ private slots:
         writePicture(f + "a.jpg");
         QSignalSpy loading(m_list.get(), &PicFolder::setLoading);
         QVERIFY(show(f, { "a.jpg", "c.pdf", "b.avi", "a.txt" }));
-        QCOMPARE(loading.last().at(0).toInt(), 100);
+        // The strip fills as thumbnails are made; the 100 % follows with the finished folder.
+        QTRY_COMPARE(loading.last().at(0).toInt(), 100);
         QListWidgetItem* item = m_list->item(0);
         QVERIFY(!item->icon().isNull());
         QVERIFY(item->flags() & Qt::ItemIsEditable);
@@ -131,6 +132,25 @@ private slots:
         f1.close();
         byTime.initFolder(f);
         QTRY_COMPARE(texts(byTime), (QStringList { "a.jpg", "c.pdf" }));
+    }
+
+    // Thumbnails are appended as they are made; a chosen item stays chosen, and a repeated
+    // report of the finished folder changes nothing.
+    void progressiveFillKeepsTheChosenItem()
+    {
+        const QString f = dir("many");
+        QStringList names;
+        for (int i = 0; i < 12; ++i) {
+            names << QString("p%1.jpg").arg(11 - i, 2, 10, QChar('0'));
+            writePicture(f + QString("p%1.jpg").arg(i, 2, 10, QChar('0')));
+        }
+        QVERIFY(show(f, names));
+        m_list->setCurrentRow(5);
+        QSignalSpy loading(m_list.get(), &PicFolder::setLoading);
+        m_list->showThumbnails();
+        QCOMPARE(texts(*m_list), names);
+        QCOMPARE(m_list->currentRow(), 5);
+        QCOMPARE(loading.last().at(0).toInt(), 100);
     }
 
     void deleting_data()

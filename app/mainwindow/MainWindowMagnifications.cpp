@@ -1,0 +1,222 @@
+#include "app/mainwindow/MainWindow.h"
+
+#include "app/magnification/MagnificationPresets.h"
+#include "app/mainwindow/Label.h"
+#include "framework/settings/AppSettings.h"
+#include "framework/ui/Prompts.h"
+#include "framework/ui/Trace.h"
+#include "imaging/scene/MeasurementsScene.h"
+
+#include "ui_editMagForm.h"
+#include "ui_mainwindow.h"
+
+#include <QActionGroup>
+#include <QMenu>
+#include <QMouseEvent>
+
+QString MainWindow::ratioText() const
+{
+    if (measureData.unit == tr("pixels"))
+        return tr("Calibration ratio: Uncalibrated");
+    return tr("Calibration ratio: ") + QString::number(measureData.calibration, 'g', 6) + QLatin1Char(' ')
+        + measureData.unit + tr("/pixels");
+}
+
+void MainWindow::magEdit()
+{
+    CV_TRACE();
+    const QList<QAction*> magnifications = magnificationGroup->actions();
+    editMagForm->listWidget->clear();
+    for (int i = MagnificationPresets::Count; i < magnifications.size(); ++i) {
+        if (magnifications.at(i)->text() == tr("Empty"))
+            continue;
+        editMagForm->listWidget->addItem(magnifications.at(i)->text());
+        if (i == measureData.magIndex)
+            editMagForm->listWidget->setCurrentRow(editMagForm->listWidget->count() - 1);
+    }
+    if (Prompts::instance().execDialog(editMagDialog) != QDialog::Accepted)
+        return;
+    const QList<QListWidgetItem*> selected = editMagForm->listWidget->selectedItems();
+    if (!selected.isEmpty()) {
+        const int position = editMagForm->listWidget->row(selected.first()) + MagnificationPresets::Count;
+        if (position < magnifications.size() && position < calibrationList->size()) {
+            measureData.magIndex = position;
+            magnifications.at(position)->setChecked(true);
+            setMag(magnifications.at(position));
+        }
+    } else if (editMagForm->listWidget->count() > 0) {
+        Prompts::instance().information(this, QString(), tr("You have to select a magnification."));
+        magEdit();
+    }
+}
+
+void MainWindow::addNewMag()
+{
+    CV_TRACE();
+    bool ok = false;
+    const QString name = Prompts::instance().getText(this, tr("Magnification"), tr("Enter magnification"),
+        QLineEdit::Normal, QStringLiteral("x"), &ok);
+    if (!ok)
+        return;
+    for (QAction* action : magnificationGroup->actions())
+        if (action->text() == name) {
+            Prompts::instance().information(this, QString(),
+                tr("A magnification with that name already exists, choose a different name."));
+            return;
+        }
+    auto* action = new QAction(name, this);
+    action->setCheckable(true);
+    action->setData(magnificationGroup->actions().size());
+    magnificationGroup->addAction(action);
+    ui->menuMagnifications->addAction(action);
+    editMagForm->listWidget->addItem(name);
+    calibrationList->append(1.0);
+    unitList->append(tr("pixels"));
+    measureData.magIndex = action->data().toInt();
+    action->setChecked(true);
+    setMag(action);
+    caliFunc();
+}
+
+void MainWindow::removeMag()
+{
+    CV_TRACE();
+    QListWidgetItem* row = editMagForm->listWidget->currentItem();
+    if (!row)
+        return;
+    const QList<QAction*> magnifications = magnificationGroup->actions();
+    int position = -1;
+    for (int i = MagnificationPresets::Count; i < magnifications.size(); ++i)
+        if (magnifications.at(i)->text() == row->text()) {
+            position = i;
+            break;
+        }
+    if (position >= 0) {
+        calibrationList->removeAt(position);
+        unitList->removeAt(position);
+        QAction* removed = magnifications.at(position);
+        ui->menuMagnifications->removeAction(removed);
+        magnificationGroup->removeAction(removed);
+        delete removed;
+        const QList<QAction*> remaining = magnificationGroup->actions();
+        for (int i = position; i < remaining.size(); ++i)
+            remaining.at(i)->setData(i);
+        if (measureData.magIndex == position) {
+            // The first preset takes over, checked, so the menu shows what is in force.
+            measureData.magIndex = 0;
+            remaining.first()->setChecked(true);
+            setMag(remaining.first());
+        } else if (measureData.magIndex > position) {
+            --measureData.magIndex;
+        }
+    }
+    delete row;
+}
+
+void MainWindow::calibratedSelectedMagnification()
+{
+    CV_TRACE();
+    const QList<QListWidgetItem*> selected = editMagForm->listWidget->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const int position = editMagForm->listWidget->row(selected.first()) + MagnificationPresets::Count;
+    const QList<QAction*> magnifications = magnificationGroup->actions();
+    if (position >= magnifications.size() || position >= calibrationList->size())
+        return;
+    measureData.magIndex = position;
+    setMag(magnifications.at(position));
+    caliFunc();
+}
+
+void MainWindow::rightClickMag(QMouseEvent* event)
+{
+    CV_TRACE();
+    QMenu menu;
+    const QList<QAction*> magnifications = magnificationGroup->actions();
+    for (int i = 0; i < magnifications.size(); ++i) {
+        if (i == MagnificationPresets::Count && magnifications.size() > MagnificationPresets::Count)
+            menu.addSeparator();
+        menu.addAction(magnifications.at(i));
+    }
+    if (QAction* chosen = Prompts::instance().execMenu(&menu, event->globalPos()))
+        chosen->trigger();
+}
+
+void MainWindow::caliFunc()
+{
+    CV_TRACE();
+    pauseVideo();
+    if (editMagDialog->isVisible())
+        editMagDialog->reject();
+    for (QAction* overlay : { ui->actionRuler, ui->actionRectangle, ui->actionGrid, ui->actionCross })
+        if (overlay->isChecked()) {
+            overlay->setChecked(false);
+            if (overlay == ui->actionRuler)
+                rulerFunc();
+            else if (overlay == ui->actionRectangle)
+                rectangleFunc();
+            else if (overlay == ui->actionGrid)
+                gridFunc();
+            else
+                crossFunc();
+        }
+    for (QAction* tool : toolGroup->actions())
+        tool->setEnabled(false);
+    calibrationBeforeRun = measureData.calibration;
+    unitBeforeRun = measureData.unit;
+    savedBeforeRun = measureData.saveFlag;
+    // The dialog run returns only when it is closed.
+    instructionsLabel->setText(tr("Draw a line and enter the actual distance to calibrate."));
+    measurementsScene->showCalibrationDialog();
+}
+
+void MainWindow::calibrateDone()
+{
+    CV_TRACE();
+    // An accepted run always sets a real unit, so a cancelled one changed neither value.
+    const bool accepted = measureData.calibration != calibrationBeforeRun || measureData.unit != unitBeforeRun;
+    if (accepted) {
+        measureData.calibrated = measureData.unit != tr("pixels");
+        if (measureData.magIndex >= 0 && measureData.magIndex < calibrationList->size()
+            && measureData.magIndex < unitList->size()) {
+            (*calibrationList)[measureData.magIndex] = measureData.calibration;
+            (*unitList)[measureData.magIndex] = measureData.unit;
+        }
+        ratioLabel->setText(ratioText());
+    }
+    for (QAction* tool : toolGroup->actions())
+        tool->setEnabled(true);
+    ui->actionCalibrate->setChecked(false);
+    ui->actionSelect->setChecked(true);
+    if (accepted) {
+        measureData.saveFlag = true;
+        playVideo();
+    } else if (savedBeforeRun) {
+        playVideo();
+    }
+}
+
+void MainWindow::onlyShowCalibrations(const QList<int>& shown, int defaultIndex)
+{
+    CV_TRACE();
+    const QList<QAction*> magnifications = magnificationGroup->actions();
+    for (int i = 0; i < MagnificationPresets::Count && i < magnifications.size(); ++i)
+        magnifications.at(i)->setVisible(shown.contains(i));
+    const AppSettings settings;
+    const QString key = moduleGroup + QStringLiteral("/Current Mag");
+    bool ok = false;
+    const int stored = settings.value(key).toInt(&ok);
+    const int position = settings.contains(key) && ok && stored >= 0 && stored < magnifications.size()
+        ? stored
+        : defaultIndex;
+    if (position < 0 || position >= magnifications.size())
+        return;
+    magnifications.at(position)->setChecked(true);
+    setMag(magnifications.at(position));
+}
+
+void MainWindow::saveMagSettings()
+{
+    CV_TRACE();
+    AppSettings().setValue(moduleGroup + QStringLiteral("/Current Mag"), measureData.magIndex);
+}

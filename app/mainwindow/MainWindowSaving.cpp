@@ -1,0 +1,375 @@
+#include "app/mainwindow/MainWindow.h"
+
+#include "app/files/FileNames.h"
+#include "app/mainwindow/Label.h"
+#include "app/ModuleType.h"
+#include "capture/controller/TrackController.h"
+#include "capture/live/VideoView.h"
+#include "framework/cases/DatabaseDockWidget.h"
+#include "framework/files/PicFolder.h"
+#include "framework/module/ModuleBase.h"
+#include "framework/report/ReportDevices.h"
+#include "framework/settings/Common.h"
+#include "framework/ui/Prompts.h"
+#include "framework/ui/Trace.h"
+#include "imaging/scene/GraphicsScene.h"
+#include "imaging/scene/GraphicsView.h"
+
+#include "ui_mainwindow.h"
+
+#include <QActionGroup>
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
+#include <QSound>
+#include <QTableWidget>
+#include <QTextStream>
+
+namespace {
+const char* const NoLiveImage = QT_TRANSLATE_NOOP("MainWindow", "There is no live image to capture!");
+const char* const Signed = QT_TRANSLATE_NOOP("MainWindow", "Current examination is signed,\n therefore it cannot be changed");
+const char* const ChooseName = QT_TRANSLATE_NOOP("MainWindow", "Choose a folder and a filename to save.");
+}
+
+ResultsFile::Header MainWindow::resultsHeader(const QString& imageName) const
+{
+    ResultsFile::Header header;
+    header.imageName = imageName;
+    header.device = cameraLabel ? cameraLabel->text() : QString();
+    header.resolution = resolutionLabel ? resolutionLabel->text() : QString();
+    const QList<QAction*> magnifications = magnificationGroup ? magnificationGroup->actions() : QList<QAction*>();
+    if (measureData.magIndex >= 0 && measureData.magIndex < magnifications.size())
+        header.magnification = magnifications.at(measureData.magIndex)->text();
+    header.calibration = measureData.calibration;
+    header.unit = measureData.unit;
+    return header;
+}
+
+bool MainWindow::writeResultsFile(const QString& path, ResultsFile::Variant variant)
+{
+    const QString name = variant == ResultsFile::Variant::Copy ? measureData.imageName
+                                                                : QFileInfo(path).completeBaseName();
+    QSaveFile file(path);
+    const bool written = file.open(QIODevice::WriteOnly)
+        && file.write(ResultsFile::write(resultsHeader(name), *resultsTableWidget, variant)) >= 0 && file.commit();
+    if (!written)
+        Prompts::instance().information(this, QString(), tr("The measurement results could not be saved."));
+    return written;
+}
+
+bool MainWindow::writePicture(const QImage& picture, const QString& path)
+{
+    QSaveFile file(path);
+    bool written = file.open(QIODevice::WriteOnly);
+    if (written) {
+        QImageWriter writer(&file, QFileInfo(path).suffix().toLatin1());
+        writer.setQuality(100);
+        written = writer.write(picture) && file.commit();
+    }
+    if (!written)
+        Prompts::instance().information(this, QString(), tr("The image could not be saved."));
+    return written;
+}
+
+void MainWindow::refreshInfoBox()
+{
+    if (currentScene->infoShown) {
+        currentScene->hideInfo();
+        currentScene->showInfo();
+    }
+}
+
+void MainWindow::saveFunc()
+{
+    CV_TRACE();
+    measureData.mode == 20 ? panFunc() : selectFunc();
+    currentScene->clearSelection();
+    const bool live = viewMode == 0;
+    if (live) {
+        if (!trackController || trackController->getFrameWidth() < 10) {
+            Prompts::instance().information(this, QString(), tr(NoLiveImage));
+            return;
+        }
+        trackController->stopTracking();
+    }
+    const bool moduleShown = databaseWindowShown();
+    if (moduleShown && module->isExaminationSigned()) {
+        Prompts::instance().information(this, QString(), tr(Signed));
+    } else {
+        const QString folder = moduleShown ? module->getFolderPath() : destinationFolder;
+        bool ok = false;
+        const QString name = Prompts::instance().getText(this, tr("Filename"),
+            tr("Enter a filename for the image.\n\nThis also saves the measurement results in a\ntext file with the "
+               "same name as the image."),
+            QLineEdit::Normal, QStringLiteral("Image name"), &ok);
+        if (!ok) {
+            // cancelled: nothing saved
+        } else if (!FileNames::isSingleName(name) || !FileNames::isChosenFolder(folder)) {
+            Prompts::instance().information(this, QString(), tr(ChooseName));
+        } else {
+            bool replace = false;
+            bool go = true;
+            if (QFileInfo::exists(folder + name + QStringLiteral(".jpg"))) {
+                go = Prompts::instance().warning(this, tr("Save File"),
+                         QLatin1Char('\'') + name
+                             + tr("' already exist in the current directory. Do you want to overwrite it?"),
+                         QMessageBox::Ok | QMessageBox::Cancel)
+                    == QMessageBox::Ok;
+                replace = go;
+            }
+            if (go) {
+                measureData.imageName = name;
+                refreshInfoBox();
+                if (saveImage(folder + name, QStringLiteral(".jpg"), replace)) {
+                    // Saved only when the picture and its results file were both written.
+                    if (saveResults(folder + name + QStringLiteral(".txt")))
+                        measureData.saveFlag = true;
+                    getTreePath();
+                }
+            }
+        }
+    }
+    if (live && trackController)
+        trackController->startTracking();
+}
+
+void MainWindow::saveAsFunc()
+{
+    CV_TRACE();
+    const bool live = viewMode == 0;
+    if (live && (!trackController || trackController->getFrameWidth() < 10)) {
+        Prompts::instance().information(this, QString(), tr(NoLiveImage));
+        return;
+    }
+    currentScene->clearSelection();
+    measureData.mode == 20 ? panFunc() : selectFunc();
+    if (live)
+        pauseVideo();
+    const QString chosen = Prompts::instance().getSaveFileName(this, tr("Save Copy As"), Common::getFolderLocation(),
+        tr("Images (*.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF);;Images (*.jpg *.jpeg *.JPEG "
+           "*.JPG);;Images (*.bmp *.BMP);;IMages (*.tif *.tiff *TIF *.TIFF)"));
+    if (!chosen.isEmpty()) {
+        const QFileInfo info(chosen);
+        const bool go = !info.exists()
+            || Prompts::instance().warning(this, tr("Save File"),
+                   QLatin1Char('\'') + info.completeBaseName()
+                       + tr("' already exist in the current directory. Do you want to overwrite it?"),
+                   QMessageBox::Ok | QMessageBox::Cancel)
+                == QMessageBox::Ok;
+        if (go) {
+            const QString folder = info.absolutePath();
+            Common::setFolderLocation(folder);
+            measureData.imageName = info.completeBaseName();
+            refreshInfoBox();
+            const QString base = folder + QLatin1Char('/') + info.completeBaseName();
+            // A picture that was not written gets no results file and counts as unsaved.
+            if (saveImageAs(base, QLatin1Char('.') + info.suffix())
+                && writeResultsFile(base + QStringLiteral(".txt"), ResultsFile::Variant::Copy))
+                measureData.saveFlag = true;
+        }
+    }
+    getTreePath();
+    if (live)
+        playVideo();
+}
+
+void MainWindow::saveThisTable()
+{
+    CV_TRACE();
+    if (resultsTableWidget->rowCount() == 0 || !resultsTableWidget->item(0, 0) || resultsTableWidget->isRowHidden(0)) {
+        Prompts::instance().information(this, QStringLiteral("Corvane"), tr("There are no measurement to be saved"));
+        return;
+    }
+    bool ok = false;
+    const QString name = Prompts::instance().getText(this, tr("File name"),
+        tr("Enter a filename for the measurement results."), QLineEdit::Normal, tr("File name"), &ok);
+    if (!ok || !FileNames::isChosenFolder(destinationFolder))
+        return;
+    if (!FileNames::isSingleName(name)) {
+        Prompts::instance().information(this, QString(), tr(ChooseName));
+        return;
+    }
+    const QString path = destinationFolder + name + QStringLiteral(".txt");
+    if (saveResults(path))
+        Prompts::instance().information(this, QStringLiteral("Corvane"),
+            tr("The measurement results have been saved: '") + path + QLatin1Char('\''));
+}
+
+bool MainWindow::saveImage(QString base, QString suffix, bool replace)
+{
+    CV_TRACE();
+    QImage picture(imageWidth, imageHeight, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    QPainter painter(&picture);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    const bool live = viewMode == 0;
+    if (live) {
+        if (trackController)
+            trackController->stopTracking();
+        if (snapping) {
+            // A snapshot holds the camera picture alone, without overlays or items.
+            painter.drawImage(0, 0, videoView->getFreezedImage());
+        } else {
+            currentScene->render(&painter, QRectF(picture.rect()), currentScene->sceneRect(), Qt::KeepAspectRatio);
+            if (graticuleShown && fullScreenOn)
+                painter.drawPixmap(picture.width() / 2 - graticulePixmap.width() / 2,
+                    picture.height() / 2 - graticulePixmap.height() / 2, graticulePixmap);
+        }
+        snapping = false;
+    } else {
+        currentScene->render(&painter, QRectF(picture.rect()), graphicsView->sceneRect(), Qt::KeepAspectRatio);
+    }
+    painter.end();
+
+    const QString path = base + suffix;
+    const QString fileName = QFileInfo(path).fileName();
+    auto resume = [this, live] {
+        if (live && trackController)
+            trackController->startTracking();
+    };
+    // The module's old picture goes only once the new one is safely written.
+    if (!writePicture(picture, path)) {
+        resume();
+        return false;
+    }
+    if (replace && !databaseDock->isHidden() && module && !deleteFileDatabase(fileName)) {
+        resume();
+        return false;
+    }
+    picFolder->removeThumbnail(path);
+    if (databaseWindowShown()) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "JPG", 100);
+        if (live) {
+            writeFileToDatabase(fileName, bytes);
+            module->removeFolderThumbnail(path);
+        } else {
+            module->removeFolderThumbnail(path);
+            writeFileToDatabase(fileName, bytes);
+        }
+    }
+    resume();
+    return true;
+}
+
+bool MainWindow::saveImageAs(QString base, QString suffix)
+{
+    CV_TRACE();
+    QImage picture(imageWidth, imageHeight, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    QPainter painter(&picture);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    currentScene->render(&painter, QRectF(picture.rect()), graphicsView->sceneRect(), Qt::KeepAspectRatio);
+    painter.end();
+    return writePicture(picture, base + suffix);
+}
+
+void MainWindow::saveTable(QString path)
+{
+    CV_TRACE();
+    saveResults(path);
+}
+
+bool MainWindow::saveResults(const QString& path)
+{
+    if (!writeResultsFile(path, ResultsFile::Variant::Save))
+        return false;
+    if (databaseWindowShown()) {
+        QFile written(path);
+        if (!written.open(QIODevice::ReadOnly))
+            CV_TRACE() << "Error opening the file";
+        else
+            writeFileToDatabase(QFileInfo(path).fileName(), written.readAll());
+    }
+    return true;
+}
+
+void MainWindow::saveTableAs(QString path)
+{
+    CV_TRACE();
+    writeResultsFile(path, ResultsFile::Variant::Copy);
+}
+
+void MainWindow::readBytearraysToTable(QTextStream& in)
+{
+    CV_TRACE();
+    in.setCodec("UTF-8");
+    // Rows sized one by one while they are added would size every row again each time.
+    QHeaderView* rows = resultsTableWidget->verticalHeader();
+    rows->setSectionResizeMode(QHeaderView::Interactive);
+    resultsTableWidget->setUpdatesEnabled(false);
+    const std::optional<int> count = ResultsFile::read(in, *resultsTableWidget, ReportDevices::supportedDevices());
+    resultsTableWidget->setUpdatesEnabled(true);
+    rows->setSectionResizeMode(QHeaderView::ResizeToContents);
+    if (count)
+        currentScene->setIndexValue(*count);
+}
+
+void MainWindow::snapFunc()
+{
+    CV_TRACE();
+    QDateTime when = currentTime();
+    if (viewMode == 0 && (!trackController || trackController->getFrameWidth() < 10)) {
+        Prompts::instance().information(this, QString(), tr(NoLiveImage));
+        return;
+    }
+    currentScene->clearSelection();
+    QString folder = destinationFolder;
+    std::function<QString(const QDateTime&)> nameAt = [](const QDateTime& t) { return FileNames::snapshotName(t); };
+    if (databaseWindowShown()) {
+        if (module->isExaminationSigned()) {
+            Prompts::instance().information(this, QString(), tr(Signed));
+            return;
+        }
+        folder = module->getFolderPath();
+        if (getModuleType() == ModuleType::Capillaroscopy) {
+            const QString prefix = module->getDateNFinger();
+            nameAt = [prefix](const QDateTime& t) { return FileNames::moduleSnapshotName(prefix, t); };
+        }
+    }
+    if (!FileNames::isChosenFolder(folder))
+        return;
+    // Names with whole seconds must not meet an earlier snapshot of the same second.
+    QString name = nameAt(when);
+    for (int tries = 0; tries < 3600 && (QFileInfo::exists(folder + name + QStringLiteral(".jpg"))
+                                            || QFileInfo::exists(folder + name + QStringLiteral(".txt")));
+         ++tries) {
+        when = when.addSecs(1);
+        name = nameAt(when);
+    }
+    if (name.isEmpty())
+        return;
+    const QString base = folder + name;
+    snapping = true;
+    if (!saveImage(base, QStringLiteral(".jpg"), false))
+        return;
+    QSound::play(QStringLiteral(":/Corvane/sounds/shutter_photo.wav"));
+    saveTable(base + QStringLiteral(".txt"));
+    getTreePath();
+}
+
+void MainWindow::snapShortcutFunc()
+{
+    CV_TRACE();
+    setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::writeFileToDatabase(QString fileName, QByteArray data)
+{
+    CV_TRACE();
+    CV_TRACE() << data.size();
+    if (module)
+        module->saveFile(fileName, data);
+}
+
+bool MainWindow::deleteFileDatabase(QString fileName)
+{
+    CV_TRACE();
+    return module && module->deleteFile(fileName);
+}

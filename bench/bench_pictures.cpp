@@ -1,0 +1,148 @@
+// Saving and opening large pictures in the main window: Save Image's picture and results
+// file, a live snapshot (also handed to a module), and opening a picture with 200 results
+// rows. Median of a few runs; a timing program, run by hand.
+#include "app/mainwindow/Label.h"
+#include "app/mainwindow/MainWindow.h"
+#include "capture/live/VideoView.h"
+#include "framework/cases/DatabaseDockWidget.h"
+#include "framework/module/ModuleBase.h"
+#include "platform/simdevices/SimDevices.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+constexpr int Runs = 5;
+constexpr int Rows = 200;
+
+// A module that only takes the files handed to it.
+class SinkModule : public ModuleBase
+{
+public:
+    explicit SinkModule(const QString& folder) : m_folder(folder) { type = 3; }
+    void openCase(int) override {}
+    QString getName() override { return QStringLiteral("Sink"); }
+    QString getHelpFileName() override { return QString(); }
+    void cleanFiles() override {}
+    void getFiles() override {}
+    QString getFolderPath() override { return m_folder; }
+    void reloadPicFolder() override {}
+    void videoPaused() override {}
+    void videoPlayed() override {}
+    bool isExaminationSigned() override { return false; }
+    int getCurrentCaseId() override { return 1; }
+    QWidget* getNotesWidget() override { return nullptr; }
+    QString getDateNFinger() override { return QString(); }
+    void setFilter(int, bool) override {}
+    QString getTextData(QString) override { return QString(); }
+    void removeFolderThumbnail(QString) override {}
+    void saveFile(QString, QByteArray data) override { m_bytes += data.size(); }
+    bool deleteFile(QString) override { return true; }
+
+private:
+    QString m_folder;
+    qint64 m_bytes = 0;
+};
+
+QImage largePicture()
+{
+    QImage picture(2592, 1944, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    QLinearGradient gradient(0, 0, 2592, 1944);
+    gradient.setColorAt(0, Qt::darkBlue);
+    gradient.setColorAt(1, Qt::yellow);
+    painter.fillRect(picture.rect(), gradient);
+    painter.setPen(QPen(Qt::white, 9));
+    for (int i = 0; i < 40; ++i)
+        painter.drawEllipse(QPoint(1296, 972), 30 * i, 20 * i);
+    return picture;
+}
+
+void fillRows(QTableWidget* table)
+{
+    table->setRowCount(Rows);
+    for (int r = 0; r < Rows; ++r) {
+        table->setItem(r, 0, new QTableWidgetItem(QString("Line %1").arg(r + 1)));
+        table->setItem(r, 1, new QTableWidgetItem("Length"));
+        table->setItem(r, 2, new QTableWidgetItem(QString::number(r * 0.37)));
+        table->setItem(r, 3, new QTableWidgetItem("mm"));
+    }
+}
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
+template <typename F> double timed(F work)
+{
+    QElapsedTimer clock;
+    clock.start();
+    work();
+    return clock.nsecsElapsed() / 1e6;
+}
+}
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
+    QApplication app(argc, argv);
+    const QString folder = home.path() + "/pictures/";
+    QDir().mkpath(folder);
+
+    simdevices::setDescription("Generic Webcam|size=2592x1944|fps=15");
+    MainWindow window;
+    window.readSettings();
+    window.AppInit();
+    window.generateTree();
+    window.setTreePath(folder);
+    window.cameraLabel->setText(QStringLiteral("Telvaro 2.0MP Camera"));
+
+    QList<double> save, open, snap, snapModule;
+    const QImage picture = largePicture();
+    for (int run = 0; run < Runs; ++run) {
+        window.changeLabel(picture);
+        fillRows(window.resultsTable());
+        const QString base = folder + QString("saved%1").arg(run);
+        save << timed([&] {
+            window.saveImage(base, ".jpg", false);
+            window.saveTable(base + ".txt");
+        });
+        open << timed([&] { window.changeImage(base + ".jpg"); });
+    }
+    std::printf("Save Image (2592 x 1944 JPEG, %d results rows): median %.1f ms\n", Rows, median(save));
+    std::printf("changeImage (the same picture and its %d rows back): median %.1f ms (table %d rows)\n", Rows,
+        median(open), window.resultsTable()->rowCount());
+
+    window.deviceIndex = 0;
+    window.restartCamera();
+    while (window.videoView->shownFrames() == 0)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    int second = 0;
+    window.currentTime = [&second] { return QDateTime(QDate(2024, 1, 1), QTime(0, 0)).addSecs(second++); };
+    for (int run = 0; run < Runs; ++run)
+        snap << timed([&] { window.snapFunc(); });
+
+    std::printf("live snapshot (2592 x 1944): median %.1f ms\n", median(snap));
+
+    auto* module = new SinkModule(folder);
+    window.module = module;
+    window.show();
+    window.databaseDock->show();
+    for (int run = 0; run < Runs; ++run)
+        snapModule << timed([&] { window.snapFunc(); });
+    std::printf("live snapshot handed to a module: median %.1f ms\n", median(snapModule));
+    return 0;
+}

@@ -1,0 +1,294 @@
+#include "app/mainwindow/MainWindow.h"
+#include "framework/cases/DatabaseDockWidget.h"
+#include "framework/files/PicFolder.h"
+#include "framework/settings/AppSettings.h"
+#include "platform/simdevices/SimDevices.h"
+#include "tests/app/support/FakeModules.h"
+#include "tests/support/FakePrompts.h"
+#include "tests/support/SettingsSandbox.h"
+#include "tests/support/TestHelpers.h"
+#include "tests/support/TestMain.h"
+
+#include "ui_mainwindow.h"
+
+#include <QDir>
+#include <QDockWidget>
+#include <QTreeView>
+
+QT_WARNING_PUSH
+QT_WARNING_DISABLE_DEPRECATED
+#include <QDirModel>
+
+class TestFolderTree : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<SettingsSandbox> sandbox;
+    std::unique_ptr<FakePrompts> prompts;
+    std::unique_ptr<MainWindow> window;
+    QString root;
+
+    QString at(const QString& relative) const { return root + "/" + relative; }
+    void mk(const QString& relative) { QVERIFY(QDir().mkpath(at(relative))); }
+
+    // The window as start-up leaves it, with the destination folder given.
+    void start(const QString& destination)
+    {
+        AppSettings().setValue("MainWindow/folder", destination);
+        window = std::make_unique<MainWindow>();
+        window->readSettings();
+        window->AppInit();
+        window->generateTree();
+    }
+
+    void select(const QString& relative) { window->setTreePath(at(relative)); }
+
+private slots:
+    void init()
+    {
+        sandbox = std::make_unique<SettingsSandbox>();
+        prompts = std::make_unique<FakePrompts>();
+        simdevices::setDescription("");
+        root = QDir(sandbox->path()).canonicalPath() + "/tree";
+        mk("a/b/c");
+        mk("d");
+    }
+
+    void cleanup()
+    {
+        window.reset();
+        prompts.reset();
+        sandbox.reset();
+        simdevices::clearDescription();
+    }
+
+    void startUpTakesTheStoredFolder()
+    {
+        start(at("a/b"));
+        QCOMPARE(window->destinationFolder, at("a/b") + "/");
+        QCOMPARE(window->ui->dockWidget_6->windowTitle(), "  Destination folder '" + at("a/b") + "/'");
+        QCOMPARE(window->picFolder->getFolderPath(), at("a/b") + "/");
+    }
+
+    void noStoredFolderMeansNoneChosen()
+    {
+        start("c://");
+        QCOMPARE(window->destinationFolder, QStringLiteral("/"));
+    }
+
+    void deleteMovesToTheParent()
+    {
+        start(at("a/b/c"));
+        prompts->answer(int(QMessageBox::Ok));
+        window->deleteFolder();
+        QVERIFY(!QFileInfo::exists(at("a/b/c")));
+        QCOMPARE(window->destinationFolder, at("a/b") + "/");
+        QVERIFY(window->ui->dockWidget_6->windowTitle().endsWith(at("a/b") + "/'"));
+        QCOMPARE(prompts->last("warning")->text,
+            QStringLiteral("Are you sure you want to remove the folder 'c' and all its contents?"));
+    }
+
+    void aHiddenFileKeepsTheFolder()
+    {
+        writeFile(at("a/b/c/.hidden"));
+        start(at("a/b/c"));
+        prompts->answer(int(QMessageBox::Ok));
+        window->deleteFolder();
+        QVERIFY(QFileInfo::exists(at("a/b/c/.hidden")));
+        QCOMPARE(prompts->last("warning")->text, QStringLiteral("Could not remove the specified folder"));
+        QCOMPARE(window->destinationFolder, at("a/b/c") + "/");
+    }
+
+    void deleteNeverFollowsALink()
+    {
+        mk("outside");
+        writeFile(at("outside/keep.jpg"));
+        QVERIFY(QFile::link(at("outside"), at("a/b/c/link")));
+        start(at("a/b/c"));
+        prompts->answer(int(QMessageBox::Ok));
+        window->deleteFolder();
+        QVERIFY(!QFileInfo::exists(at("a/b/c")));
+        QVERIFY(QFileInfo::exists(at("outside/keep.jpg")));
+    }
+
+    void withoutAFolderNothingIsRemoved()
+    {
+        writeFile(QDir::currentPath() + "/../sentinel-not-touched", "x");
+        start("c://");
+        prompts->answer(int(QMessageBox::Ok));
+        window->deleteFolder();
+        QCOMPARE(prompts->count("warning"), 0);
+        QVERIFY(QDir(root).exists());
+        QFile::remove(QDir::currentPath() + "/../sentinel-not-touched");
+    }
+
+    void paste_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<bool>("cut");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("pending");
+        QTest::addColumn<QString>("created");
+        QTest::newRow("copy into another folder") << "a/b" << false << "d" << "" << false << "d/b/c";
+        QTest::newRow("into itself") << "a/b" << false << "a/b" << "Copying not possible" << true << "";
+        QTest::newRow("into its own sub-folder") << "a" << false << "a/b/c" << "Copying not possible" << true << "";
+        QTest::newRow("name taken") << "a/b" << false << "a" << "A folder with that name already exists in the specified directory."
+                                    << true << "";
+        QTest::newRow("cut moves") << "a/b" << true << "d" << "" << false << "d/b/c";
+    }
+
+    void paste()
+    {
+        QFETCH(QString, source);
+        QFETCH(bool, cut);
+        QFETCH(QString, target);
+        QFETCH(QString, message);
+        QFETCH(bool, pending);
+        QFETCH(QString, created);
+        start(at(source));
+        cut ? window->cutFolder() : window->copyFolder();
+        select(target);
+        window->pasteFolder();
+        QCOMPARE(window->folderPending, pending);
+        if (message.isEmpty())
+            QCOMPARE(prompts->count("information"), 0);
+        else
+            QCOMPARE(prompts->last("information")->text, message);
+        if (!created.isEmpty())
+            QVERIFY(QDir(at(created)).exists());
+        QCOMPARE(QDir(at(source)).exists(), !(cut && message.isEmpty()));
+        QVERIFY(!QDir(at("a/b/c/a")).exists());
+    }
+
+    void aFailedCopyKeepsTheCutSource()
+    {
+        writeFile(at("a/b/c/deep.jpg"));
+        start(at("a/b"));
+        window->folderOperations.setCopyFile([](const QString& from, const QString& to) {
+            return !from.endsWith("deep.jpg") && QFile::copy(from, to);
+        });
+        window->cutFolder();
+        select("d");
+        window->pasteFolder();
+        QCOMPARE(prompts->last("information")->text, QStringLiteral("Could not copy the specific folder."));
+        QVERIFY(QFileInfo::exists(at("a/b/c/deep.jpg")));
+        QVERIFY(!window->folderPending);
+    }
+
+    void nothingPendingPastesTheStripsFiles()
+    {
+        writeFile(at("d/x.txt"), "x");
+        start(at("d"));
+        window->picFolder->setCurrentRow(0);
+        QTRY_VERIFY_WITH_TIMEOUT(window->picFolder->count() > 0, 10000);
+        window->picFolder->setCurrentRow(0);
+        window->picFolder->saveCopyFiles(false);
+        window->pasteFolder();
+        QVERIFY(QFileInfo::exists(at("d/x - Copy.txt")));
+    }
+
+    void names_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("plain") << "n" << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("dot") << "." << false;
+        QTest::newRow("dot dot") << ".." << false;
+        QTest::newRow("slash") << "x/y" << false;
+        QTest::newRow("up") << "../x" << false;
+        QTest::newRow("backslash") << "x\\y" << false;
+    }
+
+    void names()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, accepted);
+        start(at("d"));
+        prompts->answer(name);
+        window->newFolder();
+        QCOMPARE(QDir(at("d")).entryList(QDir::AllDirs | QDir::NoDotAndDotDot).size(), accepted ? 1 : 0);
+        QVERIFY(!QDir(at("x")).exists());
+        QVERIFY(!QDir(root + "/../x").exists());
+        if (accepted)
+            QCOMPARE(window->destinationFolder, at("d/" + name) + "/");
+
+        select("a/b");
+        prompts->answer(name);
+        window->renameFolder();
+        QCOMPARE(QDir(at("a/b")).exists(), !accepted);
+        QCOMPARE(QDir(at("a")).entryList(QDir::AllDirs | QDir::NoDotAndDotDot).size(), 1);
+        QVERIFY(!QDir(at("x")).exists());
+        if (accepted)
+            QCOMPARE(window->destinationFolder, at("a/" + name) + "/");
+        else
+            QCOMPARE(prompts->last("information")->text, QStringLiteral("Could not rename the folder."));
+    }
+
+    void renameOntoASibling()
+    {
+        mk("a/e");
+        start(at("a/b"));
+        prompts->answer(QString("e"));
+        window->renameFolder();
+        QCOMPARE(prompts->last("information")->text, QStringLiteral("'e' already exists. Choose a different folder name"));
+        QCOMPARE(window->destinationFolder, at("a/b") + "/");
+        prompts->answer(QString("f"));
+        window->renameFolder();
+        QCOMPARE(window->destinationFolder, at("a/f") + "/");
+    }
+
+    void rootControls()
+    {
+        mk("a/g");
+        start(at("a/b"));
+        QTreeView* tree = window->ui->treeView;
+        const QModelIndex b = window->dirModel->index(at("a/b"));
+        const QModelIndex g = window->dirModel->index(at("a/g"));
+        window->setRoot();
+        QVERIFY(tree->isRowHidden(g.row(), g.parent()));
+        QVERIFY(!tree->isRowHidden(b.row(), b.parent()));
+        QCOMPARE(tree->rootIndex(), b.parent());
+        tree->setCurrentIndex(window->dirModel->index(at("d")));
+        window->setRoot();
+        QVERIFY(!tree->isRowHidden(g.row(), g.parent()));
+        tree->setCurrentIndex(QModelIndex());
+        window->setRoot();
+        QVERIFY(!window->rootIndex.isValid());
+        window->setDefRoot();
+        QVERIFY(!tree->isRowHidden(g.row(), g.parent()));
+
+        window->setTreePath(at("a/b/c"));
+        QVERIFY(tree->isExpanded(window->dirModel->index(at("a/b/c"))));
+        QCOMPARE(window->picFolder->getFolderPath(), at("a/b/c") + "/");
+        window->toggleTree();
+        QVERIFY(tree->isHidden());
+        QCOMPARE(window->ui->actionHideTree->text(), QStringLiteral("Show Folder Tree"));
+        window->toggleTree();
+        QVERIFY(!tree->isHidden());
+        QCOMPARE(window->ui->actionHideTree->text(), QStringLiteral("Hide Folder Tree"));
+    }
+
+    // In module mode the tree does not move the destination.
+    void moduleModeKeepsTheDestination()
+    {
+        start(at("a"));
+        auto* module = new FakeIndustrialModule;
+        window->module = module;
+        window->show();
+        window->databaseDock->show();
+        const QString title = window->ui->dockWidget_6->windowTitle();
+        window->ui->treeView->setCurrentIndex(window->dirModel->index(at("d")));
+        window->getTreePath();
+        QCOMPARE(window->destinationFolder, at("a") + "/");
+        QCOMPARE(window->ui->dockWidget_6->windowTitle(), title);
+        window->generateDropData();
+    }
+};
+
+QT_WARNING_POP
+
+CORVANE_TEST_MAIN(TestFolderTree)
+#include "tst_foldertree.moc"

@@ -1,0 +1,331 @@
+#include "app/mainwindow/Label.h"
+#include "app/mainwindow/MainWindow.h"
+#include "camerasdk/platform/PicturesFolder.h"
+#include "framework/settings/AppSettings.h"
+#include "platform/simdevices/SimDevices.h"
+#include "tests/app/support/TraceRecorder.h"
+#include "tests/support/FakePrompts.h"
+#include "tests/support/SettingsSandbox.h"
+#include "tests/support/TestMain.h"
+
+#include "ui_mainwindow.h"
+
+#include <QActionGroup>
+#include <QDir>
+#include <QFileSystemWatcher>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QTableWidget>
+
+namespace {
+std::unique_ptr<MainWindow> started()
+{
+    auto window = std::make_unique<MainWindow>();
+    window->readSettings();
+    window->AppInit();
+    return window;
+}
+
+QStringList allKeys(const QString& file)
+{
+    QSettings settings(file, QSettings::IniFormat);
+    return settings.allKeys();
+}
+
+// Whether the camera folder's changes reach deleteMarlowFile (the connection is put back).
+bool watcherConnected(MainWindow& window)
+{
+    const bool connected = QObject::disconnect(window.cameraFolderWatcher, &QFileSystemWatcher::directoryChanged,
+        &window, &MainWindow::deleteMarlowFile);
+    if (connected)
+        QObject::connect(window.cameraFolderWatcher, &QFileSystemWatcher::directoryChanged, &window,
+            &MainWindow::deleteMarlowFile);
+    return connected;
+}
+}
+
+class TestMainSettings : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<SettingsSandbox> sandbox;
+    std::unique_ptr<FakePrompts> prompts;
+
+    void store(const QString& key, const QVariant& value) { AppSettings().setValue(key, value); }
+
+private slots:
+    void init()
+    {
+        sandbox = std::make_unique<SettingsSandbox>();
+        prompts = std::make_unique<FakePrompts>();
+        simdevices::setDescription("");
+    }
+
+    void cleanup()
+    {
+        prompts.reset();
+        sandbox.reset();
+        simdevices::clearDescription();
+    }
+
+    // A first start writes back exactly the defaults it needs.
+    void firstStart()
+    {
+        MainWindow window;
+        window.readSettings();
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const QString database = documents + "/CorvaneDatabase/";
+        QVERIFY(QDir(database).exists());
+        AppSettings settings;
+        QStringList keys = settings.allKeys();
+        keys.sort();
+        QStringList expected { "Capillaroscopy Perlan/databaseDir", "Capillaroscopy Perlan/genitals",
+            "Capillaroscopy/databaseDir", "Database/dir", "Font&Color/Hide Text File",
+            "Font&Color/Hide Warning Message", "Font&Color/Item Thickness", "Font&Color/Unit Type",
+            "Industry/databaseDir", "XYZMeasurements/databaseDir" };
+        QCOMPARE(keys, expected);
+        QCOMPARE(settings.value("Font&Color/Item Thickness").toDouble(), 2.5);
+        QCOMPARE(settings.value("Font&Color/Unit Type").toInt(), 0);
+        QCOMPARE(settings.value("Font&Color/Hide Warning Message").toBool(), false);
+        QCOMPARE(settings.value("Font&Color/Hide Text File").toBool(), true);
+        QCOMPARE(settings.value("Capillaroscopy Perlan/genitals").toBool(), true);
+        QCOMPARE(settings.value("Industry/databaseDir").toString(), database);
+        QCOMPARE(window.databasePrefix, database);
+        QCOMPARE(window.destinationFolder, QStringLiteral("c://"));
+        QCOMPARE(window.measureData.magIndex, 0);
+        QCOMPARE(window.measureData.unit, QStringLiteral("pixels"));
+        QCOMPARE(window.measureData.calibration, 1.0);
+        QCOMPARE(window.measureData.penWidth, 2.5);
+        QCOMPARE(window.measureData.textFont.pointSize(), 18);
+        QCOMPARE(window.measureData.textBrush.color(), QColor(85, 0, 255));
+        QCOMPARE(window.measureData.itemColor, QColor(255, 0, 0));
+        QCOMPARE(window.measureData.overlayColor, QColor(Qt::darkGreen));
+        QCOMPARE(window.magnificationGroup->actions().size(), 14);
+        QCOMPARE(window.calibrationList->size(), 14);
+        QCOMPARE(window.magnificationGroup->actions().at(13)->text(), QStringLiteral("Marlow Definition HM 100x"));
+    }
+
+    void savesTheUserMagnificationsFromKeyZero()
+    {
+        auto window = started();
+        store("MagNames/3", "stale");
+        for (const char* name : { "A", "B", "C" }) {
+            QAction* action = window->magnificationGroup->addAction(name);
+            action->setData(window->calibrationList->size());
+            window->calibrationList->append(0.5);
+            window->unitList->append("mm");
+        }
+        window->saveProgState();
+        AppSettings settings;
+        settings.beginGroup("MagNames");
+        QCOMPARE(settings.childKeys(), (QStringList { "0", "1", "2" }));
+        QCOMPARE(settings.value("2").toString(), QStringLiteral("C"));
+        settings.endGroup();
+        QCOMPARE(settings.value("Calibrations/1").toDouble(), 0.5);
+        QCOMPARE(settings.value("Units/0").toString(), QStringLiteral("mm"));
+    }
+
+    // A gap in the names keeps each value with its own name; the presets go in front.
+    void storedMagnificationsKeepTheirValues()
+    {
+        store("MagNames/0", "First");
+        store("MagNames/2", "Third");
+        store("Calibrations/0", 0.25);
+        store("Calibrations/2", 0.75);
+        store("Units/0", "mm");
+        store("Units/2", "µm");
+        MainWindow window;
+        window.readSettings();
+        window.setDefCalibration(1600);
+        QCOMPARE(window.magnificationGroup->actions().size(), 16);
+        QCOMPARE(window.magnificationGroup->actions().at(15)->text(), QStringLiteral("Third"));
+        QCOMPARE(window.magnificationGroup->actions().at(15)->data().toInt(), 15);
+        QCOMPARE(window.calibrationList->at(15), 0.75);
+        QCOMPARE(window.unitList->at(15), QStringLiteral("µm"));
+        QCOMPARE(window.calibrationList->at(6), 650.0 / 1600);
+    }
+
+    // Fifteen stored survive start-up, two default calibrations and a save; with an unknown
+    // width too.
+    void fifteenStoredSurvive()
+    {
+        for (int k = 0; k < 15; ++k) {
+            store(QString("MagNames/%1").arg(k), QString("M%1").arg(k));
+            store(QString("Calibrations/%1").arg(k), 0.01 * (k + 1));
+            store(QString("Units/%1").arg(k), "mm");
+        }
+        {
+            auto window = started();
+            window->setDefCalibration(1600);
+            window->setDefCalibration(2000);
+            window->setDefCalibration(1024);
+            window->saveProgState();
+        }
+        AppSettings settings;
+        for (int k = 0; k < 15; ++k) {
+            QCOMPARE(settings.value(QString("MagNames/%1").arg(k)).toString(), QString("M%1").arg(k));
+            QCOMPARE(settings.value(QString("Calibrations/%1").arg(k)).toDouble(), 0.01 * (k + 1));
+        }
+    }
+
+    void defaultCalibrationAndChoice_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("unitType");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<double>("calibration");
+        QTest::addColumn<QString>("ratio");
+        QTest::newRow("1600 metric") << 1600 << 0 << 6 << 0.40625 << "Calibration ratio: 0.40625 µm/pixels";
+        QTest::newRow("1280 as 1600") << 1280 << 0 << 6 << 0.40625 << "Calibration ratio: 0.40625 µm/pixels";
+        QTest::newRow("2592 imperial") << 2592 << 1 << 2 << 0.138188976237 / 2000
+                                       << "Calibration ratio: 6.90945e-05 inch/pixels";
+        QTest::newRow("1024: nothing known") << 1024 << 0 << 6 << 1.0 << "Calibration ratio: Uncalibrated";
+    }
+
+    void defaultCalibrationAndChoice()
+    {
+        QFETCH(int, width);
+        QFETCH(int, unitType);
+        QFETCH(int, index);
+        QFETCH(double, calibration);
+        QFETCH(QString, ratio);
+        store("Unit Type", unitType);
+        auto window = started();
+        window->ui->menuMagnifications->setEnabled(false);
+        window->setDefCalibration(width);
+        QCOMPARE(window->ui->menuMagnifications->isEnabled(), width != 1024);
+        QAction* action = window->magnificationGroup->actions().at(index);
+        window->setMag(action);
+        QCOMPARE(window->measureData.calibration, calibration);
+        QCOMPARE(window->ratioLabel->text(), ratio);
+        QCOMPARE(window->magnificationLabel->text(), "Magnification: " + action->text());
+        QCOMPARE(window->measureData.magIndex, index);
+        QCOMPARE(window->measureData.calibrated, width != 1024);
+    }
+
+    void unitConversionOfUserMagnifications()
+    {
+        store("MagNames/0", "user");
+        store("Calibrations/0", 0.005);
+        store("Units/0", "mm");
+        store("Unit Type", 1);
+        auto window = started();
+        QCOMPARE(window->unitList->at(14), QStringLiteral("inch"));
+        QCOMPARE(window->calibrationList->at(14), 0.005 * 0.0393700787);
+        QCOMPARE(window->unitList->at(0), QStringLiteral("pixels"));
+        QString unit = "mil";
+        double value = 2;
+        MainWindow::checkUnitType(&unit, &value);
+        QCOMPARE(unit, QStringLiteral("mil"));
+        store("Unit Type", 0);
+        MainWindow::checkUnitType(&unit, &value);
+        QCOMPARE(unit, QStringLiteral("µm"));
+        QCOMPARE(value, 2 * 25.400000025908);
+    }
+
+    void statusBarAndToolGroup()
+    {
+        auto window = started();
+        QList<QWidget*> fields;
+        for (QWidget* w : window->statusBar()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (!qobject_cast<QFrame*>(w) || qobject_cast<QLabel*>(w))
+                fields << w;
+        QList<QWidget*> expected { window->instructionsLabel, window->imageModeLabel, window->cameraLabel,
+            window->measurementLabel, window->zoomLabel, window->magnificationLabel, window->ratioLabel,
+            window->resolutionLabel, window->progressBar };
+        std::sort(fields.begin(), fields.end(), [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
+        window->resize(1400, 600);
+        window->show();
+        QCoreApplication::processEvents();
+        QList<QWidget*> ordered = expected;
+        std::sort(ordered.begin(), ordered.end(), [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
+        QCOMPARE(ordered, expected);
+        QCOMPARE(window->instructionsLabel->text(), QStringLiteral("Instructions"));
+        QCOMPARE(window->progressBar->maximumHeight(), 15);
+        const QList<QAction*> tools = window->toolGroup->actions();
+        QCOMPARE(tools.size(), 15);
+        QCOMPARE(tools.first(), window->ui->actionSelect);
+        QCOMPARE(tools.at(2), window->ui->actionCalibrate);
+        QCOMPARE(tools.last(), window->ui->actionCurve);
+        QVERIFY(window->toolGroup->isExclusive());
+        QCOMPARE(window->resultsTable()->columnCount(), 4);
+        QCOMPARE(window->resultsTable()->horizontalHeaderItem(1)->text(), QStringLiteral("Physical quantity"));
+        QVERIFY(window->measureData.saveFlag);
+    }
+
+    void cameraFolderIsTheCameraLibrarysOne()
+    {
+        auto window = started();
+        std::string pictures;
+        QVERIFY(camdriver::picturesFolder(pictures));
+        QCOMPARE(window->cameraFolder, QString::fromStdString(pictures) + "/Telvaro/");
+        QVERIFY(QDir(window->cameraFolder).exists());
+        QVERIFY(window->cameraFolderWatcher->directories().contains(QString::fromStdString(pictures) + "/Telvaro"));
+    }
+
+    void byDevice_data()
+    {
+        QTest::addColumn<QString>("devices");
+        QTest::addColumn<bool>("watched");
+        QTest::addColumn<bool>("record");
+        QTest::addColumn<int>("width");
+        QTest::newRow("RK410") << "Telvaro 2.0MP Camera" << true << false << 1600;
+        QTest::newRow("portable 5MP") << "5MP Camera" << false << true << 2000;
+        QTest::newRow("no device") << "" << false << false << 0;
+    }
+
+    void byDevice()
+    {
+        QFETCH(QString, devices);
+        QFETCH(bool, watched);
+        QFETCH(bool, record);
+        QFETCH(int, width);
+        simdevices::setDescription(devices.toStdString());
+        auto window = started();
+        QCOMPARE(watcherConnected(*window), watched);
+        QCOMPARE(window->ui->actionRecord->isVisible(), record);
+        QCOMPARE(window->defaultCalibrationWidth, width);
+    }
+
+    void staleIndicesDoNoHarm()
+    {
+        store("Corvane/Current Mag", 99);
+        store("MainWindow/unit", 99);
+        store("MainWindow/columnTool", 40);
+        store("MainWindow/columnValue", 60);
+        auto window = started();
+        QCOMPARE(window->measureData.magIndex, 0);
+        QCOMPARE(window->columnWidths, (QList<int> { 40, 60 }));
+        QCOMPARE(window->resultsTable()->columnWidth(1), 60);
+        QVERIFY(window->magnificationGroup->actions().at(0)->isChecked());
+    }
+
+    void windowsDidLoadRunsOnceAfterTheLoopTurns()
+    {
+        TraceRecorder trace;
+        auto window = started();
+        QCOMPARE(trace.count("MainWindow::windowsDidLoad"), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(trace.count("MainWindow::windowsDidLoad"), 1, 10000);
+        QTest::qWait(50);
+        QCOMPARE(trace.count("MainWindow::windowsDidLoad"), 1);
+    }
+
+    void deviceKeysStayWithoutAController()
+    {
+        store("Device/Device Name", "Telvaro 2.0MP Camera");
+        store("Device/Frame_Width", 1280);
+        store("Device/Frame_Height", 960);
+        auto window = started();
+        QVERIFY(!window->trackController);
+        window->deviceName = "Other";
+        window->saveProgState();
+        AppSettings settings;
+        QCOMPARE(settings.value("Device/Device Name").toString(), QStringLiteral("Telvaro 2.0MP Camera"));
+        QCOMPARE(settings.value("Device/Frame_Width").toInt(), 1280);
+        QVERIFY(settings.contains("MainWindow/geometry"));
+    }
+};
+
+CORVANE_TEST_MAIN(TestMainSettings)
+#include "tst_mainsettings.moc"

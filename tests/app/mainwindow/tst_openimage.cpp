@@ -1,0 +1,257 @@
+#include "app/mainwindow/Label.h"
+#include "app/mainwindow/MainWindow.h"
+#include "framework/settings/AppSettings.h"
+#include "platform/simdevices/SimDevices.h"
+#include "tests/app/support/TraceRecorder.h"
+#include "tests/support/FakeDesktopOpener.h"
+#include "tests/support/FakePrompts.h"
+#include "tests/support/SettingsSandbox.h"
+#include "tests/support/TestHelpers.h"
+#include "tests/support/TestMain.h"
+
+#include "ui_mainwindow.h"
+
+#include <QActionGroup>
+#include <QFile>
+#include <QTableWidget>
+
+namespace {
+QByteArray resultsFile(const QString& magnification, const QString& calibrationLine,
+    const QString& device = "Telvaro 2.0MP Camera")
+{
+    return QString("Image Name:\tp\r\n\r\nDevice: \t%1\r\nResolution:\t64x48\r\nMagnification:\t%2\r\n%3\r\n\r\n"
+                   "Tool\tPhysical quantity\tValue\tUnit\r\nLine 1\tLength\t2\tmm\t\r\nComments:")
+        .arg(device, magnification, calibrationLine)
+        .toUtf8();
+}
+}
+
+class TestOpenImage : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<SettingsSandbox> sandbox;
+    std::unique_ptr<FakePrompts> prompts;
+    std::unique_ptr<FakeDesktopOpener> opener;
+    std::unique_ptr<MainWindow> window;
+    QString folder;
+
+    QString picture(const QString& name)
+    {
+        QImage image(64, 48, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        image.save(folder + name, "PNG");
+        return folder + name;
+    }
+
+    void start()
+    {
+        window = std::make_unique<MainWindow>();
+        window->readSettings();
+        window->AppInit();
+    }
+
+private slots:
+    void init()
+    {
+        sandbox = std::make_unique<SettingsSandbox>();
+        prompts = std::make_unique<FakePrompts>();
+        opener = std::make_unique<FakeDesktopOpener>();
+        simdevices::setDescription("");
+        folder = QDir(sandbox->path()).canonicalPath() + "/files/";
+        QDir().mkpath(folder);
+    }
+
+    void cleanup()
+    {
+        window.reset();
+        opener.reset();
+        prompts.reset();
+        sandbox.reset();
+        simdevices::clearDescription();
+    }
+
+    void routing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("executable");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("picture, upper-case suffix") << "x.JPG" << false << true << false;
+        QTest::newRow("png") << "x.png" << false << true << false;
+        QTest::newRow(".jpeg to the desktop") << "x.jpeg" << false << false << true;
+        QTest::newRow(".tiff to the desktop") << "x.tiff" << false << false << true;
+        QTest::newRow("recording") << "clip.avi" << false << false << true;
+        QTest::newRow("sound note") << "n.wav" << false << false << true;
+        QTest::newRow("report") << "r.pdf" << false << false << true;
+        QTest::newRow("script refused") << "run.sh" << false << false << false;
+        QTest::newRow("desktop file refused") << "a.desktop" << false << false << false;
+        QTest::newRow("executable document refused") << "x.pdf" << true << false << false;
+    }
+
+    void routing()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, executable);
+        QFETCH(bool, shown);
+        QFETCH(bool, opened);
+        start();
+        const QString path = picture(name);
+        if (executable)
+            QFile(path).setPermissions(QFile::permissions(path) | QFile::ExeOwner);
+        window->changeImage(path);
+        QCOMPARE(window->viewMode == 2, shown);
+        QCOMPARE(opener->opened.size(), opened ? 1 : 0);
+        if (shown) {
+            QCOMPARE(window->resolutionLabel->text(), QStringLiteral("64x48"));
+            QCOMPARE(window->imageModeLabel->text(), QStringLiteral("Saved image"));
+            QCOMPARE(window->measureData.imageName, name);
+        }
+        if (opened)
+            QCOMPARE(opener->opened.first().toLocalFile(), path);
+    }
+
+    void declined_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("picture") << "x.jpg" << false;
+        QTest::newRow(".tiff counts as a picture here") << "x.tiff" << false;
+        QTest::newRow("recording still opens") << "clip.avi" << true;
+    }
+
+    void declined()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, opened);
+        start();
+        window->measureData.saveFlag = false;
+        window->changeImage(picture(name));
+        QVERIFY(window->viewMode != 2);
+        QCOMPARE(opener->opened.size(), opened ? 1 : 0);
+    }
+
+    void declinedInFullScreenLeavesIt()
+    {
+        start();
+        window->fullScreenOn = true;
+        window->measureData.saveFlag = false;
+        TraceRecorder trace;
+        window->changeImage(picture("x.jpg"));
+        QCOMPARE(trace.count("MainWindow::fullScreen"), 1);
+    }
+
+    void calibrationFromTheFile_data()
+    {
+        QTest::addColumn<int>("unitType");
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<double>("calibration");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QString>("magnification");
+        QTest::newRow("mm read with imperial units") << 1 << resultsFile("Predefined 100x", "Calibration:\t0.0125\tmm")
+                                                     << 0.0125 * 0.0393700787 << "inch" << "Predefined 100x";
+        QTest::newRow("inch read with metric units") << 0 << resultsFile("Predefined 100x", "Calibration:\t0.001\tinch")
+                                                     << 0.001 * 25.400000025908 << "mm" << "Predefined 100x";
+        QTest::newRow("an unknown magnification changes no display")
+            << 0 << resultsFile("Nowhere 7x", "Calibration:\t0.5\tmm") << 0.5 << "mm" << "";
+        QTest::newRow("calibration 0 keeps the one in force")
+            << 0 << resultsFile("No Magnification", "Calibration:\t0\tmm") << 0.25 << "µm" << "";
+        QTest::newRow("five lines only keep the one in force")
+            << 0 << QByteArray("Image Name:\tp\n\nDevice:\tx\nResolution:\t1x1\nMagnification:\tNo Magnification\n")
+            << 0.25 << "µm" << "";
+        QTest::newRow("micro sign read as U+FFFD") << 0 << resultsFile("No Magnification", "Calibration:\t2\t\xef\xbf\xbdm")
+                                                  << 2.0 << "µm" << "";
+    }
+
+    void calibrationFromTheFile()
+    {
+        QFETCH(int, unitType);
+        QFETCH(QByteArray, file);
+        QFETCH(double, calibration);
+        QFETCH(QString, unit);
+        QFETCH(QString, magnification);
+        AppSettings().setValue("Unit Type", unitType);
+        start();
+        window->measureData.calibration = 0.25;
+        window->measureData.unit = "µm";
+        const QString before = window->magnificationLabel->text();
+        const QString path = picture("p.jpg");
+        writeFile(folder + "p.txt", file);
+        window->setCaliImage(path);
+        QCOMPARE(window->measureData.calibration, calibration);
+        QCOMPARE(window->measureData.unit, unit);
+        QVERIFY(!window->magnificationGroup->isEnabled());
+        if (magnification.isEmpty()) {
+            QCOMPARE(window->magnificationLabel->text(), before);
+        } else {
+            QCOMPARE(window->magnificationLabel->text(), "Magnification: " + magnification);
+            QCOMPARE(window->currentMagName, magnification);
+        }
+        QCOMPARE(window->ratioLabel->text(),
+            "Calibration ratio: " + QString::number(calibration, 'g', 6) + " " + unit + "/pixels");
+    }
+
+    void noResultsFile()
+    {
+        start();
+        window->magnificationGroup->setEnabled(false);
+        window->setCaliImage(picture("p.jpg"));
+        QCOMPARE(prompts->last("information")->text,
+            QStringLiteral("There is no .txt file to open. The image is not calibrated."));
+        QVERIFY(window->magnificationGroup->isEnabled());
+    }
+
+    void resultsBesideThePicture_data()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("a.b.jpg reads a.b.txt") << "a.b.jpg" << "a.b.txt" << "Telvaro 2.0MP Camera" << 2;
+        QTest::newRow("no suffix") << "plain" << "plain.txt" << "Telvaro 2.0MP Camera" << 2;
+        QTest::newRow("no supported device: no rows") << "c.jpg" << "c.txt" << "Other Cam" << 0;
+    }
+
+    void resultsBesideThePicture()
+    {
+        QFETCH(QString, picture);
+        QFETCH(QString, text);
+        QFETCH(QString, device);
+        QFETCH(int, rows);
+        start();
+        writeFile(folder + text, resultsFile("No Magnification", "Calibration:\t0.5\tmm", device));
+        window->resultsTable()->setRowCount(5);
+        window->readTxtToTable(folder + picture);
+        QCOMPARE(window->resultsTable()->rowCount(), rows);
+        window->setCaliImage(folder + picture);
+        QCOMPARE(window->measureData.calibration, 0.5);
+    }
+
+    void moduleResultsAppend()
+    {
+        start();
+        const QByteArray bytes = resultsFile("No Magnification", "Calibration:\t1\tmm");
+        window->putMeasurementInTable(bytes);
+        window->putMeasurementInTable(bytes);
+        QCOMPARE(window->resultsTable()->rowCount(), 4);
+        QCOMPARE(window->resultsTable()->item(1, 1)->background().color(), QColor(Qt::black));
+        QCOMPARE(window->resultsTable()->item(3, 1)->background().color(), QColor(Qt::black));
+    }
+
+    void openDialogRemembersTheFolder()
+    {
+        start();
+        const QString path = picture("o.png");
+        prompts->answer(path);
+        window->openFunc();
+        QCOMPARE(window->openedFilePath, path);
+        QCOMPARE(window->viewMode, 2);
+        QCOMPARE(prompts->last("getOpenFileName")->extra,
+            QStringLiteral("Images (*.png *.PNG *.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF)"));
+        QCOMPARE(AppSettings().value("Common/FolderLocation").toString(), folder.chopped(1));
+    }
+};
+
+CORVANE_TEST_MAIN(TestOpenImage)
+#include "tst_openimage.moc"

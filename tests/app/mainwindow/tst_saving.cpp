@@ -1,0 +1,295 @@
+#include "app/mainwindow/Label.h"
+#include "app/mainwindow/MainWindow.h"
+#include "capture/controller/TrackController.h"
+#include "capture/live/VideoView.h"
+#include "framework/cases/DatabaseDockWidget.h"
+#include "imaging/scene/GraphicsScene.h"
+#include "platform/simdevices/SimDevices.h"
+#include "tests/app/support/FakeModules.h"
+#include "tests/support/FakePrompts.h"
+#include "tests/support/SettingsSandbox.h"
+#include "tests/support/TestHelpers.h"
+#include "tests/support/TestMain.h"
+
+#include <QDir>
+#include <QTableWidget>
+
+class TestSaving : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<SettingsSandbox> sandbox;
+    std::unique_ptr<FakePrompts> prompts;
+    std::unique_ptr<MainWindow> window;
+    QString folder;
+
+    void start(const std::string& devices = "")
+    {
+        simdevices::setDescription(devices);
+        window = std::make_unique<MainWindow>();
+        window->readSettings();
+        window->AppInit();
+        window->destinationFolder = folder;
+        window->currentTime = [] { return QDateTime(QDate(2014, 3, 5), QTime(14, 22, 33, 517)); };
+    }
+
+    // A still picture with one results row, as after opening a file.
+    void still()
+    {
+        QImage picture(64, 48, QImage::Format_RGB32);
+        picture.fill(Qt::green);
+        window->changeLabel(picture);
+        window->resultsTable()->setRowCount(1);
+        for (int c = 0; c < 4; ++c)
+            window->resultsTable()->setItem(0, c, new QTableWidgetItem(c == 2 ? "1.5" : "x"));
+        window->measureData.saveFlag = false;
+    }
+
+    FakeModule* openModule(FakeModule* module)
+    {
+        module->folder = folder + "module/";
+        QDir().mkpath(module->folder);
+        window->module = module;
+        window->show();
+        window->databaseDock->show();
+        return module;
+    }
+
+private slots:
+    void init()
+    {
+        sandbox = std::make_unique<SettingsSandbox>();
+        prompts = std::make_unique<FakePrompts>();
+        folder = sandbox->path() + "/pictures/";
+        QDir().mkpath(folder);
+    }
+
+    void cleanup()
+    {
+        window.reset();
+        prompts.reset();
+        sandbox.reset();
+        simdevices::clearDescription();
+    }
+
+    void saveImageWritesPictureAndResults()
+    {
+        start();
+        still();
+        prompts->answer(QString("a.b"));
+        window->saveFunc();
+        QVERIFY(QImage(folder + "a.b.jpg").size() == QSize(64, 48));
+        const QByteArray text = readAll(folder + "a.b.txt");
+        QVERIFY(text.startsWith("Image Name:\ta.b\r\n"));
+        QVERIFY(text.endsWith("Comments:"));
+        QVERIFY(window->measureData.saveFlag);
+        QCOMPARE(window->measureData.imageName, QStringLiteral("a.b"));
+        QCOMPARE(prompts->last("getText")->title, QStringLiteral("Filename"));
+        QCOMPARE(prompts->last("getText")->extra, QStringLiteral("Image name"));
+    }
+
+    void overwriteAsks_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("Ok") << int(QMessageBox::Ok) << true;
+        QTest::newRow("Cancel") << int(QMessageBox::Cancel) << false;
+    }
+
+    void overwriteAsks()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, written);
+        start();
+        still();
+        writeFile(folder + "p.jpg", "old");
+        prompts->answer(QString("p"));
+        prompts->answer(answer);
+        window->saveFunc();
+        QCOMPARE(prompts->last("warning")->text,
+            QStringLiteral("'p' already exist in the current directory. Do you want to overwrite it?"));
+        QCOMPARE(readAll(folder + "p.jpg") != QByteArray("old"), written);
+    }
+
+    void names_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("destination");
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("up and out") << "../x" << "";
+        QTest::newRow("sub-folder") << "a/b" << "";
+        QTest::newRow("no folder chosen") << "fine" << "/";
+    }
+
+    void names()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, destination);
+        start();
+        if (!destination.isEmpty())
+            window->destinationFolder = destination;
+        still();
+        prompts->answer(name);
+        window->saveFunc();
+        QCOMPARE(prompts->last("information")->text, QStringLiteral("Choose a folder and a filename to save."));
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList());
+        QVERIFY(!QFileInfo::exists(sandbox->path() + "/x.jpg"));
+        QVERIFY(!window->measureData.saveFlag);
+    }
+
+    void saveACopyFailures_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("folder is a file") << "file/copy.bmp";
+        QTest::newRow("no suffix") << "copy";
+    }
+
+    // A picture that cannot be written is never counted as saved and gets no results file.
+    void saveACopyFailures()
+    {
+        QFETCH(QString, target);
+        start();
+        still();
+        writeFile(folder + "file");
+        prompts->answer(folder + target);
+        window->saveAsFunc();
+        QCOMPARE(prompts->last("information")->text, QStringLiteral("The image could not be saved."));
+        QVERIFY(!QFileInfo::exists(folder + QFileInfo(target).completeBaseName() + ".txt"));
+        QVERIFY(!QFileInfo::exists(folder + "file/copy.txt"));
+        QVERIFY(!window->measureData.saveFlag);
+    }
+
+    void saveACopyWritesTheCopyVariant()
+    {
+        start();
+        still();
+        window->resultsTable()->setRowCount(2);
+        for (int c = 0; c < 4; ++c)
+            window->resultsTable()->setItem(1, c, new QTableWidgetItem(c == 2 ? "2" : "hidden"));
+        window->resultsTable()->setRowHidden(1, true);
+        prompts->answer(folder + "copy.bmp");
+        window->saveAsFunc();
+        QCOMPARE(QImage(folder + "copy.bmp").size(), QSize(64, 48));
+        const QByteArray text = readAll(folder + "copy.txt");
+        QVERIFY(text.contains("\r\nDevice:\t"));
+        QVERIFY(text.contains("hidden\thidden\t2\thidden\t\r\n"));
+        QVERIFY(window->measureData.saveFlag);
+    }
+
+    void exportTable()
+    {
+        start();
+        window->saveThisTable();
+        QCOMPARE(prompts->last("information")->text, QStringLiteral("There are no measurement to be saved"));
+        still();
+        prompts->answer(QString("results"));
+        window->saveThisTable();
+        QVERIFY(QFileInfo::exists(folder + "results.txt"));
+        QCOMPARE(prompts->last("information")->text,
+            "The measurement results have been saved: '" + folder + "results.txt'");
+        window->destinationFolder = "/";
+        prompts->answer(QString("none"));
+        window->saveThisTable();
+        QVERIFY(!QFileInfo::exists("/none.txt"));
+    }
+
+    void signedExaminationRefuses()
+    {
+        start();
+        still();
+        FakeModule* module = openModule(new FakeIndustrialModule);
+        module->signedExamination = true;
+        window->saveFunc();
+        QCOMPARE(prompts->last("information")->text,
+            QStringLiteral("Current examination is signed,\n therefore it cannot be changed"));
+        QVERIFY(module->savedFiles.isEmpty());
+        QCOMPARE(QDir(module->folder).entryList(QDir::Files), QStringList());
+    }
+
+    void replaceInAModuleThatRefusesTheDeletion()
+    {
+        start();
+        still();
+        FakeModule* module = openModule(new FakeIndustrialModule);
+        writeFile(module->folder + "p.jpg", "old");
+        module->deleteSucceeds = false;
+        prompts->answer(QString("p"));
+        prompts->answer(int(QMessageBox::Ok));
+        window->saveFunc();
+        QCOMPARE(module->calls, QStringList { "deleteFile p.jpg" });
+        QVERIFY(!QFileInfo::exists(module->folder + "p.txt"));
+        QVERIFY(!window->measureData.saveFlag);
+    }
+
+    void replaceThatCannotBeWrittenKeepsTheModulesEntry()
+    {
+        start();
+        still();
+        FakeModule* module = openModule(new FakeIndustrialModule);
+        QDir().mkpath(module->folder + "p.jpg");   // a folder where the picture should go
+        prompts->answer(QString("p"));
+        prompts->answer(int(QMessageBox::Ok));
+        window->saveFunc();
+        QVERIFY(!module->calls.contains("deleteFile p.jpg"));
+        QCOMPARE(prompts->last("information")->text, QStringLiteral("The image could not be saved."));
+    }
+
+    void snapshotInViewerMode()
+    {
+        start();
+        still();
+        window->snapFunc();
+        QVERIFY(QFileInfo::exists(folder + "2014-03-05-T142233517.jpg"));
+        QVERIFY(QFileInfo::exists(folder + "2014-03-05-T142233517.txt"));
+    }
+
+    void liveSnapshotNeedsAFrame()
+    {
+        start();
+        window->viewMode = 0;
+        window->snapFunc();
+        QCOMPARE(prompts->last("information")->text, QStringLiteral("There is no live image to capture!"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList());
+    }
+
+    // A live snapshot holds the camera picture alone, even with the grid shown.
+    void liveSnapshotIsTheBareFrame()
+    {
+        start("Generic Webcam|scene=bars");
+        window->destinationFolder = folder;
+        window->deviceIndex = 0;
+        window->restartCamera();
+        QVERIFY(QTest::qWaitFor([&] { return window->videoView->shownFrames() > 0; }, 10000));
+        window->measureData.gridSize = 20;
+        window->currentScene->showGrid();
+        window->snapFunc();
+        const QImage saved(folder + "2014-03-05-T142233517.jpg");
+        const QImage frame = window->videoView->getFreezedImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(saved.size(), frame.size());
+        // The grid would draw lines across the picture; the saved JPEG stays close to the frame.
+        int off = 0;
+        for (int y = 0; y < frame.height(); y += 7)
+            for (int x = 0; x < frame.width(); x += 7)
+                off += qAbs(qGray(saved.pixel(x, y)) - qGray(frame.pixel(x, y))) > 40;
+        QVERIFY2(off < 30, qPrintable(QString::number(off)));
+    }
+
+    void parserReadsIntoTheTable()
+    {
+        start();
+        still();
+        window->resultsTable()->setRowCount(0);
+        const QByteArray file = "Image Name:\tp\r\n\r\nDevice: \t5MP Camera\r\nResolution:\t1x1\r\n"
+                                "Magnification:\tNo Magnification\r\nCalibration:\t1\tpixels\r\n\r\n"
+                                "Tool\tPhysical quantity\tValue\tUnit\r\nLine 1\tLength\t2\tpixels\t\r\nComments:";
+        QByteArray copy = file;
+        QTextStream in(&copy);
+        window->readBytearraysToTable(in);
+        QCOMPARE(window->resultsTable()->rowCount(), 2);
+        QCOMPARE(window->currentScene->indexValue, 2);
+    }
+};
+
+CORVANE_TEST_MAIN(TestSaving)
+#include "tst_saving.moc"
