@@ -137,6 +137,9 @@ private:
 
     QString deviceName;
     bool deviceInitialised = false;
+    // Before the grabber: its kit thread reads the filter until the grabber is destroyed (the
+    // recording window's device runs even when the live device is not a kit device).
+    ContrastFilter contrastFilter;
     capkit::Grabber grabber;
     std::shared_ptr<capkit::FrameHandlerSink> frameSink;
     capkit::PropertyItemsPtr propertyItems;
@@ -158,7 +161,6 @@ private:
     int recordViewHeight = 0;
     CaptureDeviceKind kind = CaptureDeviceKind::None;
     capkit::SimplePropertyAccess propertyAccess;
-    ContrastFilter contrastFilter;
     VideoInputKit directShow;
     QMutex mutex;
     QWaitCondition startCondition;

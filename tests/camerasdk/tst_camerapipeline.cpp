@@ -236,6 +236,9 @@ private slots:
         withCallback.ProcessFrame(frame.data(), out.data(), w, h);
         QVERIFY(g_callbackFrame == topDown);
         QVERIFY(out == bottomUp);
+        // The callback stays set for every device and receives no size: disarmed, it copies
+        // nothing from the shorter frames below.
+        g_callbackBytes = 0;
 
         // odd height: the middle row stays
         const auto oddDown = run(0, 0, 599), oddUp = run(0, 1, 599);

@@ -358,9 +358,11 @@ private slots:
         QFETCH(QSize, window);
         QFETCH(QSize, parent);
         describe("Telvaro 2.0MP Camera;5MP Camera");
+        // Outlives the thread: with no kit device live, killCamera leaves the recording device
+        // drawing into it until the grabber goes.
+        CountingTarget target;
         CaptureThread thread;
         QSignalSpy resized(&thread, &CaptureThread::resizeParentS);
-        CountingTarget target;
         thread.setupRecordingDevice(&target, 1200, 900, index);
         QCOMPARE(resized.count(), 1);
         QCOMPARE(QSize(resized.first()[0].toInt(), resized.first()[1].toInt()), parent);
@@ -376,8 +378,8 @@ private slots:
     {
         describe("Telvaro 2.0MP Camera;5MP Camera");
         QTemporaryDir dir;
+        CountingTarget target; // outlives the thread, as above
         CaptureThread thread;
-        CountingTarget target;
         thread.setupRecordingDevice(&target, 1200, 900, 2);
         const QString path = dir.filePath("V01012026_000000.avi");
         thread.startRecording(path);

@@ -57,6 +57,36 @@ public:
     // recordings and unsafe names.
     int exportFailures() const { return m_exportFailures; }
 
+    // The view pictures (DermoModuleDataDermoViews.cpp). Nothing is stored while the
+    // examination is signed.
+    // The slot becomes current: a body picture, the stored view, or null for an empty slot.
+    QPixmap loadView(int slot);
+    // A received picture (scaled to fit 2000 x 1500 from 4 megapixels on) as the slot's view
+    // and one of its pictures; null, and nothing stored, for a file that is no picture.
+    QPixmap writeView(int slot, QString path);
+    // False, and nothing stored, for empty data.
+    bool writeImage(int slot, QString name, QByteArray data);
+    bool insertExternalImage(QString name, QByteArray data);
+    bool dropImage(int slot, QByteArray data);
+    // The flag of the mole at the flag-menu point.
+    void writeFlag(int flag);
+    // The current photo view turned a quarter left with its files and moles; null, and
+    // nothing changed, for a body picture, a view with a followed-up mole (1 or 4) or a view
+    // that is no picture. The view's pictures stay as they were.
+    QPixmap rotateCurrentView();
+    // After a stored file the flag at the current point is 1 when it was 1 or 4, else 0.
+    int writeFile(QString fileName, QByteArray data) override;
+    // "yyyy-MM-dd-Thhmmsszzz.jpg" from the data object's clock.
+    QString newPictureName() const;
+    // The database's mole snap tolerance, passed on unchanged.
+    void setCurrentViewField(int tolerance);
+    void setSnapTolerance(int tolerance) { setCurrentViewField(tolerance); }
+    void setCurrentPoint(int x, int y);
+    void setHoverPoint(int x, int y);
+    // The flag-menu point.
+    void setRotation(int x, int y);
+    void setFlagMenuPoint(int x, int y) { setRotation(x, y); }
+
 protected:
     QPoint hoverPoint;
     QPoint flagMenuPoint;

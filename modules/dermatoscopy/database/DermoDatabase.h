@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 
 class QSqlQuery;
 
@@ -119,6 +120,10 @@ public:
     int getAmountOfFiles(int caseId, QString examinationDate);
     int getAmountOfImages(int caseId, QString examinationDate);
 
+    // Runs the work as one transaction: committed when it answers true, rolled back when it
+    // answers false. False when the transaction could not start or commit.
+    bool inTransaction(const std::function<bool()>& work);
+
     // The thumbnail stored beside a file: the picture fitted into 100 x 75 as JPEG of
     // quality 100; empty for a results text and for data that is no picture.
     static QByteArray makeThumbnail(const QString& fileName, const QByteArray& data);
@@ -149,10 +154,11 @@ private:
     // Runs the statements, each with the same values bound, in one transaction; a failing
     // one is traced with its text and undoes them all.
     bool deleteInTransaction(const QList<QPair<QString, const char*>>& steps, const QVariantList& values);
-    // The id for the one row of `table` whose keys match: the row's own id bound, 1 in an
-    // empty table, else the largest id plus one. False when the table cannot be read.
-    bool ownRowId(const QString& table, const QString& keyCondition, const QVariantList& keys, QString* idSql,
-        QVariant* id);
+    // Stores the one row of `table` whose key columns hold `keys`: replaced in place with its
+    // own id, else added with 1 in an empty table or the largest id plus one. False, and
+    // nothing written, when the table or the lookup cannot be read.
+    bool replaceRow(const QString& table, const QStringList& keyColumns, const QVariantList& keys,
+        const QStringList& valueColumns, const QVariantList& values);
     // Rows of an examination over every view; `table` is one of our own table names.
     int countExaminationRows(const QString& table, int caseId, const QString& examinationDate) const;
     bool migrateLegacyFile(const QString& legacyPath, const QString& filePath);

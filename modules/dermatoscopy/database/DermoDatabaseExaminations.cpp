@@ -10,6 +10,7 @@ namespace {
 const char* const ByExamination = " WHERE caseId = ? AND examinationDate = ?";
 const char* const ReportColumns =
     "data, anamnesis, hereditary, skinType, prevSkinDis, status, actions, printedName, acceptPhoto, signed";
+const QStringList ExaminationKey = {QStringLiteral("caseId"), QStringLiteral("examinationDate")};
 constexpr int NoteTexts = 8;
 constexpr int NoteFlags = 2;
 }
@@ -35,6 +36,25 @@ bool DermoDatabase::deleteInTransaction(const QList<QPair<QString, const char*>>
             return false;
         }
         query.finish();
+    }
+    if (!db.commit()) {
+        CV_TRACE() << "commit failed";
+        db.rollback();
+        return false;
+    }
+    return true;
+}
+
+bool DermoDatabase::inTransaction(const std::function<bool()>& work)
+{
+    QSqlDatabase db = connection();
+    if (!db.transaction()) {
+        CV_TRACE() << "no transaction";
+        return false;
+    }
+    if (!work()) {
+        db.rollback();
+        return false;
     }
     if (!db.commit()) {
         CV_TRACE() << "commit failed";
@@ -86,8 +106,8 @@ bool DermoDatabase::deleteExamination(int caseId, QString examinationDate)
 
 // ---- rows kept once per examination
 
-bool DermoDatabase::ownRowId(const QString& table, const QString& keyCondition, const QVariantList& keys,
-    QString* idSql, QVariant* id)
+bool DermoDatabase::replaceRow(const QString& table, const QStringList& keyColumns, const QVariantList& keys,
+    const QStringList& valueColumns, const QVariantList& values)
 {
     QSqlQuery query(connection());
     bool ok = false;
@@ -96,23 +116,35 @@ bool DermoDatabase::ownRowId(const QString& table, const QString& keyCondition, 
         CV_TRACE() << "ERROR SELECTING";
         return false;
     }
+    QVariant id;
     if (empty) {
         CV_TRACE() << "First Time";
-        *idSql = newIdSql(table, true);
-        return true;
-    }
-    query.prepare(QStringLiteral("SELECT id FROM %1 WHERE %2 ORDER BY rowid LIMIT 1").arg(table, keyCondition));
-    for (const QVariant& key : keys)
-        query.addBindValue(key);
-    if (!query.exec()) {
-        CV_TRACE() << "GOES HERE?";
-        return false;
-    }
-    if (query.next()) {
-        *id = query.value(0);
-        *idSql = QStringLiteral("?");
     } else {
-        *idSql = newIdSql(table, false);
+        query.prepare(QStringLiteral("SELECT id FROM %1 WHERE %2 = ? ORDER BY rowid LIMIT 1")
+                          .arg(table, keyColumns.join(QStringLiteral(" = ? AND "))));
+        for (const QVariant& key : keys)
+            query.addBindValue(key);
+        if (!query.exec()) {
+            CV_TRACE() << "GOES HERE?";
+            return false;
+        }
+        if (query.next())
+            id = query.value(0);
+    }
+    const QStringList columns = QStringList{QStringLiteral("id")} + keyColumns + valueColumns;
+    QStringList marks;
+    marks << (id.isValid() ? QStringLiteral("?") : newIdSql(table, empty));
+    for (int i = 1; i < columns.size(); ++i)
+        marks << QStringLiteral("?");
+    query.prepare(QStringLiteral("INSERT OR REPLACE INTO %1 (%2) VALUES (%3)")
+                      .arg(table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
+    if (id.isValid())
+        query.addBindValue(id);
+    for (const QVariant& value : keys + values)
+        query.addBindValue(value);
+    if (!query.exec()) {
+        CV_TRACE() << "ERROR";
+        return false;
     }
     return true;
 }
@@ -123,28 +155,13 @@ bool DermoDatabase::writeNotes(int caseId, QString examinationDate, QStringList 
     CV_TRACE() << caseId << flags;
     if (texts.size() < NoteTexts || flags.size() < NoteFlags)
         return false;
-    const QVariantList keys = {caseId, textValue(examinationDate)};
-    QString idSql;
-    QVariant id;
-    if (!ownRowId(QStringLiteral("report"), QStringLiteral("caseId = ? AND examinationDate = ?"), keys, &idSql, &id))
-        return false;
-    QSqlQuery query(connection());
-    query.prepare(QStringLiteral("INSERT OR REPLACE INTO report (id, caseId, examinationDate, %1) "
-                                 "VALUES (%2, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                      .arg(QLatin1String(ReportColumns), idSql));
-    if (id.isValid())
-        query.addBindValue(id);
-    for (const QVariant& key : keys)
-        query.addBindValue(key);
+    QVariantList values;
     for (int i = 0; i < NoteTexts; ++i)
-        query.addBindValue(textValue(texts.at(i)));
+        values << textValue(texts.at(i));
     for (int i = 0; i < NoteFlags; ++i)
-        query.addBindValue(flags.at(i));
-    if (!query.exec()) {
-        CV_TRACE() << "ERROR";
-        return false;
-    }
-    return true;
+        values << flags.at(i);
+    return replaceRow(QStringLiteral("report"), ExaminationKey, {caseId, textValue(examinationDate)},
+        QString::fromLatin1(ReportColumns).split(QStringLiteral(", ")), values);
 }
 
 void DermoDatabase::getNotes(int caseId, QString examinationDate, QStringList* texts, QList<bool>* flags)
@@ -199,24 +216,8 @@ QByteArray DermoDatabase::getSummary(int caseId, QString examinationDate)
 bool DermoDatabase::writeSummary(int caseId, QString examinationDate, QByteArray data)
 {
     CV_TRACE() << caseId << data.size();
-    const QVariantList keys = {caseId, textValue(examinationDate)};
-    QString idSql;
-    QVariant id;
-    if (!ownRowId(QStringLiteral("summary"), QStringLiteral("caseId = ? AND examinationDate = ?"), keys, &idSql, &id))
-        return false;
-    QSqlQuery query(connection());
-    query.prepare(QStringLiteral("INSERT OR REPLACE INTO summary (id, caseId, examinationDate, data) VALUES (%1, ?, ?, ?)")
-                      .arg(idSql));
-    if (id.isValid())
-        query.addBindValue(id);
-    for (const QVariant& key : keys)
-        query.addBindValue(key);
-    query.addBindValue(blobValue(data));
-    if (!query.exec()) {
-        CV_TRACE() << "ERROR";
-        return false;
-    }
-    return true;
+    return replaceRow(QStringLiteral("summary"), ExaminationKey, {caseId, textValue(examinationDate)},
+        {QStringLiteral("data")}, {blobValue(data)});
 }
 
 // ---- view pictures
@@ -268,24 +269,9 @@ void DermoDatabase::getViews(int caseId, QString examinationDate, QList<int>* im
 void DermoDatabase::writeViewsToDatabase(int caseId, QString examinationDate, int imageId, QByteArray data)
 {
     CV_TRACE() << "id:" << caseId << "imageId:" << imageId << data.size();
-    const QVariantList keys = {caseId, textValue(examinationDate), imageId};
-    QString idSql;
-    QVariant id;
-    if (!ownRowId(QStringLiteral("views"), QStringLiteral("caseId = ? AND examinationDate = ? AND imageId = ?"), keys,
-            &idSql, &id))
-        return;
-    CV_TRACE() << "primId:" << id.toInt();
-    QSqlQuery query(connection());
-    query.prepare(QStringLiteral("INSERT OR REPLACE INTO views (id, caseId, examinationDate, imageId, data) "
-                                 "VALUES (%1, ?, ?, ?, ?)")
-                      .arg(idSql));
-    if (id.isValid())
-        query.addBindValue(id);
-    for (const QVariant& key : keys)
-        query.addBindValue(key);
-    query.addBindValue(blobValue(data));
-    if (!query.exec())
-        CV_TRACE() << "ERROR";
+    if (!replaceRow(QStringLiteral("views"), ExaminationKey + QStringList{QStringLiteral("imageId")},
+            {caseId, textValue(examinationDate), imageId}, {QStringLiteral("data")}, {blobValue(data)}))
+        CV_TRACE() << "view not stored";
 }
 
 bool DermoDatabase::deleteView(int caseId, QString examinationDate, int imageId)

@@ -1,13 +1,7 @@
 #include "modules/dermatoscopy/database/DermoDatabase.h"
 
-#include "framework/database/sql/SqlCipherDriver.h"
-#include "framework/settings/AppSettings.h"
-#include "tests/support/FakePrompts.h"
-#include "tests/support/SettingsSandbox.h"
+#include "tests/modules/dermatoscopy/support/DermoFixture.h"
 #include "tests/support/TestMain.h"
-
-#include <QSqlError>
-#include <QSqlQuery>
 
 namespace {
 const QString Exam = QStringLiteral("01-02-2024 10.00");
@@ -18,27 +12,9 @@ constexpr int Case = 1;
 class TestDermoDatabaseMoles : public QObject
 {
     Q_OBJECT
-    SettingsSandbox* m_sandbox = nullptr;
-    FakePrompts* m_prompts = nullptr;
-    QTemporaryDir* m_dir = nullptr;
+    DermoFixture* f = nullptr;
     DermoDatabase* m_db = nullptr;
 
-    QSqlDatabase db() const { return QSqlDatabase::database(QStringLiteral("dermoDatabase"), false); }
-    void exec(const QString& sql)
-    {
-        QSqlQuery q(db());
-        QVERIFY2(q.exec(sql), qPrintable(sql + ": " + q.lastError().text()));
-    }
-    QStringList column(const QString& sql)
-    {
-        QStringList values;
-        QSqlQuery q(db());
-        if (q.exec(sql)) {
-            while (q.next())
-                values << q.value(0).toString();
-        }
-        return values;
-    }
     // A file at a point, then its flag, as the data layer stores them.
     void store(int view, int x, int y, const QString& name, const QString& exam = Exam, int flag = 0)
     {
@@ -57,23 +33,12 @@ class TestDermoDatabaseMoles : public QObject
     }
 
 private slots:
-    void initTestCase() { registerSqlCipherDriver(); }
     void init()
     {
-        m_sandbox = new SettingsSandbox;
-        m_prompts = new FakePrompts;
-        m_dir = new QTemporaryDir;
-        AppSettings().setValue(QStringLiteral("Capillaroscopy Perlan/databaseDir"), m_dir->path() + "/");
-        m_db = new DermoDatabase;
-        QVERIFY(m_db->open());
+        f = new DermoFixture;
+        m_db = f->database;
     }
-    void cleanup()
-    {
-        delete m_db;
-        delete m_dir;
-        delete m_prompts;
-        delete m_sandbox;
-    }
+    void cleanup() { delete f; }
 
     void moleOfThreeFiles()
     {
@@ -178,9 +143,9 @@ private slots:
         QVERIFY(m_db->writeImagesToDatabase(Case, Exam, 3, "c.jpg", "p"));
 
         QVERIFY(m_db->deleteImage(Case, Exam, 2, "a.jpg"));
-        QCOMPARE(column("SELECT filename FROM images ORDER BY id"), (QStringList{"b.jpg", "c.jpg"}));
+        QCOMPARE(f->column("SELECT filename FROM images ORDER BY id"), (QStringList{"b.jpg", "c.jpg"}));
         QVERIFY(m_db->deleteImage(Case, Exam, 2, "*"));
-        QCOMPARE(column("SELECT filename FROM images"), QStringList{"c.jpg"});
+        QCOMPARE(f->column("SELECT filename FROM images"), QStringList{"c.jpg"});
 
         // Exact positions: the flag one pixel away stays.
         QVERIFY(m_db->deleteFlag(Case, Exam, 2, 101, 100));
@@ -203,7 +168,7 @@ private slots:
         QCOMPARE(m_db->getFile(Case, Exam, 2, "m.txt", 100, 100), QByteArray("new results"));
 
         QVERIFY(m_db->deleteFile(Case, Exam, 2, "m.txt"));
-        QCOMPARE(column("SELECT filename FROM files WHERE caseId = 1 AND imageId = 2 ORDER BY id"),
+        QCOMPARE(f->column("SELECT filename FROM files WHERE caseId = 1 AND imageId = 2 ORDER BY id"),
             (QStringList{"m.jpg", "n.wav", "other.jpg", "a.jpg"}));
         QVERIFY(m_db->deleteFiles(Case, Exam, 2));
         QVERIFY(m_db->deleteFlags(Case, Exam, 2));
@@ -219,18 +184,18 @@ private slots:
     {
         QVERIFY(m_db->writeImagesToDatabase(Case, Exam, 2, "a.jpg", "first"));
         QVERIFY(m_db->writeImagesToDatabase(Case, Exam, 2, "a.jpg", "second"));
-        QCOMPARE(column("SELECT id FROM images"), (QStringList{"1", "2"}));
+        QCOMPARE(f->column("SELECT id FROM images"), (QStringList{"1", "2"}));
         QStringList names;
         QList<QByteArray> data;
         m_db->getImages(Case, Exam, 2, &names, &data);
         QCOMPARE(data, (QList<QByteArray>{"first", "second"}));
         QCOMPARE(m_db->getAmountOfImages(Case, Exam), 2);
 
-        exec("ALTER TABLE images RENAME TO imagesAway");
-        exec("ALTER TABLE files RENAME TO filesAway");
-        exec("ALTER TABLE flags RENAME TO flagsAway");
+        f->exec("ALTER TABLE images RENAME TO imagesAway");
+        f->exec("ALTER TABLE files RENAME TO filesAway");
+        f->exec("ALTER TABLE flags RENAME TO flagsAway");
         QVERIFY(!m_db->writeImagesToDatabase(Case, Exam, 2, "b.jpg", "third"));
-        QCOMPARE(column("SELECT count(*) FROM imagesAway"), QStringList{"2"});
+        QCOMPARE(f->column("SELECT count(*) FROM imagesAway"), QStringList{"2"});
         QVERIFY(!m_db->deleteImage(Case, Exam, 2, "*"));
         QVERIFY(!m_db->deleteFile(Case, Exam, 2, "a.jpg"));
         QVERIFY(!m_db->deleteFiles(Case, Exam, 2));

@@ -1,14 +1,8 @@
 #include "modules/dermatoscopy/database/DermoDatabase.h"
 
-#include "framework/database/sql/SqlCipherDriver.h"
-#include "framework/settings/AppSettings.h"
 #include "framework/ui/Trace.h"
-#include "tests/support/FakePrompts.h"
-#include "tests/support/SettingsSandbox.h"
+#include "tests/modules/dermatoscopy/support/DermoFixture.h"
 #include "tests/support/TestMain.h"
-
-#include <QSqlError>
-#include <QSqlQuery>
 
 namespace {
 const QString Exam = QStringLiteral("01-02-2024 10.00");
@@ -34,36 +28,18 @@ void collect(QtMsgType, const QMessageLogContext&, const QString& message)
 class TestDermoDatabaseRows : public QObject
 {
     Q_OBJECT
-    SettingsSandbox* m_sandbox = nullptr;
-    FakePrompts* m_prompts = nullptr;
-    QTemporaryDir* m_dir = nullptr;
+    DermoFixture* f = nullptr;
     DermoDatabase* m_db = nullptr;
 
-    QSqlDatabase db() const { return QSqlDatabase::database(QStringLiteral("dermoDatabase"), false); }
-    void exec(const QString& sql)
-    {
-        QSqlQuery q(db());
-        QVERIFY2(q.exec(sql), qPrintable(sql + ": " + q.lastError().text()));
-    }
-    QStringList column(const QString& sql)
-    {
-        QStringList values;
-        QSqlQuery q(db());
-        if (!q.exec(sql))
-            return {QStringLiteral("<error>")};
-        while (q.next())
-            values << q.value(0).toString();
-        return values;
-    }
     int count(const QString& table, int caseId)
     {
-        return column(QStringLiteral("SELECT count(*) FROM %1 WHERE caseId = %2").arg(table).arg(caseId)).value(0).toInt();
+        return f->column(QStringLiteral("SELECT count(*) FROM %1 WHERE caseId = %2").arg(table).arg(caseId)).value(0).toInt();
     }
     // A case with one row in every table of the case.
     void fillCase(int caseId, const QString& exam = Exam)
     {
-        exec(QStringLiteral("INSERT OR IGNORE INTO cases VALUES (%1, 'N', 'L', 1, 'ID%1', '1-01-1980')").arg(caseId));
-        exec(QStringLiteral("INSERT INTO examinations VALUES ((SELECT coalesce(max(id), 0) + 1 FROM examinations), "
+        f->exec(QStringLiteral("INSERT OR IGNORE INTO cases VALUES (%1, 'N', 'L', 1, 'ID%1', '1-01-1980')").arg(caseId));
+        f->exec(QStringLiteral("INSERT INTO examinations VALUES ((SELECT coalesce(max(id), 0) + 1 FROM examinations), "
                             "'%1', %2)")
                  .arg(exam)
                  .arg(caseId));
@@ -77,23 +53,12 @@ class TestDermoDatabaseRows : public QObject
     }
 
 private slots:
-    void initTestCase() { registerSqlCipherDriver(); }
     void init()
     {
-        m_sandbox = new SettingsSandbox;
-        m_prompts = new FakePrompts;
-        m_dir = new QTemporaryDir;
-        AppSettings().setValue(QStringLiteral("Capillaroscopy Perlan/databaseDir"), m_dir->path() + "/");
-        m_db = new DermoDatabase;
-        QVERIFY(m_db->open());
+        f = new DermoFixture;
+        m_db = f->database;
     }
-    void cleanup()
-    {
-        delete m_db;
-        delete m_dir;
-        delete m_prompts;
-        delete m_sandbox;
-    }
+    void cleanup() { delete f; }
 
     void deleteCaseIsExactAndWhole()
     {
@@ -105,15 +70,15 @@ private slots:
             QCOMPARE(count(table, 10), 1);
             QCOMPARE(count(table, 11), 1);
         }
-        QCOMPARE(column("SELECT id FROM cases ORDER BY id"), (QStringList{"10", "11"}));
-        QCOMPARE(column("SELECT id FROM summary WHERE caseId = 0"), QStringList{"1"});
+        QCOMPARE(f->column("SELECT id FROM cases ORDER BY id"), (QStringList{"10", "11"}));
+        QCOMPARE(f->column("SELECT id FROM summary WHERE caseId = 0"), QStringList{"1"});
 
         // A failing statement undoes the whole deletion.
-        exec("DROP TABLE flags");
+        f->exec("DROP TABLE flags");
         QVERIFY(!m_db->deleteCase(10));
         for (const char* table : {"files", "views", "images", "report", "examinations", "summary"})
             QCOMPARE(count(table, 10), 1);
-        QCOMPARE(column("SELECT id FROM cases ORDER BY id"), (QStringList{"10", "11"}));
+        QCOMPARE(f->column("SELECT id FROM cases ORDER BY id"), (QStringList{"10", "11"}));
     }
 
     void deleteExamination_data()
@@ -132,7 +97,7 @@ private slots:
         QFETCH(bool, deleted);
         fillCase(2, Later);
         fillCase(21, Exam);
-        exec(QStringLiteral("INSERT INTO examinations VALUES (9, '%1', 2)").arg(Exam));
+        f->exec(QStringLiteral("INSERT INTO examinations VALUES (9, '%1', 2)").arg(Exam));
         if (withFiles) {
             QVERIFY(m_db->writeFileToDatabase(2, Exam, 3, 10, 10, "a.jpg", "a"));
             QVERIFY(m_db->writeFlags(2, Exam, 3, 10, 10, 0));
@@ -144,11 +109,11 @@ private slots:
         auto rowsOfExam = [this] {
             int n = 0;
             for (const char* table : {"files", "views", "images", "flags", "report", "summary"})
-                n += column(QStringLiteral("SELECT count(*) FROM %1 WHERE caseId = 2 AND examinationDate = '%2'")
+                n += f->column(QStringLiteral("SELECT count(*) FROM %1 WHERE caseId = 2 AND examinationDate = '%2'")
                                 .arg(QLatin1String(table), Exam))
                          .value(0)
                          .toInt();
-            return n + column(QStringLiteral("SELECT count(*) FROM examinations WHERE caseId = 2 AND date = '%1'")
+            return n + f->column(QStringLiteral("SELECT count(*) FROM examinations WHERE caseId = 2 AND date = '%1'")
                                   .arg(Exam))
                            .value(0)
                            .toInt();
@@ -160,7 +125,7 @@ private slots:
         // The same minute of another case and another minute of this case stay.
         for (const QString& table : CaseTables)
             QCOMPARE(count(table, 21), 1);
-        QCOMPARE(column(QStringLiteral("SELECT count(*) FROM files WHERE caseId = 2 AND examinationDate = '%1'")
+        QCOMPARE(f->column(QStringLiteral("SELECT count(*) FROM files WHERE caseId = 2 AND examinationDate = '%1'")
                             .arg(Later)),
             QStringList{"1"});
         QCOMPARE(m_db->getPatientCases(2), deleted ? QStringList{Later} : (QStringList{Exam, Later}));
@@ -171,23 +136,23 @@ private slots:
         QVERIFY(m_db->writeNotes(1, Exam, notes("first"), {false, false}));
         QVERIFY(m_db->writeNotes(1, Later, notes("second"), {false, false}));
         QVERIFY(m_db->writeNotes(1, Exam, notes("again"), {true, false}));
-        QCOMPARE(column("SELECT id || ' ' || data FROM report ORDER BY id"),
+        QCOMPARE(f->column("SELECT id || ' ' || data FROM report ORDER BY id"),
             (QStringList{"1 again 0", "2 second 0"}));
 
         // The default row holds id 1.
         QVERIFY(m_db->writeSummary(1, Exam, "form 1"));
         QVERIFY(m_db->writeSummary(1, Exam, "form 2"));
-        QCOMPARE(column("SELECT id FROM summary ORDER BY id"), (QStringList{"1", "2"}));
+        QCOMPARE(f->column("SELECT id FROM summary ORDER BY id"), (QStringList{"1", "2"}));
         QCOMPARE(m_db->getSummary(1, Exam), QByteArray("form 2"));
         QCOMPARE(m_db->getSummary(1, Later), QByteArray());
 
         m_db->writeViewsToDatabase(1, Exam, 4, "first picture");
         m_db->writeViewsToDatabase(1, Exam, 4, "second picture");
-        QCOMPARE(column("SELECT id FROM views"), QStringList{"1"});
+        QCOMPARE(f->column("SELECT id FROM views"), QStringList{"1"});
         QCOMPARE(m_db->getView(1, Exam, 4), QByteArray("second picture"));
         m_db->writeViewsToDatabase(1, Exam, 6, "other slot");
         m_db->writeViewsToDatabase(1, Later, 4, "other examination");
-        QCOMPARE(column("SELECT id FROM views ORDER BY id"), (QStringList{"1", "2", "3"}));
+        QCOMPARE(f->column("SELECT id FROM views ORDER BY id"), (QStringList{"1", "2", "3"}));
     }
 
     void notesRecord()
@@ -213,7 +178,7 @@ private slots:
         // A short record writes nothing.
         QVERIFY(!m_db->writeNotes(1, Later, notes("t").mid(1), {false, false}));
         QVERIFY(!m_db->writeNotes(1, Later, notes("t"), {false}));
-        QCOMPARE(column("SELECT count(*) FROM report"), QStringList{"1"});
+        QCOMPARE(f->column("SELECT count(*) FROM report"), QStringList{"1"});
     }
 
     void viewSlots()
@@ -234,15 +199,15 @@ private slots:
     void unreadableTablesGetNothingWritten()
     {
         QVERIFY(m_db->writeNotes(1, Exam, notes("t"), {false, false}));
-        exec("ALTER TABLE report RENAME TO reportAway");
+        f->exec("ALTER TABLE report RENAME TO reportAway");
         QVERIFY(!m_db->writeNotes(1, Later, notes("u"), {false, false}));
-        QCOMPARE(column("SELECT count(*) FROM reportAway"), QStringList{"1"});
-        exec("ALTER TABLE summary RENAME TO summaryAway");
+        QCOMPARE(f->column("SELECT count(*) FROM reportAway"), QStringList{"1"});
+        f->exec("ALTER TABLE summary RENAME TO summaryAway");
         QVERIFY(!m_db->writeSummary(1, Exam, "form"));
-        QCOMPARE(column("SELECT count(*) FROM summaryAway"), QStringList{"1"});
-        exec("ALTER TABLE views RENAME TO viewsAway");
+        QCOMPARE(f->column("SELECT count(*) FROM summaryAway"), QStringList{"1"});
+        f->exec("ALTER TABLE views RENAME TO viewsAway");
         m_db->writeViewsToDatabase(1, Exam, 2, "view");
-        QCOMPARE(column("SELECT count(*) FROM viewsAway"), QStringList{"0"});
+        QCOMPARE(f->column("SELECT count(*) FROM viewsAway"), QStringList{"0"});
     }
 
     void notesNeverTraced()

@@ -1,7 +1,7 @@
 #include "modules/dermatoscopy/report/DermoCapiCreateReport.h"
 
 #include "modules/capillaroscopy/report/CapiCreateReportSummaryTable.h"
-#include "tests/modules/dermatoscopy/support/ReportPdf.h"
+#include "tests/modules/dermatoscopy/support/ReportHelpers.h"
 #include "tests/support/FakeDesktopOpener.h"
 #include "tests/support/FakePrompts.h"
 #include "tests/support/SettingsSandbox.h"
@@ -24,15 +24,6 @@ QList<QStringList> summaryRows(const QString& r5)
     return rows;
 }
 
-// Values for the table's working labels; `notes` fills the last one.
-QStringList tableValues(int titles, const QString& notes)
-{
-    QStringList values{"Anna", "Berg", "7-03-1984", "01-02-2024 10.00"};
-    for (int i = 0; i < titles + titles % 2; ++i)
-        values << (i < titles ? QStringLiteral("extra %1").arg(i) : QString());
-    values << "anamnesis" << "hereditary" << "skin" << "previous" << "status" << "actions" << notes;
-    return values;
-}
 }
 
 class TestDermoCapiCreateReport : public QObject
@@ -64,44 +55,44 @@ private slots:
     {
         DermoCapiCreateReport report;
         QVERIFY(!report.isVisible());
-        report.writeAllToTable(tableValues(0, "notes"), {});
+        report.writeAllToTable(ReportHelpers::tableValues(0, "notes"), {});
         report.addTarnoviewImage(picture(), "a.jpg", QPoint(10, 10), 0, 0, QString());
         report.addTarnoviewImage(picture(), "b.jpg", QPoint(15, 150), 1000, 1, QString());
-        ReportPdf::save(report, *m_prompts, pdf());
-        QCOMPARE(ReportPdf::pageCount(pdf()), 4);
-        const QString summary = ReportPdf::pageText(pdf(), 2);
+        ReportHelpers::save(report, *m_prompts, pdf());
+        QCOMPARE(ReportHelpers::pageCount(pdf()), 4);
+        const QString summary = ReportHelpers::pageText(pdf(), 2);
         // pdftotext drops the "ti" ligature of the substitute font: "Summary" alone.
         QVERIFY2(summary.contains("Summary"), qPrintable(summary));
         for (const char* heading : {"Density", "Background", "Morphology", "R5", "L5"})
             QVERIFY(summary.contains(heading));
         QVERIFY(summary.contains("Anna - Berg - 2024-02-01 - 2"));
-        QVERIFY(ReportPdf::pageText(pdf(), 3).contains("A) a.jpg"));
-        QVERIFY(ReportPdf::pageText(pdf(), 4).contains("B) b.jpg"));
+        QVERIFY(ReportHelpers::pageText(pdf(), 3).contains("A) a.jpg"));
+        QVERIFY(ReportHelpers::pageText(pdf(), 4).contains("B) b.jpg"));
     }
 
     void blankReport()
     {
         DermoCapiCreateReport report;
-        ReportPdf::save(report, *m_prompts, pdf());
-        QCOMPARE(ReportPdf::pageCount(pdf()), 2);
-        QVERIFY(ReportPdf::pageText(pdf(), 2).contains("Morphology"));
+        ReportHelpers::save(report, *m_prompts, pdf());
+        QCOMPARE(ReportHelpers::pageCount(pdf()), 2);
+        QVERIFY(ReportHelpers::pageText(pdf(), 2).contains("Morphology"));
     }
 
     void summaryValues()
     {
         DermoCapiCreateReport report;
-        report.writeAllToTable(tableValues(0, "notes"), {});
+        report.writeAllToTable(ReportHelpers::tableValues(0, "notes"), {});
         report.writeToSummary(summaryRows("12"), "CSURI Index = 1.20\n Calculated on finger R3");
         report.writeToSummary(summaryRows("9"), "CSURI Index = 1.30");
         QCOMPARE(report.getCSURIText(), QStringLiteral("CSURI Index = 1.30"));
-        ReportPdf::save(report, *m_prompts, pdf());
-        QCOMPARE(ReportPdf::pageCount(pdf()), 2);
-        const QString summary = ReportPdf::pageText(pdf(), 2);
+        ReportHelpers::save(report, *m_prompts, pdf());
+        QCOMPARE(ReportHelpers::pageCount(pdf()), 2);
+        const QString summary = ReportHelpers::pageText(pdf(), 2);
         QVERIFY(summary.contains("# Capillaries / mm"));
         QVERIFY(summary.contains("9"));
         QVERIFY(!summary.contains("12"));
         for (int page = 1; page <= 2; ++page)
-            QVERIFY(!ReportPdf::pageText(pdf(), page).contains("CSURI"));
+            QVERIFY(!ReportHelpers::pageText(pdf(), page).contains("CSURI"));
     }
 
     void splitFirstPage()
@@ -111,12 +102,12 @@ private slots:
         for (int i = 0; i < 7; ++i)
             titles << QStringLiteral("Title %1").arg(i);
         report.writeAllToTable(
-            tableValues(7, QString("A long note about the mole on the left shoulder. ").repeated(40)), titles);
+            ReportHelpers::tableValues(7, QString("A long note about the mole on the left shoulder. ").repeated(40)), titles);
         report.addTarnoviewImage(picture(), "a.jpg", QPoint(10, 10), 0, 0, QString());
-        ReportPdf::save(report, *m_prompts, pdf());
+        ReportHelpers::save(report, *m_prompts, pdf());
         QCOMPARE(m_prompts->last("information")->title, QStringLiteral("First page"));
-        QCOMPARE(ReportPdf::pageCount(pdf()), 4);
-        const QString summary = ReportPdf::pageText(pdf(), 3);
+        QCOMPARE(ReportHelpers::pageCount(pdf()), 4);
+        const QString summary = ReportHelpers::pageText(pdf(), 3);
         QVERIFY(summary.contains("Density"));
         QVERIFY(summary.trimmed().endsWith("Anna - Berg - 2024-02-01 - 3"));
     }

@@ -4,7 +4,7 @@
 
 #include "framework/report/CreateReportImageView.h"
 #include "framework/report/CreateReportView.h"
-#include "tests/modules/dermatoscopy/support/ReportPdf.h"
+#include "tests/modules/dermatoscopy/support/ReportHelpers.h"
 #include "tests/support/FakeDesktopOpener.h"
 #include "tests/support/FakePrompts.h"
 #include "tests/support/SettingsSandbox.h"
@@ -30,15 +30,6 @@ QPoint mole(const QString& name)
     return QPoint(10 * n, 10 * n);
 }
 
-// Values for the table's working labels: the fixed ones, with `titles` titles inserted.
-QStringList tableValues(int titles, const QString& notes)
-{
-    QStringList values{"Anna", "Berg", "7-03-1984", "01-02-2024 10.00"};
-    for (int i = 0; i < titles + titles % 2; ++i)
-        values << (i < titles ? QStringLiteral("extra %1").arg(i) : QString());
-    values << "anamnesis" << "hereditary" << "skin" << "previous" << "status" << "actions" << notes;
-    return values;
-}
 }
 
 class TestDermoCreateReport : public QObject
@@ -102,7 +93,7 @@ private slots:
         QVERIFY(captions.contains("Signature of Physician"));
         report.writePrintedName("Dr. Lind");
         QCOMPARE(report.printedName(), QStringLiteral("Dr. Lind"));
-        report.writeAllToTable(tableValues(0, "notes"), {});
+        report.writeAllToTable(ReportHelpers::tableValues(0, "notes"), {});
         QCOMPARE(report.getFullNameModule(), QStringLiteral("Anna - Berg"));
     }
 
@@ -224,7 +215,7 @@ private slots:
         QStringList names;
         for (int i = 0; i < titles; ++i)
             names << QStringLiteral("Title %1").arg(i);
-        report.writeAllToTable(tableValues(titles, notes), names);
+        report.writeAllToTable(ReportHelpers::tableValues(titles, notes), names);
         report.writePrintedName("Dr. Lind");
         report.addTarnoviewImage(picture(1600, 1200), "a.jpg", QPoint(100, 100), 0, 1, "results");
         report.addTarnoviewImage(picture(1600, 1200), "b.jpg", QPoint(300, 100), 0, 0, QString());
@@ -232,19 +223,19 @@ private slots:
 
         // At the print zoom while the PDF is made, back at the window's zoom afterwards.
         QSize nameBox, signatureBox;
-        ReportPdf::save(report, *m_prompts, pdfPath(), [&] {
+        ReportHelpers::save(report, *m_prompts, pdfPath(), [&] {
             nameBox = report.nameBox()->size();
             signatureBox = report.signatureBox()->size();
         });
         QCOMPARE(nameBox, QSize(703, 175));
         QCOMPARE(signatureBox, QSize(703, 175));
         QCOMPARE(m_prompts->count("information"), split ? 1 : 0);
-        QCOMPARE(ReportPdf::pageCount(pdfPath()), pages);
+        QCOMPARE(ReportHelpers::pageCount(pdfPath()), pages);
         // The page itself is printed as a picture; the footers and picture pages as text.
         for (int page = 2; page <= pages; ++page)
-            QVERIFY(ReportPdf::pageText(pdfPath(), page).contains(QStringLiteral("Anna - Berg - 2024-02-01 - %1").arg(page)));
-        QVERIFY(ReportPdf::pageText(pdfPath(), pages - 2).contains("A) a.jpg"));
-        QVERIFY(ReportPdf::pageText(pdfPath(), pages - 1).contains("B) b.jpg"));
+            QVERIFY(ReportHelpers::pageText(pdfPath(), page).contains(QStringLiteral("Anna - Berg - 2024-02-01 - %1").arg(page)));
+        QVERIFY(ReportHelpers::pageText(pdfPath(), pages - 2).contains("A) a.jpg"));
+        QVERIFY(ReportHelpers::pageText(pdfPath(), pages - 1).contains("B) b.jpg"));
         // Back at the window's zoom.
         QCOMPARE(report.nameBox()->size(), QSize(200, 50));
     }

@@ -61,6 +61,17 @@ int DermoFixture::number(const QString& sql)
     return q.exec(sql) && q.next() ? q.value(0).toInt() : -1;
 }
 
+QStringList DermoFixture::column(const QString& sql)
+{
+    QSqlQuery q(connection());
+    if (!q.exec(sql))
+        return {QStringLiteral("<error>")};
+    QStringList values;
+    while (q.next())
+        values << q.value(0).toString();
+    return values;
+}
+
 QByteArray DermoFixture::jpeg(int width, int height, const QColor& colour)
 {
     QImage image(width, height, QImage::Format_RGB32);

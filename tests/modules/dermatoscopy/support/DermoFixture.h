@@ -36,6 +36,8 @@ public:
     void exec(const QString& sql);
     // The first column of the first row, or -1.
     int number(const QString& sql);
+    // The first column of every row; "<error>" when the statement fails.
+    QStringList column(const QString& sql);
     // A JPEG picture of one colour.
     static QByteArray jpeg(int width, int height, const QColor& colour = Qt::red);
 

@@ -1,13 +1,14 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
 class CreateReport;
 class FakePrompts;
 
-// PDFs of the report tests, read with poppler-utils.
-namespace ReportPdf {
+// The report tests' helpers: PDFs saved and read back with poppler-utils, table values.
+namespace ReportHelpers {
 // "Save Report" answered with the path, then the PDF rendered at once; `atPrintZoom` runs
 // in between, with the page at the print zoom.
 void save(CreateReport& report, FakePrompts& prompts, const QString& path,
@@ -15,4 +16,7 @@ void save(CreateReport& report, FakePrompts& prompts, const QString& path,
 int pageCount(const QString& pdf);
 // The text of one page (1 is the first).
 QString pageText(const QString& pdf, int page);
+// Values for the body-map report table's working labels with `titles` additional titles
+// ("Anna", "Berg", ...); `notes` fills the last cell.
+QStringList tableValues(int titles, const QString& notes);
 }

@@ -1,4 +1,4 @@
-#include "tests/modules/dermatoscopy/support/ReportPdf.h"
+#include "tests/modules/dermatoscopy/support/ReportHelpers.h"
 
 #include "framework/report/CreateReport.h"
 #include "tests/support/FakePrompts.h"
@@ -18,7 +18,7 @@ QString run(const QString& program, const QStringList& args)
 }
 }
 
-namespace ReportPdf {
+namespace ReportHelpers {
 
 void save(CreateReport& report, FakePrompts& prompts, const QString& path, const std::function<void()>& atPrintZoom)
 {
@@ -42,6 +42,15 @@ int pageCount(const QString& pdf)
 QString pageText(const QString& pdf, int page)
 {
     return run(QStringLiteral("pdftotext"), {"-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
+}
+
+QStringList tableValues(int titles, const QString& notes)
+{
+    QStringList values{"Anna", "Berg", "7-03-1984", "01-02-2024 10.00"};
+    for (int i = 0; i < titles + titles % 2; ++i)
+        values << (i < titles ? QStringLiteral("extra %1").arg(i) : QString());
+    values << "anamnesis" << "hereditary" << "skin" << "previous" << "status" << "actions" << notes;
+    return values;
 }
 
 }

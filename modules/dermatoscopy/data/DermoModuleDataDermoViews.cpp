@@ -1,0 +1,163 @@
+// The view pictures of an examination on DermoModuleDataDermo: loading a slot, storing a
+// received, dropped or imported picture, turning a photo view with its moles, writing a
+// mole's flag, and storing a captured file so that its mole's flag stays right.
+#include "modules/dermatoscopy/data/DermoModuleDataDermo.h"
+
+#include <QImage>
+#include <QPointF>
+#include <QTransform>
+
+#include "framework/ui/Trace.h"
+#include "modules/dermatoscopy/database/DermoDatabase.h"
+#include "modules/dermatoscopy/views/ViewPictures.h"
+
+namespace {
+constexpr int kHandView = 1000;
+
+bool isFollowUp(int flag)
+{
+    return flag == 1 || flag == 4;
+}
+}
+
+QString DermoModuleDataDermo::newPictureName() const
+{
+    return ViewPictures::pictureName(clock());
+}
+
+QPixmap DermoModuleDataDermo::loadView(int slot)
+{
+    CV_TRACE() << slot;
+    currentViewId = slot;
+    if (slot == 0 || slot == 1)
+        return getBodyMap(getBodyMapPictures().value(slot, -1));
+    QPixmap view;
+    if (hasDatabase("loadView"))
+        view.loadFromData(dermoDatabase->getView(caseId, currentExamination, slot));
+    return view;
+}
+
+QPixmap DermoModuleDataDermo::writeView(int slot, QString path)
+{
+    if (!hasDatabase("writeView") || refusedWhenSigned("writeView"))
+        return QPixmap();
+    const QImage received(path);
+    if (received.isNull()) {
+        CV_TRACE() << slot << "not a picture";
+        return QPixmap();
+    }
+    const QImage stored = ViewPictures::scaledForView(received);
+    const QByteArray data = ViewPictures::jpeg(stored, 100);
+    CV_TRACE() << slot << received.size() << stored.size();
+    dermoDatabase->writeViewsToDatabase(caseId, currentExamination, slot, data);
+    writeImage(slot, newPictureName(), data);
+    return QPixmap::fromImage(stored);
+}
+
+bool DermoModuleDataDermo::writeImage(int slot, QString name, QByteArray data)
+{
+    if (data.isEmpty() || !hasDatabase("writeImage") || refusedWhenSigned("writeImage"))
+        return false;
+    CV_TRACE() << slot << data.size();
+    return dermoDatabase->writeImagesToDatabase(caseId, currentExamination, slot, name, data);
+}
+
+bool DermoModuleDataDermo::insertExternalImage(QString name, QByteArray data)
+{
+    return writeImage(currentViewId, name, data);
+}
+
+bool DermoModuleDataDermo::dropImage(int slot, QByteArray data)
+{
+    if (data.isEmpty() || !hasDatabase("dropImage") || refusedWhenSigned("dropImage"))
+        return false;
+    CV_TRACE() << slot << data.size();
+    dermoDatabase->writeViewsToDatabase(caseId, currentExamination, slot, data);
+    return true;
+}
+
+void DermoModuleDataDermo::writeFlag(int flag)
+{
+    if (!hasDatabase("writeFlag") || refusedWhenSigned("writeFlag"))
+        return;
+    CV_TRACE() << currentViewId << flagMenuPoint << flag;
+    dermoDatabase->writeFlags(caseId, currentExamination, currentViewId, flagMenuPoint.x(), flagMenuPoint.y(), flag);
+}
+
+QPixmap DermoModuleDataDermo::rotateCurrentView()
+{
+    if (!hasDatabase("rotateCurrentView") || refusedWhenSigned("rotateCurrentView"))
+        return QPixmap();
+    const int view = currentViewId;
+    QList<int> flags;
+    const QList<QPoint> moles = dermoDatabase->getFlags(caseId, currentExamination, view, &flags);
+    // Earlier examinations refer to followed-up moles by their positions.
+    if (std::any_of(flags.cbegin(), flags.cend(), isFollowUp) || view == 0 || view == 1)
+        return QPixmap();
+    const QImage picture = QImage::fromData(dermoDatabase->getView(caseId, currentExamination, view));
+    if (picture.isNull()) {
+        CV_TRACE() << view << "view is no picture";
+        return QPixmap();
+    }
+    const int width = picture.width();
+    const QImage turned = picture.transformed(QTransform().rotate(-90), Qt::FastTransformation);
+    QStringList names;
+    QList<QPointF> positions;
+    dermoDatabase->getFilesXY(caseId, currentExamination, view, &names, &positions);
+    // All or nothing: a turned view with unturned moles would misplace every mole.
+    const bool turnedAll = dermoDatabase->inTransaction([&] {
+        dermoDatabase->writeViewsToDatabase(caseId, currentExamination, view, ViewPictures::jpeg(turned, 100));
+        for (int i = 0; i < names.size() && i < positions.size(); ++i) {
+            const QPoint to(int(positions.at(i).y()), int(width - positions.at(i).x()));
+            if (!dermoDatabase->changeFilesXY(caseId, currentExamination, view, to.x(), to.y(), names.at(i)))
+                return false;
+        }
+        for (const QPoint& mole : moles) {
+            const QPoint to = ViewPictures::rotatedLeft(mole, width);
+            if (!dermoDatabase->changeFlagsXY(caseId, currentExamination, view, to.x(), to.y(), mole.x(), mole.y()))
+                return false;
+        }
+        return true;
+    });
+    if (!turnedAll) {
+        CV_TRACE() << view << "not turned";
+        return QPixmap();
+    }
+    CV_TRACE() << view << names.size() << "files" << moles.size() << "moles";
+    return QPixmap::fromImage(turned);
+}
+
+int DermoModuleDataDermo::writeFile(QString fileName, QByteArray data)
+{
+    const int result = DermoModuleData::writeFile(fileName, data);
+    if (result != 3 || !hasDatabase("writeFile"))
+        return result;
+    // A carried follow-up (4) becomes an ordinary one (1) with its first new file.
+    const int flag = getFlagForExamAndXY(currentExamination, currentX, currentY);
+    if (currentViewId == kHandView)
+        useFingerTolerance();
+    dermoDatabase->writeFlags(caseId, currentExamination, currentViewId, currentX, currentY, isFollowUp(flag) ? 1 : 0);
+    return result;
+}
+
+void DermoModuleDataDermo::setCurrentViewField(int tolerance)
+{
+    if (dermoDatabase)
+        dermoDatabase->moleTolerance = tolerance;
+}
+
+void DermoModuleDataDermo::setCurrentPoint(int x, int y)
+{
+    currentX = x;
+    currentY = y;
+}
+
+void DermoModuleDataDermo::setHoverPoint(int x, int y)
+{
+    hoverPoint = QPoint(x, y);
+}
+
+void DermoModuleDataDermo::setRotation(int x, int y)
+{
+    flagMenuPoint = QPoint(x, y);
+}
