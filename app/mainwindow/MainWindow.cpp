@@ -9,6 +9,7 @@
 #include "app/ModuleType.h"
 #include "capture/adjustment/AdjustmentVideo.h"
 #include "capture/controller/TrackController.h"
+#include "capture/devices/CameraProperties.h"
 #include "capture/live/VideoScene.h"
 #include "capture/live/VideoView.h"
 #include "framework/cases/DatabaseDockWidget.h"
@@ -263,6 +264,7 @@ void MainWindow::buildDocks()
 MainWindow::~MainWindow()
 {
     CV_TRACE();
+    delete cameraProperties;
     // Capture first: frames reach the live view on the capture side's thread until the
     // controller, and with it the capture thread, is gone.
     if (trackController) {

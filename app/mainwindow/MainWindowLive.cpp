@@ -1,6 +1,7 @@
 #include "app/mainwindow/MainWindow.h"
 
 #include "app/compare/CompareLiveWindow.h"
+#include "app/devices/CaptureDevices.h"
 #include "app/magnification/MagnificationPresets.h"
 #include "app/mainwindow/Label.h"
 #include "app/mainwindow/MainScrollArea.h"
@@ -16,29 +17,12 @@
 #include "framework/ui/Trace.h"
 #include "imaging/scene/GraphicsView.h"
 #include "imaging/scene/MeasurementsScene.h"
-#include "platform/videoinput/VideoInputKit.h"
 
 #include "ui_mainwindow.h"
 
 #include <QActionGroup>
 #include <QFileSystemWatcher>
 #include <QTableWidget>
-
-namespace {
-QString kitDeviceName(int index)
-{
-    VideoInputKit::listDevices();
-    const char* name = VideoInputKit::getDeviceName(index);
-    return name ? QString::fromLocal8Bit(name) : QString();
-}
-
-// Devices whose capture size the resolution dialog sets.
-bool resolutionCapable(const QString& name)
-{
-    return name == QLatin1String("Telvaro 2.0MP Camera") || name == QLatin1String("5MP Camera")
-        || name == QLatin1String("Telvaro 5MP Cam");
-}
-}
 
 void MainWindow::updateVideoView(QImage* image)
 {
@@ -110,7 +94,7 @@ void MainWindow::playVideo()
         setMag(magnifications.at(measureData.magIndex));
     }
 
-    const QString name = kitDeviceName(deviceIndex);
+    const QString name = CaptureDevices::nameAt(deviceIndex);
     {
         const AppSettings settings;
         const QString stored = settings.value(QStringLiteral("Device/Device Name")).toString();
@@ -133,12 +117,12 @@ void MainWindow::playVideo()
         // A device that gives no size stays unconnected, and is taken as new next time.
         initCameraView(width, height);
         deviceName = name;
-        ui->actionCamera_Pin->setEnabled(resolutionCapable(name));
+        ui->actionCamera_Pin->setEnabled(CaptureDevices::hasResolutionDialog(name));
     }
     ui->actionPlay->setText(tr("Freeze Live Image"));
     ui->actionPlay->setToolTip(tr("Freeze Live Image [Space]"));
     ui->actionPlay->setIcon(QIcon(QStringLiteral(":/Corvane/images/file/Pause_green copy.png")));
-    ui->actionCamera_Pin->setEnabled(resolutionCapable(deviceName));
+    ui->actionCamera_Pin->setEnabled(CaptureDevices::hasResolutionDialog(deviceName));
     if (deviceName != QLatin1String("DFG/USB2pro"))
         ui->actionCamera_Properties->setEnabled(true);
     ui->actionAdjustment->setEnabled(true);
@@ -216,11 +200,11 @@ void MainWindow::restartCamera()
     defaultCalibrationWidth = width;
     playVideo();
     zoomFit();
-    ui->actionCamera_Pin->setEnabled(resolutionCapable(deviceName));
+    ui->actionCamera_Pin->setEnabled(CaptureDevices::hasResolutionDialog(deviceName));
     trackController->applyModuleVideoSettings(moduleGroup);
     if (cameraFolderWatcher) {
         disconnect(cameraFolderWatcher, &QFileSystemWatcher::directoryChanged, this, &MainWindow::deleteMarlowFile);
-        if (kitDeviceName(deviceIndex) == QLatin1String("Telvaro 2.0MP Camera"))
+        if (CaptureDevices::nameAt(deviceIndex) == QLatin1String("Telvaro 2.0MP Camera"))
             connect(cameraFolderWatcher, &QFileSystemWatcher::directoryChanged, this, &MainWindow::deleteMarlowFile);
     }
 }

@@ -35,27 +35,7 @@ void MainWindow::dermoGrid()
     CV_TRACE();
 }
 
-void MainWindow::videoProperties()
-{
-    CV_TRACE();
-}
-
-void MainWindow::videoPin()
-{
-    CV_TRACE();
-}
-
 void MainWindow::openRecord()
-{
-    CV_TRACE();
-}
-
-void MainWindow::selectDevice()
-{
-    CV_TRACE();
-}
-
-void MainWindow::automaticallyDetectDevice()
 {
     CV_TRACE();
 }
@@ -76,11 +56,6 @@ void MainWindow::tableFunc(bool show)
 }
 
 void MainWindow::browseToWeb(QString link)
-{
-    CV_TRACE();
-}
-
-void MainWindow::rightClickCamera(QMouseEvent* event)
 {
     CV_TRACE();
 }

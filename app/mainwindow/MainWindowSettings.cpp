@@ -2,6 +2,7 @@
 
 #include "app/compare/CompareLiveWindow.h"
 #include "app/compare/CompareWindow.h"
+#include "app/devices/CaptureDevices.h"
 #include "app/fonts/CustomizeFont.h"
 #include "app/magnification/MagnificationPresets.h"
 #include "app/magnification/MagnificationStore.h"
@@ -15,7 +16,6 @@
 #include "framework/settings/VisibleIconsDialog.h"
 #include "framework/ui/Trace.h"
 #include "imaging/scene/GraphicsScene.h"
-#include "platform/videoinput/VideoInputKit.h"
 
 #include "ui_aboutForm.h"
 #include "ui_categoryForm.h"
@@ -37,14 +37,6 @@
 namespace {
 const char* const ColumnKeys[] = { "MainWindow/columnTool", "MainWindow/columnQuant", "MainWindow/columnValue",
     "MainWindow/columnUnit" };
-
-// The capture kit's name of a device; the list is enumerated anew, as every device step does.
-QString deviceNameAt(int index)
-{
-    VideoInputKit::listDevices();
-    const char* name = VideoInputKit::getDeviceName(index);
-    return name ? QString::fromLocal8Bit(name) : QString();
-}
 
 // Reads a key, writing its default back when it is missing.
 QVariant valueOrWriteBack(AppSettings& settings, const QString& key, const QVariant& fallback)
@@ -253,7 +245,7 @@ bool MainWindow::AppInit()
     }
     instructionsLabel->setText(tr("Instructions"));
     imageModeLabel->setText(tr("Image mode"));
-    cameraLabel->setText(deviceNameAt(deviceIndex));
+    cameraLabel->setText(CaptureDevices::nameAt(deviceIndex));
     measurementLabel->setText(tr("Measurement information"));
     magnificationLabel->setText(tr("Magnification"));
     zoomLabel->setText(tr("Digital Zoom"));
@@ -309,7 +301,7 @@ bool MainWindow::AppInit()
 
     automaticallyDetectDevice();
 
-    const QString name = deviceNameAt(deviceIndex);
+    const QString name = CaptureDevices::nameAt(deviceIndex);
     CV_TRACE() << "sedDefCali called" << name;
     if (name == QLatin1String("Telvaro 5MP Cam") || name == QLatin1String("5MP Camera")) {
         defaultCalibrationWidth = 2000;

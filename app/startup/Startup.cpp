@@ -3,6 +3,7 @@
 #include "app/startup/MainWindowStartup.h"
 #include "app/startup/ProcessLauncher.h"
 #include "app/startup/SplashScreen.h"
+#include "capture/categories/ProductCategories.h"
 #include "framework/settings/AppSettings.h"
 #include "framework/settings/Common.h"
 #include "framework/ui/Prompts.h"
@@ -59,6 +60,8 @@ int Startup::run()
     if (!chooseLanguage(language))
         return 0;
     m_translations.install(language);
+    // Reports and the results-file parser recognise the same device names as the detection.
+    ProductCategories::installReportProvider();
 
     std::unique_ptr<SplashScreen> ownSplash;
     SplashSink* splash = m_seams.splash;

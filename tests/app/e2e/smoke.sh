@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # End-to-end smoke run: the built program under Xvfb, driven from outside as a user
-# would (xdotool, a window manager's close message). Usage: smoke.sh PROGRAM WMCLOSE OUTDIR
+# would (xdotool: keys, clicks, the File menu's Exit). Usage: smoke.sh PROGRAM OUTDIR
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-program=$1 wmclose=$2 out=$3
+program=$1 out=$2
 
 if [ -z "${CORVANE_SMOKE_INNER:-}" ]; then
   export CORVANE_SMOKE_INNER=1
@@ -18,7 +18,8 @@ trap 'rm -rf "$tmp"' EXIT
 corvane_sandbox "$tmp"
 export QT_QPA_PLATFORM=xcb
 export CORVANE_SIM_DEVICES="Telvaro 2.0MP Camera;Generic Webcam"
-export VANTACAM_SIMULATOR="devices=0;waits=0;scene=card"
+# bars: the centre of the cropped live picture is not one colour
+export VANTACAM_SIMULATOR="devices=0;waits=0;scene=bars"
 unset CORVANE_PORTABLE_DEVICE CORVANE_SIM_SERIAL
 
 # A destination folder with three pictures, chosen in the tree at start-up.
@@ -37,24 +38,40 @@ kill -0 "$pid" 2>/dev/null || fail "the program ended by itself"
 xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
 xdotool mousemove --window "$window" 300 300 click 1
 xdotool key --window "$window" Escape
-sleep 0.5
+# freeze and resume the live picture, then F2
+xdotool key --window "$window" space
+sleep 0.3
+xdotool key --window "$window" space
+xdotool key --window "$window" F2
+sleep 1
 
 shot="$out/smoke-screen.png"
 import -window root "$shot" || fail "no screenshot"
 colours=$(identify -format %k "$shot")
 [ "$colours" -gt 1 ] || fail "the screen is blank ($colours colour)"
 echo "screenshot: $shot ($colours colours)"
+# The live view in the middle of the window shows the camera's picture.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+live=$(convert "$shot" -crop "$((WIDTH / 4))x$((HEIGHT / 4))+$((X + WIDTH * 3 / 8))+$((Y + HEIGHT * 3 / 8))" +repage \
+  -format %k info:)
+[ "$live" -gt 1 ] || fail "the live view is one colour"
 
 others=$(other_windows "$window")
 [ -z "$others" ] || fail "another window is shown: $others"
 
-"$wmclose" "$window" || fail "could not send the close message"
-wait_exit "$pid" 30000 || fail "the program did not end within 30 s of the close"
+# Close as a user does: "File", then Up to its last entry, "Exit Corvane", and Return.
+xdotool mousemove --window "$window" 20 10 click 1
+sleep 0.5
+xdotool key Up Return
+wait_exit "$pid" 30000 || fail "the program did not end within 30 s of Exit"
 [ "$exit_code" -eq 0 ] || fail "exit code $exit_code"
 [ ! -e "$XDG_RUNTIME_DIR/Corvane_IS_RUNNING.lock" ] || fail "the single-instance lock is left behind"
 ini="$XDG_CONFIG_HOME/Telvaro/Corvane.ini"
 grep -q '^geometry=' "$ini" || fail "the settings lack MainWindow/geometry after the close"
 grep -qx "folder=$pictures/" "$ini" || fail "MainWindow/folder is not the chosen folder after the close"
 grep -qx 'Item%20Thickness=2.5' "$ini" || fail "the first-start defaults were not written"
+grep -qx 'Device%20Name=Telvaro 2.0MP Camera' "$ini" || fail "Device/Device Name is not the detected camera"
+awk '/^\[/{g=$0} g=="[Capillaroscopy]" && $0=="initiated=true"{f=1} END{exit !f}' "$ini" \
+  || fail "the detected category is not marked initiated"
 echo "closed with exit code 0"
 

@@ -40,6 +40,7 @@ private:
         window->readSettings();
         window->AppInit();
         window->generateTree();
+        prompts->asked.clear();   // the start's no-hardware message
     }
 
     void select(const QString& relative) { window->setTreePath(at(relative)); }

@@ -241,7 +241,8 @@ private slots:
         QList<QWidget*> ordered = expected;
         std::sort(ordered.begin(), ordered.end(), [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
         QCOMPARE(ordered, expected);
-        QCOMPARE(window->instructionsLabel->text(), QStringLiteral("Instructions"));
+        // the start's live video chose the Select tool
+        QCOMPARE(window->instructionsLabel->text(), QStringLiteral("Select an item by left mouse button."));
         QCOMPARE(window->progressBar->maximumHeight(), 15);
         const QList<QAction*> tools = window->toolGroup->actions();
         QCOMPARE(tools.size(), 15);
@@ -313,11 +314,12 @@ private slots:
 
     void deviceKeysStayWithoutAController()
     {
+        auto window = started();
+        window->killCamera();
+        QVERIFY(!window->trackController);
         store("Device/Device Name", "Telvaro 2.0MP Camera");
         store("Device/Frame_Width", 1280);
         store("Device/Frame_Height", 960);
-        auto window = started();
-        QVERIFY(!window->trackController);
         window->deviceName = "Other";
         window->saveProgState();
         AppSettings settings;

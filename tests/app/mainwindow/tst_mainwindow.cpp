@@ -123,10 +123,17 @@ private slots:
             a->toggle();
         } else {
             a->setEnabled(true);
+            if (a->isChecked() && a->actionGroup()) {
+                // Live video checked Select: another tool takes the check first.
+                window->ui->actionPanning->setChecked(true);
+            }
             trace->clear();
             a->trigger();
         }
-        const QStringList entered = trace->windowMethods();
+        QStringList entered = trace->windowMethods();
+        // Live video checked Select: a tool of the exclusive group unchecks it first.
+        if (!slot.startsWith("changeCursor") && !entered.isEmpty() && entered.first() == "MainWindow::changeCursor")
+            entered.removeFirst();
         if (slot.isEmpty()) {
             QVERIFY2(entered.isEmpty(), qPrintable(entered.join(',')));
         } else {

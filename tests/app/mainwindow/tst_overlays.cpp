@@ -37,6 +37,7 @@ private:
         window = std::make_unique<MainWindow>();
         window->readSettings();
         window->AppInit();
+        prompts->asked.clear();   // the start's no-hardware message
         QImage picture(1600, 1200, QImage::Format_RGB32);
         picture.fill(Qt::gray);
         window->changeLabel(picture);
