@@ -25,7 +25,8 @@
 #include "platform/portabledevice/PortableEventSinks.h"
 #include "platform/portabledevice/PortableObjectStream.h"
 
-Q_LOGGING_CATEGORY(lcFolderDevice, "corvane.trace")
+// The program's method-entry trace category, off unless enabled.
+Q_LOGGING_CATEGORY(lcFolderDevice, "corvane.trace", QtWarningMsg)
 
 namespace {
 constexpr quint32 kOptimalBufferSize = 256 * 1024;

@@ -1,0 +1,847 @@
+#include "modules/dermatoscopy/module/DermoModuleBase.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QPixmap>
+
+#include "framework/files/FileKinds.h"
+#include "framework/module/PicFolderModule.h"
+#include "framework/settings/Common.h"
+#include "framework/ui/MessageDialog.h"
+#include "framework/ui/Prompts.h"
+#include "framework/ui/Trace.h"
+#include "modules/capillaroscopy/history/DermoHistory.h"
+#include "modules/dermatoscopy/bodymap/DermoView.h"
+#include "modules/dermatoscopy/data/DermoModuleDataDermo.h"
+#include "modules/dermatoscopy/device/Camera.h"
+#include "modules/dermatoscopy/module/MoleDeleteMenu.h"
+#include "modules/dermatoscopy/module/ReportTable.h"
+#include "modules/dermatoscopy/report/DermoCapiCreateReport.h"
+#include "modules/dermatoscopy/views/ViewPictures.h"
+#include "modules/dermatoscopy/window/DermoIconView.h"
+#include "modules/dermatoscopy/window/DermoModuleGUI.h"
+
+namespace {
+const QString kHandPicture = QStringLiteral(":/Corvane/images/capillaroscopy/Hand_320x230 pixles_1.jpg");
+constexpr int kHandView = 1000;
+constexpr int kHoverLimit = 25;
+
+bool isPhotoView(int slot)
+{
+    return slot >= 2 && slot < 12;
+}
+
+// A stored text, read up to its first NUL.
+QString storedText(QByteArray data)
+{
+    const int zero = data.indexOf('\0');
+    if (zero >= 0)
+        data.truncate(zero);
+    return QString::fromUtf8(data);
+}
+
+QString fileNameOf(const QString& path)
+{
+    return QFileInfo(path).fileName();
+}
+
+// Restores the cursor on every way out.
+struct WaitCursor
+{
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+}
+
+DermoModuleBase::DermoModuleBase(QWidget* guiParent, PatientDatabase* database, QString tempFolder)
+    : tempFolder(tempFolder)
+{
+    CV_TRACE();
+    report = new DermoCapiCreateReport;
+    report->setWindowFlags(Qt::WindowStaysOnTopHint);
+    moduleData = new DermoModuleDataDermo(database, tempFolder);
+    setModuleDataBase(moduleData);
+    dermoGUI = new DermoModuleGUI(guiParent, tempFolder);
+    setModuleGUI(dermoGUI);
+
+    connect(dermoGUI, &DermoModuleGUI::followupMenu, this, &DermoModuleBase::followupMenu);
+    connect(dermoGUI, &DermoModuleGUI::deleteExaminationFunc, this, &DermoModuleBase::deleteExaminationFunc);
+    connect(dermoGUI, &DermoModuleGUI::rightClickScene, this, &DermoModuleBase::rightClickScene);
+    connect(dermoGUI, &DermoModuleGUI::mouseHoverEvent, this, &DermoModuleBase::mouseHoverEvent);
+    connect(dermoGUI, &DermoModuleGUI::showVideoR, this, &DermoModuleBase::openRecord);
+    connect(dermoGUI, &DermoModuleGUI::openImageSlot, this, &DermoModuleBase::openImageSlot);
+    connect(dermoGUI, &ModuleBaseGUI::createReportTriggered, this, &DermoModuleBase::createReportTriggered);
+    connect(dermoGUI, &ModuleBaseGUI::exportCaseTriggered, this, &DermoModuleBase::exportCaseTriggered);
+    connect(dermoGUI, &ModuleBaseGUI::newExaminationTriggered, this, &DermoModuleBase::newExaminationTriggered);
+    connectSelector(true);
+    connect(dermoGUI, &ModuleBaseGUI::saveAudioFile, this, &DermoModuleBase::saveFile);
+    connect(dermoGUI, &DermoModuleGUI::insertExternalImages, this, &DermoModuleBase::insertExternalImages);
+    connect(dermoGUI, &DermoModuleGUI::chooseCamera, this, &DermoModuleBase::chooseCamera);
+    connect(dermoGUI, &DermoModuleGUI::imageIconClicked, this, &DermoModuleBase::imageIconClicked);
+    connect(dermoGUI, &DermoModuleGUI::imageDroped, this, &DermoModuleBase::imageDroped);
+    connect(dermoGUI, &DermoModuleGUI::rightClickIconView, this, &DermoModuleBase::rightClickIconView);
+    connect(dermoGUI, &DermoModuleGUI::setMoleFolder, this, &DermoModuleBase::setMoleFolder);
+    connect(dermoGUI, &DermoModuleGUI::rectangleZoomComplete, this, &DermoModuleBase::getFlags);
+    connect(dermoGUI, &DermoModuleGUI::gridFunc, this, &DermoModuleBase::gridFunc);
+    connect(dermoGUI, &DermoModuleGUI::rotateLeftFunc, this, &DermoModuleBase::rotateLeftFunc);
+    connect(dermoGUI, &DermoModuleGUI::deleteSelectedview, this, &DermoModuleBase::deleteSelectedview);
+    connect(this, &Module::imageSelected, this, &DermoModuleBase::imageSelected);
+    connect(this, &Module::txtFileSelected, this, &DermoModuleBase::selectedPointWithFileName);
+
+    type = 1;
+
+    // Without a private folder nothing may be received; the tab works without a device.
+    if (tempFolder.isEmpty()) {
+        CV_TRACE() << "no camera without a private folder";
+        return;
+    }
+    camera = new Camera(tempFolder);
+    connect(camera, &Camera::imageReceived, this, &DermoModuleBase::imageReceived, Qt::QueuedConnection);
+    connect(camera, &Camera::deviceConnected, this, &DermoModuleBase::deviceConnected, Qt::QueuedConnection);
+    connect(camera, &Camera::deviceDisconnected, this, &DermoModuleBase::deviceDisconnected, Qt::QueuedConnection);
+    camera->start(QThread::InheritPriority);
+}
+
+DermoModuleBase::~DermoModuleBase()
+{
+    CV_TRACE();
+    delete report;
+    delete moduleData;
+    delete dermoGUI;
+    delete camera;
+}
+
+void DermoModuleBase::connectSelector(bool connected)
+{
+    if (connected)
+        connect(dermoGUI, &ModuleBaseGUI::selectedExaminationIndex, this, &DermoModuleBase::selectedExaminationIndex,
+            Qt::UniqueConnection);
+    else
+        disconnect(dermoGUI, &ModuleBaseGUI::selectedExaminationIndex, this,
+            &DermoModuleBase::selectedExaminationIndex);
+}
+
+void DermoModuleBase::applySnapTolerance()
+{
+    moduleData->setSnapTolerance(qMax(0, dermoGUI->dermoView->getCircleSize() - 1));
+}
+
+void DermoModuleBase::showSignedBox(const QString& text)
+{
+    Prompts::instance().information(nullptr, QString(), text, QMessageBox::Ok);
+}
+
+void DermoModuleBase::runMenu(QMenu* menu, QPointF globalPos)
+{
+    // A real popup triggers the chosen action itself; a scripted answer does not.
+    bool triggered = false;
+    const QMetaObject::Connection watch = connect(menu, &QMenu::triggered, this, [&triggered] { triggered = true; });
+    QList<QMetaObject::Connection> submenuWatches;
+    for (QAction* action : menu->actions()) {
+        if (action->menu())
+            submenuWatches.append(
+                connect(action->menu(), &QMenu::triggered, this, [&triggered] { triggered = true; }));
+    }
+    QAction* chosen = Prompts::instance().execMenu(menu, globalPos.toPoint());
+    disconnect(watch);
+    for (const auto& submenuWatch : qAsConst(submenuWatches))
+        disconnect(submenuWatch);
+    if (chosen && !chosen->menu() && !triggered)
+        chosen->trigger();
+}
+
+// ---- the module interface
+
+QString DermoModuleBase::getName()
+{
+    return moduleData->getName();
+}
+
+QString DermoModuleBase::getHelpFileName()
+{
+    return QStringLiteral("CorvaneDermatoscopyHelp.chm");
+}
+
+void DermoModuleBase::cleanFiles()
+{
+    moduleData->cleanFiles();
+}
+
+bool DermoModuleBase::isExaminationSigned()
+{
+    return moduleData->isSigned();
+}
+
+QMenu* DermoModuleBase::getFileMenu() const
+{
+    return dermoGUI->fileMenu;
+}
+
+void DermoModuleBase::setImportActionsEnabled(bool on)
+{
+    dermoGUI->chooseCameraAction->setEnabled(on);
+    dermoGUI->importPicturesAction->setEnabled(on && !moduleData->isSigned());
+}
+
+void DermoModuleBase::setGridChecked(bool on)
+{
+    dermoGUI->gridAction->setChecked(on);
+}
+
+void DermoModuleBase::refreshBodyPicture()
+{
+    const int view = moduleData->getCurrentView();
+    if (view == 0 || view == 1)
+        imageIconClicked(view);
+}
+
+// ---- case and examinations
+
+void DermoModuleBase::openCase(int caseId)
+{
+    CV_TRACE() << caseId;
+    moduleData->openCase(caseId);
+    dermoGUI->label1->setText(moduleData->getFirstName() + QLatin1Char(' ') + moduleData->getLastName());
+    dermoGUI->label2->setText(moduleData->getCurrentIdNumber());
+    connectSelector(false);
+    dermoGUI->examinationBox->clear();
+    dermoGUI->examinationBox->addItems(moduleData->getExaminations());
+    connectSelector(true);
+    applySnapTolerance();
+    selectedExaminationIndex(0);
+}
+
+void DermoModuleBase::selectedExaminationIndex(int index)
+{
+    CV_TRACE() << "index:" << index;
+    QComboBox* selector = dermoGUI->examinationBox;
+    const QString date = selector->itemText(index);
+    moduleData->openExamination(date);
+    const bool editable = date == selector->itemText(0) && !moduleData->isSigned();
+    dermoGUI->moleMenu->setEnabled(editable);
+    dermoGUI->deleteExaminationAction->setEnabled(editable);
+    const QList<ViewRecord> views = moduleData->getViews();
+    CV_TRACE() << views.size() << "views";
+    dermoGUI->setIcons(views);
+    getSigned();
+    imageIconClicked(0);
+    writeToReport();
+    loadReportViews(views);
+    emit updateNotes();
+    emit openingCaseAndExamination(moduleData->getCaseId(), date);
+}
+
+void DermoModuleBase::newExaminationTriggered()
+{
+    CV_TRACE();
+    const QString before = moduleData->getExaminations().value(0);
+    moduleData->newExamination();
+    const QString newest = moduleData->getExaminations().value(0);
+    // Nothing stored: the selector stays as it is.
+    if (newest.isEmpty() || newest == before) {
+        CV_TRACE() << "no new examination";
+        return;
+    }
+    QComboBox* selector = dermoGUI->examinationBox;
+    selector->insertItem(0, newest);
+    if (selector->currentIndex() == 0)
+        selectedExaminationIndex(0);
+    else
+        selector->setCurrentIndex(0);
+}
+
+void DermoModuleBase::deleteExaminationFunc()
+{
+    CV_TRACE();
+    QComboBox* selector = dermoGUI->examinationBox;
+    if (selector->count() == 1) {
+        Prompts::instance().warning(
+            nullptr, tr("Delete Examination"), tr("You cannot delete the last examination"), QMessageBox::Ok);
+        return;
+    }
+    const QString date = moduleData->getCurrentExamination();
+    MessageDialog question;
+    question.setTitleAndText(tr("Delete Examination"),
+        tr("Are you sure to delete current examination") + QStringLiteral(" (") + date + QStringLiteral(") ")
+            + tr("permanently?"));
+    if (question.exec() != QMessageBox::Ok)
+        return;
+    moduleData->deleteCurrentExamination();
+    // Deleted means gone from the data object's list; only then does the selector follow.
+    if (moduleData->getExaminations().contains(date)) {
+        CV_TRACE() << "examination not deleted";
+        return;
+    }
+    connectSelector(false);
+    selector->removeItem(selector->findText(date, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    connectSelector(true);
+    selectedExaminationIndex(0);
+}
+
+// ---- showing a view and its moles
+
+void DermoModuleBase::imageIconClicked(int slot)
+{
+    CV_TRACE() << "sceneNr:" << slot;
+    const QPixmap picture = moduleData->loadView(slot);
+    const QPoint start = picture.width() >= 80 && picture.height() >= 80 ? QPoint(80, 80) : QPoint(0, 0);
+    moduleData->setCurrentPoint(start.x(), start.y());
+    dermoGUI->drawPoint(start.x(), start.y());
+    dermoGUI->dermoView->newImage(picture);
+    applySnapTolerance();
+    getFlags();
+    getFiles();
+    dermoGUI->rotateLeftAction->setEnabled(isPhotoView(slot) && !moduleData->isSigned());
+}
+
+void DermoModuleBase::getFlags()
+{
+    const QList<MoleMarker> markers = moduleData->getMoles();
+    DermoView* view = dermoGUI->dermoView;
+    // Also with no marker left: the circle of a mole whose last file went must go.
+    view->clearHasImage();
+    for (const MoleMarker& marker : markers) {
+        view->addText(marker.labelPoint.x(), marker.labelPoint.y(), marker.number);
+        view->hasImage(marker.flagPoint.x(), marker.flagPoint.y(), marker.flag);
+    }
+}
+
+void DermoModuleBase::setMoleFolder(int x, int y)
+{
+    CV_TRACE() << x << y;
+    const QPointF offset = dermoGUI->dermoView->getOffset();
+    moduleData->setCurrentPoint(int(x + offset.x()), int(y + offset.y()));
+    applySnapTolerance();
+}
+
+void DermoModuleBase::getFiles()
+{
+    cleanFiles();
+    CV_TRACE();
+    moduleData->getViewFiles();
+    moduleData->getViewImages();
+    reloadThumbnails();
+}
+
+void DermoModuleBase::reloadThumbnails()
+{
+    CV_TRACE();
+    dermoGUI->picFolder->initFolder(tempFolder);
+}
+
+// ---- files of the current mole
+
+void DermoModuleBase::refreshAfterFileChange()
+{
+    moduleData->getViewFiles();
+    getFlags();
+    dermoGUI->setNumberOfImages(moduleData->getMoleCount(), moduleData->getCurrentView());
+}
+
+void DermoModuleBase::saveFile(QString fileName, QByteArray data)
+{
+    CV_TRACE() << data.size();
+    applySnapTolerance();
+    const int result = moduleData->writeFile(fileName, data);
+    if (result == 2) {
+        showSignedBox(tr("Current examination is signed,\n therefore the image will not be saved to the database."));
+        return;
+    }
+    refreshAfterFileChange();
+    reloadThumbnails();
+}
+
+bool DermoModuleBase::deleteFile(QString fileName)
+{
+    CV_TRACE();
+    applySnapTolerance();
+    const int result = moduleData->deleteFile(fileName);
+    if (result == 5) {
+        QString picture;
+        QString results;
+        Common::getFileNames(fileName, picture, results);
+        emit removeThumbnail(tempFolder + picture);
+    }
+    if (result >= 3 && result <= 5)
+        refreshAfterFileChange();
+    return true;
+}
+
+void DermoModuleBase::txtFileChanged(QString fileName, QString text)
+{
+    CV_TRACE() << text.size();
+    moduleData->changeFileWithData(fileName, text.toUtf8());
+}
+
+QString DermoModuleBase::getTextData(QString fileName)
+{
+    CV_TRACE();
+    return storedText(moduleData->getFileData(fileName));
+}
+
+void DermoModuleBase::doubleClickedOnOtherFile(QString path)
+{
+    selectedPointWithFileName(path);
+    if (FileKinds::hasSuffix(path, "avi")) {
+        // The row holds the recording's location; only one inside the videos folder opens.
+        const QString recording = moduleData->recordingPath(moduleData->getFileData(fileNameOf(path)));
+        CV_TRACE() << " --------- " << !recording.isEmpty();
+        if (recording.isEmpty()) {
+            CV_TRACE() << "failed to open";
+            return;
+        }
+        Module::doubleClickedOnOtherFile(recording);
+    } else if (FileKinds::hasSuffix(path, "wav")) {
+        Module::doubleClickedOnOtherFile(path);
+    } else {
+        CV_TRACE() << "failed to open";
+    }
+}
+
+void DermoModuleBase::imageSelected(QString path)
+{
+    selectedPointWithFileName(path);
+    if (!report->isVisible())
+        return;
+    const QString name = fileNameOf(path);
+    QByteArray text;
+    QPixmap picture;
+    moduleData->getImageAndText(name, &text, &picture);
+    applySnapTolerance();
+    const int flag = moduleData->getCurrentFingerFlag();
+    report->addTarnoviewImage(
+        picture, name, moduleData->getCurrentPoint(), moduleData->getCurrentView(), flag, storedText(text));
+}
+
+void DermoModuleBase::selectedPointWithFileName(QString path)
+{
+    CV_TRACE();
+    const QPoint stored = moduleData->getFileXY(fileNameOf(path));
+    const QPointF offset = dermoGUI->dermoView->getOffset();
+    const int x = int(stored.x() - offset.x());
+    const int y = int(stored.y() - offset.y());
+    dermoGUI->dermoView->fillPoint(x, y);
+    setMoleFolder(x, y);
+}
+
+// ---- signed state
+
+void DermoModuleBase::getSigned()
+{
+    const bool locked = moduleData->isSigned();
+    CV_TRACE() << locked;
+    // The body pictures (slots 0 and 1) never take drops.
+    for (DermoIconView* slot : qAsConst(dermoGUI->iconViews))
+        slot->setAcceptDrops(slot->getIndex() >= 2 && !locked);
+    // Only the newest examination's flags change; an older one stays as it was.
+    const bool newest = moduleData->getCurrentExamination() == moduleData->getExaminations().value(0);
+    dermoGUI->moleMenu->setEnabled(!locked && newest);
+    dermoGUI->picFolder->setSigned(locked);
+    dermoGUI->deleteViewAction->setEnabled(!locked);
+    dermoGUI->importPicturesAction->setEnabled(!locked);
+    dermoGUI->recordVideoAction->setEnabled(!locked);
+    dermoGUI->recordAction->setEnabled(!locked);
+    dermoGUI->rotateLeftAction->setEnabled(isPhotoView(moduleData->getCurrentView()) && !locked);
+}
+
+// ---- the mole menu
+
+void DermoModuleBase::rightClickScene(QPointF scenePos, QPointF globalPos)
+{
+    CV_TRACE();
+    const QPointF offset = dermoGUI->dermoView->getOffset();
+    const QPoint at(int(scenePos.x() + offset.x()), int(scenePos.y() + offset.y()));
+    moduleData->setFlagMenuPoint(at.x(), at.y());
+    qDeleteAll(dermoGUI->fileDeleteActions);
+    dermoGUI->fileDeleteActions.clear();
+    dermoGUI->deleteMenu->clear();
+    deleteAllFiles.clear();
+
+    applySnapTolerance();
+    QStringList names;
+    QList<QByteArray> contents;
+    moduleData->getFiles(at.x(), at.y(), &names, &contents);
+    const MoleDeleteMenu entries = MoleDeleteMenu::build(names, tr("Delete All"));
+    if (entries.lastEntry.isEmpty())
+        return;
+    for (const QString& picture : entries.pictureEntries) {
+        auto* action = new QAction(picture, this);
+        dermoGUI->fileDeleteActions.append(action);
+        dermoGUI->deleteMenu->addAction(action);
+    }
+    dermoGUI->deleteAllAction->setText(entries.lastEntry);
+    dermoGUI->deleteMenu->addAction(dermoGUI->deleteAllAction);
+    deleteAllFiles = entries.deleteAllFiles;
+    runMenu(dermoGUI->moleMenu, globalPos);
+}
+
+void DermoModuleBase::followupMenu(QAction* action)
+{
+    CV_TRACE();
+    if (!action)
+        return;
+    const QString text = action->text();
+    const int view = moduleData->getCurrentView();
+    if (text.contains(QLatin1String(".jpg"))) {
+        CV_TRACE() << "Delete:";
+        deleteFile(text);
+        imageIconClicked(view);
+    } else if (text.contains(tr("Delete All"))) {
+        const QStringList files = deleteAllFiles;
+        for (const QString& file : files)
+            deleteFile(file);
+        imageIconClicked(view);
+    } else if (text.contains(tr("Follow Up"))) {
+        applySnapTolerance();
+        moduleData->writeFlag(1);
+        getFlags();
+    } else if (text.contains(tr("Surgical Removal"))) {
+        applySnapTolerance();
+        moduleData->writeFlag(2);
+        getFlags();
+    } else if (text.contains(tr("Remove Flag"))) {
+        applySnapTolerance();
+        moduleData->writeFlag(0);
+        getFlags();
+    }
+}
+
+// ---- the report and the export
+
+void DermoModuleBase::createReportTriggered()
+{
+    CV_TRACE();
+    report->showReport();
+}
+
+void DermoModuleBase::changeExaminationReport()
+{
+    CV_TRACE();
+    loadReportViews(moduleData->getViews());
+}
+
+void DermoModuleBase::loadReportViews(const QList<ViewRecord>& views)
+{
+    report->setExamination(moduleData->getCaseId(), moduleData->getCurrentExamination());
+    QList<QPixmap> pictures;
+    QList<int> ids;
+    for (const ViewRecord& view : views) {
+        pictures.append(view.picture);
+        ids.append(view.imageId);
+    }
+    CV_TRACE() << views.size() << "views";
+    pictures.append(QPixmap(kHandPicture));
+    ids.append(kHandView);
+    report->loadViews(pictures, ids);
+}
+
+void DermoModuleBase::writeToReport()
+{
+    CV_TRACE();
+    QStringList notes;
+    QList<bool> flags;
+    QStringList titles;
+    QStringList fieldTexts;
+    moduleData->getReportNotes(&notes, &flags, &titles, &fieldTexts);
+    const ReportTable table = ReportTable::build({moduleData->getFirstName() + QLatin1Char(' ') + moduleData->getLastName(),
+                                                     moduleData->getCurrentIdNumber(), moduleData->getBirthDate(),
+                                                     moduleData->getCurrentExamination()},
+        notes, titles, fieldTexts);
+    report->writeAllToTable(table.values, table.titles);
+    report->writePrintedName(table.printedName);
+}
+
+void DermoModuleBase::exportCaseTriggered()
+{
+    CV_TRACE();
+    Prompts& prompts = Prompts::instance();
+    const QString dir = prompts.getExistingDirectory(this, tr("Export Case Directory"), Common::getFolderLocation());
+    if (dir.isEmpty())
+        return;
+    Common::setFolderLocation(dir);
+    const int files = moduleData->amountOfFilesToExport();
+    if (files == 0) {
+        prompts.information(nullptr, QString(), tr("There are no files to export"), QMessageBox::Ok);
+        return;
+    }
+    const QMessageBox::StandardButton answer = prompts.information(nullptr, QString(),
+        tr("Exporting an examination may take serveral minutes.\nNumber of Files to write: ") + QString::number(files)
+            + tr(" files"),
+        QMessageBox::Ok);
+    if (answer == QMessageBox::NoButton)
+        return;
+    QString path;
+    {
+        WaitCursor wait;
+        path = moduleData->exportCaseToDir(dir);
+    }
+    if (path.isEmpty()) {
+        prompts.information(nullptr, QString(), tr("The case could not be exported."), QMessageBox::Ok);
+        return;
+    }
+    QString text = tr("The case is exported to current location: ") + path;
+    const int failures = moduleData->exportFailures();
+    if (failures > 0)
+        text += QLatin1Char('\n') + tr("%n file(s) could not be written.", nullptr, failures);
+    prompts.information(nullptr, QString(), text, QMessageBox::Ok);
+}
+
+// ---- view slots
+
+void DermoModuleBase::rightClickIconView(QPointF globalPos, int slot)
+{
+    CV_TRACE() << slot;
+    dermoGUI->deleteViewAction->setData(slot);
+    QMenu menu;
+    menu.addAction(dermoGUI->deleteViewAction);
+    runMenu(&menu, globalPos);
+}
+
+void DermoModuleBase::deleteSelectedview()
+{
+    CV_TRACE();
+    const int slot = dermoGUI->deleteViewAction->data().toInt();
+    if (moduleData->isSigned()) {
+        showSignedBox(tr("Current examination is signed,\n therefore it cannot be changed"));
+        return;
+    }
+    MessageDialog question;
+    question.setTitleAndText(
+        tr("Delete View"), tr(" Are you sure to delete selected view and all it content permanently ?"));
+    if (question.exec() != QMessageBox::Ok)
+        return;
+    moduleData->deleteView(slot);
+    dermoGUI->clearIconView(slot);
+    // An open report must not keep showing the deleted view and its letters.
+    changeExaminationReport();
+    if (slot == moduleData->getCurrentView())
+        imageIconClicked(0);
+}
+
+void DermoModuleBase::imageDroped(bool isNew, int slot)
+{
+    CV_TRACE() << isNew << slot;
+    if (moduleData->isSigned()) {
+        showSignedBox(tr("Current examination is signed,\n therefore it cannot be changed"));
+        return;
+    }
+    if (isNew)
+        dermoGUI->showFirstHiddenIconView();
+    QString name;
+    QByteArray data;
+    dermoGUI->getSelectedCurrentImage(name, data);
+    // A file that is no picture was refused (and told) by the slot.
+    if (data.isEmpty())
+        return;
+    moduleData->dropImage(slot, data);
+    moduleData->writeImage(slot, name, data);
+    changeExaminationReport();
+}
+
+void DermoModuleBase::rotateLeftFunc()
+{
+    CV_TRACE();
+    const QPixmap picture = moduleData->rotateCurrentView();
+    if (picture.isNull())
+        return;
+    const int view = moduleData->getCurrentView();
+    dermoGUI->setIcon(view, moduleData->getMoleCount(), picture);
+    imageIconClicked(view);
+    changeExaminationReport();
+}
+
+void DermoModuleBase::insertExternalImages()
+{
+    CV_TRACE();
+    const QStringList files = Prompts::instance().getOpenFileNames(
+        this, tr("Open File(s)"), Common::getFolderLocation(), tr("Images (*.png *.xpm *.jpg)"));
+    const int count = files.size();
+    QStringList unreadable;
+    for (int i = 0; i < count; ++i) {
+        const QImage picture(files.at(i));
+        const QByteArray data = ViewPictures::jpeg(picture, -1);
+        if (data.isEmpty()) {
+            unreadable.append(fileNameOf(files.at(i)));
+        } else {
+            const QString name = moduleData->newPictureName();
+            moduleData->insertExternalImage(name, data);
+            QFile copy(tempFolder + name);
+            if (copy.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+                copy.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+                copy.write(data);
+            } else {
+                CV_TRACE() << "error file open";
+            }
+        }
+        emit setLoading((100 * i + 1) / count);
+    }
+    if (count > 0)
+        Common::setFolderLocation(QFileInfo(files.first()).absolutePath());
+    emit setLoading(100);
+    reloadThumbnails();
+    if (!unreadable.isEmpty())
+        Prompts::instance().warning(nullptr, tr("Warning!"),
+            tr("The picture could not be read.") + QLatin1Char('\n') + unreadable.join(QLatin1Char('\n')),
+            QMessageBox::Ok);
+}
+
+// ---- the portable still-image device
+
+void DermoModuleBase::chooseCamera()
+{
+    CV_TRACE();
+    const QStringList names = camera ? camera->enumerateAllDevices() : QStringList();
+    CV_TRACE() << names.size() << "devices";
+    const QStringList entries = names.isEmpty() ? QStringList{tr("No devices found")} : names;
+    bool ok = false;
+    const QString choice = Prompts::instance().getItem(
+        this, tr("Image Device"), tr("Select Image Device:"), entries, 0, false, &ok);
+    if (!ok || choice.isEmpty() || !names.contains(choice))
+        return;
+    CV_TRACE() << choice;
+    if (!camera->openAndRegisterDevice(choice))
+        Prompts::instance().warning(this, tr("Image Device"), camera->lastError(), QMessageBox::Ok);
+}
+
+void DermoModuleBase::deviceConnected(QString name)
+{
+    CV_TRACE() << name;
+    dermoGUI->cameraIconAction->setVisible(true);
+    dermoGUI->cameraNameAction->setVisible(true);
+    dermoGUI->cameraNameAction->setText(name);
+}
+
+void DermoModuleBase::deviceDisconnected()
+{
+    CV_TRACE();
+    dermoGUI->cameraIconAction->setVisible(false);
+    dermoGUI->cameraNameAction->setVisible(false);
+}
+
+void DermoModuleBase::removeReceivedFile(const QString& path)
+{
+    // Only what the camera wrote into its own folder.
+    if (camera && QFileInfo(path).absolutePath() + QLatin1Char('/') == camera->getDestinationFolder())
+        QFile::remove(path);
+}
+
+void DermoModuleBase::imageReceived(QString path)
+{
+    CV_TRACE();
+    struct Remove
+    {
+        DermoModuleBase* module;
+        QString path;
+        ~Remove() { module->removeReceivedFile(path); }
+    } removeAfterwards{this, path};
+
+    if (moduleData->isSigned()) {
+        showSignedBox(tr("Current examination is signed,\n therefore it cannot be changed"));
+        return;
+    }
+    int slot = 0;
+    if (!dermoGUI->showNextIconView(slot)) {
+        Prompts::instance().warning(nullptr, tr("Warning!"),
+            tr(" Maximum amount of views reached. To add further views delete previous taken."),
+            QMessageBox::Ok | QMessageBox::Cancel);
+        return;
+    }
+    CV_TRACE() << slot;
+    const QPixmap picture = moduleData->writeView(slot, path);
+    if (picture.isNull()) {
+        Prompts::instance().warning(nullptr, tr("Warning!"), tr("The picture could not be read."), QMessageBox::Ok);
+        return;
+    }
+    changeExaminationReport();
+    dermoGUI->setIcon(slot, 0, picture);
+    dermoGUI->showFirstHiddenIconView();
+}
+
+// ---- the history popup
+
+void DermoModuleBase::mouseHoverEvent(int x, int y, int globalX, int globalY, bool overMark)
+{
+    const QStringList examinations = moduleData->getExaminations();
+    const int current = examinations.indexOf(moduleData->getCurrentExamination());
+    DermoHistory* history = dermoGUI->history;
+    if (!overMark) {
+        if (++hoverCounter > kHoverLimit)
+            history->hide();
+        return;
+    }
+    if (history->isVisible()) {
+        CV_TRACE() << "dermoHistory is Shown";
+        return;
+    }
+    if (current < 0)
+        return;
+    const QPointF offset = dermoGUI->dermoView->getOffset();
+    const QPoint at(int(x + offset.x()), int(y + offset.y()));
+    applySnapTolerance();
+    if (moduleData->getFlagsAt(at.x(), at.y()).isEmpty())
+        return;
+    const QPoint mole = moduleData->getFlagXY(at.x(), at.y());
+    hoverCounter = 0;
+    history->deleteItems();
+    moduleData->setHoverPoint(mole.x(), mole.y());
+
+    int rows = 0;
+    int widest = 0;
+    for (int i = current; i < examinations.size(); ++i) {
+        if (i == current + 1) {
+            // Older examinations only for a mole followed up in the one just before.
+            const QList<int> flags = moduleData->getHoverFlags(examinations.at(i));
+            if (flags.isEmpty() || (flags.first() != 1 && flags.first() != 4)) {
+                history->getHistory(globalX, globalY, 110 * widest + 12, 90 * rows + 19);
+                return;
+            }
+        }
+        QStringList names;
+        QList<QByteArray> thumbnails;
+        moduleData->getHoverThumbnails(examinations.at(i), &names, &thumbnails);
+        if (!names.isEmpty())
+            history->addTextItem(examinations.at(i), rows++);
+        int column = 0;
+        for (int j = 0; j < names.size(); ++j) {
+            const QString& name = names.at(j);
+            if (name.contains(QLatin1String("wav")) || name.contains(QLatin1String("avi"))
+                || name.contains(QLatin1String("txt")))
+                continue;
+            history->addPixmap(QPixmap::fromImage(QImage::fromData(thumbnails.value(j))), column++, rows - 1, name);
+        }
+        widest = qMax(widest, column);
+    }
+    const int width = 110 * widest + 12;
+    const int height = 90 * rows + 19;
+    if (width < 111) {
+        history->hide();
+        return;
+    }
+    CV_TRACE() << "width:" << width << "height:" << height;
+    history->getHistory(globalX, globalY, width, height);
+}
+
+void DermoModuleBase::openImageSlot(QString fileName, QString examination)
+{
+    CV_TRACE();
+    QByteArray pictureBytes;
+    QByteArray textBytes;
+    QList<int> flags;
+    moduleData->getHoverFile(examination, fileName, &pictureBytes, &textBytes, &flags);
+    const QPoint point = moduleData->getCurrentPoint();
+    const QImage image = QImage::fromData(pictureBytes);
+    if (report->isVisible())
+        report->addTarnoviewImage(QPixmap::fromImage(image), fileName, point, moduleData->getCurrentView(),
+            flags.value(0, 1000), storedText(textBytes));
+    emit openImage(image);
+    emit loadMeasurement(textBytes);
+    const QPointF offset = dermoGUI->dermoView->getOffset();
+    dermoGUI->dermoView->fillPoint(int(point.x() - offset.x()), int(point.y() - offset.y()));
+    dermoGUI->selectItemsWithName(fileName);
+}

@@ -1,0 +1,119 @@
+#pragma once
+#include <QByteArray>
+#include <QImage>
+#include <QList>
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+
+#include "framework/module/Module.h"
+#include "modules/dermatoscopy/window/ViewEntry.h"
+
+class Camera;
+class DermoCapiCreateReport;
+class DermoModuleDataDermo;
+class DermoModuleGUI;
+class PatientDatabase;
+class QAction;
+class QMenu;
+
+// The "Body Map" tab of the combined module: moles on the front and back body pictures and
+// on up to ten photo views per examination, their files and flags, the view slots, the
+// history popup, the portable camera's pictures, the report feed and the case export.
+//
+// Ownership: the tab owns the report window (no parent, also used by the hand tab), the
+// data object, the module window (whose layout this widget takes over) and the camera
+// thread. The destructor deletes them in that order; the camera's destructor stops and
+// joins its thread, and camera signals still queued for this object are dropped with it.
+class DermoModuleBase : public Module
+{
+    Q_OBJECT
+public:
+    DermoModuleBase(QWidget* guiParent, PatientDatabase* database, QString tempFolder);
+    ~DermoModuleBase() override;
+
+    void openCase(int caseId) override;
+    QString getName() override;
+    QString getHelpFileName() override;
+    void cleanFiles() override;
+    void getFiles() override;
+    bool isExaminationSigned() override;
+    QString getTextData(QString fileName) override;
+    void doubleClickedOnOtherFile(QString path) override;
+
+    // For the combined module.
+    DermoModuleDataDermo* getModuleData() const { return moduleData; }
+    QMenu* getFileMenu() const;
+    DermoCapiCreateReport* getReport() const { return report; }
+    DermoModuleGUI* getWindow() const { return dermoGUI; }
+    Camera* getCamera() const { return camera; }
+    void getSigned();
+    void writeToReport();
+    void changeExaminationReport();
+    // "Choose Camera Device" follows on; "Import External Pictures" too, unless signed.
+    void setImportActionsEnabled(bool on);
+    void setGridChecked(bool on);
+    // Shows a body picture again (after the "genitals" setting changed); photo views stay.
+    void refreshBodyPicture();
+
+public slots:
+    bool deleteFile(QString fileName) override;
+    void imageIconClicked(int slot);
+    void getFlags();
+    void rightClickScene(QPointF scenePos, QPointF globalPos);
+    void followupMenu(QAction* action);
+    void openImageSlot(QString fileName, QString examination);
+    void setMoleFolder(int x, int y);
+    void mouseHoverEvent(int x, int y, int globalX, int globalY, bool overMark);
+    void selectedExaminationIndex(int index);
+    void createReportTriggered();
+    void exportCaseTriggered();
+    void newExaminationTriggered();
+    void deleteExaminationFunc();
+    void saveFile(QString fileName, QByteArray data) override;
+    void txtFileChanged(QString fileName, QString text) override;
+    void imageDroped(bool isNew, int slot);
+    void rightClickIconView(QPointF globalPos, int slot);
+    void deleteSelectedview();
+    void rotateLeftFunc();
+    void insertExternalImages();
+    void chooseCamera();
+    void imageReceived(QString path);
+    void deviceConnected(QString name);
+    void deviceDisconnected();
+    // Named like Module's signal: connect that one as &Module::imageSelected.
+    void imageSelected(QString path);
+    void selectedPointWithFileName(QString path);
+
+signals:
+    void openingCaseAndExamination(int caseId, QString examination);
+    void openImage(QImage image);
+    void loadMeasurement(QByteArray text);
+    void removeThumbnail(QString path);
+    void openRecord();
+    void gridFunc();
+    void updateNotes();
+
+private:
+    // The snap tolerance of the picture on show: its mole circles' radius minus 1, never
+    // negative. Set before every lookup or write at a body point, since the hand tab sets
+    // the shared database's tolerance to 1 on every examination change.
+    void applySnapTolerance();
+    // The report's examination and views: the view records given, then the hand map.
+    void loadReportViews(const QList<ViewRecord>& views);
+    void reloadThumbnails();
+    void connectSelector(bool connected);
+    void refreshAfterFileChange();
+    void showSignedBox(const QString& text);
+    // Runs a menu through the prompts seam; a scripted choice is triggered like a real one.
+    void runMenu(QMenu* menu, QPointF globalPos);
+    void removeReceivedFile(const QString& path);
+
+    DermoModuleDataDermo* moduleData = nullptr;
+    DermoModuleGUI* dermoGUI = nullptr;
+    DermoCapiCreateReport* report = nullptr;
+    QString tempFolder;
+    int hoverCounter = 0;
+    Camera* camera = nullptr;
+    QStringList deleteAllFiles;   // what the mole menu's "Delete All" deletes
+};

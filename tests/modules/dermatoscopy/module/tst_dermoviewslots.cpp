@@ -1,0 +1,352 @@
+#include "modules/dermatoscopy/module/DermoModuleBase.h"
+
+#include "framework/module/PicFolderModule.h"
+#include "framework/report/CreateReportImageView.h"
+#include "framework/settings/Common.h"
+#include "modules/capillaroscopy/history/DermoHistory.h"
+#include "modules/dermatoscopy/bodymap/DermoView.h"
+#include "modules/dermatoscopy/data/DermoModuleDataDermo.h"
+#include "modules/dermatoscopy/database/DermoDatabase.h"
+#include "modules/dermatoscopy/device/Camera.h"
+#include "modules/dermatoscopy/report/DermoCapiCreateReport.h"
+#include "modules/dermatoscopy/window/DermoIconView.h"
+#include "modules/dermatoscopy/window/DermoModuleGUI.h"
+#include "tests/modules/dermatoscopy/support/BodyTabFixture.h"
+#include "tests/support/TestHelpers.h"
+#include "tests/support/TestMain.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QListWidgetItem>
+#include <QSignalSpy>
+
+namespace {
+const QStringList Exams = {"01-01-2024 10.00", "01-02-2024 10.00", "01-03-2024 10.00"};   // oldest first
+const QString Current = Exams.last();
+const QPoint Mole(150, 80);
+
+// Unplugs a device while the device list is on screen.
+class UnplugWhileChoosing : public FakePrompts
+{
+public:
+    std::function<void()> beforeAnswer;
+    QString getItem(QWidget* parent, const QString& title, const QString& label, const QStringList& items, int current,
+        bool editable, bool* ok) override
+    {
+        if (beforeAnswer)
+            beforeAnswer();
+        return FakePrompts::getItem(parent, title, label, items, current, editable, ok);
+    }
+};
+}
+
+// The body tab's view slots, the portable device and the history popup.
+class TestDermoViewSlots : public QObject
+{
+    Q_OBJECT
+    BodyTabFixture* f = nullptr;
+    int caseId = 0;
+
+    DermoModuleGUI* window() const { return f->window(); }
+    DermoDatabase* db() const { return f->base.database; }
+    DermoModuleDataDermo* data() const { return f->data(); }
+    int rows(const QString& sql) { return f->base.number(sql); }
+    // A photo the camera wrote into its folder.
+    QString received(const QByteArray& content)
+    {
+        const QString path = f->tab->getCamera()->getDestinationFolder() + "IMG_0001.JPG";
+        writeFile(path, content);
+        return path;
+    }
+    static QByteArray photo(int width, int height)
+    {
+        return DermoFixture::jpeg(width, height);
+    }
+
+private slots:
+    void init()
+    {
+        f = new BodyTabFixture;
+        caseId = f->base.addCase(Exams);
+    }
+    void cleanup()
+    {
+        delete f;
+    }
+
+    void deleteTheShownView()
+    {
+        f->addView(caseId, Current, 2, 400, 300);
+        f->addView(caseId, Current, 3, 400, 300);
+        f->addMole(caseId, Current, 3, Mole, 0, {"x.jpg", "x.txt"});
+        f->tab->openCase(caseId);
+        f->tab->imageIconClicked(3);
+        f->prompts().answer(QStringLiteral("Delete"));
+        f->prompts().answer(int(QMessageBox::Ok));
+        f->tab->rightClickIconView(QPointF(10, 10), 3);
+        QCOMPARE(f->prompts().last("dialog")->text, QStringLiteral("MessageDialog"));
+        QCOMPARE(data()->getCurrentView(), 0);
+        QVERIFY(!window()->iconViews.at(3)->getHasPicture());
+        QVERIFY(!window()->iconViews.at(3)->isHidden());
+        QCOMPARE(rows("SELECT COUNT(*) FROM views WHERE imageId = 3") + rows("SELECT COUNT(*) FROM files")
+                + rows("SELECT COUNT(*) FROM flags"),
+            0);
+    }
+
+    void deleteAnotherViewOrCancel()
+    {
+        f->addView(caseId, Current, 3, 400, 300);
+        f->addView(caseId, Current, 5, 400, 300);
+        f->tab->openCase(caseId);
+        f->tab->imageIconClicked(3);
+        window()->deleteViewAction->setData(5);
+        f->prompts().answer(int(QMessageBox::Cancel));
+        f->tab->deleteSelectedview();
+        QCOMPARE(rows("SELECT COUNT(*) FROM views"), 2);
+        f->prompts().answer(int(QMessageBox::Ok));
+        f->tab->deleteSelectedview();
+        QCOMPARE(rows("SELECT COUNT(*) FROM views"), 1);
+        QCOMPARE(data()->getCurrentView(), 3);
+    }
+
+    void signedExaminationRefuses()
+    {
+        f->addView(caseId, Current, 3, 400, 300);
+        f->sign(caseId, Current);
+        f->tab->openCase(caseId);
+        window()->deleteViewAction->setData(3);
+        f->tab->deleteSelectedview();
+        f->tab->imageDroped(true, 4);
+        f->tab->imageReceived(received(photo(100, 100)));
+        QCOMPARE(f->prompts().count("information"), 3);
+        QCOMPARE(f->prompts().last("information")->text,
+            QStringLiteral("Current examination is signed,\n therefore it cannot be changed"));
+        QCOMPARE(f->prompts().count("dialog"), 0);
+        QCOMPARE(rows("SELECT COUNT(*) FROM views"), 1);
+        QCOMPARE(rows("SELECT COUNT(*) FROM images"), 0);
+    }
+
+    void dropOnTheEmptyTarget()
+    {
+        f->tab->openCase(caseId);
+        QVERIFY(QImage::fromData(photo(300, 200)).save(f->folder() + "shot.jpg"));
+        window()->fileSelected(new QListWidgetItem("shot.jpg", window()->picFolder));
+        window()->iconViews.at(2)->setPixmap(QPixmap(300, 200));   // as the drop shows it
+        f->tab->imageDroped(true, 2);
+        QVERIFY(!window()->iconViews.at(3)->isHidden());
+        QCOMPARE(QImage::fromData(db()->getView(caseId, Current, 2)).size(), QSize(300, 200));
+        QStringList names;
+        QList<QByteArray> pictures;
+        db()->getImages(caseId, Current, 2, &names, &pictures);
+        QCOMPARE(names, QStringList{"shot.jpg"});
+    }
+
+    void rotate()
+    {
+        f->addView(caseId, Current, 2, 1000, 600);
+        f->addMole(caseId, Current, 2, QPoint(100, 50), 0, {"x.jpg", "x.txt"});
+        f->tab->openCase(caseId);
+        f->tab->imageIconClicked(2);
+        window()->rotateLeftAction->trigger();
+        QCOMPARE(db()->getFileXY(caseId, Current, 2, "x.jpg"), QPointF(50, 900));
+        QCOMPARE(window()->dermoView->getPixmapList().first().size(), QSize(600, 1000));
+        QCOMPARE(window()->iconViews.at(2)->getBadgeText(), QStringLiteral(" 1"));
+
+        db()->writeFlags(caseId, Current, 2, 50, 900, 1);
+        window()->rotateLeftAction->trigger();
+        QCOMPARE(db()->getFileXY(caseId, Current, 2, "x.jpg"), QPointF(50, 900));
+    }
+
+    void receivedPhotos_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QSize>("stored");
+        QTest::newRow("5 megapixels") << QSize(2592, 1944) << QSize(2000, 1500);
+        QTest::newRow("3 megapixels") << QSize(2048, 1536) << QSize(2048, 1536);
+    }
+    void receivedPhotos()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QSize, stored);
+        f->tab->openCase(caseId);
+        const QString path = received(photo(size.width(), size.height()));
+        f->tab->imageReceived(path);
+        QCOMPARE(QImage::fromData(db()->getView(caseId, Current, 2)).size(), stored);
+        QVERIFY(window()->iconViews.at(2)->getHasPicture());
+        QVERIFY(!window()->iconViews.at(3)->isHidden());
+        QVERIFY(!QFile::exists(path));
+    }
+
+    void receivedPhotoWithoutAFreeSlot()
+    {
+        for (int slot = 2; slot < 12; ++slot)
+            f->addView(caseId, Current, slot, 40, 30);
+        f->tab->openCase(caseId);
+        const QString path = received(photo(100, 100));
+        f->tab->imageReceived(path);
+        QCOMPARE(f->prompts().last("warning")->title, QStringLiteral("Warning!"));
+        QCOMPARE(f->prompts().last("warning")->text,
+            QStringLiteral(" Maximum amount of views reached. To add further views delete previous taken."));
+        QCOMPARE(rows("SELECT COUNT(*) FROM images"), 0);
+        QVERIFY(!QFile::exists(path));
+    }
+
+    void truncatedPhotoStoresNothing()
+    {
+        f->tab->openCase(caseId);
+        const QString path = received(photo(400, 300).left(300));
+        f->tab->imageReceived(path);
+        QCOMPARE(f->prompts().count("warning"), 1);
+        QCOMPARE(f->prompts().last("warning")->text, QStringLiteral("The picture could not be read."));
+        QCOMPARE(rows("SELECT COUNT(*) FROM views") + rows("SELECT COUNT(*) FROM images"), 0);
+        QVERIFY(!window()->iconViews.at(2)->getHasPicture());
+        QVERIFY(!QFile::exists(path));
+    }
+
+    void importSkipsWhatIsNoPicture()
+    {
+        f->addView(caseId, Current, 2, 400, 300);
+        f->tab->openCase(caseId);
+        f->tab->imageIconClicked(2);
+        QTemporaryDir source;
+        QStringList files;
+        for (const char* name : {"a.jpg", "b.png", "notes.jpg", "c.jpg"}) {
+            const QString path = source.path() + "/" + name;
+            if (QByteArray(name) == "notes.jpg")
+                writeFile(path, "no picture");
+            else
+                QVERIFY(QImage::fromData(photo(50, 40)).save(path));
+            files << path;
+        }
+        int minute = 0;
+        data()->setClock([&minute] { return QDateTime(QDate(2024, 3, 1), QTime(10, minute++)); });
+        f->prompts().answer(files);
+        QSignalSpy loading(f->tab, &Module::setLoading);
+        f->tab->insertExternalImages();
+        QList<int> progress;
+        for (const auto& args : loading)
+            progress << args.first().toInt();
+        QCOMPARE(progress, (QList<int>{0, 25, 50, 75, 100}));
+        QCOMPARE(rows("SELECT COUNT(*) FROM images WHERE imageId = 2"), 3);
+        QCOMPARE(f->prompts().count("warning"), 1);
+        QVERIFY(f->prompts().last("warning")->text.contains("notes.jpg"));
+        QCOMPARE(Common::getFolderLocation(), source.path());
+        QVERIFY(QFile::exists(f->folder() + "2024-03-01-T100000000.jpg"));
+        QCOMPARE(f->prompts().last("getOpenFileNames")->extra, QStringLiteral("Images (*.png *.xpm *.jpg)"));
+    }
+
+    void history_data()
+    {
+        QTest::addColumn<int>("previousFlag");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("followed up before") << 1 << 3;
+        QTest::newRow("carried before") << 4 << 3;
+        QTest::newRow("plain before") << 0 << 1;
+    }
+    void history()
+    {
+        QFETCH(int, previousFlag);
+        QFETCH(int, rows);
+        for (const QString& exam : Exams)
+            f->addView(caseId, exam, 2, 400, 300);
+        f->addMole(caseId, Exams.at(0), 2, Mole, 1, {"a.jpg", "a.txt"});
+        f->addMole(caseId, Exams.at(1), 2, Mole, previousFlag, {"b.jpg", "b.txt", "b2.jpg"});
+        f->addMole(caseId, Current, 2, Mole, 4, {"c.jpg", "c.txt", "n.wav"});
+        f->tab->openCase(caseId);
+        f->tab->imageIconClicked(2);
+        f->tab->mouseHoverEvent(Mole.x() + 3, Mole.y() - 2, 100, 100, true);
+        DermoHistory* popup = window()->history;
+        QVERIFY(popup->isVisible());
+        QCOMPARE(popup->height(), 90 * rows + 19);
+        QCOMPARE(popup->width(), 110 * (rows == 3 ? 2 : 1) + 12);
+
+        for (int i = 0; i < 25; ++i)
+            f->tab->mouseHoverEvent(300, 250, 100, 100, false);
+        QVERIFY(popup->isVisible());
+        f->tab->mouseHoverEvent(300, 250, 100, 100, false);
+        QVERIFY(!popup->isVisible());
+        f->tab->mouseHoverEvent(Mole.x(), Mole.y(), 100, 100, true);
+        QVERIFY(popup->isVisible());
+    }
+
+    void historyWithoutPictures()
+    {
+        const int single = f->base.addCase({"05-05-2024 10.00"}, "77");
+        f->addView(single, "05-05-2024 10.00", 2, 400, 300);
+        f->addMole(single, "05-05-2024 10.00", 2, Mole, 0, {"n.wav", "t.txt"});
+        f->tab->openCase(single);
+        f->tab->imageIconClicked(2);
+        f->tab->mouseHoverEvent(Mole.x(), Mole.y(), 100, 100, true);
+        QVERIFY(!window()->history->isVisible());
+    }
+
+    void openFromTheHistory()
+    {
+        f->addView(caseId, Exams.at(1), 2, 400, 300);
+        f->addView(caseId, Current, 2, 400, 300);
+        f->addMole(caseId, Exams.at(1), 2, Mole, 1, {"old.jpg", "old.txt"});
+        f->addMole(caseId, Current, 2, Mole, 4, {"new.jpg"});
+        f->tab->openCase(caseId);
+        f->tab->imageIconClicked(2);
+        new QListWidgetItem("old.jpg", window()->picFolder);
+        f->tab->createReportTriggered();
+        f->tab->mouseHoverEvent(Mole.x() + 2, Mole.y(), 100, 100, true);
+        QStringList order;
+        connect(f->tab, &DermoModuleBase::openImage, [&] { order << "image"; });
+        connect(f->tab, &DermoModuleBase::loadMeasurement, [&](QByteArray text) { order << QString::fromUtf8(text); });
+        emit window()->history->openImageSignal("old.jpg", Exams.at(1));
+        QCOMPARE(order, (QStringList{"image", "results"}));
+        QCOMPARE(data()->getCurrentPoint(), Mole);
+        QVERIFY(window()->picFolder->item(0)->isSelected());
+        QVERIFY(f->tab->getReport()->cells().first()->isImage());
+        QCOMPARE(f->tab->getReport()->cells().first()->getPos(), Mole);
+    }
+
+    void chooseACamera()
+    {
+        SimulatedPortableDevices::DeviceSpec a;
+        a.friendlyName = QStringLiteral("Cam A");
+        SimulatedPortableDevices::DeviceSpec b;
+        b.friendlyName = QStringLiteral("Cam B");
+        f->devices.addDevice(a);
+        const QString idB = f->devices.addDevice(b);
+        QTRY_VERIFY(window()->cameraNameAction->isVisible());
+        f->prompts().answer(QStringLiteral("Cam B"));
+        window()->chooseCameraAction->trigger();
+        QCOMPARE(f->prompts().last("getItem")->extra, QStringLiteral("Cam A|Cam B"));
+        QTRY_COMPARE(window()->cameraNameAction->text(), QStringLiteral("Cam B"));
+        QVERIFY(window()->cameraIconAction->isVisible());
+
+        UnplugWhileChoosing prompts;
+        prompts.beforeAnswer = [&] { f->devices.unplug(idB); };
+        prompts.answer(QStringLiteral("Cam B"));
+        f->tab->chooseCamera();
+        QCOMPARE(prompts.last("warning")->text, QStringLiteral("The portable device 'Cam B' is no longer connected."));
+    }
+
+    void deviceComesAndGoes()
+    {
+        SimulatedPortableDevices::DeviceSpec spec;
+        spec.friendlyName = QStringLiteral("Pocket Cam");
+        const QString id = f->devices.addDevice(spec);
+        QTRY_VERIFY(window()->cameraNameAction->isVisible());
+        f->devices.unplug(id);
+        QTRY_VERIFY(!window()->cameraNameAction->isVisible());
+        QVERIFY(!window()->cameraIconAction->isVisible());
+    }
+
+    void noDevices()
+    {
+        f->prompts().answer(QStringLiteral("No devices found"));
+        f->tab->chooseCamera();
+        QCOMPARE(f->prompts().last("getItem")->title, QStringLiteral("Image Device"));
+        QCOMPARE(f->prompts().last("getItem")->extra, QStringLiteral("No devices found"));
+        QCOMPARE(f->devices.openings(), 0);
+        QCOMPARE(f->prompts().count("warning"), 0);
+    }
+};
+
+CORVANE_TEST_MAIN(TestDermoViewSlots)
+#include "tst_dermoviewslots.moc"
