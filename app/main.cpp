@@ -1,4 +1,5 @@
 #include "app/startup/Startup.h"
+#include "modules/capillaroscopy/module/CapiModuleFactory.h"
 #include "modules/industry/module/IndustryRegistration.h"
 #include "platform/SingleInstance.h"
 
@@ -13,6 +14,8 @@ int main(int argc, char** argv)
         return 0;
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
     QApplication app(argc, argv);
+    // The module kinds the main window can open.
+    registerCapillaroscopyModule();
     registerIndustryModule();
     registerXYZModule();
 

@@ -51,6 +51,9 @@ public:
         = 0;
     virtual bool isReportVisible() = 0;
 
+    CapillaryModuleGUI* moduleWindow() const { return capiGUI; }
+    CapiDocument* summaryDocument() const { return summaryWindow; }
+
     void getFlags();
     void getSigned();
     void readSummary();

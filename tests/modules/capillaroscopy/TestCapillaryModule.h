@@ -28,8 +28,8 @@ public:
     void createReportTriggered() override;
     void exportCaseTriggered() override;
 
-    CapillaryModuleGUI* window() const { return capiGUI; }
-    CapiDocument* summary() const { return summaryWindow; }
+    CapillaryModuleGUI* window() const { return moduleWindow(); }
+    CapiDocument* summary() const { return summaryDocument(); }
     CapillaryModuleDataCapi* data() const { return m_data; }
     int hovers() const { return hoverCounter; }
 

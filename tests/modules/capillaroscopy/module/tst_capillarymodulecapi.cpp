@@ -1,0 +1,262 @@
+#include "modules/capillaroscopy/module/CapillaryModuleCapi.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextTable>
+
+#include "app/ModuleRegistry.h"
+#include "app/ModuleType.h"
+#include "framework/audio/AudioSampleConverter.h"
+#include "framework/cases/PatientGUI.h"
+#include "framework/cases/TextEditNotes.h"
+#include "framework/database/sql/SqlCipherDriver.h"
+#include "framework/module/PicFolderModule.h"
+#include "framework/report/CreateReportImageView.h"
+#include "framework/settings/Common.h"
+#include "modules/capillaroscopy/data/CapillaryModuleDataCapi.h"
+#include "modules/capillaroscopy/database/CapiDatabase.h"
+#include "modules/capillaroscopy/module/CapiModuleFactory.h"
+#include "modules/capillaroscopy/report/CapiCreateReport.h"
+#include "modules/capillaroscopy/report/CapiCreateReportMapView.h"
+#include "modules/capillaroscopy/report/CapiCreateReportTable.h"
+#include "modules/capillaroscopy/settings/CapiPreferences.h"
+#include "modules/capillaroscopy/summary/CapiDocument.h"
+#include "modules/capillaroscopy/summary/SummaryForm.h"
+#include "modules/capillaroscopy/window/CapillaryModuleGUI.h"
+#include "tests/modules/capillaroscopy/CapiFixtures.h"
+#include "tests/support/FakeAudioSource.h"
+#include "tests/support/FakePrompts.h"
+#include "tests/support/SettingsSandbox.h"
+#include "tests/support/TestHelpers.h"
+#include "tests/support/TestMain.h"
+
+using namespace capi;
+
+namespace {
+TextEditNotes* notesField(CapiNotes* notes)
+{
+    for (TextEditNotes* edit : notes->findChildren<TextEditNotes*>()) {
+        if (edit->minimumHeight() == 200)
+            return edit;
+    }
+    return nullptr;
+}
+
+QStringList storedNotes(CapiDatabase* db, const QString& exam)
+{
+    QStringList texts;
+    QList<bool> flags;
+    db->getNotes(1, exam, &texts, &flags);
+    return texts << (flags.value(0) ? "signed" : "open");
+}
+}
+
+class TestCapillaryModuleCapi : public QObject
+{
+    Q_OBJECT
+    SettingsSandbox* m_sandbox = nullptr;
+    FakeAudioSource* m_audio = nullptr;
+    FakePrompts* m_prompts = nullptr;
+    QTemporaryDir* m_root = nullptr;
+    QString m_folder;
+    CapiDatabase* m_db = nullptr;
+    PatientGUI* m_manager = nullptr;
+    CapillaryModuleCapi* m_module = nullptr;
+    QStringList m_exams;
+
+    CapillaryModuleGUI* window() const { return m_module->moduleWindow(); }
+    void makeCase(int examinations)
+    {
+        QCOMPARE(m_db->addCase({"John", "Doe", "ID-1", "5-03-1970"}), 1);
+        for (int i = 0; i < examinations; ++i)
+            m_db->addExamination(1);
+        m_exams = m_db->getPatientCases(1);
+        m_module->openCase(1);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        registerSqlCipherDriver();
+        registerCapillaroscopyModule();
+    }
+    void init()
+    {
+        m_sandbox = new SettingsSandbox;
+        m_audio = new FakeAudioSource(AudioSampleConverter::noteFormat());
+        m_prompts = new FakePrompts;
+        m_root = new QTemporaryDir;
+        QDir(m_root->path()).mkpath("db");
+        QDir(m_root->path()).mkpath("module");
+        m_folder = m_root->path() + "/module/";
+        setDatabaseDir(m_root->path() + "/db/");
+        ModuleFactory* factory = ModuleRegistry::instance().factory(ModuleType::Capillaroscopy);
+        QVERIFY(factory);
+        ModuleContext context;
+        context.tempFolder = m_folder;
+        m_db = qobject_cast<CapiDatabase*>(factory->createDatabase());
+        QVERIFY(m_db);
+        m_manager = factory->createCaseManager(m_db, context);
+        m_db->setClock([] { return QDateTime(QDate(2014, 3, 5), QTime(14, 22)); });
+        m_module = qobject_cast<CapillaryModuleCapi*>(factory->createModule(m_db, context));
+        QVERIFY(m_module);
+    }
+    void cleanup()
+    {
+        m_module->flushPendingWrites();
+        delete m_manager;
+        delete m_db;
+        delete m_module;
+        delete m_root;
+        delete m_prompts;
+        delete m_audio;
+        delete m_sandbox;
+    }
+
+    void opening()
+    {
+        QVERIFY(QFileInfo::exists(m_root->path() + "/db/CorvaneData.dbb2"));
+        QCOMPARE(m_module->getType(), int(ModuleType::Capillaroscopy));
+        QCOMPARE(m_module->getNotesWidget(), static_cast<QWidget*>(m_module->notes()));
+        QVERIFY(m_module->notes()->isHidden());
+        QVERIFY(!m_module->report()->isVisible());
+        QScopedPointer<Preferences> prefs(ModuleRegistry::instance().factory(ModuleType::Capillaroscopy)->createPreferences());
+        QVERIFY(qobject_cast<CapiPreferences*>(prefs.data()));
+        m_db->addCase({"John", "Doe", "ID-1", "5-03-1970"});
+        m_db->addExamination(1);
+        m_db->addExamination(1);
+        m_db->writeNotes(1, m_db->getPatientCases(1).first(), {"n", "a", "s", "c", "Dr. X"}, {false});
+        m_module->openCase(1);
+        QCOMPARE(m_module->data()->getCurrentExamination(), m_db->getPatientCases(1).first());
+        QCOMPARE(m_module->data()->getCurrentFinger(), QStringLiteral("R5"));
+        QCOMPARE(notesField(m_module->notes())->toPlainText(), QStringLiteral("n"));
+        QCOMPARE(m_module->report()->printedName(), QStringLiteral("Dr. X"));
+    }
+
+    void snapshots()
+    {
+        makeCase(1);
+        const QByteArray picture = jpeg(640, 480);
+        m_module->saveFile("JD R5-A 05-03-2014 14.22.33.jpg", picture);
+        m_module->saveFile("JD R5-A 05-03-2014 14.22.33.txt", "results");
+        QStringList names;
+        QList<QByteArray> thumbnails;
+        m_db->getThumbnails(1, m_exams.first(), "R5", &names, &thumbnails);
+        QCOMPARE(names, (QStringList{"JD R5-A 05-03-2014 14.22.33.jpg", "JD R5-A 05-03-2014 14.22.33.txt"}));
+        QVERIFY(!thumbnails.at(0).isEmpty());
+        QVERIFY(thumbnails.at(1).isEmpty());
+        QCOMPARE(m_db->getFlag(1, m_exams.first(), "R5"), 0);
+        QTRY_COMPARE(texts(*window()->picFolder).size(), 2);
+    }
+
+    void signing()
+    {
+        makeCase(1);
+        window()->summaryAction->trigger();
+        QWidget* form = m_module->summaryDocument()->getFormWidget();
+        QVERIFY(form);
+        form->findChild<QLineEdit*>("density1_R3")->setText("8");
+        notesField(m_module->notes())->setPlainText("before signing");
+        m_prompts->answer(QMessageBox::Ok);
+        QTest::mouseClick(m_module->notes()->findChild<QPushButton*>(), Qt::LeftButton);
+        QVERIFY(m_module->isExaminationSigned());
+        QVERIFY(!window()->summaryAction->isEnabled());
+        QVERIFY(!window()->positionGroup->isEnabled());
+        QCOMPARE(storedNotes(m_db, m_exams.first()).first(), QStringLiteral("before signing"));
+        QVERIFY(m_module->report()->caseTable()->toPlainText().contains("before signing"));
+        QScopedPointer<QWidget> stored(SummaryForm::load(m_db->getSummary(1, m_exams.first())));
+        QVERIFY(stored);
+        QCOMPARE(stored->findChild<QLineEdit*>("density1_R3")->text(), QStringLiteral("8"));
+
+        // Signed records stay signed; snapshots are refused with one message for the pair.
+        m_module->saveNote({"changed", "", "", "", ""}, {false});
+        QCOMPARE(storedNotes(m_db, m_exams.first()).last(), QStringLiteral("signed"));
+        m_module->saveFile("s.jpg", jpeg(64, 48));
+        m_module->saveFile("s.txt", "r");
+        QCOMPARE(m_prompts->count("information"), 1);
+        QVERIFY(m_db->getFileNames(1, m_exams.first()).isEmpty());
+    }
+
+    void notesAcrossASwitch()
+    {
+        makeCase(2);
+        m_module->notes()->flushPendingSave();
+        notesField(m_module->notes())->setPlainText("typed for the newest");
+        window()->examinationBox->setCurrentIndex(1);
+        QCOMPARE(storedNotes(m_db, m_exams.at(0)).first(), QStringLiteral("typed for the newest"));
+        QCOMPARE(storedNotes(m_db, m_exams.at(1)).first(), QString());
+        QCOMPARE(notesField(m_module->notes())->toPlainText(), QString());
+
+        notesField(m_module->notes())->setPlainText("pending at close");
+        m_module->flushPendingWrites();
+        QCOMPARE(storedNotes(m_db, m_exams.at(1)).first(), QStringLiteral("pending at close"));
+    }
+
+    void report()
+    {
+        makeCase(1);
+        window()->summaryAction->trigger();
+        CapiDocument* summary = m_module->summaryDocument();
+        QVERIFY(summary->isVisible());
+        summary->getFormWidget()->findChild<QLineEdit*>("density1_L2")->setText("6");
+        window()->reportAction->trigger();
+        QVERIFY(!summary->isVisible());
+        QVERIFY(!m_db->getSummary(1, m_exams.first()).isEmpty());
+        QVERIFY(m_module->isReportVisible());
+        QVERIFY(!m_module->report()->mapView()->isHidden());
+        m_module->saveFile("p.jpg", jpeg(64, 48));
+        m_module->saveFile("p.txt", "results");
+        emit m_module->Module::imageSelected(m_folder + "p.jpg");
+        QVERIFY(m_module->report()->cells().first()->isImage());
+    }
+
+    void exporting()
+    {
+        makeCase(1);
+        QTemporaryDir target;
+        m_prompts->answer(QString());
+        window()->exportAction->trigger();
+        QCOMPARE(m_prompts->last("getExistingDirectory")->title, QStringLiteral("Export Case Directory"));
+        QCOMPARE(m_prompts->count("information"), 0);
+
+        m_prompts->answer(target.path());
+        window()->exportAction->trigger();
+        QCOMPARE(m_prompts->last("information")->text, QStringLiteral("There are no files to export"));
+        QVERIFY(QDir(target.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+        QCOMPARE(Common::getFolderLocation(), target.path());
+
+        m_module->saveFile("a.jpg", jpeg(64, 48));
+        m_module->saveFile("a.txt", "results");
+        m_module->saveFile("n.wav", "RIFF");
+        m_prompts->answer(target.path());
+        window()->exportAction->trigger();
+        const QList<FakePrompts::Asked> infos = [&] {
+            QList<FakePrompts::Asked> out;
+            for (const FakePrompts::Asked& a : m_prompts->asked)
+                if (a.kind == "information")
+                    out << a;
+            return out;
+        }();
+        QCOMPARE(infos.at(infos.size() - 2).text,
+            QStringLiteral("Exporting an examination may take serveral minutes.\nNumber of Files to write: 3 files"));
+        const QStringList folders = QDir(target.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        QCOMPARE(folders.size(), 1);
+        QCOMPARE(infos.last().text,
+            "The case is exported to current location: " + QDir(target.path()).filePath(folders.first()));
+        QVERIFY(!QApplication::overrideCursor());
+
+        writeFile(target.filePath("plain"), "a file");
+        m_prompts->answer(target.filePath("plain"));
+        window()->exportAction->trigger();
+        QCOMPARE(m_prompts->last("warning")->text, QStringLiteral("The case could not be exported."));
+        QVERIFY(!QApplication::overrideCursor());
+    }
+};
+
+CORVANE_TEST_MAIN(TestCapillaryModuleCapi)
+#include "tst_capillarymodulecapi.moc"
