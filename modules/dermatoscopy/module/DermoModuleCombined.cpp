@@ -318,8 +318,8 @@ void DermoModuleCombined::saveNote(QStringList texts, QList<bool> flags)
 {
     CV_TRACE() << texts.size() << "texts";
     DermoModuleDataDermo* data = dermoModule->getModuleData();
-    if (notesExamination.isEmpty()) {
-        CV_TRACE() << "no record on show";
+    if (!database || notesExamination.isEmpty()) {
+        CV_TRACE() << "no record on show or no database";
         return;
     }
     // A record flushed after the body tab moved on belongs to the examination it was

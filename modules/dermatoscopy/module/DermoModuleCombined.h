@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "framework/database/PatientDatabase.h"
 #include "framework/module/ModuleBase.h"
 
 class DermoModuleBase;
@@ -92,7 +93,8 @@ private:
     ModuleBase* currentModule = nullptr;
     QPointer<DermoNotes> notesWindow;
     QWidget* guiParent;
-    PatientDatabase* database;
+    // Deleted by the main window before this module: nothing is written after that.
+    QPointer<PatientDatabase> database;
     QTabWidget* tabWidget = nullptr;
     QVBoxLayout* layout = nullptr;
     bool openedOnce = false;
