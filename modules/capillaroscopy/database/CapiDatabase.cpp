@@ -1,16 +1,11 @@
 #include "modules/capillaroscopy/database/CapiDatabase.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
-#include <QImage>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 
 #include "framework/settings/AppSettings.h"
-#include "framework/settings/Common.h"
 #include "framework/ui/Prompts.h"
 #include "framework/ui/Trace.h"
 
@@ -61,21 +56,6 @@ CapiDatabase::~CapiDatabase()
     CV_TRACE();
 }
 
-QByteArray CapiDatabase::makeThumbnail(const QString& fileName, const QByteArray& data)
-{
-    if (fileName.contains(QLatin1String(".txt")))
-        return QByteArray();
-    QImage picture;
-    if (!picture.loadFromData(data))
-        return QByteArray();
-    const QImage small = picture.scaled(100, 75, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    QByteArray thumbnail;
-    QBuffer buffer(&thumbnail);
-    buffer.open(QIODevice::WriteOnly);
-    small.save(&buffer, "jpg", 100);
-    return thumbnail;
-}
-
 void CapiDatabase::showOpenFailure()
 {
     Prompts::instance().critical(nullptr, QCoreApplication::translate("QApplication", "Cannot open database"),
@@ -103,8 +83,13 @@ bool CapiDatabase::open()
         if (QFileInfo::exists(filePath)) {
             // Both present: the enciphered file is the database; the plain one is left alone.
             CV_TRACE() << "legacy file kept";
-        } else if (!migrateLegacy(legacyPath, filePath)) {
-            return false;
+        } else {
+            const Migration migration = migrateLegacyFile(legacyPath, filePath,
+                {tr("Cannot create database"), tr("Cannot export database"), tr("Cannot detached database")});
+            if (migration == Migration::Unreadable)
+                showOpenFailure();
+            if (migration != Migration::Done)
+                return false;
         }
     }
     if (!openKeyed(filePath)) {
@@ -120,78 +105,6 @@ bool CapiDatabase::open()
     for (int column = 0; column < 5; ++column)
         model->setHeaderData(column, Qt::Horizontal, tr(headers[column]), Qt::EditRole);
     checkDatabase();
-    return true;
-}
-
-bool CapiDatabase::migrateLegacy(const QString& legacyPath, const QString& targetPath)
-{
-    CV_TRACE();
-    const QString exportPath = QFileInfo(dir + QStringLiteral("encrypted.db")).absoluteFilePath();
-    const QString legacyConnection = name + QStringLiteral("_legacy");
-    QString failureTitle;
-    QString failureText;
-    bool readable = false;
-    bool exported = false;
-    {
-        QSqlDatabase legacy = QSqlDatabase::addDatabase(QStringLiteral("QSQLCIPHER"), legacyConnection);
-        legacy.setDatabaseName(legacyPath);
-        readable = legacy.open();
-        if (readable) {
-            QSqlQuery probe(legacy);
-            readable = probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && probe.next();
-        }
-        if (readable) {
-            // A file left by an interrupted run is only ever our own export target.
-            if (QFileInfo(exportPath).isFile())
-                QFile::remove(exportPath);
-            QSqlQuery query(legacy);
-            query.prepare(QStringLiteral("ATTACH DATABASE ? AS encrypted KEY ?"));
-            query.addBindValue(exportPath);
-            query.addBindValue(Common::databaseKey());
-            if (!query.exec()) {
-                failureTitle = tr("Cannot create database");
-                failureText = tr("%1").arg(query.lastError().text());
-            } else {
-                QSqlQuery exporting(legacy);
-                if (!exporting.exec(QStringLiteral("SELECT sqlcipher_export('encrypted');"))) {
-                    failureTitle = tr("Cannot export database");
-                    failureText = tr("%1").arg(exporting.lastError().text());
-                }
-                exporting.finish();
-                QSqlQuery detach(legacy);
-                if (!detach.exec(QStringLiteral("DETACH DATABASE encrypted;")) && failureTitle.isEmpty()) {
-                    failureTitle = tr("Cannot detached database");
-                    failureText = tr("%1").arg(detach.lastError().text());
-                }
-                exported = failureTitle.isEmpty();
-            }
-        } else {
-            CV_TRACE() << "legacy file does not open";
-        }
-        legacy.close();
-    }
-    QSqlDatabase::removeDatabase(legacyConnection);
-    if (!readable) {
-        showOpenFailure();
-        return false;
-    }
-
-    if (exported && !QFile::rename(exportPath, targetPath)) {
-        failureTitle = tr("Cannot export database");
-        failureText = tr("%1").arg(QFile(exportPath).errorString());
-        exported = false;
-    }
-    if (!exported) {
-        // The plain file stays, so the next opening tries again.
-        if (QFileInfo(exportPath).isFile())
-            QFile::remove(exportPath);
-        CV_TRACE() << "migration failed";
-        Prompts::instance().critical(nullptr, failureTitle, failureText, QMessageBox::Cancel);
-        return false;
-    }
-    if (!QFile::remove(legacyPath))
-        CV_TRACE() << "legacy file not removed";
-    CV_TRACE() << "legacy file migrated";
     return true;
 }
 
@@ -355,9 +268,14 @@ void CapiDatabase::updateDatabaseFromV100()
         QSqlQuery query(db);
         bool ok = false;
         const bool empty = tableIsEmpty(query, QStringLiteral("report"), &ok);
+        if (!ok) {
+            // Taking id 1 blindly would replace a row of another examination.
+            CV_TRACE() << "ERROR SELECTING FROM report";
+            continue;
+        }
         if (!query.prepare(QStringLiteral("INSERT OR REPLACE INTO report (id, examinationDate, caseId, data) "
                                           "VALUES (%1, ?, ?, ?)")
-                               .arg(newIdSql(QStringLiteral("report"), empty || !ok)))) {
+                               .arg(newIdSql(QStringLiteral("report"), empty)))) {
             CV_TRACE() << "Error preparing query";
             continue;
         }

@@ -124,10 +124,6 @@ public:
     // answers false. False when the transaction could not start or commit.
     bool inTransaction(const std::function<bool()>& work);
 
-    // The thumbnail stored beside a file: the picture fitted into 100 x 75 as JPEG of
-    // quality 100; empty for a results text and for data that is no picture.
-    static QByteArray makeThumbnail(const QString& fileName, const QByteArray& data);
-
     // Half-width in pixels of the square window in which a position snaps to a stored
     // mole; the body map sets it from the circles on show, the hand map to 1.
     int moleTolerance = 4;
@@ -161,7 +157,6 @@ private:
         const QStringList& valueColumns, const QVariantList& values);
     // Rows of an examination over every view; `table` is one of our own table names.
     int countExaminationRows(const QString& table, int caseId, const QString& examinationDate) const;
-    bool migrateLegacyFile(const QString& legacyPath, const QString& filePath);
     void showOpenError();
 
     bool casesTableExisted = false;

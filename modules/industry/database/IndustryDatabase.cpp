@@ -1,13 +1,11 @@
 #include "modules/industry/database/IndustryDatabase.h"
 
 #include "framework/settings/AppSettings.h"
-#include "framework/settings/Common.h"
 #include "framework/ui/Prompts.h"
 #include "framework/ui/Trace.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -99,8 +97,14 @@ bool IndustryDatabase::openFrom(const QString& folderKey, const OpenTexts& texts
         // no box, which would come back at every opening.
         if (QFileInfo::exists(targetPath))
             CV_TRACE() << "legacy file kept";
-        else if (!migrateLegacy(legacyPath, targetPath, texts))
-            return false;
+        else {
+            const Migration migration = migrateLegacyFile(legacyPath, targetPath,
+                {texts.cannotCreate, texts.cannotExport, texts.cannotDetach});
+            if (migration == Migration::Unreadable)
+                showCannotOpen();
+            if (migration != Migration::Done)
+                return false;
+        }
     }
 
     if (!openKeyed(targetPath)) {
@@ -115,68 +119,6 @@ bool IndustryDatabase::openFrom(const QString& folderKey, const OpenTexts& texts
     for (int section = 0; section < texts.headers.size(); ++section)
         model->setHeaderData(section, Qt::Horizontal, texts.headers.at(section), Qt::EditRole);
     return true;
-}
-
-bool IndustryDatabase::migrateLegacy(const QString& legacyPath, const QString& targetPath, const OpenTexts& texts)
-{
-    CV_TRACE() << name;
-    // The export target lies beside the new file, named by its absolute path: the working
-    // directory is never changed.
-    const QString exportPath = QFileInfo(targetPath).absoluteDir().filePath(QStringLiteral("encrypted.db"));
-    const QString legacyConnection = name + QStringLiteral("_legacy");
-    bool readable = false;
-    QString failedTitle;
-    QString failedText;
-    {
-        QSqlDatabase legacy = QSqlDatabase::addDatabase(QStringLiteral("QSQLCIPHER"), legacyConnection);
-        legacy.setDatabaseName(legacyPath);
-        if (legacy.open()) {
-            QSqlQuery query(legacy);
-            readable = query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && query.next();
-            if (readable) {
-                // Only ever our own export target, left by a run that failed half-way.
-                if (QFileInfo::exists(exportPath) && !QFile::remove(exportPath))
-                    CV_TRACE() << "stale export file not removed";
-                query.prepare(QStringLiteral("ATTACH DATABASE ? AS encrypted KEY ?"));
-                query.addBindValue(exportPath);
-                query.addBindValue(Common::databaseKey());
-                if (!query.exec()) {
-                    failedTitle = texts.cannotCreate;
-                    failedText = query.lastError().text();
-                } else if (!query.exec(QStringLiteral("SELECT sqlcipher_export('encrypted');"))) {
-                    failedTitle = texts.cannotExport;
-                    failedText = query.lastError().text();
-                    query.exec(QStringLiteral("DETACH DATABASE encrypted;"));
-                } else if (!query.exec(QStringLiteral("DETACH DATABASE encrypted;"))) {
-                    failedTitle = texts.cannotDetach;
-                    failedText = query.lastError().text();
-                }
-            }
-            query.finish();
-        }
-        legacy.close();
-    }
-    QSqlDatabase::removeDatabase(legacyConnection);
-
-    if (!readable) {
-        CV_TRACE() << "legacy file unreadable";
-        showCannotOpen();
-        return false;
-    }
-    if (failedTitle.isEmpty()) {
-        QFile exported(exportPath);
-        if (exported.rename(targetPath)) {
-            if (!QFile::remove(legacyPath))
-                CV_TRACE() << "legacy file not removed";
-            return true;
-        }
-        failedTitle = texts.cannotExport;
-        failedText = exported.errorString();
-    }
-    CV_TRACE() << "migration failed";
-    QFile::remove(exportPath);
-    Prompts::instance().critical(nullptr, failedTitle, failedText, QMessageBox::Cancel);
-    return false;
 }
 
 void IndustryDatabase::createSchema()

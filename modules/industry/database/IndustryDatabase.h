@@ -68,7 +68,6 @@ private:
     OpenTexts openTexts() const;
     // The settings group of the additional fields this database's cases use.
     QString settingsGroup() const;
-    bool migrateLegacy(const QString& legacyPath, const QString& targetPath, const OpenTexts& texts);
     void createSchema();
     struct DeleteStatement {
         QString sql;
