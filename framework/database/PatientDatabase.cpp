@@ -278,40 +278,52 @@ void PatientDatabase::updateCase(int caseId, QStringList record)
         CV_TRACE() << "FALSE updating";
 }
 
-bool PatientDatabase::deleteCase(int caseId)
+bool PatientDatabase::deleteInTransaction(const QList<QPair<QString, const char*>>& steps, const QVariantList& values)
 {
-    CV_TRACE() << caseId;
     QSqlDatabase db = connection();
-    QSqlQuery query(db);
-    applyKey(query);
-    // All or nothing: a half-deleted case would keep files without an examination.
     if (!db.transaction()) {
-        CV_TRACE() << "FALSE DELETING files";
+        CV_TRACE() << "no transaction";
         return false;
     }
-    static const char* const steps[][2] = {
-        {"DELETE FROM files WHERE caseId = ?", "FALSE DELETING files"},
-        {"DELETE FROM examinations WHERE caseId = ?", "FALSE DELETING examinations"},
-        {"DELETE FROM additionalFields WHERE caseId = ?", "FALSE DELETING additionalFields"},
-        {"DELETE FROM cases WHERE id = ?", "FALSE DELETING cases"},
-    };
+    QSqlQuery query(db);
     for (const auto& step : steps) {
-        query.prepare(QString::fromLatin1(step[0]));
-        query.addBindValue(caseId);
+        query.prepare(step.first);
+        for (const QVariant& value : values)
+            query.addBindValue(value);
         if (!query.exec()) {
-            CV_TRACE() << step[1];
+            if (QLatin1String(step.second).endsWith(QLatin1String("SQL:")))
+                CV_TRACE() << step.second << step.first;
+            else
+                CV_TRACE() << step.second;
             query.finish();
             db.rollback();
             return false;
         }
+        query.finish();
     }
-    query.finish();
     if (!db.commit()) {
-        CV_TRACE() << "FALSE DELETING cases";
+        CV_TRACE() << "commit failed";
         db.rollback();
         return false;
     }
     return true;
+}
+
+bool PatientDatabase::deleteCase(int caseId)
+{
+    CV_TRACE() << caseId;
+    QSqlQuery query(connection());
+    applyKey(query);
+    query.finish();
+    // All or nothing: a half-deleted case would keep files without an examination.
+    return deleteInTransaction(
+        {
+            {QStringLiteral("DELETE FROM files WHERE caseId = ?"), "FALSE DELETING files"},
+            {QStringLiteral("DELETE FROM examinations WHERE caseId = ?"), "FALSE DELETING examinations"},
+            {QStringLiteral("DELETE FROM additionalFields WHERE caseId = ?"), "FALSE DELETING additionalFields"},
+            {QStringLiteral("DELETE FROM cases WHERE id = ?"), "FALSE DELETING cases"},
+        },
+        {caseId});
 }
 
 QStringList PatientDatabase::getPatientInfo(int caseId)

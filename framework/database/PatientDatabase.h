@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
+#include <QPair>
+#include <QVariant>
 #include <QSqlDatabase>
 #include <functional>
 
@@ -91,6 +93,10 @@ protected:
     // legacy file is left to the caller's own "Cannot open database" box.
     Migration migrateLegacyFile(const QString& legacyPath, const QString& targetPath,
         const MigrationTitles& titles);
+    // Runs the statements in one transaction, each with the same values bound: all or nothing.
+    // A failing one is traced with its failure text, followed by the statement (placeholders
+    // only) where that text ends in "SQL:"; the transaction is rolled back and false returned.
+    bool deleteInTransaction(const QList<QPair<QString, const char*>>& steps, const QVariantList& values);
     // The id of a new row, decided inside the inserting statement: 1 in an empty table,
     // otherwise the largest id plus one. `table` is one of our own table names.
     static QString newIdSql(const QString& table, bool tableEmpty);

@@ -352,42 +352,14 @@ void CapiDatabase::updateCase(int caseId, QStringList record)
         CV_TRACE() << "FALSE updating";
 }
 
-bool CapiDatabase::deleteInOneTransaction(const QList<QPair<QString, const char*>>& steps, const QVariantList& values)
-{
-    QSqlDatabase db = connection();
-    QSqlQuery query(db);
-    applyKey(query);
-    query.finish();
-    // All or nothing: a half-deleted case or examination would keep rows nobody can reach.
-    if (!db.transaction()) {
-        CV_TRACE() << steps.first().second << steps.first().first;
-        return false;
-    }
-    for (const auto& step : steps) {
-        bool done = query.prepare(step.first);
-        for (const QVariant& value : values)
-            query.addBindValue(value);
-        done = done && query.exec();
-        query.finish();
-        if (!done) {
-            // The statement holds placeholders only.
-            CV_TRACE() << step.second << step.first;
-            db.rollback();
-            return false;
-        }
-    }
-    if (!db.commit()) {
-        CV_TRACE() << steps.last().second;
-        db.rollback();
-        return false;
-    }
-    return true;
-}
-
 bool CapiDatabase::deleteCase(int caseId)
 {
     CV_TRACE() << caseId;
-    return deleteInOneTransaction(
+    QSqlQuery key(connection());
+    applyKey(key);
+    key.finish();
+    // All or nothing: a half-deleted case would keep rows nobody can reach.
+    return deleteInTransaction(
         {
             {QStringLiteral("DELETE FROM files WHERE caseId = ?"), "FALSE DELETING files, SQL:"},
             {QStringLiteral("DELETE FROM flags WHERE caseId = ?"), "FALSE DELETING flags"},
@@ -405,7 +377,10 @@ bool CapiDatabase::deleteCase(int caseId)
 bool CapiDatabase::deleteExamination(int caseId, QString examinationDate)
 {
     CV_TRACE() << caseId;
-    return deleteInOneTransaction(
+    QSqlQuery key(connection());
+    applyKey(key);
+    key.finish();
+    return deleteInTransaction(
         {
             {QStringLiteral("DELETE FROM files WHERE caseId = ? AND examinationDate = ?"),
                 "FALSE DELETING files, SQL:"},

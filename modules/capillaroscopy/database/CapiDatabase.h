@@ -56,8 +56,6 @@ public:
 
 private:
     void showOpenFailure();
-    // Deletes the rows of each (statement, failure trace) step, all or nothing.
-    bool deleteInOneTransaction(const QList<QPair<QString, const char*>>& steps, const QVariantList& values);
     // Keeps one row per examination in `table`: its own id when it has one, else a new one.
     bool writeExaminationRow(const QString& table, int caseId, const QString& examinationDate,
         const QString& columns, const QVariantList& values);

@@ -147,9 +147,6 @@ protected:
         const QString& tail = QString(), const QVariantList& headValues = {}) const;
 
 private:
-    // Runs the statements, each with the same values bound, in one transaction; a failing
-    // one is traced with its text and undoes them all.
-    bool deleteInTransaction(const QList<QPair<QString, const char*>>& steps, const QVariantList& values);
     // Stores the one row of `table` whose key columns hold `keys`: replaced in place with its
     // own id, else added with 1 in an empty table or the largest id plus one. False, and
     // nothing written, when the table or the lookup cannot be read.

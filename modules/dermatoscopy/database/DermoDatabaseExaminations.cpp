@@ -17,34 +17,6 @@ constexpr int NoteFlags = 2;
 
 // ---- deletion
 
-bool DermoDatabase::deleteInTransaction(const QList<QPair<QString, const char*>>& steps, const QVariantList& values)
-{
-    QSqlDatabase db = connection();
-    if (!db.transaction()) {
-        CV_TRACE() << "no transaction";
-        return false;
-    }
-    QSqlQuery query(db);
-    for (const auto& step : steps) {
-        query.prepare(step.first);
-        for (const QVariant& value : values)
-            query.addBindValue(value);
-        if (!query.exec()) {
-            CV_TRACE() << step.second;
-            query.finish();
-            db.rollback();
-            return false;
-        }
-        query.finish();
-    }
-    if (!db.commit()) {
-        CV_TRACE() << "commit failed";
-        db.rollback();
-        return false;
-    }
-    return true;
-}
-
 bool DermoDatabase::inTransaction(const std::function<bool()>& work)
 {
     QSqlDatabase db = connection();

@@ -212,48 +212,17 @@ void IndustryDatabase::updateCase(int caseId, QStringList fields)
         CV_TRACE() << "FALSE updating";
 }
 
-bool IndustryDatabase::deleteInTransaction(const QList<DeleteStatement>& steps, const QVariantList& values)
-{
-    QSqlDatabase db = connection();
-    if (!db.transaction()) {
-        CV_TRACE() << "no transaction";
-        return false;
-    }
-    QSqlQuery query(db);
-    for (const DeleteStatement& step : steps) {
-        query.prepare(step.sql);
-        for (const QVariant& value : values)
-            query.addBindValue(value);
-        if (!query.exec()) {
-            if (step.traceStatement)
-                CV_TRACE() << step.failure << step.sql;
-            else
-                CV_TRACE() << step.failure;
-            query.finish();
-            db.rollback();
-            return false;
-        }
-    }
-    query.finish();
-    if (!db.commit()) {
-        CV_TRACE() << "commit failed";
-        db.rollback();
-        return false;
-    }
-    return true;
-}
-
 bool IndustryDatabase::deleteCase(int caseId)
 {
     CV_TRACE() << caseId;
     // All or nothing: a half-deleted case would keep files without its inspections.
     return deleteInTransaction(
         {
-            {QStringLiteral("DELETE FROM files WHERE caseId = ?"), "FALSE DELETING files, SQL:", true},
-            {QStringLiteral("DELETE FROM report WHERE caseId = ?"), "FALSE DELETING report", false},
-            {QStringLiteral("DELETE FROM examinations WHERE caseId = ?"), "FALSE DELETING examinations, SQL:", true},
-            {QStringLiteral("DELETE FROM additionalFields WHERE caseId = ?"), "", false},
-            {QStringLiteral("DELETE FROM cases WHERE id = ?"), "FALSE DELETING cases", false},
+            {QStringLiteral("DELETE FROM files WHERE caseId = ?"), "FALSE DELETING files, SQL:"},
+            {QStringLiteral("DELETE FROM report WHERE caseId = ?"), "FALSE DELETING report"},
+            {QStringLiteral("DELETE FROM examinations WHERE caseId = ?"), "FALSE DELETING examinations, SQL:"},
+            {QStringLiteral("DELETE FROM additionalFields WHERE caseId = ?"), ""},
+            {QStringLiteral("DELETE FROM cases WHERE id = ?"), "FALSE DELETING cases"},
         },
         {caseId});
 }
@@ -391,11 +360,10 @@ bool IndustryDatabase::deleteExamination(int caseId, QString examinationDate)
     return deleteInTransaction(
         {
             {QStringLiteral("DELETE FROM files WHERE caseId = ? AND examinationDate = ?"),
-                "FALSE DELETING files, SQL:", true},
-            {QStringLiteral("DELETE FROM report WHERE caseId = ? AND examinationDate = ?"), "FALSE DELETING report",
-                false},
+                "FALSE DELETING files, SQL:"},
+            {QStringLiteral("DELETE FROM report WHERE caseId = ? AND examinationDate = ?"), "FALSE DELETING report"},
             {QStringLiteral("DELETE FROM examinations WHERE caseId = ? AND date = ?"),
-                "FALSE DELETING examinations, SQL:", true},
+                "FALSE DELETING examinations, SQL:"},
         },
         {caseId, text(examinationDate)});
 }
