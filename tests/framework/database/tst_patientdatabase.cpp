@@ -388,7 +388,7 @@ private slots:
         QTest::addColumn<QByteArray>("data");
         QTest::addColumn<QSize>("size");
         QTest::newRow("large landscape") << "a.jpg" << jpeg({1600, 1200}) << QSize(100, 75);
-        QTest::newRow("portrait") << "b.jpg" << jpeg({300, 600}) << QSize(38, 75);
+        QTest::newRow("portrait") << "b.jpg" << jpeg({300, 600}) << QSize(37, 75);
         QTest::newRow("text file") << "report.txt" << QByteArray("notes") << QSize();
         QTest::newRow("picture named .txt") << "x.txt.jpg" << jpeg({200, 150}) << QSize();
         QTest::newRow("no picture") << "c.jpg" << QByteArray("not a picture") << QSize();
