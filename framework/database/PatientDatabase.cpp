@@ -309,6 +309,49 @@ bool PatientDatabase::deleteInTransaction(const QList<QPair<QString, const char*
     return true;
 }
 
+bool PatientDatabase::replaceRow(const QString& table, const QStringList& keyColumns, const QVariantList& keys,
+    const QStringList& valueColumns, const QVariantList& values)
+{
+    QSqlQuery query(connection());
+    bool ok = false;
+    const bool empty = tableIsEmpty(query, table, &ok);
+    if (!ok) {
+        CV_TRACE() << "ERROR SELECTING";
+        return false;
+    }
+    QVariant id;
+    if (empty) {
+        CV_TRACE() << "First Time";
+    } else {
+        query.prepare(QStringLiteral("SELECT id FROM %1 WHERE %2 = ? ORDER BY rowid LIMIT 1")
+                          .arg(table, keyColumns.join(QStringLiteral(" = ? AND "))));
+        for (const QVariant& key : keys)
+            query.addBindValue(key);
+        if (!query.exec()) {
+            CV_TRACE() << "GOES HERE?";
+            return false;
+        }
+        if (query.next())
+            id = query.value(0);
+    }
+    const QStringList columns = QStringList{QStringLiteral("id")} + keyColumns + valueColumns;
+    QStringList marks;
+    marks << (id.isValid() ? QStringLiteral("?") : newIdSql(table, empty));
+    for (int i = 1; i < columns.size(); ++i)
+        marks << QStringLiteral("?");
+    query.prepare(QStringLiteral("INSERT OR REPLACE INTO %1 (%2) VALUES (%3)")
+                      .arg(table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
+    if (id.isValid())
+        query.addBindValue(id);
+    for (const QVariant& value : keys + values)
+        query.addBindValue(value);
+    if (!query.exec()) {
+        CV_TRACE() << "ERROR";
+        return false;
+    }
+    return true;
+}
+
 bool PatientDatabase::deleteCase(int caseId)
 {
     CV_TRACE() << caseId;

@@ -97,6 +97,11 @@ protected:
     // A failing one is traced with its failure text, followed by the statement (placeholders
     // only) where that text ends in "SQL:"; the transaction is rolled back and false returned.
     bool deleteInTransaction(const QList<QPair<QString, const char*>>& steps, const QVariantList& values);
+    // Stores the one row of `table` whose key columns hold `keys`: replaced in place with its
+    // own id, else added with 1 in an empty table or the largest id plus one. False, and
+    // nothing written, when the table or the lookup cannot be read. Names are our own.
+    bool replaceRow(const QString& table, const QStringList& keyColumns, const QVariantList& keys,
+        const QStringList& valueColumns, const QVariantList& values);
     // The id of a new row, decided inside the inserting statement: 1 in an empty table,
     // otherwise the largest id plus one. `table` is one of our own table names.
     static QString newIdSql(const QString& table, bool tableEmpty);

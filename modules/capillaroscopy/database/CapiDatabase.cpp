@@ -14,6 +14,7 @@ const char* const BaseName = "CorvaneData";
 const char* const CommentsName = "report.txt";
 const int SchemaVersion = 110;
 const int NoFlag = 1000;
+const QStringList ExaminationKey = {QStringLiteral("caseId"), QStringLiteral("examinationDate")};
 
 // Texts are stored as text, never as NULL.
 QVariant text(const QString& value)
@@ -561,49 +562,6 @@ void CapiDatabase::deleteFlag(int caseId, QString examinationDate, QString finge
 
 // ---- notes record and summary
 
-bool CapiDatabase::writeExaminationRow(const QString& table, int caseId, const QString& examinationDate,
-    const QString& columns, const QVariantList& values)
-{
-    QSqlQuery query(connection());
-    bool ok = false;
-    const bool empty = tableIsEmpty(query, table, &ok);
-    if (!ok) {
-        CV_TRACE() << "ERROR SELECTING";
-        return false;
-    }
-    QVariant ownId;
-    if (empty) {
-        CV_TRACE() << "First Time";
-    } else {
-        query.prepare(QStringLiteral("SELECT id FROM %1 WHERE caseId = ? AND examinationDate = ? ORDER BY rowid LIMIT 1")
-                          .arg(table));
-        query.addBindValue(caseId);
-        query.addBindValue(text(examinationDate));
-        if (!query.exec())
-            CV_TRACE() << "GOES HERE?";
-        else if (query.next())
-            ownId = query.value(0);
-        query.finish();
-    }
-    QStringList marks;
-    for (int i = 0; i < values.size() + 2; ++i)
-        marks << QStringLiteral("?");
-    query.prepare(QStringLiteral("INSERT OR REPLACE INTO %1 (id, caseId, examinationDate, %2) VALUES (%3, %4)")
-                      .arg(table, columns, ownId.isValid() ? QStringLiteral("?") : newIdSql(table, empty),
-                          marks.join(QStringLiteral(", "))));
-    if (ownId.isValid())
-        query.addBindValue(ownId);
-    query.addBindValue(caseId);
-    query.addBindValue(text(examinationDate));
-    for (const QVariant& value : values)
-        query.addBindValue(value);
-    if (!query.exec()) {
-        CV_TRACE() << "ERROR";
-        return false;
-    }
-    return true;
-}
-
 void CapiDatabase::getNotes(int caseId, QString examinationDate, QStringList* notes, QList<bool>* states)
 {
     CV_TRACE() << caseId;
@@ -644,8 +602,10 @@ void CapiDatabase::writeNotes(int caseId, QString examinationDate, QStringList n
     for (int i = 0; i < 5; ++i)
         values << text(notes.value(i));
     values << (states.value(0) ? 1 : 0);
-    writeExaminationRow(QStringLiteral("report"), caseId, examinationDate,
-        QStringLiteral("data, anamnesis, status, actions, printedName, signed"), values);
+    replaceRow(QStringLiteral("report"), ExaminationKey, {caseId, text(examinationDate)},
+        {QStringLiteral("data"), QStringLiteral("anamnesis"), QStringLiteral("status"), QStringLiteral("actions"),
+            QStringLiteral("printedName"), QStringLiteral("signed")},
+        values);
 }
 
 QByteArray CapiDatabase::getSummary(int caseId, QString examinationDate)
@@ -670,5 +630,6 @@ QByteArray CapiDatabase::getSummary(int caseId, QString examinationDate)
 void CapiDatabase::writeSummary(int caseId, QString examinationDate, QByteArray data)
 {
     CV_TRACE() << caseId << data.size();
-    writeExaminationRow(QStringLiteral("summary"), caseId, examinationDate, QStringLiteral("data"), {blob(data)});
+    replaceRow(QStringLiteral("summary"), ExaminationKey, {caseId, text(examinationDate)}, {QStringLiteral("data")},
+        {blob(data)});
 }

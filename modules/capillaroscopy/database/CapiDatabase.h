@@ -56,9 +56,6 @@ public:
 
 private:
     void showOpenFailure();
-    // Keeps one row per examination in `table`: its own id when it has one, else a new one.
-    bool writeExaminationRow(const QString& table, int caseId, const QString& examinationDate,
-        const QString& columns, const QVariantList& values);
 
     bool m_casesExisted = false;
     bool m_versionExisted = false;

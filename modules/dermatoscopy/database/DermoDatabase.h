@@ -147,11 +147,6 @@ protected:
         const QString& tail = QString(), const QVariantList& headValues = {}) const;
 
 private:
-    // Stores the one row of `table` whose key columns hold `keys`: replaced in place with its
-    // own id, else added with 1 in an empty table or the largest id plus one. False, and
-    // nothing written, when the table or the lookup cannot be read.
-    bool replaceRow(const QString& table, const QStringList& keyColumns, const QVariantList& keys,
-        const QStringList& valueColumns, const QVariantList& values);
     // Rows of an examination over every view; `table` is one of our own table names.
     int countExaminationRows(const QString& table, int caseId, const QString& examinationDate) const;
     void showOpenError();

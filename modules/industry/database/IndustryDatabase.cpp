@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 
@@ -433,34 +432,11 @@ bool IndustryDatabase::removeFile(int caseId, QString fileName, QString examinat
 bool IndustryDatabase::saveFile(int caseId, QString examinationDate, QByteArray notes)
 {
     CV_TRACE() << caseId << notes.size();
-    QSqlQuery query(connection());
-    query.prepare(QStringLiteral("SELECT id FROM report WHERE caseId = ? AND examinationDate = ? ORDER BY rowid"));
-    query.addBindValue(caseId);
-    query.addBindValue(text(examinationDate));
-    if (!query.exec()) {
-        CV_TRACE() << "ERROR SELECTING";
-        return false;
-    }
-    const QString statement = QStringLiteral(
-        "insert or replace into report(id,examinationDate,caseId,data) values (%1,:examinationDate,:caseId,:data)");
-    if (query.next()) {
-        const QVariant ownId = query.value(0);
-        query.prepare(statement.arg(QStringLiteral(":id")));
-        query.bindValue(QStringLiteral(":id"), ownId);
-    } else {
-        bool ok = false;
-        const bool empty = tableIsEmpty(query, QStringLiteral("report"), &ok);
-        if (!ok) {
-            CV_TRACE() << "ERROR SELECTING";
-            return false;
-        }
-        query.prepare(statement.arg(newIdSql(QStringLiteral("report"), empty)));
-    }
-    query.bindValue(QStringLiteral(":caseId"), caseId);
-    query.bindValue(QStringLiteral(":examinationDate"), text(examinationDate));
-    query.bindValue(QStringLiteral(":data"), bytes(notes));
-    const bool stored = query.exec();
-    CV_TRACE() << stored << query.lastError().nativeErrorCode();
+    // One notes row per inspection, replaced in place.
+    const QStringList key = {QStringLiteral("caseId"), QStringLiteral("examinationDate")};
+    const bool stored
+        = replaceRow(QStringLiteral("report"), key, {caseId, text(examinationDate)}, {QStringLiteral("data")}, {bytes(notes)});
+    CV_TRACE() << stored;
     return stored;
 }
 

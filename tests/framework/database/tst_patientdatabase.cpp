@@ -53,6 +53,7 @@ public:
     using TestCaseDatabase::TestCaseDatabase;
     using PatientDatabase::Migration;
     using PatientDatabase::migrateLegacyFile;
+    using PatientDatabase::replaceRow;
 };
 
 void writeFile(const QString& path, const QByteArray& bytes)
@@ -325,6 +326,26 @@ private slots:
         m_db->getAdditionalFields(3, &none, &noneTexts);
         QCOMPARE(none, QStringList{"x"});
         QVERIFY(noneTexts.isEmpty());
+    }
+
+    void rowsKeptOncePerKey()
+    {
+        MigratingDatabase db(QString(), "rows");
+        QVERIFY(db.open());
+        QSqlQuery q(db.db());
+        QVERIFY(q.exec("CREATE TABLE notes (id int primary key, caseId int, examinationDate text, data text)"));
+        const QStringList key = {"caseId", "examinationDate"};
+        QVERIFY(db.replaceRow("notes", key, {1, "a"}, {"data"}, {"first"}));
+        QVERIFY(db.replaceRow("notes", key, {2, "a"}, {"data"}, {"other"}));
+        QVERIFY(q.exec("UPDATE notes SET id = 7 WHERE caseId = 1"));
+        // Replaced in place under its own id; a new key takes the largest id plus one.
+        QVERIFY(db.replaceRow("notes", key, {1, "a"}, {"data"}, {"second"}));
+        QVERIFY(db.replaceRow("notes", key, {1, "b"}, {"data"}, {"third"}));
+        QCOMPARE(count(db.db(), "SELECT count(*) FROM notes"), 3);
+        QCOMPARE(count(db.db(), "SELECT id FROM notes WHERE data = 'second'"), 7);
+        QCOMPARE(count(db.db(), "SELECT id FROM notes WHERE data = 'third'"), 8);
+        // A table that cannot be read gets nothing written.
+        QVERIFY(!db.replaceRow("missing", key, {1, "a"}, {"data"}, {"x"}));
     }
 
     void legacyMigration_data()
