@@ -425,12 +425,27 @@ private:
     // Tells a shown module the state of a display filter (0 contrast enhancement, 1 grid).
     void reportFilter(int kind, bool on);
     QString ratioText() const;
+    // Recordings and sound notes: the file a picture list names, in the module's folder or
+    // the destination; empty when the name is not a single file name.
+    QString mediaSource(const QString& iconName);
 
     // The state a calibration started from: a run that changed neither value was cancelled.
     double calibrationBeforeRun = 0;
     QString unitBeforeRun;
     bool savedBeforeRun = true;
     void drawingTool(int mode, const char* hint);
+
+    // Modules: the opening steps of one kind, the showing of a case, and the pieces they share.
+    void openModule(int key);
+    void showCase(int key, int caseId);
+    void trimToolBars();
+    void restoreToolBars();
+    void writeDefaultCategories(const QString& group);
+    // Deletes the preferences dialog and puts the given one (a plain one when null) in its place.
+    void replacePreferences(Preferences* page);
+    // The folder of a module group's database files, ending in a separator.
+    QString moduleDatabaseFolder(const QString& group) const;
+
     void connectActions();
     void buildViews();
     void buildDocks();
