@@ -3,14 +3,15 @@
 now_ms() { date +%s%3N; }
 
 # Points HOME, the XDG folders and the settings into a fresh folder and seeds the
-# settings file with an English interface (as QSettings writes it).
+# settings file with the interface language (as QSettings writes it): the index given
+# second, English (0) when none is given.
 corvane_sandbox() {
-  local root=$1
+  local root=$1 language=${2:-0}
   mkdir -p "$root/home" "$root/config/Telvaro" "$root/data" "$root/cache" "$root/runtime"
   chmod 700 "$root/runtime"
   export HOME=$root/home XDG_CONFIG_HOME=$root/config XDG_DATA_HOME=$root/data
   export XDG_CACHE_HOME=$root/cache XDG_RUNTIME_DIR=$root/runtime
-  printf '[Language]\nSelect%%20Language=0\n' > "$root/config/Telvaro/Corvane.ini"
+  printf '[Language]\nSelect%%20Language=%s\n' "$language" > "$root/config/Telvaro/Corvane.ini"
 }
 
 # The main window's id once it is shown (the splash may carry the same name; it is told
@@ -36,6 +37,22 @@ other_windows() {
   for id in $(xdotool search --onlyvisible --maxdepth 1 --name '.+' 2>/dev/null); do
     [ "$id" = "$main" ] || echo "$id $(xdotool getwindowname "$id" 2>/dev/null)"
   done
+}
+
+# Waits until a menu pops up (milliseconds); fails on time-out. Qt marks its pop-up menus
+# with a menu window type, which tells them apart from the main window and tool tips.
+wait_menu() {
+  local timeout=$1 start id
+  start=$(now_ms)
+  while [ $(( $(now_ms) - start )) -lt "$timeout" ]; do
+    for id in $(xdotool search --onlyvisible --maxdepth 1 --name '' 2>/dev/null); do
+      if xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q 'MENU'; then
+        return 0
+      fi
+    done
+    sleep 0.05
+  done
+  return 1
 }
 
 # Waits for a child process to end (milliseconds) and sets exit_code; fails on time-out.
