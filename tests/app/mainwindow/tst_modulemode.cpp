@@ -36,6 +36,15 @@ void trigger(MainWindow& window, int key)
     }
 }
 
+// The weekly backups count as offered today, so openings show their case manager at once.
+void offerBackupsToday()
+{
+    const QDate today = QDate::currentDate();
+    AppSettings settings;
+    for (const char* base : { "CorvaneData", "dermoDatabase", "industryDatabase", "XYZDatabase" })
+        settings.setValue(QStringLiteral("database/") + base, today.year() * 365 + today.month() * 30 + today.day());
+}
+
 // The action right after `action` in the bar, and how often the bar holds it.
 QAction* after(QToolBar* bar, QAction* action)
 {
@@ -75,6 +84,7 @@ private slots:
         simdevices::setDescription("");
         sandbox = std::make_unique<SettingsSandbox>();
         prompts = std::make_unique<FakePrompts>();
+        offerBackupsToday();
     }
 
     void cleanup()
@@ -216,14 +226,16 @@ private slots:
         factory->caseManager->onDestroy = [&] { events << "caseManager deleted"; };
         connect(factory->database, &QObject::destroyed, [&] { events << "database deleted"; });
         FakeModule* module = factory->module;
-        module->onTeardown = [&, factory](const QString& when) {
+        QStringList moduleCalls;
+        module->onTeardown = [&, factory, module](const QString& when) {
             if (factory->database || factory->caseManager)
                 events << "module used the database";
             events << when;
+            moduleCalls = module->calls;
         };
         window->moduleClosed();
 
-        QCOMPARE(module->calls.mid(module->calls.indexOf("flushPendingWrites")),
+        QCOMPARE(moduleCalls.mid(moduleCalls.indexOf("flushPendingWrites")),
             QStringList({ "flushPendingWrites", "cleanFiles" }));
         QCOMPARE(events, QStringList({ "caseManager deleted", "database deleted", "cleanFiles", "destructor" }));
         QCOMPARE(AppSettings().value("Capillaroscopy/Current Mag").toInt(), 2);
