@@ -407,6 +407,9 @@ public:
     std::function<bool(const QString& path)> removeFile;
     FolderOperations folderOperations;
 
+    // Compare windows and zoom.
+    bool compareLiveClosing = false;   // destroyCompareLiveWindow is running
+
 private:
     bool databaseWindowShown();
     // The results file's first lines for a picture of that name.
@@ -434,4 +437,8 @@ private:
     void connectActions();
     void buildViews();
     void buildDocks();
+
+    // Zoom: the scroll area shown (live first), a step keeping the visible centre in place.
+    MainScrollArea* visibleScrollArea() const;
+    void zoomAroundCentre(bool in);
 };
