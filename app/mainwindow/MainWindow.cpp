@@ -284,6 +284,9 @@ MainWindow::~MainWindow()
 
     delete compareLiveWindow;
     delete compareWindow;
+    // An open module writes what it still holds while its database is there.
+    if (module)
+        module->flushPendingWrites();
     delete caseManager;
     delete moduleDatabase;
     delete module;

@@ -434,6 +434,18 @@ private:
     QString unitBeforeRun;
     bool savedBeforeRun = true;
     void drawingTool(int mode, const char* hint);
+
+    // Modules: the opening steps of one kind, the showing of a case, and the pieces they share.
+    void openModule(int key);
+    void showCase(int key, int caseId);
+    void trimToolBars();
+    void restoreToolBars();
+    void writeDefaultCategories(const QString& group);
+    // Deletes the preferences dialog and puts the given one (a plain one when null) in its place.
+    void replacePreferences(Preferences* page);
+    // The folder of a module group's database files, ending in a separator.
+    QString moduleDatabaseFolder(const QString& group) const;
+
     void connectActions();
     void buildViews();
     void buildDocks();

@@ -1,63 +1,348 @@
 #include "app/mainwindow/MainWindow.h"
 
+#include "app/mainwindow/ModuleDescriptor.h"
+#include "app/ModuleRegistry.h"
+#include "app/overlays/OverlaySizes.h"
+#include "capture/controller/TrackController.h"
+#include "framework/cases/DatabaseDockWidget.h"
+#include "framework/cases/PatientGUI.h"
+#include "framework/database/PatientDatabase.h"
+#include "framework/files/PicFolder.h"
+#include "framework/module/ModuleBase.h"
+#include "framework/settings/AppSettings.h"
+#include "framework/settings/Preferences.h"
+#include "framework/ui/Prompts.h"
 #include "framework/ui/Trace.h"
+#include "imaging/scene/GraphicsScene.h"
+
+#include "ui_mainwindow.h"
+
+#include <QDir>
+
+namespace {
+const char* const DefaultCategories[] = { "Capillary", "Giant Capillary", "Enlarged Loop", "Hemorrhage",
+    "Ramification", "Disorganisation" };
+
+QByteArray signalSignature(const char* signature)
+{
+    return QByteArray::number(QSIGNAL_CODE) + signature;
+}
+
+QByteArray slotSignature(const char* signature)
+{
+    return QByteArray::number(QSLOT_CODE) + signature;
+}
+}
 
 void MainWindow::initCapilaryModule()
 {
     CV_TRACE();
+    openModule(ModuleType::Capillaroscopy);
 }
 
 void MainWindow::dermatoscopyFunc()
 {
     CV_TRACE();
+    openModule(ModuleType::Combined);
 }
 
 void MainWindow::industryFunc()
 {
     CV_TRACE();
+    openModule(ModuleType::Industrial);
 }
 
 void MainWindow::XYZModuleFunc()
 {
     CV_TRACE();
+    openModule(ModuleType::XYZ);
+}
+
+void MainWindow::openModule(int key)
+{
+    CV_TRACE() << key;
+    const ModuleDescriptor* descriptor = ModuleDescriptor::forKey(key);
+    ModuleFactory* factory = ModuleRegistry::instance().factory(key);
+    if (!descriptor || !factory) {
+        CV_TRACE() << "module not available" << key;
+        return;
+    }
+    const QString group = QLatin1String(descriptor->group);
+    const QString baseName = QLatin1String(descriptor->baseName);
+    ModuleContext context;
+    context.window = this;
+    context.group = group;
+    context.currentScene = &currentScene;
+    context.record = &measureData;
+
+    for (const char* step = descriptor->steps; *step; ++step) {
+        CV_TRACE() << "step" << QString(QLatin1Char(*step));
+        switch (*step) {
+        case 'A':
+            hideDatabaseTabs();
+            break;
+        case 'B':
+            if (getModuleType() == descriptor->shownType) {
+                if (caseManager)
+                    caseManager->open();
+                return;
+            }
+            // One module per run: another kind's objects are never overwritten.
+            if (module || moduleDatabase || caseManager) {
+                CV_TRACE() << "another module is open";
+                return;
+            }
+            break;
+        case 'C':
+            trimToolBars();
+            break;
+        case 'D':
+            moduleGroup = group;
+            updateEnabledFunctions();
+            break;
+        case 'E':
+            onlyShowCalibrations(descriptor->shownMagnifications, descriptor->defaultMagnification);
+            break;
+        case 'F':
+            ui->actionNewCase->setText(tr(descriptor->newCaseText));
+            ui->actionCaseManager->setText(tr(descriptor->caseManagerText));
+            break;
+        case 'G':
+            decryptDatabase(baseName);
+            break;
+        case 'H':
+            if (descriptor->defaultCategories)
+                writeDefaultCategories(group);
+            break;
+        case 'I':
+            if (trackController) {
+                trackController->applyModuleVideoSettings(group);
+                if (descriptor->applyFlip)
+                    trackController->applyFlipSettings(group);
+            }
+            break;
+        case 'J':
+            moduleDatabase = factory->createDatabase();
+            break;
+        case 'K':
+            caseManager = factory->createCaseManager(moduleDatabase, context);
+            if (caseManager) {
+                connect(caseManager, SIGNAL(mainOpenCase(int)), this,
+                    slotSignature(descriptor->openCaseSlot).constData());
+                connect(caseManager, &PatientGUI::deleteACase, this, &MainWindow::deleteACase);
+            }
+            break;
+        case 'L':
+            disableModules();
+            automaticallyDetectDevice();
+            break;
+        case 'M':
+            if (*descriptor->tempFolder)
+                context.tempFolder = ModuleBase::createTempfolderPath(QLatin1String(descriptor->tempFolder));
+            module = factory->createModule(moduleDatabase, context);
+            if (module)
+                for (const ModuleDescriptor::Wire& wire : descriptor->wires())
+                    connect(module, signalSignature(wire.signal).constData(), this,
+                        slotSignature(wire.slot).constData());
+            break;
+        case 'N':
+            if (!backupDatabase(moduleDatabaseFolder(group) + baseName + QStringLiteral(".dbb2")) && caseManager)
+                Prompts::instance().execDialog(caseManager);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void MainWindow::trimToolBars()
+{
+    ui->Measurements->removeAction(ui->actionPolygon);
+    ui->Measurements->removeAction(ui->actionAngle3Points);
+    ui->File->removeAction(ui->actionCamera_Pin);
+}
+
+void MainWindow::restoreToolBars()
+{
+    // insertAction moves an action the bar still holds, so nothing is ever doubled.
+    ui->Measurements->insertAction(ui->actionCircle3Points, ui->actionAngle3Points);
+    ui->Measurements->insertAction(ui->actionAngle3Points, ui->actionPolygon);
+    ui->Edit->insertAction(ui->actionRuler, ui->actionCross);
+    ui->Edit->insertAction(ui->actionAnnotationLine, ui->actionGraticule);
+    ui->File->insertAction(ui->actionCamera_Properties, ui->actionCamera_Pin);
+}
+
+void MainWindow::writeDefaultCategories(const QString& group)
+{
+    AppSettings settings;
+    settings.beginGroup(group);
+    const QString first = QStringLiteral("Category/0");
+    if (!settings.contains(first) || settings.value(first).toString() == tr("Category")) {
+        for (int i = 0; i < 6; ++i)
+            settings.setValue(QStringLiteral("Category/%1").arg(i), QLatin1String(DefaultCategories[i]));
+    }
+    settings.endGroup();
+}
+
+QString MainWindow::moduleDatabaseFolder(const QString& group) const
+{
+    // Each module keeps its files in its own group's folder.
+    QString folder = AppSettings().value(group + QStringLiteral("/databaseDir"), databasePrefix).toString();
+    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('\\')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
+void MainWindow::replacePreferences(Preferences* page)
+{
+    delete preferences;
+    preferences = page ? page : new Preferences;
+    connect(preferences, &Preferences::applyPreferences, this, &MainWindow::applyPreferences);
 }
 
 void MainWindow::openCapiModule(int caseId)
 {
-    CV_TRACE();
+    CV_TRACE() << caseId;
+    showCase(ModuleType::Capillaroscopy, caseId);
 }
 
 void MainWindow::openDermoModule(int caseId)
 {
-    CV_TRACE();
+    CV_TRACE() << caseId;
+    showCase(ModuleType::Combined, caseId);
 }
 
 void MainWindow::openIndustryModule(int caseId)
 {
-    CV_TRACE();
+    CV_TRACE() << caseId;
+    showCase(ModuleType::Industrial, caseId);
 }
 
 void MainWindow::openXYZModule(int caseId)
 {
-    CV_TRACE();
+    CV_TRACE() << caseId;
+    showCase(ModuleType::XYZ, caseId);
 }
 
-void MainWindow::checkDatabase()
+void MainWindow::showCase(int key, int caseId)
 {
-    CV_TRACE();
-}
+    const ModuleDescriptor* descriptor = ModuleDescriptor::forKey(key);
+    if (!descriptor || !module)
+        return;
+    databaseDocks.clear();
+    if (descriptor->hasNotes)
+        notesDock->setWidget(module->getNotesWidget());
+    databaseDock->setWidget(module);
+    databaseDocks << databaseDock;
+    if (descriptor->hasNotes)
+        databaseDocks << notesDock;
+    databaseDocks << ui->dockWidgetTable;
+    if (descriptor->hasNotes)
+        notesDock->setWindowTitle(QStringLiteral("  ") + tr("Notes") + QStringLiteral("  "));
+    databaseDock->setWindowTitle(QStringLiteral("  ") + tr(descriptor->dockTitle) + QStringLiteral("  "));
+    module->show();
+    module->openCase(caseId);
+    if (key == ModuleType::XYZ)
+        module->videoPlayed();
 
-void MainWindow::moduleClosed()
-{
-    CV_TRACE();
-}
-
-void MainWindow::dermoGrid()
-{
-    CV_TRACE();
+    if (databaseDock->isVisible() && getModuleType() != ModuleType::None)
+        return;
+    hideCorvaneTabs();
+    showDatabaseTabs();
+    ModuleFactory* factory = ModuleRegistry::instance().factory(key);
+    replacePreferences(factory ? factory->createPreferences() : nullptr);
+    if (key == ModuleType::Combined)
+        connect(preferences, SIGNAL(applyDermoPreferences(QList<bool>)), this,
+            SLOT(applyDermoPreferences(QList<bool>)));
+    if (key != ModuleType::Capillaroscopy)
+        preferences->updateCategories(moduleGroup);
 }
 
 void MainWindow::showHideDatabaseFunc()
 {
     CV_TRACE();
+    if (databaseDock->isHidden()) {
+        hideCorvaneTabs();
+        showDatabaseTabs();
+        if (getModuleType() == ModuleType::XYZ)
+            if (auto* xyz = dynamic_cast<XYZModuleInterface*>(module))
+                xyz->resumeSerial();
+    } else {
+        hideDatabaseTabs();
+        showCorvaneTabs();
+    }
+}
+
+void MainWindow::checkDatabase()
+{
+    CV_TRACE();
+    const int type = getModuleType();
+    if (type == ModuleType::Capillaroscopy || type == ModuleType::BodyMap)
+        restoreToolBars();
+    hideDatabaseTabs();
+    showCorvaneTabs();
+    ui->verticalLayout->addWidget(picFolder, 0);
+    setTreePath(destinationFolder);
+    if (type != ModuleType::None || module || moduleDatabase || caseManager)
+        moduleClosed();
+    ui->actionShowHideDatabase->setVisible(false);
+    ui->actionHideFolder->setEnabled(true);
+    ui->actionBrowse->setEnabled(true);
+    moduleGroup = QStringLiteral("Corvane");
+    updateEnabledFunctions();
+    onlyShowCalibrations({ 1, 2, 6, 7, 8, 9, 10, 11, 12, 13 }, 9);
+    if (trackController) {
+        trackController->applyModuleVideoSettings(moduleGroup);
+        trackController->applyFlipSettings(moduleGroup);
+    }
+    replacePreferences(nullptr);
+}
+
+void MainWindow::moduleClosed()
+{
+    CV_TRACE();
+    saveMagSettings();
+    // Whatever the module still holds goes to its database while that is open.
+    if (module)
+        module->flushPendingWrites();
+    delete caseManager;
+    caseManager = nullptr;
+    delete moduleDatabase;
+    moduleDatabase = nullptr;
+    if (module) {
+        module->cleanFiles();
+        delete module;
+        module = nullptr;
+    }
+    moduleGroup = QStringLiteral("Corvane");
+    updateEnabledFunctions();
+    picFolder->show();
+}
+
+void MainWindow::dermoGrid()
+{
+    CV_TRACE();
+    if (!currentScene)
+        return;
+    if (currentScene->isGridShown()) {
+        ui->actionGrid->setChecked(false);
+        currentScene->hideGrid();
+    } else {
+        ui->actionGrid->setChecked(true);
+        const QString pixels = tr("pixels");
+        measureData.gridSize
+            = OverlaySizes::moduleGridStep(measureData.unit, measureData.calibration, measureData.calibrated, pixels);
+        if (measureData.calibrated) {
+            double base = 1.0;
+            if (measureData.unit == QLatin1String("inch"))
+                base = 0.0393700787;
+            else if (measureData.unit == QLatin1String("mil"))
+                base = 39.3700787;
+            previousGridSizeMetric = base;
+        } else if (measureData.unit != pixels) {
+            previousGridSizeMetric = 100;
+        }
+        currentScene->showGrid();
+    }
+    currentScene->update();
 }

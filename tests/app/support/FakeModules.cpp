@@ -1,5 +1,8 @@
 #include "tests/app/support/FakeModules.h"
 
+#include "framework/ui/Trace.h"
+#include "tests/support/TestCaseDatabase.h"
+
 FakeModule::FakeModule(int moduleType, const QString& folder)
     : folder(folder)
 {
@@ -131,4 +134,97 @@ void FakeXYZModule::resumeSerial()
 void FakeXYZModule::updateUnitType()
 {
     calls << QStringLiteral("updateUnitType");
+}
+
+FakeCaseManager::FakeCaseManager(PatientDatabase* database, QWidget* parent)
+    : PatientGUI(parent)
+    , givenDatabase(database)
+{
+}
+
+FakeCaseManager::~FakeCaseManager()
+{
+    if (onDestroy)
+        onDestroy();
+}
+
+void FakeCaseManager::open()
+{
+    calls << QStringLiteral("open");
+}
+
+void FakeCaseManager::procedeDeletingCase(int caseId)
+{
+    calls << QStringLiteral("procedeDeletingCase %1").arg(caseId);
+}
+
+bool FakeCaseManager::newCase()
+{
+    calls << QStringLiteral("newCase");
+    hide();
+    return newCaseAccepted;
+}
+
+FakeModuleFactory* FakeModuleFactory::install(int key)
+{
+    auto factory = std::make_unique<FakeModuleFactory>(key);
+    FakeModuleFactory* raw = factory.get();
+    ModuleRegistry::instance().add(key, std::move(factory));
+    return raw;
+}
+
+PatientDatabase* FakeModuleFactory::createDatabase()
+{
+    CV_TRACE() << key;
+    calls << QStringLiteral("createDatabase");
+    database = new TestCaseDatabase(QString(), QStringLiteral("fakeModuleDatabase"));
+    return database;
+}
+
+PatientGUI* FakeModuleFactory::createCaseManager(PatientDatabase* db, const ModuleContext& given)
+{
+    CV_TRACE() << key;
+    calls << QStringLiteral("createCaseManager");
+    context = given;
+    if (!withCaseManager)
+        return nullptr;
+    caseManager = new FakeCaseManager(db);
+    return caseManager;
+}
+
+ModuleBase* FakeModuleFactory::createModule(PatientDatabase*, const ModuleContext& given)
+{
+    CV_TRACE() << key;
+    calls << QStringLiteral("createModule");
+    context = given;
+    FakeModule* created = nullptr;
+    switch (key) {
+    case ModuleType::Capillaroscopy:
+        created = new FakeCapillaroscopyModule(given.tempFolder);
+        break;
+    case ModuleType::Combined:
+        created = new FakeCombinedModule(given.tempFolder);
+        break;
+    case ModuleType::Industrial:
+        created = new FakeIndustrialModule(given.tempFolder);
+        break;
+    default:
+        created = new FakeXYZModule(given.tempFolder);
+        break;
+    }
+    if (withNotes && (key == ModuleType::Capillaroscopy || key == ModuleType::Combined))
+        created->notes = new QWidget;
+    module = created;
+    return created;
+}
+
+Preferences* FakeModuleFactory::createPreferences()
+{
+    CV_TRACE() << key;
+    calls << QStringLiteral("createPreferences");
+    if (key == ModuleType::Combined)
+        preferences = new FakeCombinedPreferences;
+    else
+        preferences = new FakePreferences;
+    return preferences;
 }

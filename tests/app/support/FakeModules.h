@@ -1,6 +1,9 @@
 #pragma once
 #include "app/ModuleRegistry.h"
+#include "framework/cases/PatientGUI.h"
+#include "framework/database/PatientDatabase.h"
 #include "framework/module/ModuleBase.h"
+#include "framework/settings/Preferences.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -121,4 +124,61 @@ signals:
     void playVideoSignal();
     void crosshairSignal(bool on);
     void circleSignal(bool on);
+};
+
+// A case manager that records what the window asks of it; `exec` goes through Prompts.
+class FakeCaseManager : public PatientGUI
+{
+    Q_OBJECT
+public:
+    explicit FakeCaseManager(PatientDatabase* database, QWidget* parent = nullptr);
+    ~FakeCaseManager() override;
+
+    QStringList calls;
+    PatientDatabase* givenDatabase = nullptr;   // not handed to the base: nothing reads it
+    bool newCaseAccepted = true;
+    std::function<void()> onDestroy;
+
+    void open() override;
+    void procedeDeletingCase(int caseId) override;
+    bool newCase() override;
+};
+
+class FakePreferences : public Preferences
+{
+    Q_OBJECT
+};
+
+// The combined module's page has a second change list of its own.
+class FakeCombinedPreferences : public Preferences
+{
+    Q_OBJECT
+signals:
+    void applyDermoPreferences(QList<bool> changed);
+};
+
+// Creates one kind's doubles and keeps weak pointers to them; `calls` holds the factory
+// operations in order. install() registers one; tests remove it from the registry again.
+class FakeModuleFactory : public ModuleFactory
+{
+public:
+    explicit FakeModuleFactory(int key) : key(key) {}
+
+    // Registers a new factory of that kind and answers it (owned by the registry).
+    static FakeModuleFactory* install(int key);
+
+    int key;
+    QStringList calls;
+    ModuleContext context;
+    bool withNotes = true;   // capillaroscopy and combined doubles get a notes widget
+    bool withCaseManager = true;
+    QPointer<PatientDatabase> database;
+    QPointer<FakeCaseManager> caseManager;
+    QPointer<FakeModule> module;
+    QPointer<Preferences> preferences;
+
+    PatientDatabase* createDatabase() override;
+    PatientGUI* createCaseManager(PatientDatabase* database, const ModuleContext& context) override;
+    ModuleBase* createModule(PatientDatabase* database, const ModuleContext& context) override;
+    Preferences* createPreferences() override;
 };
