@@ -1,5 +1,6 @@
 #include "app/startup/Startup.h"
 #include "modules/capillaroscopy/module/CapiModuleFactory.h"
+#include "modules/dermatoscopy/module/DermoModuleFactory.h"
 #include "modules/industry/module/IndustryRegistration.h"
 #include "platform/SingleInstance.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // The module kinds the main window can open.
     registerCapillaroscopyModule();
+    registerCombinedModule();
     registerIndustryModule();
     registerXYZModule();
 

@@ -6,6 +6,7 @@
 #include "capture/live/VideoView.h"
 #include "framework/cases/DatabaseDockWidget.h"
 #include "framework/module/ModuleBase.h"
+#include "framework/settings/AppSettings.h"
 #include "platform/simdevices/SimDevices.h"
 
 #include <QApplication>
@@ -102,7 +103,10 @@ int main(int argc, char** argv)
     const QString folder = home.path() + "/pictures/";
     QDir().mkpath(folder);
 
+    // A stored device that is attached keeps start-up's device detection silent (no message
+    // and list dialog waiting for an answer), as on a user's machine.
     simdevices::setDescription("Generic Webcam|size=2592x1944|fps=15");
+    AppSettings().setValue("deviceName", "Generic Webcam");
     MainWindow window;
     window.readSettings();
     window.AppInit();

@@ -2,6 +2,7 @@
 // getTreePath) to the first and to the last thumbnail shown in the strip; median of runs.
 #include "app/mainwindow/MainWindow.h"
 #include "framework/files/PicFolder.h"
+#include "framework/settings/AppSettings.h"
 #include "platform/simdevices/SimDevices.h"
 
 #include <QApplication>
@@ -54,7 +55,10 @@ int main(int argc, char** argv)
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
     QApplication app(argc, argv);
-    simdevices::setDescription("");
+    // A stored device that is attached keeps start-up's device detection silent (no message
+    // and list dialog waiting for an answer), as on a user's machine.
+    simdevices::setDescription("Generic Webcam");
+    AppSettings().setValue("deviceName", "Generic Webcam");
     const QString folder = home.path() + "/pictures200";
     QDir().mkpath(folder);
     std::printf("writing %d pictures of 2592 x 1944...\n", Pictures);

@@ -428,6 +428,9 @@ private:
     // Tells a shown module the state of a display filter (0 contrast enhancement, 1 grid).
     void reportFilter(int kind, bool on);
     QString ratioText() const;
+    // Recordings and sound notes: the file a picture list names, in the module's folder or
+    // the destination; empty when the name is not a single file name.
+    QString mediaSource(const QString& iconName);
 
     // The state a calibration started from: a run that changed neither value was cancelled.
     double calibrationBeforeRun = 0;

@@ -1,23 +1,112 @@
 #include "app/mainwindow/MainWindow.h"
 
+#include "app/magnification/UnitSystem.h"
+#include "app/mainwindow/Label.h"
+#include "app/printing/PrintLayout.h"
+#include "app/results/ResultsFile.h"
+#include "app/XYZModuleInterface.h"
+#include "framework/module/ModuleBase.h"
+#include "framework/settings/AppSettings.h"
+#include "framework/ui/Prompts.h"
 #include "framework/ui/Trace.h"
+#include "imaging/scene/GraphicsView.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLocale>
+#include <QPainter>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QSaveFile>
 
 void MainWindow::saveXYZValuesToFile(QString path)
 {
     CV_TRACE();
+    auto* xyz = dynamic_cast<XYZModuleInterface*>(module);
+    if (!xyz)
+        return;
+    // The module refuses a signed examination too; its folder gets no file either.
+    if (module->isExaminationSigned()) {
+        CV_TRACE() << "examination signed";
+        return;
+    }
+    const int unitType = AppSettings().value(QStringLiteral("Unit Type"), 0).toInt();
+    const bool metric = unitType == 0;
+    const double height = xyz->getZValue() * (metric ? 1.0 : UnitSystem::MmToInch);
+    const QString unit = metric ? QStringLiteral("mm") : QStringLiteral("inch");
+
+    const QString textPath = ResultsFile::textPathFor(path);
+    QSaveFile file(textPath);
+    if (!file.open(QIODevice::WriteOnly)
+        || file.write(ResultsFile::writeHeight(resultsHeader(measureData.imageName), height, unit)) < 0
+        || !file.commit()) {
+        CV_TRACE() << "Error writing the file";
+        return;
+    }
+    QFile written(textPath);
+    if (!written.open(QIODevice::ReadOnly)) {
+        CV_TRACE() << "Error opening the file";
+        return;
+    }
+    writeFileToDatabase(QFileInfo(textPath).fileName(), written.readAll());
 }
 
 void MainWindow::printFunc()
 {
     CV_TRACE();
+    if (viewMode != 1) {
+        Prompts::instance().information(this, QString(), tr("There is no selected image to print."));
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    QPrintDialog dialog(&printer, this);
+    if (Prompts::instance().execDialog(&dialog) == QDialog::Accepted)
+        print(&printer);
 }
 
 void MainWindow::previewFunc()
 {
     CV_TRACE();
+    if (viewMode != 1) {
+        Prompts::instance().information(this, QString(), tr("There is no selected image to preview."));
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    QPrintPreviewDialog dialog(&printer, this);
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, &MainWindow::print);
+    Prompts::instance().execDialog(&dialog);
 }
 
 void MainWindow::print(QPrinter* printer)
 {
     CV_TRACE();
+    QPainter painter;
+    if (!painter.begin(printer)) {
+        CV_TRACE() << "printer not ready";
+        return;
+    }
+    const QRect page = printer->pageLayout().paintRectPixels(printer->resolution());
+    const PrintLayout layout(page.width(), page.height());
+    QFont font = painter.font();
+    font.setPixelSize(layout.fontPixelSize());
+    painter.setFont(font);
+
+    const QRect text = layout.textArea();
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignTop, imageTitle);
+    painter.drawText(text, Qt::AlignRight | Qt::AlignTop,
+        QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
+    painter.drawText(text, Qt::AlignHCenter | Qt::AlignBottom,
+        PrintLayout::footer(cameraLabel ? cameraLabel->text() : QString(),
+            magnificationLabel ? magnificationLabel->text() : QString(),
+            resolutionLabel ? resolutionLabel->text() : QString()));
+    // What the still view shows, zoom and scrolling included.
+    graphicsView->render(&painter, QRectF(layout.pictureArea()), graphicsView->viewport()->rect(),
+        Qt::KeepAspectRatio);
+    painter.end();
 }

@@ -1,33 +1,169 @@
 #include "app/mainwindow/MainWindow.h"
 
+#include "app/files/FileNames.h"
+#include "app/mainwindow/Label.h"
+#include "capture/controller/TrackController.h"
+#include "framework/cases/DatabaseDockWidget.h"
+#include "framework/files/CopyWidget.h"
+#include "framework/module/ModuleBase.h"
+#include "framework/settings/AppSettings.h"
+#include "framework/ui/Prompts.h"
 #include "framework/ui/Trace.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace {
+// Attempts at removing one camera file, 10 ms apart.
+const int RemoveAttempts = 11;
+const int RemoveWaitMs = 10;
+
+bool isPortableDevice(const QString& name)
+{
+    return name == QLatin1String("Telvaro 5MP Cam") || name == QLatin1String("5MP Camera");
+}
+
+// The source of a recording filed in a module: "<databaseDir>Videos/<name>", but only when
+// it really lies in that folder once links and ".." are resolved.
+QString moduleVideoPath(const QString& group, const QString& name)
+{
+    const AppSettings settings;
+    QDir folder(settings.value(group + QStringLiteral("/databaseDir")).toString());
+    if (!folder.cd(QStringLiteral("Videos")))
+        return QString();
+    const QString videos = folder.canonicalPath();
+    const QString source = QFileInfo(folder.filePath(name)).canonicalFilePath();
+    if (videos.isEmpty() || source.isEmpty() || QFileInfo(source).absolutePath() != videos)
+        return QString();
+    return folder.path() + QLatin1Char('/') + name;
+}
+}
 
 void MainWindow::openRecord()
 {
     CV_TRACE();
+    if (!trackController || !cameraLabel || !isPortableDevice(cameraLabel->text()))
+        return;
+    pauseVideo();
+    connect(trackController, &TrackController::destroyRecording, this, &MainWindow::closingRecordWidget,
+        Qt::UniqueConnection);
+    connect(trackController, &TrackController::recordingDoneS, this, &MainWindow::recordingDone,
+        Qt::UniqueConnection);
+    // The record window restores the cursor once it stands.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    showMinimized();
+    if (databaseWindowShown())
+        trackController->showRecordWindow(module->getName(), true);
+    else
+        trackController->showRecordWindow(destinationFolder, false);
 }
 
 void MainWindow::closingRecordWidget()
 {
     CV_TRACE();
+    playVideo();
+    showMaximized();
+    getTreePath();
 }
 
 void MainWindow::recordingDone(QString tempPath, QString fileName)
 {
     CV_TRACE();
+    if (!databaseWindowShown())
+        return;
+    // The module would refuse the entry; the reference file is not written either.
+    if (module->isExaminationSigned()) {
+        CV_TRACE() << "examination signed";
+        return;
+    }
+    if (!FileNames::isSingleName(fileName)) {
+        CV_TRACE() << "not a file name";
+        return;
+    }
+    const QString fullPath = tempPath + QLatin1Char('/') + fileName;
+    // UTF-8: folder names in any of the program's languages survive the round trip.
+    const QByteArray reference = fullPath.toUtf8();
+    QSaveFile file(module->getFolderPath() + QLatin1Char('/') + fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(reference) != reference.size() || !file.commit())
+        CV_TRACE() << "Error writing the file";
+    writeFileToDatabase(fileName, reference);
+    getTreePath();
+}
+
+// The folder a recording or sound note of the picture lists lies in, or the empty text
+// when the name is not a single file name.
+QString MainWindow::mediaSource(const QString& iconName)
+{
+    measureData.mode == 20 ? panFunc() : selectFunc();
+    if (!FileNames::isSingleName(iconName)) {
+        CV_TRACE() << "not a file name";
+        return QString();
+    }
+    const QString folder = databaseWindowShown() ? module->getFolderPath() : destinationFolder;
+    return folder + iconName;
 }
 
 void MainWindow::saveVideoAs(QString iconName)
 {
     CV_TRACE();
+    QString source = mediaSource(iconName);
+    if (source.isEmpty())
+        return;
+    // Recordings of a module stay in its database folder; the picture list shows a reference.
+    if (databaseMode == 1 && module && QFileInfo(source).completeSuffix() == QLatin1String("avi")) {
+        source = moduleVideoPath(module->getName(), iconName);
+        if (source.isEmpty()) {
+            CV_TRACE() << "recording outside its folder";
+            return;
+        }
+    }
+    copyWidget->show(source);
 }
 
 void MainWindow::saveAudioAs(QString iconName)
 {
     CV_TRACE();
+    const QString source = mediaSource(iconName);
+    if (!source.isEmpty())
+        copyWidget->show(source);
 }
 
 void MainWindow::deleteMarlowFile(QString path)
 {
     CV_TRACE();
+    if (cameraButtonBusy)
+        return;
+    // Only the camera library's own pictures: anything else in the folder is the user's.
+    QStringList cameraFiles = QDir(path).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted);
+    cameraFiles.erase(std::remove_if(cameraFiles.begin(), cameraFiles.end(),
+                          [](const QString& name) { return !FileNames::isCameraButtonFile(name); }),
+        cameraFiles.end());
+    if (cameraFiles.isEmpty())
+        return;
+    if (QDir::cleanPath(cameraFolder) == QDir::cleanPath(destinationFolder)) {
+        Prompts::instance().warning(this, tr("Temporary File Path"),
+            tr("The selected folder is used by Corvane for saving images temporary, it is highly recommended to "
+               "select another directory."),
+            QMessageBox::Ok | QMessageBox::Cancel);
+        return;
+    }
+    cameraButtonBusy = true;
+    bool snapped = false;
+    for (const QString& name : cameraFiles) {
+        const QString file = QDir(path).filePath(name);
+        for (int attempt = 0; attempt < RemoveAttempts; ++attempt) {
+            if (removeFile(file))
+                break;
+            wait(RemoveWaitMs);
+        }
+        if (!snapped) {
+            snapped = true;
+            snapFunc();
+        }
+    }
+    cameraButtonBusy = false;
 }

@@ -207,10 +207,13 @@ bool MainWindow::saveImage(QString base, QString suffix, bool replace)
     QPainter painter(&picture);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     const bool live = viewMode == 0;
+    // A snapshot hands its picture over before the thumbnail refresh, in any view.
+    const bool snapshot = snapping;
+    snapping = false;
     if (live) {
         if (trackController)
             trackController->stopTracking();
-        if (snapping) {
+        if (snapshot) {
             // A snapshot holds the camera picture alone, without overlays or items.
             painter.drawImage(0, 0, videoView->getFreezedImage());
         } else {
@@ -219,7 +222,6 @@ bool MainWindow::saveImage(QString base, QString suffix, bool replace)
                 painter.drawPixmap(picture.width() / 2 - graticulePixmap.width() / 2,
                     picture.height() / 2 - graticulePixmap.height() / 2, graticulePixmap);
         }
-        snapping = false;
     } else {
         currentScene->render(&painter, QRectF(picture.rect()), graphicsView->sceneRect(), Qt::KeepAspectRatio);
     }
@@ -246,7 +248,7 @@ bool MainWindow::saveImage(QString base, QString suffix, bool replace)
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         picture.save(&buffer, "JPG", 100);
-        if (live) {
+        if (live || snapshot) {
             writeFileToDatabase(fileName, bytes);
             module->removeFolderThumbnail(path);
         } else {
@@ -335,12 +337,18 @@ void MainWindow::snapFunc()
     }
     if (!FileNames::isChosenFolder(folder))
         return;
-    // Names with whole seconds must not meet an earlier snapshot of the same second.
+    // Names with whole seconds must not meet an earlier snapshot of the same second: wait
+    // for the next second and name the picture then.
     QString name = nameAt(when);
-    for (int tries = 0; tries < 3600 && (QFileInfo::exists(folder + name + QStringLiteral(".jpg"))
-                                            || QFileInfo::exists(folder + name + QStringLiteral(".txt")));
-         ++tries) {
-        when = when.addSecs(1);
+    auto taken = [&folder](const QString& base) {
+        return QFileInfo::exists(folder + base + QStringLiteral(".jpg"))
+            || QFileInfo::exists(folder + base + QStringLiteral(".txt"));
+    };
+    for (int tries = 0; tries < 3600 && taken(name); ++tries) {
+        const QDateTime nextSecond = when.addMSecs(-when.time().msec()).addSecs(1);
+        wait(int(qMax<qint64>(1, when.msecsTo(nextSecond))));
+        // A clock that did not move on still gets a later name.
+        when = qMax(currentTime(), nextSecond);
         name = nameAt(when);
     }
     if (name.isEmpty())

@@ -329,15 +329,15 @@ unsigned int BlowFishEnc::encrypt(const unsigned char* in, unsigned int length, 
     const unsigned int whole = length & ~7u;
     for (unsigned int i = 0; i < whole; i += 8)
         encipherAt(out + i);
-    if (whole == length)
-        return length;
-    // The last block is padded with zeros in a copy, so no input byte past length is read;
-    // the cipher text needs the whole block.
-    unsigned char block[8] = {};
-    std::memcpy(block, out + whole, length - whole);
-    encipherAt(block);
-    std::memcpy(out + whole, block, sizeof block);
-    return whole + 8;
+    if (whole < length) {
+        // A partial last block goes through a zero-padded copy, so nothing past length is read
+        // or written; callers that need the whole cipher block pad their input themselves.
+        unsigned char block[8] = {};
+        std::memcpy(block, out + whole, length - whole);
+        encipherAt(block);
+        std::memcpy(out + whole, block, length - whole);
+    }
+    return length;
 }
 
 unsigned int BlowFishEnc::decrypt(const unsigned char* in, unsigned int length, unsigned char* out)

@@ -13,9 +13,9 @@ public:
     EncryptionInterface(const EncryptionInterface&) = delete;
     EncryptionInterface& operator=(const EncryptionInterface&) = delete;
 
-    // Both may work in place (in == out) and read no input byte past length. decrypt writes
-    // exactly length bytes and returns length; encrypt writes and returns the length rounded
-    // up to 8 (the cipher text of a zero-padded last block), so its output must hold that.
+    // Both may work in place (in == out), read and write exactly length bytes and return
+    // length. A partial last block is taken zero-padded and only its first bytes are kept, so
+    // data meant to be deciphered again is padded to whole 8-byte blocks by the caller.
     virtual unsigned int encrypt(const unsigned char* in, unsigned int length, unsigned char* out) = 0;
     virtual unsigned int decrypt(const unsigned char* in, unsigned int length, unsigned char* out) = 0;
 

@@ -25,6 +25,7 @@ public:
     // "Video (*.avi)", "Audio (*.wav)" or "Images (*.<complete suffix>)".
     static QString fileFilter(const QString& source);
 
+    QString sourcePath() const { return m_sourcePath; }
     QLabel* statusLabel() const { return m_statusLabel; }
     QLineEdit* sourceEdit() const { return m_sourceEdit; }
     QLineEdit* destinationEdit() const { return m_destinationEdit; }

@@ -461,21 +461,31 @@ void DermoModuleData::writeNotes(QStringList notes, QList<bool> states)
     CV_TRACE() << states.value(1, false);
     if (!hasDatabase("writeNotes"))
         return;
-    if (dermoDatabase->getSigned(caseId, currentExamination)) {
+    const NotesWrite result = writeNotesOf(caseId, currentExamination, notes, states);
+    if (result == NotesWrite::Stored)
+        signedExamination = states.value(1, false);
+    else if (result == NotesWrite::RefusedSigned)
+        signedExamination = true;
+    CV_TRACE() << signedExamination;
+}
+
+DermoModuleData::NotesWrite DermoModuleData::writeNotesOf(
+    int ofCase, const QString& examination, const QStringList& notes, const QList<bool>& states)
+{
+    if (!hasDatabase("writeNotesOf"))
+        return NotesWrite::Failed;
+    if (dermoDatabase->getSigned(ofCase, examination)) {
         // The notes window sends a signed record again after loading it: that one is
         // accepted; any other change to a signed record is not.
         QStringList storedNotes;
         QList<bool> storedStates;
-        dermoDatabase->getNotes(caseId, currentExamination, &storedNotes, &storedStates);
+        dermoDatabase->getNotes(ofCase, examination, &storedNotes, &storedStates);
         if (notes != storedNotes || states != storedStates) {
             CV_TRACE() << "writeNotes refused: the examination is signed";
-            signedExamination = true;
-            return;
+            return NotesWrite::RefusedSigned;
         }
     }
-    if (dermoDatabase->writeNotes(caseId, currentExamination, notes, states))
-        signedExamination = states.value(1, false);
-    CV_TRACE() << signedExamination;
+    return dermoDatabase->writeNotes(ofCase, examination, notes, states) ? NotesWrite::Stored : NotesWrite::Failed;
 }
 
 QByteArray DermoModuleData::getSummary()

@@ -56,6 +56,10 @@ public:
     void getNotes(QStringList* notes, QList<bool>* states) override;
     // On a signed examination only the stored record itself is accepted again.
     void writeNotes(QStringList notes, QList<bool> states) override;
+    enum class NotesWrite { Stored, RefusedSigned, Failed };
+    // The record of any examination of any case, under the same signed rule; the current
+    // examination's signed state is left as it is.
+    NotesWrite writeNotesOf(int ofCase, const QString& examination, const QStringList& notes, const QList<bool>& states);
     void getHistoryFiles(QString date, QString finger, QStringList* names, QList<QByteArray>* thumbnails) override;
     // The finger's marker point on slot 1000 becomes current.
     void setCurrentFinger(QString finger) override;

@@ -60,8 +60,12 @@ others=$(other_windows "$window")
 [ -z "$others" ] || fail "another window is shown: $others"
 
 # Close as a user does: "File", then Up to its last entry, "Exit Corvane", and Return.
+# A loaded machine may take a while to open the menu: wait for it, clicking once more if needed.
 xdotool mousemove --window "$window" 20 10 click 1
-sleep 0.5
+if ! wait_menu 5000; then
+  xdotool mousemove --window "$window" 20 10 click 1
+  wait_menu 20000 || fail "the File menu did not open"
+fi
 xdotool key Up Return
 wait_exit "$pid" 30000 || fail "the program did not end within 30 s of Exit"
 [ "$exit_code" -eq 0 ] || fail "exit code $exit_code"

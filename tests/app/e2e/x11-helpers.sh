@@ -38,6 +38,22 @@ other_windows() {
   done
 }
 
+# Waits until a menu pops up (milliseconds); fails on time-out. Qt marks its pop-up menus
+# with a menu window type, which tells them apart from the main window and tool tips.
+wait_menu() {
+  local timeout=$1 start id
+  start=$(now_ms)
+  while [ $(( $(now_ms) - start )) -lt "$timeout" ]; do
+    for id in $(xdotool search --onlyvisible --maxdepth 1 --name '' 2>/dev/null); do
+      if xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q 'MENU'; then
+        return 0
+      fi
+    done
+    sleep 0.05
+  done
+  return 1
+}
+
 # Waits for a child process to end (milliseconds) and sets exit_code; fails on time-out.
 # Not in a subshell: only the shell that started the process can wait for it.
 wait_exit() {

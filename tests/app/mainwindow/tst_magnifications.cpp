@@ -16,6 +16,24 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDoubleSpinBox>
+#include <QMenu>
+#include <QMouseEvent>
+
+// Also notes where a shown menu has its separators.
+QList<int> menuSeparators;
+class SeparatorPrompts : public FakePrompts
+{
+public:
+    QAction* execMenu(QMenu* menu, const QPoint& at) override
+    {
+        menuSeparators.clear();
+        const QList<QAction*> all = menu->actions();
+        for (int i = 0; i < all.size(); ++i)
+            if (all.at(i)->isSeparator())
+                menuSeparators << i;
+        return FakePrompts::execMenu(menu, at);
+    }
+};
 
 class TestMagnifications : public QObject
 {
@@ -89,7 +107,7 @@ private slots:
     void init()
     {
         sandbox = std::make_unique<SettingsSandbox>();
-        prompts = std::make_unique<FakePrompts>();
+        prompts = std::make_unique<SeparatorPrompts>();
     }
 
     void cleanup()
@@ -279,6 +297,32 @@ private slots:
         QVERIFY(actions().at(current)->isChecked());
         window->saveMagSettings();
         QCOMPARE(AppSettings().value("Corvane/Current Mag").toInt(), current);
+    }
+
+    // The status bar's magnification menu: every magnification, a separator before the user's own;
+    // a choice makes it current, a dismissed menu changes nothing.
+    void statusBarMenu()
+    {
+        start();
+        add("A", true);
+        actions().at(0)->trigger();
+        QCOMPARE(window->measureData.magIndex, 0);
+        QMouseEvent click(QEvent::MouseButtonPress, QPointF(2, 2), Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+
+        window->rightClickMag(&click);   // dismissed
+        QCOMPARE(window->measureData.magIndex, 0);
+        QStringList names;
+        for (QAction* a : actions())
+            names << a->text();
+        QCOMPARE(prompts->last("menu")->text, names.join(QLatin1Char('|')));
+        QCOMPARE(menuSeparators, QList<int> { 14 });
+
+        prompts->answer(QStringLiteral("A"));
+        window->rightClickMag(&click);
+        QCOMPARE(window->measureData.magIndex, 14);
+        QVERIFY(actions().at(14)->isChecked());
+        QCOMPARE(window->measureData.calibration, 0.002);
+        QCOMPARE(window->magnificationLabel->text(), QStringLiteral("Magnification: A"));
     }
 };
 

@@ -22,10 +22,10 @@ QByteArray swapHalves(const QByteArray& block)
 
 QByteArray enciphered(BlowFishEnc& c, QByteArray data)
 {
-    const unsigned int n = unsigned(data.size());
-    data.resize(int((n + 7) & ~7u));
+    // Padded with zeros to whole blocks, as the legacy files were.
+    data.append(QByteArray(int((8 - data.size() % 8) % 8), '\0'));
     auto* p = reinterpret_cast<unsigned char*>(data.data());
-    data.resize(int(c.encrypt(p, n, p)));
+    data.resize(int(c.encrypt(p, unsigned(data.size()), p)));
     return data;
 }
 
@@ -105,36 +105,34 @@ private slots:
         QFETCH(int, length);
         QFETCH(int, padded);
         const QByteArray plain = randomBytes(length, 7u + unsigned(length));
+        const QByteArray plainPadded = plain + QByteArray(padded - length, '\0');
         BlowFishEnc a("609827");
         BlowFishEnc b("609827");
 
-        // Two buffers; the output is pre-filled so an untouched output is visible.
+        // Two buffers; the output is pre-filled so a byte written past length is visible.
         QByteArray out(padded + 8, '\x5A');
-        const unsigned int n = a.encrypt(reinterpret_cast<const uchar*>(plain.constData()), unsigned(length),
-                                         reinterpret_cast<uchar*>(out.data()));
-        QCOMPARE(int(n), padded);
-        if (length == 0)
-            QCOMPARE(out, QByteArray(8, '\x5A'));
-        out.truncate(padded);
+        QCOMPARE(int(a.encrypt(reinterpret_cast<const uchar*>(plain.constData()), unsigned(length),
+                               reinterpret_cast<uchar*>(out.data()))),
+                 length);
+        QCOMPARE(out.mid(length), QByteArray(padded + 8 - length, '\x5A'));
+        const QByteArray whole = enciphered(a, plain);
+        QCOMPARE(whole.size(), padded);
+        QCOMPARE(out.left(length), whole.left(length));
 
         // In place, with a second object from the same key.
-        QByteArray inPlace = plain;
-        inPlace.resize(padded);
+        QByteArray inPlace = plainPadded;
         auto* p = reinterpret_cast<uchar*>(inPlace.data());
-        QCOMPARE(int(b.encrypt(p, unsigned(length), p)), padded);
-        QCOMPARE(inPlace, out);
+        QCOMPARE(int(b.encrypt(p, unsigned(padded), p)), padded);
+        QCOMPARE(inPlace, whole);
 
         QByteArray back(padded + 8, '\x5A');
-        QCOMPARE(int(a.decrypt(reinterpret_cast<const uchar*>(out.constData()), unsigned(padded),
+        QCOMPARE(int(a.decrypt(reinterpret_cast<const uchar*>(whole.constData()), unsigned(padded),
                                reinterpret_cast<uchar*>(back.data()))),
                  padded);
-        if (length == 0)
-            QCOMPARE(back, QByteArray(8, '\x5A'));
-        back.truncate(padded);
-        QCOMPARE(back, plain + QByteArray(padded - length, '\0'));
+        QCOMPARE(back, plainPadded + QByteArray(8, '\x5A'));
 
         QCOMPARE(int(b.decrypt(p, unsigned(padded), p)), padded);
-        QCOMPARE(inPlace, back);
+        QCOMPARE(inPlace, plainPadded);
     }
 
     // A partial last block goes through a zero-padded copy: nothing past length is read or
@@ -157,10 +155,13 @@ private slots:
         QCOMPARE(c.decrypt(reinterpret_cast<const uchar*>(cipher.constData()), 13, o), 13u);
         QCOMPARE(out, padded.left(13) + QByteArray(3, '\x5A'));
 
-        // encrypt reads only its length and pads the last block with zeros.
+        // encrypt likewise: exactly 13 bytes in and out, the last block taken zero-padded.
         std::memcpy(exact.get(), "abcdefghijklm", 13);
-        QCOMPARE(c.encrypt(exact.get(), 13, o), 16u);
-        QCOMPARE(out, enciphered(c, QByteArray("abcdefghijklm")));
+        out.fill('\x5A');
+        QCOMPARE(c.encrypt(exact.get(), 13, o), 13u);
+        QCOMPARE(out, enciphered(c, QByteArray("abcdefghijklm")).left(13) + QByteArray(3, '\x5A'));
+        QCOMPARE(c.encrypt(exact.get(), 13, exact.get()), 13u);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(exact.get()), 13), out.left(13));
     }
 
     void keyLengths()

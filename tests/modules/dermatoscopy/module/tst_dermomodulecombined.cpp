@@ -1,0 +1,331 @@
+#include "modules/dermatoscopy/module/DermoModuleCombined.h"
+
+#include "framework/audio/AudioSampleConverter.h"
+#include "framework/report/CreateReport.h"
+#include "framework/report/CreateReportImageView.h"
+#include "modules/capillaroscopy/summary/CapiDocument.h"
+#include "modules/capillaroscopy/window/CapillaryModuleGUI.h"
+#include "modules/dermatoscopy/data/DermoModuleDataDermo.h"
+#include "modules/dermatoscopy/database/DermoDatabase.h"
+#include "modules/dermatoscopy/module/DermoModuleBase.h"
+#include "modules/dermatoscopy/module/DermoModuleCapi.h"
+#include "modules/dermatoscopy/notes/DermoNotes.h"
+#include "modules/dermatoscopy/report/DermoCapiCreateReport.h"
+#include "modules/dermatoscopy/report/DermoCreateReportTable.h"
+#include "modules/dermatoscopy/window/DermoModuleGUI.h"
+#include "platform/portabledevice/PortableDevices.h"
+#include "platform/portabledevice/SimulatedPortableDevices.h"
+#include "tests/modules/dermatoscopy/support/DermoFixture.h"
+#include "tests/modules/dermatoscopy/support/ReportHelpers.h"
+#include "tests/support/FakeAudioSource.h"
+#include "tests/support/TestMain.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include "framework/cases/TextEditNotes.h"
+
+namespace {
+const QStringList Exams = {"01-01-2024 10.00", "01-02-2024 10.00", "01-03-2024 10.00"};   // oldest first
+const QString Newest = Exams.last();
+const QString Oldest = Exams.first();
+
+QStringList notesRecord(const QString& tag)
+{
+    return {tag + " notes", tag + " anamnesis", tag + " hereditary", tag + " skin type", tag + " previous",
+        tag + " status", tag + " actions", tag + " Dr."};
+}
+
+QStringList entries(QComboBox* box)
+{
+    QStringList texts;
+    for (int i = 0; i < box->count(); ++i)
+        texts << box->itemText(i);
+    return texts;
+}
+}
+
+// The combined module: its two tabs, the examination sync, the shared notes and report.
+class TestDermoModuleCombined : public QObject
+{
+    Q_OBJECT
+    DermoFixture* f = nullptr;
+    FakeAudioSource* audio = nullptr;
+    SimulatedPortableDevices* devices = nullptr;
+    DermoModuleCombined* module = nullptr;
+    int caseId = 0;
+
+    DermoModuleBase* body() const { return module->bodyTab(); }
+    DermoModuleCapi* hand() const { return module->handTab(); }
+    QComboBox* bodySelector() const { return body()->getWindow()->examinationBox; }
+    QComboBox* handSelector() const { return hand()->moduleWindow()->examinationBox; }
+    DermoDatabase* db() const { return f->database; }
+    QStringList storedNotes(const QString& examination)
+    {
+        QStringList texts;
+        QList<bool> flags;
+        db()->getNotes(caseId, examination, &texts, &flags);
+        return texts;
+    }
+    void signInTheNotesWindow()
+    {
+        f->prompts.answer(int(QMessageBox::Ok));
+        emit module->notes()->signButton->released();
+    }
+
+private slots:
+    void init()
+    {
+        f = new DermoFixture;
+        audio = new FakeAudioSource(AudioSampleConverter::noteFormat());
+        devices = new SimulatedPortableDevices;
+        PortableDevices::install(devices);
+        CreateReport::setDateSource([] { return QDate(2024, 2, 1); });
+        caseId = f->addCase(Exams);
+        for (const QString& exam : Exams)
+            QVERIFY(db()->writeNotes(caseId, exam, notesRecord(exam), {false, false}));
+        module = new DermoModuleCombined(nullptr, db());
+    }
+    void cleanup()
+    {
+        delete module;
+        CreateReport::setDateSource(nullptr);
+        PortableDevices::install(nullptr);
+        delete devices;
+        delete audio;
+        delete f;
+    }
+
+    void tabsAndForwarding()
+    {
+        QTabWidget* tabs = module->tabs();
+        QCOMPARE(tabs->count(), 2);
+        QCOMPARE(tabs->tabText(0), QStringLiteral("Hand Map"));
+        QCOMPARE(tabs->widget(0), static_cast<QWidget*>(hand()));
+        QCOMPARE(tabs->tabText(1), QStringLiteral("Body Map"));
+        QCOMPARE(tabs->iconSize(), QSize(25, 25));
+        QVERIFY(!tabs->tabIcon(0).isNull() && !tabs->tabIcon(1).isNull());
+
+        QCOMPARE(module->getType(), 0);
+        QCOMPARE(module->getName(), QStringLiteral("Capillaroscopy Perlan"));
+        QCOMPARE(module->getNotesWidget(), static_cast<QWidget*>(module->notes()));
+        QVERIFY(!hand()->getNotesWidget());
+        QCOMPARE(module->getHelpFileName(), QStringLiteral("CorvaneCapillaroscopyHelp.chm"));
+        tabs->setCurrentIndex(1);
+        QCOMPARE(module->getType(), 1);
+        QCOMPARE(module->getHelpFileName(), QStringLiteral("CorvaneDermatoscopyHelp.chm"));
+        tabs->setCurrentIndex(0);
+        QCOMPARE(module->getType(), 0);
+
+        // Snapshots go to the current tab: the hand tab names them by finger.
+        module->openCase(caseId);
+        QVERIFY(module->getDateNFinger().startsWith(QStringLiteral("AB ")));
+        tabs->setCurrentIndex(1);
+        QCOMPARE(module->getDateNFinger(), QString());
+        QCOMPARE(module->getCurrentCaseId(), caseId);
+
+        module->setFilter(1, true);
+        QVERIFY(body()->getWindow()->gridAction->isChecked());
+        module->videoPaused();   // reaches the hand tab, though not current
+        module->setFilter(0, true);
+        QVERIFY(hand()->moduleWindow()->contrastAction->isChecked());
+    }
+
+    // The hand window shows the body window's "&File" menu, once, before "Examination".
+    void sharedFileMenu()
+    {
+        const QList<QAction*> bar = hand()->moduleWindow()->menuBar->actions();
+        QStringList titles;
+        for (QAction* action : bar)
+            titles << action->text();
+        QCOMPARE(titles, (QStringList{"&File", "Examination"}));
+        QCOMPARE(bar.first()->menu(), body()->getFileMenu());
+        QStringList actions;
+        for (QAction* action : body()->getFileMenu()->actions())
+            if (!action->isSeparator())
+                actions << action->text();
+        QCOMPARE(actions,
+            (QStringList{"Choose Camera Device", "Export Case", "Create Examination Report", "Import External Pictures"}));
+
+        // The hand tab's own report and export entries do nothing.
+        hand()->createReportTriggered();
+        hand()->exportCaseTriggered();
+        QVERIFY(!body()->getReport()->isVisible());
+        QCOMPARE(f->prompts.asked.size(), 0);
+    }
+
+    void fileMenuFollowsTheTab_data()
+    {
+        QTest::addColumn<bool>("signedNewest");
+        QTest::newRow("unsigned") << false;
+        QTest::newRow("signed") << true;
+    }
+    void fileMenuFollowsTheTab()
+    {
+        QFETCH(bool, signedNewest);
+        if (signedNewest)
+            QVERIFY(db()->writeNotes(caseId, Newest, notesRecord(Newest), {false, true}));
+        module->openCase(caseId);
+        DermoModuleGUI* window = body()->getWindow();
+        module->tabs()->setCurrentIndex(1);
+        QVERIFY(window->chooseCameraAction->isEnabled());
+        QCOMPARE(window->importPicturesAction->isEnabled(), !signedNewest);
+        module->tabs()->setCurrentIndex(0);
+        QVERIFY(!window->chooseCameraAction->isEnabled());
+        QVERIFY(!window->importPicturesAction->isEnabled());
+    }
+
+    void examinationSync()
+    {
+        module->openCase(caseId);
+        QCOMPARE(body()->getModuleData()->getCurrentExamination(), Newest);
+        QCOMPARE(hand()->getModuleData()->getCurrentExamination(), Newest);
+
+        // Chosen in the body tab: the hand tab follows and its answer does not come back.
+        QSignalSpy bodyAnnounced(body(), &DermoModuleBase::openingCaseAndExamination);
+        bodySelector()->setCurrentIndex(2);
+        QCOMPARE(handSelector()->currentText(), Oldest);
+        QCOMPARE(hand()->getModuleData()->getCurrentExamination(), Oldest);
+        QCOMPARE(bodyAnnounced.count(), 1);
+
+        // Chosen in the hand tab: the body tab follows.
+        handSelector()->setCurrentIndex(1);
+        QCOMPARE(bodySelector()->currentText(), Exams.at(1));
+        QCOMPARE(body()->getModuleData()->getCurrentExamination(), Exams.at(1));
+
+        // Created in the hand tab: both list it and show it.
+        db()->setClock([] { return QDateTime(QDate(2024, 4, 1), QTime(9, 30)); });
+        hand()->newExaminationTriggered();
+        const QString added = QStringLiteral("01-04-2024 09.30");
+        QCOMPARE(entries(handSelector()), entries(bodySelector()));
+        QCOMPARE(bodySelector()->count(), 4);
+        QCOMPARE(hand()->getModuleData()->getCurrentExamination(), added);
+        QCOMPARE(body()->getModuleData()->getCurrentExamination(), added);
+        QCOMPARE(bodySelector()->currentText(), added);
+    }
+
+    void laterCasesOpenInBothThroughTheSync()
+    {
+        module->openCase(caseId);
+        const int other = f->addCase({"05-05-2024 10.00", "06-06-2024 10.00"}, "77");
+        module->openCase(other);   // hand tab current
+        QCOMPARE(hand()->getModuleData()->getCaseId(), other);
+        QCOMPARE(body()->getModuleData()->getCaseId(), other);
+        QCOMPARE(body()->getModuleData()->getCurrentExamination(), QStringLiteral("06-06-2024 10.00"));
+        QCOMPARE(entries(bodySelector()), entries(handSelector()));
+    }
+
+    void signingLocksBothTabs()
+    {
+        module->openCase(caseId);
+        QVERIFY(hand()->moduleWindow()->followUpMenu->isEnabled());
+        signInTheNotesWindow();
+        QVERIFY(db()->getSigned(caseId, Newest));
+        DermoModuleGUI* bodyWindow = body()->getWindow();
+        QVERIFY(!bodyWindow->moleMenu->isEnabled());
+        QVERIFY(!bodyWindow->importPicturesAction->isEnabled());
+        QVERIFY(!hand()->moduleWindow()->followUpMenu->isEnabled());
+        QVERIFY(!hand()->moduleWindow()->recordAction->isEnabled());
+        QVERIFY(module->isExaminationSigned());
+        // A snapshot handed to the hand tab is refused, the box shown every second write.
+        DermoModuleDataDermo* handData = hand()->getModuleData();
+        QCOMPARE(handData->writeFile("AB R5-A.jpg", DermoFixture::jpeg(20, 20)), 0);
+        QCOMPARE(handData->writeFile("AB R5-A.txt", "results"), 2);
+        QCOMPARE(f->number("SELECT COUNT(*) FROM files"), 0);
+    }
+
+    // Edits that wait for the notes window's timer are stored where they were typed.
+    void notesFollowTheirExamination()
+    {
+        module->openCase(caseId);
+        DermoNotes* notes = module->notes();
+        QCOMPARE(notes->notesEditor->toPlainText(), Newest + " notes");
+        notes->notesEditor->setPlainText("typed for the newest");
+        bodySelector()->setCurrentIndex(1);
+        QCOMPARE(storedNotes(Newest).first(), QStringLiteral("typed for the newest"));
+        QCOMPARE(storedNotes(Exams.at(1)).first(), Exams.at(1) + " notes");
+        QCOMPARE(notes->notesEditor->toPlainText(), Exams.at(1) + " notes");
+
+        // A record that arrives after the body tab moved on, before the window was given
+        // the new one (a timer run in a nested event loop): the record shown is meant.
+        body()->getModuleData()->openExamination(Oldest);
+        emit notes->saveNote(notesRecord("late"), {false, true});
+        QCOMPARE(storedNotes(Exams.at(1)).first(), QStringLiteral("late notes"));
+        QVERIFY(db()->getSigned(caseId, Exams.at(1)));
+        QCOMPARE(storedNotes(Oldest).first(), Oldest + " notes");
+        QVERIFY(!body()->isExaminationSigned());
+        bodySelector()->setCurrentIndex(2);
+
+        // Closing the module stores what is still typed.
+        notes->notesEditor->setPlainText("typed before closing");
+        module->flushPendingWrites();
+        QCOMPARE(storedNotes(Oldest).first(), QStringLiteral("typed before closing"));
+    }
+
+    void handTabFeedsTheCombinedReport()
+    {
+        module->openCase(caseId);
+        DermoCapiCreateReport* report = body()->getReport();
+        // The summary of the hand tab on the report's summary page.
+        hand()->moduleWindow()->summaryAction->trigger();
+        hand()->summaryDocument()->getFormWidget()->findChild<QLineEdit*>("density1_R3")->setText("37");
+        hand()->summaryDocument()->close();
+        QTemporaryDir out;
+        const QString pdf = out.path() + "/report.pdf";
+        ReportHelpers::save(*report, f->prompts, pdf);
+        QVERIFY(ReportHelpers::pageText(pdf, 2).contains("37"));
+
+        // A finger picture chosen while the report is open, marked on the hand map.
+        hand()->setFingerFolder("L3");
+        hand()->saveFile("AB L3-A.jpg", DermoFixture::jpeg(40, 30));
+        hand()->saveFile("AB L3-A.txt", QByteArray("results\0junk", 12));
+        report->showReport();
+        emit hand()->imageSelected(hand()->getFolderPath() + "AB L3-A.jpg");
+        CreateReportImageView* cell = report->cells().first();
+        QVERIFY(cell->isImage());
+        QCOMPARE(cell->getPos(), QPoint(238, 221));
+        QCOMPARE(cell->getTextFile(), QStringLiteral("results"));
+    }
+
+    // The hand tab's own layout of the notes table must not replace the combined one.
+    void reportTableKeepsTheCombinedLayout()
+    {
+        module->openCase(caseId);
+        bodySelector()->setCurrentIndex(2);
+        const QString table = body()->getReport()->table()->document()->toPlainText();
+        int last = -1;
+        for (const char* part : {"anamnesis", "hereditary", "skin type", "previous", "status", "actions", "notes"}) {
+            const int at = table.indexOf(Oldest + " " + part);
+            QVERIFY2(at > last, part);
+            last = at;
+        }
+        QCOMPARE(body()->getReport()->printedName(), Oldest + " Dr.");
+    }
+
+    void tabSignalsReachTheMainWindow()
+    {
+        QSignalSpy grid(module, &DermoModuleCombined::gridFunc);
+        QSignalSpy loading(module, &DermoModuleCombined::setLoading);
+        QSignalSpy saveAs(module, &DermoModuleCombined::saveAsFunc);
+        QSignalSpy filter(module, &DermoModuleCombined::filterToggled);
+        body()->getWindow()->gridAction->trigger();
+        emit body()->setLoading(50);
+        emit hand()->saveAsFunc();
+        hand()->moduleWindow()->contrastAction->setEnabled(true);
+        hand()->moduleWindow()->contrastAction->trigger();
+        QCOMPARE(grid.count(), 1);
+        QCOMPARE(loading.count(), 1);
+        QCOMPARE(saveAs.count(), 1);
+        QCOMPARE(filter.count(), 1);
+    }
+};
+
+CORVANE_TEST_MAIN(TestDermoModuleCombined)
+#include "tst_dermomodulecombined.moc"
