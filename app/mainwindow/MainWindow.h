@@ -456,4 +456,9 @@ private:
     // Zoom: the scroll area shown (live first), a step keeping the visible centre in place.
     MainScrollArea* visibleScrollArea() const;
     void zoomAroundCentre(bool in);
+
+    // Preferences: the restart through the normal close (exit code 10 once it is accepted),
+    // and the combined module reopened on its new database folder.
+    void restartProgram();
+    void reopenCombinedModule();
 };
