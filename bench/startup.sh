@@ -2,10 +2,11 @@
 # Start-up benchmark: launches the built program five times under one Xvfb with no camera
 # and reports the median milliseconds from process start to the main window shown, and
 # from the close request to the process's exit. Run from the top of the checkout after
-# a build: bash bench/startup.sh [build folder]
+# a build: bash bench/startup.sh [build folder] [language index, default 0 (English)]
 set -uo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$top/build}
+language=${2:-0}
 program=$build/app/Corvane
 wmclose=$build/tests/app/e2e/corvane_wmclose
 runs=${CORVANE_BENCH_RUNS:-5}
@@ -13,7 +14,7 @@ runs=${CORVANE_BENCH_RUNS:-5}
 if [ -z "${CORVANE_BENCH_INNER:-}" ]; then
   [ -x "$program" ] && [ -x "$wmclose" ] || { echo "build the program and the tests first" >&2; exit 1; }
   export CORVANE_BENCH_INNER=1
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$build"
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$build" "$language"
 fi
 
 . "$top/tests/app/e2e/x11-helpers.sh"
@@ -26,7 +27,7 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 shown=() closed=()
 for i in $(seq "$runs"); do
   tmp=$(mktemp -d)
-  corvane_sandbox "$tmp"
+  corvane_sandbox "$tmp" "$language"
   printf '[General]\ndeviceName=Generic Webcam\n' >> "$tmp/config/Telvaro/Corvane.ini"
   start=$(now_ms)
   "$program" > /dev/null 2>&1 &
@@ -42,5 +43,5 @@ for i in $(seq "$runs"); do
   closed+=( $(( $(now_ms) - close )) )
   rm -rf "$tmp"
 done
-echo "start-up to the main window (median of $runs): $(printf '%s\n' "${shown[@]}" | median) ms  [${shown[*]}]"
+echo "language $language: start-up to the main window (median of $runs): $(printf '%s\n' "${shown[@]}" | median) ms  [${shown[*]}]"
 echo "close to exit (median of $runs): $(printf '%s\n' "${closed[@]}" | median) ms  [${closed[*]}]"

@@ -10,7 +10,7 @@ pkgs=(
   libjpeg-dev libtiff-dev libbenchmark-dev
   libavformat-dev libavcodec-dev libavutil-dev
   xvfb xauth poppler-utils socat xdotool imagemagick libx11-dev x11-utils
-  qttranslations5-l10n
+  qttranslations5-l10n fonts-noto-cjk
   fonts-liberation fonts-crosextra-carlito fonts-dejavu-core
 )
 missing=()

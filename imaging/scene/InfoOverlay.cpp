@@ -12,15 +12,16 @@ namespace InfoOverlay {
 QStringList lines(const QString& title, const QString& resolution, const QString& device, int magIndex,
     const QString& magnification)
 {
-    auto tr = [](const char* text) { return QCoreApplication::translate("MeasurementsScene", text); };
+    // The overlay belongs to the measuring scene: its texts are translated in that context,
+    // written out in full so that the extraction files them there too.
     QStringList l;
-    l << tr("Title: \t") + title + QLatin1Char(' ');
-    l << tr("Resolution: \t") + resolution + QLatin1Char(' ');
-    l << tr("Device: \t") + device + QLatin1Char(' ');
+    l << QCoreApplication::translate("MeasurementsScene", "Title: \t") + title + QLatin1Char(' ');
+    l << QCoreApplication::translate("MeasurementsScene", "Resolution: \t") + resolution + QLatin1Char(' ');
+    l << QCoreApplication::translate("MeasurementsScene", "Device: \t") + device + QLatin1Char(' ');
     if (magIndex == -1)
-        l << tr("Magnification: \t No magnification");
+        l << QCoreApplication::translate("MeasurementsScene", "Magnification: \t No magnification");
     else
-        l << tr("Magnification: \t") + magnification + QLatin1Char(' ');
+        l << QCoreApplication::translate("MeasurementsScene", "Magnification: \t") + magnification + QLatin1Char(' ');
     return l;
 }
 

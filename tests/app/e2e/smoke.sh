@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # End-to-end smoke run: the built program under Xvfb, driven from outside as a user
-# would (xdotool: keys, clicks, the File menu's Exit). Usage: smoke.sh PROGRAM OUTDIR
+# would (xdotool: keys, clicks, the File menu's Exit). Usage: smoke.sh PROGRAM OUTDIR [LANGUAGE]
+# LANGUAGE is the stored interface language's index (default 0, English).
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-program=$1 out=$2
+program=$1 out=$2 language=${3:-0}
 
 if [ -z "${CORVANE_SMOKE_INNER:-}" ]; then
   export CORVANE_SMOKE_INNER=1
@@ -15,7 +16,7 @@ fail() { echo "FAIL: $*" >&2; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; exit
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-corvane_sandbox "$tmp"
+corvane_sandbox "$tmp" "$language"
 export QT_QPA_PLATFORM=xcb
 export CORVANE_SIM_DEVICES="Telvaro 2.0MP Camera;Generic Webcam"
 # bars: the centre of the cropped live picture is not one colour
@@ -24,7 +25,7 @@ unset CORVANE_PORTABLE_DEVICE CORVANE_SIM_SERIAL
 
 # A destination folder with three pictures, chosen in the tree at start-up.
 pictures="$tmp/pictures"
-mkdir -p "$pictures"
+mkdir -p "$pictures" "$out"
 for colour in red green blue; do convert -size 64x48 "xc:$colour" "$pictures/$colour.jpg"; done
 printf '[MainWindow]\nfolder=%s\n' "$pictures" >> "$XDG_CONFIG_HOME/Telvaro/Corvane.ini"
 

@@ -3,14 +3,15 @@
 now_ms() { date +%s%3N; }
 
 # Points HOME, the XDG folders and the settings into a fresh folder and seeds the
-# settings file with an English interface (as QSettings writes it).
+# settings file with the interface language (as QSettings writes it): the index given
+# second, English (0) when none is given.
 corvane_sandbox() {
-  local root=$1
+  local root=$1 language=${2:-0}
   mkdir -p "$root/home" "$root/config/Telvaro" "$root/data" "$root/cache" "$root/runtime"
   chmod 700 "$root/runtime"
   export HOME=$root/home XDG_CONFIG_HOME=$root/config XDG_DATA_HOME=$root/data
   export XDG_CACHE_HOME=$root/cache XDG_RUNTIME_DIR=$root/runtime
-  printf '[Language]\nSelect%%20Language=0\n' > "$root/config/Telvaro/Corvane.ini"
+  printf '[Language]\nSelect%%20Language=%s\n' "$language" > "$root/config/Telvaro/Corvane.ini"
 }
 
 # The main window's id once it is shown (the splash may carry the same name; it is told

@@ -1,0 +1,2602 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Adjustment</name>
+    <message>
+        <source>Adjust Image</source>
+        <translation>Bild anpassen</translation>
+    </message>
+</context>
+<context>
+    <name>AdjustmentVideo</name>
+    <message>
+        <source>Adjust Image Video</source>
+        <translation>Videobild anpassen</translation>
+    </message>
+</context>
+<context>
+    <name>AudioInput</name>
+    <message>
+        <source>Record Audio</source>
+        <translation>Audio aufnehmen</translation>
+    </message>
+    <message>
+        <source>The sound note could not be saved.</source>
+        <translation>Die Sprachnotiz konnte nicht gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureThread</name>
+    <message>
+        <source>the portable device is not open</source>
+        <translation>das tragbare Gerät ist nicht geöffnet</translation>
+    </message>
+</context>
+<context>
+    <name>ClickableLabel</name>
+    <message>
+        <source>Click here to insert an image</source>
+        <translation>Klicken Sie hier, um ein Bild einzufügen</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>Bild öffnen</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Bilder</translation>
+    </message>
+</context>
+<context>
+    <name>CompareLiveWindow</name>
+    <message>
+        <source>Compare Live Window</source>
+        <translation>Live-Vergleichsfenster</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Open Compare Window</source>
+        <translation>Vergleichsfenster ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Save Compare Window</source>
+        <translation>Vergleichsfenster &amp;speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Reference image has different format than live image! 
+The reference image will be scaled. </source>
+        <translation>Das Referenzbild hat ein anderes Format als das Livebild! 
+Das Referenzbild wird skaliert. </translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Compare Live (*.cml)</source>
+        <translation>Live-Vergleich (*.cml)</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Datei speichern</translation>
+    </message>
+    <message>
+        <source>The image could not be saved.</source>
+        <translation>Das Bild konnte nicht gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>CompareView</name>
+    <message>
+        <source>Zoom In</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Nach links drehen</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Nach rechts drehen</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+</context>
+<context>
+    <name>CompareWindow</name>
+    <message>
+        <source>Compare Window</source>
+        <translation>Vergleichsfenster</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Window</source>
+        <translation>Fenster &amp;leeren</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;4 images</source>
+        <translation>&amp;4 Bilder</translation>
+    </message>
+    <message>
+        <source>&amp;2 images</source>
+        <translation>&amp;2 Bilder</translation>
+    </message>
+    <message>
+        <source>&amp;1 image</source>
+        <translation>&amp;1 Bild</translation>
+    </message>
+    <message>
+        <source>Fit to View</source>
+        <translation>An Ansicht anpassen</translation>
+    </message>
+    <message>
+        <source>Original Size</source>
+        <translation>Originalgröße</translation>
+    </message>
+</context>
+<context>
+    <name>CopyWidget</name>
+    <message>
+        <source>Copy File</source>
+        <translation>Datei kopieren</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>Von:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>Nach:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Backup Database File</source>
+        <translation>Datenbankdatei sichern</translation>
+    </message>
+    <message>
+        <source>Save A Copy</source>
+        <translation>Kopie speichern</translation>
+    </message>
+    <message>
+        <source>Failed to copy, no exporting location has been selected.</source>
+        <translation>Kopieren fehlgeschlagen, es wurde kein Exportziel ausgewählt.</translation>
+    </message>
+    <message>
+        <source>is now exported to</source>
+        <translation>wurde exportiert nach</translation>
+    </message>
+    <message>
+        <source>could not be exported to</source>
+        <translation>konnte nicht exportiert werden nach</translation>
+    </message>
+</context>
+<context>
+    <name>CreateReport</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Save Report</source>
+        <translation>Bericht speichern</translation>
+    </message>
+    <message>
+        <source>New Template</source>
+        <translation>Neue Vorlage</translation>
+    </message>
+    <message>
+        <source>Open Template</source>
+        <translation>Vorlage öffnen</translation>
+    </message>
+    <message>
+        <source>Save Template</source>
+        <translation>Vorlage speichern</translation>
+    </message>
+    <message>
+        <source>Delete template</source>
+        <translation>Vorlage löschen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Click here to add Logo</source>
+        <translation>Klicken Sie hier, um ein Logo hinzuzufügen</translation>
+    </message>
+    <message>
+        <source>Create Report</source>
+        <translation>Bericht erstellen</translation>
+    </message>
+    <message>
+        <source>Click here to add title </source>
+        <translation>Klicken Sie hier, um Titel </translation>
+    </message>
+    <message>
+        <source>and subTitle</source>
+        <translation>und Untertitel hinzuzufügen</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.xpm *.jpg)</source>
+        <translation>Bilder (*.png *.xpm *.jpg)</translation>
+    </message>
+    <message>
+        <source>Enter a name for the template.</source>
+        <translation>Geben Sie einen Namen für die Vorlage ein.</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>Vorlagenname</translation>
+    </message>
+    <message>
+        <source>Deleting a template</source>
+        <translation>Vorlage löschen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the current template?</source>
+        <translation>Möchten Sie die aktuelle Vorlage wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Report directory</source>
+        <translation>Berichtsverzeichnis</translation>
+    </message>
+    <message>
+        <source>Measurement Results</source>
+        <translation>Messergebnisse</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>Werkzeug</translation>
+    </message>
+    <message>
+        <source>Physical quantity</source>
+        <translation>Physikalische Größe</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Kommentare</translation>
+    </message>
+    <message>
+        <source>The report could not be written.</source>
+        <translation>Der Bericht konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <translation>Erste Seite</translation>
+    </message>
+    <message>
+        <source>The first page is too big to fit in one page and will be split into two.</source>
+        <translation>Die erste Seite ist zu groß für eine Seite und wird auf zwei aufgeteilt.</translation>
+    </message>
+</context>
+<context>
+    <name>CreateReportImageView</name>
+    <message>
+        <source>Follow Up</source>
+        <translation>Verlaufskontrolle</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Followed Up</source>
+        <translation>Verlauf kontrolliert</translation>
+    </message>
+    <message>
+        <source>Click on an image to insert into report</source>
+        <translation>Klicken Sie auf ein Bild, um es in den Bericht einzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>CreateReportTitleDialog</name>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Subtitle</source>
+        <translation>Untertitel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>CustomizeFont</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicsScene</name>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Drehen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>HostWindow</name>
+    <message>
+        <source>Message from Qt</source>
+        <translation>Meldung von Qt</translation>
+    </message>
+    <message>
+        <source>Return pressed in QLineEdit!</source>
+        <translation>Eingabetaste in QLineEdit gedrückt!</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Corvane</source>
+        <translation>Corvane</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>Magnifications</source>
+        <translation>Vergrößerungen</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Messung</translation>
+    </message>
+    <message>
+        <source>Distances</source>
+        <translation>Abstände</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Winkel</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>Datenbank</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>Messungen</translation>
+    </message>
+    <message>
+        <source>Archive Images</source>
+        <translation>Bildarchiv</translation>
+    </message>
+    <message>
+        <source>Images Functions1</source>
+        <translation>Bildfunktionen 1</translation>
+    </message>
+    <message>
+        <source>Images Functions2</source>
+        <translation>Bildfunktionen 2</translation>
+    </message>
+    <message>
+        <source>Measurement results</source>
+        <translation>Messergebnisse</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>Bild öffnen</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Save Image</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>Save Image and Measurements&apos; Results [Ctrl+S]</source>
+        <translation>Bild und Messergebnisse speichern [Ctrl+S]</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save a Copy</source>
+        <translation>Kopie speichern</translation>
+    </message>
+    <message>
+        <source>Print Image</source>
+        <translation>Bild drucken</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Druckvorschau</translation>
+    </message>
+    <message>
+        <source>Set Destination Folder</source>
+        <translation>Zielordner festlegen</translation>
+    </message>
+    <message>
+        <source>Show/Hide Destination Folder</source>
+        <translation>Zielordner ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Exit Corvane</source>
+        <translation>Corvane beenden</translation>
+    </message>
+    <message>
+        <source>Automatically Detect Device</source>
+        <translation>Gerät automatisch erkennen</translation>
+    </message>
+    <message>
+        <source>Automatically Find Device</source>
+        <translation>Gerät automatisch suchen</translation>
+    </message>
+    <message>
+        <source>Input Device</source>
+        <translation>Eingabegerät</translation>
+    </message>
+    <message>
+        <source>Device Resolution</source>
+        <translation>Geräteauflösung</translation>
+    </message>
+    <message>
+        <source>Device Properties</source>
+        <translation>Geräteeigenschaften</translation>
+    </message>
+    <message>
+        <source>Show Live Image</source>
+        <translation>Livebild anzeigen</translation>
+    </message>
+    <message>
+        <source>Show Live Image [Space]</source>
+        <translation>Livebild anzeigen [Leertaste]</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Wiedergabe/Pause</translation>
+    </message>
+    <message>
+        <source>Panning</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Compare Image</source>
+        <translation>Bild vergleichen</translation>
+    </message>
+    <message>
+        <source>Compare Live Window</source>
+        <translation>Live-Vergleichsfenster</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Zoom Out [F3]</source>
+        <translation>Verkleinern [F3]</translation>
+    </message>
+    <message>
+        <source>F3</source>
+        <translation>F3</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom In [F4]</source>
+        <translation>Vergrößern [F4]</translation>
+    </message>
+    <message>
+        <source>F4</source>
+        <translation>F4</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit Screen</source>
+        <translation>An Bildschirm anpassen</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit Screen [F2]</source>
+        <translation>An Bildschirm anpassen [F2]</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Full Image Size</source>
+        <translation>Volle Bildgröße</translation>
+    </message>
+    <message>
+        <source>Ful Imagel Size [F5]</source>
+        <translation>Volle Bildgröße [F5]</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Full Screen [F6]</source>
+        <translation>Vollbild [F6]</translation>
+    </message>
+    <message>
+        <source>F6</source>
+        <translation>F6</translation>
+    </message>
+    <message>
+        <source>Image Adjustment</source>
+        <translation>Bildanpassung</translation>
+    </message>
+    <message>
+        <source>Image Information</source>
+        <translation>Bildinformationen</translation>
+    </message>
+    <message>
+        <source>Display Image Information</source>
+        <translation>Bildinformationen anzeigen</translation>
+    </message>
+    <message>
+        <source>Export Measurement Results</source>
+        <translation>Messergebnisse exportieren</translation>
+    </message>
+    <message>
+        <source>Show Table</source>
+        <translation>Tabelle anzeigen</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabelle</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Alles löschen</translation>
+    </message>
+    <message>
+        <source>Clear All Items [Ctrl+Del]</source>
+        <translation>Alle Elemente löschen [Ctrl+Del]</translation>
+    </message>
+    <message>
+        <source>Ctrl+Del</source>
+        <translation>Ctrl+Del</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Abstand</translation>
+    </message>
+    <message>
+        <source>Measure a Distance</source>
+        <translation>Abstand messen</translation>
+    </message>
+    <message>
+        <source>SmartLine</source>
+        <translation>Intelligente Linie</translation>
+    </message>
+    <message>
+        <source>Smart Distance Measurement</source>
+        <translation>Intelligente Abstandsmessung</translation>
+    </message>
+    <message>
+        <source>Angle 3 Points</source>
+        <translation>Winkel aus 3 Punkten</translation>
+    </message>
+    <message>
+        <source>Measure an Angle by 3 Points</source>
+        <translation>Winkel über 3 Punkte messen</translation>
+    </message>
+    <message>
+        <source>Angle 2 Lines</source>
+        <translation>Winkel aus 2 Linien</translation>
+    </message>
+    <message>
+        <source>Measure an angle by drawing two lines</source>
+        <translation>Winkel durch Zeichnen zweier Linien messen</translation>
+    </message>
+    <message>
+        <source>Radius 3 Points</source>
+        <translation>Radius aus 3 Punkten</translation>
+    </message>
+    <message>
+        <source>Measure a Circle by 3 Points</source>
+        <translation>Kreis über 3 Punkte messen</translation>
+    </message>
+    <message>
+        <source>Radius By Radius</source>
+        <translation>Radius über Radius</translation>
+    </message>
+    <message>
+        <source>Measure a circle by radius</source>
+        <translation>Kreis über den Radius messen</translation>
+    </message>
+    <message>
+        <source>Curve Length</source>
+        <translation>Kurvenlänge</translation>
+    </message>
+    <message>
+        <source>Measure a Free Form Curve</source>
+        <translation>Freihandkurve messen</translation>
+    </message>
+    <message>
+        <source>Free Form</source>
+        <translation>Freiform</translation>
+    </message>
+    <message>
+        <source>Measure a Free Form Area</source>
+        <translation>Freiformfläche messen</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>Polygon</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Zählen</translation>
+    </message>
+    <message>
+        <source>Count Objects</source>
+        <translation>Objekte zählen</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Select an Item</source>
+        <translation>Element auswählen</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Undo Last Item [Ctrl+Z]</source>
+        <translation>Letztes Element rückgängig machen [Ctrl+Z]</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Redo Last Undid Item [Ctrl+Shift+Z]</source>
+        <translation>Zuletzt rückgängig gemachtes Element wiederholen [Ctrl+Shift+Z]</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z</source>
+        <translation>Ctrl+Shift+Z</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>Draw Rectangle</source>
+        <translation>Rechteck zeichnen</translation>
+    </message>
+    <message>
+        <source>Show Grid</source>
+        <translation>Raster anzeigen</translation>
+    </message>
+    <message>
+        <source>Show Ruler</source>
+        <translation>Lineal anzeigen</translation>
+    </message>
+    <message>
+        <source>Show  Crosshair</source>
+        <translation>Fadenkreuz anzeigen</translation>
+    </message>
+    <message>
+        <source>Graticule</source>
+        <translation>Strichplatte</translation>
+    </message>
+    <message>
+        <source>Show Graticule on Live Image</source>
+        <translation>Strichplatte im Livebild anzeigen</translation>
+    </message>
+    <message>
+        <source>Annotation line</source>
+        <translation>Anmerkungslinie</translation>
+    </message>
+    <message>
+        <source>Annotation with Line</source>
+        <translation>Anmerkung mit Linie</translation>
+    </message>
+    <message>
+        <source>Font &amp; Color</source>
+        <translation>Schrift &amp; Farbe</translation>
+    </message>
+    <message>
+        <source>Change Font &amp; Color</source>
+        <translation>Schrift &amp; Farbe ändern</translation>
+    </message>
+    <message>
+        <source>Item Color</source>
+        <translation>Elementfarbe</translation>
+    </message>
+    <message>
+        <source>Change Item Color</source>
+        <translation>Elementfarbe ändern</translation>
+    </message>
+    <message>
+        <source>Show/Hide Database</source>
+        <translation>Datenbank ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>New Case</source>
+        <translation>Neuer Fall</translation>
+    </message>
+    <message>
+        <source>Open Case Manager</source>
+        <translation>Fallverwaltung öffnen</translation>
+    </message>
+    <message>
+        <source>Quick Help</source>
+        <translation>Kurzhilfe</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Edit Magnifications</source>
+        <translation>Vergrößerungen bearbeiten</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Neuer Ordner</translation>
+    </message>
+    <message>
+        <source>Set as Root</source>
+        <translation>Als Stamm festlegen</translation>
+    </message>
+    <message>
+        <source>Set C:\ as Root</source>
+        <translation>C:\ als Stamm festlegen</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Copy Folder</source>
+        <translation>Ordner kopieren</translation>
+    </message>
+    <message>
+        <source>Cut Folder</source>
+        <translation>Ordner ausschneiden</translation>
+    </message>
+    <message>
+        <source>Paste Folder</source>
+        <translation>Ordner einfügen</translation>
+    </message>
+    <message>
+        <source>Delete Folder</source>
+        <translation>Ordner löschen</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>Ordner umbenennen</translation>
+    </message>
+    <message>
+        <source>Hide Tree</source>
+        <translation>Baum ausblenden</translation>
+    </message>
+    <message>
+        <source>Calibrate Magnification</source>
+        <translation>Vergrößerung kalibrieren</translation>
+    </message>
+    <message>
+        <source>Calibrate by Given Distance in [mm]</source>
+        <translation>Über eine bekannte Strecke in [mm] kalibrieren</translation>
+    </message>
+    <message>
+        <source>Snap</source>
+        <translation>Aufnehmen</translation>
+    </message>
+    <message>
+        <source>Snap Image [F11]</source>
+        <translation>Bild aufnehmen [F11]</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Aufnahme</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Annotation</source>
+        <translation>Anmerkung</translation>
+    </message>
+    <message>
+        <source>Colour Mapping</source>
+        <translation>Farbzuordnung</translation>
+    </message>
+    <message>
+        <source>Colour Mapping (4 levels)</source>
+        <translation>Farbzuordnung (4 Stufen)</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Capillary Module</source>
+        <translation>Kapillarmodul</translation>
+    </message>
+    <message>
+        <source>Industrial Module</source>
+        <translation>Industriemodul</translation>
+    </message>
+    <message>
+        <source>Dermatoscopy Module</source>
+        <translation>Dermatoskopiemodul</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>Render Properties</source>
+        <translation>Darstellungseigenschaften</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Schriftgröße</translation>
+    </message>
+    <message>
+        <source>Change Font Size</source>
+        <translation>Schriftgröße ändern</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Leer</translation>
+    </message>
+    <message>
+        <source>Capilary</source>
+        <translation>Kapillare</translation>
+    </message>
+    <message>
+        <source>Capillary</source>
+        <translation>Kapillare</translation>
+    </message>
+    <message>
+        <source>Transimage</source>
+        <translation>Durchlichtbild</translation>
+    </message>
+    <message>
+        <source>Database Window</source>
+        <translation>Datenbankfenster</translation>
+    </message>
+    <message>
+        <source>Measurements&apos; datas will be deleted.
+Are you sure you want to continue?</source>
+        <translation>Die Messdaten werden gelöscht.
+Möchten Sie wirklich fortfahren?</translation>
+    </message>
+    <message>
+        <source>Measurements&apos; datas will be deleted.
+Are you sure you want to close?</source>
+        <translation>Die Messdaten werden gelöscht.
+Möchten Sie wirklich schließen?</translation>
+    </message>
+    <message>
+        <source>Sorry, no Telvaro video capture hardware found. Please select Input device.</source>
+        <translation>Es wurde keine Telvaro-Videoaufnahmehardware gefunden. Bitte wählen Sie das Eingabegerät.</translation>
+    </message>
+    <message>
+        <source>No video capture hardware.</source>
+        <translation>Keine Videoaufnahmehardware.</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>Gerät:</translation>
+    </message>
+    <message>
+        <source>Destination folder &apos;</source>
+        <translation>Zielordner &apos;</translation>
+    </message>
+    <message>
+        <source>Hide Folder Tree</source>
+        <translation>Ordnerbaum ausblenden</translation>
+    </message>
+    <message>
+        <source>Show Folder Tree</source>
+        <translation>Ordnerbaum anzeigen</translation>
+    </message>
+    <message>
+        <source>Create Folder</source>
+        <translation>Ordner erstellen</translation>
+    </message>
+    <message>
+        <source>Directory name</source>
+        <translation>Ordnername</translation>
+    </message>
+    <message>
+        <source>Remove directory</source>
+        <translation>Ordner entfernen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the folder &apos;</source>
+        <translation>Möchten Sie den Ordner &apos;</translation>
+    </message>
+    <message>
+        <source>&apos; and all its contents?</source>
+        <translation>&apos; und seinen gesamten Inhalt wirklich entfernen?</translation>
+    </message>
+    <message>
+        <source>Could not remove the specified folder</source>
+        <translation>Der angegebene Ordner konnte nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>Could not rename the folder.</source>
+        <translation>Der Ordner konnte nicht umbenannt werden.</translation>
+    </message>
+    <message>
+        <source>&apos; already exists. Choose a different folder name</source>
+        <translation>&apos; ist bereits vorhanden. Wählen Sie einen anderen Ordnernamen</translation>
+    </message>
+    <message>
+        <source>A folder with that name already exists in the specified directory.</source>
+        <translation>Im angegebenen Verzeichnis ist bereits ein Ordner mit diesem Namen vorhanden.</translation>
+    </message>
+    <message>
+        <source>Copying not possible</source>
+        <translation>Kopieren nicht möglich</translation>
+    </message>
+    <message>
+        <source>Could not copy the specific folder.</source>
+        <translation>Der angegebene Ordner konnte nicht kopiert werden.</translation>
+    </message>
+    <message>
+        <source>Could not copy the specific folder</source>
+        <translation>Der angegebene Ordner konnte nicht kopiert werden</translation>
+    </message>
+    <message>
+        <source>Select Destination Folder</source>
+        <translation>Zielordner auswählen</translation>
+    </message>
+    <message>
+        <source>Saved image</source>
+        <translation>Gespeichertes Bild</translation>
+    </message>
+    <message>
+        <source>Digital Zoom: </source>
+        <translation>Digitalzoom: </translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.PNG *.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF)</source>
+        <translation>Bilder (*.png *.PNG *.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF)</translation>
+    </message>
+    <message>
+        <source>There is no .txt file to open. The image is not calibrated.</source>
+        <translation>Es gibt keine .txt-Datei zum Öffnen. Das Bild ist nicht kalibriert.</translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>Vergrößerung: </translation>
+    </message>
+    <message>
+        <source>Calibration ratio: </source>
+        <translation>Kalibrierverhältnis: </translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>Pixel</translation>
+    </message>
+    <message>
+        <source>Calibration ratio: Uncalibrated</source>
+        <translation>Kalibrierverhältnis: nicht kalibriert</translation>
+    </message>
+    <message>
+        <source>Magnification: Not selected</source>
+        <translation>Vergrößerung: nicht ausgewählt</translation>
+    </message>
+    <message>
+        <source>Freeze Live Image</source>
+        <translation>Livebild einfrieren</translation>
+    </message>
+    <message>
+        <source>Freeze Live Image [Space]</source>
+        <translation>Livebild einfrieren [Leertaste]</translation>
+    </message>
+    <message>
+        <source>Live image</source>
+        <translation>Livebild</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>Freezed image</source>
+        <translation>Eingefrorenes Bild</translation>
+    </message>
+    <message>
+        <source>Select an item by left mouse button.</source>
+        <translation>Wählen Sie ein Element mit der linken Maustaste aus.</translation>
+    </message>
+    <message>
+        <source>Pan the image with the left mouse button.</source>
+        <translation>Verschieben Sie das Bild mit der linken Maustaste.</translation>
+    </message>
+    <message>
+        <source>/pixels</source>
+        <translation>/Pixel</translation>
+    </message>
+    <message>
+        <source>You have to select a magnification.</source>
+        <translation>Sie müssen eine Vergrößerung auswählen.</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Vergrößerung</translation>
+    </message>
+    <message>
+        <source>Enter magnification</source>
+        <translation>Vergrößerung eingeben</translation>
+    </message>
+    <message>
+        <source>A magnification with that name already exists, choose a different name.</source>
+        <translation>Eine Vergrößerung mit diesem Namen ist bereits vorhanden, wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>Draw a line and enter the actual distance to calibrate.</source>
+        <translation>Zeichnen Sie eine Linie und geben Sie zum Kalibrieren die tatsächliche Strecke ein.</translation>
+    </message>
+    <message>
+        <source>You have to enter a distance above zero.</source>
+        <translation>Sie müssen eine Strecke größer als null eingeben.</translation>
+    </message>
+    <message>
+        <source>Enter the grid size</source>
+        <translation>Rastergröße eingeben</translation>
+    </message>
+    <message>
+        <source>Enter the grid size [mm]:</source>
+        <translation>Rastergröße eingeben [mm]:</translation>
+    </message>
+    <message>
+        <source>Grid size</source>
+        <translation>Rastergröße</translation>
+    </message>
+    <message>
+        <source>Enter the grid size [pixels]:</source>
+        <translation>Rastergröße eingeben [Pixel]:</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Open Graticule File</source>
+        <translation>Strichplattendatei öffnen</translation>
+    </message>
+    <message>
+        <source>Images (*.tiff *.tif *.bmp *.png)</source>
+        <translation>Bilder (*.tiff *.tif *.bmp *.png)</translation>
+    </message>
+    <message>
+        <source>Images (*.tiff *.bmp *.tif *.png)</source>
+        <translation>Bilder (*.tiff *.bmp *.tif *.png)</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>The image could not be loaded.</source>
+        <translation>Das Bild konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>The loaded image need to have the same size as live image </source>
+        <translation>Das geladene Bild muss dieselbe Größe wie das Livebild haben </translation>
+    </message>
+    <message>
+        <source>There is no live image to capture!</source>
+        <translation>Es gibt kein Livebild zum Aufnehmen!</translation>
+    </message>
+    <message>
+        <source>Current examination is signed,
+ therefore it cannot be changed</source>
+        <translation>Die aktuelle Untersuchung ist signiert,
+ daher kann sie nicht geändert werden</translation>
+    </message>
+    <message>
+        <source>Choose a folder and a filename to save.</source>
+        <translation>Wählen Sie einen Ordner und einen Dateinamen zum Speichern.</translation>
+    </message>
+    <message>
+        <source>The measurement results could not be saved.</source>
+        <translation>Die Messergebnisse konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The image could not be saved.</source>
+        <translation>Das Bild konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>Enter a filename for the image.
+
+This also saves the measurement results in a
+text file with the same name as the image.</source>
+        <translation>Geben Sie einen Dateinamen für das Bild ein.
+
+Die Messergebnisse werden außerdem in einer
+Textdatei mit demselben Namen wie das Bild gespeichert.</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Datei speichern</translation>
+    </message>
+    <message>
+        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
+        <translation>&apos; ist im aktuellen Verzeichnis bereits vorhanden. Möchten Sie es überschreiben?</translation>
+    </message>
+    <message>
+        <source>Save Copy As</source>
+        <translation>Kopie speichern unter</translation>
+    </message>
+    <message>
+        <source>Images (*.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF);;Images (*.jpg *.jpeg *.JPEG *.JPG);;Images (*.bmp *.BMP);;IMages (*.tif *.tiff *TIF *.TIFF)</source>
+        <translation>Bilder (*.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF);;Bilder (*.jpg *.jpeg *.JPEG *.JPG);;Bilder (*.bmp *.BMP);;Bilder (*.tif *.tiff *TIF *.TIFF)</translation>
+    </message>
+    <message>
+        <source>There are no measurement to be saved</source>
+        <translation>Es gibt keine Messungen zum Speichern</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>Enter a filename for the measurement results.</source>
+        <translation>Geben Sie einen Dateinamen für die Messergebnisse ein.</translation>
+    </message>
+    <message>
+        <source>The measurement results have been saved: &apos;</source>
+        <translation>Die Messergebnisse wurden gespeichert: &apos;</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Anweisungen</translation>
+    </message>
+    <message>
+        <source>Image mode</source>
+        <translation>Bildmodus</translation>
+    </message>
+    <message>
+        <source>Measurement information</source>
+        <translation>Messinformationen</translation>
+    </message>
+    <message>
+        <source>Digital Zoom</source>
+        <translation>Digitalzoom</translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation>Verhältnis</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Auflösung</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>Werkzeug</translation>
+    </message>
+    <message>
+        <source>Physical quantity</source>
+        <translation>Physikalische Größe</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Close Fullscreen</source>
+        <translation>Vollbild schließen</translation>
+    </message>
+    <message>
+        <source>Draw a line by dragging it.</source>
+        <translation>Zeichnen Sie eine Linie durch Ziehen.</translation>
+    </message>
+    <message>
+        <source>Draw a circle by marking three points on the periphery.</source>
+        <translation>Zeichnen Sie einen Kreis, indem Sie drei Punkte auf dem Umfang markieren.</translation>
+    </message>
+    <message>
+        <source>Draw a circle by dragging its radius.</source>
+        <translation>Zeichnen Sie einen Kreis durch Ziehen des Radius.</translation>
+    </message>
+    <message>
+        <source>Draw an angle by dragging two lines.</source>
+        <translation>Zeichnen Sie einen Winkel durch Ziehen zweier Linien.</translation>
+    </message>
+    <message>
+        <source>Draw an angle by marking three points.</source>
+        <translation>Zeichnen Sie einen Winkel durch Markieren dreier Punkte.</translation>
+    </message>
+    <message>
+        <source>Draw a path to create a curve.</source>
+        <translation>Zeichnen Sie einen Pfad, um eine Kurve zu erstellen.</translation>
+    </message>
+    <message>
+        <source>Draw a path to create a free form area.</source>
+        <translation>Zeichnen Sie einen Pfad, um eine Freiformfläche zu erstellen.</translation>
+    </message>
+    <message>
+        <source>Draw a polygon by clicking its corners. Double click to close the polygon.</source>
+        <translation>Zeichnen Sie ein Polygon durch Klicken auf seine Ecken. Doppelklicken Sie, um das Polygon zu schließen.</translation>
+    </message>
+    <message>
+        <source>Count objects by pressing them.</source>
+        <translation>Zählen Sie Objekte, indem Sie sie anklicken.</translation>
+    </message>
+    <message>
+        <source>Draw a line from the object you want to annotate and write the annotation.</source>
+        <translation>Zeichnen Sie eine Linie vom Objekt, das Sie beschriften möchten, und schreiben Sie die Anmerkung.</translation>
+    </message>
+    <message>
+        <source>Press a point where you want to write a text.</source>
+        <translation>Klicken Sie auf die Stelle, an der Sie einen Text schreiben möchten.</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Alles löschen</translation>
+    </message>
+    <message>
+        <source>All items deleted.</source>
+        <translation>Alle Elemente wurden gelöscht.</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementsScene</name>
+    <message>
+        <source>You have to enter a distance above zero.</source>
+        <translation>Sie müssen eine Strecke größer als null eingeben.</translation>
+    </message>
+    <message>
+        <source>Title: 	</source>
+        <translation>Titel: 	</translation>
+    </message>
+    <message>
+        <source>Resolution: 	</source>
+        <translation>Auflösung: 	</translation>
+    </message>
+    <message>
+        <source>Device: 	</source>
+        <translation>Gerät: 	</translation>
+    </message>
+    <message>
+        <source>Magnification: 	 No magnification</source>
+        <translation>Vergrößerung: 	 Keine Vergrößerung</translation>
+    </message>
+    <message>
+        <source>Magnification: 	</source>
+        <translation>Vergrößerung: 	</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Measurements&apos; datas will be deleted.
+Are you sure you want to continue?</source>
+        <translation>Die Messdaten werden gelöscht.
+Möchten Sie wirklich fortfahren?</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>Don&apos;t show this message again</source>
+        <translation>Diese Meldung nicht mehr anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleBaseGUI</name>
+    <message>
+        <source>Export Case</source>
+        <translation>Fall exportieren</translation>
+    </message>
+    <message>
+        <source>Create Report</source>
+        <translation>Bericht erstellen</translation>
+    </message>
+    <message>
+        <source>New Inspection</source>
+        <translation>Neue Prüfung</translation>
+    </message>
+    <message>
+        <source>Record Audio</source>
+        <translation>Audio aufnehmen</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Aufnahme beenden</translation>
+    </message>
+</context>
+<context>
+    <name>NewCase</name>
+    <message>
+        <source>Add Case</source>
+        <translation>Fall hinzufügen</translation>
+    </message>
+    <message>
+        <source>New Case</source>
+        <translation>Neuer Fall</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>All fields are mandatory</source>
+        <translation>Alle Felder sind Pflichtfelder</translation>
+    </message>
+</context>
+<context>
+    <name>PatientGUI</name>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>You have to select an existing case or create a new one.</source>
+        <translation>Sie müssen einen vorhandenen Fall auswählen oder einen neuen anlegen.</translation>
+    </message>
+    <message>
+        <source>You have to select an existing case.</source>
+        <translation>Sie müssen einen vorhandenen Fall auswählen.</translation>
+    </message>
+    <message>
+        <source>You have to select a case.</source>
+        <translation>Sie müssen einen Fall auswählen.</translation>
+    </message>
+    <message>
+        <source>Delete Case</source>
+        <translation>Fall löschen</translation>
+    </message>
+    <message>
+        <source> Are you sure to delete selected case permanently ?</source>
+        <translation> Möchten Sie den ausgewählten Fall wirklich endgültig löschen?</translation>
+    </message>
+    <message>
+        <source>Could not delete the case.</source>
+        <translation>Der Fall konnte nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>All fields are mandatory</source>
+        <translation>Alle Felder sind Pflichtfelder</translation>
+    </message>
+    <message>
+        <source>Could not add patient.</source>
+        <translation>Der Patient konnte nicht hinzugefügt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>PicFolder</name>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Save A Copy</source>
+        <translation>Kopie speichern</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Open text file</source>
+        <translation>Textdatei öffnen</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Delete File(s)</source>
+        <translation>Datei(en) löschen</translation>
+    </message>
+    <message>
+        <source> Are you sure to delete selected file(s) permanently ?</source>
+        <translation> Möchten Sie die ausgewählten Dateien wirklich endgültig löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>PicFolderModule</name>
+    <message>
+        <source>Current examination is signed,
+ therefore it cannot be changed</source>
+        <translation>Die aktuelle Untersuchung ist signiert,
+ daher kann sie nicht geändert werden</translation>
+    </message>
+    <message>
+        <source>Write comments</source>
+        <translation>Kommentare schreiben</translation>
+    </message>
+</context>
+<context>
+    <name>Preferences</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Corvane Preferences</source>
+        <translation>Corvane-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Line Thickness</source>
+        <translation>Linienstärke</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Metric</source>
+        <translation>Metrisch</translation>
+    </message>
+    <message>
+        <source>Imperial</source>
+        <translation>Angloamerikanisch</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Einheiten</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>Hide Delete Messages</source>
+        <translation>Löschmeldungen ausblenden</translation>
+    </message>
+    <message>
+        <source>Hide .txt Files</source>
+        <translation>.txt-Dateien ausblenden</translation>
+    </message>
+    <message>
+        <source>Choose Color</source>
+        <translation>Farbe wählen</translation>
+    </message>
+    <message>
+        <source>Color of Overlay Patterns:</source>
+        <translation>Farbe der Überlagerungsmuster:</translation>
+    </message>
+    <message>
+        <source>Count Categories</source>
+        <translation>Zählkategorien</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Corvane Enabled Functions</source>
+        <translation>Aktivierte Corvane-Funktionen</translation>
+    </message>
+</context>
+<context>
+    <name>ProductCategories</name>
+    <message>
+        <source>No appropiate device identified</source>
+        <translation>Kein geeignetes Gerät erkannt</translation>
+    </message>
+    <message>
+        <source>Vardo Measurement</source>
+        <translation>Vardo-Messung</translation>
+    </message>
+    <message>
+        <source>Capillaroscopy Perlan</source>
+        <translation>Kapillarmikroskopie Perlan</translation>
+    </message>
+    <message>
+        <source>Capillaroscopy Halden</source>
+        <translation>Kapillarmikroskopie Halden</translation>
+    </message>
+    <message>
+        <source>Capillaroscopy Tovik</source>
+        <translation>Kapillarmikroskopie Tovik</translation>
+    </message>
+    <message>
+        <source>Orlen Inspection</source>
+        <translation>Orlen-Prüfung</translation>
+    </message>
+    <message>
+        <source>Marlow Analog</source>
+        <translation>Marlow analog</translation>
+    </message>
+    <message>
+        <source>Sable Camera</source>
+        <translation>Sable-Kamera</translation>
+    </message>
+    <message>
+        <source>Capillaroscopy</source>
+        <translation>Kapillarmikroskopie</translation>
+    </message>
+</context>
+<context>
+    <name>RecordWindow</name>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Duration: 00:00.000</source>
+        <translation>Dauer: 00:00.000</translation>
+    </message>
+    <message>
+        <source>File Size: 0MB</source>
+        <translation>Dateigröße: 0MB</translation>
+    </message>
+    <message>
+        <source>Previewing</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>File Size: </source>
+        <translation>Dateigröße: </translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Aufnahme läuft</translation>
+    </message>
+    <message>
+        <source>The video could not be recorded: %1</source>
+        <translation>Das Video konnte nicht aufgenommen werden: %1</translation>
+    </message>
+    <message>
+        <source>Duration: </source>
+        <translation>Dauer: </translation>
+    </message>
+</context>
+<context>
+    <name>RecordWindowForm</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Video Size</source>
+        <translation>Videogröße</translation>
+    </message>
+    <message>
+        <source>Resolution: 2000x1500</source>
+        <translation>Auflösung: 2000x1500</translation>
+    </message>
+    <message>
+        <source>Resolution: 1920x1080</source>
+        <translation>Auflösung: 1920x1080</translation>
+    </message>
+    <message>
+        <source>Resolution: 640x480</source>
+        <translation>Auflösung: 640x480</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>Duration: 00:00.000</source>
+        <translation>Dauer: 00:00.000</translation>
+    </message>
+    <message>
+        <source>Previewing</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>File Size: 0MB</source>
+        <translation>Dateigröße: 0MB</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsFile</name>
+    <message>
+        <source>No Magnification</source>
+        <translation>Keine Vergrößerung</translation>
+    </message>
+    <message>
+        <source>Image Name:</source>
+        <translation>Bildname:</translation>
+    </message>
+    <message>
+        <source>Device: </source>
+        <translation>Gerät: </translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>Gerät:</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>Auflösung:</translation>
+    </message>
+    <message>
+        <source>Magnification:</source>
+        <translation>Vergrößerung:</translation>
+    </message>
+    <message>
+        <source>Calibration:</source>
+        <translation>Kalibrierung:</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>Werkzeug</translation>
+    </message>
+    <message>
+        <source>Physical quantity</source>
+        <translation>Physikalische Größe</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+</context>
+<context>
+    <name>SceneItemBase</name>
+    <message>
+        <source>Angle</source>
+        <translation>Winkel</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibrierung</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Objects</source>
+        <translation>Objekte</translation>
+    </message>
+    <message>
+        <source>pcs</source>
+        <translation>Stk.</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>Kurve</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Fläche</translation>
+    </message>
+    <message>
+        <source>Perimiter</source>
+        <translation>Umfang</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Abstand</translation>
+    </message>
+    <message>
+        <source>Annotation text</source>
+        <translation>Anmerkungstext</translation>
+    </message>
+    <message>
+        <source>Enter annotation text: </source>
+        <translation>Anmerkungstext eingeben: </translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>Polygon</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>Ruler</source>
+        <translation>Lineal</translation>
+    </message>
+    <message>
+        <source>Rotate Ruler</source>
+        <translation>Lineal drehen</translation>
+    </message>
+    <message>
+        <source>Rotate Ruler: </source>
+        <translation>Lineal drehen: </translation>
+    </message>
+</context>
+<context>
+    <name>SqlCipherDriver</name>
+    <message>
+        <source>Error opening database</source>
+        <translation>Fehler beim Öffnen der Datenbank</translation>
+    </message>
+    <message>
+        <source>Error closing database</source>
+        <translation>Fehler beim Schließen der Datenbank</translation>
+    </message>
+    <message>
+        <source>Unable to begin transaction</source>
+        <translation>Transaktion kann nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>Unable to commit transaction</source>
+        <translation>Transaktion kann nicht bestätigt werden</translation>
+    </message>
+    <message>
+        <source>Unable to rollback transaction</source>
+        <translation>Transaktion kann nicht zurückgesetzt werden</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Select Language:</source>
+        <translation>Sprache auswählen:</translation>
+    </message>
+    <message>
+        <source>  Initiating main window...</source>
+        <translation>  Hauptfenster wird initialisiert...</translation>
+    </message>
+    <message>
+        <source>  Building application...</source>
+        <translation>  Anwendung wird aufgebaut...</translation>
+    </message>
+    <message>
+        <source>  Reading settings...</source>
+        <translation>  Einstellungen werden gelesen...</translation>
+    </message>
+    <message>
+        <source>  Generating file tree...</source>
+        <translation>  Dateibaum wird erzeugt...</translation>
+    </message>
+    <message>
+        <source>  Building the Graphical Interface...</source>
+        <translation>  Grafische Oberfläche wird aufgebaut...</translation>
+    </message>
+</context>
+<context>
+    <name>TXTFileInfo</name>
+    <message>
+        <source>Comments</source>
+        <translation>Kommentare</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Write comments here.</source>
+        <translation>Schreiben Sie hier Ihre Kommentare.</translation>
+    </message>
+</context>
+<context>
+    <name>TarnoviewProperties</name>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+</context>
+<context>
+    <name>TrackController</name>
+    <message>
+        <source>Record Video</source>
+        <translation>Video aufnehmen</translation>
+    </message>
+</context>
+<context>
+    <name>VideoView</name>
+    <message>
+        <source>dropped</source>
+        <translation>verworfen</translation>
+    </message>
+</context>
+<context>
+    <name>VisibleIconsDialog</name>
+    <message>
+        <source>Measurements Functions</source>
+        <translation>Messfunktionen</translation>
+    </message>
+    <message>
+        <source>Files Functions</source>
+        <translation>Dateifunktionen</translation>
+    </message>
+    <message>
+        <source>Edits Functions</source>
+        <translation>Bearbeitungsfunktionen</translation>
+    </message>
+    <message>
+        <source>Other Functions</source>
+        <translation>Weitere Funktionen</translation>
+    </message>
+    <message>
+        <source>Database Functions</source>
+        <translation>Datenbankfunktionen</translation>
+    </message>
+    <message>
+        <source>Image Information</source>
+        <translation>Bildinformationen</translation>
+    </message>
+    <message>
+        <source>Type Password to Unlock:</source>
+        <translation>Kennwort zum Entsperren eingeben:</translation>
+    </message>
+    <message>
+        <source>Password Protect</source>
+        <translation>Kennwortschutz</translation>
+    </message>
+</context>
+<context>
+    <name>aboutForm</name>
+    <message>
+        <source>About Telvaro Image Viewer</source>
+        <translation>Über Telvaro Image Viewer</translation>
+    </message>
+    <message>
+        <source>info</source>
+        <translation>info</translation>
+    </message>
+    <message>
+        <source>BILD</source>
+        <translation>BILD</translation>
+    </message>
+    <message>
+        <source>link</source>
+        <translation>link</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>addCaseDialog</name>
+    <message>
+        <source>New Case</source>
+        <translation>Neuer Fall</translation>
+    </message>
+    <message>
+        <source>First Name:</source>
+        <translation>Vorname:</translation>
+    </message>
+    <message>
+        <source>Last Name:</source>
+        <translation>Nachname:</translation>
+    </message>
+    <message>
+        <source>Gender:</source>
+        <translation>Geschlecht:</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Männlich</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Weiblich</translation>
+    </message>
+    <message>
+        <source>ID Number:</source>
+        <translation>ID-Nummer:</translation>
+    </message>
+    <message>
+        <source>Birth Date:</source>
+        <translation>Geburtsdatum:</translation>
+    </message>
+    <message>
+        <source>DD</source>
+        <translation>TT</translation>
+    </message>
+    <message>
+        <source>MM</source>
+        <translation>MM</translation>
+    </message>
+    <message>
+        <source>YYYY</source>
+        <translation>JJJJ</translation>
+    </message>
+</context>
+<context>
+    <name>adjustmentForm</name>
+    <message>
+        <source>Image Manipulation</source>
+        <translation>Bildbearbeitung</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>Anpassung</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>0 %</source>
+        <translation>0 %</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>Black and White</source>
+        <translation>Schwarzweiß</translation>
+    </message>
+    <message>
+        <source>Enhanced Contrast</source>
+        <translation>Erhöhter Kontrast</translation>
+    </message>
+</context>
+<context>
+    <name>adjustmentVideoForm</name>
+    <message>
+        <source>Image Manipulation</source>
+        <translation>Bildbearbeitung</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>Anpassung</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>0%</source>
+        <translation>0%</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+</context>
+<context>
+    <name>calibrationForm</name>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibrierung</translation>
+    </message>
+    <message>
+        <source>Draw a line and enter the corresponding 
+distance and current unit:</source>
+        <translation>Zeichnen Sie eine Linie und geben Sie die 
+zugehörige Strecke und die aktuelle Einheit ein:</translation>
+    </message>
+</context>
+<context>
+    <name>camera5MPPinForm</name>
+    <message>
+        <source>Camera Pin</source>
+        <translation>Kameraformat</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Auflösung</translation>
+    </message>
+    <message>
+        <source>Optical Size</source>
+        <translation>Optische Größe</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>2592x1944</source>
+        <translation>2592x1944</translation>
+    </message>
+    <message>
+        <source>1/2.5 inch</source>
+        <translation>1/2,5 Zoll</translation>
+    </message>
+    <message>
+        <source>4:3</source>
+        <translation>4:3</translation>
+    </message>
+    <message>
+        <source>1920x1080</source>
+        <translation>1920x1080</translation>
+    </message>
+    <message>
+        <source>1/3 inch   </source>
+        <translation>1/3 Zoll   </translation>
+    </message>
+    <message>
+        <source>16:9</source>
+        <translation>16:9</translation>
+    </message>
+    <message>
+        <source>2000x1500</source>
+        <translation>2000x1500</translation>
+    </message>
+    <message>
+        <source>1/3 inch    </source>
+        <translation>1/3 Zoll    </translation>
+    </message>
+</context>
+<context>
+    <name>cameraPinForm</name>
+    <message>
+        <source>Camera Pin</source>
+        <translation>Kameraformat</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Auflösung</translation>
+    </message>
+    <message>
+        <source>1600x1200</source>
+        <translation>1600x1200</translation>
+    </message>
+    <message>
+        <source>800x600</source>
+        <translation>800x600</translation>
+    </message>
+    <message>
+        <source>1280x960</source>
+        <translation>1280x960</translation>
+    </message>
+    <message>
+        <source>640x480</source>
+        <translation>640x480</translation>
+    </message>
+    <message>
+        <source>1/3 inch (4:3)</source>
+        <translation>1/3 Zoll (4:3)</translation>
+    </message>
+    <message>
+        <source>1/4 inch (4:3)</source>
+        <translation>1/4 Zoll (4:3)</translation>
+    </message>
+</context>
+<context>
+    <name>cameraProperitesForm</name>
+    <message>
+        <source>Camera Properties</source>
+        <translation>Kameraeigenschaften</translation>
+    </message>
+    <message>
+        <source>Frame Speed</source>
+        <translation>Bildrate</translation>
+    </message>
+    <message>
+        <source>Normal Speed</source>
+        <translation>Normale Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>High Speed</source>
+        <translation>Hohe Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Colour Control</source>
+        <translation>Farbsteuerung</translation>
+    </message>
+    <message>
+        <source>One Push WB</source>
+        <translation>Einmaliger Weißabgleich</translation>
+    </message>
+    <message>
+        <source>R-Gain</source>
+        <translation>R-Verstärkung</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>B-Gain</source>
+        <translation>B-Verstärkung</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Belichtung</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>Automatische Belichtung</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Zielwert</translation>
+    </message>
+    <message>
+        <source>TargetValue</source>
+        <translation>TargetValue</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>TimeValue</source>
+        <translation>TimeValue</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Verstärkung</translation>
+    </message>
+    <message>
+        <source>GainValue</source>
+        <translation>GainValue</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Voreinstellungen</translation>
+    </message>
+    <message>
+        <source>Marlow Definition</source>
+        <translation>Marlow Definition</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Tarnoview</source>
+        <translation>Tarnoview</translation>
+    </message>
+    <message>
+        <source>User Defined</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>categoryForm</name>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Category </source>
+        <translation>Kategorie </translation>
+    </message>
+    <message>
+        <source>a</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>b</source>
+        <translation>b</translation>
+    </message>
+    <message>
+        <source>e</source>
+        <translation>e</translation>
+    </message>
+    <message>
+        <source>c</source>
+        <translation>c</translation>
+    </message>
+    <message>
+        <source>f</source>
+        <translation>f</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+</context>
+<context>
+    <name>editMagForm</name>
+    <message>
+        <source>Edit Magnifications</source>
+        <translation>Vergrößerungen bearbeiten</translation>
+    </message>
+    <message>
+        <source>Magnifications:</source>
+        <translation>Vergrößerungen:</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Kalibrieren</translation>
+    </message>
+</context>
+<context>
+    <name>openCaseDialog</name>
+    <message>
+        <source>Case Manager</source>
+        <translation>Fallverwaltung</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Open Case</source>
+        <translation>Fall öffnen</translation>
+    </message>
+    <message>
+        <source> New Case</source>
+        <translation> Neuer Fall</translation>
+    </message>
+    <message>
+        <source>Edit Case</source>
+        <translation>Fall bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete Case</source>
+        <translation>Fall löschen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>recordSettings</name>
+    <message>
+        <source>Video Size</source>
+        <translation>Videogröße</translation>
+    </message>
+    <message>
+        <source>Maximum Video Duration/Size</source>
+        <translation>Maximale Videodauer/-größe</translation>
+    </message>
+    <message>
+        <source>Recording Time Limit( seconds ):</source>
+        <translation>Aufnahmezeitlimit (Sekunden):</translation>
+    </message>
+    <message>
+        <source>File Size Limit ( MB ) :</source>
+        <translation>Dateigrößenlimit (MB):</translation>
+    </message>
+</context>
+<context>
+    <name>rectangleDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>An rectangle will be drawn. Choose width and height:</source>
+        <translation>Es wird ein Rechteck gezeichnet. Wählen Sie Breite und Höhe:</translation>
+    </message>
+    <message>
+        <source>Width (mm):</source>
+        <translation>Breite (mm):</translation>
+    </message>
+    <message>
+        <source>Height (mm):</source>
+        <translation>Höhe (mm):</translation>
+    </message>
+</context>
+<context>
+    <name>tarnoviewProperitesForm</name>
+    <message>
+        <source>Camera Properties</source>
+        <translation>Kameraeigenschaften</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Belichtung</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>Automatische Belichtung</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Zielwert</translation>
+    </message>
+    <message>
+        <source>TargetValue</source>
+        <translation>TargetValue</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>TimeValue</source>
+        <translation>TimeValue</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Verstärkung</translation>
+    </message>
+    <message>
+        <source>GainValue</source>
+        <translation>GainValue</translation>
+    </message>
+    <message>
+        <source>Colour Control</source>
+        <translation>Farbsteuerung</translation>
+    </message>
+    <message>
+        <source>Auto WB</source>
+        <translation>Automatischer Weißabgleich</translation>
+    </message>
+    <message>
+        <source>One Push WB</source>
+        <translation>Einmaliger Weißabgleich</translation>
+    </message>
+    <message>
+        <source>R-Gain</source>
+        <translation>R-Verstärkung</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>G-Gain</source>
+        <translation>G-Verstärkung</translation>
+    </message>
+    <message>
+        <source>B-Gain</source>
+        <translation>B-Verstärkung</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,2602 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>Adjustment</name>
+    <message>
+        <source>Adjust Image</source>
+        <translation>Régler l&apos;image</translation>
+    </message>
+</context>
+<context>
+    <name>AdjustmentVideo</name>
+    <message>
+        <source>Adjust Image Video</source>
+        <translation>Régler l&apos;image vidéo</translation>
+    </message>
+</context>
+<context>
+    <name>AudioInput</name>
+    <message>
+        <source>Record Audio</source>
+        <translation>Enregistrer le son</translation>
+    </message>
+    <message>
+        <source>The sound note could not be saved.</source>
+        <translation>Impossible d&apos;enregistrer la note vocale.</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureThread</name>
+    <message>
+        <source>the portable device is not open</source>
+        <translation>le périphérique portable n&apos;est pas ouvert</translation>
+    </message>
+</context>
+<context>
+    <name>ClickableLabel</name>
+    <message>
+        <source>Click here to insert an image</source>
+        <translation>Cliquez ici pour insérer une image</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>Ouvrir une image</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+</context>
+<context>
+    <name>CompareLiveWindow</name>
+    <message>
+        <source>Compare Live Window</source>
+        <translation>Fenêtre de comparaison en direct</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Open Compare Window</source>
+        <translation>&amp;Ouvrir une fenêtre de comparaison</translation>
+    </message>
+    <message>
+        <source>&amp;Save Compare Window</source>
+        <translation>&amp;Enregistrer la fenêtre de comparaison</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Reference image has different format than live image! 
+The reference image will be scaled. </source>
+        <translation>L&apos;image de référence n&apos;a pas le même format que l&apos;image en direct ! 
+L&apos;image de référence sera mise à l&apos;échelle. </translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Ouvrir un fichier</translation>
+    </message>
+    <message>
+        <source>Compare Live (*.cml)</source>
+        <translation>Comparaison en direct (*.cml)</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Enregistrer le fichier</translation>
+    </message>
+    <message>
+        <source>The image could not be saved.</source>
+        <translation>Impossible d&apos;enregistrer l&apos;image.</translation>
+    </message>
+</context>
+<context>
+    <name>CompareView</name>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Faire pivoter à gauche</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Faire pivoter à droite</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+</context>
+<context>
+    <name>CompareWindow</name>
+    <message>
+        <source>Compare Window</source>
+        <translation>Fenêtre de comparaison</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Window</source>
+        <translation>&amp;Vider la fenêtre</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>&amp;4 images</source>
+        <translation>&amp;4 images</translation>
+    </message>
+    <message>
+        <source>&amp;2 images</source>
+        <translation>&amp;2 images</translation>
+    </message>
+    <message>
+        <source>&amp;1 image</source>
+        <translation>&amp;1 image</translation>
+    </message>
+    <message>
+        <source>Fit to View</source>
+        <translation>Ajuster à la vue</translation>
+    </message>
+    <message>
+        <source>Original Size</source>
+        <translation>Taille d&apos;origine</translation>
+    </message>
+</context>
+<context>
+    <name>CopyWidget</name>
+    <message>
+        <source>Copy File</source>
+        <translation>Copier le fichier</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>De :</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>Vers :</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Backup Database File</source>
+        <translation>Sauvegarde du fichier de base de données</translation>
+    </message>
+    <message>
+        <source>Save A Copy</source>
+        <translation>Enregistrer une copie</translation>
+    </message>
+    <message>
+        <source>Failed to copy, no exporting location has been selected.</source>
+        <translation>Échec de la copie : aucun emplacement d&apos;exportation n&apos;a été sélectionné.</translation>
+    </message>
+    <message>
+        <source>is now exported to</source>
+        <translation>a été exporté vers</translation>
+    </message>
+    <message>
+        <source>could not be exported to</source>
+        <translation>n&apos;a pas pu être exporté vers</translation>
+    </message>
+</context>
+<context>
+    <name>CreateReport</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>Save Report</source>
+        <translation>Enregistrer le rapport</translation>
+    </message>
+    <message>
+        <source>New Template</source>
+        <translation>Nouveau modèle</translation>
+    </message>
+    <message>
+        <source>Open Template</source>
+        <translation>Ouvrir un modèle</translation>
+    </message>
+    <message>
+        <source>Save Template</source>
+        <translation>Enregistrer le modèle</translation>
+    </message>
+    <message>
+        <source>Delete template</source>
+        <translation>Supprimer le modèle</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Click here to add Logo</source>
+        <translation>Cliquez ici pour ajouter le logo</translation>
+    </message>
+    <message>
+        <source>Create Report</source>
+        <translation>Créer un rapport</translation>
+    </message>
+    <message>
+        <source>Click here to add title </source>
+        <translation>Cliquez ici pour ajouter le titre </translation>
+    </message>
+    <message>
+        <source>and subTitle</source>
+        <translation>et le sous-titre</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Ouvrir un fichier</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.xpm *.jpg)</source>
+        <translation>Images (*.png *.xpm *.jpg)</translation>
+    </message>
+    <message>
+        <source>Enter a name for the template.</source>
+        <translation>Saisissez un nom pour le modèle.</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>Nom du modèle</translation>
+    </message>
+    <message>
+        <source>Deleting a template</source>
+        <translation>Suppression d&apos;un modèle</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the current template?</source>
+        <translation>Voulez-vous vraiment supprimer le modèle actuel ?</translation>
+    </message>
+    <message>
+        <source>Report directory</source>
+        <translation>Dossier des rapports</translation>
+    </message>
+    <message>
+        <source>Measurement Results</source>
+        <translation>Résultats de mesure</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>Outil</translation>
+    </message>
+    <message>
+        <source>Physical quantity</source>
+        <translation>Grandeur physique</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Commentaires</translation>
+    </message>
+    <message>
+        <source>The report could not be written.</source>
+        <translation>Impossible d&apos;écrire le rapport.</translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <translation>Première page</translation>
+    </message>
+    <message>
+        <source>The first page is too big to fit in one page and will be split into two.</source>
+        <translation>La première page est trop grande pour tenir sur une seule page et sera divisée en deux.</translation>
+    </message>
+</context>
+<context>
+    <name>CreateReportImageView</name>
+    <message>
+        <source>Follow Up</source>
+        <translation>Suivi</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Followed Up</source>
+        <translation>Suivi effectué</translation>
+    </message>
+    <message>
+        <source>Click on an image to insert into report</source>
+        <translation>Cliquez sur une image pour l’insérer dans le rapport</translation>
+    </message>
+</context>
+<context>
+    <name>CreateReportTitleDialog</name>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Subtitle</source>
+        <translation>Sous-titre</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>CustomizeFont</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicsScene</name>
+    <message>
+        <source>Select</source>
+        <translation>Sélectionner</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Faire pivoter</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>HostWindow</name>
+    <message>
+        <source>Message from Qt</source>
+        <translation>Message de Qt</translation>
+    </message>
+    <message>
+        <source>Return pressed in QLineEdit!</source>
+        <translation>Touche Entrée pressée dans QLineEdit !</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Corvane</source>
+        <translation>Corvane</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Périphérique</translation>
+    </message>
+    <message>
+        <source>Magnifications</source>
+        <translation>Grossissements</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Mesure</translation>
+    </message>
+    <message>
+        <source>Distances</source>
+        <translation>Distances</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Rayon</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>Base de données</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>Mesures</translation>
+    </message>
+    <message>
+        <source>Archive Images</source>
+        <translation>Archive des images</translation>
+    </message>
+    <message>
+        <source>Images Functions1</source>
+        <translation>Fonctions des images 1</translation>
+    </message>
+    <message>
+        <source>Images Functions2</source>
+        <translation>Fonctions des images 2</translation>
+    </message>
+    <message>
+        <source>Measurement results</source>
+        <translation>Résultats de mesure</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Édition</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>Ouvrir une image</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Save Image</source>
+        <translation>Enregistrer l&apos;image</translation>
+    </message>
+    <message>
+        <source>Save Image and Measurements&apos; Results [Ctrl+S]</source>
+        <translation>Enregistrer l&apos;image et les résultats de mesure [Ctrl+S]</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save a Copy</source>
+        <translation>Enregistrer une copie</translation>
+    </message>
+    <message>
+        <source>Print Image</source>
+        <translation>Imprimer l&apos;image</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Aperçu avant impression</translation>
+    </message>
+    <message>
+        <source>Set Destination Folder</source>
+        <translation>Définir le dossier de destination</translation>
+    </message>
+    <message>
+        <source>Show/Hide Destination Folder</source>
+        <translation>Afficher/masquer le dossier de destination</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>Exit Corvane</source>
+        <translation>Quitter Corvane</translation>
+    </message>
+    <message>
+        <source>Automatically Detect Device</source>
+        <translation>Détecter automatiquement le périphérique</translation>
+    </message>
+    <message>
+        <source>Automatically Find Device</source>
+        <translation>Rechercher automatiquement le périphérique</translation>
+    </message>
+    <message>
+        <source>Input Device</source>
+        <translation>Périphérique d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>Device Resolution</source>
+        <translation>Résolution du périphérique</translation>
+    </message>
+    <message>
+        <source>Device Properties</source>
+        <translation>Propriétés du périphérique</translation>
+    </message>
+    <message>
+        <source>Show Live Image</source>
+        <translation>Afficher l&apos;image en direct</translation>
+    </message>
+    <message>
+        <source>Show Live Image [Space]</source>
+        <translation>Afficher l&apos;image en direct [Espace]</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Lecture/pause</translation>
+    </message>
+    <message>
+        <source>Panning</source>
+        <translation>Déplacement</translation>
+    </message>
+    <message>
+        <source>Compare Image</source>
+        <translation>Comparer l&apos;image</translation>
+    </message>
+    <message>
+        <source>Compare Live Window</source>
+        <translation>Fenêtre de comparaison en direct</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Zoom Out [F3]</source>
+        <translation>Zoom arrière [F3]</translation>
+    </message>
+    <message>
+        <source>F3</source>
+        <translation>F3</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoom In [F4]</source>
+        <translation>Zoom avant [F4]</translation>
+    </message>
+    <message>
+        <source>F4</source>
+        <translation>F4</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit Screen</source>
+        <translation>Ajuster à l&apos;écran</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit Screen [F2]</source>
+        <translation>Ajuster à l&apos;écran [F2]</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Full Image Size</source>
+        <translation>Taille réelle de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Ful Imagel Size [F5]</source>
+        <translation>Taille réelle de l&apos;image [F5]</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>Full Screen [F6]</source>
+        <translation>Plein écran [F6]</translation>
+    </message>
+    <message>
+        <source>F6</source>
+        <translation>F6</translation>
+    </message>
+    <message>
+        <source>Image Adjustment</source>
+        <translation>Réglage de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Image Information</source>
+        <translation>Informations sur l&apos;image</translation>
+    </message>
+    <message>
+        <source>Display Image Information</source>
+        <translation>Afficher les informations sur l&apos;image</translation>
+    </message>
+    <message>
+        <source>Export Measurement Results</source>
+        <translation>Exporter les résultats de mesure</translation>
+    </message>
+    <message>
+        <source>Show Table</source>
+        <translation>Afficher le tableau</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tableau</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Tout effacer</translation>
+    </message>
+    <message>
+        <source>Clear All Items [Ctrl+Del]</source>
+        <translation>Effacer tous les éléments [Ctrl+Del]</translation>
+    </message>
+    <message>
+        <source>Ctrl+Del</source>
+        <translation>Ctrl+Del</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Measure a Distance</source>
+        <translation>Mesurer une distance</translation>
+    </message>
+    <message>
+        <source>SmartLine</source>
+        <translation>Ligne intelligente</translation>
+    </message>
+    <message>
+        <source>Smart Distance Measurement</source>
+        <translation>Mesure de distance intelligente</translation>
+    </message>
+    <message>
+        <source>Angle 3 Points</source>
+        <translation>Angle par 3 points</translation>
+    </message>
+    <message>
+        <source>Measure an Angle by 3 Points</source>
+        <translation>Mesurer un angle par 3 points</translation>
+    </message>
+    <message>
+        <source>Angle 2 Lines</source>
+        <translation>Angle par 2 lignes</translation>
+    </message>
+    <message>
+        <source>Measure an angle by drawing two lines</source>
+        <translation>Mesurer un angle en traçant deux lignes</translation>
+    </message>
+    <message>
+        <source>Radius 3 Points</source>
+        <translation>Rayon par 3 points</translation>
+    </message>
+    <message>
+        <source>Measure a Circle by 3 Points</source>
+        <translation>Mesurer un cercle par 3 points</translation>
+    </message>
+    <message>
+        <source>Radius By Radius</source>
+        <translation>Rayon par rayon</translation>
+    </message>
+    <message>
+        <source>Measure a circle by radius</source>
+        <translation>Mesurer un cercle par son rayon</translation>
+    </message>
+    <message>
+        <source>Curve Length</source>
+        <translation>Longueur de courbe</translation>
+    </message>
+    <message>
+        <source>Measure a Free Form Curve</source>
+        <translation>Mesurer une courbe libre</translation>
+    </message>
+    <message>
+        <source>Free Form</source>
+        <translation>Forme libre</translation>
+    </message>
+    <message>
+        <source>Measure a Free Form Area</source>
+        <translation>Mesurer une surface de forme libre</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>Polygone</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Compter</translation>
+    </message>
+    <message>
+        <source>Count Objects</source>
+        <translation>Compter des objets</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Sélectionner</translation>
+    </message>
+    <message>
+        <source>Select an Item</source>
+        <translation>Sélectionner un élément</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Undo Last Item [Ctrl+Z]</source>
+        <translation>Annuler le dernier élément [Ctrl+Z]</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Redo Last Undid Item [Ctrl+Shift+Z]</source>
+        <translation>Rétablir le dernier élément annulé [Ctrl+Shift+Z]</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z</source>
+        <translation>Ctrl+Shift+Z</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Draw Rectangle</source>
+        <translation>Dessiner un rectangle</translation>
+    </message>
+    <message>
+        <source>Show Grid</source>
+        <translation>Afficher la grille</translation>
+    </message>
+    <message>
+        <source>Show Ruler</source>
+        <translation>Afficher la règle</translation>
+    </message>
+    <message>
+        <source>Show  Crosshair</source>
+        <translation>Afficher le réticule</translation>
+    </message>
+    <message>
+        <source>Graticule</source>
+        <translation>Réticule</translation>
+    </message>
+    <message>
+        <source>Show Graticule on Live Image</source>
+        <translation>Afficher le réticule sur l&apos;image en direct</translation>
+    </message>
+    <message>
+        <source>Annotation line</source>
+        <translation>Ligne d&apos;annotation</translation>
+    </message>
+    <message>
+        <source>Annotation with Line</source>
+        <translation>Annotation avec ligne</translation>
+    </message>
+    <message>
+        <source>Font &amp; Color</source>
+        <translation>Police &amp; couleur</translation>
+    </message>
+    <message>
+        <source>Change Font &amp; Color</source>
+        <translation>Modifier police &amp; couleur</translation>
+    </message>
+    <message>
+        <source>Item Color</source>
+        <translation>Couleur de l&apos;élément</translation>
+    </message>
+    <message>
+        <source>Change Item Color</source>
+        <translation>Modifier la couleur de l&apos;élément</translation>
+    </message>
+    <message>
+        <source>Show/Hide Database</source>
+        <translation>Afficher/masquer la base de données</translation>
+    </message>
+    <message>
+        <source>New Case</source>
+        <translation>Nouveau cas</translation>
+    </message>
+    <message>
+        <source>Open Case Manager</source>
+        <translation>Ouvrir le gestionnaire de cas</translation>
+    </message>
+    <message>
+        <source>Quick Help</source>
+        <translation>Aide rapide</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Edit Magnifications</source>
+        <translation>Modifier les grossissements</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nouveau dossier</translation>
+    </message>
+    <message>
+        <source>Set as Root</source>
+        <translation>Définir comme racine</translation>
+    </message>
+    <message>
+        <source>Set C:\ as Root</source>
+        <translation>Définir C:\ comme racine</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Copy Folder</source>
+        <translation>Copier le dossier</translation>
+    </message>
+    <message>
+        <source>Cut Folder</source>
+        <translation>Couper le dossier</translation>
+    </message>
+    <message>
+        <source>Paste Folder</source>
+        <translation>Coller le dossier</translation>
+    </message>
+    <message>
+        <source>Delete Folder</source>
+        <translation>Supprimer le dossier</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>Renommer le dossier</translation>
+    </message>
+    <message>
+        <source>Hide Tree</source>
+        <translation>Masquer l&apos;arborescence</translation>
+    </message>
+    <message>
+        <source>Calibrate Magnification</source>
+        <translation>Étalonner le grossissement</translation>
+    </message>
+    <message>
+        <source>Calibrate by Given Distance in [mm]</source>
+        <translation>Étalonner par une distance donnée en [mm]</translation>
+    </message>
+    <message>
+        <source>Snap</source>
+        <translation>Capturer</translation>
+    </message>
+    <message>
+        <source>Snap Image [F11]</source>
+        <translation>Capturer une image [F11]</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Annotation</source>
+        <translation>Annotation</translation>
+    </message>
+    <message>
+        <source>Colour Mapping</source>
+        <translation>Cartographie des couleurs</translation>
+    </message>
+    <message>
+        <source>Colour Mapping (4 levels)</source>
+        <translation>Cartographie des couleurs (4 niveaux)</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Capillary Module</source>
+        <translation>Module capillaire</translation>
+    </message>
+    <message>
+        <source>Industrial Module</source>
+        <translation>Module industriel</translation>
+    </message>
+    <message>
+        <source>Dermatoscopy Module</source>
+        <translation>Module de dermatoscopie</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Retourner horizontalement</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Retourner verticalement</translation>
+    </message>
+    <message>
+        <source>Render Properties</source>
+        <translation>Propriétés du rendu</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Taille de police</translation>
+    </message>
+    <message>
+        <source>Change Font Size</source>
+        <translation>Modifier la taille de police</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Vide</translation>
+    </message>
+    <message>
+        <source>Capilary</source>
+        <translation>Capillaire</translation>
+    </message>
+    <message>
+        <source>Capillary</source>
+        <translation>Capillaire</translation>
+    </message>
+    <message>
+        <source>Transimage</source>
+        <translation>Transimage</translation>
+    </message>
+    <message>
+        <source>Database Window</source>
+        <translation>Fenêtre de base de données</translation>
+    </message>
+    <message>
+        <source>Measurements&apos; datas will be deleted.
+Are you sure you want to continue?</source>
+        <translation>Les données des mesures seront supprimées.
+Voulez-vous vraiment continuer ?</translation>
+    </message>
+    <message>
+        <source>Measurements&apos; datas will be deleted.
+Are you sure you want to close?</source>
+        <translation>Les données des mesures seront supprimées.
+Voulez-vous vraiment fermer ?</translation>
+    </message>
+    <message>
+        <source>Sorry, no Telvaro video capture hardware found. Please select Input device.</source>
+        <translation>Aucun matériel de capture vidéo Telvaro n&apos;a été trouvé. Veuillez sélectionner le périphérique d&apos;entrée.</translation>
+    </message>
+    <message>
+        <source>No video capture hardware.</source>
+        <translation>Aucun matériel de capture vidéo.</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>Périphérique :</translation>
+    </message>
+    <message>
+        <source>Destination folder &apos;</source>
+        <translation>Dossier de destination &apos;</translation>
+    </message>
+    <message>
+        <source>Hide Folder Tree</source>
+        <translation>Masquer l&apos;arborescence des dossiers</translation>
+    </message>
+    <message>
+        <source>Show Folder Tree</source>
+        <translation>Afficher l&apos;arborescence des dossiers</translation>
+    </message>
+    <message>
+        <source>Create Folder</source>
+        <translation>Créer un dossier</translation>
+    </message>
+    <message>
+        <source>Directory name</source>
+        <translation>Nom du dossier</translation>
+    </message>
+    <message>
+        <source>Remove directory</source>
+        <translation>Supprimer le dossier</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the folder &apos;</source>
+        <translation>Voulez-vous vraiment supprimer le dossier &apos;</translation>
+    </message>
+    <message>
+        <source>&apos; and all its contents?</source>
+        <translation>&apos; et tout son contenu ?</translation>
+    </message>
+    <message>
+        <source>Could not remove the specified folder</source>
+        <translation>Impossible de supprimer le dossier indiqué</translation>
+    </message>
+    <message>
+        <source>Could not rename the folder.</source>
+        <translation>Impossible de renommer le dossier.</translation>
+    </message>
+    <message>
+        <source>&apos; already exists. Choose a different folder name</source>
+        <translation>&apos; existe déjà. Choisissez un autre nom de dossier</translation>
+    </message>
+    <message>
+        <source>A folder with that name already exists in the specified directory.</source>
+        <translation>Un dossier portant ce nom existe déjà dans le dossier indiqué.</translation>
+    </message>
+    <message>
+        <source>Copying not possible</source>
+        <translation>Copie impossible</translation>
+    </message>
+    <message>
+        <source>Could not copy the specific folder.</source>
+        <translation>Impossible de copier le dossier indiqué.</translation>
+    </message>
+    <message>
+        <source>Could not copy the specific folder</source>
+        <translation>Impossible de copier le dossier indiqué</translation>
+    </message>
+    <message>
+        <source>Select Destination Folder</source>
+        <translation>Sélectionner le dossier de destination</translation>
+    </message>
+    <message>
+        <source>Saved image</source>
+        <translation>Image enregistrée</translation>
+    </message>
+    <message>
+        <source>Digital Zoom: </source>
+        <translation>Zoom numérique : </translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Ouvrir un fichier</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.PNG *.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF)</source>
+        <translation>Images (*.png *.PNG *.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF)</translation>
+    </message>
+    <message>
+        <source>There is no .txt file to open. The image is not calibrated.</source>
+        <translation>Il n&apos;y a aucun fichier .txt à ouvrir. L&apos;image n&apos;est pas étalonnée.</translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>Grossissement : </translation>
+    </message>
+    <message>
+        <source>Calibration ratio: </source>
+        <translation>Rapport d&apos;étalonnage : </translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>Calibration ratio: Uncalibrated</source>
+        <translation>Rapport d&apos;étalonnage : non étalonné</translation>
+    </message>
+    <message>
+        <source>Magnification: Not selected</source>
+        <translation>Grossissement : non sélectionné</translation>
+    </message>
+    <message>
+        <source>Freeze Live Image</source>
+        <translation>Figer l&apos;image en direct</translation>
+    </message>
+    <message>
+        <source>Freeze Live Image [Space]</source>
+        <translation>Figer l&apos;image en direct [Espace]</translation>
+    </message>
+    <message>
+        <source>Live image</source>
+        <translation>Image en direct</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
+    <message>
+        <source>Freezed image</source>
+        <translation>Image figée</translation>
+    </message>
+    <message>
+        <source>Select an item by left mouse button.</source>
+        <translation>Sélectionnez un élément avec le bouton gauche de la souris.</translation>
+    </message>
+    <message>
+        <source>Pan the image with the left mouse button.</source>
+        <translation>Déplacez l&apos;image avec le bouton gauche de la souris.</translation>
+    </message>
+    <message>
+        <source>/pixels</source>
+        <translation>/pixels</translation>
+    </message>
+    <message>
+        <source>You have to select a magnification.</source>
+        <translation>Vous devez sélectionner un grossissement.</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Grossissement</translation>
+    </message>
+    <message>
+        <source>Enter magnification</source>
+        <translation>Saisissez le grossissement</translation>
+    </message>
+    <message>
+        <source>A magnification with that name already exists, choose a different name.</source>
+        <translation>Un grossissement portant ce nom existe déjà, choisissez un autre nom.</translation>
+    </message>
+    <message>
+        <source>Draw a line and enter the actual distance to calibrate.</source>
+        <translation>Tracez une ligne et saisissez la distance réelle pour étalonner.</translation>
+    </message>
+    <message>
+        <source>You have to enter a distance above zero.</source>
+        <translation>Vous devez saisir une distance supérieure à zéro.</translation>
+    </message>
+    <message>
+        <source>Enter the grid size</source>
+        <translation>Saisissez la taille de la grille</translation>
+    </message>
+    <message>
+        <source>Enter the grid size [mm]:</source>
+        <translation>Saisissez la taille de la grille [mm] :</translation>
+    </message>
+    <message>
+        <source>Grid size</source>
+        <translation>Taille de la grille</translation>
+    </message>
+    <message>
+        <source>Enter the grid size [pixels]:</source>
+        <translation>Saisissez la taille de la grille [pixels] :</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Hauteur</translation>
+    </message>
+    <message>
+        <source>Open Graticule File</source>
+        <translation>Ouvrir un fichier de réticule</translation>
+    </message>
+    <message>
+        <source>Images (*.tiff *.tif *.bmp *.png)</source>
+        <translation>Images (*.tiff *.tif *.bmp *.png)</translation>
+    </message>
+    <message>
+        <source>Images (*.tiff *.bmp *.tif *.png)</source>
+        <translation>Images (*.tiff *.bmp *.tif *.png)</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>The image could not be loaded.</source>
+        <translation>Impossible de charger l&apos;image.</translation>
+    </message>
+    <message>
+        <source>The loaded image need to have the same size as live image </source>
+        <translation>L&apos;image chargée doit avoir la même taille que l&apos;image en direct </translation>
+    </message>
+    <message>
+        <source>There is no live image to capture!</source>
+        <translation>Il n&apos;y a aucune image en direct à capturer !</translation>
+    </message>
+    <message>
+        <source>Current examination is signed,
+ therefore it cannot be changed</source>
+        <translation>L&apos;examen en cours est signé,
+ il ne peut donc pas être modifié</translation>
+    </message>
+    <message>
+        <source>Choose a folder and a filename to save.</source>
+        <translation>Choisissez un dossier et un nom de fichier pour enregistrer.</translation>
+    </message>
+    <message>
+        <source>The measurement results could not be saved.</source>
+        <translation>Impossible d&apos;enregistrer les résultats de mesure.</translation>
+    </message>
+    <message>
+        <source>The image could not be saved.</source>
+        <translation>Impossible d&apos;enregistrer l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>Nom de fichier</translation>
+    </message>
+    <message>
+        <source>Enter a filename for the image.
+
+This also saves the measurement results in a
+text file with the same name as the image.</source>
+        <translation>Saisissez un nom de fichier pour l&apos;image.
+
+Les résultats de mesure sont aussi enregistrés dans un
+fichier texte portant le même nom que l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Enregistrer le fichier</translation>
+    </message>
+    <message>
+        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
+        <translation>&apos; existe déjà dans le dossier actuel. Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Save Copy As</source>
+        <translation>Enregistrer une copie sous</translation>
+    </message>
+    <message>
+        <source>Images (*.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF);;Images (*.jpg *.jpeg *.JPEG *.JPG);;Images (*.bmp *.BMP);;IMages (*.tif *.tiff *TIF *.TIFF)</source>
+        <translation>Images (*.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF);;Images (*.jpg *.jpeg *.JPEG *.JPG);;Images (*.bmp *.BMP);;Images (*.tif *.tiff *TIF *.TIFF)</translation>
+    </message>
+    <message>
+        <source>There are no measurement to be saved</source>
+        <translation>Il n&apos;y a aucune mesure à enregistrer</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Nom de fichier</translation>
+    </message>
+    <message>
+        <source>Enter a filename for the measurement results.</source>
+        <translation>Saisissez un nom de fichier pour les résultats de mesure.</translation>
+    </message>
+    <message>
+        <source>The measurement results have been saved: &apos;</source>
+        <translation>Les résultats de mesure ont été enregistrés : &apos;</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Instructions</translation>
+    </message>
+    <message>
+        <source>Image mode</source>
+        <translation>Mode d&apos;image</translation>
+    </message>
+    <message>
+        <source>Measurement information</source>
+        <translation>Informations de mesure</translation>
+    </message>
+    <message>
+        <source>Digital Zoom</source>
+        <translation>Zoom numérique</translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Résolution</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>Outil</translation>
+    </message>
+    <message>
+        <source>Physical quantity</source>
+        <translation>Grandeur physique</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <source>Close Fullscreen</source>
+        <translation>Quitter le plein écran</translation>
+    </message>
+    <message>
+        <source>Draw a line by dragging it.</source>
+        <translation>Tracez une ligne en faisant glisser.</translation>
+    </message>
+    <message>
+        <source>Draw a circle by marking three points on the periphery.</source>
+        <translation>Tracez un cercle en marquant trois points sur son pourtour.</translation>
+    </message>
+    <message>
+        <source>Draw a circle by dragging its radius.</source>
+        <translation>Tracez un cercle en faisant glisser son rayon.</translation>
+    </message>
+    <message>
+        <source>Draw an angle by dragging two lines.</source>
+        <translation>Tracez un angle en faisant glisser deux lignes.</translation>
+    </message>
+    <message>
+        <source>Draw an angle by marking three points.</source>
+        <translation>Tracez un angle en marquant trois points.</translation>
+    </message>
+    <message>
+        <source>Draw a path to create a curve.</source>
+        <translation>Tracez un chemin pour créer une courbe.</translation>
+    </message>
+    <message>
+        <source>Draw a path to create a free form area.</source>
+        <translation>Tracez un chemin pour créer une surface de forme libre.</translation>
+    </message>
+    <message>
+        <source>Draw a polygon by clicking its corners. Double click to close the polygon.</source>
+        <translation>Tracez un polygone en cliquant sur ses sommets. Double-cliquez pour fermer le polygone.</translation>
+    </message>
+    <message>
+        <source>Count objects by pressing them.</source>
+        <translation>Comptez les objets en cliquant dessus.</translation>
+    </message>
+    <message>
+        <source>Draw a line from the object you want to annotate and write the annotation.</source>
+        <translation>Tracez une ligne depuis l&apos;objet à annoter et saisissez l&apos;annotation.</translation>
+    </message>
+    <message>
+        <source>Press a point where you want to write a text.</source>
+        <translation>Cliquez à l&apos;endroit où vous voulez écrire un texte.</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Tout effacer</translation>
+    </message>
+    <message>
+        <source>All items deleted.</source>
+        <translation>Tous les éléments ont été supprimés.</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementsScene</name>
+    <message>
+        <source>You have to enter a distance above zero.</source>
+        <translation>Vous devez saisir une distance supérieure à zéro.</translation>
+    </message>
+    <message>
+        <source>Title: 	</source>
+        <translation>Titre : 	</translation>
+    </message>
+    <message>
+        <source>Resolution: 	</source>
+        <translation>Résolution : 	</translation>
+    </message>
+    <message>
+        <source>Device: 	</source>
+        <translation>Périphérique : 	</translation>
+    </message>
+    <message>
+        <source>Magnification: 	 No magnification</source>
+        <translation>Grossissement : 	 Aucun grossissement</translation>
+    </message>
+    <message>
+        <source>Magnification: 	</source>
+        <translation>Grossissement : 	</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Measurements&apos; datas will be deleted.
+Are you sure you want to continue?</source>
+        <translation>Les données des mesures seront supprimées.
+Voulez-vous vraiment continuer ?</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>Don&apos;t show this message again</source>
+        <translation>Ne plus afficher ce message</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleBaseGUI</name>
+    <message>
+        <source>Export Case</source>
+        <translation>Exporter le cas</translation>
+    </message>
+    <message>
+        <source>Create Report</source>
+        <translation>Créer un rapport</translation>
+    </message>
+    <message>
+        <source>New Inspection</source>
+        <translation>Nouvelle inspection</translation>
+    </message>
+    <message>
+        <source>Record Audio</source>
+        <translation>Enregistrer le son</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Arrêter l&apos;enregistrement</translation>
+    </message>
+</context>
+<context>
+    <name>NewCase</name>
+    <message>
+        <source>Add Case</source>
+        <translation>Ajouter un cas</translation>
+    </message>
+    <message>
+        <source>New Case</source>
+        <translation>Nouveau cas</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>All fields are mandatory</source>
+        <translation>Tous les champs sont obligatoires</translation>
+    </message>
+</context>
+<context>
+    <name>PatientGUI</name>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>You have to select an existing case or create a new one.</source>
+        <translation>Vous devez sélectionner un cas existant ou en créer un nouveau.</translation>
+    </message>
+    <message>
+        <source>You have to select an existing case.</source>
+        <translation>Vous devez sélectionner un cas existant.</translation>
+    </message>
+    <message>
+        <source>You have to select a case.</source>
+        <translation>Vous devez sélectionner un cas.</translation>
+    </message>
+    <message>
+        <source>Delete Case</source>
+        <translation>Supprimer le cas</translation>
+    </message>
+    <message>
+        <source> Are you sure to delete selected case permanently ?</source>
+        <translation> Voulez-vous vraiment supprimer définitivement le cas sélectionné ?</translation>
+    </message>
+    <message>
+        <source>Could not delete the case.</source>
+        <translation>Impossible de supprimer le cas.</translation>
+    </message>
+    <message>
+        <source>All fields are mandatory</source>
+        <translation>Tous les champs sont obligatoires</translation>
+    </message>
+    <message>
+        <source>Could not add patient.</source>
+        <translation>Impossible d&apos;ajouter le patient.</translation>
+    </message>
+</context>
+<context>
+    <name>PicFolder</name>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Save A Copy</source>
+        <translation>Enregistrer une copie</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Open text file</source>
+        <translation>Ouvrir le fichier texte</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Delete File(s)</source>
+        <translation>Supprimer le(s) fichier(s)</translation>
+    </message>
+    <message>
+        <source> Are you sure to delete selected file(s) permanently ?</source>
+        <translation> Voulez-vous vraiment supprimer définitivement le(s) fichier(s) sélectionné(s) ?</translation>
+    </message>
+</context>
+<context>
+    <name>PicFolderModule</name>
+    <message>
+        <source>Current examination is signed,
+ therefore it cannot be changed</source>
+        <translation>L&apos;examen en cours est signé,
+ il ne peut donc pas être modifié</translation>
+    </message>
+    <message>
+        <source>Write comments</source>
+        <translation>Écrire des commentaires</translation>
+    </message>
+</context>
+<context>
+    <name>Preferences</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>Corvane Preferences</source>
+        <translation>Préférences de Corvane</translation>
+    </message>
+    <message>
+        <source>Line Thickness</source>
+        <translation>Épaisseur de trait</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Metric</source>
+        <translation>Métrique</translation>
+    </message>
+    <message>
+        <source>Imperial</source>
+        <translation>Impérial</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Unités</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <source>Hide Delete Messages</source>
+        <translation>Masquer les messages de suppression</translation>
+    </message>
+    <message>
+        <source>Hide .txt Files</source>
+        <translation>Masquer les fichiers .txt</translation>
+    </message>
+    <message>
+        <source>Choose Color</source>
+        <translation>Choisir la couleur</translation>
+    </message>
+    <message>
+        <source>Color of Overlay Patterns:</source>
+        <translation>Couleur des motifs superposés :</translation>
+    </message>
+    <message>
+        <source>Count Categories</source>
+        <translation>Catégories de comptage</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Corvane Enabled Functions</source>
+        <translation>Fonctions activées de Corvane</translation>
+    </message>
+</context>
+<context>
+    <name>ProductCategories</name>
+    <message>
+        <source>No appropiate device identified</source>
+        <translation>Aucun périphérique approprié n&apos;a été identifié</translation>
+    </message>
+    <message>
+        <source>Vardo Measurement</source>
+        <translation>Mesure Vardo</translation>
+    </message>
+    <message>
+        <source>Capillaroscopy Perlan</source>
+        <translation>Capillaroscopie Perlan</translation>
+    </message>
+    <message>
+        <source>Capillaroscopy Halden</source>
+        <translation>Capillaroscopie Halden</translation>
+    </message>
+    <message>
+        <source>Capillaroscopy Tovik</source>
+        <translation>Capillaroscopie Tovik</translation>
+    </message>
+    <message>
+        <source>Orlen Inspection</source>
+        <translation>Inspection Orlen</translation>
+    </message>
+    <message>
+        <source>Marlow Analog</source>
+        <translation>Marlow analogique</translation>
+    </message>
+    <message>
+        <source>Sable Camera</source>
+        <translation>Caméra Sable</translation>
+    </message>
+    <message>
+        <source>Capillaroscopy</source>
+        <translation>Capillaroscopie</translation>
+    </message>
+</context>
+<context>
+    <name>RecordWindow</name>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Duration: 00:00.000</source>
+        <translation>Durée : 00:00.000</translation>
+    </message>
+    <message>
+        <source>File Size: 0MB</source>
+        <translation>Taille du fichier : 0MB</translation>
+    </message>
+    <message>
+        <source>Previewing</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>File Size: </source>
+        <translation>Taille du fichier : </translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Enregistrement</translation>
+    </message>
+    <message>
+        <source>The video could not be recorded: %1</source>
+        <translation>Impossible d&apos;enregistrer la vidéo : %1</translation>
+    </message>
+    <message>
+        <source>Duration: </source>
+        <translation>Durée : </translation>
+    </message>
+</context>
+<context>
+    <name>RecordWindowForm</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Boîte de dialogue</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Video Size</source>
+        <translation>Taille de la vidéo</translation>
+    </message>
+    <message>
+        <source>Resolution: 2000x1500</source>
+        <translation>Résolution : 2000x1500</translation>
+    </message>
+    <message>
+        <source>Resolution: 1920x1080</source>
+        <translation>Résolution : 1920x1080</translation>
+    </message>
+    <message>
+        <source>Resolution: 640x480</source>
+        <translation>Résolution : 640x480</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Nom de fichier</translation>
+    </message>
+    <message>
+        <source>Duration: 00:00.000</source>
+        <translation>Durée : 00:00.000</translation>
+    </message>
+    <message>
+        <source>Previewing</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>File Size: 0MB</source>
+        <translation>Taille du fichier : 0MB</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsFile</name>
+    <message>
+        <source>No Magnification</source>
+        <translation>Aucun grossissement</translation>
+    </message>
+    <message>
+        <source>Image Name:</source>
+        <translation>Nom de l&apos;image :</translation>
+    </message>
+    <message>
+        <source>Device: </source>
+        <translation>Périphérique : </translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>Périphérique :</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>Résolution :</translation>
+    </message>
+    <message>
+        <source>Magnification:</source>
+        <translation>Grossissement :</translation>
+    </message>
+    <message>
+        <source>Calibration:</source>
+        <translation>Étalonnage :</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>Outil</translation>
+    </message>
+    <message>
+        <source>Physical quantity</source>
+        <translation>Grandeur physique</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Hauteur</translation>
+    </message>
+</context>
+<context>
+    <name>SceneItemBase</name>
+    <message>
+        <source>Angle</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Étalonnage</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Rayon</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <source>Objects</source>
+        <translation>Objets</translation>
+    </message>
+    <message>
+        <source>pcs</source>
+        <translation>pcs</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>Courbe</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Surface</translation>
+    </message>
+    <message>
+        <source>Perimiter</source>
+        <translation>Périmètre</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Annotation text</source>
+        <translation>Texte de l&apos;annotation</translation>
+    </message>
+    <message>
+        <source>Enter annotation text: </source>
+        <translation>Saisissez le texte de l&apos;annotation : </translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>Polygone</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Ruler</source>
+        <translation>Règle</translation>
+    </message>
+    <message>
+        <source>Rotate Ruler</source>
+        <translation>Faire pivoter la règle</translation>
+    </message>
+    <message>
+        <source>Rotate Ruler: </source>
+        <translation>Faire pivoter la règle : </translation>
+    </message>
+</context>
+<context>
+    <name>SqlCipherDriver</name>
+    <message>
+        <source>Error opening database</source>
+        <translation>Erreur à l&apos;ouverture de la base de données</translation>
+    </message>
+    <message>
+        <source>Error closing database</source>
+        <translation>Erreur à la fermeture de la base de données</translation>
+    </message>
+    <message>
+        <source>Unable to begin transaction</source>
+        <translation>Impossible de démarrer la transaction</translation>
+    </message>
+    <message>
+        <source>Unable to commit transaction</source>
+        <translation>Impossible de valider la transaction</translation>
+    </message>
+    <message>
+        <source>Unable to rollback transaction</source>
+        <translation>Impossible d&apos;annuler la transaction</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Select Language:</source>
+        <translation>Sélectionnez la langue :</translation>
+    </message>
+    <message>
+        <source>  Initiating main window...</source>
+        <translation>  Initialisation de la fenêtre principale...</translation>
+    </message>
+    <message>
+        <source>  Building application...</source>
+        <translation>  Construction de l&apos;application...</translation>
+    </message>
+    <message>
+        <source>  Reading settings...</source>
+        <translation>  Lecture des paramètres...</translation>
+    </message>
+    <message>
+        <source>  Generating file tree...</source>
+        <translation>  Génération de l&apos;arborescence des fichiers...</translation>
+    </message>
+    <message>
+        <source>  Building the Graphical Interface...</source>
+        <translation>  Construction de l&apos;interface graphique...</translation>
+    </message>
+</context>
+<context>
+    <name>TXTFileInfo</name>
+    <message>
+        <source>Comments</source>
+        <translation>Commentaires</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Write comments here.</source>
+        <translation>Écrivez vos commentaires ici.</translation>
+    </message>
+</context>
+<context>
+    <name>TarnoviewProperties</name>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+</context>
+<context>
+    <name>TrackController</name>
+    <message>
+        <source>Record Video</source>
+        <translation>Enregistrer une vidéo</translation>
+    </message>
+</context>
+<context>
+    <name>VideoView</name>
+    <message>
+        <source>dropped</source>
+        <translation>abandonné</translation>
+    </message>
+</context>
+<context>
+    <name>VisibleIconsDialog</name>
+    <message>
+        <source>Measurements Functions</source>
+        <translation>Fonctions de mesure</translation>
+    </message>
+    <message>
+        <source>Files Functions</source>
+        <translation>Fonctions des fichiers</translation>
+    </message>
+    <message>
+        <source>Edits Functions</source>
+        <translation>Fonctions d&apos;édition</translation>
+    </message>
+    <message>
+        <source>Other Functions</source>
+        <translation>Autres fonctions</translation>
+    </message>
+    <message>
+        <source>Database Functions</source>
+        <translation>Fonctions de base de données</translation>
+    </message>
+    <message>
+        <source>Image Information</source>
+        <translation>Informations sur l&apos;image</translation>
+    </message>
+    <message>
+        <source>Type Password to Unlock:</source>
+        <translation>Saisissez le mot de passe pour déverrouiller :</translation>
+    </message>
+    <message>
+        <source>Password Protect</source>
+        <translation>Protéger par mot de passe</translation>
+    </message>
+</context>
+<context>
+    <name>aboutForm</name>
+    <message>
+        <source>About Telvaro Image Viewer</source>
+        <translation>À propos de Telvaro Image Viewer</translation>
+    </message>
+    <message>
+        <source>info</source>
+        <translation>info</translation>
+    </message>
+    <message>
+        <source>BILD</source>
+        <translation>BILD</translation>
+    </message>
+    <message>
+        <source>link</source>
+        <translation>link</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>addCaseDialog</name>
+    <message>
+        <source>New Case</source>
+        <translation>Nouveau cas</translation>
+    </message>
+    <message>
+        <source>First Name:</source>
+        <translation>Prénom :</translation>
+    </message>
+    <message>
+        <source>Last Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Gender:</source>
+        <translation>Sexe :</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Homme</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Femme</translation>
+    </message>
+    <message>
+        <source>ID Number:</source>
+        <translation>Numéro d&apos;identification :</translation>
+    </message>
+    <message>
+        <source>Birth Date:</source>
+        <translation>Date de naissance :</translation>
+    </message>
+    <message>
+        <source>DD</source>
+        <translation>JJ</translation>
+    </message>
+    <message>
+        <source>MM</source>
+        <translation>MM</translation>
+    </message>
+    <message>
+        <source>YYYY</source>
+        <translation>AAAA</translation>
+    </message>
+</context>
+<context>
+    <name>adjustmentForm</name>
+    <message>
+        <source>Image Manipulation</source>
+        <translation>Manipulation de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>Réglage</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>0 %</source>
+        <translation>0 %</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Retourner horizontalement</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Retourner verticalement</translation>
+    </message>
+    <message>
+        <source>Black and White</source>
+        <translation>Noir et blanc</translation>
+    </message>
+    <message>
+        <source>Enhanced Contrast</source>
+        <translation>Contraste amélioré</translation>
+    </message>
+</context>
+<context>
+    <name>adjustmentVideoForm</name>
+    <message>
+        <source>Image Manipulation</source>
+        <translation>Manipulation de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>Réglage</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Retourner horizontalement</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Retourner verticalement</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>0%</source>
+        <translation>0%</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+</context>
+<context>
+    <name>calibrationForm</name>
+    <message>
+        <source>Calibration</source>
+        <translation>Étalonnage</translation>
+    </message>
+    <message>
+        <source>Draw a line and enter the corresponding 
+distance and current unit:</source>
+        <translation>Tracez une ligne et saisissez la distance 
+correspondante et l’unité actuelle :</translation>
+    </message>
+</context>
+<context>
+    <name>camera5MPPinForm</name>
+    <message>
+        <source>Camera Pin</source>
+        <translation>Format de la caméra</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Résolution</translation>
+    </message>
+    <message>
+        <source>Optical Size</source>
+        <translation>Taille optique</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>2592x1944</source>
+        <translation>2592x1944</translation>
+    </message>
+    <message>
+        <source>1/2.5 inch</source>
+        <translation>1/2,5 pouce</translation>
+    </message>
+    <message>
+        <source>4:3</source>
+        <translation>4:3</translation>
+    </message>
+    <message>
+        <source>1920x1080</source>
+        <translation>1920x1080</translation>
+    </message>
+    <message>
+        <source>1/3 inch   </source>
+        <translation>1/3 pouce   </translation>
+    </message>
+    <message>
+        <source>16:9</source>
+        <translation>16:9</translation>
+    </message>
+    <message>
+        <source>2000x1500</source>
+        <translation>2000x1500</translation>
+    </message>
+    <message>
+        <source>1/3 inch    </source>
+        <translation>1/3 pouce    </translation>
+    </message>
+</context>
+<context>
+    <name>cameraPinForm</name>
+    <message>
+        <source>Camera Pin</source>
+        <translation>Format de la caméra</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Résolution</translation>
+    </message>
+    <message>
+        <source>1600x1200</source>
+        <translation>1600x1200</translation>
+    </message>
+    <message>
+        <source>800x600</source>
+        <translation>800x600</translation>
+    </message>
+    <message>
+        <source>1280x960</source>
+        <translation>1280x960</translation>
+    </message>
+    <message>
+        <source>640x480</source>
+        <translation>640x480</translation>
+    </message>
+    <message>
+        <source>1/3 inch (4:3)</source>
+        <translation>1/3 pouce (4:3)</translation>
+    </message>
+    <message>
+        <source>1/4 inch (4:3)</source>
+        <translation>1/4 pouce (4:3)</translation>
+    </message>
+</context>
+<context>
+    <name>cameraProperitesForm</name>
+    <message>
+        <source>Camera Properties</source>
+        <translation>Propriétés de la caméra</translation>
+    </message>
+    <message>
+        <source>Frame Speed</source>
+        <translation>Vitesse d&apos;images</translation>
+    </message>
+    <message>
+        <source>Normal Speed</source>
+        <translation>Vitesse normale</translation>
+    </message>
+    <message>
+        <source>High Speed</source>
+        <translation>Vitesse élevée</translation>
+    </message>
+    <message>
+        <source>Colour Control</source>
+        <translation>Réglage des couleurs</translation>
+    </message>
+    <message>
+        <source>One Push WB</source>
+        <translation>Balance des blancs ponctuelle</translation>
+    </message>
+    <message>
+        <source>R-Gain</source>
+        <translation>Gain R</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>B-Gain</source>
+        <translation>Gain B</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Exposition</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>Exposition automatique</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Cible</translation>
+    </message>
+    <message>
+        <source>TargetValue</source>
+        <translation>TargetValue</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>TimeValue</source>
+        <translation>TimeValue</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>GainValue</source>
+        <translation>GainValue</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Préréglages</translation>
+    </message>
+    <message>
+        <source>Marlow Definition</source>
+        <translation>Marlow Definition</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Tarnoview</source>
+        <translation>Tarnoview</translation>
+    </message>
+    <message>
+        <source>User Defined</source>
+        <translation>Défini par l&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>categoryForm</name>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Category </source>
+        <translation>Catégorie </translation>
+    </message>
+    <message>
+        <source>a</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>b</source>
+        <translation>b</translation>
+    </message>
+    <message>
+        <source>e</source>
+        <translation>e</translation>
+    </message>
+    <message>
+        <source>c</source>
+        <translation>c</translation>
+    </message>
+    <message>
+        <source>f</source>
+        <translation>f</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+</context>
+<context>
+    <name>editMagForm</name>
+    <message>
+        <source>Edit Magnifications</source>
+        <translation>Modifier les grossissements</translation>
+    </message>
+    <message>
+        <source>Magnifications:</source>
+        <translation>Grossissements :</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Ajouter...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Étalonner</translation>
+    </message>
+</context>
+<context>
+    <name>openCaseDialog</name>
+    <message>
+        <source>Case Manager</source>
+        <translation>Gestionnaire de cas</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Open Case</source>
+        <translation>Ouvrir le cas</translation>
+    </message>
+    <message>
+        <source> New Case</source>
+        <translation> Nouveau cas</translation>
+    </message>
+    <message>
+        <source>Edit Case</source>
+        <translation>Modifier le cas</translation>
+    </message>
+    <message>
+        <source>Delete Case</source>
+        <translation>Supprimer le cas</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>recordSettings</name>
+    <message>
+        <source>Video Size</source>
+        <translation>Taille de la vidéo</translation>
+    </message>
+    <message>
+        <source>Maximum Video Duration/Size</source>
+        <translation>Durée/taille maximale de la vidéo</translation>
+    </message>
+    <message>
+        <source>Recording Time Limit( seconds ):</source>
+        <translation>Durée maximale d&apos;enregistrement (secondes) :</translation>
+    </message>
+    <message>
+        <source>File Size Limit ( MB ) :</source>
+        <translation>Taille maximale du fichier (Mo) :</translation>
+    </message>
+</context>
+<context>
+    <name>rectangleDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Boîte de dialogue</translation>
+    </message>
+    <message>
+        <source>An rectangle will be drawn. Choose width and height:</source>
+        <translation>Un rectangle sera tracé. Choisissez la largeur et la hauteur :</translation>
+    </message>
+    <message>
+        <source>Width (mm):</source>
+        <translation>Largeur (mm) :</translation>
+    </message>
+    <message>
+        <source>Height (mm):</source>
+        <translation>Hauteur (mm) :</translation>
+    </message>
+</context>
+<context>
+    <name>tarnoviewProperitesForm</name>
+    <message>
+        <source>Camera Properties</source>
+        <translation>Propriétés de la caméra</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Exposition</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>Exposition automatique</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Cible</translation>
+    </message>
+    <message>
+        <source>TargetValue</source>
+        <translation>TargetValue</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>TimeValue</source>
+        <translation>TimeValue</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>GainValue</source>
+        <translation>GainValue</translation>
+    </message>
+    <message>
+        <source>Colour Control</source>
+        <translation>Réglage des couleurs</translation>
+    </message>
+    <message>
+        <source>Auto WB</source>
+        <translation>Balance des blancs automatique</translation>
+    </message>
+    <message>
+        <source>One Push WB</source>
+        <translation>Balance des blancs ponctuelle</translation>
+    </message>
+    <message>
+        <source>R-Gain</source>
+        <translation>Gain R</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>G-Gain</source>
+        <translation>Gain V</translation>
+    </message>
+    <message>
+        <source>B-Gain</source>
+        <translation>Gain B</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+</context>
+</TS>

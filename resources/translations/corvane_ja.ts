@@ -1,0 +1,2602 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>Adjustment</name>
+    <message>
+        <source>Adjust Image</source>
+        <translation>画像の調整</translation>
+    </message>
+</context>
+<context>
+    <name>AdjustmentVideo</name>
+    <message>
+        <source>Adjust Image Video</source>
+        <translation>ビデオ画像の調整</translation>
+    </message>
+</context>
+<context>
+    <name>AudioInput</name>
+    <message>
+        <source>Record Audio</source>
+        <translation>音声を録音</translation>
+    </message>
+    <message>
+        <source>The sound note could not be saved.</source>
+        <translation>音声メモを保存できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureThread</name>
+    <message>
+        <source>the portable device is not open</source>
+        <translation>ポータブルデバイスが開かれていません</translation>
+    </message>
+</context>
+<context>
+    <name>ClickableLabel</name>
+    <message>
+        <source>Click here to insert an image</source>
+        <translation>ここをクリックして画像を挿入</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>画像を開く</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>画像</translation>
+    </message>
+</context>
+<context>
+    <name>CompareLiveWindow</name>
+    <message>
+        <source>Compare Live Window</source>
+        <translation>ライブ比較ウィンドウ</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Open Compare Window</source>
+        <translation>比較ウィンドウを開く(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Save Compare Window</source>
+        <translation>比較ウィンドウを保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>閉じる(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Reference image has different format than live image! 
+The reference image will be scaled. </source>
+        <translation>参照画像の形式がライブ画像と異なります! 
+参照画像は拡大縮小されます。 </translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>ファイルを開く</translation>
+    </message>
+    <message>
+        <source>Compare Live (*.cml)</source>
+        <translation>ライブ比較 (*.cml)</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>ファイルの保存</translation>
+    </message>
+    <message>
+        <source>The image could not be saved.</source>
+        <translation>画像を保存できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>CompareView</name>
+    <message>
+        <source>Zoom In</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>左に回転</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>右に回転</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>復元</translation>
+    </message>
+</context>
+<context>
+    <name>CompareWindow</name>
+    <message>
+        <source>Compare Window</source>
+        <translation>比較ウィンドウ</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Window</source>
+        <translation>ウィンドウをクリア(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>閉じる(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>表示(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;4 images</source>
+        <translation>4 画像(&amp;4)</translation>
+    </message>
+    <message>
+        <source>&amp;2 images</source>
+        <translation>2 画像(&amp;2)</translation>
+    </message>
+    <message>
+        <source>&amp;1 image</source>
+        <translation>1 画像(&amp;1)</translation>
+    </message>
+    <message>
+        <source>Fit to View</source>
+        <translation>ビューに合わせる</translation>
+    </message>
+    <message>
+        <source>Original Size</source>
+        <translation>元のサイズ</translation>
+    </message>
+</context>
+<context>
+    <name>CopyWidget</name>
+    <message>
+        <source>Copy File</source>
+        <translation>ファイルのコピー</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>コピー元:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>コピー先:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Backup Database File</source>
+        <translation>データベースファイルのバックアップ</translation>
+    </message>
+    <message>
+        <source>Save A Copy</source>
+        <translation>コピーを保存</translation>
+    </message>
+    <message>
+        <source>Failed to copy, no exporting location has been selected.</source>
+        <translation>コピーに失敗しました。エクスポート先が選択されていません。</translation>
+    </message>
+    <message>
+        <source>is now exported to</source>
+        <translation>を次の場所へエクスポートしました:</translation>
+    </message>
+    <message>
+        <source>could not be exported to</source>
+        <translation>を次の場所へエクスポートできませんでした:</translation>
+    </message>
+</context>
+<context>
+    <name>CreateReport</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Save Report</source>
+        <translation>レポートを保存</translation>
+    </message>
+    <message>
+        <source>New Template</source>
+        <translation>新しいテンプレート</translation>
+    </message>
+    <message>
+        <source>Open Template</source>
+        <translation>テンプレートを開く</translation>
+    </message>
+    <message>
+        <source>Save Template</source>
+        <translation>テンプレートを保存</translation>
+    </message>
+    <message>
+        <source>Delete template</source>
+        <translation>テンプレートを削除</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Click here to add Logo</source>
+        <translation>ここをクリックしてロゴを追加</translation>
+    </message>
+    <message>
+        <source>Create Report</source>
+        <translation>レポートの作成</translation>
+    </message>
+    <message>
+        <source>Click here to add title </source>
+        <translation>ここをクリックしてタイトル </translation>
+    </message>
+    <message>
+        <source>and subTitle</source>
+        <translation>とサブタイトルを追加</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>ファイルを開く</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.xpm *.jpg)</source>
+        <translation>画像 (*.png *.xpm *.jpg)</translation>
+    </message>
+    <message>
+        <source>Enter a name for the template.</source>
+        <translation>テンプレートの名前を入力してください。</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>テンプレート名</translation>
+    </message>
+    <message>
+        <source>Deleting a template</source>
+        <translation>テンプレートの削除</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the current template?</source>
+        <translation>現在のテンプレートを削除してもよろしいですか?</translation>
+    </message>
+    <message>
+        <source>Report directory</source>
+        <translation>レポートのフォルダー</translation>
+    </message>
+    <message>
+        <source>Measurement Results</source>
+        <translation>測定結果</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>ツール</translation>
+    </message>
+    <message>
+        <source>Physical quantity</source>
+        <translation>物理量</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>値</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>単位</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>コメント</translation>
+    </message>
+    <message>
+        <source>The report could not be written.</source>
+        <translation>レポートを書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <translation>最初のページ</translation>
+    </message>
+    <message>
+        <source>The first page is too big to fit in one page and will be split into two.</source>
+        <translation>最初のページは 1 ページに収まらないため、2 ページに分割されます。</translation>
+    </message>
+</context>
+<context>
+    <name>CreateReportImageView</name>
+    <message>
+        <source>Follow Up</source>
+        <translation>経過観察</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Followed Up</source>
+        <translation>経過観察済み</translation>
+    </message>
+    <message>
+        <source>Click on an image to insert into report</source>
+        <translation>画像をクリックしてレポートに挿入します</translation>
+    </message>
+</context>
+<context>
+    <name>CreateReportTitleDialog</name>
+    <message>
+        <source>Title</source>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>Subtitle</source>
+        <translation>サブタイトル</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>CustomizeFont</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicsScene</name>
+    <message>
+        <source>Select</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>回転</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>HostWindow</name>
+    <message>
+        <source>Message from Qt</source>
+        <translation>Qt からのメッセージ</translation>
+    </message>
+    <message>
+        <source>Return pressed in QLineEdit!</source>
+        <translation>QLineEdit で Enter が押されました!</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Corvane</source>
+        <translation>Corvane</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>デバイス</translation>
+    </message>
+    <message>
+        <source>Magnifications</source>
+        <translation>倍率</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>測定</translation>
+    </message>
+    <message>
+        <source>Distances</source>
+        <translation>距離</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>半径</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>データベース</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>測定</translation>
+    </message>
+    <message>
+        <source>Archive Images</source>
+        <translation>画像アーカイブ</translation>
+    </message>
+    <message>
+        <source>Images Functions1</source>
+        <translation>画像機能 1</translation>
+    </message>
+    <message>
+        <source>Images Functions2</source>
+        <translation>画像機能 2</translation>
+    </message>
+    <message>
+        <source>Measurement results</source>
+        <translation>測定結果</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>画像を開く</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Save Image</source>
+        <translation>画像を保存</translation>
+    </message>
+    <message>
+        <source>Save Image and Measurements&apos; Results [Ctrl+S]</source>
+        <translation>画像と測定結果を保存 [Ctrl+S]</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save a Copy</source>
+        <translation>コピーを保存</translation>
+    </message>
+    <message>
+        <source>Print Image</source>
+        <translation>画像を印刷</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>印刷プレビュー</translation>
+    </message>
+    <message>
+        <source>Set Destination Folder</source>
+        <translation>保存先フォルダーを設定</translation>
+    </message>
+    <message>
+        <source>Show/Hide Destination Folder</source>
+        <translation>保存先フォルダーの表示/非表示</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>環境設定</translation>
+    </message>
+    <message>
+        <source>Exit Corvane</source>
+        <translation>Corvane を終了</translation>
+    </message>
+    <message>
+        <source>Automatically Detect Device</source>
+        <translation>デバイスを自動検出</translation>
+    </message>
+    <message>
+        <source>Automatically Find Device</source>
+        <translation>デバイスを自動で探す</translation>
+    </message>
+    <message>
+        <source>Input Device</source>
+        <translation>入力デバイス</translation>
+    </message>
+    <message>
+        <source>Device Resolution</source>
+        <translation>デバイスの解像度</translation>
+    </message>
+    <message>
+        <source>Device Properties</source>
+        <translation>デバイスのプロパティ</translation>
+    </message>
+    <message>
+        <source>Show Live Image</source>
+        <translation>ライブ画像を表示</translation>
+    </message>
+    <message>
+        <source>Show Live Image [Space]</source>
+        <translation>ライブ画像を表示 [Space]</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>再生/一時停止</translation>
+    </message>
+    <message>
+        <source>Panning</source>
+        <translation>パン</translation>
+    </message>
+    <message>
+        <source>Compare Image</source>
+        <translation>画像を比較</translation>
+    </message>
+    <message>
+        <source>Compare Live Window</source>
+        <translation>ライブ比較ウィンドウ</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Zoom Out [F3]</source>
+        <translation>縮小 [F3]</translation>
+    </message>
+    <message>
+        <source>F3</source>
+        <translation>F3</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>Zoom In [F4]</source>
+        <translation>拡大 [F4]</translation>
+    </message>
+    <message>
+        <source>F4</source>
+        <translation>F4</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit Screen</source>
+        <translation>画面に合わせる</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit Screen [F2]</source>
+        <translation>画面に合わせる [F2]</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Full Image Size</source>
+        <translation>画像の実寸表示</translation>
+    </message>
+    <message>
+        <source>Ful Imagel Size [F5]</source>
+        <translation>画像の実寸表示 [F5]</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全画面表示</translation>
+    </message>
+    <message>
+        <source>Full Screen [F6]</source>
+        <translation>全画面表示 [F6]</translation>
+    </message>
+    <message>
+        <source>F6</source>
+        <translation>F6</translation>
+    </message>
+    <message>
+        <source>Image Adjustment</source>
+        <translation>画像調整</translation>
+    </message>
+    <message>
+        <source>Image Information</source>
+        <translation>画像情報</translation>
+    </message>
+    <message>
+        <source>Display Image Information</source>
+        <translation>画像情報を表示</translation>
+    </message>
+    <message>
+        <source>Export Measurement Results</source>
+        <translation>測定結果をエクスポート</translation>
+    </message>
+    <message>
+        <source>Show Table</source>
+        <translation>表を表示</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>表</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>すべてクリア</translation>
+    </message>
+    <message>
+        <source>Clear All Items [Ctrl+Del]</source>
+        <translation>すべての項目をクリア [Ctrl+Del]</translation>
+    </message>
+    <message>
+        <source>Ctrl+Del</source>
+        <translation>Ctrl+Del</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>距離</translation>
+    </message>
+    <message>
+        <source>Measure a Distance</source>
+        <translation>距離を測定</translation>
+    </message>
+    <message>
+        <source>SmartLine</source>
+        <translation>スマートライン</translation>
+    </message>
+    <message>
+        <source>Smart Distance Measurement</source>
+        <translation>スマート距離測定</translation>
+    </message>
+    <message>
+        <source>Angle 3 Points</source>
+        <translation>3 点による角度</translation>
+    </message>
+    <message>
+        <source>Measure an Angle by 3 Points</source>
+        <translation>3 点で角度を測定</translation>
+    </message>
+    <message>
+        <source>Angle 2 Lines</source>
+        <translation>2 直線による角度</translation>
+    </message>
+    <message>
+        <source>Measure an angle by drawing two lines</source>
+        <translation>2 本の直線を描いて角度を測定</translation>
+    </message>
+    <message>
+        <source>Radius 3 Points</source>
+        <translation>3 点による半径</translation>
+    </message>
+    <message>
+        <source>Measure a Circle by 3 Points</source>
+        <translation>3 点で円を測定</translation>
+    </message>
+    <message>
+        <source>Radius By Radius</source>
+        <translation>半径指定による円</translation>
+    </message>
+    <message>
+        <source>Measure a circle by radius</source>
+        <translation>半径で円を測定</translation>
+    </message>
+    <message>
+        <source>Curve Length</source>
+        <translation>曲線の長さ</translation>
+    </message>
+    <message>
+        <source>Measure a Free Form Curve</source>
+        <translation>自由曲線を測定</translation>
+    </message>
+    <message>
+        <source>Free Form</source>
+        <translation>自由形状</translation>
+    </message>
+    <message>
+        <source>Measure a Free Form Area</source>
+        <translation>自由形状の面積を測定</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>多角形</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>カウント</translation>
+    </message>
+    <message>
+        <source>Count Objects</source>
+        <translation>オブジェクトをカウント</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>Select an Item</source>
+        <translation>項目を選択</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Undo Last Item [Ctrl+Z]</source>
+        <translation>最後の項目を元に戻す [Ctrl+Z]</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>やり直し</translation>
+    </message>
+    <message>
+        <source>Redo Last Undid Item [Ctrl+Shift+Z]</source>
+        <translation>最後に元に戻した項目をやり直す [Ctrl+Shift+Z]</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z</source>
+        <translation>Ctrl+Shift+Z</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>長方形</translation>
+    </message>
+    <message>
+        <source>Draw Rectangle</source>
+        <translation>長方形を描画</translation>
+    </message>
+    <message>
+        <source>Show Grid</source>
+        <translation>グリッドを表示</translation>
+    </message>
+    <message>
+        <source>Show Ruler</source>
+        <translation>定規を表示</translation>
+    </message>
+    <message>
+        <source>Show  Crosshair</source>
+        <translation>十字線を表示</translation>
+    </message>
+    <message>
+        <source>Graticule</source>
+        <translation>レチクル</translation>
+    </message>
+    <message>
+        <source>Show Graticule on Live Image</source>
+        <translation>ライブ画像にレチクルを表示</translation>
+    </message>
+    <message>
+        <source>Annotation line</source>
+        <translation>注釈線</translation>
+    </message>
+    <message>
+        <source>Annotation with Line</source>
+        <translation>線付き注釈</translation>
+    </message>
+    <message>
+        <source>Font &amp; Color</source>
+        <translation>フォント &amp; 色</translation>
+    </message>
+    <message>
+        <source>Change Font &amp; Color</source>
+        <translation>フォント &amp; 色を変更</translation>
+    </message>
+    <message>
+        <source>Item Color</source>
+        <translation>項目の色</translation>
+    </message>
+    <message>
+        <source>Change Item Color</source>
+        <translation>項目の色を変更</translation>
+    </message>
+    <message>
+        <source>Show/Hide Database</source>
+        <translation>データベースの表示/非表示</translation>
+    </message>
+    <message>
+        <source>New Case</source>
+        <translation>新規ケース</translation>
+    </message>
+    <message>
+        <source>Open Case Manager</source>
+        <translation>ケースマネージャーを開く</translation>
+    </message>
+    <message>
+        <source>Quick Help</source>
+        <translation>クイックヘルプ</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>Edit Magnifications</source>
+        <translation>倍率の編集</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>新しいフォルダー</translation>
+    </message>
+    <message>
+        <source>Set as Root</source>
+        <translation>ルートに設定</translation>
+    </message>
+    <message>
+        <source>Set C:\ as Root</source>
+        <translation>C:\ をルートに設定</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Copy Folder</source>
+        <translation>フォルダーをコピー</translation>
+    </message>
+    <message>
+        <source>Cut Folder</source>
+        <translation>フォルダーを切り取り</translation>
+    </message>
+    <message>
+        <source>Paste Folder</source>
+        <translation>フォルダーを貼り付け</translation>
+    </message>
+    <message>
+        <source>Delete Folder</source>
+        <translation>フォルダーを削除</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>フォルダー名の変更</translation>
+    </message>
+    <message>
+        <source>Hide Tree</source>
+        <translation>ツリーを隠す</translation>
+    </message>
+    <message>
+        <source>Calibrate Magnification</source>
+        <translation>倍率をキャリブレーション</translation>
+    </message>
+    <message>
+        <source>Calibrate by Given Distance in [mm]</source>
+        <translation>既知の距離 [mm] でキャリブレーション</translation>
+    </message>
+    <message>
+        <source>Snap</source>
+        <translation>撮影</translation>
+    </message>
+    <message>
+        <source>Snap Image [F11]</source>
+        <translation>画像を撮影 [F11]</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>録画</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>Annotation</source>
+        <translation>注釈</translation>
+    </message>
+    <message>
+        <source>Colour Mapping</source>
+        <translation>カラーマッピング</translation>
+    </message>
+    <message>
+        <source>Colour Mapping (4 levels)</source>
+        <translation>カラーマッピング (4 段階)</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>Capillary Module</source>
+        <translation>毛細血管モジュール</translation>
+    </message>
+    <message>
+        <source>Industrial Module</source>
+        <translation>産業用モジュール</translation>
+    </message>
+    <message>
+        <source>Dermatoscopy Module</source>
+        <translation>ダーモスコピーモジュール</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>左右反転</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>上下反転</translation>
+    </message>
+    <message>
+        <source>Render Properties</source>
+        <translation>描画のプロパティ</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>フォントサイズ</translation>
+    </message>
+    <message>
+        <source>Change Font Size</source>
+        <translation>フォントサイズを変更</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>Capilary</source>
+        <translation>毛細血管</translation>
+    </message>
+    <message>
+        <source>Capillary</source>
+        <translation>毛細血管</translation>
+    </message>
+    <message>
+        <source>Transimage</source>
+        <translation>透過画像</translation>
+    </message>
+    <message>
+        <source>Database Window</source>
+        <translation>データベースウィンドウ</translation>
+    </message>
+    <message>
+        <source>Measurements&apos; datas will be deleted.
+Are you sure you want to continue?</source>
+        <translation>測定データは削除されます。
+続行してもよろしいですか?</translation>
+    </message>
+    <message>
+        <source>Measurements&apos; datas will be deleted.
+Are you sure you want to close?</source>
+        <translation>測定データは削除されます。
+閉じてもよろしいですか?</translation>
+    </message>
+    <message>
+        <source>Sorry, no Telvaro video capture hardware found. Please select Input device.</source>
+        <translation>Telvaro のビデオキャプチャ機器が見つかりません。入力デバイスを選択してください。</translation>
+    </message>
+    <message>
+        <source>No video capture hardware.</source>
+        <translation>ビデオキャプチャ機器がありません。</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>デバイス:</translation>
+    </message>
+    <message>
+        <source>Destination folder &apos;</source>
+        <translation>保存先フォルダー &apos;</translation>
+    </message>
+    <message>
+        <source>Hide Folder Tree</source>
+        <translation>フォルダーツリーを隠す</translation>
+    </message>
+    <message>
+        <source>Show Folder Tree</source>
+        <translation>フォルダーツリーを表示</translation>
+    </message>
+    <message>
+        <source>Create Folder</source>
+        <translation>フォルダーの作成</translation>
+    </message>
+    <message>
+        <source>Directory name</source>
+        <translation>フォルダー名</translation>
+    </message>
+    <message>
+        <source>Remove directory</source>
+        <translation>フォルダーの削除</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the folder &apos;</source>
+        <translation>フォルダー &apos;</translation>
+    </message>
+    <message>
+        <source>&apos; and all its contents?</source>
+        <translation>&apos; とその内容をすべて削除してもよろしいですか?</translation>
+    </message>
+    <message>
+        <source>Could not remove the specified folder</source>
+        <translation>指定したフォルダーを削除できませんでした</translation>
+    </message>
+    <message>
+        <source>Could not rename the folder.</source>
+        <translation>フォルダー名を変更できませんでした。</translation>
+    </message>
+    <message>
+        <source>&apos; already exists. Choose a different folder name</source>
+        <translation>&apos; は既に存在します。別のフォルダー名を選んでください</translation>
+    </message>
+    <message>
+        <source>A folder with that name already exists in the specified directory.</source>
+        <translation>指定したディレクトリには同じ名前のフォルダーが既に存在します。</translation>
+    </message>
+    <message>
+        <source>Copying not possible</source>
+        <translation>コピーできません</translation>
+    </message>
+    <message>
+        <source>Could not copy the specific folder.</source>
+        <translation>指定したフォルダーをコピーできませんでした。</translation>
+    </message>
+    <message>
+        <source>Could not copy the specific folder</source>
+        <translation>指定したフォルダーをコピーできませんでした</translation>
+    </message>
+    <message>
+        <source>Select Destination Folder</source>
+        <translation>保存先フォルダーを選択</translation>
+    </message>
+    <message>
+        <source>Saved image</source>
+        <translation>保存済み画像</translation>
+    </message>
+    <message>
+        <source>Digital Zoom: </source>
+        <translation>デジタルズーム: </translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>ファイルを開く</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.PNG *.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF)</source>
+        <translation>画像 (*.png *.PNG *.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF)</translation>
+    </message>
+    <message>
+        <source>There is no .txt file to open. The image is not calibrated.</source>
+        <translation>開く .txt ファイルがありません。画像はキャリブレーションされていません。</translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>倍率: </translation>
+    </message>
+    <message>
+        <source>Calibration ratio: </source>
+        <translation>キャリブレーション比: </translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>ピクセル</translation>
+    </message>
+    <message>
+        <source>Calibration ratio: Uncalibrated</source>
+        <translation>キャリブレーション比: 未キャリブレーション</translation>
+    </message>
+    <message>
+        <source>Magnification: Not selected</source>
+        <translation>倍率: 未選択</translation>
+    </message>
+    <message>
+        <source>Freeze Live Image</source>
+        <translation>ライブ画像を静止</translation>
+    </message>
+    <message>
+        <source>Freeze Live Image [Space]</source>
+        <translation>ライブ画像を静止 [Space]</translation>
+    </message>
+    <message>
+        <source>Live image</source>
+        <translation>ライブ画像</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>無題</translation>
+    </message>
+    <message>
+        <source>Freezed image</source>
+        <translation>静止画像</translation>
+    </message>
+    <message>
+        <source>Select an item by left mouse button.</source>
+        <translation>マウスの左ボタンで項目を選択します。</translation>
+    </message>
+    <message>
+        <source>Pan the image with the left mouse button.</source>
+        <translation>マウスの左ボタンで画像を移動します。</translation>
+    </message>
+    <message>
+        <source>/pixels</source>
+        <translation>/ピクセル</translation>
+    </message>
+    <message>
+        <source>You have to select a magnification.</source>
+        <translation>倍率を選択する必要があります。</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>倍率</translation>
+    </message>
+    <message>
+        <source>Enter magnification</source>
+        <translation>倍率を入力してください</translation>
+    </message>
+    <message>
+        <source>A magnification with that name already exists, choose a different name.</source>
+        <translation>同じ名前の倍率が既に存在します。別の名前を選んでください。</translation>
+    </message>
+    <message>
+        <source>Draw a line and enter the actual distance to calibrate.</source>
+        <translation>線を描き、実際の距離を入力してキャリブレーションします。</translation>
+    </message>
+    <message>
+        <source>You have to enter a distance above zero.</source>
+        <translation>0 より大きい距離を入力する必要があります。</translation>
+    </message>
+    <message>
+        <source>Enter the grid size</source>
+        <translation>グリッドサイズを入力</translation>
+    </message>
+    <message>
+        <source>Enter the grid size [mm]:</source>
+        <translation>グリッドサイズを入力 [mm]:</translation>
+    </message>
+    <message>
+        <source>Grid size</source>
+        <translation>グリッドサイズ</translation>
+    </message>
+    <message>
+        <source>Enter the grid size [pixels]:</source>
+        <translation>グリッドサイズを入力 [ピクセル]:</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>幅</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高さ</translation>
+    </message>
+    <message>
+        <source>Open Graticule File</source>
+        <translation>レチクルファイルを開く</translation>
+    </message>
+    <message>
+        <source>Images (*.tiff *.tif *.bmp *.png)</source>
+        <translation>画像 (*.tiff *.tif *.bmp *.png)</translation>
+    </message>
+    <message>
+        <source>Images (*.tiff *.bmp *.tif *.png)</source>
+        <translation>画像 (*.tiff *.bmp *.tif *.png)</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>The image could not be loaded.</source>
+        <translation>画像を読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The loaded image need to have the same size as live image </source>
+        <translation>読み込む画像はライブ画像と同じサイズである必要があります </translation>
+    </message>
+    <message>
+        <source>There is no live image to capture!</source>
+        <translation>撮影するライブ画像がありません!</translation>
+    </message>
+    <message>
+        <source>Current examination is signed,
+ therefore it cannot be changed</source>
+        <translation>現在の検査は署名済みのため、
+ 変更できません</translation>
+    </message>
+    <message>
+        <source>Choose a folder and a filename to save.</source>
+        <translation>保存先のフォルダーとファイル名を選んでください。</translation>
+    </message>
+    <message>
+        <source>The measurement results could not be saved.</source>
+        <translation>測定結果を保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>The image could not be saved.</source>
+        <translation>画像を保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>ファイル名</translation>
+    </message>
+    <message>
+        <source>Enter a filename for the image.
+
+This also saves the measurement results in a
+text file with the same name as the image.</source>
+        <translation>画像のファイル名を入力してください。
+
+測定結果も画像と同じ名前の
+テキストファイルに保存されます。</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>ファイルの保存</translation>
+    </message>
+    <message>
+        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
+        <translation>&apos; は現在のディレクトリに既に存在します。上書きしますか?</translation>
+    </message>
+    <message>
+        <source>Save Copy As</source>
+        <translation>名前を付けてコピーを保存</translation>
+    </message>
+    <message>
+        <source>Images (*.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF);;Images (*.jpg *.jpeg *.JPEG *.JPG);;Images (*.bmp *.BMP);;IMages (*.tif *.tiff *TIF *.TIFF)</source>
+        <translation>画像 (*.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF);;画像 (*.jpg *.jpeg *.JPEG *.JPG);;画像 (*.bmp *.BMP);;画像 (*.tif *.tiff *TIF *.TIFF)</translation>
+    </message>
+    <message>
+        <source>There are no measurement to be saved</source>
+        <translation>保存する測定がありません</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>ファイル名</translation>
+    </message>
+    <message>
+        <source>Enter a filename for the measurement results.</source>
+        <translation>測定結果のファイル名を入力してください。</translation>
+    </message>
+    <message>
+        <source>The measurement results have been saved: &apos;</source>
+        <translation>測定結果を保存しました: &apos;</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>操作説明</translation>
+    </message>
+    <message>
+        <source>Image mode</source>
+        <translation>画像モード</translation>
+    </message>
+    <message>
+        <source>Measurement information</source>
+        <translation>測定情報</translation>
+    </message>
+    <message>
+        <source>Digital Zoom</source>
+        <translation>デジタルズーム</translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation>比率</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>解像度</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>ツール</translation>
+    </message>
+    <message>
+        <source>Physical quantity</source>
+        <translation>物理量</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>値</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>単位</translation>
+    </message>
+    <message>
+        <source>Close Fullscreen</source>
+        <translation>全画面表示を閉じる</translation>
+    </message>
+    <message>
+        <source>Draw a line by dragging it.</source>
+        <translation>ドラッグして線を描きます。</translation>
+    </message>
+    <message>
+        <source>Draw a circle by marking three points on the periphery.</source>
+        <translation>円周上の 3 点を指定して円を描きます。</translation>
+    </message>
+    <message>
+        <source>Draw a circle by dragging its radius.</source>
+        <translation>半径をドラッグして円を描きます。</translation>
+    </message>
+    <message>
+        <source>Draw an angle by dragging two lines.</source>
+        <translation>2 本の線をドラッグして角度を描きます。</translation>
+    </message>
+    <message>
+        <source>Draw an angle by marking three points.</source>
+        <translation>3 点を指定して角度を描きます。</translation>
+    </message>
+    <message>
+        <source>Draw a path to create a curve.</source>
+        <translation>パスを描いて曲線を作成します。</translation>
+    </message>
+    <message>
+        <source>Draw a path to create a free form area.</source>
+        <translation>パスを描いて自由形状の領域を作成します。</translation>
+    </message>
+    <message>
+        <source>Draw a polygon by clicking its corners. Double click to close the polygon.</source>
+        <translation>頂点をクリックして多角形を描きます。ダブルクリックで多角形を閉じます。</translation>
+    </message>
+    <message>
+        <source>Count objects by pressing them.</source>
+        <translation>オブジェクトをクリックしてカウントします。</translation>
+    </message>
+    <message>
+        <source>Draw a line from the object you want to annotate and write the annotation.</source>
+        <translation>注釈を付けるオブジェクトから線を引き、注釈を入力します。</translation>
+    </message>
+    <message>
+        <source>Press a point where you want to write a text.</source>
+        <translation>テキストを書き込む位置をクリックします。</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>すべてクリア</translation>
+    </message>
+    <message>
+        <source>All items deleted.</source>
+        <translation>すべての項目を削除しました。</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementsScene</name>
+    <message>
+        <source>You have to enter a distance above zero.</source>
+        <translation>0 より大きい距離を入力する必要があります。</translation>
+    </message>
+    <message>
+        <source>Title: 	</source>
+        <translation>タイトル: 	</translation>
+    </message>
+    <message>
+        <source>Resolution: 	</source>
+        <translation>解像度: 	</translation>
+    </message>
+    <message>
+        <source>Device: 	</source>
+        <translation>デバイス: 	</translation>
+    </message>
+    <message>
+        <source>Magnification: 	 No magnification</source>
+        <translation>倍率: 	 倍率なし</translation>
+    </message>
+    <message>
+        <source>Magnification: 	</source>
+        <translation>倍率: 	</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>カテゴリー</translation>
+    </message>
+    <message>
+        <source>Measurements&apos; datas will be deleted.
+Are you sure you want to continue?</source>
+        <translation>測定データは削除されます。
+続行してもよろしいですか?</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>Don&apos;t show this message again</source>
+        <translation>今後このメッセージを表示しない</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleBaseGUI</name>
+    <message>
+        <source>Export Case</source>
+        <translation>ケースをエクスポート</translation>
+    </message>
+    <message>
+        <source>Create Report</source>
+        <translation>レポートの作成</translation>
+    </message>
+    <message>
+        <source>New Inspection</source>
+        <translation>新規検査</translation>
+    </message>
+    <message>
+        <source>Record Audio</source>
+        <translation>音声を録音</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>録音を停止</translation>
+    </message>
+</context>
+<context>
+    <name>NewCase</name>
+    <message>
+        <source>Add Case</source>
+        <translation>ケースの追加</translation>
+    </message>
+    <message>
+        <source>New Case</source>
+        <translation>新規ケース</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>All fields are mandatory</source>
+        <translation>すべての項目が必須です</translation>
+    </message>
+</context>
+<context>
+    <name>PatientGUI</name>
+    <message>
+        <source>Search</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>You have to select an existing case or create a new one.</source>
+        <translation>既存のケースを選択するか、新しいケースを作成する必要があります。</translation>
+    </message>
+    <message>
+        <source>You have to select an existing case.</source>
+        <translation>既存のケースを選択する必要があります。</translation>
+    </message>
+    <message>
+        <source>You have to select a case.</source>
+        <translation>ケースを選択する必要があります。</translation>
+    </message>
+    <message>
+        <source>Delete Case</source>
+        <translation>ケースを削除</translation>
+    </message>
+    <message>
+        <source> Are you sure to delete selected case permanently ?</source>
+        <translation> 選択したケースを完全に削除してもよろしいですか?</translation>
+    </message>
+    <message>
+        <source>Could not delete the case.</source>
+        <translation>ケースを削除できませんでした。</translation>
+    </message>
+    <message>
+        <source>All fields are mandatory</source>
+        <translation>すべての項目が必須です</translation>
+    </message>
+    <message>
+        <source>Could not add patient.</source>
+        <translation>患者を追加できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>PicFolder</name>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Save A Copy</source>
+        <translation>コピーを保存</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>切り取り</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>Open text file</source>
+        <translation>テキストファイルを開く</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>名前の変更</translation>
+    </message>
+    <message>
+        <source>Delete File(s)</source>
+        <translation>ファイルの削除</translation>
+    </message>
+    <message>
+        <source> Are you sure to delete selected file(s) permanently ?</source>
+        <translation> 選択したファイルを完全に削除してもよろしいですか?</translation>
+    </message>
+</context>
+<context>
+    <name>PicFolderModule</name>
+    <message>
+        <source>Current examination is signed,
+ therefore it cannot be changed</source>
+        <translation>現在の検査は署名済みのため、
+ 変更できません</translation>
+    </message>
+    <message>
+        <source>Write comments</source>
+        <translation>コメントを書く</translation>
+    </message>
+</context>
+<context>
+    <name>Preferences</name>
+    <message>
+        <source>Preferences</source>
+        <translation>環境設定</translation>
+    </message>
+    <message>
+        <source>Corvane Preferences</source>
+        <translation>Corvane の環境設定</translation>
+    </message>
+    <message>
+        <source>Line Thickness</source>
+        <translation>線の太さ</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>Metric</source>
+        <translation>メートル法</translation>
+    </message>
+    <message>
+        <source>Imperial</source>
+        <translation>ヤード・ポンド法</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>単位</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>隠す</translation>
+    </message>
+    <message>
+        <source>Hide Delete Messages</source>
+        <translation>削除メッセージを隠す</translation>
+    </message>
+    <message>
+        <source>Hide .txt Files</source>
+        <translation>.txt ファイルを隠す</translation>
+    </message>
+    <message>
+        <source>Choose Color</source>
+        <translation>色の選択</translation>
+    </message>
+    <message>
+        <source>Color of Overlay Patterns:</source>
+        <translation>オーバーレイパターンの色:</translation>
+    </message>
+    <message>
+        <source>Count Categories</source>
+        <translation>カウントカテゴリー</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>適用</translation>
+    </message>
+    <message>
+        <source>Corvane Enabled Functions</source>
+        <translation>Corvane の有効な機能</translation>
+    </message>
+</context>
+<context>
+    <name>ProductCategories</name>
+    <message>
+        <source>No appropiate device identified</source>
+        <translation>適切なデバイスが見つかりません</translation>
+    </message>
+    <message>
+        <source>Vardo Measurement</source>
+        <translation>Vardo 測定</translation>
+    </message>
+    <message>
+        <source>Capillaroscopy Perlan</source>
+        <translation>毛細血管顕微鏡 Perlan</translation>
+    </message>
+    <message>
+        <source>Capillaroscopy Halden</source>
+        <translation>毛細血管顕微鏡 Halden</translation>
+    </message>
+    <message>
+        <source>Capillaroscopy Tovik</source>
+        <translation>毛細血管顕微鏡 Tovik</translation>
+    </message>
+    <message>
+        <source>Orlen Inspection</source>
+        <translation>Orlen 検査</translation>
+    </message>
+    <message>
+        <source>Marlow Analog</source>
+        <translation>Marlow アナログ</translation>
+    </message>
+    <message>
+        <source>Sable Camera</source>
+        <translation>Sable カメラ</translation>
+    </message>
+    <message>
+        <source>Capillaroscopy</source>
+        <translation>毛細血管顕微鏡</translation>
+    </message>
+</context>
+<context>
+    <name>RecordWindow</name>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Duration: 00:00.000</source>
+        <translation>長さ: 00:00.000</translation>
+    </message>
+    <message>
+        <source>File Size: 0MB</source>
+        <translation>ファイルサイズ: 0MB</translation>
+    </message>
+    <message>
+        <source>Previewing</source>
+        <translation>プレビュー中</translation>
+    </message>
+    <message>
+        <source>File Size: </source>
+        <translation>ファイルサイズ: </translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>録画中</translation>
+    </message>
+    <message>
+        <source>The video could not be recorded: %1</source>
+        <translation>ビデオを録画できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Duration: </source>
+        <translation>長さ: </translation>
+    </message>
+</context>
+<context>
+    <name>RecordWindowForm</name>
+    <message>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Video Size</source>
+        <translation>ビデオサイズ</translation>
+    </message>
+    <message>
+        <source>Resolution: 2000x1500</source>
+        <translation>解像度: 2000x1500</translation>
+    </message>
+    <message>
+        <source>Resolution: 1920x1080</source>
+        <translation>解像度: 1920x1080</translation>
+    </message>
+    <message>
+        <source>Resolution: 640x480</source>
+        <translation>解像度: 640x480</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>ファイル名</translation>
+    </message>
+    <message>
+        <source>Duration: 00:00.000</source>
+        <translation>長さ: 00:00.000</translation>
+    </message>
+    <message>
+        <source>Previewing</source>
+        <translation>プレビュー中</translation>
+    </message>
+    <message>
+        <source>File Size: 0MB</source>
+        <translation>ファイルサイズ: 0MB</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsFile</name>
+    <message>
+        <source>No Magnification</source>
+        <translation>倍率なし</translation>
+    </message>
+    <message>
+        <source>Image Name:</source>
+        <translation>画像名:</translation>
+    </message>
+    <message>
+        <source>Device: </source>
+        <translation>デバイス: </translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>デバイス:</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>解像度:</translation>
+    </message>
+    <message>
+        <source>Magnification:</source>
+        <translation>倍率:</translation>
+    </message>
+    <message>
+        <source>Calibration:</source>
+        <translation>キャリブレーション:</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>ツール</translation>
+    </message>
+    <message>
+        <source>Physical quantity</source>
+        <translation>物理量</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>値</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>単位</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高さ</translation>
+    </message>
+</context>
+<context>
+    <name>SceneItemBase</name>
+    <message>
+        <source>Angle</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>キャリブレーション</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>半径</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>長さ</translation>
+    </message>
+    <message>
+        <source>Objects</source>
+        <translation>オブジェクト</translation>
+    </message>
+    <message>
+        <source>pcs</source>
+        <translation>個</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>曲線</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>面積</translation>
+    </message>
+    <message>
+        <source>Perimiter</source>
+        <translation>周囲長</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>距離</translation>
+    </message>
+    <message>
+        <source>Annotation text</source>
+        <translation>注釈テキスト</translation>
+    </message>
+    <message>
+        <source>Enter annotation text: </source>
+        <translation>注釈テキストを入力: </translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>多角形</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>長方形</translation>
+    </message>
+    <message>
+        <source>Ruler</source>
+        <translation>定規</translation>
+    </message>
+    <message>
+        <source>Rotate Ruler</source>
+        <translation>定規を回転</translation>
+    </message>
+    <message>
+        <source>Rotate Ruler: </source>
+        <translation>定規を回転: </translation>
+    </message>
+</context>
+<context>
+    <name>SqlCipherDriver</name>
+    <message>
+        <source>Error opening database</source>
+        <translation>データベースを開く際のエラー</translation>
+    </message>
+    <message>
+        <source>Error closing database</source>
+        <translation>データベースを閉じる際のエラー</translation>
+    </message>
+    <message>
+        <source>Unable to begin transaction</source>
+        <translation>トランザクションを開始できません</translation>
+    </message>
+    <message>
+        <source>Unable to commit transaction</source>
+        <translation>トランザクションをコミットできません</translation>
+    </message>
+    <message>
+        <source>Unable to rollback transaction</source>
+        <translation>トランザクションをロールバックできません</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>Select Language:</source>
+        <translation>言語を選択:</translation>
+    </message>
+    <message>
+        <source>  Initiating main window...</source>
+        <translation>  メインウィンドウを初期化しています...</translation>
+    </message>
+    <message>
+        <source>  Building application...</source>
+        <translation>  アプリケーションを構築しています...</translation>
+    </message>
+    <message>
+        <source>  Reading settings...</source>
+        <translation>  設定を読み込んでいます...</translation>
+    </message>
+    <message>
+        <source>  Generating file tree...</source>
+        <translation>  ファイルツリーを生成しています...</translation>
+    </message>
+    <message>
+        <source>  Building the Graphical Interface...</source>
+        <translation>  グラフィカルインターフェースを構築しています...</translation>
+    </message>
+</context>
+<context>
+    <name>TXTFileInfo</name>
+    <message>
+        <source>Comments</source>
+        <translation>コメント</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Write comments here.</source>
+        <translation>ここにコメントを書いてください。</translation>
+    </message>
+</context>
+<context>
+    <name>TarnoviewProperties</name>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+</context>
+<context>
+    <name>TrackController</name>
+    <message>
+        <source>Record Video</source>
+        <translation>ビデオを録画</translation>
+    </message>
+</context>
+<context>
+    <name>VideoView</name>
+    <message>
+        <source>dropped</source>
+        <translation>破棄されました</translation>
+    </message>
+</context>
+<context>
+    <name>VisibleIconsDialog</name>
+    <message>
+        <source>Measurements Functions</source>
+        <translation>測定機能</translation>
+    </message>
+    <message>
+        <source>Files Functions</source>
+        <translation>ファイル機能</translation>
+    </message>
+    <message>
+        <source>Edits Functions</source>
+        <translation>編集機能</translation>
+    </message>
+    <message>
+        <source>Other Functions</source>
+        <translation>その他の機能</translation>
+    </message>
+    <message>
+        <source>Database Functions</source>
+        <translation>データベース機能</translation>
+    </message>
+    <message>
+        <source>Image Information</source>
+        <translation>画像情報</translation>
+    </message>
+    <message>
+        <source>Type Password to Unlock:</source>
+        <translation>ロック解除のパスワードを入力:</translation>
+    </message>
+    <message>
+        <source>Password Protect</source>
+        <translation>パスワードで保護</translation>
+    </message>
+</context>
+<context>
+    <name>aboutForm</name>
+    <message>
+        <source>About Telvaro Image Viewer</source>
+        <translation>Telvaro Image Viewer について</translation>
+    </message>
+    <message>
+        <source>info</source>
+        <translation>info</translation>
+    </message>
+    <message>
+        <source>BILD</source>
+        <translation>BILD</translation>
+    </message>
+    <message>
+        <source>link</source>
+        <translation>link</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>addCaseDialog</name>
+    <message>
+        <source>New Case</source>
+        <translation>新規ケース</translation>
+    </message>
+    <message>
+        <source>First Name:</source>
+        <translation>名:</translation>
+    </message>
+    <message>
+        <source>Last Name:</source>
+        <translation>姓:</translation>
+    </message>
+    <message>
+        <source>Gender:</source>
+        <translation>性別:</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>男性</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>女性</translation>
+    </message>
+    <message>
+        <source>ID Number:</source>
+        <translation>ID 番号:</translation>
+    </message>
+    <message>
+        <source>Birth Date:</source>
+        <translation>生年月日:</translation>
+    </message>
+    <message>
+        <source>DD</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>MM</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>YYYY</source>
+        <translation>年</translation>
+    </message>
+</context>
+<context>
+    <name>adjustmentForm</name>
+    <message>
+        <source>Image Manipulation</source>
+        <translation>画像処理</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>調整</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>バランス</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>0 %</source>
+        <translation>0 %</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>緑</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>青</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>明るさ</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>コントラスト</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>左右反転</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>上下反転</translation>
+    </message>
+    <message>
+        <source>Black and White</source>
+        <translation>白黒</translation>
+    </message>
+    <message>
+        <source>Enhanced Contrast</source>
+        <translation>コントラスト強調</translation>
+    </message>
+</context>
+<context>
+    <name>adjustmentVideoForm</name>
+    <message>
+        <source>Image Manipulation</source>
+        <translation>画像処理</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>調整</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>左右反転</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>上下反転</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>コントラスト</translation>
+    </message>
+    <message>
+        <source>0%</source>
+        <translation>0%</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+</context>
+<context>
+    <name>calibrationForm</name>
+    <message>
+        <source>Calibration</source>
+        <translation>キャリブレーション</translation>
+    </message>
+    <message>
+        <source>Draw a line and enter the corresponding 
+distance and current unit:</source>
+        <translation>線を描き、対応する距離と 
+現在の単位を入力してください:</translation>
+    </message>
+</context>
+<context>
+    <name>camera5MPPinForm</name>
+    <message>
+        <source>Camera Pin</source>
+        <translation>カメラ出力形式</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>解像度</translation>
+    </message>
+    <message>
+        <source>Optical Size</source>
+        <translation>光学サイズ</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>フォーマット</translation>
+    </message>
+    <message>
+        <source>2592x1944</source>
+        <translation>2592x1944</translation>
+    </message>
+    <message>
+        <source>1/2.5 inch</source>
+        <translation>1/2.5 インチ</translation>
+    </message>
+    <message>
+        <source>4:3</source>
+        <translation>4:3</translation>
+    </message>
+    <message>
+        <source>1920x1080</source>
+        <translation>1920x1080</translation>
+    </message>
+    <message>
+        <source>1/3 inch   </source>
+        <translation>1/3 インチ   </translation>
+    </message>
+    <message>
+        <source>16:9</source>
+        <translation>16:9</translation>
+    </message>
+    <message>
+        <source>2000x1500</source>
+        <translation>2000x1500</translation>
+    </message>
+    <message>
+        <source>1/3 inch    </source>
+        <translation>1/3 インチ    </translation>
+    </message>
+</context>
+<context>
+    <name>cameraPinForm</name>
+    <message>
+        <source>Camera Pin</source>
+        <translation>カメラ出力形式</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>解像度</translation>
+    </message>
+    <message>
+        <source>1600x1200</source>
+        <translation>1600x1200</translation>
+    </message>
+    <message>
+        <source>800x600</source>
+        <translation>800x600</translation>
+    </message>
+    <message>
+        <source>1280x960</source>
+        <translation>1280x960</translation>
+    </message>
+    <message>
+        <source>640x480</source>
+        <translation>640x480</translation>
+    </message>
+    <message>
+        <source>1/3 inch (4:3)</source>
+        <translation>1/3 インチ (4:3)</translation>
+    </message>
+    <message>
+        <source>1/4 inch (4:3)</source>
+        <translation>1/4 インチ (4:3)</translation>
+    </message>
+</context>
+<context>
+    <name>cameraProperitesForm</name>
+    <message>
+        <source>Camera Properties</source>
+        <translation>カメラのプロパティ</translation>
+    </message>
+    <message>
+        <source>Frame Speed</source>
+        <translation>フレーム速度</translation>
+    </message>
+    <message>
+        <source>Normal Speed</source>
+        <translation>通常速度</translation>
+    </message>
+    <message>
+        <source>High Speed</source>
+        <translation>高速</translation>
+    </message>
+    <message>
+        <source>Colour Control</source>
+        <translation>色の制御</translation>
+    </message>
+    <message>
+        <source>One Push WB</source>
+        <translation>ワンプッシュ WB</translation>
+    </message>
+    <message>
+        <source>R-Gain</source>
+        <translation>R ゲイン</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>B-Gain</source>
+        <translation>B ゲイン</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>コントラスト</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>ガンマ</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>彩度</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>露出</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>自動露出</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>目標値</translation>
+    </message>
+    <message>
+        <source>TargetValue</source>
+        <translation>TargetValue</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>TimeValue</source>
+        <translation>TimeValue</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>ゲイン</translation>
+    </message>
+    <message>
+        <source>GainValue</source>
+        <translation>GainValue</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>プリセット</translation>
+    </message>
+    <message>
+        <source>Marlow Definition</source>
+        <translation>Marlow Definition</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>既定</translation>
+    </message>
+    <message>
+        <source>Tarnoview</source>
+        <translation>Tarnoview</translation>
+    </message>
+    <message>
+        <source>User Defined</source>
+        <translation>ユーザー定義</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>categoryForm</name>
+    <message>
+        <source>Category</source>
+        <translation>カテゴリー</translation>
+    </message>
+    <message>
+        <source>Category </source>
+        <translation>カテゴリー </translation>
+    </message>
+    <message>
+        <source>a</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>b</source>
+        <translation>b</translation>
+    </message>
+    <message>
+        <source>e</source>
+        <translation>e</translation>
+    </message>
+    <message>
+        <source>c</source>
+        <translation>c</translation>
+    </message>
+    <message>
+        <source>f</source>
+        <translation>f</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+</context>
+<context>
+    <name>editMagForm</name>
+    <message>
+        <source>Edit Magnifications</source>
+        <translation>倍率の編集</translation>
+    </message>
+    <message>
+        <source>Magnifications:</source>
+        <translation>倍率:</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>追加...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>キャリブレーション</translation>
+    </message>
+</context>
+<context>
+    <name>openCaseDialog</name>
+    <message>
+        <source>Case Manager</source>
+        <translation>ケースマネージャー</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Open Case</source>
+        <translation>ケースを開く</translation>
+    </message>
+    <message>
+        <source> New Case</source>
+        <translation> 新規ケース</translation>
+    </message>
+    <message>
+        <source>Edit Case</source>
+        <translation>ケースを編集</translation>
+    </message>
+    <message>
+        <source>Delete Case</source>
+        <translation>ケースを削除</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>recordSettings</name>
+    <message>
+        <source>Video Size</source>
+        <translation>ビデオサイズ</translation>
+    </message>
+    <message>
+        <source>Maximum Video Duration/Size</source>
+        <translation>ビデオの最大長/サイズ</translation>
+    </message>
+    <message>
+        <source>Recording Time Limit( seconds ):</source>
+        <translation>録画時間の上限 (秒):</translation>
+    </message>
+    <message>
+        <source>File Size Limit ( MB ) :</source>
+        <translation>ファイルサイズの上限 (MB):</translation>
+    </message>
+</context>
+<context>
+    <name>rectangleDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <source>An rectangle will be drawn. Choose width and height:</source>
+        <translation>長方形を描画します。幅と高さを選んでください:</translation>
+    </message>
+    <message>
+        <source>Width (mm):</source>
+        <translation>幅 (mm):</translation>
+    </message>
+    <message>
+        <source>Height (mm):</source>
+        <translation>高さ (mm):</translation>
+    </message>
+</context>
+<context>
+    <name>tarnoviewProperitesForm</name>
+    <message>
+        <source>Camera Properties</source>
+        <translation>カメラのプロパティ</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>露出</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>自動露出</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>目標値</translation>
+    </message>
+    <message>
+        <source>TargetValue</source>
+        <translation>TargetValue</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>TimeValue</source>
+        <translation>TimeValue</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>ゲイン</translation>
+    </message>
+    <message>
+        <source>GainValue</source>
+        <translation>GainValue</translation>
+    </message>
+    <message>
+        <source>Colour Control</source>
+        <translation>色の制御</translation>
+    </message>
+    <message>
+        <source>Auto WB</source>
+        <translation>オート WB</translation>
+    </message>
+    <message>
+        <source>One Push WB</source>
+        <translation>ワンプッシュ WB</translation>
+    </message>
+    <message>
+        <source>R-Gain</source>
+        <translation>R ゲイン</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>G-Gain</source>
+        <translation>G ゲイン</translation>
+    </message>
+    <message>
+        <source>B-Gain</source>
+        <translation>B ゲイン</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>既定</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>適用</translation>
+    </message>
+</context>
+</TS>

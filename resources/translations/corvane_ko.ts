@@ -1,0 +1,2602 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko">
+<context>
+    <name>Adjustment</name>
+    <message>
+        <source>Adjust Image</source>
+        <translation>이미지 조정</translation>
+    </message>
+</context>
+<context>
+    <name>AdjustmentVideo</name>
+    <message>
+        <source>Adjust Image Video</source>
+        <translation>비디오 이미지 조정</translation>
+    </message>
+</context>
+<context>
+    <name>AudioInput</name>
+    <message>
+        <source>Record Audio</source>
+        <translation>오디오 녹음</translation>
+    </message>
+    <message>
+        <source>The sound note could not be saved.</source>
+        <translation>음성 메모를 저장할 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureThread</name>
+    <message>
+        <source>the portable device is not open</source>
+        <translation>휴대용 장치가 열려 있지 않습니다</translation>
+    </message>
+</context>
+<context>
+    <name>ClickableLabel</name>
+    <message>
+        <source>Click here to insert an image</source>
+        <translation>이미지를 삽입하려면 여기를 클릭하십시오</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>이미지 열기</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>이미지</translation>
+    </message>
+</context>
+<context>
+    <name>CompareLiveWindow</name>
+    <message>
+        <source>Compare Live Window</source>
+        <translation>실시간 비교 창</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>파일(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Open Compare Window</source>
+        <translation>비교 창 열기(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Save Compare Window</source>
+        <translation>비교 창 저장(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>닫기(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Reference image has different format than live image! 
+The reference image will be scaled. </source>
+        <translation>참조 이미지의 형식이 실시간 이미지와 다릅니다! 
+참조 이미지의 크기가 조정됩니다. </translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>파일 열기</translation>
+    </message>
+    <message>
+        <source>Compare Live (*.cml)</source>
+        <translation>실시간 비교 (*.cml)</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>파일 저장</translation>
+    </message>
+    <message>
+        <source>The image could not be saved.</source>
+        <translation>이미지를 저장할 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>CompareView</name>
+    <message>
+        <source>Zoom In</source>
+        <translation>확대</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>축소</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>왼쪽으로 회전</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>오른쪽으로 회전</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>복원</translation>
+    </message>
+</context>
+<context>
+    <name>CompareWindow</name>
+    <message>
+        <source>Compare Window</source>
+        <translation>비교 창</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>파일(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Window</source>
+        <translation>창 비우기(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>닫기(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>보기(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;4 images</source>
+        <translation>이미지 4개(&amp;4)</translation>
+    </message>
+    <message>
+        <source>&amp;2 images</source>
+        <translation>이미지 2개(&amp;2)</translation>
+    </message>
+    <message>
+        <source>&amp;1 image</source>
+        <translation>이미지 1개(&amp;1)</translation>
+    </message>
+    <message>
+        <source>Fit to View</source>
+        <translation>보기에 맞추기</translation>
+    </message>
+    <message>
+        <source>Original Size</source>
+        <translation>원래 크기</translation>
+    </message>
+</context>
+<context>
+    <name>CopyWidget</name>
+    <message>
+        <source>Copy File</source>
+        <translation>파일 복사</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>원본:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>대상:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Backup Database File</source>
+        <translation>데이터베이스 파일 백업</translation>
+    </message>
+    <message>
+        <source>Save A Copy</source>
+        <translation>사본 저장</translation>
+    </message>
+    <message>
+        <source>Failed to copy, no exporting location has been selected.</source>
+        <translation>복사하지 못했습니다. 내보낼 위치를 선택하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>is now exported to</source>
+        <translation>을(를) 다음 위치로 내보냈습니다:</translation>
+    </message>
+    <message>
+        <source>could not be exported to</source>
+        <translation>을(를) 다음 위치로 내보낼 수 없습니다:</translation>
+    </message>
+</context>
+<context>
+    <name>CreateReport</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>파일(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Save Report</source>
+        <translation>보고서 저장</translation>
+    </message>
+    <message>
+        <source>New Template</source>
+        <translation>새 템플릿</translation>
+    </message>
+    <message>
+        <source>Open Template</source>
+        <translation>템플릿 열기</translation>
+    </message>
+    <message>
+        <source>Save Template</source>
+        <translation>템플릿 저장</translation>
+    </message>
+    <message>
+        <source>Delete template</source>
+        <translation>템플릿 삭제</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Click here to add Logo</source>
+        <translation>로고를 추가하려면 여기를 클릭하십시오</translation>
+    </message>
+    <message>
+        <source>Create Report</source>
+        <translation>보고서 만들기</translation>
+    </message>
+    <message>
+        <source>Click here to add title </source>
+        <translation>제목과 부제목을 추가하려면 </translation>
+    </message>
+    <message>
+        <source>and subTitle</source>
+        <translation>여기를 클릭하십시오</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>파일 열기</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.xpm *.jpg)</source>
+        <translation>이미지 (*.png *.xpm *.jpg)</translation>
+    </message>
+    <message>
+        <source>Enter a name for the template.</source>
+        <translation>템플릿 이름을 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>템플릿 이름</translation>
+    </message>
+    <message>
+        <source>Deleting a template</source>
+        <translation>템플릿 삭제</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the current template?</source>
+        <translation>현재 템플릿을 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Report directory</source>
+        <translation>보고서 폴더</translation>
+    </message>
+    <message>
+        <source>Measurement Results</source>
+        <translation>측정 결과</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>도구</translation>
+    </message>
+    <message>
+        <source>Physical quantity</source>
+        <translation>물리량</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>값</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>단위</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>설명</translation>
+    </message>
+    <message>
+        <source>The report could not be written.</source>
+        <translation>보고서를 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <translation>첫 페이지</translation>
+    </message>
+    <message>
+        <source>The first page is too big to fit in one page and will be split into two.</source>
+        <translation>첫 페이지가 한 페이지에 들어가지 않아 두 페이지로 나뉩니다.</translation>
+    </message>
+</context>
+<context>
+    <name>CreateReportImageView</name>
+    <message>
+        <source>Follow Up</source>
+        <translation>추적 관찰</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>제거</translation>
+    </message>
+    <message>
+        <source>Followed Up</source>
+        <translation>추적 관찰됨</translation>
+    </message>
+    <message>
+        <source>Click on an image to insert into report</source>
+        <translation>보고서에 넣을 이미지를 클릭하십시오</translation>
+    </message>
+</context>
+<context>
+    <name>CreateReportTitleDialog</name>
+    <message>
+        <source>Title</source>
+        <translation>제목</translation>
+    </message>
+    <message>
+        <source>Subtitle</source>
+        <translation>부제목</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>CustomizeFont</name>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicsScene</name>
+    <message>
+        <source>Select</source>
+        <translation>선택</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>회전</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+</context>
+<context>
+    <name>HostWindow</name>
+    <message>
+        <source>Message from Qt</source>
+        <translation>Qt 메시지</translation>
+    </message>
+    <message>
+        <source>Return pressed in QLineEdit!</source>
+        <translation>QLineEdit에서 Enter 키를 눌렀습니다!</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Corvane</source>
+        <translation>Corvane</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>파일</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>장치</translation>
+    </message>
+    <message>
+        <source>Magnifications</source>
+        <translation>배율</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>보기</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>측정</translation>
+    </message>
+    <message>
+        <source>Distances</source>
+        <translation>거리</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>각도</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>반지름</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>데이터베이스</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>도움말</translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>측정</translation>
+    </message>
+    <message>
+        <source>Archive Images</source>
+        <translation>이미지 보관함</translation>
+    </message>
+    <message>
+        <source>Images Functions1</source>
+        <translation>이미지 기능 1</translation>
+    </message>
+    <message>
+        <source>Images Functions2</source>
+        <translation>이미지 기능 2</translation>
+    </message>
+    <message>
+        <source>Measurement results</source>
+        <translation>측정 결과</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>편집</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>이미지 열기</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Save Image</source>
+        <translation>이미지 저장</translation>
+    </message>
+    <message>
+        <source>Save Image and Measurements&apos; Results [Ctrl+S]</source>
+        <translation>이미지와 측정 결과 저장 [Ctrl+S]</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save a Copy</source>
+        <translation>사본 저장</translation>
+    </message>
+    <message>
+        <source>Print Image</source>
+        <translation>이미지 인쇄</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>인쇄 미리 보기</translation>
+    </message>
+    <message>
+        <source>Set Destination Folder</source>
+        <translation>대상 폴더 설정</translation>
+    </message>
+    <message>
+        <source>Show/Hide Destination Folder</source>
+        <translation>대상 폴더 표시/숨기기</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>환경 설정</translation>
+    </message>
+    <message>
+        <source>Exit Corvane</source>
+        <translation>Corvane 종료</translation>
+    </message>
+    <message>
+        <source>Automatically Detect Device</source>
+        <translation>장치 자동 감지</translation>
+    </message>
+    <message>
+        <source>Automatically Find Device</source>
+        <translation>장치 자동 찾기</translation>
+    </message>
+    <message>
+        <source>Input Device</source>
+        <translation>입력 장치</translation>
+    </message>
+    <message>
+        <source>Device Resolution</source>
+        <translation>장치 해상도</translation>
+    </message>
+    <message>
+        <source>Device Properties</source>
+        <translation>장치 속성</translation>
+    </message>
+    <message>
+        <source>Show Live Image</source>
+        <translation>실시간 이미지 표시</translation>
+    </message>
+    <message>
+        <source>Show Live Image [Space]</source>
+        <translation>실시간 이미지 표시 [Space]</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>재생/일시 정지</translation>
+    </message>
+    <message>
+        <source>Panning</source>
+        <translation>이동</translation>
+    </message>
+    <message>
+        <source>Compare Image</source>
+        <translation>이미지 비교</translation>
+    </message>
+    <message>
+        <source>Compare Live Window</source>
+        <translation>실시간 비교 창</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>축소</translation>
+    </message>
+    <message>
+        <source>Zoom Out [F3]</source>
+        <translation>축소 [F3]</translation>
+    </message>
+    <message>
+        <source>F3</source>
+        <translation>F3</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>확대</translation>
+    </message>
+    <message>
+        <source>Zoom In [F4]</source>
+        <translation>확대 [F4]</translation>
+    </message>
+    <message>
+        <source>F4</source>
+        <translation>F4</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit Screen</source>
+        <translation>화면에 맞추기</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit Screen [F2]</source>
+        <translation>화면에 맞추기 [F2]</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Full Image Size</source>
+        <translation>이미지 원래 크기</translation>
+    </message>
+    <message>
+        <source>Ful Imagel Size [F5]</source>
+        <translation>이미지 원래 크기 [F5]</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>전체 화면</translation>
+    </message>
+    <message>
+        <source>Full Screen [F6]</source>
+        <translation>전체 화면 [F6]</translation>
+    </message>
+    <message>
+        <source>F6</source>
+        <translation>F6</translation>
+    </message>
+    <message>
+        <source>Image Adjustment</source>
+        <translation>이미지 조정</translation>
+    </message>
+    <message>
+        <source>Image Information</source>
+        <translation>이미지 정보</translation>
+    </message>
+    <message>
+        <source>Display Image Information</source>
+        <translation>이미지 정보 표시</translation>
+    </message>
+    <message>
+        <source>Export Measurement Results</source>
+        <translation>측정 결과 내보내기</translation>
+    </message>
+    <message>
+        <source>Show Table</source>
+        <translation>표 표시</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>표</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>모두 지우기</translation>
+    </message>
+    <message>
+        <source>Clear All Items [Ctrl+Del]</source>
+        <translation>모든 항목 지우기 [Ctrl+Del]</translation>
+    </message>
+    <message>
+        <source>Ctrl+Del</source>
+        <translation>Ctrl+Del</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>거리</translation>
+    </message>
+    <message>
+        <source>Measure a Distance</source>
+        <translation>거리 측정</translation>
+    </message>
+    <message>
+        <source>SmartLine</source>
+        <translation>스마트 선</translation>
+    </message>
+    <message>
+        <source>Smart Distance Measurement</source>
+        <translation>스마트 거리 측정</translation>
+    </message>
+    <message>
+        <source>Angle 3 Points</source>
+        <translation>3점 각도</translation>
+    </message>
+    <message>
+        <source>Measure an Angle by 3 Points</source>
+        <translation>3점으로 각도 측정</translation>
+    </message>
+    <message>
+        <source>Angle 2 Lines</source>
+        <translation>2선 각도</translation>
+    </message>
+    <message>
+        <source>Measure an angle by drawing two lines</source>
+        <translation>두 선을 그려 각도 측정</translation>
+    </message>
+    <message>
+        <source>Radius 3 Points</source>
+        <translation>3점 반지름</translation>
+    </message>
+    <message>
+        <source>Measure a Circle by 3 Points</source>
+        <translation>3점으로 원 측정</translation>
+    </message>
+    <message>
+        <source>Radius By Radius</source>
+        <translation>반지름으로 원</translation>
+    </message>
+    <message>
+        <source>Measure a circle by radius</source>
+        <translation>반지름으로 원 측정</translation>
+    </message>
+    <message>
+        <source>Curve Length</source>
+        <translation>곡선 길이</translation>
+    </message>
+    <message>
+        <source>Measure a Free Form Curve</source>
+        <translation>자유 곡선 측정</translation>
+    </message>
+    <message>
+        <source>Free Form</source>
+        <translation>자유형</translation>
+    </message>
+    <message>
+        <source>Measure a Free Form Area</source>
+        <translation>자유형 면적 측정</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>다각형</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>개수 세기</translation>
+    </message>
+    <message>
+        <source>Count Objects</source>
+        <translation>개체 세기</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>선택</translation>
+    </message>
+    <message>
+        <source>Select an Item</source>
+        <translation>항목 선택</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>실행 취소</translation>
+    </message>
+    <message>
+        <source>Undo Last Item [Ctrl+Z]</source>
+        <translation>마지막 항목 실행 취소 [Ctrl+Z]</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>다시 실행</translation>
+    </message>
+    <message>
+        <source>Redo Last Undid Item [Ctrl+Shift+Z]</source>
+        <translation>마지막으로 취소한 항목 다시 실행 [Ctrl+Shift+Z]</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z</source>
+        <translation>Ctrl+Shift+Z</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>사각형</translation>
+    </message>
+    <message>
+        <source>Draw Rectangle</source>
+        <translation>사각형 그리기</translation>
+    </message>
+    <message>
+        <source>Show Grid</source>
+        <translation>격자 표시</translation>
+    </message>
+    <message>
+        <source>Show Ruler</source>
+        <translation>눈금자 표시</translation>
+    </message>
+    <message>
+        <source>Show  Crosshair</source>
+        <translation>십자선 표시</translation>
+    </message>
+    <message>
+        <source>Graticule</source>
+        <translation>레티클</translation>
+    </message>
+    <message>
+        <source>Show Graticule on Live Image</source>
+        <translation>실시간 이미지에 레티클 표시</translation>
+    </message>
+    <message>
+        <source>Annotation line</source>
+        <translation>주석 선</translation>
+    </message>
+    <message>
+        <source>Annotation with Line</source>
+        <translation>선이 있는 주석</translation>
+    </message>
+    <message>
+        <source>Font &amp; Color</source>
+        <translation>글꼴 &amp; 색</translation>
+    </message>
+    <message>
+        <source>Change Font &amp; Color</source>
+        <translation>글꼴 &amp; 색 변경</translation>
+    </message>
+    <message>
+        <source>Item Color</source>
+        <translation>항목 색</translation>
+    </message>
+    <message>
+        <source>Change Item Color</source>
+        <translation>항목 색 변경</translation>
+    </message>
+    <message>
+        <source>Show/Hide Database</source>
+        <translation>데이터베이스 표시/숨기기</translation>
+    </message>
+    <message>
+        <source>New Case</source>
+        <translation>새 케이스</translation>
+    </message>
+    <message>
+        <source>Open Case Manager</source>
+        <translation>케이스 관리자 열기</translation>
+    </message>
+    <message>
+        <source>Quick Help</source>
+        <translation>빠른 도움말</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>Edit Magnifications</source>
+        <translation>배율 편집</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>새 폴더</translation>
+    </message>
+    <message>
+        <source>Set as Root</source>
+        <translation>루트로 설정</translation>
+    </message>
+    <message>
+        <source>Set C:\ as Root</source>
+        <translation>C:\를 루트로 설정</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>새로 고침</translation>
+    </message>
+    <message>
+        <source>Copy Folder</source>
+        <translation>폴더 복사</translation>
+    </message>
+    <message>
+        <source>Cut Folder</source>
+        <translation>폴더 잘라내기</translation>
+    </message>
+    <message>
+        <source>Paste Folder</source>
+        <translation>폴더 붙여넣기</translation>
+    </message>
+    <message>
+        <source>Delete Folder</source>
+        <translation>폴더 삭제</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>폴더 이름 바꾸기</translation>
+    </message>
+    <message>
+        <source>Hide Tree</source>
+        <translation>트리 숨기기</translation>
+    </message>
+    <message>
+        <source>Calibrate Magnification</source>
+        <translation>배율 보정</translation>
+    </message>
+    <message>
+        <source>Calibrate by Given Distance in [mm]</source>
+        <translation>주어진 거리 [mm]로 보정</translation>
+    </message>
+    <message>
+        <source>Snap</source>
+        <translation>촬영</translation>
+    </message>
+    <message>
+        <source>Snap Image [F11]</source>
+        <translation>이미지 촬영 [F11]</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>녹화</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>정지</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>일시 정지</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>텍스트</translation>
+    </message>
+    <message>
+        <source>Annotation</source>
+        <translation>주석</translation>
+    </message>
+    <message>
+        <source>Colour Mapping</source>
+        <translation>색상 매핑</translation>
+    </message>
+    <message>
+        <source>Colour Mapping (4 levels)</source>
+        <translation>색상 매핑 (4단계)</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>언어</translation>
+    </message>
+    <message>
+        <source>Capillary Module</source>
+        <translation>모세혈관 모듈</translation>
+    </message>
+    <message>
+        <source>Industrial Module</source>
+        <translation>산업용 모듈</translation>
+    </message>
+    <message>
+        <source>Dermatoscopy Module</source>
+        <translation>피부경 모듈</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>좌우 반전</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>상하 반전</translation>
+    </message>
+    <message>
+        <source>Render Properties</source>
+        <translation>렌더링 속성</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>글꼴 크기</translation>
+    </message>
+    <message>
+        <source>Change Font Size</source>
+        <translation>글꼴 크기 변경</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>비어 있음</translation>
+    </message>
+    <message>
+        <source>Capilary</source>
+        <translation>모세혈관</translation>
+    </message>
+    <message>
+        <source>Capillary</source>
+        <translation>모세혈관</translation>
+    </message>
+    <message>
+        <source>Transimage</source>
+        <translation>투과 이미지</translation>
+    </message>
+    <message>
+        <source>Database Window</source>
+        <translation>데이터베이스 창</translation>
+    </message>
+    <message>
+        <source>Measurements&apos; datas will be deleted.
+Are you sure you want to continue?</source>
+        <translation>측정 데이터가 삭제됩니다.
+계속하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Measurements&apos; datas will be deleted.
+Are you sure you want to close?</source>
+        <translation>측정 데이터가 삭제됩니다.
+닫으시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Sorry, no Telvaro video capture hardware found. Please select Input device.</source>
+        <translation>Telvaro 비디오 캡처 장치를 찾을 수 없습니다. 입력 장치를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>No video capture hardware.</source>
+        <translation>비디오 캡처 장치가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>장치:</translation>
+    </message>
+    <message>
+        <source>Destination folder &apos;</source>
+        <translation>대상 폴더 &apos;</translation>
+    </message>
+    <message>
+        <source>Hide Folder Tree</source>
+        <translation>폴더 트리 숨기기</translation>
+    </message>
+    <message>
+        <source>Show Folder Tree</source>
+        <translation>폴더 트리 표시</translation>
+    </message>
+    <message>
+        <source>Create Folder</source>
+        <translation>폴더 만들기</translation>
+    </message>
+    <message>
+        <source>Directory name</source>
+        <translation>폴더 이름</translation>
+    </message>
+    <message>
+        <source>Remove directory</source>
+        <translation>폴더 삭제</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the folder &apos;</source>
+        <translation>폴더 &apos;</translation>
+    </message>
+    <message>
+        <source>&apos; and all its contents?</source>
+        <translation>&apos;와(과) 그 안의 모든 내용을 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Could not remove the specified folder</source>
+        <translation>지정한 폴더를 삭제할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Could not rename the folder.</source>
+        <translation>폴더 이름을 바꿀 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>&apos; already exists. Choose a different folder name</source>
+        <translation>&apos;이(가) 이미 있습니다. 다른 폴더 이름을 선택하십시오</translation>
+    </message>
+    <message>
+        <source>A folder with that name already exists in the specified directory.</source>
+        <translation>지정한 디렉터리에 같은 이름의 폴더가 이미 있습니다.</translation>
+    </message>
+    <message>
+        <source>Copying not possible</source>
+        <translation>복사할 수 없음</translation>
+    </message>
+    <message>
+        <source>Could not copy the specific folder.</source>
+        <translation>지정한 폴더를 복사할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Could not copy the specific folder</source>
+        <translation>지정한 폴더를 복사할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Select Destination Folder</source>
+        <translation>대상 폴더 선택</translation>
+    </message>
+    <message>
+        <source>Saved image</source>
+        <translation>저장된 이미지</translation>
+    </message>
+    <message>
+        <source>Digital Zoom: </source>
+        <translation>디지털 줌: </translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>파일 열기</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.PNG *.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF)</source>
+        <translation>이미지 (*.png *.PNG *.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF)</translation>
+    </message>
+    <message>
+        <source>There is no .txt file to open. The image is not calibrated.</source>
+        <translation>열 .txt 파일이 없습니다. 이미지가 보정되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>배율: </translation>
+    </message>
+    <message>
+        <source>Calibration ratio: </source>
+        <translation>보정 비율: </translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>픽셀</translation>
+    </message>
+    <message>
+        <source>Calibration ratio: Uncalibrated</source>
+        <translation>보정 비율: 보정 안 됨</translation>
+    </message>
+    <message>
+        <source>Magnification: Not selected</source>
+        <translation>배율: 선택 안 됨</translation>
+    </message>
+    <message>
+        <source>Freeze Live Image</source>
+        <translation>실시간 이미지 정지</translation>
+    </message>
+    <message>
+        <source>Freeze Live Image [Space]</source>
+        <translation>실시간 이미지 정지 [Space]</translation>
+    </message>
+    <message>
+        <source>Live image</source>
+        <translation>실시간 이미지</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>제목 없음</translation>
+    </message>
+    <message>
+        <source>Freezed image</source>
+        <translation>정지된 이미지</translation>
+    </message>
+    <message>
+        <source>Select an item by left mouse button.</source>
+        <translation>마우스 왼쪽 버튼으로 항목을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Pan the image with the left mouse button.</source>
+        <translation>마우스 왼쪽 버튼으로 이미지를 이동하십시오.</translation>
+    </message>
+    <message>
+        <source>/pixels</source>
+        <translation>/픽셀</translation>
+    </message>
+    <message>
+        <source>You have to select a magnification.</source>
+        <translation>배율을 선택해야 합니다.</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>배율</translation>
+    </message>
+    <message>
+        <source>Enter magnification</source>
+        <translation>배율을 입력하십시오</translation>
+    </message>
+    <message>
+        <source>A magnification with that name already exists, choose a different name.</source>
+        <translation>같은 이름의 배율이 이미 있습니다. 다른 이름을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Draw a line and enter the actual distance to calibrate.</source>
+        <translation>선을 그리고 실제 거리를 입력하여 보정하십시오.</translation>
+    </message>
+    <message>
+        <source>You have to enter a distance above zero.</source>
+        <translation>0보다 큰 거리를 입력해야 합니다.</translation>
+    </message>
+    <message>
+        <source>Enter the grid size</source>
+        <translation>격자 크기 입력</translation>
+    </message>
+    <message>
+        <source>Enter the grid size [mm]:</source>
+        <translation>격자 크기 입력 [mm]:</translation>
+    </message>
+    <message>
+        <source>Grid size</source>
+        <translation>격자 크기</translation>
+    </message>
+    <message>
+        <source>Enter the grid size [pixels]:</source>
+        <translation>격자 크기 입력 [픽셀]:</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>너비</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>높이</translation>
+    </message>
+    <message>
+        <source>Open Graticule File</source>
+        <translation>레티클 파일 열기</translation>
+    </message>
+    <message>
+        <source>Images (*.tiff *.tif *.bmp *.png)</source>
+        <translation>이미지 (*.tiff *.tif *.bmp *.png)</translation>
+    </message>
+    <message>
+        <source>Images (*.tiff *.bmp *.tif *.png)</source>
+        <translation>이미지 (*.tiff *.bmp *.tif *.png)</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>오류</translation>
+    </message>
+    <message>
+        <source>The image could not be loaded.</source>
+        <translation>이미지를 불러올 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The loaded image need to have the same size as live image </source>
+        <translation>불러온 이미지는 실시간 이미지와 크기가 같아야 합니다 </translation>
+    </message>
+    <message>
+        <source>There is no live image to capture!</source>
+        <translation>촬영할 실시간 이미지가 없습니다!</translation>
+    </message>
+    <message>
+        <source>Current examination is signed,
+ therefore it cannot be changed</source>
+        <translation>현재 검사는 서명되었으므로
+ 변경할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Choose a folder and a filename to save.</source>
+        <translation>저장할 폴더와 파일 이름을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>The measurement results could not be saved.</source>
+        <translation>측정 결과를 저장할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The image could not be saved.</source>
+        <translation>이미지를 저장할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>파일 이름</translation>
+    </message>
+    <message>
+        <source>Enter a filename for the image.
+
+This also saves the measurement results in a
+text file with the same name as the image.</source>
+        <translation>이미지의 파일 이름을 입력하십시오.
+
+측정 결과도 이미지와 같은 이름의
+텍스트 파일에 저장됩니다.</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>파일 저장</translation>
+    </message>
+    <message>
+        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
+        <translation>&apos;이(가) 현재 디렉터리에 이미 있습니다. 덮어쓰시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Save Copy As</source>
+        <translation>다른 이름으로 사본 저장</translation>
+    </message>
+    <message>
+        <source>Images (*.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF);;Images (*.jpg *.jpeg *.JPEG *.JPG);;Images (*.bmp *.BMP);;IMages (*.tif *.tiff *TIF *.TIFF)</source>
+        <translation>이미지 (*.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF);;이미지 (*.jpg *.jpeg *.JPEG *.JPG);;이미지 (*.bmp *.BMP);;이미지 (*.tif *.tiff *TIF *.TIFF)</translation>
+    </message>
+    <message>
+        <source>There are no measurement to be saved</source>
+        <translation>저장할 측정이 없습니다</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>파일 이름</translation>
+    </message>
+    <message>
+        <source>Enter a filename for the measurement results.</source>
+        <translation>측정 결과의 파일 이름을 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>The measurement results have been saved: &apos;</source>
+        <translation>측정 결과가 저장되었습니다: &apos;</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>안내</translation>
+    </message>
+    <message>
+        <source>Image mode</source>
+        <translation>이미지 모드</translation>
+    </message>
+    <message>
+        <source>Measurement information</source>
+        <translation>측정 정보</translation>
+    </message>
+    <message>
+        <source>Digital Zoom</source>
+        <translation>디지털 줌</translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation>비율</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>해상도</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>도구</translation>
+    </message>
+    <message>
+        <source>Physical quantity</source>
+        <translation>물리량</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>값</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>단위</translation>
+    </message>
+    <message>
+        <source>Close Fullscreen</source>
+        <translation>전체 화면 닫기</translation>
+    </message>
+    <message>
+        <source>Draw a line by dragging it.</source>
+        <translation>드래그하여 선을 그리십시오.</translation>
+    </message>
+    <message>
+        <source>Draw a circle by marking three points on the periphery.</source>
+        <translation>원주 위의 세 점을 지정하여 원을 그리십시오.</translation>
+    </message>
+    <message>
+        <source>Draw a circle by dragging its radius.</source>
+        <translation>반지름을 드래그하여 원을 그리십시오.</translation>
+    </message>
+    <message>
+        <source>Draw an angle by dragging two lines.</source>
+        <translation>두 선을 드래그하여 각도를 그리십시오.</translation>
+    </message>
+    <message>
+        <source>Draw an angle by marking three points.</source>
+        <translation>세 점을 지정하여 각도를 그리십시오.</translation>
+    </message>
+    <message>
+        <source>Draw a path to create a curve.</source>
+        <translation>경로를 그려 곡선을 만드십시오.</translation>
+    </message>
+    <message>
+        <source>Draw a path to create a free form area.</source>
+        <translation>경로를 그려 자유형 영역을 만드십시오.</translation>
+    </message>
+    <message>
+        <source>Draw a polygon by clicking its corners. Double click to close the polygon.</source>
+        <translation>꼭짓점을 클릭하여 다각형을 그리십시오. 두 번 클릭하면 다각형이 닫힙니다.</translation>
+    </message>
+    <message>
+        <source>Count objects by pressing them.</source>
+        <translation>개체를 클릭하여 세십시오.</translation>
+    </message>
+    <message>
+        <source>Draw a line from the object you want to annotate and write the annotation.</source>
+        <translation>주석을 달 개체에서 선을 그리고 주석을 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>Press a point where you want to write a text.</source>
+        <translation>텍스트를 쓸 위치를 클릭하십시오.</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>모두 지우기</translation>
+    </message>
+    <message>
+        <source>All items deleted.</source>
+        <translation>모든 항목이 삭제되었습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementsScene</name>
+    <message>
+        <source>You have to enter a distance above zero.</source>
+        <translation>0보다 큰 거리를 입력해야 합니다.</translation>
+    </message>
+    <message>
+        <source>Title: 	</source>
+        <translation>제목: 	</translation>
+    </message>
+    <message>
+        <source>Resolution: 	</source>
+        <translation>해상도: 	</translation>
+    </message>
+    <message>
+        <source>Device: 	</source>
+        <translation>장치: 	</translation>
+    </message>
+    <message>
+        <source>Magnification: 	 No magnification</source>
+        <translation>배율: 	 배율 없음</translation>
+    </message>
+    <message>
+        <source>Magnification: 	</source>
+        <translation>배율: 	</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>범주</translation>
+    </message>
+    <message>
+        <source>Measurements&apos; datas will be deleted.
+Are you sure you want to continue?</source>
+        <translation>측정 데이터가 삭제됩니다.
+계속하시겠습니까?</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>Don&apos;t show this message again</source>
+        <translation>이 메시지를 다시 표시하지 않음</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleBaseGUI</name>
+    <message>
+        <source>Export Case</source>
+        <translation>케이스 내보내기</translation>
+    </message>
+    <message>
+        <source>Create Report</source>
+        <translation>보고서 만들기</translation>
+    </message>
+    <message>
+        <source>New Inspection</source>
+        <translation>새 검사</translation>
+    </message>
+    <message>
+        <source>Record Audio</source>
+        <translation>오디오 녹음</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>파일(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>녹음 중지</translation>
+    </message>
+</context>
+<context>
+    <name>NewCase</name>
+    <message>
+        <source>Add Case</source>
+        <translation>케이스 추가</translation>
+    </message>
+    <message>
+        <source>New Case</source>
+        <translation>새 케이스</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>All fields are mandatory</source>
+        <translation>모든 필드는 필수입니다</translation>
+    </message>
+</context>
+<context>
+    <name>PatientGUI</name>
+    <message>
+        <source>Search</source>
+        <translation>검색</translation>
+    </message>
+    <message>
+        <source>You have to select an existing case or create a new one.</source>
+        <translation>기존 케이스를 선택하거나 새 케이스를 만들어야 합니다.</translation>
+    </message>
+    <message>
+        <source>You have to select an existing case.</source>
+        <translation>기존 케이스를 선택해야 합니다.</translation>
+    </message>
+    <message>
+        <source>You have to select a case.</source>
+        <translation>케이스를 선택해야 합니다.</translation>
+    </message>
+    <message>
+        <source>Delete Case</source>
+        <translation>케이스 삭제</translation>
+    </message>
+    <message>
+        <source> Are you sure to delete selected case permanently ?</source>
+        <translation> 선택한 케이스를 영구적으로 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Could not delete the case.</source>
+        <translation>케이스를 삭제할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>All fields are mandatory</source>
+        <translation>모든 필드는 필수입니다</translation>
+    </message>
+    <message>
+        <source>Could not add patient.</source>
+        <translation>환자를 추가할 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>PicFolder</name>
+    <message>
+        <source>Open</source>
+        <translation>열기</translation>
+    </message>
+    <message>
+        <source>Save A Copy</source>
+        <translation>사본 저장</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>잘라내기</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>붙여넣기</translation>
+    </message>
+    <message>
+        <source>Open text file</source>
+        <translation>텍스트 파일 열기</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>이름 바꾸기</translation>
+    </message>
+    <message>
+        <source>Delete File(s)</source>
+        <translation>파일 삭제</translation>
+    </message>
+    <message>
+        <source> Are you sure to delete selected file(s) permanently ?</source>
+        <translation> 선택한 파일을 영구적으로 삭제하시겠습니까?</translation>
+    </message>
+</context>
+<context>
+    <name>PicFolderModule</name>
+    <message>
+        <source>Current examination is signed,
+ therefore it cannot be changed</source>
+        <translation>현재 검사는 서명되었으므로
+ 변경할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Write comments</source>
+        <translation>설명 쓰기</translation>
+    </message>
+</context>
+<context>
+    <name>Preferences</name>
+    <message>
+        <source>Preferences</source>
+        <translation>환경 설정</translation>
+    </message>
+    <message>
+        <source>Corvane Preferences</source>
+        <translation>Corvane 환경 설정</translation>
+    </message>
+    <message>
+        <source>Line Thickness</source>
+        <translation>선 두께</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>언어</translation>
+    </message>
+    <message>
+        <source>Metric</source>
+        <translation>미터법</translation>
+    </message>
+    <message>
+        <source>Imperial</source>
+        <translation>야드파운드법</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>단위</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>숨기기</translation>
+    </message>
+    <message>
+        <source>Hide Delete Messages</source>
+        <translation>삭제 메시지 숨기기</translation>
+    </message>
+    <message>
+        <source>Hide .txt Files</source>
+        <translation>.txt 파일 숨기기</translation>
+    </message>
+    <message>
+        <source>Choose Color</source>
+        <translation>색 선택</translation>
+    </message>
+    <message>
+        <source>Color of Overlay Patterns:</source>
+        <translation>오버레이 패턴 색:</translation>
+    </message>
+    <message>
+        <source>Count Categories</source>
+        <translation>개수 세기 범주</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>적용</translation>
+    </message>
+    <message>
+        <source>Corvane Enabled Functions</source>
+        <translation>Corvane 사용 기능</translation>
+    </message>
+</context>
+<context>
+    <name>ProductCategories</name>
+    <message>
+        <source>No appropiate device identified</source>
+        <translation>적합한 장치를 식별하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Vardo Measurement</source>
+        <translation>Vardo 측정</translation>
+    </message>
+    <message>
+        <source>Capillaroscopy Perlan</source>
+        <translation>모세혈관경 Perlan</translation>
+    </message>
+    <message>
+        <source>Capillaroscopy Halden</source>
+        <translation>모세혈관경 Halden</translation>
+    </message>
+    <message>
+        <source>Capillaroscopy Tovik</source>
+        <translation>모세혈관경 Tovik</translation>
+    </message>
+    <message>
+        <source>Orlen Inspection</source>
+        <translation>Orlen 검사</translation>
+    </message>
+    <message>
+        <source>Marlow Analog</source>
+        <translation>Marlow 아날로그</translation>
+    </message>
+    <message>
+        <source>Sable Camera</source>
+        <translation>Sable 카메라</translation>
+    </message>
+    <message>
+        <source>Capillaroscopy</source>
+        <translation>모세혈관경</translation>
+    </message>
+</context>
+<context>
+    <name>RecordWindow</name>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Duration: 00:00.000</source>
+        <translation>길이: 00:00.000</translation>
+    </message>
+    <message>
+        <source>File Size: 0MB</source>
+        <translation>파일 크기: 0MB</translation>
+    </message>
+    <message>
+        <source>Previewing</source>
+        <translation>미리 보기 중</translation>
+    </message>
+    <message>
+        <source>File Size: </source>
+        <translation>파일 크기: </translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>녹화 중</translation>
+    </message>
+    <message>
+        <source>The video could not be recorded: %1</source>
+        <translation>비디오를 녹화할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>Duration: </source>
+        <translation>길이: </translation>
+    </message>
+</context>
+<context>
+    <name>RecordWindowForm</name>
+    <message>
+        <source>Dialog</source>
+        <translation>대화 상자</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Video Size</source>
+        <translation>비디오 크기</translation>
+    </message>
+    <message>
+        <source>Resolution: 2000x1500</source>
+        <translation>해상도: 2000x1500</translation>
+    </message>
+    <message>
+        <source>Resolution: 1920x1080</source>
+        <translation>해상도: 1920x1080</translation>
+    </message>
+    <message>
+        <source>Resolution: 640x480</source>
+        <translation>해상도: 640x480</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>파일 이름</translation>
+    </message>
+    <message>
+        <source>Duration: 00:00.000</source>
+        <translation>길이: 00:00.000</translation>
+    </message>
+    <message>
+        <source>Previewing</source>
+        <translation>미리 보기 중</translation>
+    </message>
+    <message>
+        <source>File Size: 0MB</source>
+        <translation>파일 크기: 0MB</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsFile</name>
+    <message>
+        <source>No Magnification</source>
+        <translation>배율 없음</translation>
+    </message>
+    <message>
+        <source>Image Name:</source>
+        <translation>이미지 이름:</translation>
+    </message>
+    <message>
+        <source>Device: </source>
+        <translation>장치: </translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>장치:</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>해상도:</translation>
+    </message>
+    <message>
+        <source>Magnification:</source>
+        <translation>배율:</translation>
+    </message>
+    <message>
+        <source>Calibration:</source>
+        <translation>보정:</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>도구</translation>
+    </message>
+    <message>
+        <source>Physical quantity</source>
+        <translation>물리량</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>값</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>단위</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>높이</translation>
+    </message>
+</context>
+<context>
+    <name>SceneItemBase</name>
+    <message>
+        <source>Angle</source>
+        <translation>각도</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>보정</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>반지름</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>길이</translation>
+    </message>
+    <message>
+        <source>Objects</source>
+        <translation>개체</translation>
+    </message>
+    <message>
+        <source>pcs</source>
+        <translation>개</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>곡선</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>면적</translation>
+    </message>
+    <message>
+        <source>Perimiter</source>
+        <translation>둘레</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>거리</translation>
+    </message>
+    <message>
+        <source>Annotation text</source>
+        <translation>주석 텍스트</translation>
+    </message>
+    <message>
+        <source>Enter annotation text: </source>
+        <translation>주석 텍스트 입력: </translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>다각형</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>사각형</translation>
+    </message>
+    <message>
+        <source>Ruler</source>
+        <translation>눈금자</translation>
+    </message>
+    <message>
+        <source>Rotate Ruler</source>
+        <translation>눈금자 회전</translation>
+    </message>
+    <message>
+        <source>Rotate Ruler: </source>
+        <translation>눈금자 회전: </translation>
+    </message>
+</context>
+<context>
+    <name>SqlCipherDriver</name>
+    <message>
+        <source>Error opening database</source>
+        <translation>데이터베이스를 여는 중 오류</translation>
+    </message>
+    <message>
+        <source>Error closing database</source>
+        <translation>데이터베이스를 닫는 중 오류</translation>
+    </message>
+    <message>
+        <source>Unable to begin transaction</source>
+        <translation>트랜잭션을 시작할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Unable to commit transaction</source>
+        <translation>트랜잭션을 커밋할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Unable to rollback transaction</source>
+        <translation>트랜잭션을 롤백할 수 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Language</source>
+        <translation>언어</translation>
+    </message>
+    <message>
+        <source>Select Language:</source>
+        <translation>언어 선택:</translation>
+    </message>
+    <message>
+        <source>  Initiating main window...</source>
+        <translation>  기본 창을 초기화하는 중...</translation>
+    </message>
+    <message>
+        <source>  Building application...</source>
+        <translation>  응용 프로그램을 구성하는 중...</translation>
+    </message>
+    <message>
+        <source>  Reading settings...</source>
+        <translation>  설정을 읽는 중...</translation>
+    </message>
+    <message>
+        <source>  Generating file tree...</source>
+        <translation>  파일 트리를 생성하는 중...</translation>
+    </message>
+    <message>
+        <source>  Building the Graphical Interface...</source>
+        <translation>  그래픽 인터페이스를 구성하는 중...</translation>
+    </message>
+</context>
+<context>
+    <name>TXTFileInfo</name>
+    <message>
+        <source>Comments</source>
+        <translation>설명</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Write comments here.</source>
+        <translation>여기에 설명을 쓰십시오.</translation>
+    </message>
+</context>
+<context>
+    <name>TarnoviewProperties</name>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+</context>
+<context>
+    <name>TrackController</name>
+    <message>
+        <source>Record Video</source>
+        <translation>비디오 녹화</translation>
+    </message>
+</context>
+<context>
+    <name>VideoView</name>
+    <message>
+        <source>dropped</source>
+        <translation>삭제됨</translation>
+    </message>
+</context>
+<context>
+    <name>VisibleIconsDialog</name>
+    <message>
+        <source>Measurements Functions</source>
+        <translation>측정 기능</translation>
+    </message>
+    <message>
+        <source>Files Functions</source>
+        <translation>파일 기능</translation>
+    </message>
+    <message>
+        <source>Edits Functions</source>
+        <translation>편집 기능</translation>
+    </message>
+    <message>
+        <source>Other Functions</source>
+        <translation>기타 기능</translation>
+    </message>
+    <message>
+        <source>Database Functions</source>
+        <translation>데이터베이스 기능</translation>
+    </message>
+    <message>
+        <source>Image Information</source>
+        <translation>이미지 정보</translation>
+    </message>
+    <message>
+        <source>Type Password to Unlock:</source>
+        <translation>잠금 해제 암호 입력:</translation>
+    </message>
+    <message>
+        <source>Password Protect</source>
+        <translation>암호로 보호</translation>
+    </message>
+</context>
+<context>
+    <name>aboutForm</name>
+    <message>
+        <source>About Telvaro Image Viewer</source>
+        <translation>Telvaro Image Viewer 정보</translation>
+    </message>
+    <message>
+        <source>info</source>
+        <translation>info</translation>
+    </message>
+    <message>
+        <source>BILD</source>
+        <translation>BILD</translation>
+    </message>
+    <message>
+        <source>link</source>
+        <translation>link</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>addCaseDialog</name>
+    <message>
+        <source>New Case</source>
+        <translation>새 케이스</translation>
+    </message>
+    <message>
+        <source>First Name:</source>
+        <translation>이름:</translation>
+    </message>
+    <message>
+        <source>Last Name:</source>
+        <translation>성:</translation>
+    </message>
+    <message>
+        <source>Gender:</source>
+        <translation>성별:</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>남성</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>여성</translation>
+    </message>
+    <message>
+        <source>ID Number:</source>
+        <translation>ID 번호:</translation>
+    </message>
+    <message>
+        <source>Birth Date:</source>
+        <translation>생년월일:</translation>
+    </message>
+    <message>
+        <source>DD</source>
+        <translation>일</translation>
+    </message>
+    <message>
+        <source>MM</source>
+        <translation>월</translation>
+    </message>
+    <message>
+        <source>YYYY</source>
+        <translation>년</translation>
+    </message>
+</context>
+<context>
+    <name>adjustmentForm</name>
+    <message>
+        <source>Image Manipulation</source>
+        <translation>이미지 처리</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>조정</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>균형</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>빨강</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>0 %</source>
+        <translation>0 %</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>초록</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>파랑</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>밝기</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>대비</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>초기화</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>이미지</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>좌우 반전</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>상하 반전</translation>
+    </message>
+    <message>
+        <source>Black and White</source>
+        <translation>흑백</translation>
+    </message>
+    <message>
+        <source>Enhanced Contrast</source>
+        <translation>대비 향상</translation>
+    </message>
+</context>
+<context>
+    <name>adjustmentVideoForm</name>
+    <message>
+        <source>Image Manipulation</source>
+        <translation>이미지 처리</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>조정</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>좌우 반전</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>상하 반전</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>대비</translation>
+    </message>
+    <message>
+        <source>0%</source>
+        <translation>0%</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+</context>
+<context>
+    <name>calibrationForm</name>
+    <message>
+        <source>Calibration</source>
+        <translation>보정</translation>
+    </message>
+    <message>
+        <source>Draw a line and enter the corresponding 
+distance and current unit:</source>
+        <translation>선을 그리고 해당 거리와 
+현재 단위를 입력하십시오:</translation>
+    </message>
+</context>
+<context>
+    <name>camera5MPPinForm</name>
+    <message>
+        <source>Camera Pin</source>
+        <translation>카메라 출력 형식</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>해상도</translation>
+    </message>
+    <message>
+        <source>Optical Size</source>
+        <translation>광학 크기</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>형식</translation>
+    </message>
+    <message>
+        <source>2592x1944</source>
+        <translation>2592x1944</translation>
+    </message>
+    <message>
+        <source>1/2.5 inch</source>
+        <translation>1/2.5인치</translation>
+    </message>
+    <message>
+        <source>4:3</source>
+        <translation>4:3</translation>
+    </message>
+    <message>
+        <source>1920x1080</source>
+        <translation>1920x1080</translation>
+    </message>
+    <message>
+        <source>1/3 inch   </source>
+        <translation>1/3인치   </translation>
+    </message>
+    <message>
+        <source>16:9</source>
+        <translation>16:9</translation>
+    </message>
+    <message>
+        <source>2000x1500</source>
+        <translation>2000x1500</translation>
+    </message>
+    <message>
+        <source>1/3 inch    </source>
+        <translation>1/3인치    </translation>
+    </message>
+</context>
+<context>
+    <name>cameraPinForm</name>
+    <message>
+        <source>Camera Pin</source>
+        <translation>카메라 출력 형식</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>해상도</translation>
+    </message>
+    <message>
+        <source>1600x1200</source>
+        <translation>1600x1200</translation>
+    </message>
+    <message>
+        <source>800x600</source>
+        <translation>800x600</translation>
+    </message>
+    <message>
+        <source>1280x960</source>
+        <translation>1280x960</translation>
+    </message>
+    <message>
+        <source>640x480</source>
+        <translation>640x480</translation>
+    </message>
+    <message>
+        <source>1/3 inch (4:3)</source>
+        <translation>1/3인치 (4:3)</translation>
+    </message>
+    <message>
+        <source>1/4 inch (4:3)</source>
+        <translation>1/4인치 (4:3)</translation>
+    </message>
+</context>
+<context>
+    <name>cameraProperitesForm</name>
+    <message>
+        <source>Camera Properties</source>
+        <translation>카메라 속성</translation>
+    </message>
+    <message>
+        <source>Frame Speed</source>
+        <translation>프레임 속도</translation>
+    </message>
+    <message>
+        <source>Normal Speed</source>
+        <translation>보통 속도</translation>
+    </message>
+    <message>
+        <source>High Speed</source>
+        <translation>고속</translation>
+    </message>
+    <message>
+        <source>Colour Control</source>
+        <translation>색상 제어</translation>
+    </message>
+    <message>
+        <source>One Push WB</source>
+        <translation>원푸시 WB</translation>
+    </message>
+    <message>
+        <source>R-Gain</source>
+        <translation>R 게인</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>B-Gain</source>
+        <translation>B 게인</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>대비</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>감마</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>채도</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>노출</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>자동 노출</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>목표</translation>
+    </message>
+    <message>
+        <source>TargetValue</source>
+        <translation>TargetValue</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>시간</translation>
+    </message>
+    <message>
+        <source>TimeValue</source>
+        <translation>TimeValue</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>게인</translation>
+    </message>
+    <message>
+        <source>GainValue</source>
+        <translation>GainValue</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>사전 설정</translation>
+    </message>
+    <message>
+        <source>Marlow Definition</source>
+        <translation>Marlow Definition</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>기본값</translation>
+    </message>
+    <message>
+        <source>Tarnoview</source>
+        <translation>Tarnoview</translation>
+    </message>
+    <message>
+        <source>User Defined</source>
+        <translation>사용자 정의</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>categoryForm</name>
+    <message>
+        <source>Category</source>
+        <translation>범주</translation>
+    </message>
+    <message>
+        <source>Category </source>
+        <translation>범주 </translation>
+    </message>
+    <message>
+        <source>a</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>b</source>
+        <translation>b</translation>
+    </message>
+    <message>
+        <source>e</source>
+        <translation>e</translation>
+    </message>
+    <message>
+        <source>c</source>
+        <translation>c</translation>
+    </message>
+    <message>
+        <source>f</source>
+        <translation>f</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>완료</translation>
+    </message>
+</context>
+<context>
+    <name>editMagForm</name>
+    <message>
+        <source>Edit Magnifications</source>
+        <translation>배율 편집</translation>
+    </message>
+    <message>
+        <source>Magnifications:</source>
+        <translation>배율:</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>추가...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>제거</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>보정</translation>
+    </message>
+</context>
+<context>
+    <name>openCaseDialog</name>
+    <message>
+        <source>Case Manager</source>
+        <translation>케이스 관리자</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>검색</translation>
+    </message>
+    <message>
+        <source>Open Case</source>
+        <translation>케이스 열기</translation>
+    </message>
+    <message>
+        <source> New Case</source>
+        <translation> 새 케이스</translation>
+    </message>
+    <message>
+        <source>Edit Case</source>
+        <translation>케이스 편집</translation>
+    </message>
+    <message>
+        <source>Delete Case</source>
+        <translation>케이스 삭제</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+</context>
+<context>
+    <name>recordSettings</name>
+    <message>
+        <source>Video Size</source>
+        <translation>비디오 크기</translation>
+    </message>
+    <message>
+        <source>Maximum Video Duration/Size</source>
+        <translation>최대 비디오 길이/크기</translation>
+    </message>
+    <message>
+        <source>Recording Time Limit( seconds ):</source>
+        <translation>녹화 시간 제한(초):</translation>
+    </message>
+    <message>
+        <source>File Size Limit ( MB ) :</source>
+        <translation>파일 크기 제한(MB):</translation>
+    </message>
+</context>
+<context>
+    <name>rectangleDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>대화 상자</translation>
+    </message>
+    <message>
+        <source>An rectangle will be drawn. Choose width and height:</source>
+        <translation>사각형이 그려집니다. 너비와 높이를 선택하십시오:</translation>
+    </message>
+    <message>
+        <source>Width (mm):</source>
+        <translation>너비(mm):</translation>
+    </message>
+    <message>
+        <source>Height (mm):</source>
+        <translation>높이(mm):</translation>
+    </message>
+</context>
+<context>
+    <name>tarnoviewProperitesForm</name>
+    <message>
+        <source>Camera Properties</source>
+        <translation>카메라 속성</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>노출</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>자동 노출</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>목표</translation>
+    </message>
+    <message>
+        <source>TargetValue</source>
+        <translation>TargetValue</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>시간</translation>
+    </message>
+    <message>
+        <source>TimeValue</source>
+        <translation>TimeValue</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>게인</translation>
+    </message>
+    <message>
+        <source>GainValue</source>
+        <translation>GainValue</translation>
+    </message>
+    <message>
+        <source>Colour Control</source>
+        <translation>색상 제어</translation>
+    </message>
+    <message>
+        <source>Auto WB</source>
+        <translation>자동 WB</translation>
+    </message>
+    <message>
+        <source>One Push WB</source>
+        <translation>원푸시 WB</translation>
+    </message>
+    <message>
+        <source>R-Gain</source>
+        <translation>R 게인</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>G-Gain</source>
+        <translation>G 게인</translation>
+    </message>
+    <message>
+        <source>B-Gain</source>
+        <translation>B 게인</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>기본값</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>적용</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,2602 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>Adjustment</name>
+    <message>
+        <source>Adjust Image</source>
+        <translation>Настройка изображения</translation>
+    </message>
+</context>
+<context>
+    <name>AdjustmentVideo</name>
+    <message>
+        <source>Adjust Image Video</source>
+        <translation>Настройка видеоизображения</translation>
+    </message>
+</context>
+<context>
+    <name>AudioInput</name>
+    <message>
+        <source>Record Audio</source>
+        <translation>Записать звук</translation>
+    </message>
+    <message>
+        <source>The sound note could not be saved.</source>
+        <translation>Не удалось сохранить звуковую заметку.</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureThread</name>
+    <message>
+        <source>the portable device is not open</source>
+        <translation>портативное устройство не открыто</translation>
+    </message>
+</context>
+<context>
+    <name>ClickableLabel</name>
+    <message>
+        <source>Click here to insert an image</source>
+        <translation>Щёлкните здесь, чтобы вставить изображение</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>Открыть изображение</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Изображения</translation>
+    </message>
+</context>
+<context>
+    <name>CompareLiveWindow</name>
+    <message>
+        <source>Compare Live Window</source>
+        <translation>Окно сравнения в реальном времени</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;Open Compare Window</source>
+        <translation>&amp;Открыть окно сравнения</translation>
+    </message>
+    <message>
+        <source>&amp;Save Compare Window</source>
+        <translation>&amp;Сохранить окно сравнения</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <source>Reference image has different format than live image! 
+The reference image will be scaled. </source>
+        <translation>Формат эталонного изображения отличается от живого изображения! 
+Эталонное изображение будет масштабировано. </translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Открытие файла</translation>
+    </message>
+    <message>
+        <source>Compare Live (*.cml)</source>
+        <translation>Сравнение в реальном времени (*.cml)</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Сохранение файла</translation>
+    </message>
+    <message>
+        <source>The image could not be saved.</source>
+        <translation>Не удалось сохранить изображение.</translation>
+    </message>
+</context>
+<context>
+    <name>CompareView</name>
+    <message>
+        <source>Zoom In</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Повернуть влево</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Повернуть вправо</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Восстановить</translation>
+    </message>
+</context>
+<context>
+    <name>CompareWindow</name>
+    <message>
+        <source>Compare Window</source>
+        <translation>Окно сравнения</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Window</source>
+        <translation>&amp;Очистить окно</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Вид</translation>
+    </message>
+    <message>
+        <source>&amp;4 images</source>
+        <translation>&amp;4 изображения</translation>
+    </message>
+    <message>
+        <source>&amp;2 images</source>
+        <translation>&amp;2 изображения</translation>
+    </message>
+    <message>
+        <source>&amp;1 image</source>
+        <translation>&amp;1 изображение</translation>
+    </message>
+    <message>
+        <source>Fit to View</source>
+        <translation>По размеру окна</translation>
+    </message>
+    <message>
+        <source>Original Size</source>
+        <translation>Исходный размер</translation>
+    </message>
+</context>
+<context>
+    <name>CopyWidget</name>
+    <message>
+        <source>Copy File</source>
+        <translation>Копирование файла</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>Откуда:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>Куда:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Backup Database File</source>
+        <translation>Резервная копия файла базы данных</translation>
+    </message>
+    <message>
+        <source>Save A Copy</source>
+        <translation>Сохранить копию</translation>
+    </message>
+    <message>
+        <source>Failed to copy, no exporting location has been selected.</source>
+        <translation>Не удалось скопировать: место экспорта не выбрано.</translation>
+    </message>
+    <message>
+        <source>is now exported to</source>
+        <translation>экспортирован в</translation>
+    </message>
+    <message>
+        <source>could not be exported to</source>
+        <translation>не удалось экспортировать в</translation>
+    </message>
+</context>
+<context>
+    <name>CreateReport</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>Save Report</source>
+        <translation>Сохранить отчёт</translation>
+    </message>
+    <message>
+        <source>New Template</source>
+        <translation>Новый шаблон</translation>
+    </message>
+    <message>
+        <source>Open Template</source>
+        <translation>Открыть шаблон</translation>
+    </message>
+    <message>
+        <source>Save Template</source>
+        <translation>Сохранить шаблон</translation>
+    </message>
+    <message>
+        <source>Delete template</source>
+        <translation>Удалить шаблон</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Click here to add Logo</source>
+        <translation>Щёлкните здесь, чтобы добавить логотип</translation>
+    </message>
+    <message>
+        <source>Create Report</source>
+        <translation>Создать отчёт</translation>
+    </message>
+    <message>
+        <source>Click here to add title </source>
+        <translation>Щёлкните здесь, чтобы добавить заголовок </translation>
+    </message>
+    <message>
+        <source>and subTitle</source>
+        <translation>и подзаголовок</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Открытие файла</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.xpm *.jpg)</source>
+        <translation>Изображения (*.png *.xpm *.jpg)</translation>
+    </message>
+    <message>
+        <source>Enter a name for the template.</source>
+        <translation>Введите имя шаблона.</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>Имя шаблона</translation>
+    </message>
+    <message>
+        <source>Deleting a template</source>
+        <translation>Удаление шаблона</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the current template?</source>
+        <translation>Вы действительно хотите удалить текущий шаблон?</translation>
+    </message>
+    <message>
+        <source>Report directory</source>
+        <translation>Папка отчётов</translation>
+    </message>
+    <message>
+        <source>Measurement Results</source>
+        <translation>Результаты измерений</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>Инструмент</translation>
+    </message>
+    <message>
+        <source>Physical quantity</source>
+        <translation>Физическая величина</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Единица</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Комментарии</translation>
+    </message>
+    <message>
+        <source>The report could not be written.</source>
+        <translation>Не удалось записать отчёт.</translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <translation>Первая страница</translation>
+    </message>
+    <message>
+        <source>The first page is too big to fit in one page and will be split into two.</source>
+        <translation>Первая страница не помещается на одном листе и будет разделена на две.</translation>
+    </message>
+</context>
+<context>
+    <name>CreateReportImageView</name>
+    <message>
+        <source>Follow Up</source>
+        <translation>Наблюдение</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Followed Up</source>
+        <translation>Под наблюдением</translation>
+    </message>
+    <message>
+        <source>Click on an image to insert into report</source>
+        <translation>Щёлкните изображение, чтобы вставить его в отчёт</translation>
+    </message>
+</context>
+<context>
+    <name>CreateReportTitleDialog</name>
+    <message>
+        <source>Title</source>
+        <translation>Заголовок</translation>
+    </message>
+    <message>
+        <source>Subtitle</source>
+        <translation>Подзаголовок</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>CustomizeFont</name>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicsScene</name>
+    <message>
+        <source>Select</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Повернуть</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+</context>
+<context>
+    <name>HostWindow</name>
+    <message>
+        <source>Message from Qt</source>
+        <translation>Сообщение от Qt</translation>
+    </message>
+    <message>
+        <source>Return pressed in QLineEdit!</source>
+        <translation>В QLineEdit нажата клавиша Enter!</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Corvane</source>
+        <translation>Corvane</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Устройство</translation>
+    </message>
+    <message>
+        <source>Magnifications</source>
+        <translation>Увеличения</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Измерение</translation>
+    </message>
+    <message>
+        <source>Distances</source>
+        <translation>Расстояния</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Угол</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Радиус</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>База данных</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>Измерения</translation>
+    </message>
+    <message>
+        <source>Archive Images</source>
+        <translation>Архив изображений</translation>
+    </message>
+    <message>
+        <source>Images Functions1</source>
+        <translation>Функции изображений 1</translation>
+    </message>
+    <message>
+        <source>Images Functions2</source>
+        <translation>Функции изображений 2</translation>
+    </message>
+    <message>
+        <source>Measurement results</source>
+        <translation>Результаты измерений</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>Открыть изображение</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Save Image</source>
+        <translation>Сохранить изображение</translation>
+    </message>
+    <message>
+        <source>Save Image and Measurements&apos; Results [Ctrl+S]</source>
+        <translation>Сохранить изображение и результаты измерений [Ctrl+S]</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save a Copy</source>
+        <translation>Сохранить копию</translation>
+    </message>
+    <message>
+        <source>Print Image</source>
+        <translation>Печать изображения</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Предварительный просмотр</translation>
+    </message>
+    <message>
+        <source>Set Destination Folder</source>
+        <translation>Задать папку назначения</translation>
+    </message>
+    <message>
+        <source>Show/Hide Destination Folder</source>
+        <translation>Показать/скрыть папку назначения</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Exit Corvane</source>
+        <translation>Выйти из Corvane</translation>
+    </message>
+    <message>
+        <source>Automatically Detect Device</source>
+        <translation>Автоматически определить устройство</translation>
+    </message>
+    <message>
+        <source>Automatically Find Device</source>
+        <translation>Автоматически найти устройство</translation>
+    </message>
+    <message>
+        <source>Input Device</source>
+        <translation>Устройство ввода</translation>
+    </message>
+    <message>
+        <source>Device Resolution</source>
+        <translation>Разрешение устройства</translation>
+    </message>
+    <message>
+        <source>Device Properties</source>
+        <translation>Свойства устройства</translation>
+    </message>
+    <message>
+        <source>Show Live Image</source>
+        <translation>Показать живое изображение</translation>
+    </message>
+    <message>
+        <source>Show Live Image [Space]</source>
+        <translation>Показать живое изображение [Пробел]</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Воспроизведение/пауза</translation>
+    </message>
+    <message>
+        <source>Panning</source>
+        <translation>Панорамирование</translation>
+    </message>
+    <message>
+        <source>Compare Image</source>
+        <translation>Сравнить изображение</translation>
+    </message>
+    <message>
+        <source>Compare Live Window</source>
+        <translation>Окно сравнения в реальном времени</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>Zoom Out [F3]</source>
+        <translation>Уменьшить [F3]</translation>
+    </message>
+    <message>
+        <source>F3</source>
+        <translation>F3</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>Zoom In [F4]</source>
+        <translation>Увеличить [F4]</translation>
+    </message>
+    <message>
+        <source>F4</source>
+        <translation>F4</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit Screen</source>
+        <translation>По размеру экрана</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit Screen [F2]</source>
+        <translation>По размеру экрана [F2]</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Full Image Size</source>
+        <translation>Полный размер изображения</translation>
+    </message>
+    <message>
+        <source>Ful Imagel Size [F5]</source>
+        <translation>Полный размер изображения [F5]</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Во весь экран</translation>
+    </message>
+    <message>
+        <source>Full Screen [F6]</source>
+        <translation>Во весь экран [F6]</translation>
+    </message>
+    <message>
+        <source>F6</source>
+        <translation>F6</translation>
+    </message>
+    <message>
+        <source>Image Adjustment</source>
+        <translation>Настройка изображения</translation>
+    </message>
+    <message>
+        <source>Image Information</source>
+        <translation>Сведения об изображении</translation>
+    </message>
+    <message>
+        <source>Display Image Information</source>
+        <translation>Показать сведения об изображении</translation>
+    </message>
+    <message>
+        <source>Export Measurement Results</source>
+        <translation>Экспорт результатов измерений</translation>
+    </message>
+    <message>
+        <source>Show Table</source>
+        <translation>Показать таблицу</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Таблица</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Очистить всё</translation>
+    </message>
+    <message>
+        <source>Clear All Items [Ctrl+Del]</source>
+        <translation>Удалить все элементы [Ctrl+Del]</translation>
+    </message>
+    <message>
+        <source>Ctrl+Del</source>
+        <translation>Ctrl+Del</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Расстояние</translation>
+    </message>
+    <message>
+        <source>Measure a Distance</source>
+        <translation>Измерить расстояние</translation>
+    </message>
+    <message>
+        <source>SmartLine</source>
+        <translation>Умная линия</translation>
+    </message>
+    <message>
+        <source>Smart Distance Measurement</source>
+        <translation>Умное измерение расстояния</translation>
+    </message>
+    <message>
+        <source>Angle 3 Points</source>
+        <translation>Угол по 3 точкам</translation>
+    </message>
+    <message>
+        <source>Measure an Angle by 3 Points</source>
+        <translation>Измерить угол по 3 точкам</translation>
+    </message>
+    <message>
+        <source>Angle 2 Lines</source>
+        <translation>Угол по 2 линиям</translation>
+    </message>
+    <message>
+        <source>Measure an angle by drawing two lines</source>
+        <translation>Измерить угол, нарисовав две линии</translation>
+    </message>
+    <message>
+        <source>Radius 3 Points</source>
+        <translation>Радиус по 3 точкам</translation>
+    </message>
+    <message>
+        <source>Measure a Circle by 3 Points</source>
+        <translation>Измерить окружность по 3 точкам</translation>
+    </message>
+    <message>
+        <source>Radius By Radius</source>
+        <translation>Радиус по радиусу</translation>
+    </message>
+    <message>
+        <source>Measure a circle by radius</source>
+        <translation>Измерить окружность по радиусу</translation>
+    </message>
+    <message>
+        <source>Curve Length</source>
+        <translation>Длина кривой</translation>
+    </message>
+    <message>
+        <source>Measure a Free Form Curve</source>
+        <translation>Измерить произвольную кривую</translation>
+    </message>
+    <message>
+        <source>Free Form</source>
+        <translation>Произвольная форма</translation>
+    </message>
+    <message>
+        <source>Measure a Free Form Area</source>
+        <translation>Измерить площадь произвольной формы</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>Многоугольник</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Подсчёт</translation>
+    </message>
+    <message>
+        <source>Count Objects</source>
+        <translation>Подсчитать объекты</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Select an Item</source>
+        <translation>Выбрать элемент</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Undo Last Item [Ctrl+Z]</source>
+        <translation>Отменить последний элемент [Ctrl+Z]</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Redo Last Undid Item [Ctrl+Shift+Z]</source>
+        <translation>Повторить последний отменённый элемент [Ctrl+Shift+Z]</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z</source>
+        <translation>Ctrl+Shift+Z</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Прямоугольник</translation>
+    </message>
+    <message>
+        <source>Draw Rectangle</source>
+        <translation>Нарисовать прямоугольник</translation>
+    </message>
+    <message>
+        <source>Show Grid</source>
+        <translation>Показать сетку</translation>
+    </message>
+    <message>
+        <source>Show Ruler</source>
+        <translation>Показать линейку</translation>
+    </message>
+    <message>
+        <source>Show  Crosshair</source>
+        <translation>Показать перекрестие</translation>
+    </message>
+    <message>
+        <source>Graticule</source>
+        <translation>Окулярная сетка</translation>
+    </message>
+    <message>
+        <source>Show Graticule on Live Image</source>
+        <translation>Показать окулярную сетку на живом изображении</translation>
+    </message>
+    <message>
+        <source>Annotation line</source>
+        <translation>Линия аннотации</translation>
+    </message>
+    <message>
+        <source>Annotation with Line</source>
+        <translation>Аннотация с линией</translation>
+    </message>
+    <message>
+        <source>Font &amp; Color</source>
+        <translation>Шрифт &amp; цвет</translation>
+    </message>
+    <message>
+        <source>Change Font &amp; Color</source>
+        <translation>Изменить шрифт &amp; цвет</translation>
+    </message>
+    <message>
+        <source>Item Color</source>
+        <translation>Цвет элемента</translation>
+    </message>
+    <message>
+        <source>Change Item Color</source>
+        <translation>Изменить цвет элемента</translation>
+    </message>
+    <message>
+        <source>Show/Hide Database</source>
+        <translation>Показать/скрыть базу данных</translation>
+    </message>
+    <message>
+        <source>New Case</source>
+        <translation>Новый случай</translation>
+    </message>
+    <message>
+        <source>Open Case Manager</source>
+        <translation>Открыть диспетчер случаев</translation>
+    </message>
+    <message>
+        <source>Quick Help</source>
+        <translation>Краткая справка</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Edit Magnifications</source>
+        <translation>Изменить увеличения</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Новая папка</translation>
+    </message>
+    <message>
+        <source>Set as Root</source>
+        <translation>Сделать корнем</translation>
+    </message>
+    <message>
+        <source>Set C:\ as Root</source>
+        <translation>Сделать C:\ корнем</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Copy Folder</source>
+        <translation>Копировать папку</translation>
+    </message>
+    <message>
+        <source>Cut Folder</source>
+        <translation>Вырезать папку</translation>
+    </message>
+    <message>
+        <source>Paste Folder</source>
+        <translation>Вставить папку</translation>
+    </message>
+    <message>
+        <source>Delete Folder</source>
+        <translation>Удалить папку</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>Переименовать папку</translation>
+    </message>
+    <message>
+        <source>Hide Tree</source>
+        <translation>Скрыть дерево</translation>
+    </message>
+    <message>
+        <source>Calibrate Magnification</source>
+        <translation>Калибровать увеличение</translation>
+    </message>
+    <message>
+        <source>Calibrate by Given Distance in [mm]</source>
+        <translation>Калибровать по известному расстоянию в [мм]</translation>
+    </message>
+    <message>
+        <source>Snap</source>
+        <translation>Снимок</translation>
+    </message>
+    <message>
+        <source>Snap Image [F11]</source>
+        <translation>Сделать снимок [F11]</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Запись</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Annotation</source>
+        <translation>Аннотация</translation>
+    </message>
+    <message>
+        <source>Colour Mapping</source>
+        <translation>Цветовое отображение</translation>
+    </message>
+    <message>
+        <source>Colour Mapping (4 levels)</source>
+        <translation>Цветовое отображение (4 уровня)</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>Capillary Module</source>
+        <translation>Капиллярный модуль</translation>
+    </message>
+    <message>
+        <source>Industrial Module</source>
+        <translation>Промышленный модуль</translation>
+    </message>
+    <message>
+        <source>Dermatoscopy Module</source>
+        <translation>Модуль дерматоскопии</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Отразить по горизонтали</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Отразить по вертикали</translation>
+    </message>
+    <message>
+        <source>Render Properties</source>
+        <translation>Свойства отрисовки</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Размер шрифта</translation>
+    </message>
+    <message>
+        <source>Change Font Size</source>
+        <translation>Изменить размер шрифта</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Пусто</translation>
+    </message>
+    <message>
+        <source>Capilary</source>
+        <translation>Капилляр</translation>
+    </message>
+    <message>
+        <source>Capillary</source>
+        <translation>Капилляр</translation>
+    </message>
+    <message>
+        <source>Transimage</source>
+        <translation>Изображение в проходящем свете</translation>
+    </message>
+    <message>
+        <source>Database Window</source>
+        <translation>Окно базы данных</translation>
+    </message>
+    <message>
+        <source>Measurements&apos; datas will be deleted.
+Are you sure you want to continue?</source>
+        <translation>Данные измерений будут удалены.
+Вы действительно хотите продолжить?</translation>
+    </message>
+    <message>
+        <source>Measurements&apos; datas will be deleted.
+Are you sure you want to close?</source>
+        <translation>Данные измерений будут удалены.
+Вы действительно хотите закрыть?</translation>
+    </message>
+    <message>
+        <source>Sorry, no Telvaro video capture hardware found. Please select Input device.</source>
+        <translation>Оборудование видеозахвата Telvaro не найдено. Выберите устройство ввода.</translation>
+    </message>
+    <message>
+        <source>No video capture hardware.</source>
+        <translation>Нет оборудования видеозахвата.</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>Устройство:</translation>
+    </message>
+    <message>
+        <source>Destination folder &apos;</source>
+        <translation>Папка назначения &apos;</translation>
+    </message>
+    <message>
+        <source>Hide Folder Tree</source>
+        <translation>Скрыть дерево папок</translation>
+    </message>
+    <message>
+        <source>Show Folder Tree</source>
+        <translation>Показать дерево папок</translation>
+    </message>
+    <message>
+        <source>Create Folder</source>
+        <translation>Создать папку</translation>
+    </message>
+    <message>
+        <source>Directory name</source>
+        <translation>Имя папки</translation>
+    </message>
+    <message>
+        <source>Remove directory</source>
+        <translation>Удаление папки</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the folder &apos;</source>
+        <translation>Вы действительно хотите удалить папку &apos;</translation>
+    </message>
+    <message>
+        <source>&apos; and all its contents?</source>
+        <translation>&apos; со всем её содержимым?</translation>
+    </message>
+    <message>
+        <source>Could not remove the specified folder</source>
+        <translation>Не удалось удалить указанную папку</translation>
+    </message>
+    <message>
+        <source>Could not rename the folder.</source>
+        <translation>Не удалось переименовать папку.</translation>
+    </message>
+    <message>
+        <source>&apos; already exists. Choose a different folder name</source>
+        <translation>&apos; уже существует. Выберите другое имя папки</translation>
+    </message>
+    <message>
+        <source>A folder with that name already exists in the specified directory.</source>
+        <translation>В указанном каталоге уже есть папка с таким именем.</translation>
+    </message>
+    <message>
+        <source>Copying not possible</source>
+        <translation>Копирование невозможно</translation>
+    </message>
+    <message>
+        <source>Could not copy the specific folder.</source>
+        <translation>Не удалось скопировать указанную папку.</translation>
+    </message>
+    <message>
+        <source>Could not copy the specific folder</source>
+        <translation>Не удалось скопировать указанную папку</translation>
+    </message>
+    <message>
+        <source>Select Destination Folder</source>
+        <translation>Выбор папки назначения</translation>
+    </message>
+    <message>
+        <source>Saved image</source>
+        <translation>Сохранённое изображение</translation>
+    </message>
+    <message>
+        <source>Digital Zoom: </source>
+        <translation>Цифровое увеличение: </translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Открытие файла</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.PNG *.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF)</source>
+        <translation>Изображения (*.png *.PNG *.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF)</translation>
+    </message>
+    <message>
+        <source>There is no .txt file to open. The image is not calibrated.</source>
+        <translation>Нет файла .txt для открытия. Изображение не откалибровано.</translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>Увеличение: </translation>
+    </message>
+    <message>
+        <source>Calibration ratio: </source>
+        <translation>Коэффициент калибровки: </translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>пикс.</translation>
+    </message>
+    <message>
+        <source>Calibration ratio: Uncalibrated</source>
+        <translation>Коэффициент калибровки: не откалибровано</translation>
+    </message>
+    <message>
+        <source>Magnification: Not selected</source>
+        <translation>Увеличение: не выбрано</translation>
+    </message>
+    <message>
+        <source>Freeze Live Image</source>
+        <translation>Остановить живое изображение</translation>
+    </message>
+    <message>
+        <source>Freeze Live Image [Space]</source>
+        <translation>Остановить живое изображение [Пробел]</translation>
+    </message>
+    <message>
+        <source>Live image</source>
+        <translation>Живое изображение</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Без названия</translation>
+    </message>
+    <message>
+        <source>Freezed image</source>
+        <translation>Остановленное изображение</translation>
+    </message>
+    <message>
+        <source>Select an item by left mouse button.</source>
+        <translation>Выберите элемент левой кнопкой мыши.</translation>
+    </message>
+    <message>
+        <source>Pan the image with the left mouse button.</source>
+        <translation>Перемещайте изображение левой кнопкой мыши.</translation>
+    </message>
+    <message>
+        <source>/pixels</source>
+        <translation>/пикс.</translation>
+    </message>
+    <message>
+        <source>You have to select a magnification.</source>
+        <translation>Необходимо выбрать увеличение.</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Увеличение</translation>
+    </message>
+    <message>
+        <source>Enter magnification</source>
+        <translation>Введите увеличение</translation>
+    </message>
+    <message>
+        <source>A magnification with that name already exists, choose a different name.</source>
+        <translation>Увеличение с таким именем уже существует, выберите другое имя.</translation>
+    </message>
+    <message>
+        <source>Draw a line and enter the actual distance to calibrate.</source>
+        <translation>Нарисуйте линию и введите фактическое расстояние для калибровки.</translation>
+    </message>
+    <message>
+        <source>You have to enter a distance above zero.</source>
+        <translation>Необходимо ввести расстояние больше нуля.</translation>
+    </message>
+    <message>
+        <source>Enter the grid size</source>
+        <translation>Введите размер сетки</translation>
+    </message>
+    <message>
+        <source>Enter the grid size [mm]:</source>
+        <translation>Введите размер сетки [мм]:</translation>
+    </message>
+    <message>
+        <source>Grid size</source>
+        <translation>Размер сетки</translation>
+    </message>
+    <message>
+        <source>Enter the grid size [pixels]:</source>
+        <translation>Введите размер сетки [пиксели]:</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ширина</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Высота</translation>
+    </message>
+    <message>
+        <source>Open Graticule File</source>
+        <translation>Открыть файл окулярной сетки</translation>
+    </message>
+    <message>
+        <source>Images (*.tiff *.tif *.bmp *.png)</source>
+        <translation>Изображения (*.tiff *.tif *.bmp *.png)</translation>
+    </message>
+    <message>
+        <source>Images (*.tiff *.bmp *.tif *.png)</source>
+        <translation>Изображения (*.tiff *.bmp *.tif *.png)</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>The image could not be loaded.</source>
+        <translation>Не удалось загрузить изображение.</translation>
+    </message>
+    <message>
+        <source>The loaded image need to have the same size as live image </source>
+        <translation>Загруженное изображение должно иметь тот же размер, что и живое изображение </translation>
+    </message>
+    <message>
+        <source>There is no live image to capture!</source>
+        <translation>Нет живого изображения для снимка!</translation>
+    </message>
+    <message>
+        <source>Current examination is signed,
+ therefore it cannot be changed</source>
+        <translation>Текущее обследование подписано,
+ поэтому его нельзя изменить</translation>
+    </message>
+    <message>
+        <source>Choose a folder and a filename to save.</source>
+        <translation>Выберите папку и имя файла для сохранения.</translation>
+    </message>
+    <message>
+        <source>The measurement results could not be saved.</source>
+        <translation>Не удалось сохранить результаты измерений.</translation>
+    </message>
+    <message>
+        <source>The image could not be saved.</source>
+        <translation>Не удалось сохранить изображение.</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>Имя файла</translation>
+    </message>
+    <message>
+        <source>Enter a filename for the image.
+
+This also saves the measurement results in a
+text file with the same name as the image.</source>
+        <translation>Введите имя файла изображения.
+
+Результаты измерений также будут сохранены
+в текстовом файле с тем же именем.</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Сохранение файла</translation>
+    </message>
+    <message>
+        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
+        <translation>&apos; уже существует в текущем каталоге. Перезаписать его?</translation>
+    </message>
+    <message>
+        <source>Save Copy As</source>
+        <translation>Сохранить копию как</translation>
+    </message>
+    <message>
+        <source>Images (*.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF);;Images (*.jpg *.jpeg *.JPEG *.JPG);;Images (*.bmp *.BMP);;IMages (*.tif *.tiff *TIF *.TIFF)</source>
+        <translation>Изображения (*.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF);;Изображения (*.jpg *.jpeg *.JPEG *.JPG);;Изображения (*.bmp *.BMP);;Изображения (*.tif *.tiff *TIF *.TIFF)</translation>
+    </message>
+    <message>
+        <source>There are no measurement to be saved</source>
+        <translation>Нет измерений для сохранения</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Имя файла</translation>
+    </message>
+    <message>
+        <source>Enter a filename for the measurement results.</source>
+        <translation>Введите имя файла для результатов измерений.</translation>
+    </message>
+    <message>
+        <source>The measurement results have been saved: &apos;</source>
+        <translation>Результаты измерений сохранены: &apos;</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Инструкции</translation>
+    </message>
+    <message>
+        <source>Image mode</source>
+        <translation>Режим изображения</translation>
+    </message>
+    <message>
+        <source>Measurement information</source>
+        <translation>Сведения об измерении</translation>
+    </message>
+    <message>
+        <source>Digital Zoom</source>
+        <translation>Цифровое увеличение</translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation>Коэффициент</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Разрешение</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>Инструмент</translation>
+    </message>
+    <message>
+        <source>Physical quantity</source>
+        <translation>Физическая величина</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Единица</translation>
+    </message>
+    <message>
+        <source>Close Fullscreen</source>
+        <translation>Выйти из полноэкранного режима</translation>
+    </message>
+    <message>
+        <source>Draw a line by dragging it.</source>
+        <translation>Нарисуйте линию перетаскиванием.</translation>
+    </message>
+    <message>
+        <source>Draw a circle by marking three points on the periphery.</source>
+        <translation>Нарисуйте окружность, отметив три точки на ней.</translation>
+    </message>
+    <message>
+        <source>Draw a circle by dragging its radius.</source>
+        <translation>Нарисуйте окружность, перетаскивая радиус.</translation>
+    </message>
+    <message>
+        <source>Draw an angle by dragging two lines.</source>
+        <translation>Нарисуйте угол, перетаскивая две линии.</translation>
+    </message>
+    <message>
+        <source>Draw an angle by marking three points.</source>
+        <translation>Нарисуйте угол, отметив три точки.</translation>
+    </message>
+    <message>
+        <source>Draw a path to create a curve.</source>
+        <translation>Нарисуйте путь, чтобы создать кривую.</translation>
+    </message>
+    <message>
+        <source>Draw a path to create a free form area.</source>
+        <translation>Нарисуйте путь, чтобы создать область произвольной формы.</translation>
+    </message>
+    <message>
+        <source>Draw a polygon by clicking its corners. Double click to close the polygon.</source>
+        <translation>Нарисуйте многоугольник, щёлкая по его вершинам. Дважды щёлкните, чтобы замкнуть его.</translation>
+    </message>
+    <message>
+        <source>Count objects by pressing them.</source>
+        <translation>Подсчитывайте объекты, щёлкая по ним.</translation>
+    </message>
+    <message>
+        <source>Draw a line from the object you want to annotate and write the annotation.</source>
+        <translation>Проведите линию от объекта, который нужно подписать, и введите аннотацию.</translation>
+    </message>
+    <message>
+        <source>Press a point where you want to write a text.</source>
+        <translation>Щёлкните в точке, где нужно написать текст.</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Очистить всё</translation>
+    </message>
+    <message>
+        <source>All items deleted.</source>
+        <translation>Все элементы удалены.</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementsScene</name>
+    <message>
+        <source>You have to enter a distance above zero.</source>
+        <translation>Необходимо ввести расстояние больше нуля.</translation>
+    </message>
+    <message>
+        <source>Title: 	</source>
+        <translation>Заголовок: 	</translation>
+    </message>
+    <message>
+        <source>Resolution: 	</source>
+        <translation>Разрешение: 	</translation>
+    </message>
+    <message>
+        <source>Device: 	</source>
+        <translation>Устройство: 	</translation>
+    </message>
+    <message>
+        <source>Magnification: 	 No magnification</source>
+        <translation>Увеличение: 	 Без увеличения</translation>
+    </message>
+    <message>
+        <source>Magnification: 	</source>
+        <translation>Увеличение: 	</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Категория</translation>
+    </message>
+    <message>
+        <source>Measurements&apos; datas will be deleted.
+Are you sure you want to continue?</source>
+        <translation>Данные измерений будут удалены.
+Вы действительно хотите продолжить?</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>Don&apos;t show this message again</source>
+        <translation>Больше не показывать это сообщение</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleBaseGUI</name>
+    <message>
+        <source>Export Case</source>
+        <translation>Экспортировать случай</translation>
+    </message>
+    <message>
+        <source>Create Report</source>
+        <translation>Создать отчёт</translation>
+    </message>
+    <message>
+        <source>New Inspection</source>
+        <translation>Новая проверка</translation>
+    </message>
+    <message>
+        <source>Record Audio</source>
+        <translation>Записать звук</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Остановить запись</translation>
+    </message>
+</context>
+<context>
+    <name>NewCase</name>
+    <message>
+        <source>Add Case</source>
+        <translation>Добавить случай</translation>
+    </message>
+    <message>
+        <source>New Case</source>
+        <translation>Новый случай</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>All fields are mandatory</source>
+        <translation>Все поля обязательны</translation>
+    </message>
+</context>
+<context>
+    <name>PatientGUI</name>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>You have to select an existing case or create a new one.</source>
+        <translation>Необходимо выбрать существующий случай или создать новый.</translation>
+    </message>
+    <message>
+        <source>You have to select an existing case.</source>
+        <translation>Необходимо выбрать существующий случай.</translation>
+    </message>
+    <message>
+        <source>You have to select a case.</source>
+        <translation>Необходимо выбрать случай.</translation>
+    </message>
+    <message>
+        <source>Delete Case</source>
+        <translation>Удалить случай</translation>
+    </message>
+    <message>
+        <source> Are you sure to delete selected case permanently ?</source>
+        <translation> Вы действительно хотите безвозвратно удалить выбранный случай?</translation>
+    </message>
+    <message>
+        <source>Could not delete the case.</source>
+        <translation>Не удалось удалить случай.</translation>
+    </message>
+    <message>
+        <source>All fields are mandatory</source>
+        <translation>Все поля обязательны</translation>
+    </message>
+    <message>
+        <source>Could not add patient.</source>
+        <translation>Не удалось добавить пациента.</translation>
+    </message>
+</context>
+<context>
+    <name>PicFolder</name>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Save A Copy</source>
+        <translation>Сохранить копию</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Вырезать</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Open text file</source>
+        <translation>Открыть текстовый файл</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <source>Delete File(s)</source>
+        <translation>Удаление файлов</translation>
+    </message>
+    <message>
+        <source> Are you sure to delete selected file(s) permanently ?</source>
+        <translation> Вы действительно хотите безвозвратно удалить выбранные файлы?</translation>
+    </message>
+</context>
+<context>
+    <name>PicFolderModule</name>
+    <message>
+        <source>Current examination is signed,
+ therefore it cannot be changed</source>
+        <translation>Текущее обследование подписано,
+ поэтому его нельзя изменить</translation>
+    </message>
+    <message>
+        <source>Write comments</source>
+        <translation>Написать комментарий</translation>
+    </message>
+</context>
+<context>
+    <name>Preferences</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Corvane Preferences</source>
+        <translation>Параметры Corvane</translation>
+    </message>
+    <message>
+        <source>Line Thickness</source>
+        <translation>Толщина линии</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>Metric</source>
+        <translation>Метрическая</translation>
+    </message>
+    <message>
+        <source>Imperial</source>
+        <translation>Английская</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Единицы</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Скрыть</translation>
+    </message>
+    <message>
+        <source>Hide Delete Messages</source>
+        <translation>Скрыть сообщения об удалении</translation>
+    </message>
+    <message>
+        <source>Hide .txt Files</source>
+        <translation>Скрыть файлы .txt</translation>
+    </message>
+    <message>
+        <source>Choose Color</source>
+        <translation>Выбрать цвет</translation>
+    </message>
+    <message>
+        <source>Color of Overlay Patterns:</source>
+        <translation>Цвет накладываемых шаблонов:</translation>
+    </message>
+    <message>
+        <source>Count Categories</source>
+        <translation>Категории подсчёта</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>Corvane Enabled Functions</source>
+        <translation>Включённые функции Corvane</translation>
+    </message>
+</context>
+<context>
+    <name>ProductCategories</name>
+    <message>
+        <source>No appropiate device identified</source>
+        <translation>Подходящее устройство не определено</translation>
+    </message>
+    <message>
+        <source>Vardo Measurement</source>
+        <translation>Измерение Vardo</translation>
+    </message>
+    <message>
+        <source>Capillaroscopy Perlan</source>
+        <translation>Капилляроскопия Perlan</translation>
+    </message>
+    <message>
+        <source>Capillaroscopy Halden</source>
+        <translation>Капилляроскопия Halden</translation>
+    </message>
+    <message>
+        <source>Capillaroscopy Tovik</source>
+        <translation>Капилляроскопия Tovik</translation>
+    </message>
+    <message>
+        <source>Orlen Inspection</source>
+        <translation>Контроль Orlen</translation>
+    </message>
+    <message>
+        <source>Marlow Analog</source>
+        <translation>Marlow аналоговая</translation>
+    </message>
+    <message>
+        <source>Sable Camera</source>
+        <translation>Камера Sable</translation>
+    </message>
+    <message>
+        <source>Capillaroscopy</source>
+        <translation>Капилляроскопия</translation>
+    </message>
+</context>
+<context>
+    <name>RecordWindow</name>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Duration: 00:00.000</source>
+        <translation>Длительность: 00:00.000</translation>
+    </message>
+    <message>
+        <source>File Size: 0MB</source>
+        <translation>Размер файла: 0MB</translation>
+    </message>
+    <message>
+        <source>Previewing</source>
+        <translation>Предпросмотр</translation>
+    </message>
+    <message>
+        <source>File Size: </source>
+        <translation>Размер файла: </translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Идёт запись</translation>
+    </message>
+    <message>
+        <source>The video could not be recorded: %1</source>
+        <translation>Не удалось записать видео: %1</translation>
+    </message>
+    <message>
+        <source>Duration: </source>
+        <translation>Длительность: </translation>
+    </message>
+</context>
+<context>
+    <name>RecordWindowForm</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Диалог</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Video Size</source>
+        <translation>Размер видео</translation>
+    </message>
+    <message>
+        <source>Resolution: 2000x1500</source>
+        <translation>Разрешение: 2000x1500</translation>
+    </message>
+    <message>
+        <source>Resolution: 1920x1080</source>
+        <translation>Разрешение: 1920x1080</translation>
+    </message>
+    <message>
+        <source>Resolution: 640x480</source>
+        <translation>Разрешение: 640x480</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Имя файла</translation>
+    </message>
+    <message>
+        <source>Duration: 00:00.000</source>
+        <translation>Длительность: 00:00.000</translation>
+    </message>
+    <message>
+        <source>Previewing</source>
+        <translation>Предпросмотр</translation>
+    </message>
+    <message>
+        <source>File Size: 0MB</source>
+        <translation>Размер файла: 0MB</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsFile</name>
+    <message>
+        <source>No Magnification</source>
+        <translation>Без увеличения</translation>
+    </message>
+    <message>
+        <source>Image Name:</source>
+        <translation>Имя изображения:</translation>
+    </message>
+    <message>
+        <source>Device: </source>
+        <translation>Устройство: </translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>Устройство:</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>Разрешение:</translation>
+    </message>
+    <message>
+        <source>Magnification:</source>
+        <translation>Увеличение:</translation>
+    </message>
+    <message>
+        <source>Calibration:</source>
+        <translation>Калибровка:</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>Инструмент</translation>
+    </message>
+    <message>
+        <source>Physical quantity</source>
+        <translation>Физическая величина</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Единица</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Высота</translation>
+    </message>
+</context>
+<context>
+    <name>SceneItemBase</name>
+    <message>
+        <source>Angle</source>
+        <translation>Угол</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Калибровка</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Радиус</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Длина</translation>
+    </message>
+    <message>
+        <source>Objects</source>
+        <translation>Объекты</translation>
+    </message>
+    <message>
+        <source>pcs</source>
+        <translation>шт.</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>Кривая</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Площадь</translation>
+    </message>
+    <message>
+        <source>Perimiter</source>
+        <translation>Периметр</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Расстояние</translation>
+    </message>
+    <message>
+        <source>Annotation text</source>
+        <translation>Текст аннотации</translation>
+    </message>
+    <message>
+        <source>Enter annotation text: </source>
+        <translation>Введите текст аннотации: </translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>Многоугольник</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Прямоугольник</translation>
+    </message>
+    <message>
+        <source>Ruler</source>
+        <translation>Линейка</translation>
+    </message>
+    <message>
+        <source>Rotate Ruler</source>
+        <translation>Поворот линейки</translation>
+    </message>
+    <message>
+        <source>Rotate Ruler: </source>
+        <translation>Поворот линейки: </translation>
+    </message>
+</context>
+<context>
+    <name>SqlCipherDriver</name>
+    <message>
+        <source>Error opening database</source>
+        <translation>Ошибка открытия базы данных</translation>
+    </message>
+    <message>
+        <source>Error closing database</source>
+        <translation>Ошибка закрытия базы данных</translation>
+    </message>
+    <message>
+        <source>Unable to begin transaction</source>
+        <translation>Не удалось начать транзакцию</translation>
+    </message>
+    <message>
+        <source>Unable to commit transaction</source>
+        <translation>Не удалось зафиксировать транзакцию</translation>
+    </message>
+    <message>
+        <source>Unable to rollback transaction</source>
+        <translation>Не удалось откатить транзакцию</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>Select Language:</source>
+        <translation>Выберите язык:</translation>
+    </message>
+    <message>
+        <source>  Initiating main window...</source>
+        <translation>  Инициализация главного окна...</translation>
+    </message>
+    <message>
+        <source>  Building application...</source>
+        <translation>  Создание приложения...</translation>
+    </message>
+    <message>
+        <source>  Reading settings...</source>
+        <translation>  Чтение настроек...</translation>
+    </message>
+    <message>
+        <source>  Generating file tree...</source>
+        <translation>  Построение дерева файлов...</translation>
+    </message>
+    <message>
+        <source>  Building the Graphical Interface...</source>
+        <translation>  Создание графического интерфейса...</translation>
+    </message>
+</context>
+<context>
+    <name>TXTFileInfo</name>
+    <message>
+        <source>Comments</source>
+        <translation>Комментарии</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Write comments here.</source>
+        <translation>Введите комментарий здесь.</translation>
+    </message>
+</context>
+<context>
+    <name>TarnoviewProperties</name>
+    <message>
+        <source> ms</source>
+        <translation> мс</translation>
+    </message>
+</context>
+<context>
+    <name>TrackController</name>
+    <message>
+        <source>Record Video</source>
+        <translation>Записать видео</translation>
+    </message>
+</context>
+<context>
+    <name>VideoView</name>
+    <message>
+        <source>dropped</source>
+        <translation>отброшено</translation>
+    </message>
+</context>
+<context>
+    <name>VisibleIconsDialog</name>
+    <message>
+        <source>Measurements Functions</source>
+        <translation>Функции измерения</translation>
+    </message>
+    <message>
+        <source>Files Functions</source>
+        <translation>Функции файлов</translation>
+    </message>
+    <message>
+        <source>Edits Functions</source>
+        <translation>Функции правки</translation>
+    </message>
+    <message>
+        <source>Other Functions</source>
+        <translation>Прочие функции</translation>
+    </message>
+    <message>
+        <source>Database Functions</source>
+        <translation>Функции базы данных</translation>
+    </message>
+    <message>
+        <source>Image Information</source>
+        <translation>Сведения об изображении</translation>
+    </message>
+    <message>
+        <source>Type Password to Unlock:</source>
+        <translation>Введите пароль для разблокировки:</translation>
+    </message>
+    <message>
+        <source>Password Protect</source>
+        <translation>Защитить паролем</translation>
+    </message>
+</context>
+<context>
+    <name>aboutForm</name>
+    <message>
+        <source>About Telvaro Image Viewer</source>
+        <translation>О программе Telvaro Image Viewer</translation>
+    </message>
+    <message>
+        <source>info</source>
+        <translation>info</translation>
+    </message>
+    <message>
+        <source>BILD</source>
+        <translation>BILD</translation>
+    </message>
+    <message>
+        <source>link</source>
+        <translation>link</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>addCaseDialog</name>
+    <message>
+        <source>New Case</source>
+        <translation>Новый случай</translation>
+    </message>
+    <message>
+        <source>First Name:</source>
+        <translation>Имя:</translation>
+    </message>
+    <message>
+        <source>Last Name:</source>
+        <translation>Фамилия:</translation>
+    </message>
+    <message>
+        <source>Gender:</source>
+        <translation>Пол:</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Мужской</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Женский</translation>
+    </message>
+    <message>
+        <source>ID Number:</source>
+        <translation>Идентификационный номер:</translation>
+    </message>
+    <message>
+        <source>Birth Date:</source>
+        <translation>Дата рождения:</translation>
+    </message>
+    <message>
+        <source>DD</source>
+        <translation>ДД</translation>
+    </message>
+    <message>
+        <source>MM</source>
+        <translation>ММ</translation>
+    </message>
+    <message>
+        <source>YYYY</source>
+        <translation>ГГГГ</translation>
+    </message>
+</context>
+<context>
+    <name>adjustmentForm</name>
+    <message>
+        <source>Image Manipulation</source>
+        <translation>Обработка изображения</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>Настройка</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Баланс</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Красный</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>0 %</source>
+        <translation>0 %</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Зелёный</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Синий</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Яркость</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Контрастность</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Изображение</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Отразить по горизонтали</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Отразить по вертикали</translation>
+    </message>
+    <message>
+        <source>Black and White</source>
+        <translation>Чёрно-белое</translation>
+    </message>
+    <message>
+        <source>Enhanced Contrast</source>
+        <translation>Повышенная контрастность</translation>
+    </message>
+</context>
+<context>
+    <name>adjustmentVideoForm</name>
+    <message>
+        <source>Image Manipulation</source>
+        <translation>Обработка изображения</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>Настройка</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Отразить по горизонтали</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Отразить по вертикали</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Контрастность</translation>
+    </message>
+    <message>
+        <source>0%</source>
+        <translation>0%</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+</context>
+<context>
+    <name>calibrationForm</name>
+    <message>
+        <source>Calibration</source>
+        <translation>Калибровка</translation>
+    </message>
+    <message>
+        <source>Draw a line and enter the corresponding 
+distance and current unit:</source>
+        <translation>Нарисуйте линию и введите соответствующее 
+расстояние и текущую единицу:</translation>
+    </message>
+</context>
+<context>
+    <name>camera5MPPinForm</name>
+    <message>
+        <source>Camera Pin</source>
+        <translation>Формат камеры</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Разрешение</translation>
+    </message>
+    <message>
+        <source>Optical Size</source>
+        <translation>Оптический размер</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Формат</translation>
+    </message>
+    <message>
+        <source>2592x1944</source>
+        <translation>2592x1944</translation>
+    </message>
+    <message>
+        <source>1/2.5 inch</source>
+        <translation>1/2,5 дюйма</translation>
+    </message>
+    <message>
+        <source>4:3</source>
+        <translation>4:3</translation>
+    </message>
+    <message>
+        <source>1920x1080</source>
+        <translation>1920x1080</translation>
+    </message>
+    <message>
+        <source>1/3 inch   </source>
+        <translation>1/3 дюйма   </translation>
+    </message>
+    <message>
+        <source>16:9</source>
+        <translation>16:9</translation>
+    </message>
+    <message>
+        <source>2000x1500</source>
+        <translation>2000x1500</translation>
+    </message>
+    <message>
+        <source>1/3 inch    </source>
+        <translation>1/3 дюйма    </translation>
+    </message>
+</context>
+<context>
+    <name>cameraPinForm</name>
+    <message>
+        <source>Camera Pin</source>
+        <translation>Формат камеры</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Разрешение</translation>
+    </message>
+    <message>
+        <source>1600x1200</source>
+        <translation>1600x1200</translation>
+    </message>
+    <message>
+        <source>800x600</source>
+        <translation>800x600</translation>
+    </message>
+    <message>
+        <source>1280x960</source>
+        <translation>1280x960</translation>
+    </message>
+    <message>
+        <source>640x480</source>
+        <translation>640x480</translation>
+    </message>
+    <message>
+        <source>1/3 inch (4:3)</source>
+        <translation>1/3 дюйма (4:3)</translation>
+    </message>
+    <message>
+        <source>1/4 inch (4:3)</source>
+        <translation>1/4 дюйма (4:3)</translation>
+    </message>
+</context>
+<context>
+    <name>cameraProperitesForm</name>
+    <message>
+        <source>Camera Properties</source>
+        <translation>Свойства камеры</translation>
+    </message>
+    <message>
+        <source>Frame Speed</source>
+        <translation>Частота кадров</translation>
+    </message>
+    <message>
+        <source>Normal Speed</source>
+        <translation>Обычная скорость</translation>
+    </message>
+    <message>
+        <source>High Speed</source>
+        <translation>Высокая скорость</translation>
+    </message>
+    <message>
+        <source>Colour Control</source>
+        <translation>Управление цветом</translation>
+    </message>
+    <message>
+        <source>One Push WB</source>
+        <translation>Однократный баланс белого</translation>
+    </message>
+    <message>
+        <source>R-Gain</source>
+        <translation>Усиление R</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>B-Gain</source>
+        <translation>Усиление B</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Контрастность</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Гамма</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Насыщенность</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Экспозиция</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>Автоэкспозиция</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Цель</translation>
+    </message>
+    <message>
+        <source>TargetValue</source>
+        <translation>TargetValue</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>TimeValue</source>
+        <translation>TimeValue</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Усиление</translation>
+    </message>
+    <message>
+        <source>GainValue</source>
+        <translation>GainValue</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Предустановки</translation>
+    </message>
+    <message>
+        <source>Marlow Definition</source>
+        <translation>Marlow Definition</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Tarnoview</source>
+        <translation>Tarnoview</translation>
+    </message>
+    <message>
+        <source>User Defined</source>
+        <translation>Пользовательский</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>categoryForm</name>
+    <message>
+        <source>Category</source>
+        <translation>Категория</translation>
+    </message>
+    <message>
+        <source>Category </source>
+        <translation>Категория </translation>
+    </message>
+    <message>
+        <source>a</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>b</source>
+        <translation>b</translation>
+    </message>
+    <message>
+        <source>e</source>
+        <translation>e</translation>
+    </message>
+    <message>
+        <source>c</source>
+        <translation>c</translation>
+    </message>
+    <message>
+        <source>f</source>
+        <translation>f</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Готово</translation>
+    </message>
+</context>
+<context>
+    <name>editMagForm</name>
+    <message>
+        <source>Edit Magnifications</source>
+        <translation>Изменить увеличения</translation>
+    </message>
+    <message>
+        <source>Magnifications:</source>
+        <translation>Увеличения:</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Добавить...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Калибровать</translation>
+    </message>
+</context>
+<context>
+    <name>openCaseDialog</name>
+    <message>
+        <source>Case Manager</source>
+        <translation>Диспетчер случаев</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Open Case</source>
+        <translation>Открыть случай</translation>
+    </message>
+    <message>
+        <source> New Case</source>
+        <translation> Новый случай</translation>
+    </message>
+    <message>
+        <source>Edit Case</source>
+        <translation>Изменить случай</translation>
+    </message>
+    <message>
+        <source>Delete Case</source>
+        <translation>Удалить случай</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>recordSettings</name>
+    <message>
+        <source>Video Size</source>
+        <translation>Размер видео</translation>
+    </message>
+    <message>
+        <source>Maximum Video Duration/Size</source>
+        <translation>Максимальная длительность/размер видео</translation>
+    </message>
+    <message>
+        <source>Recording Time Limit( seconds ):</source>
+        <translation>Ограничение времени записи (секунды):</translation>
+    </message>
+    <message>
+        <source>File Size Limit ( MB ) :</source>
+        <translation>Ограничение размера файла (МБ):</translation>
+    </message>
+</context>
+<context>
+    <name>rectangleDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Диалог</translation>
+    </message>
+    <message>
+        <source>An rectangle will be drawn. Choose width and height:</source>
+        <translation>Будет нарисован прямоугольник. Выберите ширину и высоту:</translation>
+    </message>
+    <message>
+        <source>Width (mm):</source>
+        <translation>Ширина (мм):</translation>
+    </message>
+    <message>
+        <source>Height (mm):</source>
+        <translation>Высота (мм):</translation>
+    </message>
+</context>
+<context>
+    <name>tarnoviewProperitesForm</name>
+    <message>
+        <source>Camera Properties</source>
+        <translation>Свойства камеры</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Экспозиция</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>Автоэкспозиция</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Цель</translation>
+    </message>
+    <message>
+        <source>TargetValue</source>
+        <translation>TargetValue</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>TimeValue</source>
+        <translation>TimeValue</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Усиление</translation>
+    </message>
+    <message>
+        <source>GainValue</source>
+        <translation>GainValue</translation>
+    </message>
+    <message>
+        <source>Colour Control</source>
+        <translation>Управление цветом</translation>
+    </message>
+    <message>
+        <source>Auto WB</source>
+        <translation>Автобаланс белого</translation>
+    </message>
+    <message>
+        <source>One Push WB</source>
+        <translation>Однократный баланс белого</translation>
+    </message>
+    <message>
+        <source>R-Gain</source>
+        <translation>Усиление R</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>G-Gain</source>
+        <translation>Усиление G</translation>
+    </message>
+    <message>
+        <source>B-Gain</source>
+        <translation>Усиление B</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+</context>
+</TS>

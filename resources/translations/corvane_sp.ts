@@ -1,0 +1,2602 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>Adjustment</name>
+    <message>
+        <source>Adjust Image</source>
+        <translation>Ajustar imagen</translation>
+    </message>
+</context>
+<context>
+    <name>AdjustmentVideo</name>
+    <message>
+        <source>Adjust Image Video</source>
+        <translation>Ajustar imagen de vídeo</translation>
+    </message>
+</context>
+<context>
+    <name>AudioInput</name>
+    <message>
+        <source>Record Audio</source>
+        <translation>Grabar audio</translation>
+    </message>
+    <message>
+        <source>The sound note could not be saved.</source>
+        <translation>No se pudo guardar la nota de voz.</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureThread</name>
+    <message>
+        <source>the portable device is not open</source>
+        <translation>el dispositivo portátil no está abierto</translation>
+    </message>
+</context>
+<context>
+    <name>ClickableLabel</name>
+    <message>
+        <source>Click here to insert an image</source>
+        <translation>Haga clic aquí para insertar una imagen</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>Abrir imagen</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Imágenes</translation>
+    </message>
+</context>
+<context>
+    <name>CompareLiveWindow</name>
+    <message>
+        <source>Compare Live Window</source>
+        <translation>Ventana de comparación en vivo</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Open Compare Window</source>
+        <translation>&amp;Abrir ventana de comparación</translation>
+    </message>
+    <message>
+        <source>&amp;Save Compare Window</source>
+        <translation>&amp;Guardar ventana de comparación</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Reference image has different format than live image! 
+The reference image will be scaled. </source>
+        <translation>¡La imagen de referencia tiene un formato distinto de la imagen en vivo! 
+La imagen de referencia se escalará. </translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>Compare Live (*.cml)</source>
+        <translation>Comparación en vivo (*.cml)</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Guardar archivo</translation>
+    </message>
+    <message>
+        <source>The image could not be saved.</source>
+        <translation>No se pudo guardar la imagen.</translation>
+    </message>
+</context>
+<context>
+    <name>CompareView</name>
+    <message>
+        <source>Zoom In</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Girar a la izquierda</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Girar a la derecha</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+</context>
+<context>
+    <name>CompareWindow</name>
+    <message>
+        <source>Compare Window</source>
+        <translation>Ventana de comparación</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Window</source>
+        <translation>&amp;Vaciar ventana</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;4 images</source>
+        <translation>&amp;4 imágenes</translation>
+    </message>
+    <message>
+        <source>&amp;2 images</source>
+        <translation>&amp;2 imágenes</translation>
+    </message>
+    <message>
+        <source>&amp;1 image</source>
+        <translation>&amp;1 imagen</translation>
+    </message>
+    <message>
+        <source>Fit to View</source>
+        <translation>Ajustar a la vista</translation>
+    </message>
+    <message>
+        <source>Original Size</source>
+        <translation>Tamaño original</translation>
+    </message>
+</context>
+<context>
+    <name>CopyWidget</name>
+    <message>
+        <source>Copy File</source>
+        <translation>Copiar archivo</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>De:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>A:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Backup Database File</source>
+        <translation>Copia de seguridad de la base de datos</translation>
+    </message>
+    <message>
+        <source>Save A Copy</source>
+        <translation>Guardar una copia</translation>
+    </message>
+    <message>
+        <source>Failed to copy, no exporting location has been selected.</source>
+        <translation>No se pudo copiar: no se ha seleccionado ninguna ubicación de exportación.</translation>
+    </message>
+    <message>
+        <source>is now exported to</source>
+        <translation>se ha exportado a</translation>
+    </message>
+    <message>
+        <source>could not be exported to</source>
+        <translation>no se pudo exportar a</translation>
+    </message>
+</context>
+<context>
+    <name>CreateReport</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>Save Report</source>
+        <translation>Guardar informe</translation>
+    </message>
+    <message>
+        <source>New Template</source>
+        <translation>Nueva plantilla</translation>
+    </message>
+    <message>
+        <source>Open Template</source>
+        <translation>Abrir plantilla</translation>
+    </message>
+    <message>
+        <source>Save Template</source>
+        <translation>Guardar plantilla</translation>
+    </message>
+    <message>
+        <source>Delete template</source>
+        <translation>Eliminar plantilla</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Click here to add Logo</source>
+        <translation>Haga clic aquí para añadir el logotipo</translation>
+    </message>
+    <message>
+        <source>Create Report</source>
+        <translation>Crear informe</translation>
+    </message>
+    <message>
+        <source>Click here to add title </source>
+        <translation>Haga clic aquí para añadir el título </translation>
+    </message>
+    <message>
+        <source>and subTitle</source>
+        <translation>y el subtítulo</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.xpm *.jpg)</source>
+        <translation>Imágenes (*.png *.xpm *.jpg)</translation>
+    </message>
+    <message>
+        <source>Enter a name for the template.</source>
+        <translation>Introduzca un nombre para la plantilla.</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>Nombre de la plantilla</translation>
+    </message>
+    <message>
+        <source>Deleting a template</source>
+        <translation>Eliminación de una plantilla</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the current template?</source>
+        <translation>¿Seguro que desea eliminar la plantilla actual?</translation>
+    </message>
+    <message>
+        <source>Report directory</source>
+        <translation>Carpeta de informes</translation>
+    </message>
+    <message>
+        <source>Measurement Results</source>
+        <translation>Resultados de medición</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>Herramienta</translation>
+    </message>
+    <message>
+        <source>Physical quantity</source>
+        <translation>Magnitud física</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Comentarios</translation>
+    </message>
+    <message>
+        <source>The report could not be written.</source>
+        <translation>No se pudo escribir el informe.</translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <translation>Primera página</translation>
+    </message>
+    <message>
+        <source>The first page is too big to fit in one page and will be split into two.</source>
+        <translation>La primera página es demasiado grande para caber en una sola página y se dividirá en dos.</translation>
+    </message>
+</context>
+<context>
+    <name>CreateReportImageView</name>
+    <message>
+        <source>Follow Up</source>
+        <translation>Seguimiento</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Followed Up</source>
+        <translation>Con seguimiento</translation>
+    </message>
+    <message>
+        <source>Click on an image to insert into report</source>
+        <translation>Haga clic en una imagen para insertarla en el informe</translation>
+    </message>
+</context>
+<context>
+    <name>CreateReportTitleDialog</name>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Subtitle</source>
+        <translation>Subtítulo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>CustomizeFont</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicsScene</name>
+    <message>
+        <source>Select</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Girar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>HostWindow</name>
+    <message>
+        <source>Message from Qt</source>
+        <translation>Mensaje de Qt</translation>
+    </message>
+    <message>
+        <source>Return pressed in QLineEdit!</source>
+        <translation>¡Se ha pulsado Intro en QLineEdit!</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Corvane</source>
+        <translation>Corvane</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>Magnifications</source>
+        <translation>Aumentos</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Medición</translation>
+    </message>
+    <message>
+        <source>Distances</source>
+        <translation>Distancias</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Ángulo</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>Base de datos</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>Mediciones</translation>
+    </message>
+    <message>
+        <source>Archive Images</source>
+        <translation>Archivo de imágenes</translation>
+    </message>
+    <message>
+        <source>Images Functions1</source>
+        <translation>Funciones de imágenes 1</translation>
+    </message>
+    <message>
+        <source>Images Functions2</source>
+        <translation>Funciones de imágenes 2</translation>
+    </message>
+    <message>
+        <source>Measurement results</source>
+        <translation>Resultados de medición</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edición</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>Abrir imagen</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Save Image</source>
+        <translation>Guardar imagen</translation>
+    </message>
+    <message>
+        <source>Save Image and Measurements&apos; Results [Ctrl+S]</source>
+        <translation>Guardar la imagen y los resultados de medición [Ctrl+S]</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save a Copy</source>
+        <translation>Guardar una copia</translation>
+    </message>
+    <message>
+        <source>Print Image</source>
+        <translation>Imprimir imagen</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Vista previa de impresión</translation>
+    </message>
+    <message>
+        <source>Set Destination Folder</source>
+        <translation>Establecer carpeta de destino</translation>
+    </message>
+    <message>
+        <source>Show/Hide Destination Folder</source>
+        <translation>Mostrar/ocultar carpeta de destino</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>Exit Corvane</source>
+        <translation>Salir de Corvane</translation>
+    </message>
+    <message>
+        <source>Automatically Detect Device</source>
+        <translation>Detectar dispositivo automáticamente</translation>
+    </message>
+    <message>
+        <source>Automatically Find Device</source>
+        <translation>Buscar dispositivo automáticamente</translation>
+    </message>
+    <message>
+        <source>Input Device</source>
+        <translation>Dispositivo de entrada</translation>
+    </message>
+    <message>
+        <source>Device Resolution</source>
+        <translation>Resolución del dispositivo</translation>
+    </message>
+    <message>
+        <source>Device Properties</source>
+        <translation>Propiedades del dispositivo</translation>
+    </message>
+    <message>
+        <source>Show Live Image</source>
+        <translation>Mostrar imagen en vivo</translation>
+    </message>
+    <message>
+        <source>Show Live Image [Space]</source>
+        <translation>Mostrar imagen en vivo [Espacio]</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Reproducir/pausa</translation>
+    </message>
+    <message>
+        <source>Panning</source>
+        <translation>Desplazamiento</translation>
+    </message>
+    <message>
+        <source>Compare Image</source>
+        <translation>Comparar imagen</translation>
+    </message>
+    <message>
+        <source>Compare Live Window</source>
+        <translation>Ventana de comparación en vivo</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Zoom Out [F3]</source>
+        <translation>Alejar [F3]</translation>
+    </message>
+    <message>
+        <source>F3</source>
+        <translation>F3</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom In [F4]</source>
+        <translation>Acercar [F4]</translation>
+    </message>
+    <message>
+        <source>F4</source>
+        <translation>F4</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit Screen</source>
+        <translation>Ajustar a la pantalla</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit Screen [F2]</source>
+        <translation>Ajustar a la pantalla [F2]</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Full Image Size</source>
+        <translation>Tamaño completo de la imagen</translation>
+    </message>
+    <message>
+        <source>Ful Imagel Size [F5]</source>
+        <translation>Tamaño completo de la imagen [F5]</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>Full Screen [F6]</source>
+        <translation>Pantalla completa [F6]</translation>
+    </message>
+    <message>
+        <source>F6</source>
+        <translation>F6</translation>
+    </message>
+    <message>
+        <source>Image Adjustment</source>
+        <translation>Ajuste de imagen</translation>
+    </message>
+    <message>
+        <source>Image Information</source>
+        <translation>Información de la imagen</translation>
+    </message>
+    <message>
+        <source>Display Image Information</source>
+        <translation>Mostrar información de la imagen</translation>
+    </message>
+    <message>
+        <source>Export Measurement Results</source>
+        <translation>Exportar resultados de medición</translation>
+    </message>
+    <message>
+        <source>Show Table</source>
+        <translation>Mostrar tabla</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabla</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Borrar todo</translation>
+    </message>
+    <message>
+        <source>Clear All Items [Ctrl+Del]</source>
+        <translation>Borrar todos los elementos [Ctrl+Del]</translation>
+    </message>
+    <message>
+        <source>Ctrl+Del</source>
+        <translation>Ctrl+Del</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distancia</translation>
+    </message>
+    <message>
+        <source>Measure a Distance</source>
+        <translation>Medir una distancia</translation>
+    </message>
+    <message>
+        <source>SmartLine</source>
+        <translation>Línea inteligente</translation>
+    </message>
+    <message>
+        <source>Smart Distance Measurement</source>
+        <translation>Medición inteligente de distancia</translation>
+    </message>
+    <message>
+        <source>Angle 3 Points</source>
+        <translation>Ángulo por 3 puntos</translation>
+    </message>
+    <message>
+        <source>Measure an Angle by 3 Points</source>
+        <translation>Medir un ángulo mediante 3 puntos</translation>
+    </message>
+    <message>
+        <source>Angle 2 Lines</source>
+        <translation>Ángulo por 2 líneas</translation>
+    </message>
+    <message>
+        <source>Measure an angle by drawing two lines</source>
+        <translation>Medir un ángulo dibujando dos líneas</translation>
+    </message>
+    <message>
+        <source>Radius 3 Points</source>
+        <translation>Radio por 3 puntos</translation>
+    </message>
+    <message>
+        <source>Measure a Circle by 3 Points</source>
+        <translation>Medir un círculo mediante 3 puntos</translation>
+    </message>
+    <message>
+        <source>Radius By Radius</source>
+        <translation>Radio por radio</translation>
+    </message>
+    <message>
+        <source>Measure a circle by radius</source>
+        <translation>Medir un círculo por su radio</translation>
+    </message>
+    <message>
+        <source>Curve Length</source>
+        <translation>Longitud de curva</translation>
+    </message>
+    <message>
+        <source>Measure a Free Form Curve</source>
+        <translation>Medir una curva libre</translation>
+    </message>
+    <message>
+        <source>Free Form</source>
+        <translation>Forma libre</translation>
+    </message>
+    <message>
+        <source>Measure a Free Form Area</source>
+        <translation>Medir un área de forma libre</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>Polígono</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Contar</translation>
+    </message>
+    <message>
+        <source>Count Objects</source>
+        <translation>Contar objetos</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>Select an Item</source>
+        <translation>Seleccionar un elemento</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Undo Last Item [Ctrl+Z]</source>
+        <translation>Deshacer el último elemento [Ctrl+Z]</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Redo Last Undid Item [Ctrl+Shift+Z]</source>
+        <translation>Rehacer el último elemento deshecho [Ctrl+Shift+Z]</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z</source>
+        <translation>Ctrl+Shift+Z</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectángulo</translation>
+    </message>
+    <message>
+        <source>Draw Rectangle</source>
+        <translation>Dibujar rectángulo</translation>
+    </message>
+    <message>
+        <source>Show Grid</source>
+        <translation>Mostrar cuadrícula</translation>
+    </message>
+    <message>
+        <source>Show Ruler</source>
+        <translation>Mostrar regla</translation>
+    </message>
+    <message>
+        <source>Show  Crosshair</source>
+        <translation>Mostrar cruz</translation>
+    </message>
+    <message>
+        <source>Graticule</source>
+        <translation>Retícula</translation>
+    </message>
+    <message>
+        <source>Show Graticule on Live Image</source>
+        <translation>Mostrar retícula en la imagen en vivo</translation>
+    </message>
+    <message>
+        <source>Annotation line</source>
+        <translation>Línea de anotación</translation>
+    </message>
+    <message>
+        <source>Annotation with Line</source>
+        <translation>Anotación con línea</translation>
+    </message>
+    <message>
+        <source>Font &amp; Color</source>
+        <translation>Fuente &amp; color</translation>
+    </message>
+    <message>
+        <source>Change Font &amp; Color</source>
+        <translation>Cambiar fuente &amp; color</translation>
+    </message>
+    <message>
+        <source>Item Color</source>
+        <translation>Color del elemento</translation>
+    </message>
+    <message>
+        <source>Change Item Color</source>
+        <translation>Cambiar color del elemento</translation>
+    </message>
+    <message>
+        <source>Show/Hide Database</source>
+        <translation>Mostrar/ocultar base de datos</translation>
+    </message>
+    <message>
+        <source>New Case</source>
+        <translation>Nuevo caso</translation>
+    </message>
+    <message>
+        <source>Open Case Manager</source>
+        <translation>Abrir gestor de casos</translation>
+    </message>
+    <message>
+        <source>Quick Help</source>
+        <translation>Ayuda rápida</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Edit Magnifications</source>
+        <translation>Editar aumentos</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nueva carpeta</translation>
+    </message>
+    <message>
+        <source>Set as Root</source>
+        <translation>Establecer como raíz</translation>
+    </message>
+    <message>
+        <source>Set C:\ as Root</source>
+        <translation>Establecer C:\ como raíz</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Copy Folder</source>
+        <translation>Copiar carpeta</translation>
+    </message>
+    <message>
+        <source>Cut Folder</source>
+        <translation>Cortar carpeta</translation>
+    </message>
+    <message>
+        <source>Paste Folder</source>
+        <translation>Pegar carpeta</translation>
+    </message>
+    <message>
+        <source>Delete Folder</source>
+        <translation>Eliminar carpeta</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>Cambiar nombre de carpeta</translation>
+    </message>
+    <message>
+        <source>Hide Tree</source>
+        <translation>Ocultar árbol</translation>
+    </message>
+    <message>
+        <source>Calibrate Magnification</source>
+        <translation>Calibrar aumento</translation>
+    </message>
+    <message>
+        <source>Calibrate by Given Distance in [mm]</source>
+        <translation>Calibrar mediante una distancia conocida en [mm]</translation>
+    </message>
+    <message>
+        <source>Snap</source>
+        <translation>Capturar</translation>
+    </message>
+    <message>
+        <source>Snap Image [F11]</source>
+        <translation>Capturar imagen [F11]</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Grabar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Annotation</source>
+        <translation>Anotación</translation>
+    </message>
+    <message>
+        <source>Colour Mapping</source>
+        <translation>Mapa de colores</translation>
+    </message>
+    <message>
+        <source>Colour Mapping (4 levels)</source>
+        <translation>Mapa de colores (4 niveles)</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Capillary Module</source>
+        <translation>Módulo de capilares</translation>
+    </message>
+    <message>
+        <source>Industrial Module</source>
+        <translation>Módulo industrial</translation>
+    </message>
+    <message>
+        <source>Dermatoscopy Module</source>
+        <translation>Módulo de dermatoscopia</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Voltear horizontalmente</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Voltear verticalmente</translation>
+    </message>
+    <message>
+        <source>Render Properties</source>
+        <translation>Propiedades de representación</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Tamaño de fuente</translation>
+    </message>
+    <message>
+        <source>Change Font Size</source>
+        <translation>Cambiar tamaño de fuente</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Vacío</translation>
+    </message>
+    <message>
+        <source>Capilary</source>
+        <translation>Capilar</translation>
+    </message>
+    <message>
+        <source>Capillary</source>
+        <translation>Capilar</translation>
+    </message>
+    <message>
+        <source>Transimage</source>
+        <translation>Transimagen</translation>
+    </message>
+    <message>
+        <source>Database Window</source>
+        <translation>Ventana de base de datos</translation>
+    </message>
+    <message>
+        <source>Measurements&apos; datas will be deleted.
+Are you sure you want to continue?</source>
+        <translation>Se eliminarán los datos de las mediciones.
+¿Seguro que desea continuar?</translation>
+    </message>
+    <message>
+        <source>Measurements&apos; datas will be deleted.
+Are you sure you want to close?</source>
+        <translation>Se eliminarán los datos de las mediciones.
+¿Seguro que desea cerrar?</translation>
+    </message>
+    <message>
+        <source>Sorry, no Telvaro video capture hardware found. Please select Input device.</source>
+        <translation>No se ha encontrado ningún hardware de captura de vídeo Telvaro. Seleccione el dispositivo de entrada.</translation>
+    </message>
+    <message>
+        <source>No video capture hardware.</source>
+        <translation>No hay hardware de captura de vídeo.</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>Dispositivo:</translation>
+    </message>
+    <message>
+        <source>Destination folder &apos;</source>
+        <translation>Carpeta de destino &apos;</translation>
+    </message>
+    <message>
+        <source>Hide Folder Tree</source>
+        <translation>Ocultar árbol de carpetas</translation>
+    </message>
+    <message>
+        <source>Show Folder Tree</source>
+        <translation>Mostrar árbol de carpetas</translation>
+    </message>
+    <message>
+        <source>Create Folder</source>
+        <translation>Crear carpeta</translation>
+    </message>
+    <message>
+        <source>Directory name</source>
+        <translation>Nombre de la carpeta</translation>
+    </message>
+    <message>
+        <source>Remove directory</source>
+        <translation>Eliminar carpeta</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the folder &apos;</source>
+        <translation>¿Seguro que desea eliminar la carpeta &apos;</translation>
+    </message>
+    <message>
+        <source>&apos; and all its contents?</source>
+        <translation>&apos; y todo su contenido?</translation>
+    </message>
+    <message>
+        <source>Could not remove the specified folder</source>
+        <translation>No se pudo eliminar la carpeta indicada</translation>
+    </message>
+    <message>
+        <source>Could not rename the folder.</source>
+        <translation>No se pudo cambiar el nombre de la carpeta.</translation>
+    </message>
+    <message>
+        <source>&apos; already exists. Choose a different folder name</source>
+        <translation>&apos; ya existe. Elija otro nombre de carpeta</translation>
+    </message>
+    <message>
+        <source>A folder with that name already exists in the specified directory.</source>
+        <translation>Ya existe una carpeta con ese nombre en la carpeta indicada.</translation>
+    </message>
+    <message>
+        <source>Copying not possible</source>
+        <translation>No es posible copiar</translation>
+    </message>
+    <message>
+        <source>Could not copy the specific folder.</source>
+        <translation>No se pudo copiar la carpeta indicada.</translation>
+    </message>
+    <message>
+        <source>Could not copy the specific folder</source>
+        <translation>No se pudo copiar la carpeta indicada</translation>
+    </message>
+    <message>
+        <source>Select Destination Folder</source>
+        <translation>Seleccionar carpeta de destino</translation>
+    </message>
+    <message>
+        <source>Saved image</source>
+        <translation>Imagen guardada</translation>
+    </message>
+    <message>
+        <source>Digital Zoom: </source>
+        <translation>Zoom digital: </translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.PNG *.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF)</source>
+        <translation>Imágenes (*.png *.PNG *.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF)</translation>
+    </message>
+    <message>
+        <source>There is no .txt file to open. The image is not calibrated.</source>
+        <translation>No hay ningún archivo .txt que abrir. La imagen no está calibrada.</translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>Aumento: </translation>
+    </message>
+    <message>
+        <source>Calibration ratio: </source>
+        <translation>Relación de calibración: </translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>píxeles</translation>
+    </message>
+    <message>
+        <source>Calibration ratio: Uncalibrated</source>
+        <translation>Relación de calibración: sin calibrar</translation>
+    </message>
+    <message>
+        <source>Magnification: Not selected</source>
+        <translation>Aumento: no seleccionado</translation>
+    </message>
+    <message>
+        <source>Freeze Live Image</source>
+        <translation>Congelar imagen en vivo</translation>
+    </message>
+    <message>
+        <source>Freeze Live Image [Space]</source>
+        <translation>Congelar imagen en vivo [Espacio]</translation>
+    </message>
+    <message>
+        <source>Live image</source>
+        <translation>Imagen en vivo</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sin título</translation>
+    </message>
+    <message>
+        <source>Freezed image</source>
+        <translation>Imagen congelada</translation>
+    </message>
+    <message>
+        <source>Select an item by left mouse button.</source>
+        <translation>Seleccione un elemento con el botón izquierdo del ratón.</translation>
+    </message>
+    <message>
+        <source>Pan the image with the left mouse button.</source>
+        <translation>Desplace la imagen con el botón izquierdo del ratón.</translation>
+    </message>
+    <message>
+        <source>/pixels</source>
+        <translation>/píxeles</translation>
+    </message>
+    <message>
+        <source>You have to select a magnification.</source>
+        <translation>Debe seleccionar un aumento.</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Aumento</translation>
+    </message>
+    <message>
+        <source>Enter magnification</source>
+        <translation>Introduzca el aumento</translation>
+    </message>
+    <message>
+        <source>A magnification with that name already exists, choose a different name.</source>
+        <translation>Ya existe un aumento con ese nombre; elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>Draw a line and enter the actual distance to calibrate.</source>
+        <translation>Dibuje una línea e introduzca la distancia real para calibrar.</translation>
+    </message>
+    <message>
+        <source>You have to enter a distance above zero.</source>
+        <translation>Debe introducir una distancia mayor que cero.</translation>
+    </message>
+    <message>
+        <source>Enter the grid size</source>
+        <translation>Introduzca el tamaño de la cuadrícula</translation>
+    </message>
+    <message>
+        <source>Enter the grid size [mm]:</source>
+        <translation>Introduzca el tamaño de la cuadrícula [mm]:</translation>
+    </message>
+    <message>
+        <source>Grid size</source>
+        <translation>Tamaño de la cuadrícula</translation>
+    </message>
+    <message>
+        <source>Enter the grid size [pixels]:</source>
+        <translation>Introduzca el tamaño de la cuadrícula [píxeles]:</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ancho</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Open Graticule File</source>
+        <translation>Abrir archivo de retícula</translation>
+    </message>
+    <message>
+        <source>Images (*.tiff *.tif *.bmp *.png)</source>
+        <translation>Imágenes (*.tiff *.tif *.bmp *.png)</translation>
+    </message>
+    <message>
+        <source>Images (*.tiff *.bmp *.tif *.png)</source>
+        <translation>Imágenes (*.tiff *.bmp *.tif *.png)</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The image could not be loaded.</source>
+        <translation>No se pudo cargar la imagen.</translation>
+    </message>
+    <message>
+        <source>The loaded image need to have the same size as live image </source>
+        <translation>La imagen cargada debe tener el mismo tamaño que la imagen en vivo </translation>
+    </message>
+    <message>
+        <source>There is no live image to capture!</source>
+        <translation>¡No hay ninguna imagen en vivo que capturar!</translation>
+    </message>
+    <message>
+        <source>Current examination is signed,
+ therefore it cannot be changed</source>
+        <translation>El examen actual está firmado,
+ por lo que no se puede modificar</translation>
+    </message>
+    <message>
+        <source>Choose a folder and a filename to save.</source>
+        <translation>Elija una carpeta y un nombre de archivo para guardar.</translation>
+    </message>
+    <message>
+        <source>The measurement results could not be saved.</source>
+        <translation>No se pudieron guardar los resultados de medición.</translation>
+    </message>
+    <message>
+        <source>The image could not be saved.</source>
+        <translation>No se pudo guardar la imagen.</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>Nombre de archivo</translation>
+    </message>
+    <message>
+        <source>Enter a filename for the image.
+
+This also saves the measurement results in a
+text file with the same name as the image.</source>
+        <translation>Introduzca un nombre de archivo para la imagen.
+
+También se guardarán los resultados de medición en un
+archivo de texto con el mismo nombre que la imagen.</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Guardar archivo</translation>
+    </message>
+    <message>
+        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
+        <translation>&apos; ya existe en la carpeta actual. ¿Desea sobrescribirlo?</translation>
+    </message>
+    <message>
+        <source>Save Copy As</source>
+        <translation>Guardar copia como</translation>
+    </message>
+    <message>
+        <source>Images (*.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF);;Images (*.jpg *.jpeg *.JPEG *.JPG);;Images (*.bmp *.BMP);;IMages (*.tif *.tiff *TIF *.TIFF)</source>
+        <translation>Imágenes (*.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF);;Imágenes (*.jpg *.jpeg *.JPEG *.JPG);;Imágenes (*.bmp *.BMP);;Imágenes (*.tif *.tiff *TIF *.TIFF)</translation>
+    </message>
+    <message>
+        <source>There are no measurement to be saved</source>
+        <translation>No hay mediciones que guardar</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Nombre de archivo</translation>
+    </message>
+    <message>
+        <source>Enter a filename for the measurement results.</source>
+        <translation>Introduzca un nombre de archivo para los resultados de medición.</translation>
+    </message>
+    <message>
+        <source>The measurement results have been saved: &apos;</source>
+        <translation>Los resultados de medición se han guardado: &apos;</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Instrucciones</translation>
+    </message>
+    <message>
+        <source>Image mode</source>
+        <translation>Modo de imagen</translation>
+    </message>
+    <message>
+        <source>Measurement information</source>
+        <translation>Información de medición</translation>
+    </message>
+    <message>
+        <source>Digital Zoom</source>
+        <translation>Zoom digital</translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation>Relación</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolución</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>Herramienta</translation>
+    </message>
+    <message>
+        <source>Physical quantity</source>
+        <translation>Magnitud física</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Close Fullscreen</source>
+        <translation>Cerrar pantalla completa</translation>
+    </message>
+    <message>
+        <source>Draw a line by dragging it.</source>
+        <translation>Dibuje una línea arrastrando.</translation>
+    </message>
+    <message>
+        <source>Draw a circle by marking three points on the periphery.</source>
+        <translation>Dibuje un círculo marcando tres puntos de su contorno.</translation>
+    </message>
+    <message>
+        <source>Draw a circle by dragging its radius.</source>
+        <translation>Dibuje un círculo arrastrando su radio.</translation>
+    </message>
+    <message>
+        <source>Draw an angle by dragging two lines.</source>
+        <translation>Dibuje un ángulo arrastrando dos líneas.</translation>
+    </message>
+    <message>
+        <source>Draw an angle by marking three points.</source>
+        <translation>Dibuje un ángulo marcando tres puntos.</translation>
+    </message>
+    <message>
+        <source>Draw a path to create a curve.</source>
+        <translation>Dibuje un trazado para crear una curva.</translation>
+    </message>
+    <message>
+        <source>Draw a path to create a free form area.</source>
+        <translation>Dibuje un trazado para crear un área de forma libre.</translation>
+    </message>
+    <message>
+        <source>Draw a polygon by clicking its corners. Double click to close the polygon.</source>
+        <translation>Dibuje un polígono haciendo clic en sus vértices. Haga doble clic para cerrar el polígono.</translation>
+    </message>
+    <message>
+        <source>Count objects by pressing them.</source>
+        <translation>Cuente los objetos haciendo clic sobre ellos.</translation>
+    </message>
+    <message>
+        <source>Draw a line from the object you want to annotate and write the annotation.</source>
+        <translation>Dibuje una línea desde el objeto que desea anotar y escriba la anotación.</translation>
+    </message>
+    <message>
+        <source>Press a point where you want to write a text.</source>
+        <translation>Haga clic en el punto donde desea escribir un texto.</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Borrar todo</translation>
+    </message>
+    <message>
+        <source>All items deleted.</source>
+        <translation>Se han eliminado todos los elementos.</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementsScene</name>
+    <message>
+        <source>You have to enter a distance above zero.</source>
+        <translation>Debe introducir una distancia mayor que cero.</translation>
+    </message>
+    <message>
+        <source>Title: 	</source>
+        <translation>Título: 	</translation>
+    </message>
+    <message>
+        <source>Resolution: 	</source>
+        <translation>Resolución: 	</translation>
+    </message>
+    <message>
+        <source>Device: 	</source>
+        <translation>Dispositivo: 	</translation>
+    </message>
+    <message>
+        <source>Magnification: 	 No magnification</source>
+        <translation>Aumento: 	 Sin aumento</translation>
+    </message>
+    <message>
+        <source>Magnification: 	</source>
+        <translation>Aumento: 	</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Measurements&apos; datas will be deleted.
+Are you sure you want to continue?</source>
+        <translation>Se eliminarán los datos de las mediciones.
+¿Seguro que desea continuar?</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>Don&apos;t show this message again</source>
+        <translation>No volver a mostrar este mensaje</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleBaseGUI</name>
+    <message>
+        <source>Export Case</source>
+        <translation>Exportar caso</translation>
+    </message>
+    <message>
+        <source>Create Report</source>
+        <translation>Crear informe</translation>
+    </message>
+    <message>
+        <source>New Inspection</source>
+        <translation>Nueva inspección</translation>
+    </message>
+    <message>
+        <source>Record Audio</source>
+        <translation>Grabar audio</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Detener grabación</translation>
+    </message>
+</context>
+<context>
+    <name>NewCase</name>
+    <message>
+        <source>Add Case</source>
+        <translation>Añadir caso</translation>
+    </message>
+    <message>
+        <source>New Case</source>
+        <translation>Nuevo caso</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>All fields are mandatory</source>
+        <translation>Todos los campos son obligatorios</translation>
+    </message>
+</context>
+<context>
+    <name>PatientGUI</name>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>You have to select an existing case or create a new one.</source>
+        <translation>Debe seleccionar un caso existente o crear uno nuevo.</translation>
+    </message>
+    <message>
+        <source>You have to select an existing case.</source>
+        <translation>Debe seleccionar un caso existente.</translation>
+    </message>
+    <message>
+        <source>You have to select a case.</source>
+        <translation>Debe seleccionar un caso.</translation>
+    </message>
+    <message>
+        <source>Delete Case</source>
+        <translation>Eliminar caso</translation>
+    </message>
+    <message>
+        <source> Are you sure to delete selected case permanently ?</source>
+        <translation> ¿Seguro que desea eliminar definitivamente el caso seleccionado?</translation>
+    </message>
+    <message>
+        <source>Could not delete the case.</source>
+        <translation>No se pudo eliminar el caso.</translation>
+    </message>
+    <message>
+        <source>All fields are mandatory</source>
+        <translation>Todos los campos son obligatorios</translation>
+    </message>
+    <message>
+        <source>Could not add patient.</source>
+        <translation>No se pudo añadir el paciente.</translation>
+    </message>
+</context>
+<context>
+    <name>PicFolder</name>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Save A Copy</source>
+        <translation>Guardar una copia</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Open text file</source>
+        <translation>Abrir archivo de texto</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Cambiar nombre</translation>
+    </message>
+    <message>
+        <source>Delete File(s)</source>
+        <translation>Eliminar archivo(s)</translation>
+    </message>
+    <message>
+        <source> Are you sure to delete selected file(s) permanently ?</source>
+        <translation> ¿Seguro que desea eliminar definitivamente los archivos seleccionados?</translation>
+    </message>
+</context>
+<context>
+    <name>PicFolderModule</name>
+    <message>
+        <source>Current examination is signed,
+ therefore it cannot be changed</source>
+        <translation>El examen actual está firmado,
+ por lo que no se puede modificar</translation>
+    </message>
+    <message>
+        <source>Write comments</source>
+        <translation>Escribir comentarios</translation>
+    </message>
+</context>
+<context>
+    <name>Preferences</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>Corvane Preferences</source>
+        <translation>Preferencias de Corvane</translation>
+    </message>
+    <message>
+        <source>Line Thickness</source>
+        <translation>Grosor de línea</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Metric</source>
+        <translation>Métrico</translation>
+    </message>
+    <message>
+        <source>Imperial</source>
+        <translation>Imperial</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Unidades</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ocultar</translation>
+    </message>
+    <message>
+        <source>Hide Delete Messages</source>
+        <translation>Ocultar mensajes de eliminación</translation>
+    </message>
+    <message>
+        <source>Hide .txt Files</source>
+        <translation>Ocultar archivos .txt</translation>
+    </message>
+    <message>
+        <source>Choose Color</source>
+        <translation>Elegir color</translation>
+    </message>
+    <message>
+        <source>Color of Overlay Patterns:</source>
+        <translation>Color de los patrones superpuestos:</translation>
+    </message>
+    <message>
+        <source>Count Categories</source>
+        <translation>Categorías de recuento</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Corvane Enabled Functions</source>
+        <translation>Funciones habilitadas de Corvane</translation>
+    </message>
+</context>
+<context>
+    <name>ProductCategories</name>
+    <message>
+        <source>No appropiate device identified</source>
+        <translation>No se ha identificado ningún dispositivo adecuado</translation>
+    </message>
+    <message>
+        <source>Vardo Measurement</source>
+        <translation>Medición Vardo</translation>
+    </message>
+    <message>
+        <source>Capillaroscopy Perlan</source>
+        <translation>Capilaroscopia Perlan</translation>
+    </message>
+    <message>
+        <source>Capillaroscopy Halden</source>
+        <translation>Capilaroscopia Halden</translation>
+    </message>
+    <message>
+        <source>Capillaroscopy Tovik</source>
+        <translation>Capilaroscopia Tovik</translation>
+    </message>
+    <message>
+        <source>Orlen Inspection</source>
+        <translation>Inspección Orlen</translation>
+    </message>
+    <message>
+        <source>Marlow Analog</source>
+        <translation>Marlow analógica</translation>
+    </message>
+    <message>
+        <source>Sable Camera</source>
+        <translation>Cámara Sable</translation>
+    </message>
+    <message>
+        <source>Capillaroscopy</source>
+        <translation>Capilaroscopia</translation>
+    </message>
+</context>
+<context>
+    <name>RecordWindow</name>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Duration: 00:00.000</source>
+        <translation>Duración: 00:00.000</translation>
+    </message>
+    <message>
+        <source>File Size: 0MB</source>
+        <translation>Tamaño del archivo: 0MB</translation>
+    </message>
+    <message>
+        <source>Previewing</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>File Size: </source>
+        <translation>Tamaño del archivo: </translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Grabando</translation>
+    </message>
+    <message>
+        <source>The video could not be recorded: %1</source>
+        <translation>No se pudo grabar el vídeo: %1</translation>
+    </message>
+    <message>
+        <source>Duration: </source>
+        <translation>Duración: </translation>
+    </message>
+</context>
+<context>
+    <name>RecordWindowForm</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Video Size</source>
+        <translation>Tamaño del vídeo</translation>
+    </message>
+    <message>
+        <source>Resolution: 2000x1500</source>
+        <translation>Resolución: 2000x1500</translation>
+    </message>
+    <message>
+        <source>Resolution: 1920x1080</source>
+        <translation>Resolución: 1920x1080</translation>
+    </message>
+    <message>
+        <source>Resolution: 640x480</source>
+        <translation>Resolución: 640x480</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Nombre de archivo</translation>
+    </message>
+    <message>
+        <source>Duration: 00:00.000</source>
+        <translation>Duración: 00:00.000</translation>
+    </message>
+    <message>
+        <source>Previewing</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>File Size: 0MB</source>
+        <translation>Tamaño del archivo: 0MB</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsFile</name>
+    <message>
+        <source>No Magnification</source>
+        <translation>Sin aumento</translation>
+    </message>
+    <message>
+        <source>Image Name:</source>
+        <translation>Nombre de la imagen:</translation>
+    </message>
+    <message>
+        <source>Device: </source>
+        <translation>Dispositivo: </translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>Dispositivo:</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>Resolución:</translation>
+    </message>
+    <message>
+        <source>Magnification:</source>
+        <translation>Aumento:</translation>
+    </message>
+    <message>
+        <source>Calibration:</source>
+        <translation>Calibración:</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>Herramienta</translation>
+    </message>
+    <message>
+        <source>Physical quantity</source>
+        <translation>Magnitud física</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Alto</translation>
+    </message>
+</context>
+<context>
+    <name>SceneItemBase</name>
+    <message>
+        <source>Angle</source>
+        <translation>Ángulo</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibración</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Longitud</translation>
+    </message>
+    <message>
+        <source>Objects</source>
+        <translation>Objetos</translation>
+    </message>
+    <message>
+        <source>pcs</source>
+        <translation>uds.</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>Curva</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Área</translation>
+    </message>
+    <message>
+        <source>Perimiter</source>
+        <translation>Perímetro</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distancia</translation>
+    </message>
+    <message>
+        <source>Annotation text</source>
+        <translation>Texto de la anotación</translation>
+    </message>
+    <message>
+        <source>Enter annotation text: </source>
+        <translation>Introduzca el texto de la anotación: </translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>Polígono</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectángulo</translation>
+    </message>
+    <message>
+        <source>Ruler</source>
+        <translation>Regla</translation>
+    </message>
+    <message>
+        <source>Rotate Ruler</source>
+        <translation>Girar regla</translation>
+    </message>
+    <message>
+        <source>Rotate Ruler: </source>
+        <translation>Girar regla: </translation>
+    </message>
+</context>
+<context>
+    <name>SqlCipherDriver</name>
+    <message>
+        <source>Error opening database</source>
+        <translation>Error al abrir la base de datos</translation>
+    </message>
+    <message>
+        <source>Error closing database</source>
+        <translation>Error al cerrar la base de datos</translation>
+    </message>
+    <message>
+        <source>Unable to begin transaction</source>
+        <translation>No se puede iniciar la transacción</translation>
+    </message>
+    <message>
+        <source>Unable to commit transaction</source>
+        <translation>No se puede confirmar la transacción</translation>
+    </message>
+    <message>
+        <source>Unable to rollback transaction</source>
+        <translation>No se puede revertir la transacción</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Select Language:</source>
+        <translation>Seleccione el idioma:</translation>
+    </message>
+    <message>
+        <source>  Initiating main window...</source>
+        <translation>  Iniciando la ventana principal...</translation>
+    </message>
+    <message>
+        <source>  Building application...</source>
+        <translation>  Construyendo la aplicación...</translation>
+    </message>
+    <message>
+        <source>  Reading settings...</source>
+        <translation>  Leyendo la configuración...</translation>
+    </message>
+    <message>
+        <source>  Generating file tree...</source>
+        <translation>  Generando el árbol de archivos...</translation>
+    </message>
+    <message>
+        <source>  Building the Graphical Interface...</source>
+        <translation>  Construyendo la interfaz gráfica...</translation>
+    </message>
+</context>
+<context>
+    <name>TXTFileInfo</name>
+    <message>
+        <source>Comments</source>
+        <translation>Comentarios</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Write comments here.</source>
+        <translation>Escriba aquí los comentarios.</translation>
+    </message>
+</context>
+<context>
+    <name>TarnoviewProperties</name>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+</context>
+<context>
+    <name>TrackController</name>
+    <message>
+        <source>Record Video</source>
+        <translation>Grabar vídeo</translation>
+    </message>
+</context>
+<context>
+    <name>VideoView</name>
+    <message>
+        <source>dropped</source>
+        <translation>descartado</translation>
+    </message>
+</context>
+<context>
+    <name>VisibleIconsDialog</name>
+    <message>
+        <source>Measurements Functions</source>
+        <translation>Funciones de medición</translation>
+    </message>
+    <message>
+        <source>Files Functions</source>
+        <translation>Funciones de archivos</translation>
+    </message>
+    <message>
+        <source>Edits Functions</source>
+        <translation>Funciones de edición</translation>
+    </message>
+    <message>
+        <source>Other Functions</source>
+        <translation>Otras funciones</translation>
+    </message>
+    <message>
+        <source>Database Functions</source>
+        <translation>Funciones de base de datos</translation>
+    </message>
+    <message>
+        <source>Image Information</source>
+        <translation>Información de la imagen</translation>
+    </message>
+    <message>
+        <source>Type Password to Unlock:</source>
+        <translation>Escriba la contraseña para desbloquear:</translation>
+    </message>
+    <message>
+        <source>Password Protect</source>
+        <translation>Proteger con contraseña</translation>
+    </message>
+</context>
+<context>
+    <name>aboutForm</name>
+    <message>
+        <source>About Telvaro Image Viewer</source>
+        <translation>Acerca de Telvaro Image Viewer</translation>
+    </message>
+    <message>
+        <source>info</source>
+        <translation>info</translation>
+    </message>
+    <message>
+        <source>BILD</source>
+        <translation>BILD</translation>
+    </message>
+    <message>
+        <source>link</source>
+        <translation>link</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>addCaseDialog</name>
+    <message>
+        <source>New Case</source>
+        <translation>Nuevo caso</translation>
+    </message>
+    <message>
+        <source>First Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Last Name:</source>
+        <translation>Apellidos:</translation>
+    </message>
+    <message>
+        <source>Gender:</source>
+        <translation>Sexo:</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Hombre</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Mujer</translation>
+    </message>
+    <message>
+        <source>ID Number:</source>
+        <translation>Número de identificación:</translation>
+    </message>
+    <message>
+        <source>Birth Date:</source>
+        <translation>Fecha de nacimiento:</translation>
+    </message>
+    <message>
+        <source>DD</source>
+        <translation>DD</translation>
+    </message>
+    <message>
+        <source>MM</source>
+        <translation>MM</translation>
+    </message>
+    <message>
+        <source>YYYY</source>
+        <translation>AAAA</translation>
+    </message>
+</context>
+<context>
+    <name>adjustmentForm</name>
+    <message>
+        <source>Image Manipulation</source>
+        <translation>Manipulación de imagen</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>Ajuste</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>0 %</source>
+        <translation>0 %</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Voltear horizontalmente</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Voltear verticalmente</translation>
+    </message>
+    <message>
+        <source>Black and White</source>
+        <translation>Blanco y negro</translation>
+    </message>
+    <message>
+        <source>Enhanced Contrast</source>
+        <translation>Contraste mejorado</translation>
+    </message>
+</context>
+<context>
+    <name>adjustmentVideoForm</name>
+    <message>
+        <source>Image Manipulation</source>
+        <translation>Manipulación de imagen</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>Ajuste</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Voltear horizontalmente</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Voltear verticalmente</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>0%</source>
+        <translation>0%</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+</context>
+<context>
+    <name>calibrationForm</name>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibración</translation>
+    </message>
+    <message>
+        <source>Draw a line and enter the corresponding 
+distance and current unit:</source>
+        <translation>Dibuje una línea e introduzca la distancia 
+correspondiente y la unidad actual:</translation>
+    </message>
+</context>
+<context>
+    <name>camera5MPPinForm</name>
+    <message>
+        <source>Camera Pin</source>
+        <translation>Formato de la cámara</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolución</translation>
+    </message>
+    <message>
+        <source>Optical Size</source>
+        <translation>Tamaño óptico</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>2592x1944</source>
+        <translation>2592x1944</translation>
+    </message>
+    <message>
+        <source>1/2.5 inch</source>
+        <translation>1/2,5 pulgadas</translation>
+    </message>
+    <message>
+        <source>4:3</source>
+        <translation>4:3</translation>
+    </message>
+    <message>
+        <source>1920x1080</source>
+        <translation>1920x1080</translation>
+    </message>
+    <message>
+        <source>1/3 inch   </source>
+        <translation>1/3 pulgadas   </translation>
+    </message>
+    <message>
+        <source>16:9</source>
+        <translation>16:9</translation>
+    </message>
+    <message>
+        <source>2000x1500</source>
+        <translation>2000x1500</translation>
+    </message>
+    <message>
+        <source>1/3 inch    </source>
+        <translation>1/3 pulgadas    </translation>
+    </message>
+</context>
+<context>
+    <name>cameraPinForm</name>
+    <message>
+        <source>Camera Pin</source>
+        <translation>Formato de la cámara</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolución</translation>
+    </message>
+    <message>
+        <source>1600x1200</source>
+        <translation>1600x1200</translation>
+    </message>
+    <message>
+        <source>800x600</source>
+        <translation>800x600</translation>
+    </message>
+    <message>
+        <source>1280x960</source>
+        <translation>1280x960</translation>
+    </message>
+    <message>
+        <source>640x480</source>
+        <translation>640x480</translation>
+    </message>
+    <message>
+        <source>1/3 inch (4:3)</source>
+        <translation>1/3 pulgadas (4:3)</translation>
+    </message>
+    <message>
+        <source>1/4 inch (4:3)</source>
+        <translation>1/4 pulgadas (4:3)</translation>
+    </message>
+</context>
+<context>
+    <name>cameraProperitesForm</name>
+    <message>
+        <source>Camera Properties</source>
+        <translation>Propiedades de la cámara</translation>
+    </message>
+    <message>
+        <source>Frame Speed</source>
+        <translation>Velocidad de fotogramas</translation>
+    </message>
+    <message>
+        <source>Normal Speed</source>
+        <translation>Velocidad normal</translation>
+    </message>
+    <message>
+        <source>High Speed</source>
+        <translation>Alta velocidad</translation>
+    </message>
+    <message>
+        <source>Colour Control</source>
+        <translation>Control del color</translation>
+    </message>
+    <message>
+        <source>One Push WB</source>
+        <translation>Balance de blancos puntual</translation>
+    </message>
+    <message>
+        <source>R-Gain</source>
+        <translation>Ganancia R</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>B-Gain</source>
+        <translation>Ganancia B</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturación</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Exposición</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>Exposición automática</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Objetivo</translation>
+    </message>
+    <message>
+        <source>TargetValue</source>
+        <translation>TargetValue</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>TimeValue</source>
+        <translation>TimeValue</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Ganancia</translation>
+    </message>
+    <message>
+        <source>GainValue</source>
+        <translation>GainValue</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Valores predefinidos</translation>
+    </message>
+    <message>
+        <source>Marlow Definition</source>
+        <translation>Marlow Definition</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>Tarnoview</source>
+        <translation>Tarnoview</translation>
+    </message>
+    <message>
+        <source>User Defined</source>
+        <translation>Definido por el usuario</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>categoryForm</name>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Category </source>
+        <translation>Categoría </translation>
+    </message>
+    <message>
+        <source>a</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>b</source>
+        <translation>b</translation>
+    </message>
+    <message>
+        <source>e</source>
+        <translation>e</translation>
+    </message>
+    <message>
+        <source>c</source>
+        <translation>c</translation>
+    </message>
+    <message>
+        <source>f</source>
+        <translation>f</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Hecho</translation>
+    </message>
+</context>
+<context>
+    <name>editMagForm</name>
+    <message>
+        <source>Edit Magnifications</source>
+        <translation>Editar aumentos</translation>
+    </message>
+    <message>
+        <source>Magnifications:</source>
+        <translation>Aumentos:</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Añadir...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Calibrar</translation>
+    </message>
+</context>
+<context>
+    <name>openCaseDialog</name>
+    <message>
+        <source>Case Manager</source>
+        <translation>Gestor de casos</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Open Case</source>
+        <translation>Abrir caso</translation>
+    </message>
+    <message>
+        <source> New Case</source>
+        <translation> Nuevo caso</translation>
+    </message>
+    <message>
+        <source>Edit Case</source>
+        <translation>Editar caso</translation>
+    </message>
+    <message>
+        <source>Delete Case</source>
+        <translation>Eliminar caso</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>recordSettings</name>
+    <message>
+        <source>Video Size</source>
+        <translation>Tamaño del vídeo</translation>
+    </message>
+    <message>
+        <source>Maximum Video Duration/Size</source>
+        <translation>Duración/tamaño máximo del vídeo</translation>
+    </message>
+    <message>
+        <source>Recording Time Limit( seconds ):</source>
+        <translation>Límite de tiempo de grabación (segundos):</translation>
+    </message>
+    <message>
+        <source>File Size Limit ( MB ) :</source>
+        <translation>Límite de tamaño del archivo (MB):</translation>
+    </message>
+</context>
+<context>
+    <name>rectangleDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>An rectangle will be drawn. Choose width and height:</source>
+        <translation>Se dibujará un rectángulo. Elija el ancho y el alto:</translation>
+    </message>
+    <message>
+        <source>Width (mm):</source>
+        <translation>Ancho (mm):</translation>
+    </message>
+    <message>
+        <source>Height (mm):</source>
+        <translation>Alto (mm):</translation>
+    </message>
+</context>
+<context>
+    <name>tarnoviewProperitesForm</name>
+    <message>
+        <source>Camera Properties</source>
+        <translation>Propiedades de la cámara</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Exposición</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>Exposición automática</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Objetivo</translation>
+    </message>
+    <message>
+        <source>TargetValue</source>
+        <translation>TargetValue</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>TimeValue</source>
+        <translation>TimeValue</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Ganancia</translation>
+    </message>
+    <message>
+        <source>GainValue</source>
+        <translation>GainValue</translation>
+    </message>
+    <message>
+        <source>Colour Control</source>
+        <translation>Control del color</translation>
+    </message>
+    <message>
+        <source>Auto WB</source>
+        <translation>Balance de blancos automático</translation>
+    </message>
+    <message>
+        <source>One Push WB</source>
+        <translation>Balance de blancos puntual</translation>
+    </message>
+    <message>
+        <source>R-Gain</source>
+        <translation>Ganancia R</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>G-Gain</source>
+        <translation>Ganancia G</translation>
+    </message>
+    <message>
+        <source>B-Gain</source>
+        <translation>Ganancia B</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+</context>
+</TS>

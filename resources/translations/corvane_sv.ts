@@ -1,0 +1,2602 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sv">
+<context>
+    <name>Adjustment</name>
+    <message>
+        <source>Adjust Image</source>
+        <translation>Justera bild</translation>
+    </message>
+</context>
+<context>
+    <name>AdjustmentVideo</name>
+    <message>
+        <source>Adjust Image Video</source>
+        <translation>Justera videobild</translation>
+    </message>
+</context>
+<context>
+    <name>AudioInput</name>
+    <message>
+        <source>Record Audio</source>
+        <translation>Spela in ljud</translation>
+    </message>
+    <message>
+        <source>The sound note could not be saved.</source>
+        <translation>Det gick inte att spara ljudanteckningen.</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureThread</name>
+    <message>
+        <source>the portable device is not open</source>
+        <translation>den bärbara enheten är inte öppen</translation>
+    </message>
+</context>
+<context>
+    <name>ClickableLabel</name>
+    <message>
+        <source>Click here to insert an image</source>
+        <translation>Klicka här för att infoga en bild</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>Öppna bild</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Bilder</translation>
+    </message>
+</context>
+<context>
+    <name>CompareLiveWindow</name>
+    <message>
+        <source>Compare Live Window</source>
+        <translation>Fönster för livejämförelse</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arkiv</translation>
+    </message>
+    <message>
+        <source>&amp;Open Compare Window</source>
+        <translation>&amp;Öppna jämförelsefönster</translation>
+    </message>
+    <message>
+        <source>&amp;Save Compare Window</source>
+        <translation>&amp;Spara jämförelsefönster</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;täng</translation>
+    </message>
+    <message>
+        <source>Reference image has different format than live image! 
+The reference image will be scaled. </source>
+        <translation>Referensbilden har ett annat format än livebilden! 
+Referensbilden kommer att skalas. </translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Öppna fil</translation>
+    </message>
+    <message>
+        <source>Compare Live (*.cml)</source>
+        <translation>Livejämförelse (*.cml)</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Spara fil</translation>
+    </message>
+    <message>
+        <source>The image could not be saved.</source>
+        <translation>Det gick inte att spara bilden.</translation>
+    </message>
+</context>
+<context>
+    <name>CompareView</name>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zooma in</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zooma ut</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Rotera åt vänster</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Rotera åt höger</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Återställ</translation>
+    </message>
+</context>
+<context>
+    <name>CompareWindow</name>
+    <message>
+        <source>Compare Window</source>
+        <translation>Jämförelsefönster</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arkiv</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Window</source>
+        <translation>&amp;Töm fönstret</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;täng</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Visa</translation>
+    </message>
+    <message>
+        <source>&amp;4 images</source>
+        <translation>&amp;4 bilder</translation>
+    </message>
+    <message>
+        <source>&amp;2 images</source>
+        <translation>&amp;2 bilder</translation>
+    </message>
+    <message>
+        <source>&amp;1 image</source>
+        <translation>&amp;1 bild</translation>
+    </message>
+    <message>
+        <source>Fit to View</source>
+        <translation>Anpassa till vyn</translation>
+    </message>
+    <message>
+        <source>Original Size</source>
+        <translation>Originalstorlek</translation>
+    </message>
+</context>
+<context>
+    <name>CopyWidget</name>
+    <message>
+        <source>Copy File</source>
+        <translation>Kopiera fil</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>Från:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>Till:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiera</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Backup Database File</source>
+        <translation>Säkerhetskopiera databasfil</translation>
+    </message>
+    <message>
+        <source>Save A Copy</source>
+        <translation>Spara en kopia</translation>
+    </message>
+    <message>
+        <source>Failed to copy, no exporting location has been selected.</source>
+        <translation>Kopieringen misslyckades, ingen exportplats har valts.</translation>
+    </message>
+    <message>
+        <source>is now exported to</source>
+        <translation>har exporterats till</translation>
+    </message>
+    <message>
+        <source>could not be exported to</source>
+        <translation>kunde inte exporteras till</translation>
+    </message>
+</context>
+<context>
+    <name>CreateReport</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arkiv</translation>
+    </message>
+    <message>
+        <source>Save Report</source>
+        <translation>Spara rapport</translation>
+    </message>
+    <message>
+        <source>New Template</source>
+        <translation>Ny mall</translation>
+    </message>
+    <message>
+        <source>Open Template</source>
+        <translation>Öppna mall</translation>
+    </message>
+    <message>
+        <source>Save Template</source>
+        <translation>Spara mall</translation>
+    </message>
+    <message>
+        <source>Delete template</source>
+        <translation>Ta bort mall</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Click here to add Logo</source>
+        <translation>Klicka här för att lägga till logotyp</translation>
+    </message>
+    <message>
+        <source>Create Report</source>
+        <translation>Skapa rapport</translation>
+    </message>
+    <message>
+        <source>Click here to add title </source>
+        <translation>Klicka här för att lägga till titel </translation>
+    </message>
+    <message>
+        <source>and subTitle</source>
+        <translation>och undertitel</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Öppna fil</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.xpm *.jpg)</source>
+        <translation>Bilder (*.png *.xpm *.jpg)</translation>
+    </message>
+    <message>
+        <source>Enter a name for the template.</source>
+        <translation>Ange ett namn på mallen.</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>Mallnamn</translation>
+    </message>
+    <message>
+        <source>Deleting a template</source>
+        <translation>Ta bort en mall</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the current template?</source>
+        <translation>Vill du verkligen ta bort den aktuella mallen?</translation>
+    </message>
+    <message>
+        <source>Report directory</source>
+        <translation>Rapportkatalog</translation>
+    </message>
+    <message>
+        <source>Measurement Results</source>
+        <translation>Mätresultat</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>Verktyg</translation>
+    </message>
+    <message>
+        <source>Physical quantity</source>
+        <translation>Fysikalisk storhet</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Värde</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Enhet</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Kommentarer</translation>
+    </message>
+    <message>
+        <source>The report could not be written.</source>
+        <translation>Det gick inte att skriva rapporten.</translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <translation>Första sidan</translation>
+    </message>
+    <message>
+        <source>The first page is too big to fit in one page and will be split into two.</source>
+        <translation>Första sidan är för stor för att rymmas på en sida och delas upp i två.</translation>
+    </message>
+</context>
+<context>
+    <name>CreateReportImageView</name>
+    <message>
+        <source>Follow Up</source>
+        <translation>Uppföljning</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>Followed Up</source>
+        <translation>Uppföljd</translation>
+    </message>
+    <message>
+        <source>Click on an image to insert into report</source>
+        <translation>Klicka på en bild för att infoga den i rapporten</translation>
+    </message>
+</context>
+<context>
+    <name>CreateReportTitleDialog</name>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Subtitle</source>
+        <translation>Undertitel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>CustomizeFont</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicsScene</name>
+    <message>
+        <source>Select</source>
+        <translation>Markera</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Rotera</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ta bort</translation>
+    </message>
+</context>
+<context>
+    <name>HostWindow</name>
+    <message>
+        <source>Message from Qt</source>
+        <translation>Meddelande från Qt</translation>
+    </message>
+    <message>
+        <source>Return pressed in QLineEdit!</source>
+        <translation>Retur trycktes i QLineEdit!</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Corvane</source>
+        <translation>Corvane</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Arkiv</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Enhet</translation>
+    </message>
+    <message>
+        <source>Magnifications</source>
+        <translation>Förstoringar</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Visa</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Mätning</translation>
+    </message>
+    <message>
+        <source>Distances</source>
+        <translation>Avstånd</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Vinkel</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radie</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>Databas</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hjälp</translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>Mätningar</translation>
+    </message>
+    <message>
+        <source>Archive Images</source>
+        <translation>Bildarkiv</translation>
+    </message>
+    <message>
+        <source>Images Functions1</source>
+        <translation>Bildfunktioner 1</translation>
+    </message>
+    <message>
+        <source>Images Functions2</source>
+        <translation>Bildfunktioner 2</translation>
+    </message>
+    <message>
+        <source>Measurement results</source>
+        <translation>Mätresultat</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Redigera</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>Öppna bild</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Save Image</source>
+        <translation>Spara bild</translation>
+    </message>
+    <message>
+        <source>Save Image and Measurements&apos; Results [Ctrl+S]</source>
+        <translation>Spara bild och mätresultat [Ctrl+S]</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save a Copy</source>
+        <translation>Spara en kopia</translation>
+    </message>
+    <message>
+        <source>Print Image</source>
+        <translation>Skriv ut bild</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Förhandsgranska utskrift</translation>
+    </message>
+    <message>
+        <source>Set Destination Folder</source>
+        <translation>Ange målmapp</translation>
+    </message>
+    <message>
+        <source>Show/Hide Destination Folder</source>
+        <translation>Visa/dölj målmapp</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Inställningar</translation>
+    </message>
+    <message>
+        <source>Exit Corvane</source>
+        <translation>Avsluta Corvane</translation>
+    </message>
+    <message>
+        <source>Automatically Detect Device</source>
+        <translation>Identifiera enhet automatiskt</translation>
+    </message>
+    <message>
+        <source>Automatically Find Device</source>
+        <translation>Sök enhet automatiskt</translation>
+    </message>
+    <message>
+        <source>Input Device</source>
+        <translation>Indataenhet</translation>
+    </message>
+    <message>
+        <source>Device Resolution</source>
+        <translation>Enhetens upplösning</translation>
+    </message>
+    <message>
+        <source>Device Properties</source>
+        <translation>Enhetens egenskaper</translation>
+    </message>
+    <message>
+        <source>Show Live Image</source>
+        <translation>Visa livebild</translation>
+    </message>
+    <message>
+        <source>Show Live Image [Space]</source>
+        <translation>Visa livebild [Blanksteg]</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Spela/pausa</translation>
+    </message>
+    <message>
+        <source>Panning</source>
+        <translation>Panorering</translation>
+    </message>
+    <message>
+        <source>Compare Image</source>
+        <translation>Jämför bild</translation>
+    </message>
+    <message>
+        <source>Compare Live Window</source>
+        <translation>Fönster för livejämförelse</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zooma ut</translation>
+    </message>
+    <message>
+        <source>Zoom Out [F3]</source>
+        <translation>Zooma ut [F3]</translation>
+    </message>
+    <message>
+        <source>F3</source>
+        <translation>F3</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zooma in</translation>
+    </message>
+    <message>
+        <source>Zoom In [F4]</source>
+        <translation>Zooma in [F4]</translation>
+    </message>
+    <message>
+        <source>F4</source>
+        <translation>F4</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit Screen</source>
+        <translation>Anpassa till skärmen</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit Screen [F2]</source>
+        <translation>Anpassa till skärmen [F2]</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Full Image Size</source>
+        <translation>Full bildstorlek</translation>
+    </message>
+    <message>
+        <source>Ful Imagel Size [F5]</source>
+        <translation>Full bildstorlek [F5]</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Helskärm</translation>
+    </message>
+    <message>
+        <source>Full Screen [F6]</source>
+        <translation>Helskärm [F6]</translation>
+    </message>
+    <message>
+        <source>F6</source>
+        <translation>F6</translation>
+    </message>
+    <message>
+        <source>Image Adjustment</source>
+        <translation>Bildjustering</translation>
+    </message>
+    <message>
+        <source>Image Information</source>
+        <translation>Bildinformation</translation>
+    </message>
+    <message>
+        <source>Display Image Information</source>
+        <translation>Visa bildinformation</translation>
+    </message>
+    <message>
+        <source>Export Measurement Results</source>
+        <translation>Exportera mätresultat</translation>
+    </message>
+    <message>
+        <source>Show Table</source>
+        <translation>Visa tabell</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabell</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Rensa allt</translation>
+    </message>
+    <message>
+        <source>Clear All Items [Ctrl+Del]</source>
+        <translation>Rensa alla objekt [Ctrl+Del]</translation>
+    </message>
+    <message>
+        <source>Ctrl+Del</source>
+        <translation>Ctrl+Del</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Avstånd</translation>
+    </message>
+    <message>
+        <source>Measure a Distance</source>
+        <translation>Mät ett avstånd</translation>
+    </message>
+    <message>
+        <source>SmartLine</source>
+        <translation>Smart linje</translation>
+    </message>
+    <message>
+        <source>Smart Distance Measurement</source>
+        <translation>Smart avståndsmätning</translation>
+    </message>
+    <message>
+        <source>Angle 3 Points</source>
+        <translation>Vinkel med 3 punkter</translation>
+    </message>
+    <message>
+        <source>Measure an Angle by 3 Points</source>
+        <translation>Mät en vinkel med 3 punkter</translation>
+    </message>
+    <message>
+        <source>Angle 2 Lines</source>
+        <translation>Vinkel med 2 linjer</translation>
+    </message>
+    <message>
+        <source>Measure an angle by drawing two lines</source>
+        <translation>Mät en vinkel genom att rita två linjer</translation>
+    </message>
+    <message>
+        <source>Radius 3 Points</source>
+        <translation>Radie med 3 punkter</translation>
+    </message>
+    <message>
+        <source>Measure a Circle by 3 Points</source>
+        <translation>Mät en cirkel med 3 punkter</translation>
+    </message>
+    <message>
+        <source>Radius By Radius</source>
+        <translation>Radie med radie</translation>
+    </message>
+    <message>
+        <source>Measure a circle by radius</source>
+        <translation>Mät en cirkel med radien</translation>
+    </message>
+    <message>
+        <source>Curve Length</source>
+        <translation>Kurvlängd</translation>
+    </message>
+    <message>
+        <source>Measure a Free Form Curve</source>
+        <translation>Mät en frihandskurva</translation>
+    </message>
+    <message>
+        <source>Free Form</source>
+        <translation>Frihandsform</translation>
+    </message>
+    <message>
+        <source>Measure a Free Form Area</source>
+        <translation>Mät en frihandsyta</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>Polygon</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Räkna</translation>
+    </message>
+    <message>
+        <source>Count Objects</source>
+        <translation>Räkna objekt</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Markera</translation>
+    </message>
+    <message>
+        <source>Select an Item</source>
+        <translation>Markera ett objekt</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Ångra</translation>
+    </message>
+    <message>
+        <source>Undo Last Item [Ctrl+Z]</source>
+        <translation>Ångra senaste objektet [Ctrl+Z]</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Gör om</translation>
+    </message>
+    <message>
+        <source>Redo Last Undid Item [Ctrl+Shift+Z]</source>
+        <translation>Gör om senast ångrade objektet [Ctrl+Shift+Z]</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z</source>
+        <translation>Ctrl+Shift+Z</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rektangel</translation>
+    </message>
+    <message>
+        <source>Draw Rectangle</source>
+        <translation>Rita rektangel</translation>
+    </message>
+    <message>
+        <source>Show Grid</source>
+        <translation>Visa rutnät</translation>
+    </message>
+    <message>
+        <source>Show Ruler</source>
+        <translation>Visa linjal</translation>
+    </message>
+    <message>
+        <source>Show  Crosshair</source>
+        <translation>Visa hårkors</translation>
+    </message>
+    <message>
+        <source>Graticule</source>
+        <translation>Mätraster</translation>
+    </message>
+    <message>
+        <source>Show Graticule on Live Image</source>
+        <translation>Visa mätraster på livebilden</translation>
+    </message>
+    <message>
+        <source>Annotation line</source>
+        <translation>Anteckningslinje</translation>
+    </message>
+    <message>
+        <source>Annotation with Line</source>
+        <translation>Anteckning med linje</translation>
+    </message>
+    <message>
+        <source>Font &amp; Color</source>
+        <translation>Teckensnitt &amp; färg</translation>
+    </message>
+    <message>
+        <source>Change Font &amp; Color</source>
+        <translation>Ändra teckensnitt &amp; färg</translation>
+    </message>
+    <message>
+        <source>Item Color</source>
+        <translation>Objektfärg</translation>
+    </message>
+    <message>
+        <source>Change Item Color</source>
+        <translation>Ändra objektfärg</translation>
+    </message>
+    <message>
+        <source>Show/Hide Database</source>
+        <translation>Visa/dölj databas</translation>
+    </message>
+    <message>
+        <source>New Case</source>
+        <translation>Nytt fall</translation>
+    </message>
+    <message>
+        <source>Open Case Manager</source>
+        <translation>Öppna fallhanteraren</translation>
+    </message>
+    <message>
+        <source>Quick Help</source>
+        <translation>Snabbhjälp</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Om</translation>
+    </message>
+    <message>
+        <source>Edit Magnifications</source>
+        <translation>Redigera förstoringar</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Ny mapp</translation>
+    </message>
+    <message>
+        <source>Set as Root</source>
+        <translation>Ange som rot</translation>
+    </message>
+    <message>
+        <source>Set C:\ as Root</source>
+        <translation>Ange C:\ som rot</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Uppdatera</translation>
+    </message>
+    <message>
+        <source>Copy Folder</source>
+        <translation>Kopiera mapp</translation>
+    </message>
+    <message>
+        <source>Cut Folder</source>
+        <translation>Klipp ut mapp</translation>
+    </message>
+    <message>
+        <source>Paste Folder</source>
+        <translation>Klistra in mapp</translation>
+    </message>
+    <message>
+        <source>Delete Folder</source>
+        <translation>Ta bort mapp</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>Byt namn på mapp</translation>
+    </message>
+    <message>
+        <source>Hide Tree</source>
+        <translation>Dölj träd</translation>
+    </message>
+    <message>
+        <source>Calibrate Magnification</source>
+        <translation>Kalibrera förstoring</translation>
+    </message>
+    <message>
+        <source>Calibrate by Given Distance in [mm]</source>
+        <translation>Kalibrera med känt avstånd i [mm]</translation>
+    </message>
+    <message>
+        <source>Snap</source>
+        <translation>Ta bild</translation>
+    </message>
+    <message>
+        <source>Snap Image [F11]</source>
+        <translation>Ta bild [F11]</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Spela in</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppa</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Paus</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Annotation</source>
+        <translation>Anteckning</translation>
+    </message>
+    <message>
+        <source>Colour Mapping</source>
+        <translation>Färgmappning</translation>
+    </message>
+    <message>
+        <source>Colour Mapping (4 levels)</source>
+        <translation>Färgmappning (4 nivåer)</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Språk</translation>
+    </message>
+    <message>
+        <source>Capillary Module</source>
+        <translation>Kapillärmodul</translation>
+    </message>
+    <message>
+        <source>Industrial Module</source>
+        <translation>Industrimodul</translation>
+    </message>
+    <message>
+        <source>Dermatoscopy Module</source>
+        <translation>Dermatoskopimodul</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Vänd vågrätt</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Vänd lodrätt</translation>
+    </message>
+    <message>
+        <source>Render Properties</source>
+        <translation>Återgivningsegenskaper</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Teckenstorlek</translation>
+    </message>
+    <message>
+        <source>Change Font Size</source>
+        <translation>Ändra teckenstorlek</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Tom</translation>
+    </message>
+    <message>
+        <source>Capilary</source>
+        <translation>Kapillär</translation>
+    </message>
+    <message>
+        <source>Capillary</source>
+        <translation>Kapillär</translation>
+    </message>
+    <message>
+        <source>Transimage</source>
+        <translation>Genomlysningsbild</translation>
+    </message>
+    <message>
+        <source>Database Window</source>
+        <translation>Databasfönster</translation>
+    </message>
+    <message>
+        <source>Measurements&apos; datas will be deleted.
+Are you sure you want to continue?</source>
+        <translation>Mätdata kommer att tas bort.
+Vill du verkligen fortsätta?</translation>
+    </message>
+    <message>
+        <source>Measurements&apos; datas will be deleted.
+Are you sure you want to close?</source>
+        <translation>Mätdata kommer att tas bort.
+Vill du verkligen stänga?</translation>
+    </message>
+    <message>
+        <source>Sorry, no Telvaro video capture hardware found. Please select Input device.</source>
+        <translation>Ingen videoinspelningsmaskinvara från Telvaro hittades. Välj indataenhet.</translation>
+    </message>
+    <message>
+        <source>No video capture hardware.</source>
+        <translation>Ingen videoinspelningsmaskinvara.</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>Enhet:</translation>
+    </message>
+    <message>
+        <source>Destination folder &apos;</source>
+        <translation>Målmapp &apos;</translation>
+    </message>
+    <message>
+        <source>Hide Folder Tree</source>
+        <translation>Dölj mappträdet</translation>
+    </message>
+    <message>
+        <source>Show Folder Tree</source>
+        <translation>Visa mappträdet</translation>
+    </message>
+    <message>
+        <source>Create Folder</source>
+        <translation>Skapa mapp</translation>
+    </message>
+    <message>
+        <source>Directory name</source>
+        <translation>Mappnamn</translation>
+    </message>
+    <message>
+        <source>Remove directory</source>
+        <translation>Ta bort mapp</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the folder &apos;</source>
+        <translation>Vill du verkligen ta bort mappen &apos;</translation>
+    </message>
+    <message>
+        <source>&apos; and all its contents?</source>
+        <translation>&apos; och allt dess innehåll?</translation>
+    </message>
+    <message>
+        <source>Could not remove the specified folder</source>
+        <translation>Det gick inte att ta bort den angivna mappen</translation>
+    </message>
+    <message>
+        <source>Could not rename the folder.</source>
+        <translation>Det gick inte att byta namn på mappen.</translation>
+    </message>
+    <message>
+        <source>&apos; already exists. Choose a different folder name</source>
+        <translation>&apos; finns redan. Välj ett annat mappnamn</translation>
+    </message>
+    <message>
+        <source>A folder with that name already exists in the specified directory.</source>
+        <translation>Det finns redan en mapp med det namnet i den angivna katalogen.</translation>
+    </message>
+    <message>
+        <source>Copying not possible</source>
+        <translation>Kopiering är inte möjlig</translation>
+    </message>
+    <message>
+        <source>Could not copy the specific folder.</source>
+        <translation>Det gick inte att kopiera den angivna mappen.</translation>
+    </message>
+    <message>
+        <source>Could not copy the specific folder</source>
+        <translation>Det gick inte att kopiera den angivna mappen</translation>
+    </message>
+    <message>
+        <source>Select Destination Folder</source>
+        <translation>Välj målmapp</translation>
+    </message>
+    <message>
+        <source>Saved image</source>
+        <translation>Sparad bild</translation>
+    </message>
+    <message>
+        <source>Digital Zoom: </source>
+        <translation>Digital zoom: </translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Öppna fil</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.PNG *.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF)</source>
+        <translation>Bilder (*.png *.PNG *.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF)</translation>
+    </message>
+    <message>
+        <source>There is no .txt file to open. The image is not calibrated.</source>
+        <translation>Det finns ingen .txt-fil att öppna. Bilden är inte kalibrerad.</translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>Förstoring: </translation>
+    </message>
+    <message>
+        <source>Calibration ratio: </source>
+        <translation>Kalibreringsförhållande: </translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>pixlar</translation>
+    </message>
+    <message>
+        <source>Calibration ratio: Uncalibrated</source>
+        <translation>Kalibreringsförhållande: okalibrerad</translation>
+    </message>
+    <message>
+        <source>Magnification: Not selected</source>
+        <translation>Förstoring: inte vald</translation>
+    </message>
+    <message>
+        <source>Freeze Live Image</source>
+        <translation>Frys livebild</translation>
+    </message>
+    <message>
+        <source>Freeze Live Image [Space]</source>
+        <translation>Frys livebild [Blanksteg]</translation>
+    </message>
+    <message>
+        <source>Live image</source>
+        <translation>Livebild</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Namnlös</translation>
+    </message>
+    <message>
+        <source>Freezed image</source>
+        <translation>Fryst bild</translation>
+    </message>
+    <message>
+        <source>Select an item by left mouse button.</source>
+        <translation>Markera ett objekt med vänster musknapp.</translation>
+    </message>
+    <message>
+        <source>Pan the image with the left mouse button.</source>
+        <translation>Panorera bilden med vänster musknapp.</translation>
+    </message>
+    <message>
+        <source>/pixels</source>
+        <translation>/pixlar</translation>
+    </message>
+    <message>
+        <source>You have to select a magnification.</source>
+        <translation>Du måste välja en förstoring.</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Förstoring</translation>
+    </message>
+    <message>
+        <source>Enter magnification</source>
+        <translation>Ange förstoring</translation>
+    </message>
+    <message>
+        <source>A magnification with that name already exists, choose a different name.</source>
+        <translation>Det finns redan en förstoring med det namnet, välj ett annat namn.</translation>
+    </message>
+    <message>
+        <source>Draw a line and enter the actual distance to calibrate.</source>
+        <translation>Rita en linje och ange det verkliga avståndet för att kalibrera.</translation>
+    </message>
+    <message>
+        <source>You have to enter a distance above zero.</source>
+        <translation>Du måste ange ett avstånd större än noll.</translation>
+    </message>
+    <message>
+        <source>Enter the grid size</source>
+        <translation>Ange rutnätets storlek</translation>
+    </message>
+    <message>
+        <source>Enter the grid size [mm]:</source>
+        <translation>Ange rutnätets storlek [mm]:</translation>
+    </message>
+    <message>
+        <source>Grid size</source>
+        <translation>Rutnätsstorlek</translation>
+    </message>
+    <message>
+        <source>Enter the grid size [pixels]:</source>
+        <translation>Ange rutnätets storlek [pixlar]:</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Bredd</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höjd</translation>
+    </message>
+    <message>
+        <source>Open Graticule File</source>
+        <translation>Öppna mätrasterfil</translation>
+    </message>
+    <message>
+        <source>Images (*.tiff *.tif *.bmp *.png)</source>
+        <translation>Bilder (*.tiff *.tif *.bmp *.png)</translation>
+    </message>
+    <message>
+        <source>Images (*.tiff *.bmp *.tif *.png)</source>
+        <translation>Bilder (*.tiff *.bmp *.tif *.png)</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fel</translation>
+    </message>
+    <message>
+        <source>The image could not be loaded.</source>
+        <translation>Det gick inte att läsa in bilden.</translation>
+    </message>
+    <message>
+        <source>The loaded image need to have the same size as live image </source>
+        <translation>Den inlästa bilden måste ha samma storlek som livebilden </translation>
+    </message>
+    <message>
+        <source>There is no live image to capture!</source>
+        <translation>Det finns ingen livebild att ta!</translation>
+    </message>
+    <message>
+        <source>Current examination is signed,
+ therefore it cannot be changed</source>
+        <translation>Den aktuella undersökningen är signerad,
+ därför kan den inte ändras</translation>
+    </message>
+    <message>
+        <source>Choose a folder and a filename to save.</source>
+        <translation>Välj en mapp och ett filnamn att spara med.</translation>
+    </message>
+    <message>
+        <source>The measurement results could not be saved.</source>
+        <translation>Det gick inte att spara mätresultaten.</translation>
+    </message>
+    <message>
+        <source>The image could not be saved.</source>
+        <translation>Det gick inte att spara bilden.</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>Filnamn</translation>
+    </message>
+    <message>
+        <source>Enter a filename for the image.
+
+This also saves the measurement results in a
+text file with the same name as the image.</source>
+        <translation>Ange ett filnamn för bilden.
+
+Mätresultaten sparas också i en
+textfil med samma namn som bilden.</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Spara fil</translation>
+    </message>
+    <message>
+        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
+        <translation>&apos; finns redan i den aktuella katalogen. Vill du skriva över den?</translation>
+    </message>
+    <message>
+        <source>Save Copy As</source>
+        <translation>Spara kopia som</translation>
+    </message>
+    <message>
+        <source>Images (*.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF);;Images (*.jpg *.jpeg *.JPEG *.JPG);;Images (*.bmp *.BMP);;IMages (*.tif *.tiff *TIF *.TIFF)</source>
+        <translation>Bilder (*.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF);;Bilder (*.jpg *.jpeg *.JPEG *.JPG);;Bilder (*.bmp *.BMP);;Bilder (*.tif *.tiff *TIF *.TIFF)</translation>
+    </message>
+    <message>
+        <source>There are no measurement to be saved</source>
+        <translation>Det finns inga mätningar att spara</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Filnamn</translation>
+    </message>
+    <message>
+        <source>Enter a filename for the measurement results.</source>
+        <translation>Ange ett filnamn för mätresultaten.</translation>
+    </message>
+    <message>
+        <source>The measurement results have been saved: &apos;</source>
+        <translation>Mätresultaten har sparats: &apos;</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Instruktioner</translation>
+    </message>
+    <message>
+        <source>Image mode</source>
+        <translation>Bildläge</translation>
+    </message>
+    <message>
+        <source>Measurement information</source>
+        <translation>Mätinformation</translation>
+    </message>
+    <message>
+        <source>Digital Zoom</source>
+        <translation>Digital zoom</translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation>Förhållande</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Upplösning</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>Verktyg</translation>
+    </message>
+    <message>
+        <source>Physical quantity</source>
+        <translation>Fysikalisk storhet</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Värde</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Enhet</translation>
+    </message>
+    <message>
+        <source>Close Fullscreen</source>
+        <translation>Stäng helskärm</translation>
+    </message>
+    <message>
+        <source>Draw a line by dragging it.</source>
+        <translation>Rita en linje genom att dra.</translation>
+    </message>
+    <message>
+        <source>Draw a circle by marking three points on the periphery.</source>
+        <translation>Rita en cirkel genom att markera tre punkter på omkretsen.</translation>
+    </message>
+    <message>
+        <source>Draw a circle by dragging its radius.</source>
+        <translation>Rita en cirkel genom att dra ut radien.</translation>
+    </message>
+    <message>
+        <source>Draw an angle by dragging two lines.</source>
+        <translation>Rita en vinkel genom att dra två linjer.</translation>
+    </message>
+    <message>
+        <source>Draw an angle by marking three points.</source>
+        <translation>Rita en vinkel genom att markera tre punkter.</translation>
+    </message>
+    <message>
+        <source>Draw a path to create a curve.</source>
+        <translation>Rita en bana för att skapa en kurva.</translation>
+    </message>
+    <message>
+        <source>Draw a path to create a free form area.</source>
+        <translation>Rita en bana för att skapa en frihandsyta.</translation>
+    </message>
+    <message>
+        <source>Draw a polygon by clicking its corners. Double click to close the polygon.</source>
+        <translation>Rita en polygon genom att klicka på hörnen. Dubbelklicka för att stänga polygonen.</translation>
+    </message>
+    <message>
+        <source>Count objects by pressing them.</source>
+        <translation>Räkna objekt genom att klicka på dem.</translation>
+    </message>
+    <message>
+        <source>Draw a line from the object you want to annotate and write the annotation.</source>
+        <translation>Rita en linje från objektet du vill kommentera och skriv anteckningen.</translation>
+    </message>
+    <message>
+        <source>Press a point where you want to write a text.</source>
+        <translation>Klicka på den punkt där du vill skriva en text.</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Rensa allt</translation>
+    </message>
+    <message>
+        <source>All items deleted.</source>
+        <translation>Alla objekt har tagits bort.</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementsScene</name>
+    <message>
+        <source>You have to enter a distance above zero.</source>
+        <translation>Du måste ange ett avstånd större än noll.</translation>
+    </message>
+    <message>
+        <source>Title: 	</source>
+        <translation>Titel: 	</translation>
+    </message>
+    <message>
+        <source>Resolution: 	</source>
+        <translation>Upplösning: 	</translation>
+    </message>
+    <message>
+        <source>Device: 	</source>
+        <translation>Enhet: 	</translation>
+    </message>
+    <message>
+        <source>Magnification: 	 No magnification</source>
+        <translation>Förstoring: 	 Ingen förstoring</translation>
+    </message>
+    <message>
+        <source>Magnification: 	</source>
+        <translation>Förstoring: 	</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategori</translation>
+    </message>
+    <message>
+        <source>Measurements&apos; datas will be deleted.
+Are you sure you want to continue?</source>
+        <translation>Mätdata kommer att tas bort.
+Vill du verkligen fortsätta?</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>Don&apos;t show this message again</source>
+        <translation>Visa inte det här meddelandet igen</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleBaseGUI</name>
+    <message>
+        <source>Export Case</source>
+        <translation>Exportera fall</translation>
+    </message>
+    <message>
+        <source>Create Report</source>
+        <translation>Skapa rapport</translation>
+    </message>
+    <message>
+        <source>New Inspection</source>
+        <translation>Ny inspektion</translation>
+    </message>
+    <message>
+        <source>Record Audio</source>
+        <translation>Spela in ljud</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arkiv</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Stoppa inspelning</translation>
+    </message>
+</context>
+<context>
+    <name>NewCase</name>
+    <message>
+        <source>Add Case</source>
+        <translation>Lägg till fall</translation>
+    </message>
+    <message>
+        <source>New Case</source>
+        <translation>Nytt fall</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>All fields are mandatory</source>
+        <translation>Alla fält är obligatoriska</translation>
+    </message>
+</context>
+<context>
+    <name>PatientGUI</name>
+    <message>
+        <source>Search</source>
+        <translation>Sök</translation>
+    </message>
+    <message>
+        <source>You have to select an existing case or create a new one.</source>
+        <translation>Du måste välja ett befintligt fall eller skapa ett nytt.</translation>
+    </message>
+    <message>
+        <source>You have to select an existing case.</source>
+        <translation>Du måste välja ett befintligt fall.</translation>
+    </message>
+    <message>
+        <source>You have to select a case.</source>
+        <translation>Du måste välja ett fall.</translation>
+    </message>
+    <message>
+        <source>Delete Case</source>
+        <translation>Ta bort fall</translation>
+    </message>
+    <message>
+        <source> Are you sure to delete selected case permanently ?</source>
+        <translation> Vill du verkligen ta bort det valda fallet permanent?</translation>
+    </message>
+    <message>
+        <source>Could not delete the case.</source>
+        <translation>Det gick inte att ta bort fallet.</translation>
+    </message>
+    <message>
+        <source>All fields are mandatory</source>
+        <translation>Alla fält är obligatoriska</translation>
+    </message>
+    <message>
+        <source>Could not add patient.</source>
+        <translation>Det gick inte att lägga till patienten.</translation>
+    </message>
+</context>
+<context>
+    <name>PicFolder</name>
+    <message>
+        <source>Open</source>
+        <translation>Öppna</translation>
+    </message>
+    <message>
+        <source>Save A Copy</source>
+        <translation>Spara en kopia</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiera</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Klipp ut</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Klistra in</translation>
+    </message>
+    <message>
+        <source>Open text file</source>
+        <translation>Öppna textfil</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Byt namn</translation>
+    </message>
+    <message>
+        <source>Delete File(s)</source>
+        <translation>Ta bort fil(er)</translation>
+    </message>
+    <message>
+        <source> Are you sure to delete selected file(s) permanently ?</source>
+        <translation> Vill du verkligen ta bort de valda filerna permanent?</translation>
+    </message>
+</context>
+<context>
+    <name>PicFolderModule</name>
+    <message>
+        <source>Current examination is signed,
+ therefore it cannot be changed</source>
+        <translation>Den aktuella undersökningen är signerad,
+ därför kan den inte ändras</translation>
+    </message>
+    <message>
+        <source>Write comments</source>
+        <translation>Skriv kommentarer</translation>
+    </message>
+</context>
+<context>
+    <name>Preferences</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Inställningar</translation>
+    </message>
+    <message>
+        <source>Corvane Preferences</source>
+        <translation>Inställningar för Corvane</translation>
+    </message>
+    <message>
+        <source>Line Thickness</source>
+        <translation>Linjetjocklek</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Språk</translation>
+    </message>
+    <message>
+        <source>Metric</source>
+        <translation>Metriskt</translation>
+    </message>
+    <message>
+        <source>Imperial</source>
+        <translation>Brittiskt</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Enheter</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Dölj</translation>
+    </message>
+    <message>
+        <source>Hide Delete Messages</source>
+        <translation>Dölj borttagningsmeddelanden</translation>
+    </message>
+    <message>
+        <source>Hide .txt Files</source>
+        <translation>Dölj .txt-filer</translation>
+    </message>
+    <message>
+        <source>Choose Color</source>
+        <translation>Välj färg</translation>
+    </message>
+    <message>
+        <source>Color of Overlay Patterns:</source>
+        <translation>Färg på överläggsmönster:</translation>
+    </message>
+    <message>
+        <source>Count Categories</source>
+        <translation>Räknekategorier</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Verkställ</translation>
+    </message>
+    <message>
+        <source>Corvane Enabled Functions</source>
+        <translation>Aktiverade funktioner i Corvane</translation>
+    </message>
+</context>
+<context>
+    <name>ProductCategories</name>
+    <message>
+        <source>No appropiate device identified</source>
+        <translation>Ingen lämplig enhet identifierades</translation>
+    </message>
+    <message>
+        <source>Vardo Measurement</source>
+        <translation>Vardo-mätning</translation>
+    </message>
+    <message>
+        <source>Capillaroscopy Perlan</source>
+        <translation>Kapillaroskopi Perlan</translation>
+    </message>
+    <message>
+        <source>Capillaroscopy Halden</source>
+        <translation>Kapillaroskopi Halden</translation>
+    </message>
+    <message>
+        <source>Capillaroscopy Tovik</source>
+        <translation>Kapillaroskopi Tovik</translation>
+    </message>
+    <message>
+        <source>Orlen Inspection</source>
+        <translation>Orlen-inspektion</translation>
+    </message>
+    <message>
+        <source>Marlow Analog</source>
+        <translation>Marlow analog</translation>
+    </message>
+    <message>
+        <source>Sable Camera</source>
+        <translation>Sable-kamera</translation>
+    </message>
+    <message>
+        <source>Capillaroscopy</source>
+        <translation>Kapillaroskopi</translation>
+    </message>
+</context>
+<context>
+    <name>RecordWindow</name>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Duration: 00:00.000</source>
+        <translation>Längd: 00:00.000</translation>
+    </message>
+    <message>
+        <source>File Size: 0MB</source>
+        <translation>Filstorlek: 0MB</translation>
+    </message>
+    <message>
+        <source>Previewing</source>
+        <translation>Förhandsvisning</translation>
+    </message>
+    <message>
+        <source>File Size: </source>
+        <translation>Filstorlek: </translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Spelar in</translation>
+    </message>
+    <message>
+        <source>The video could not be recorded: %1</source>
+        <translation>Det gick inte att spela in videon: %1</translation>
+    </message>
+    <message>
+        <source>Duration: </source>
+        <translation>Längd: </translation>
+    </message>
+</context>
+<context>
+    <name>RecordWindowForm</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialogruta</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Video Size</source>
+        <translation>Videostorlek</translation>
+    </message>
+    <message>
+        <source>Resolution: 2000x1500</source>
+        <translation>Upplösning: 2000x1500</translation>
+    </message>
+    <message>
+        <source>Resolution: 1920x1080</source>
+        <translation>Upplösning: 1920x1080</translation>
+    </message>
+    <message>
+        <source>Resolution: 640x480</source>
+        <translation>Upplösning: 640x480</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Filnamn</translation>
+    </message>
+    <message>
+        <source>Duration: 00:00.000</source>
+        <translation>Längd: 00:00.000</translation>
+    </message>
+    <message>
+        <source>Previewing</source>
+        <translation>Förhandsvisning</translation>
+    </message>
+    <message>
+        <source>File Size: 0MB</source>
+        <translation>Filstorlek: 0MB</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsFile</name>
+    <message>
+        <source>No Magnification</source>
+        <translation>Ingen förstoring</translation>
+    </message>
+    <message>
+        <source>Image Name:</source>
+        <translation>Bildnamn:</translation>
+    </message>
+    <message>
+        <source>Device: </source>
+        <translation>Enhet: </translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>Enhet:</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>Upplösning:</translation>
+    </message>
+    <message>
+        <source>Magnification:</source>
+        <translation>Förstoring:</translation>
+    </message>
+    <message>
+        <source>Calibration:</source>
+        <translation>Kalibrering:</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>Verktyg</translation>
+    </message>
+    <message>
+        <source>Physical quantity</source>
+        <translation>Fysikalisk storhet</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Värde</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Enhet</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höjd</translation>
+    </message>
+</context>
+<context>
+    <name>SceneItemBase</name>
+    <message>
+        <source>Angle</source>
+        <translation>Vinkel</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibrering</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radie</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Längd</translation>
+    </message>
+    <message>
+        <source>Objects</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>pcs</source>
+        <translation>st</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>Kurva</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>Perimiter</source>
+        <translation>Omkrets</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Avstånd</translation>
+    </message>
+    <message>
+        <source>Annotation text</source>
+        <translation>Anteckningstext</translation>
+    </message>
+    <message>
+        <source>Enter annotation text: </source>
+        <translation>Ange anteckningstext: </translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>Polygon</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rektangel</translation>
+    </message>
+    <message>
+        <source>Ruler</source>
+        <translation>Linjal</translation>
+    </message>
+    <message>
+        <source>Rotate Ruler</source>
+        <translation>Rotera linjal</translation>
+    </message>
+    <message>
+        <source>Rotate Ruler: </source>
+        <translation>Rotera linjal: </translation>
+    </message>
+</context>
+<context>
+    <name>SqlCipherDriver</name>
+    <message>
+        <source>Error opening database</source>
+        <translation>Fel när databasen skulle öppnas</translation>
+    </message>
+    <message>
+        <source>Error closing database</source>
+        <translation>Fel när databasen skulle stängas</translation>
+    </message>
+    <message>
+        <source>Unable to begin transaction</source>
+        <translation>Det går inte att påbörja transaktionen</translation>
+    </message>
+    <message>
+        <source>Unable to commit transaction</source>
+        <translation>Det går inte att genomföra transaktionen</translation>
+    </message>
+    <message>
+        <source>Unable to rollback transaction</source>
+        <translation>Det går inte att återställa transaktionen</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Language</source>
+        <translation>Språk</translation>
+    </message>
+    <message>
+        <source>Select Language:</source>
+        <translation>Välj språk:</translation>
+    </message>
+    <message>
+        <source>  Initiating main window...</source>
+        <translation>  Initierar huvudfönstret...</translation>
+    </message>
+    <message>
+        <source>  Building application...</source>
+        <translation>  Bygger programmet...</translation>
+    </message>
+    <message>
+        <source>  Reading settings...</source>
+        <translation>  Läser inställningar...</translation>
+    </message>
+    <message>
+        <source>  Generating file tree...</source>
+        <translation>  Skapar filträdet...</translation>
+    </message>
+    <message>
+        <source>  Building the Graphical Interface...</source>
+        <translation>  Bygger det grafiska gränssnittet...</translation>
+    </message>
+</context>
+<context>
+    <name>TXTFileInfo</name>
+    <message>
+        <source>Comments</source>
+        <translation>Kommentarer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Write comments here.</source>
+        <translation>Skriv kommentarer här.</translation>
+    </message>
+</context>
+<context>
+    <name>TarnoviewProperties</name>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+</context>
+<context>
+    <name>TrackController</name>
+    <message>
+        <source>Record Video</source>
+        <translation>Spela in video</translation>
+    </message>
+</context>
+<context>
+    <name>VideoView</name>
+    <message>
+        <source>dropped</source>
+        <translation>släppt</translation>
+    </message>
+</context>
+<context>
+    <name>VisibleIconsDialog</name>
+    <message>
+        <source>Measurements Functions</source>
+        <translation>Mätfunktioner</translation>
+    </message>
+    <message>
+        <source>Files Functions</source>
+        <translation>Filfunktioner</translation>
+    </message>
+    <message>
+        <source>Edits Functions</source>
+        <translation>Redigeringsfunktioner</translation>
+    </message>
+    <message>
+        <source>Other Functions</source>
+        <translation>Övriga funktioner</translation>
+    </message>
+    <message>
+        <source>Database Functions</source>
+        <translation>Databasfunktioner</translation>
+    </message>
+    <message>
+        <source>Image Information</source>
+        <translation>Bildinformation</translation>
+    </message>
+    <message>
+        <source>Type Password to Unlock:</source>
+        <translation>Ange lösenord för att låsa upp:</translation>
+    </message>
+    <message>
+        <source>Password Protect</source>
+        <translation>Lösenordsskydda</translation>
+    </message>
+</context>
+<context>
+    <name>aboutForm</name>
+    <message>
+        <source>About Telvaro Image Viewer</source>
+        <translation>Om Telvaro Image Viewer</translation>
+    </message>
+    <message>
+        <source>info</source>
+        <translation>info</translation>
+    </message>
+    <message>
+        <source>BILD</source>
+        <translation>BILD</translation>
+    </message>
+    <message>
+        <source>link</source>
+        <translation>link</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>addCaseDialog</name>
+    <message>
+        <source>New Case</source>
+        <translation>Nytt fall</translation>
+    </message>
+    <message>
+        <source>First Name:</source>
+        <translation>Förnamn:</translation>
+    </message>
+    <message>
+        <source>Last Name:</source>
+        <translation>Efternamn:</translation>
+    </message>
+    <message>
+        <source>Gender:</source>
+        <translation>Kön:</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Man</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Kvinna</translation>
+    </message>
+    <message>
+        <source>ID Number:</source>
+        <translation>ID-nummer:</translation>
+    </message>
+    <message>
+        <source>Birth Date:</source>
+        <translation>Födelsedatum:</translation>
+    </message>
+    <message>
+        <source>DD</source>
+        <translation>DD</translation>
+    </message>
+    <message>
+        <source>MM</source>
+        <translation>MM</translation>
+    </message>
+    <message>
+        <source>YYYY</source>
+        <translation>ÅÅÅÅ</translation>
+    </message>
+</context>
+<context>
+    <name>adjustmentForm</name>
+    <message>
+        <source>Image Manipulation</source>
+        <translation>Bildbehandling</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>Justering</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Balans</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Röd</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>0 %</source>
+        <translation>0 %</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grön</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blå</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Ljusstyrka</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Återställ</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Vänd vågrätt</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Vänd lodrätt</translation>
+    </message>
+    <message>
+        <source>Black and White</source>
+        <translation>Svartvitt</translation>
+    </message>
+    <message>
+        <source>Enhanced Contrast</source>
+        <translation>Förbättrad kontrast</translation>
+    </message>
+</context>
+<context>
+    <name>adjustmentVideoForm</name>
+    <message>
+        <source>Image Manipulation</source>
+        <translation>Bildbehandling</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>Justering</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Vänd vågrätt</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Vänd lodrätt</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>0%</source>
+        <translation>0%</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+</context>
+<context>
+    <name>calibrationForm</name>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibrering</translation>
+    </message>
+    <message>
+        <source>Draw a line and enter the corresponding 
+distance and current unit:</source>
+        <translation>Rita en linje och ange motsvarande 
+avstånd och aktuell enhet:</translation>
+    </message>
+</context>
+<context>
+    <name>camera5MPPinForm</name>
+    <message>
+        <source>Camera Pin</source>
+        <translation>Kameraformat</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Upplösning</translation>
+    </message>
+    <message>
+        <source>Optical Size</source>
+        <translation>Optisk storlek</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>2592x1944</source>
+        <translation>2592x1944</translation>
+    </message>
+    <message>
+        <source>1/2.5 inch</source>
+        <translation>1/2,5 tum</translation>
+    </message>
+    <message>
+        <source>4:3</source>
+        <translation>4:3</translation>
+    </message>
+    <message>
+        <source>1920x1080</source>
+        <translation>1920x1080</translation>
+    </message>
+    <message>
+        <source>1/3 inch   </source>
+        <translation>1/3 tum   </translation>
+    </message>
+    <message>
+        <source>16:9</source>
+        <translation>16:9</translation>
+    </message>
+    <message>
+        <source>2000x1500</source>
+        <translation>2000x1500</translation>
+    </message>
+    <message>
+        <source>1/3 inch    </source>
+        <translation>1/3 tum    </translation>
+    </message>
+</context>
+<context>
+    <name>cameraPinForm</name>
+    <message>
+        <source>Camera Pin</source>
+        <translation>Kameraformat</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Upplösning</translation>
+    </message>
+    <message>
+        <source>1600x1200</source>
+        <translation>1600x1200</translation>
+    </message>
+    <message>
+        <source>800x600</source>
+        <translation>800x600</translation>
+    </message>
+    <message>
+        <source>1280x960</source>
+        <translation>1280x960</translation>
+    </message>
+    <message>
+        <source>640x480</source>
+        <translation>640x480</translation>
+    </message>
+    <message>
+        <source>1/3 inch (4:3)</source>
+        <translation>1/3 tum (4:3)</translation>
+    </message>
+    <message>
+        <source>1/4 inch (4:3)</source>
+        <translation>1/4 tum (4:3)</translation>
+    </message>
+</context>
+<context>
+    <name>cameraProperitesForm</name>
+    <message>
+        <source>Camera Properties</source>
+        <translation>Kameraegenskaper</translation>
+    </message>
+    <message>
+        <source>Frame Speed</source>
+        <translation>Bildhastighet</translation>
+    </message>
+    <message>
+        <source>Normal Speed</source>
+        <translation>Normal hastighet</translation>
+    </message>
+    <message>
+        <source>High Speed</source>
+        <translation>Hög hastighet</translation>
+    </message>
+    <message>
+        <source>Colour Control</source>
+        <translation>Färgkontroll</translation>
+    </message>
+    <message>
+        <source>One Push WB</source>
+        <translation>Engångsvitbalans</translation>
+    </message>
+    <message>
+        <source>R-Gain</source>
+        <translation>R-förstärkning</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>B-Gain</source>
+        <translation>B-förstärkning</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Mättnad</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Exponering</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>Automatisk exponering</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Mål</translation>
+    </message>
+    <message>
+        <source>TargetValue</source>
+        <translation>TargetValue</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tid</translation>
+    </message>
+    <message>
+        <source>TimeValue</source>
+        <translation>TimeValue</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Förstärkning</translation>
+    </message>
+    <message>
+        <source>GainValue</source>
+        <translation>GainValue</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Förinställningar</translation>
+    </message>
+    <message>
+        <source>Marlow Definition</source>
+        <translation>Marlow Definition</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Tarnoview</source>
+        <translation>Tarnoview</translation>
+    </message>
+    <message>
+        <source>User Defined</source>
+        <translation>Användardefinierad</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>categoryForm</name>
+    <message>
+        <source>Category</source>
+        <translation>Kategori</translation>
+    </message>
+    <message>
+        <source>Category </source>
+        <translation>Kategori </translation>
+    </message>
+    <message>
+        <source>a</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>b</source>
+        <translation>b</translation>
+    </message>
+    <message>
+        <source>e</source>
+        <translation>e</translation>
+    </message>
+    <message>
+        <source>c</source>
+        <translation>c</translation>
+    </message>
+    <message>
+        <source>f</source>
+        <translation>f</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Klar</translation>
+    </message>
+</context>
+<context>
+    <name>editMagForm</name>
+    <message>
+        <source>Edit Magnifications</source>
+        <translation>Redigera förstoringar</translation>
+    </message>
+    <message>
+        <source>Magnifications:</source>
+        <translation>Förstoringar:</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Lägg till...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Kalibrera</translation>
+    </message>
+</context>
+<context>
+    <name>openCaseDialog</name>
+    <message>
+        <source>Case Manager</source>
+        <translation>Fallhanterare</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Sök</translation>
+    </message>
+    <message>
+        <source>Open Case</source>
+        <translation>Öppna fall</translation>
+    </message>
+    <message>
+        <source> New Case</source>
+        <translation> Nytt fall</translation>
+    </message>
+    <message>
+        <source>Edit Case</source>
+        <translation>Redigera fall</translation>
+    </message>
+    <message>
+        <source>Delete Case</source>
+        <translation>Ta bort fall</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+</context>
+<context>
+    <name>recordSettings</name>
+    <message>
+        <source>Video Size</source>
+        <translation>Videostorlek</translation>
+    </message>
+    <message>
+        <source>Maximum Video Duration/Size</source>
+        <translation>Största videolängd/-storlek</translation>
+    </message>
+    <message>
+        <source>Recording Time Limit( seconds ):</source>
+        <translation>Tidsgräns för inspelning (sekunder):</translation>
+    </message>
+    <message>
+        <source>File Size Limit ( MB ) :</source>
+        <translation>Gräns för filstorlek (MB):</translation>
+    </message>
+</context>
+<context>
+    <name>rectangleDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialogruta</translation>
+    </message>
+    <message>
+        <source>An rectangle will be drawn. Choose width and height:</source>
+        <translation>En rektangel ritas. Välj bredd och höjd:</translation>
+    </message>
+    <message>
+        <source>Width (mm):</source>
+        <translation>Bredd (mm):</translation>
+    </message>
+    <message>
+        <source>Height (mm):</source>
+        <translation>Höjd (mm):</translation>
+    </message>
+</context>
+<context>
+    <name>tarnoviewProperitesForm</name>
+    <message>
+        <source>Camera Properties</source>
+        <translation>Kameraegenskaper</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Exponering</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>Automatisk exponering</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Mål</translation>
+    </message>
+    <message>
+        <source>TargetValue</source>
+        <translation>TargetValue</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tid</translation>
+    </message>
+    <message>
+        <source>TimeValue</source>
+        <translation>TimeValue</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Förstärkning</translation>
+    </message>
+    <message>
+        <source>GainValue</source>
+        <translation>GainValue</translation>
+    </message>
+    <message>
+        <source>Colour Control</source>
+        <translation>Färgkontroll</translation>
+    </message>
+    <message>
+        <source>Auto WB</source>
+        <translation>Automatisk vitbalans</translation>
+    </message>
+    <message>
+        <source>One Push WB</source>
+        <translation>Engångsvitbalans</translation>
+    </message>
+    <message>
+        <source>R-Gain</source>
+        <translation>R-förstärkning</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>G-Gain</source>
+        <translation>G-förstärkning</translation>
+    </message>
+    <message>
+        <source>B-Gain</source>
+        <translation>B-förstärkning</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Verkställ</translation>
+    </message>
+</context>
+</TS>

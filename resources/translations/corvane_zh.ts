@@ -1,0 +1,2602 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>Adjustment</name>
+    <message>
+        <source>Adjust Image</source>
+        <translation>调整图像</translation>
+    </message>
+</context>
+<context>
+    <name>AdjustmentVideo</name>
+    <message>
+        <source>Adjust Image Video</source>
+        <translation>调整视频图像</translation>
+    </message>
+</context>
+<context>
+    <name>AudioInput</name>
+    <message>
+        <source>Record Audio</source>
+        <translation>录制音频</translation>
+    </message>
+    <message>
+        <source>The sound note could not be saved.</source>
+        <translation>无法保存语音备注。</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureThread</name>
+    <message>
+        <source>the portable device is not open</source>
+        <translation>便携设备未打开</translation>
+    </message>
+</context>
+<context>
+    <name>ClickableLabel</name>
+    <message>
+        <source>Click here to insert an image</source>
+        <translation>单击此处插入图像</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>打开图像</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>图像</translation>
+    </message>
+</context>
+<context>
+    <name>CompareLiveWindow</name>
+    <message>
+        <source>Compare Live Window</source>
+        <translation>实时比较窗口</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Open Compare Window</source>
+        <translation>打开比较窗口(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Save Compare Window</source>
+        <translation>保存比较窗口(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Reference image has different format than live image! 
+The reference image will be scaled. </source>
+        <translation>参考图像的格式与实时图像不同！ 
+参考图像将被缩放。 </translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>打开文件</translation>
+    </message>
+    <message>
+        <source>Compare Live (*.cml)</source>
+        <translation>实时比较 (*.cml)</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>保存文件</translation>
+    </message>
+    <message>
+        <source>The image could not be saved.</source>
+        <translation>无法保存图像。</translation>
+    </message>
+</context>
+<context>
+    <name>CompareView</name>
+    <message>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>向左旋转</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>向右旋转</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>还原</translation>
+    </message>
+</context>
+<context>
+    <name>CompareWindow</name>
+    <message>
+        <source>Compare Window</source>
+        <translation>比较窗口</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Window</source>
+        <translation>清空窗口(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>视图(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;4 images</source>
+        <translation>4 幅图像(&amp;4)</translation>
+    </message>
+    <message>
+        <source>&amp;2 images</source>
+        <translation>2 幅图像(&amp;2)</translation>
+    </message>
+    <message>
+        <source>&amp;1 image</source>
+        <translation>1 幅图像(&amp;1)</translation>
+    </message>
+    <message>
+        <source>Fit to View</source>
+        <translation>适应视图</translation>
+    </message>
+    <message>
+        <source>Original Size</source>
+        <translation>原始大小</translation>
+    </message>
+</context>
+<context>
+    <name>CopyWidget</name>
+    <message>
+        <source>Copy File</source>
+        <translation>复制文件</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>源：</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>目标：</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Backup Database File</source>
+        <translation>备份数据库文件</translation>
+    </message>
+    <message>
+        <source>Save A Copy</source>
+        <translation>保存副本</translation>
+    </message>
+    <message>
+        <source>Failed to copy, no exporting location has been selected.</source>
+        <translation>复制失败，未选择导出位置。</translation>
+    </message>
+    <message>
+        <source>is now exported to</source>
+        <translation>已导出到</translation>
+    </message>
+    <message>
+        <source>could not be exported to</source>
+        <translation>无法导出到</translation>
+    </message>
+</context>
+<context>
+    <name>CreateReport</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Save Report</source>
+        <translation>保存报告</translation>
+    </message>
+    <message>
+        <source>New Template</source>
+        <translation>新建模板</translation>
+    </message>
+    <message>
+        <source>Open Template</source>
+        <translation>打开模板</translation>
+    </message>
+    <message>
+        <source>Save Template</source>
+        <translation>保存模板</translation>
+    </message>
+    <message>
+        <source>Delete template</source>
+        <translation>删除模板</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Click here to add Logo</source>
+        <translation>单击此处添加徽标</translation>
+    </message>
+    <message>
+        <source>Create Report</source>
+        <translation>创建报告</translation>
+    </message>
+    <message>
+        <source>Click here to add title </source>
+        <translation>单击此处添加标题 </translation>
+    </message>
+    <message>
+        <source>and subTitle</source>
+        <translation>和副标题</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>打开文件</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.xpm *.jpg)</source>
+        <translation>图像 (*.png *.xpm *.jpg)</translation>
+    </message>
+    <message>
+        <source>Enter a name for the template.</source>
+        <translation>请输入模板名称。</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>模板名称</translation>
+    </message>
+    <message>
+        <source>Deleting a template</source>
+        <translation>删除模板</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the current template?</source>
+        <translation>确定要删除当前模板吗？</translation>
+    </message>
+    <message>
+        <source>Report directory</source>
+        <translation>报告目录</translation>
+    </message>
+    <message>
+        <source>Measurement Results</source>
+        <translation>测量结果</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <source>Physical quantity</source>
+        <translation>物理量</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>数值</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>The report could not be written.</source>
+        <translation>无法写入报告。</translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <translation>第一页</translation>
+    </message>
+    <message>
+        <source>The first page is too big to fit in one page and will be split into two.</source>
+        <translation>第一页内容过多，无法放入一页，将拆分为两页。</translation>
+    </message>
+</context>
+<context>
+    <name>CreateReportImageView</name>
+    <message>
+        <source>Follow Up</source>
+        <translation>随访</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Followed Up</source>
+        <translation>已随访</translation>
+    </message>
+    <message>
+        <source>Click on an image to insert into report</source>
+        <translation>单击图像将其插入报告</translation>
+    </message>
+</context>
+<context>
+    <name>CreateReportTitleDialog</name>
+    <message>
+        <source>Title</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>Subtitle</source>
+        <translation>副标题</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CustomizeFont</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicsScene</name>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>旋转</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+</context>
+<context>
+    <name>HostWindow</name>
+    <message>
+        <source>Message from Qt</source>
+        <translation>来自 Qt 的消息</translation>
+    </message>
+    <message>
+        <source>Return pressed in QLineEdit!</source>
+        <translation>在 QLineEdit 中按下了回车键！</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Corvane</source>
+        <translation>Corvane</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Magnifications</source>
+        <translation>放大倍数</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>视图</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>测量</translation>
+    </message>
+    <message>
+        <source>Distances</source>
+        <translation>距离</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>半径</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>数据库</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>测量</translation>
+    </message>
+    <message>
+        <source>Archive Images</source>
+        <translation>图像存档</translation>
+    </message>
+    <message>
+        <source>Images Functions1</source>
+        <translation>图像功能 1</translation>
+    </message>
+    <message>
+        <source>Images Functions2</source>
+        <translation>图像功能 2</translation>
+    </message>
+    <message>
+        <source>Measurement results</source>
+        <translation>测量结果</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>打开图像</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Save Image</source>
+        <translation>保存图像</translation>
+    </message>
+    <message>
+        <source>Save Image and Measurements&apos; Results [Ctrl+S]</source>
+        <translation>保存图像和测量结果 [Ctrl+S]</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save a Copy</source>
+        <translation>保存副本</translation>
+    </message>
+    <message>
+        <source>Print Image</source>
+        <translation>打印图像</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>打印预览</translation>
+    </message>
+    <message>
+        <source>Set Destination Folder</source>
+        <translation>设置目标文件夹</translation>
+    </message>
+    <message>
+        <source>Show/Hide Destination Folder</source>
+        <translation>显示/隐藏目标文件夹</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>首选项</translation>
+    </message>
+    <message>
+        <source>Exit Corvane</source>
+        <translation>退出 Corvane</translation>
+    </message>
+    <message>
+        <source>Automatically Detect Device</source>
+        <translation>自动检测设备</translation>
+    </message>
+    <message>
+        <source>Automatically Find Device</source>
+        <translation>自动查找设备</translation>
+    </message>
+    <message>
+        <source>Input Device</source>
+        <translation>输入设备</translation>
+    </message>
+    <message>
+        <source>Device Resolution</source>
+        <translation>设备分辨率</translation>
+    </message>
+    <message>
+        <source>Device Properties</source>
+        <translation>设备属性</translation>
+    </message>
+    <message>
+        <source>Show Live Image</source>
+        <translation>显示实时图像</translation>
+    </message>
+    <message>
+        <source>Show Live Image [Space]</source>
+        <translation>显示实时图像 [空格]</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>播放/暂停</translation>
+    </message>
+    <message>
+        <source>Panning</source>
+        <translation>平移</translation>
+    </message>
+    <message>
+        <source>Compare Image</source>
+        <translation>比较图像</translation>
+    </message>
+    <message>
+        <source>Compare Live Window</source>
+        <translation>实时比较窗口</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Zoom Out [F3]</source>
+        <translation>缩小 [F3]</translation>
+    </message>
+    <message>
+        <source>F3</source>
+        <translation>F3</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom In [F4]</source>
+        <translation>放大 [F4]</translation>
+    </message>
+    <message>
+        <source>F4</source>
+        <translation>F4</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit Screen</source>
+        <translation>适应屏幕</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit Screen [F2]</source>
+        <translation>适应屏幕 [F2]</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Full Image Size</source>
+        <translation>图像原始大小</translation>
+    </message>
+    <message>
+        <source>Ful Imagel Size [F5]</source>
+        <translation>图像原始大小 [F5]</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Full Screen [F6]</source>
+        <translation>全屏 [F6]</translation>
+    </message>
+    <message>
+        <source>F6</source>
+        <translation>F6</translation>
+    </message>
+    <message>
+        <source>Image Adjustment</source>
+        <translation>图像调整</translation>
+    </message>
+    <message>
+        <source>Image Information</source>
+        <translation>图像信息</translation>
+    </message>
+    <message>
+        <source>Display Image Information</source>
+        <translation>显示图像信息</translation>
+    </message>
+    <message>
+        <source>Export Measurement Results</source>
+        <translation>导出测量结果</translation>
+    </message>
+    <message>
+        <source>Show Table</source>
+        <translation>显示表格</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>表格</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>全部清除</translation>
+    </message>
+    <message>
+        <source>Clear All Items [Ctrl+Del]</source>
+        <translation>清除所有项目 [Ctrl+Del]</translation>
+    </message>
+    <message>
+        <source>Ctrl+Del</source>
+        <translation>Ctrl+Del</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>距离</translation>
+    </message>
+    <message>
+        <source>Measure a Distance</source>
+        <translation>测量距离</translation>
+    </message>
+    <message>
+        <source>SmartLine</source>
+        <translation>智能线</translation>
+    </message>
+    <message>
+        <source>Smart Distance Measurement</source>
+        <translation>智能距离测量</translation>
+    </message>
+    <message>
+        <source>Angle 3 Points</source>
+        <translation>三点角度</translation>
+    </message>
+    <message>
+        <source>Measure an Angle by 3 Points</source>
+        <translation>通过三点测量角度</translation>
+    </message>
+    <message>
+        <source>Angle 2 Lines</source>
+        <translation>两线角度</translation>
+    </message>
+    <message>
+        <source>Measure an angle by drawing two lines</source>
+        <translation>通过绘制两条线测量角度</translation>
+    </message>
+    <message>
+        <source>Radius 3 Points</source>
+        <translation>三点半径</translation>
+    </message>
+    <message>
+        <source>Measure a Circle by 3 Points</source>
+        <translation>通过三点测量圆</translation>
+    </message>
+    <message>
+        <source>Radius By Radius</source>
+        <translation>按半径</translation>
+    </message>
+    <message>
+        <source>Measure a circle by radius</source>
+        <translation>按半径测量圆</translation>
+    </message>
+    <message>
+        <source>Curve Length</source>
+        <translation>曲线长度</translation>
+    </message>
+    <message>
+        <source>Measure a Free Form Curve</source>
+        <translation>测量自由曲线</translation>
+    </message>
+    <message>
+        <source>Free Form</source>
+        <translation>自由形状</translation>
+    </message>
+    <message>
+        <source>Measure a Free Form Area</source>
+        <translation>测量自由形状面积</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>多边形</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>计数</translation>
+    </message>
+    <message>
+        <source>Count Objects</source>
+        <translation>计数对象</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Select an Item</source>
+        <translation>选择项目</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Undo Last Item [Ctrl+Z]</source>
+        <translation>撤销上一个项目 [Ctrl+Z]</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Redo Last Undid Item [Ctrl+Shift+Z]</source>
+        <translation>重做上次撤销的项目 [Ctrl+Shift+Z]</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z</source>
+        <translation>Ctrl+Shift+Z</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>Draw Rectangle</source>
+        <translation>绘制矩形</translation>
+    </message>
+    <message>
+        <source>Show Grid</source>
+        <translation>显示网格</translation>
+    </message>
+    <message>
+        <source>Show Ruler</source>
+        <translation>显示标尺</translation>
+    </message>
+    <message>
+        <source>Show  Crosshair</source>
+        <translation>显示十字线</translation>
+    </message>
+    <message>
+        <source>Graticule</source>
+        <translation>分划板</translation>
+    </message>
+    <message>
+        <source>Show Graticule on Live Image</source>
+        <translation>在实时图像上显示分划板</translation>
+    </message>
+    <message>
+        <source>Annotation line</source>
+        <translation>注释线</translation>
+    </message>
+    <message>
+        <source>Annotation with Line</source>
+        <translation>带线注释</translation>
+    </message>
+    <message>
+        <source>Font &amp; Color</source>
+        <translation>字体 &amp; 颜色</translation>
+    </message>
+    <message>
+        <source>Change Font &amp; Color</source>
+        <translation>更改字体 &amp; 颜色</translation>
+    </message>
+    <message>
+        <source>Item Color</source>
+        <translation>项目颜色</translation>
+    </message>
+    <message>
+        <source>Change Item Color</source>
+        <translation>更改项目颜色</translation>
+    </message>
+    <message>
+        <source>Show/Hide Database</source>
+        <translation>显示/隐藏数据库</translation>
+    </message>
+    <message>
+        <source>New Case</source>
+        <translation>新建病例</translation>
+    </message>
+    <message>
+        <source>Open Case Manager</source>
+        <translation>打开病例管理器</translation>
+    </message>
+    <message>
+        <source>Quick Help</source>
+        <translation>快速帮助</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Edit Magnifications</source>
+        <translation>编辑放大倍数</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>新建文件夹</translation>
+    </message>
+    <message>
+        <source>Set as Root</source>
+        <translation>设为根目录</translation>
+    </message>
+    <message>
+        <source>Set C:\ as Root</source>
+        <translation>将 C:\ 设为根目录</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Copy Folder</source>
+        <translation>复制文件夹</translation>
+    </message>
+    <message>
+        <source>Cut Folder</source>
+        <translation>剪切文件夹</translation>
+    </message>
+    <message>
+        <source>Paste Folder</source>
+        <translation>粘贴文件夹</translation>
+    </message>
+    <message>
+        <source>Delete Folder</source>
+        <translation>删除文件夹</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>重命名文件夹</translation>
+    </message>
+    <message>
+        <source>Hide Tree</source>
+        <translation>隐藏树</translation>
+    </message>
+    <message>
+        <source>Calibrate Magnification</source>
+        <translation>校准放大倍数</translation>
+    </message>
+    <message>
+        <source>Calibrate by Given Distance in [mm]</source>
+        <translation>按给定距离 [mm] 校准</translation>
+    </message>
+    <message>
+        <source>Snap</source>
+        <translation>拍摄</translation>
+    </message>
+    <message>
+        <source>Snap Image [F11]</source>
+        <translation>拍摄图像 [F11]</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>录制</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>Annotation</source>
+        <translation>注释</translation>
+    </message>
+    <message>
+        <source>Colour Mapping</source>
+        <translation>颜色映射</translation>
+    </message>
+    <message>
+        <source>Colour Mapping (4 levels)</source>
+        <translation>颜色映射（4 级）</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Capillary Module</source>
+        <translation>毛细血管模块</translation>
+    </message>
+    <message>
+        <source>Industrial Module</source>
+        <translation>工业模块</translation>
+    </message>
+    <message>
+        <source>Dermatoscopy Module</source>
+        <translation>皮肤镜模块</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>水平翻转</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>垂直翻转</translation>
+    </message>
+    <message>
+        <source>Render Properties</source>
+        <translation>渲染属性</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>字号</translation>
+    </message>
+    <message>
+        <source>Change Font Size</source>
+        <translation>更改字号</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>Capilary</source>
+        <translation>毛细血管</translation>
+    </message>
+    <message>
+        <source>Capillary</source>
+        <translation>毛细血管</translation>
+    </message>
+    <message>
+        <source>Transimage</source>
+        <translation>透射图像</translation>
+    </message>
+    <message>
+        <source>Database Window</source>
+        <translation>数据库窗口</translation>
+    </message>
+    <message>
+        <source>Measurements&apos; datas will be deleted.
+Are you sure you want to continue?</source>
+        <translation>测量数据将被删除。
+确定要继续吗？</translation>
+    </message>
+    <message>
+        <source>Measurements&apos; datas will be deleted.
+Are you sure you want to close?</source>
+        <translation>测量数据将被删除。
+确定要关闭吗？</translation>
+    </message>
+    <message>
+        <source>Sorry, no Telvaro video capture hardware found. Please select Input device.</source>
+        <translation>未找到 Telvaro 视频采集硬件。请选择输入设备。</translation>
+    </message>
+    <message>
+        <source>No video capture hardware.</source>
+        <translation>没有视频采集硬件。</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>设备：</translation>
+    </message>
+    <message>
+        <source>Destination folder &apos;</source>
+        <translation>目标文件夹 &apos;</translation>
+    </message>
+    <message>
+        <source>Hide Folder Tree</source>
+        <translation>隐藏文件夹树</translation>
+    </message>
+    <message>
+        <source>Show Folder Tree</source>
+        <translation>显示文件夹树</translation>
+    </message>
+    <message>
+        <source>Create Folder</source>
+        <translation>创建文件夹</translation>
+    </message>
+    <message>
+        <source>Directory name</source>
+        <translation>文件夹名称</translation>
+    </message>
+    <message>
+        <source>Remove directory</source>
+        <translation>删除文件夹</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the folder &apos;</source>
+        <translation>确定要删除文件夹 &apos;</translation>
+    </message>
+    <message>
+        <source>&apos; and all its contents?</source>
+        <translation>&apos; 及其所有内容吗？</translation>
+    </message>
+    <message>
+        <source>Could not remove the specified folder</source>
+        <translation>无法删除指定的文件夹</translation>
+    </message>
+    <message>
+        <source>Could not rename the folder.</source>
+        <translation>无法重命名文件夹。</translation>
+    </message>
+    <message>
+        <source>&apos; already exists. Choose a different folder name</source>
+        <translation>&apos; 已存在。请选择其他文件夹名称</translation>
+    </message>
+    <message>
+        <source>A folder with that name already exists in the specified directory.</source>
+        <translation>指定目录中已存在同名文件夹。</translation>
+    </message>
+    <message>
+        <source>Copying not possible</source>
+        <translation>无法复制</translation>
+    </message>
+    <message>
+        <source>Could not copy the specific folder.</source>
+        <translation>无法复制指定的文件夹。</translation>
+    </message>
+    <message>
+        <source>Could not copy the specific folder</source>
+        <translation>无法复制指定的文件夹</translation>
+    </message>
+    <message>
+        <source>Select Destination Folder</source>
+        <translation>选择目标文件夹</translation>
+    </message>
+    <message>
+        <source>Saved image</source>
+        <translation>已保存的图像</translation>
+    </message>
+    <message>
+        <source>Digital Zoom: </source>
+        <translation>数码变焦： </translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>打开文件</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.PNG *.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF)</source>
+        <translation>图像 (*.png *.PNG *.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF)</translation>
+    </message>
+    <message>
+        <source>There is no .txt file to open. The image is not calibrated.</source>
+        <translation>没有可打开的 .txt 文件。图像未校准。</translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>放大倍数： </translation>
+    </message>
+    <message>
+        <source>Calibration ratio: </source>
+        <translation>校准比例： </translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>像素</translation>
+    </message>
+    <message>
+        <source>Calibration ratio: Uncalibrated</source>
+        <translation>校准比例：未校准</translation>
+    </message>
+    <message>
+        <source>Magnification: Not selected</source>
+        <translation>放大倍数：未选择</translation>
+    </message>
+    <message>
+        <source>Freeze Live Image</source>
+        <translation>冻结实时图像</translation>
+    </message>
+    <message>
+        <source>Freeze Live Image [Space]</source>
+        <translation>冻结实时图像 [空格]</translation>
+    </message>
+    <message>
+        <source>Live image</source>
+        <translation>实时图像</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>无标题</translation>
+    </message>
+    <message>
+        <source>Freezed image</source>
+        <translation>冻结的图像</translation>
+    </message>
+    <message>
+        <source>Select an item by left mouse button.</source>
+        <translation>用鼠标左键选择项目。</translation>
+    </message>
+    <message>
+        <source>Pan the image with the left mouse button.</source>
+        <translation>用鼠标左键平移图像。</translation>
+    </message>
+    <message>
+        <source>/pixels</source>
+        <translation>/像素</translation>
+    </message>
+    <message>
+        <source>You have to select a magnification.</source>
+        <translation>必须选择放大倍数。</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>放大倍数</translation>
+    </message>
+    <message>
+        <source>Enter magnification</source>
+        <translation>输入放大倍数</translation>
+    </message>
+    <message>
+        <source>A magnification with that name already exists, choose a different name.</source>
+        <translation>已存在同名的放大倍数，请选择其他名称。</translation>
+    </message>
+    <message>
+        <source>Draw a line and enter the actual distance to calibrate.</source>
+        <translation>绘制一条线并输入实际距离以进行校准。</translation>
+    </message>
+    <message>
+        <source>You have to enter a distance above zero.</source>
+        <translation>必须输入大于零的距离。</translation>
+    </message>
+    <message>
+        <source>Enter the grid size</source>
+        <translation>输入网格大小</translation>
+    </message>
+    <message>
+        <source>Enter the grid size [mm]:</source>
+        <translation>输入网格大小 [mm]：</translation>
+    </message>
+    <message>
+        <source>Grid size</source>
+        <translation>网格大小</translation>
+    </message>
+    <message>
+        <source>Enter the grid size [pixels]:</source>
+        <translation>输入网格大小 [像素]：</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>Open Graticule File</source>
+        <translation>打开分划板文件</translation>
+    </message>
+    <message>
+        <source>Images (*.tiff *.tif *.bmp *.png)</source>
+        <translation>图像 (*.tiff *.tif *.bmp *.png)</translation>
+    </message>
+    <message>
+        <source>Images (*.tiff *.bmp *.tif *.png)</source>
+        <translation>图像 (*.tiff *.bmp *.tif *.png)</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>The image could not be loaded.</source>
+        <translation>无法加载图像。</translation>
+    </message>
+    <message>
+        <source>The loaded image need to have the same size as live image </source>
+        <translation>加载的图像必须与实时图像大小相同 </translation>
+    </message>
+    <message>
+        <source>There is no live image to capture!</source>
+        <translation>没有可拍摄的实时图像！</translation>
+    </message>
+    <message>
+        <source>Current examination is signed,
+ therefore it cannot be changed</source>
+        <translation>当前检查已签署，
+ 因此无法更改</translation>
+    </message>
+    <message>
+        <source>Choose a folder and a filename to save.</source>
+        <translation>请选择要保存的文件夹和文件名。</translation>
+    </message>
+    <message>
+        <source>The measurement results could not be saved.</source>
+        <translation>无法保存测量结果。</translation>
+    </message>
+    <message>
+        <source>The image could not be saved.</source>
+        <translation>无法保存图像。</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>文件名</translation>
+    </message>
+    <message>
+        <source>Enter a filename for the image.
+
+This also saves the measurement results in a
+text file with the same name as the image.</source>
+        <translation>请输入图像的文件名。
+
+测量结果也会保存到与图像
+同名的文本文件中。</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>保存文件</translation>
+    </message>
+    <message>
+        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
+        <translation>&apos; 已存在于当前目录中。要覆盖它吗？</translation>
+    </message>
+    <message>
+        <source>Save Copy As</source>
+        <translation>副本另存为</translation>
+    </message>
+    <message>
+        <source>Images (*.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF);;Images (*.jpg *.jpeg *.JPEG *.JPG);;Images (*.bmp *.BMP);;IMages (*.tif *.tiff *TIF *.TIFF)</source>
+        <translation>图像 (*.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF);;图像 (*.jpg *.jpeg *.JPEG *.JPG);;图像 (*.bmp *.BMP);;图像 (*.tif *.tiff *TIF *.TIFF)</translation>
+    </message>
+    <message>
+        <source>There are no measurement to be saved</source>
+        <translation>没有要保存的测量</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>文件名</translation>
+    </message>
+    <message>
+        <source>Enter a filename for the measurement results.</source>
+        <translation>请输入测量结果的文件名。</translation>
+    </message>
+    <message>
+        <source>The measurement results have been saved: &apos;</source>
+        <translation>测量结果已保存：&apos;</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>操作说明</translation>
+    </message>
+    <message>
+        <source>Image mode</source>
+        <translation>图像模式</translation>
+    </message>
+    <message>
+        <source>Measurement information</source>
+        <translation>测量信息</translation>
+    </message>
+    <message>
+        <source>Digital Zoom</source>
+        <translation>数码变焦</translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation>比例</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <source>Physical quantity</source>
+        <translation>物理量</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>数值</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Close Fullscreen</source>
+        <translation>关闭全屏</translation>
+    </message>
+    <message>
+        <source>Draw a line by dragging it.</source>
+        <translation>拖动以绘制直线。</translation>
+    </message>
+    <message>
+        <source>Draw a circle by marking three points on the periphery.</source>
+        <translation>在圆周上标记三个点以绘制圆。</translation>
+    </message>
+    <message>
+        <source>Draw a circle by dragging its radius.</source>
+        <translation>拖动半径以绘制圆。</translation>
+    </message>
+    <message>
+        <source>Draw an angle by dragging two lines.</source>
+        <translation>拖动两条线以绘制角度。</translation>
+    </message>
+    <message>
+        <source>Draw an angle by marking three points.</source>
+        <translation>标记三个点以绘制角度。</translation>
+    </message>
+    <message>
+        <source>Draw a path to create a curve.</source>
+        <translation>绘制路径以创建曲线。</translation>
+    </message>
+    <message>
+        <source>Draw a path to create a free form area.</source>
+        <translation>绘制路径以创建自由形状区域。</translation>
+    </message>
+    <message>
+        <source>Draw a polygon by clicking its corners. Double click to close the polygon.</source>
+        <translation>单击各顶点绘制多边形。双击以闭合多边形。</translation>
+    </message>
+    <message>
+        <source>Count objects by pressing them.</source>
+        <translation>单击对象进行计数。</translation>
+    </message>
+    <message>
+        <source>Draw a line from the object you want to annotate and write the annotation.</source>
+        <translation>从要注释的对象绘制一条线并输入注释。</translation>
+    </message>
+    <message>
+        <source>Press a point where you want to write a text.</source>
+        <translation>单击要写入文本的位置。</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>全部清除</translation>
+    </message>
+    <message>
+        <source>All items deleted.</source>
+        <translation>已删除所有项目。</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementsScene</name>
+    <message>
+        <source>You have to enter a distance above zero.</source>
+        <translation>必须输入大于零的距离。</translation>
+    </message>
+    <message>
+        <source>Title: 	</source>
+        <translation>标题： 	</translation>
+    </message>
+    <message>
+        <source>Resolution: 	</source>
+        <translation>分辨率： 	</translation>
+    </message>
+    <message>
+        <source>Device: 	</source>
+        <translation>设备： 	</translation>
+    </message>
+    <message>
+        <source>Magnification: 	 No magnification</source>
+        <translation>放大倍数： 	 无放大倍数</translation>
+    </message>
+    <message>
+        <source>Magnification: 	</source>
+        <translation>放大倍数： 	</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>类别</translation>
+    </message>
+    <message>
+        <source>Measurements&apos; datas will be deleted.
+Are you sure you want to continue?</source>
+        <translation>测量数据将被删除。
+确定要继续吗？</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>Don&apos;t show this message again</source>
+        <translation>不再显示此消息</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleBaseGUI</name>
+    <message>
+        <source>Export Case</source>
+        <translation>导出病例</translation>
+    </message>
+    <message>
+        <source>Create Report</source>
+        <translation>创建报告</translation>
+    </message>
+    <message>
+        <source>New Inspection</source>
+        <translation>新建检验</translation>
+    </message>
+    <message>
+        <source>Record Audio</source>
+        <translation>录制音频</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>停止录制</translation>
+    </message>
+</context>
+<context>
+    <name>NewCase</name>
+    <message>
+        <source>Add Case</source>
+        <translation>添加病例</translation>
+    </message>
+    <message>
+        <source>New Case</source>
+        <translation>新建病例</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>All fields are mandatory</source>
+        <translation>所有字段均为必填项</translation>
+    </message>
+</context>
+<context>
+    <name>PatientGUI</name>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>You have to select an existing case or create a new one.</source>
+        <translation>必须选择现有病例或新建病例。</translation>
+    </message>
+    <message>
+        <source>You have to select an existing case.</source>
+        <translation>必须选择现有病例。</translation>
+    </message>
+    <message>
+        <source>You have to select a case.</source>
+        <translation>必须选择病例。</translation>
+    </message>
+    <message>
+        <source>Delete Case</source>
+        <translation>删除病例</translation>
+    </message>
+    <message>
+        <source> Are you sure to delete selected case permanently ?</source>
+        <translation> 确定要永久删除所选病例吗？</translation>
+    </message>
+    <message>
+        <source>Could not delete the case.</source>
+        <translation>无法删除病例。</translation>
+    </message>
+    <message>
+        <source>All fields are mandatory</source>
+        <translation>所有字段均为必填项</translation>
+    </message>
+    <message>
+        <source>Could not add patient.</source>
+        <translation>无法添加患者。</translation>
+    </message>
+</context>
+<context>
+    <name>PicFolder</name>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Save A Copy</source>
+        <translation>保存副本</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Open text file</source>
+        <translation>打开文本文件</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>Delete File(s)</source>
+        <translation>删除文件</translation>
+    </message>
+    <message>
+        <source> Are you sure to delete selected file(s) permanently ?</source>
+        <translation> 确定要永久删除所选文件吗？</translation>
+    </message>
+</context>
+<context>
+    <name>PicFolderModule</name>
+    <message>
+        <source>Current examination is signed,
+ therefore it cannot be changed</source>
+        <translation>当前检查已签署，
+ 因此无法更改</translation>
+    </message>
+    <message>
+        <source>Write comments</source>
+        <translation>填写备注</translation>
+    </message>
+</context>
+<context>
+    <name>Preferences</name>
+    <message>
+        <source>Preferences</source>
+        <translation>首选项</translation>
+    </message>
+    <message>
+        <source>Corvane Preferences</source>
+        <translation>Corvane 首选项</translation>
+    </message>
+    <message>
+        <source>Line Thickness</source>
+        <translation>线条粗细</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Metric</source>
+        <translation>公制</translation>
+    </message>
+    <message>
+        <source>Imperial</source>
+        <translation>英制</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>隐藏</translation>
+    </message>
+    <message>
+        <source>Hide Delete Messages</source>
+        <translation>隐藏删除消息</translation>
+    </message>
+    <message>
+        <source>Hide .txt Files</source>
+        <translation>隐藏 .txt 文件</translation>
+    </message>
+    <message>
+        <source>Choose Color</source>
+        <translation>选择颜色</translation>
+    </message>
+    <message>
+        <source>Color of Overlay Patterns:</source>
+        <translation>叠加图案颜色：</translation>
+    </message>
+    <message>
+        <source>Count Categories</source>
+        <translation>计数类别</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Corvane Enabled Functions</source>
+        <translation>Corvane 已启用的功能</translation>
+    </message>
+</context>
+<context>
+    <name>ProductCategories</name>
+    <message>
+        <source>No appropiate device identified</source>
+        <translation>未识别到合适的设备</translation>
+    </message>
+    <message>
+        <source>Vardo Measurement</source>
+        <translation>Vardo 测量</translation>
+    </message>
+    <message>
+        <source>Capillaroscopy Perlan</source>
+        <translation>毛细血管镜 Perlan</translation>
+    </message>
+    <message>
+        <source>Capillaroscopy Halden</source>
+        <translation>毛细血管镜 Halden</translation>
+    </message>
+    <message>
+        <source>Capillaroscopy Tovik</source>
+        <translation>毛细血管镜 Tovik</translation>
+    </message>
+    <message>
+        <source>Orlen Inspection</source>
+        <translation>Orlen 检验</translation>
+    </message>
+    <message>
+        <source>Marlow Analog</source>
+        <translation>Marlow 模拟</translation>
+    </message>
+    <message>
+        <source>Sable Camera</source>
+        <translation>Sable 相机</translation>
+    </message>
+    <message>
+        <source>Capillaroscopy</source>
+        <translation>毛细血管镜</translation>
+    </message>
+</context>
+<context>
+    <name>RecordWindow</name>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Duration: 00:00.000</source>
+        <translation>时长：00:00.000</translation>
+    </message>
+    <message>
+        <source>File Size: 0MB</source>
+        <translation>文件大小：0MB</translation>
+    </message>
+    <message>
+        <source>Previewing</source>
+        <translation>正在预览</translation>
+    </message>
+    <message>
+        <source>File Size: </source>
+        <translation>文件大小： </translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>正在录制</translation>
+    </message>
+    <message>
+        <source>The video could not be recorded: %1</source>
+        <translation>无法录制视频：%1</translation>
+    </message>
+    <message>
+        <source>Duration: </source>
+        <translation>时长： </translation>
+    </message>
+</context>
+<context>
+    <name>RecordWindowForm</name>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Video Size</source>
+        <translation>视频尺寸</translation>
+    </message>
+    <message>
+        <source>Resolution: 2000x1500</source>
+        <translation>分辨率：2000x1500</translation>
+    </message>
+    <message>
+        <source>Resolution: 1920x1080</source>
+        <translation>分辨率：1920x1080</translation>
+    </message>
+    <message>
+        <source>Resolution: 640x480</source>
+        <translation>分辨率：640x480</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>文件名</translation>
+    </message>
+    <message>
+        <source>Duration: 00:00.000</source>
+        <translation>时长：00:00.000</translation>
+    </message>
+    <message>
+        <source>Previewing</source>
+        <translation>正在预览</translation>
+    </message>
+    <message>
+        <source>File Size: 0MB</source>
+        <translation>文件大小：0MB</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsFile</name>
+    <message>
+        <source>No Magnification</source>
+        <translation>无放大倍数</translation>
+    </message>
+    <message>
+        <source>Image Name:</source>
+        <translation>图像名称：</translation>
+    </message>
+    <message>
+        <source>Device: </source>
+        <translation>设备： </translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>设备：</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>分辨率：</translation>
+    </message>
+    <message>
+        <source>Magnification:</source>
+        <translation>放大倍数：</translation>
+    </message>
+    <message>
+        <source>Calibration:</source>
+        <translation>校准：</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <source>Physical quantity</source>
+        <translation>物理量</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>数值</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+</context>
+<context>
+    <name>SceneItemBase</name>
+    <message>
+        <source>Angle</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>校准</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>半径</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>长度</translation>
+    </message>
+    <message>
+        <source>Objects</source>
+        <translation>对象</translation>
+    </message>
+    <message>
+        <source>pcs</source>
+        <translation>个</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>曲线</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>面积</translation>
+    </message>
+    <message>
+        <source>Perimiter</source>
+        <translation>周长</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>距离</translation>
+    </message>
+    <message>
+        <source>Annotation text</source>
+        <translation>注释文本</translation>
+    </message>
+    <message>
+        <source>Enter annotation text: </source>
+        <translation>输入注释文本： </translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>多边形</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>Ruler</source>
+        <translation>标尺</translation>
+    </message>
+    <message>
+        <source>Rotate Ruler</source>
+        <translation>旋转标尺</translation>
+    </message>
+    <message>
+        <source>Rotate Ruler: </source>
+        <translation>旋转标尺： </translation>
+    </message>
+</context>
+<context>
+    <name>SqlCipherDriver</name>
+    <message>
+        <source>Error opening database</source>
+        <translation>打开数据库时出错</translation>
+    </message>
+    <message>
+        <source>Error closing database</source>
+        <translation>关闭数据库时出错</translation>
+    </message>
+    <message>
+        <source>Unable to begin transaction</source>
+        <translation>无法开始事务</translation>
+    </message>
+    <message>
+        <source>Unable to commit transaction</source>
+        <translation>无法提交事务</translation>
+    </message>
+    <message>
+        <source>Unable to rollback transaction</source>
+        <translation>无法回滚事务</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Select Language:</source>
+        <translation>选择语言：</translation>
+    </message>
+    <message>
+        <source>  Initiating main window...</source>
+        <translation>  正在初始化主窗口...</translation>
+    </message>
+    <message>
+        <source>  Building application...</source>
+        <translation>  正在构建应用程序...</translation>
+    </message>
+    <message>
+        <source>  Reading settings...</source>
+        <translation>  正在读取设置...</translation>
+    </message>
+    <message>
+        <source>  Generating file tree...</source>
+        <translation>  正在生成文件树...</translation>
+    </message>
+    <message>
+        <source>  Building the Graphical Interface...</source>
+        <translation>  正在构建图形界面...</translation>
+    </message>
+</context>
+<context>
+    <name>TXTFileInfo</name>
+    <message>
+        <source>Comments</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Write comments here.</source>
+        <translation>在此处填写备注。</translation>
+    </message>
+</context>
+<context>
+    <name>TarnoviewProperties</name>
+    <message>
+        <source> ms</source>
+        <translation> 毫秒</translation>
+    </message>
+</context>
+<context>
+    <name>TrackController</name>
+    <message>
+        <source>Record Video</source>
+        <translation>录制视频</translation>
+    </message>
+</context>
+<context>
+    <name>VideoView</name>
+    <message>
+        <source>dropped</source>
+        <translation>已丢弃</translation>
+    </message>
+</context>
+<context>
+    <name>VisibleIconsDialog</name>
+    <message>
+        <source>Measurements Functions</source>
+        <translation>测量功能</translation>
+    </message>
+    <message>
+        <source>Files Functions</source>
+        <translation>文件功能</translation>
+    </message>
+    <message>
+        <source>Edits Functions</source>
+        <translation>编辑功能</translation>
+    </message>
+    <message>
+        <source>Other Functions</source>
+        <translation>其他功能</translation>
+    </message>
+    <message>
+        <source>Database Functions</source>
+        <translation>数据库功能</translation>
+    </message>
+    <message>
+        <source>Image Information</source>
+        <translation>图像信息</translation>
+    </message>
+    <message>
+        <source>Type Password to Unlock:</source>
+        <translation>输入密码以解锁：</translation>
+    </message>
+    <message>
+        <source>Password Protect</source>
+        <translation>密码保护</translation>
+    </message>
+</context>
+<context>
+    <name>aboutForm</name>
+    <message>
+        <source>About Telvaro Image Viewer</source>
+        <translation>关于 Telvaro Image Viewer</translation>
+    </message>
+    <message>
+        <source>info</source>
+        <translation>info</translation>
+    </message>
+    <message>
+        <source>BILD</source>
+        <translation>BILD</translation>
+    </message>
+    <message>
+        <source>link</source>
+        <translation>link</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>addCaseDialog</name>
+    <message>
+        <source>New Case</source>
+        <translation>新建病例</translation>
+    </message>
+    <message>
+        <source>First Name:</source>
+        <translation>名：</translation>
+    </message>
+    <message>
+        <source>Last Name:</source>
+        <translation>姓：</translation>
+    </message>
+    <message>
+        <source>Gender:</source>
+        <translation>性别：</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>男</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>女</translation>
+    </message>
+    <message>
+        <source>ID Number:</source>
+        <translation>编号：</translation>
+    </message>
+    <message>
+        <source>Birth Date:</source>
+        <translation>出生日期：</translation>
+    </message>
+    <message>
+        <source>DD</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>MM</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>YYYY</source>
+        <translation>年</translation>
+    </message>
+</context>
+<context>
+    <name>adjustmentForm</name>
+    <message>
+        <source>Image Manipulation</source>
+        <translation>图像处理</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>调整</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>平衡</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>红</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>0 %</source>
+        <translation>0 %</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>对比度</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>图像</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>水平翻转</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>垂直翻转</translation>
+    </message>
+    <message>
+        <source>Black and White</source>
+        <translation>黑白</translation>
+    </message>
+    <message>
+        <source>Enhanced Contrast</source>
+        <translation>增强对比度</translation>
+    </message>
+</context>
+<context>
+    <name>adjustmentVideoForm</name>
+    <message>
+        <source>Image Manipulation</source>
+        <translation>图像处理</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>调整</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>水平翻转</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>垂直翻转</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>对比度</translation>
+    </message>
+    <message>
+        <source>0%</source>
+        <translation>0%</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+</context>
+<context>
+    <name>calibrationForm</name>
+    <message>
+        <source>Calibration</source>
+        <translation>校准</translation>
+    </message>
+    <message>
+        <source>Draw a line and enter the corresponding 
+distance and current unit:</source>
+        <translation>绘制一条线并输入对应的 
+距离和当前单位：</translation>
+    </message>
+</context>
+<context>
+    <name>camera5MPPinForm</name>
+    <message>
+        <source>Camera Pin</source>
+        <translation>相机输出格式</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <source>Optical Size</source>
+        <translation>光学尺寸</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>格式</translation>
+    </message>
+    <message>
+        <source>2592x1944</source>
+        <translation>2592x1944</translation>
+    </message>
+    <message>
+        <source>1/2.5 inch</source>
+        <translation>1/2.5 英寸</translation>
+    </message>
+    <message>
+        <source>4:3</source>
+        <translation>4:3</translation>
+    </message>
+    <message>
+        <source>1920x1080</source>
+        <translation>1920x1080</translation>
+    </message>
+    <message>
+        <source>1/3 inch   </source>
+        <translation>1/3 英寸   </translation>
+    </message>
+    <message>
+        <source>16:9</source>
+        <translation>16:9</translation>
+    </message>
+    <message>
+        <source>2000x1500</source>
+        <translation>2000x1500</translation>
+    </message>
+    <message>
+        <source>1/3 inch    </source>
+        <translation>1/3 英寸    </translation>
+    </message>
+</context>
+<context>
+    <name>cameraPinForm</name>
+    <message>
+        <source>Camera Pin</source>
+        <translation>相机输出格式</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <source>1600x1200</source>
+        <translation>1600x1200</translation>
+    </message>
+    <message>
+        <source>800x600</source>
+        <translation>800x600</translation>
+    </message>
+    <message>
+        <source>1280x960</source>
+        <translation>1280x960</translation>
+    </message>
+    <message>
+        <source>640x480</source>
+        <translation>640x480</translation>
+    </message>
+    <message>
+        <source>1/3 inch (4:3)</source>
+        <translation>1/3 英寸 (4:3)</translation>
+    </message>
+    <message>
+        <source>1/4 inch (4:3)</source>
+        <translation>1/4 英寸 (4:3)</translation>
+    </message>
+</context>
+<context>
+    <name>cameraProperitesForm</name>
+    <message>
+        <source>Camera Properties</source>
+        <translation>相机属性</translation>
+    </message>
+    <message>
+        <source>Frame Speed</source>
+        <translation>帧速度</translation>
+    </message>
+    <message>
+        <source>Normal Speed</source>
+        <translation>正常速度</translation>
+    </message>
+    <message>
+        <source>High Speed</source>
+        <translation>高速</translation>
+    </message>
+    <message>
+        <source>Colour Control</source>
+        <translation>颜色控制</translation>
+    </message>
+    <message>
+        <source>One Push WB</source>
+        <translation>一键白平衡</translation>
+    </message>
+    <message>
+        <source>R-Gain</source>
+        <translation>R 增益</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>B-Gain</source>
+        <translation>B 增益</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>对比度</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>伽马</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>饱和度</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>曝光</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>自动曝光</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>目标</translation>
+    </message>
+    <message>
+        <source>TargetValue</source>
+        <translation>TargetValue</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>TimeValue</source>
+        <translation>TimeValue</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>增益</translation>
+    </message>
+    <message>
+        <source>GainValue</source>
+        <translation>GainValue</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>预设</translation>
+    </message>
+    <message>
+        <source>Marlow Definition</source>
+        <translation>Marlow Definition</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Tarnoview</source>
+        <translation>Tarnoview</translation>
+    </message>
+    <message>
+        <source>User Defined</source>
+        <translation>用户定义</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>categoryForm</name>
+    <message>
+        <source>Category</source>
+        <translation>类别</translation>
+    </message>
+    <message>
+        <source>Category </source>
+        <translation>类别 </translation>
+    </message>
+    <message>
+        <source>a</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>b</source>
+        <translation>b</translation>
+    </message>
+    <message>
+        <source>e</source>
+        <translation>e</translation>
+    </message>
+    <message>
+        <source>c</source>
+        <translation>c</translation>
+    </message>
+    <message>
+        <source>f</source>
+        <translation>f</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+</context>
+<context>
+    <name>editMagForm</name>
+    <message>
+        <source>Edit Magnifications</source>
+        <translation>编辑放大倍数</translation>
+    </message>
+    <message>
+        <source>Magnifications:</source>
+        <translation>放大倍数：</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>添加...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>校准</translation>
+    </message>
+</context>
+<context>
+    <name>openCaseDialog</name>
+    <message>
+        <source>Case Manager</source>
+        <translation>病例管理器</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Open Case</source>
+        <translation>打开病例</translation>
+    </message>
+    <message>
+        <source> New Case</source>
+        <translation> 新建病例</translation>
+    </message>
+    <message>
+        <source>Edit Case</source>
+        <translation>编辑病例</translation>
+    </message>
+    <message>
+        <source>Delete Case</source>
+        <translation>删除病例</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>recordSettings</name>
+    <message>
+        <source>Video Size</source>
+        <translation>视频尺寸</translation>
+    </message>
+    <message>
+        <source>Maximum Video Duration/Size</source>
+        <translation>视频最长时长/最大大小</translation>
+    </message>
+    <message>
+        <source>Recording Time Limit( seconds ):</source>
+        <translation>录制时间上限（秒）：</translation>
+    </message>
+    <message>
+        <source>File Size Limit ( MB ) :</source>
+        <translation>文件大小上限（MB）：</translation>
+    </message>
+</context>
+<context>
+    <name>rectangleDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>An rectangle will be drawn. Choose width and height:</source>
+        <translation>将绘制一个矩形。请选择宽度和高度：</translation>
+    </message>
+    <message>
+        <source>Width (mm):</source>
+        <translation>宽度 (mm)：</translation>
+    </message>
+    <message>
+        <source>Height (mm):</source>
+        <translation>高度 (mm)：</translation>
+    </message>
+</context>
+<context>
+    <name>tarnoviewProperitesForm</name>
+    <message>
+        <source>Camera Properties</source>
+        <translation>相机属性</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>曝光</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>自动曝光</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>目标</translation>
+    </message>
+    <message>
+        <source>TargetValue</source>
+        <translation>TargetValue</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>TimeValue</source>
+        <translation>TimeValue</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>增益</translation>
+    </message>
+    <message>
+        <source>GainValue</source>
+        <translation>GainValue</translation>
+    </message>
+    <message>
+        <source>Colour Control</source>
+        <translation>颜色控制</translation>
+    </message>
+    <message>
+        <source>Auto WB</source>
+        <translation>自动白平衡</translation>
+    </message>
+    <message>
+        <source>One Push WB</source>
+        <translation>一键白平衡</translation>
+    </message>
+    <message>
+        <source>R-Gain</source>
+        <translation>R 增益</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>G-Gain</source>
+        <translation>G 增益</translation>
+    </message>
+    <message>
+        <source>B-Gain</source>
+        <translation>B 增益</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,222 @@
+#include "app/mainwindow/MainWindow.h"
+#include "app/startup/Startup.h"
+#include "app/startup/Translations.h"
+#include "framework/settings/AppSettings.h"
+#include "platform/simdevices/SimDevices.h"
+#include "tests/support/FakePrompts.h"
+#include "tests/support/SettingsSandbox.h"
+#include "tests/support/TestMain.h"
+
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFontDatabase>
+#include <QMenu>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTextLayout>
+#include <QXmlStreamReader>
+
+namespace {
+
+struct Message {
+    QString context;
+    QString source;
+    QString translation;
+    QString type;   // "unfinished", "obsolete", "vanished" or empty
+};
+
+QList<Message> readTs(const QString& path, QString* error)
+{
+    QList<Message> messages;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot open ") + path;
+        return messages;
+    }
+    QXmlStreamReader xml(&file);
+    QString context;
+    Message current;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            context = xml.readElementText();
+        else if (xml.name() == QLatin1String("message"))
+            current = Message { context, {}, {}, {} };
+        else if (xml.name() == QLatin1String("source"))
+            current.source = xml.readElementText();
+        else if (xml.name() == QLatin1String("translation")) {
+            current.type = xml.attributes().value(QLatin1String("type")).toString();
+            current.translation = xml.readElementText();
+            messages << current;
+        }
+    }
+    if (xml.hasError())
+        *error = path + QStringLiteral(": ") + xml.errorString();
+    return messages;
+}
+
+QStringList tsFiles()
+{
+    return QStringLiteral(CORVANE_TS_FILES).split(QLatin1Char('|'));
+}
+
+QString key(const Message& m)
+{
+    return m.context + QStringLiteral(" | ") + m.source;
+}
+
+QStringList placeholders(const QString& text)
+{
+    QStringList found;
+    QRegularExpressionMatchIterator it = QRegularExpression(QStringLiteral("%\\d")).globalMatch(text);
+    while (it.hasNext())
+        found << it.next().captured();
+    found.sort();
+    return found;
+}
+
+// True when every character of the text gets a real glyph from the font or its fallbacks
+// (glyph 0 is the empty box).
+bool rendersWithGlyphs(const QFont& font, const QString& text, QString* missing)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        for (quint32 glyph : run.glyphIndexes()) {
+            if (glyph == 0) {
+                *missing = run.rawFont().familyName();
+                return false;
+            }
+        }
+    }
+    return !layout.glyphRuns().isEmpty();
+}
+
+} // namespace
+
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Placeholders, line breaks and the menu accelerator survive translation.
+    void translationsKeepTheSourcesStructure()
+    {
+        QStringList problems;
+        for (const QString& file : tsFiles()) {
+            QString error;
+            const QList<Message> messages = readTs(file, &error);
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+            const QString lang = QFileInfo(file).baseName();
+            for (const Message& m : messages) {
+                const QString& t = m.translation;
+                if (placeholders(t) != placeholders(m.source))
+                    problems << lang + QStringLiteral(" placeholders: ") + key(m);
+                if (t.count(QLatin1Char('\n')) != m.source.count(QLatin1Char('\n')))
+                    problems << lang + QStringLiteral(" line breaks: ") + key(m);
+                if (m.source.count(QLatin1Char('&')) == 1 && t.count(QLatin1Char('&')) != 1)
+                    problems << lang + QStringLiteral(" accelerator: ") + key(m);
+            }
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    }
+
+    // Texts that stay in English in every language must not be offered for translation.
+    void untranslatedTextsStayOut()
+    {
+        QString error;
+        const QList<Message> messages = readTs(tsFiles().first(), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        for (const Message& m : messages) {
+            for (const char* text : { "Comments:", "wrong source", "Wrong source", "Image name" })
+                QVERIFY2(m.source != QLatin1String(text), qPrintable(key(m)));
+        }
+    }
+
+    // The stored language picks the built file beside the program and Qt's own file.
+    void mainWindowInTheStoredLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("open");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("cancel");   // Qt's own button text; empty: not checked
+        QTest::newRow("English") << 0 << "Open Image" << "File" << "Cancel";
+        QTest::newRow("Spanish") << 1 << QString::fromUtf8("Abrir imagen") << "Archivo"
+                                 << QString::fromUtf8("Cancelar");
+        QTest::newRow("Japanese") << 5 << QString::fromUtf8("画像を開く") << QString::fromUtf8("ファイル") << "";
+        QTest::newRow("Chinese") << 6 << QString::fromUtf8("打开图像") << QString::fromUtf8("文件") << "";
+        QTest::newRow("Russian") << 8 << QString::fromUtf8("Открыть изображение") << QString::fromUtf8("Файл")
+                                 << "";
+    }
+
+    void mainWindowInTheStoredLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, open);
+        QFETCH(QString, file);
+        QFETCH(QString, cancel);
+        SettingsSandbox sandbox;
+        FakePrompts prompts;
+        simdevices::setDescription("");
+        AppSettings().setValue(QStringLiteral("Language/Select Language"), language);
+
+        int index = -1;
+        QVERIFY(Startup::chooseLanguage(index));
+        QCOMPARE(index, language);
+        Translations translations;
+        translations.install(index);
+        if (language != 0)
+            QCOMPARE(translations.programFile(),
+                Translations::programFolder() + QLatin1Char('/') + Translations::programBaseName(language)
+                    + QStringLiteral(".qm"));
+        {
+            MainWindow window;
+            auto* action = window.findChild<QAction*>(QStringLiteral("actionOpen"));
+            auto* menu = window.findChild<QMenu*>(QStringLiteral("menuFile"));
+            QVERIFY(action && menu);
+            QCOMPARE(action->text(), open);
+            QCOMPARE(menu->title(), file);
+        }
+        if (!cancel.isEmpty()) {
+            QDialogButtonBox box(QDialogButtonBox::Cancel);
+            QCOMPARE(box.button(QDialogButtonBox::Cancel)->text(), cancel);
+        }
+        simdevices::clearDescription();
+    }
+
+    // Japanese, Chinese and Korean texts get real glyphs, not empty boxes.
+    void cjkTextsRenderWithGlyphs_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("system");
+        QTest::newRow("Japanese") << 5 << int(QFontDatabase::Japanese);
+        QTest::newRow("Chinese") << 6 << int(QFontDatabase::SimplifiedChinese);
+        QTest::newRow("Korean") << 7 << int(QFontDatabase::Korean);
+    }
+
+    void cjkTextsRenderWithGlyphs()
+    {
+        QFETCH(int, language);
+        QFETCH(int, system);
+        QVERIFY2(!QFontDatabase().families(QFontDatabase::WritingSystem(system)).isEmpty(),
+            "no font for the script: install fonts-noto-cjk");
+        Translations translations;
+        translations.install(language);
+        QVERIFY(!translations.programFile().isEmpty());
+        QWidget window;
+        for (const char* source : { "Open Image", "Measurement results", "Magnifications" }) {
+            const QString text = QCoreApplication::translate("MainWindow", source);
+            QVERIFY(text != QLatin1String(source));
+            QString missing;
+            QVERIFY2(rendersWithGlyphs(window.font(), text, &missing),
+                qPrintable(text + QStringLiteral(" has empty boxes in ") + missing));
+        }
+    }
+};
+
+CORVANE_TEST_MAIN(TestTranslations)
+#include "tst_translations.moc"
