@@ -34,7 +34,8 @@ void MainWindow::zoom(double step)
         liveZoomFactor *= step;
         videoView->setFixedSize(ZoomMath::scaledSide(trackController->getFrameWidth(), liveZoomFactor),
             ZoomMath::scaledSide(trackController->getFrameHeight(), liveZoomFactor));
-        currentScene->update();
+        if (currentScene)
+            currentScene->update();
         videoView->update();
         digitalZoom = ZoomMath::percent(liveZoomFactor);
     } else {
@@ -45,7 +46,9 @@ void MainWindow::zoom(double step)
         graphicsView->setFixedSize(ZoomMath::scaledSide(imageWidth, imageZoomFactor),
             ZoomMath::scaledSide(imageHeight, imageZoomFactor));
         digitalZoom = ZoomMath::percent(imageZoomFactor);
-        currentScene->update();
+        // None before AppInit.
+        if (currentScene)
+            currentScene->update();
     }
     if (zoomLabel)
         zoomLabel->setText(tr("Digital Zoom: ") + QString::number(digitalZoom) + QLatin1Char('%'));
