@@ -1370,6 +1370,78 @@ text file with the same name as the image.</source>
         <source>All items deleted.</source>
         <translation>すべての項目を削除しました。</translation>
     </message>
+    <message>
+        <source>About Corvane</source>
+        <translation>Corvane について</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; was not found.</source>
+        <translation>ヘルプファイル「%1」が見つかりません。</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>カテゴリー</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>メモ</translation>
+    </message>
+    <message>
+        <source>There is no selected image to print.</source>
+        <translation>印刷する画像が選択されていません。</translation>
+    </message>
+    <message>
+        <source>There is no selected image to preview.</source>
+        <translation>プレビューする画像が選択されていません。</translation>
+    </message>
+    <message>
+        <source>Temporary File Path</source>
+        <translation>一時ファイルのパス</translation>
+    </message>
+    <message>
+        <source>The selected folder is used by Corvane for saving images temporary, it is highly recommended to select another directory.</source>
+        <translation>選択したフォルダーは Corvane が画像の一時保存に使用しています。別のディレクトリを選択することを強くお勧めします。</translation>
+    </message>
+    <message>
+        <source>New Case   </source>
+        <translation>新規ケース   </translation>
+    </message>
+    <message>
+        <source>Case Manager   </source>
+        <translation>ケースマネージャー   </translation>
+    </message>
+    <message>
+        <source>Capillaroscopy Halden Database</source>
+        <translation>毛細血管顕微鏡 Halden データベース</translation>
+    </message>
+    <message>
+        <source>New Case  </source>
+        <translation>新規ケース  </translation>
+    </message>
+    <message>
+        <source>Case Manager  </source>
+        <translation>ケースマネージャー  </translation>
+    </message>
+    <message>
+        <source>Capillaroscopy Perlan Database</source>
+        <translation>毛細血管顕微鏡 Perlan データベース</translation>
+    </message>
+    <message>
+        <source>Industry Database Add-On</source>
+        <translation>産業用データベースアドオン</translation>
+    </message>
+    <message>
+        <source>New Case </source>
+        <translation>新規ケース </translation>
+    </message>
+    <message>
+        <source>Case Manager </source>
+        <translation>ケースマネージャー </translation>
+    </message>
+    <message>
+        <source>XYZ Measurement Database</source>
+        <translation>XYZ 測定データベース</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

@@ -1370,6 +1370,78 @@ textfil med samma namn som bilden.</translation>
         <source>All items deleted.</source>
         <translation>Alla objekt har tagits bort.</translation>
     </message>
+    <message>
+        <source>About Corvane</source>
+        <translation>Om Corvane</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; was not found.</source>
+        <translation>Hjälpfilen ”%1” hittades inte.</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategori</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Anteckningar</translation>
+    </message>
+    <message>
+        <source>There is no selected image to print.</source>
+        <translation>Ingen bild är vald för utskrift.</translation>
+    </message>
+    <message>
+        <source>There is no selected image to preview.</source>
+        <translation>Ingen bild är vald för förhandsgranskning.</translation>
+    </message>
+    <message>
+        <source>Temporary File Path</source>
+        <translation>Sökväg för tillfälliga filer</translation>
+    </message>
+    <message>
+        <source>The selected folder is used by Corvane for saving images temporary, it is highly recommended to select another directory.</source>
+        <translation>Den valda mappen används av Corvane för att spara bilder tillfälligt. Det rekommenderas starkt att du väljer en annan katalog.</translation>
+    </message>
+    <message>
+        <source>New Case   </source>
+        <translation>Nytt fall   </translation>
+    </message>
+    <message>
+        <source>Case Manager   </source>
+        <translation>Fallhanterare   </translation>
+    </message>
+    <message>
+        <source>Capillaroscopy Halden Database</source>
+        <translation>Kapillaroskopidatabas Halden</translation>
+    </message>
+    <message>
+        <source>New Case  </source>
+        <translation>Nytt fall  </translation>
+    </message>
+    <message>
+        <source>Case Manager  </source>
+        <translation>Fallhanterare  </translation>
+    </message>
+    <message>
+        <source>Capillaroscopy Perlan Database</source>
+        <translation>Kapillaroskopidatabas Perlan</translation>
+    </message>
+    <message>
+        <source>Industry Database Add-On</source>
+        <translation>Tillägg för industridatabas</translation>
+    </message>
+    <message>
+        <source>New Case </source>
+        <translation>Nytt fall </translation>
+    </message>
+    <message>
+        <source>Case Manager </source>
+        <translation>Fallhanterare </translation>
+    </message>
+    <message>
+        <source>XYZ Measurement Database</source>
+        <translation>Databas för XYZ-mätningar</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

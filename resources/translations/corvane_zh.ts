@@ -1370,6 +1370,78 @@ text file with the same name as the image.</source>
         <source>All items deleted.</source>
         <translation>已删除所有项目。</translation>
     </message>
+    <message>
+        <source>About Corvane</source>
+        <translation>关于 Corvane</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; was not found.</source>
+        <translation>未找到帮助文件“%1”。</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>类别</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>There is no selected image to print.</source>
+        <translation>没有选择要打印的图像。</translation>
+    </message>
+    <message>
+        <source>There is no selected image to preview.</source>
+        <translation>没有选择要预览的图像。</translation>
+    </message>
+    <message>
+        <source>Temporary File Path</source>
+        <translation>临时文件路径</translation>
+    </message>
+    <message>
+        <source>The selected folder is used by Corvane for saving images temporary, it is highly recommended to select another directory.</source>
+        <translation>所选文件夹被 Corvane 用于临时保存图像，强烈建议选择其他目录。</translation>
+    </message>
+    <message>
+        <source>New Case   </source>
+        <translation>新建病例   </translation>
+    </message>
+    <message>
+        <source>Case Manager   </source>
+        <translation>病例管理器   </translation>
+    </message>
+    <message>
+        <source>Capillaroscopy Halden Database</source>
+        <translation>毛细血管镜 Halden 数据库</translation>
+    </message>
+    <message>
+        <source>New Case  </source>
+        <translation>新建病例  </translation>
+    </message>
+    <message>
+        <source>Case Manager  </source>
+        <translation>病例管理器  </translation>
+    </message>
+    <message>
+        <source>Capillaroscopy Perlan Database</source>
+        <translation>毛细血管镜 Perlan 数据库</translation>
+    </message>
+    <message>
+        <source>Industry Database Add-On</source>
+        <translation>工业数据库附加组件</translation>
+    </message>
+    <message>
+        <source>New Case </source>
+        <translation>新建病例 </translation>
+    </message>
+    <message>
+        <source>Case Manager </source>
+        <translation>病例管理器 </translation>
+    </message>
+    <message>
+        <source>XYZ Measurement Database</source>
+        <translation>XYZ 测量数据库</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
