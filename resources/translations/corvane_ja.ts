@@ -956,7 +956,7 @@ The reference image will be scaled. </source>
     </message>
     <message>
         <source>Empty</source>
-        <translation>空</translation>
+        <translation>なし</translation>
     </message>
     <message>
         <source>Capilary</source>

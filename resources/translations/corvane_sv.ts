@@ -1652,11 +1652,11 @@ Vill du verkligen fortsätta?</translation>
     </message>
     <message>
         <source>Metric</source>
-        <translation>Metriskt</translation>
+        <translation>Metriska</translation>
     </message>
     <message>
         <source>Imperial</source>
-        <translation>Brittiskt</translation>
+        <translation>Brittiska</translation>
     </message>
     <message>
         <source>Units</source>

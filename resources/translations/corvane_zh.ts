@@ -816,11 +816,11 @@ The reference image will be scaled. </source>
     </message>
     <message>
         <source>New Case</source>
-        <translation>新建病例</translation>
+        <translation>新建案例</translation>
     </message>
     <message>
         <source>Open Case Manager</source>
-        <translation>打开病例管理器</translation>
+        <translation>打开案例管理器</translation>
     </message>
     <message>
         <source>Quick Help</source>
@@ -1416,11 +1416,11 @@ text file with the same name as the image.</source>
     </message>
     <message>
         <source>New Case  </source>
-        <translation>新建病例  </translation>
+        <translation>新建案例  </translation>
     </message>
     <message>
         <source>Case Manager  </source>
-        <translation>病例管理器  </translation>
+        <translation>案例管理器  </translation>
     </message>
     <message>
         <source>Capillaroscopy Perlan Database</source>
@@ -1432,11 +1432,11 @@ text file with the same name as the image.</source>
     </message>
     <message>
         <source>New Case </source>
-        <translation>新建病例 </translation>
+        <translation>新建案例 </translation>
     </message>
     <message>
         <source>Case Manager </source>
-        <translation>病例管理器 </translation>
+        <translation>案例管理器 </translation>
     </message>
     <message>
         <source>XYZ Measurement Database</source>
@@ -1491,7 +1491,7 @@ Are you sure you want to continue?</source>
     <name>ModuleBaseGUI</name>
     <message>
         <source>Export Case</source>
-        <translation>导出病例</translation>
+        <translation>导出案例</translation>
     </message>
     <message>
         <source>Create Report</source>
@@ -1518,11 +1518,11 @@ Are you sure you want to continue?</source>
     <name>NewCase</name>
     <message>
         <source>Add Case</source>
-        <translation>添加病例</translation>
+        <translation>添加案例</translation>
     </message>
     <message>
         <source>New Case</source>
-        <translation>新建病例</translation>
+        <translation>新建案例</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1545,27 +1545,27 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>You have to select an existing case or create a new one.</source>
-        <translation>必须选择现有病例或新建病例。</translation>
+        <translation>必须选择现有案例或新建案例。</translation>
     </message>
     <message>
         <source>You have to select an existing case.</source>
-        <translation>必须选择现有病例。</translation>
+        <translation>必须选择现有案例。</translation>
     </message>
     <message>
         <source>You have to select a case.</source>
-        <translation>必须选择病例。</translation>
+        <translation>必须选择案例。</translation>
     </message>
     <message>
         <source>Delete Case</source>
-        <translation>删除病例</translation>
+        <translation>删除案例</translation>
     </message>
     <message>
         <source> Are you sure to delete selected case permanently ?</source>
-        <translation> 确定要永久删除所选病例吗？</translation>
+        <translation> 确定要永久删除所选案例吗？</translation>
     </message>
     <message>
         <source>Could not delete the case.</source>
-        <translation>无法删除病例。</translation>
+        <translation>无法删除案例。</translation>
     </message>
     <message>
         <source>All fields are mandatory</source>
@@ -2098,7 +2098,7 @@ Are you sure you want to continue?</source>
     <name>addCaseDialog</name>
     <message>
         <source>New Case</source>
-        <translation>新建病例</translation>
+        <translation>新建案例</translation>
     </message>
     <message>
         <source>First Name:</source>
@@ -2523,7 +2523,7 @@ distance and current unit:</source>
     <name>openCaseDialog</name>
     <message>
         <source>Case Manager</source>
-        <translation>病例管理器</translation>
+        <translation>案例管理器</translation>
     </message>
     <message>
         <source>Search</source>
@@ -2531,19 +2531,19 @@ distance and current unit:</source>
     </message>
     <message>
         <source>Open Case</source>
-        <translation>打开病例</translation>
+        <translation>打开案例</translation>
     </message>
     <message>
         <source> New Case</source>
-        <translation> 新建病例</translation>
+        <translation> 新建案例</translation>
     </message>
     <message>
         <source>Edit Case</source>
-        <translation>编辑病例</translation>
+        <translation>编辑案例</translation>
     </message>
     <message>
         <source>Delete Case</source>
-        <translation>删除病例</translation>
+        <translation>删除案例</translation>
     </message>
     <message>
         <source>Close</source>
