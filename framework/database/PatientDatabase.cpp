@@ -2,8 +2,15 @@
 
 #include "framework/settings/AppSettings.h"
 #include "framework/settings/Common.h"
+#include "framework/ui/Prompts.h"
 #include "framework/ui/Trace.h"
 
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
 #include <QSet>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -15,6 +22,7 @@ namespace {
 const char* const CaseColumns = "id, name, lastname, idNumber, birthDate";
 const char* const CommentsName = "report.txt";
 const char* const NoFinger = "NA";
+const QSize ThumbnailBox(100, 75);
 
 // Texts are stored as text, never as NULL.
 QVariant text(const QString& value)
@@ -73,6 +81,98 @@ bool PatientDatabase::openKeyed(const QString& filePath)
     QSqlDatabase::removeDatabase(name);
     m_ownsConnection = false;
     return false;
+}
+
+PatientDatabase::Migration PatientDatabase::migrateLegacyFile(const QString& legacyPath,
+    const QString& targetPath, const MigrationTitles& titles)
+{
+    CV_TRACE() << name;
+    // Named by its absolute path beside the new file: the working directory is never changed.
+    const QString exportPath = QFileInfo(targetPath).absoluteDir().filePath(QStringLiteral("encrypted.db"));
+    const QString legacyConnection = name + QStringLiteral("_legacy");
+    bool readable = false;
+    QString failedTitle;
+    QString failedText;
+    {
+        QSqlDatabase legacy = QSqlDatabase::addDatabase(QStringLiteral("QSQLCIPHER"), legacyConnection);
+        legacy.setDatabaseName(legacyPath);
+        if (legacy.open()) {
+            QSqlQuery query(legacy);
+            readable = query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && query.next();
+            query.finish();
+            if (readable) {
+                // Only ever our own export target, left by a run that failed half-way.
+                if (QFileInfo::exists(exportPath) && !QFile::remove(exportPath))
+                    CV_TRACE() << "stale export file not removed";
+                query.prepare(QStringLiteral("ATTACH DATABASE ? AS encrypted KEY ?"));
+                query.addBindValue(exportPath);
+                query.addBindValue(Common::databaseKey());
+                if (!query.exec()) {
+                    failedTitle = titles.cannotCreate;
+                    failedText = query.lastError().text();
+                } else if (!query.exec(QStringLiteral("SELECT sqlcipher_export('encrypted');"))) {
+                    failedTitle = titles.cannotExport;
+                    failedText = query.lastError().text();
+                    query.exec(QStringLiteral("DETACH DATABASE encrypted;"));
+                } else {
+                    query.finish();
+                    if (!query.exec(QStringLiteral("DETACH DATABASE encrypted;"))) {
+                        failedTitle = titles.cannotDetach;
+                        failedText = query.lastError().text();
+                    }
+                }
+            }
+            query.finish();
+        }
+        legacy.close();
+    }
+    QSqlDatabase::removeDatabase(legacyConnection);
+
+    if (!readable) {
+        CV_TRACE() << "legacy file unreadable";
+        return Migration::Unreadable;
+    }
+    if (failedTitle.isEmpty()) {
+        QFile exported(exportPath);
+        if (exported.rename(targetPath)) {
+            if (!QFile::remove(legacyPath))
+                CV_TRACE() << "legacy file not removed";
+            CV_TRACE() << "legacy file migrated";
+            return Migration::Done;
+        }
+        failedTitle = titles.cannotExport;
+        failedText = exported.errorString();
+    }
+    CV_TRACE() << "migration failed";
+    QFile::remove(exportPath);
+    Prompts::instance().critical(nullptr, failedTitle, failedText, QMessageBox::Cancel);
+    return Migration::Failed;
+}
+
+QByteArray PatientDatabase::makeThumbnail(const QString& fileName, const QByteArray& data)
+{
+    if (fileName.contains(QLatin1String(".txt")) || data.isEmpty())
+        return QByteArray();
+    QBuffer source;
+    source.setData(data);
+    source.open(QIODevice::ReadOnly);
+    QImageReader reader(&source);
+    // Decoding at the small size spares the full decode of a large picture.
+    const QSize size = reader.size();
+    if (!size.isEmpty())
+        reader.setScaledSize(size.scaled(ThumbnailBox, Qt::KeepAspectRatio));
+    QImage picture = reader.read();
+    if (picture.isNull())
+        return QByteArray();
+    // Readers that cannot scale while decoding, or report no size, leave it to us.
+    const QSize fitted = picture.size().scaled(ThumbnailBox, Qt::KeepAspectRatio);
+    if (picture.size() != fitted)
+        picture = picture.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QByteArray thumbnail;
+    QBuffer target(&thumbnail);
+    target.open(QIODevice::WriteOnly);
+    picture.save(&target, "jpg", 100);
+    return thumbnail;
 }
 
 QString PatientDatabase::newIdSql(const QString& table, bool tableEmpty)
@@ -178,40 +278,95 @@ void PatientDatabase::updateCase(int caseId, QStringList record)
         CV_TRACE() << "FALSE updating";
 }
 
-bool PatientDatabase::deleteCase(int caseId)
+bool PatientDatabase::deleteInTransaction(const QList<QPair<QString, const char*>>& steps, const QVariantList& values)
 {
-    CV_TRACE() << caseId;
     QSqlDatabase db = connection();
-    QSqlQuery query(db);
-    applyKey(query);
-    // All or nothing: a half-deleted case would keep files without an examination.
     if (!db.transaction()) {
-        CV_TRACE() << "FALSE DELETING files";
+        CV_TRACE() << "no transaction";
         return false;
     }
-    static const char* const steps[][2] = {
-        {"DELETE FROM files WHERE caseId = ?", "FALSE DELETING files"},
-        {"DELETE FROM examinations WHERE caseId = ?", "FALSE DELETING examinations"},
-        {"DELETE FROM additionalFields WHERE caseId = ?", "FALSE DELETING additionalFields"},
-        {"DELETE FROM cases WHERE id = ?", "FALSE DELETING cases"},
-    };
+    QSqlQuery query(db);
     for (const auto& step : steps) {
-        query.prepare(QString::fromLatin1(step[0]));
-        query.addBindValue(caseId);
+        query.prepare(step.first);
+        for (const QVariant& value : values)
+            query.addBindValue(value);
         if (!query.exec()) {
-            CV_TRACE() << step[1];
+            if (QLatin1String(step.second).endsWith(QLatin1String("SQL:")))
+                CV_TRACE() << step.second << step.first;
+            else
+                CV_TRACE() << step.second;
             query.finish();
             db.rollback();
             return false;
         }
+        query.finish();
     }
-    query.finish();
     if (!db.commit()) {
-        CV_TRACE() << "FALSE DELETING cases";
+        CV_TRACE() << "commit failed";
         db.rollback();
         return false;
     }
     return true;
+}
+
+bool PatientDatabase::replaceRow(const QString& table, const QStringList& keyColumns, const QVariantList& keys,
+    const QStringList& valueColumns, const QVariantList& values)
+{
+    QSqlQuery query(connection());
+    bool ok = false;
+    const bool empty = tableIsEmpty(query, table, &ok);
+    if (!ok) {
+        CV_TRACE() << "ERROR SELECTING";
+        return false;
+    }
+    QVariant id;
+    if (empty) {
+        CV_TRACE() << "First Time";
+    } else {
+        query.prepare(QStringLiteral("SELECT id FROM %1 WHERE %2 = ? ORDER BY rowid LIMIT 1")
+                          .arg(table, keyColumns.join(QStringLiteral(" = ? AND "))));
+        for (const QVariant& key : keys)
+            query.addBindValue(key);
+        if (!query.exec()) {
+            CV_TRACE() << "GOES HERE?";
+            return false;
+        }
+        if (query.next())
+            id = query.value(0);
+    }
+    const QStringList columns = QStringList{QStringLiteral("id")} + keyColumns + valueColumns;
+    QStringList marks;
+    marks << (id.isValid() ? QStringLiteral("?") : newIdSql(table, empty));
+    for (int i = 1; i < columns.size(); ++i)
+        marks << QStringLiteral("?");
+    query.prepare(QStringLiteral("INSERT OR REPLACE INTO %1 (%2) VALUES (%3)")
+                      .arg(table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
+    if (id.isValid())
+        query.addBindValue(id);
+    for (const QVariant& value : keys + values)
+        query.addBindValue(value);
+    if (!query.exec()) {
+        CV_TRACE() << "ERROR";
+        return false;
+    }
+    return true;
+}
+
+bool PatientDatabase::deleteCase(int caseId)
+{
+    CV_TRACE() << caseId;
+    QSqlQuery query(connection());
+    applyKey(query);
+    query.finish();
+    // All or nothing: a half-deleted case would keep files without an examination.
+    return deleteInTransaction(
+        {
+            {QStringLiteral("DELETE FROM files WHERE caseId = ?"), "FALSE DELETING files"},
+            {QStringLiteral("DELETE FROM examinations WHERE caseId = ?"), "FALSE DELETING examinations"},
+            {QStringLiteral("DELETE FROM additionalFields WHERE caseId = ?"), "FALSE DELETING additionalFields"},
+            {QStringLiteral("DELETE FROM cases WHERE id = ?"), "FALSE DELETING cases"},
+        },
+        {caseId});
 }
 
 QStringList PatientDatabase::getPatientInfo(int caseId)

@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
+#include <QPair>
+#include <QVariant>
 #include <QSqlDatabase>
 #include <functional>
 
@@ -57,6 +59,10 @@ public:
     void writeAdditionalFields(int caseId, QStringList titles, QStringList texts);
     bool remove();
 
+    // The thumbnail stored beside a picture: at most 100×75, aspect kept, as a JPEG of
+    // quality 100. None for a name containing ".txt" or data that is no picture.
+    static QByteArray makeThumbnail(const QString& fileName, const QByteArray& data);
+
     // The clock that names examinations; replaceable for tests.
     void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
 
@@ -73,6 +79,29 @@ protected:
     // key and probes it. A wrong key or an unreadable file closes and removes the
     // connection again and answers false.
     bool openKeyed(const QString& filePath);
+    // Titles of the boxes of a failed legacy migration, in the module's own words.
+    struct MigrationTitles {
+        QString cannotCreate;
+        QString cannotExport;
+        QString cannotDetach;
+    };
+    enum class Migration { Done, Unreadable, Failed };
+    // Exports the plain legacy file, enciphered with the case key, into targetPath through
+    // "encrypted.db" in the same folder, on a connection of its own. The legacy file goes
+    // once the new file is in place. A failed step shows its box with the SQL error text,
+    // removes the export file and leaves the legacy file for the next opening; an unreadable
+    // legacy file is left to the caller's own "Cannot open database" box.
+    Migration migrateLegacyFile(const QString& legacyPath, const QString& targetPath,
+        const MigrationTitles& titles);
+    // Runs the statements in one transaction, each with the same values bound: all or nothing.
+    // A failing one is traced with its failure text, followed by the statement (placeholders
+    // only) where that text ends in "SQL:"; the transaction is rolled back and false returned.
+    bool deleteInTransaction(const QList<QPair<QString, const char*>>& steps, const QVariantList& values);
+    // Stores the one row of `table` whose key columns hold `keys`: replaced in place with its
+    // own id, else added with 1 in an empty table or the largest id plus one. False, and
+    // nothing written, when the table or the lookup cannot be read. Names are our own.
+    bool replaceRow(const QString& table, const QStringList& keyColumns, const QVariantList& keys,
+        const QStringList& valueColumns, const QVariantList& values);
     // The id of a new row, decided inside the inserting statement: 1 in an empty table,
     // otherwise the largest id plus one. `table` is one of our own table names.
     static QString newIdSql(const QString& table, bool tableEmpty);

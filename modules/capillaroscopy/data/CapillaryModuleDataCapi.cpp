@@ -183,7 +183,8 @@ int CapillaryModuleDataCapi::deleteFile(QString fileName)
             CV_TRACE() << "recording not removed";
         m_capi->deleteFile(caseId, currentExamination, fileName);
         result = 3;
-    } else if (FileKinds::hasSuffix(fileName, "wav")) {
+    } else if (FileKinds::hasSuffix(fileName, "wav") || FileKinds::hasSuffix(fileName, "txt")) {
+        // A results text chosen alone goes alone: its picture is no part of it.
         m_capi->deleteFile(caseId, currentExamination, fileName);
         result = 4;
     } else {

@@ -1,16 +1,11 @@
 #include "modules/capillaroscopy/database/CapiDatabase.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
-#include <QImage>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 
 #include "framework/settings/AppSettings.h"
-#include "framework/settings/Common.h"
 #include "framework/ui/Prompts.h"
 #include "framework/ui/Trace.h"
 
@@ -19,6 +14,7 @@ const char* const BaseName = "CorvaneData";
 const char* const CommentsName = "report.txt";
 const int SchemaVersion = 110;
 const int NoFlag = 1000;
+const QStringList ExaminationKey = {QStringLiteral("caseId"), QStringLiteral("examinationDate")};
 
 // Texts are stored as text, never as NULL.
 QVariant text(const QString& value)
@@ -61,21 +57,6 @@ CapiDatabase::~CapiDatabase()
     CV_TRACE();
 }
 
-QByteArray CapiDatabase::makeThumbnail(const QString& fileName, const QByteArray& data)
-{
-    if (fileName.contains(QLatin1String(".txt")))
-        return QByteArray();
-    QImage picture;
-    if (!picture.loadFromData(data))
-        return QByteArray();
-    const QImage small = picture.scaled(100, 75, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    QByteArray thumbnail;
-    QBuffer buffer(&thumbnail);
-    buffer.open(QIODevice::WriteOnly);
-    small.save(&buffer, "jpg", 100);
-    return thumbnail;
-}
-
 void CapiDatabase::showOpenFailure()
 {
     Prompts::instance().critical(nullptr, QCoreApplication::translate("QApplication", "Cannot open database"),
@@ -103,8 +84,13 @@ bool CapiDatabase::open()
         if (QFileInfo::exists(filePath)) {
             // Both present: the enciphered file is the database; the plain one is left alone.
             CV_TRACE() << "legacy file kept";
-        } else if (!migrateLegacy(legacyPath, filePath)) {
-            return false;
+        } else {
+            const Migration migration = migrateLegacyFile(legacyPath, filePath,
+                {tr("Cannot create database"), tr("Cannot export database"), tr("Cannot detached database")});
+            if (migration == Migration::Unreadable)
+                showOpenFailure();
+            if (migration != Migration::Done)
+                return false;
         }
     }
     if (!openKeyed(filePath)) {
@@ -120,78 +106,6 @@ bool CapiDatabase::open()
     for (int column = 0; column < 5; ++column)
         model->setHeaderData(column, Qt::Horizontal, tr(headers[column]), Qt::EditRole);
     checkDatabase();
-    return true;
-}
-
-bool CapiDatabase::migrateLegacy(const QString& legacyPath, const QString& targetPath)
-{
-    CV_TRACE();
-    const QString exportPath = QFileInfo(dir + QStringLiteral("encrypted.db")).absoluteFilePath();
-    const QString legacyConnection = name + QStringLiteral("_legacy");
-    QString failureTitle;
-    QString failureText;
-    bool readable = false;
-    bool exported = false;
-    {
-        QSqlDatabase legacy = QSqlDatabase::addDatabase(QStringLiteral("QSQLCIPHER"), legacyConnection);
-        legacy.setDatabaseName(legacyPath);
-        readable = legacy.open();
-        if (readable) {
-            QSqlQuery probe(legacy);
-            readable = probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && probe.next();
-        }
-        if (readable) {
-            // A file left by an interrupted run is only ever our own export target.
-            if (QFileInfo(exportPath).isFile())
-                QFile::remove(exportPath);
-            QSqlQuery query(legacy);
-            query.prepare(QStringLiteral("ATTACH DATABASE ? AS encrypted KEY ?"));
-            query.addBindValue(exportPath);
-            query.addBindValue(Common::databaseKey());
-            if (!query.exec()) {
-                failureTitle = tr("Cannot create database");
-                failureText = tr("%1").arg(query.lastError().text());
-            } else {
-                QSqlQuery exporting(legacy);
-                if (!exporting.exec(QStringLiteral("SELECT sqlcipher_export('encrypted');"))) {
-                    failureTitle = tr("Cannot export database");
-                    failureText = tr("%1").arg(exporting.lastError().text());
-                }
-                exporting.finish();
-                QSqlQuery detach(legacy);
-                if (!detach.exec(QStringLiteral("DETACH DATABASE encrypted;")) && failureTitle.isEmpty()) {
-                    failureTitle = tr("Cannot detached database");
-                    failureText = tr("%1").arg(detach.lastError().text());
-                }
-                exported = failureTitle.isEmpty();
-            }
-        } else {
-            CV_TRACE() << "legacy file does not open";
-        }
-        legacy.close();
-    }
-    QSqlDatabase::removeDatabase(legacyConnection);
-    if (!readable) {
-        showOpenFailure();
-        return false;
-    }
-
-    if (exported && !QFile::rename(exportPath, targetPath)) {
-        failureTitle = tr("Cannot export database");
-        failureText = tr("%1").arg(QFile(exportPath).errorString());
-        exported = false;
-    }
-    if (!exported) {
-        // The plain file stays, so the next opening tries again.
-        if (QFileInfo(exportPath).isFile())
-            QFile::remove(exportPath);
-        CV_TRACE() << "migration failed";
-        Prompts::instance().critical(nullptr, failureTitle, failureText, QMessageBox::Cancel);
-        return false;
-    }
-    if (!QFile::remove(legacyPath))
-        CV_TRACE() << "legacy file not removed";
-    CV_TRACE() << "legacy file migrated";
     return true;
 }
 
@@ -355,9 +269,14 @@ void CapiDatabase::updateDatabaseFromV100()
         QSqlQuery query(db);
         bool ok = false;
         const bool empty = tableIsEmpty(query, QStringLiteral("report"), &ok);
+        if (!ok) {
+            // Taking id 1 blindly would replace a row of another examination.
+            CV_TRACE() << "ERROR SELECTING FROM report";
+            continue;
+        }
         if (!query.prepare(QStringLiteral("INSERT OR REPLACE INTO report (id, examinationDate, caseId, data) "
                                           "VALUES (%1, ?, ?, ?)")
-                               .arg(newIdSql(QStringLiteral("report"), empty || !ok)))) {
+                               .arg(newIdSql(QStringLiteral("report"), empty)))) {
             CV_TRACE() << "Error preparing query";
             continue;
         }
@@ -434,42 +353,14 @@ void CapiDatabase::updateCase(int caseId, QStringList record)
         CV_TRACE() << "FALSE updating";
 }
 
-bool CapiDatabase::deleteInOneTransaction(const QList<QPair<QString, const char*>>& steps, const QVariantList& values)
-{
-    QSqlDatabase db = connection();
-    QSqlQuery query(db);
-    applyKey(query);
-    query.finish();
-    // All or nothing: a half-deleted case or examination would keep rows nobody can reach.
-    if (!db.transaction()) {
-        CV_TRACE() << steps.first().second << steps.first().first;
-        return false;
-    }
-    for (const auto& step : steps) {
-        bool done = query.prepare(step.first);
-        for (const QVariant& value : values)
-            query.addBindValue(value);
-        done = done && query.exec();
-        query.finish();
-        if (!done) {
-            // The statement holds placeholders only.
-            CV_TRACE() << step.second << step.first;
-            db.rollback();
-            return false;
-        }
-    }
-    if (!db.commit()) {
-        CV_TRACE() << steps.last().second;
-        db.rollback();
-        return false;
-    }
-    return true;
-}
-
 bool CapiDatabase::deleteCase(int caseId)
 {
     CV_TRACE() << caseId;
-    return deleteInOneTransaction(
+    QSqlQuery key(connection());
+    applyKey(key);
+    key.finish();
+    // All or nothing: a half-deleted case would keep rows nobody can reach.
+    return deleteInTransaction(
         {
             {QStringLiteral("DELETE FROM files WHERE caseId = ?"), "FALSE DELETING files, SQL:"},
             {QStringLiteral("DELETE FROM flags WHERE caseId = ?"), "FALSE DELETING flags"},
@@ -487,7 +378,10 @@ bool CapiDatabase::deleteCase(int caseId)
 bool CapiDatabase::deleteExamination(int caseId, QString examinationDate)
 {
     CV_TRACE() << caseId;
-    return deleteInOneTransaction(
+    QSqlQuery key(connection());
+    applyKey(key);
+    key.finish();
+    return deleteInTransaction(
         {
             {QStringLiteral("DELETE FROM files WHERE caseId = ? AND examinationDate = ?"),
                 "FALSE DELETING files, SQL:"},
@@ -668,49 +562,6 @@ void CapiDatabase::deleteFlag(int caseId, QString examinationDate, QString finge
 
 // ---- notes record and summary
 
-bool CapiDatabase::writeExaminationRow(const QString& table, int caseId, const QString& examinationDate,
-    const QString& columns, const QVariantList& values)
-{
-    QSqlQuery query(connection());
-    bool ok = false;
-    const bool empty = tableIsEmpty(query, table, &ok);
-    if (!ok) {
-        CV_TRACE() << "ERROR SELECTING";
-        return false;
-    }
-    QVariant ownId;
-    if (empty) {
-        CV_TRACE() << "First Time";
-    } else {
-        query.prepare(QStringLiteral("SELECT id FROM %1 WHERE caseId = ? AND examinationDate = ? ORDER BY rowid LIMIT 1")
-                          .arg(table));
-        query.addBindValue(caseId);
-        query.addBindValue(text(examinationDate));
-        if (!query.exec())
-            CV_TRACE() << "GOES HERE?";
-        else if (query.next())
-            ownId = query.value(0);
-        query.finish();
-    }
-    QStringList marks;
-    for (int i = 0; i < values.size() + 2; ++i)
-        marks << QStringLiteral("?");
-    query.prepare(QStringLiteral("INSERT OR REPLACE INTO %1 (id, caseId, examinationDate, %2) VALUES (%3, %4)")
-                      .arg(table, columns, ownId.isValid() ? QStringLiteral("?") : newIdSql(table, empty),
-                          marks.join(QStringLiteral(", "))));
-    if (ownId.isValid())
-        query.addBindValue(ownId);
-    query.addBindValue(caseId);
-    query.addBindValue(text(examinationDate));
-    for (const QVariant& value : values)
-        query.addBindValue(value);
-    if (!query.exec()) {
-        CV_TRACE() << "ERROR";
-        return false;
-    }
-    return true;
-}
-
 void CapiDatabase::getNotes(int caseId, QString examinationDate, QStringList* notes, QList<bool>* states)
 {
     CV_TRACE() << caseId;
@@ -751,8 +602,10 @@ void CapiDatabase::writeNotes(int caseId, QString examinationDate, QStringList n
     for (int i = 0; i < 5; ++i)
         values << text(notes.value(i));
     values << (states.value(0) ? 1 : 0);
-    writeExaminationRow(QStringLiteral("report"), caseId, examinationDate,
-        QStringLiteral("data, anamnesis, status, actions, printedName, signed"), values);
+    replaceRow(QStringLiteral("report"), ExaminationKey, {caseId, text(examinationDate)},
+        {QStringLiteral("data"), QStringLiteral("anamnesis"), QStringLiteral("status"), QStringLiteral("actions"),
+            QStringLiteral("printedName"), QStringLiteral("signed")},
+        values);
 }
 
 QByteArray CapiDatabase::getSummary(int caseId, QString examinationDate)
@@ -777,5 +630,6 @@ QByteArray CapiDatabase::getSummary(int caseId, QString examinationDate)
 void CapiDatabase::writeSummary(int caseId, QString examinationDate, QByteArray data)
 {
     CV_TRACE() << caseId << data.size();
-    writeExaminationRow(QStringLiteral("summary"), caseId, examinationDate, QStringLiteral("data"), {blob(data)});
+    replaceRow(QStringLiteral("summary"), ExaminationKey, {caseId, text(examinationDate)}, {QStringLiteral("data")},
+        {blob(data)});
 }

@@ -54,18 +54,8 @@ public:
     QByteArray getSummary(int caseId, QString examinationDate);
     void writeSummary(int caseId, QString examinationDate, QByteArray data);
 
-    // A JPEG of the picture scaled into 100 x 75; empty for text files and for data that
-    // is no picture.
-    static QByteArray makeThumbnail(const QString& fileName, const QByteArray& data);
-
 private:
-    bool migrateLegacy(const QString& legacyPath, const QString& targetPath);
     void showOpenFailure();
-    // Deletes the rows of each (statement, failure trace) step, all or nothing.
-    bool deleteInOneTransaction(const QList<QPair<QString, const char*>>& steps, const QVariantList& values);
-    // Keeps one row per examination in `table`: its own id when it has one, else a new one.
-    bool writeExaminationRow(const QString& table, int caseId, const QString& examinationDate,
-        const QString& columns, const QVariantList& values);
 
     bool m_casesExisted = false;
     bool m_versionExisted = false;

@@ -1,23 +1,15 @@
 #include "modules/dermatoscopy/database/DermoDatabase.h"
 
 #include "framework/settings/AppSettings.h"
-#include "framework/settings/Common.h"
 #include "framework/ui/Prompts.h"
 #include "framework/ui/Trace.h"
 
-#include <QBuffer>
-#include <QFile>
 #include <QFileInfo>
-#include <QImage>
-#include <QImageReader>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 
 namespace {
 const char* const SettingsGroup = "Capillaroscopy Perlan";
-const char* const ExportFileName = "encrypted.db";
-const QSize ThumbnailBox(100, 75);
 
 // The creation statements in their order, with the trace of a failure (as a rule: the
 // table exists already).
@@ -88,8 +80,14 @@ bool DermoDatabase::open()
     if (QFileInfo::exists(legacyPath)) {
         if (QFileInfo::exists(filePath))
             CV_TRACE() << "legacy file kept";
-        else if (!migrateLegacyFile(legacyPath, filePath))
-            return false;
+        else {
+            const Migration migration = migrateLegacyFile(legacyPath, filePath,
+                {tr("Cannot create database"), tr("Cannot export database"), tr("Cannot detached database")});
+            if (migration == Migration::Unreadable)
+                showOpenError();
+            if (migration != Migration::Done)
+                return false;
+        }
     }
 
     CV_TRACE() << "Create Connection";
@@ -119,69 +117,6 @@ void DermoDatabase::showOpenError()
            "This example needs SQLite support. Please read the Qt SQL driver documentation for information how "
            "to build it.\n\nClick Cancel to exit."),
         QMessageBox::Cancel);
-}
-
-// The plain legacy file is exported, enciphered, into the export file of the same folder,
-// which then takes the ".dbb2" name. The legacy file goes only once its export is in place;
-// on any failure the export file goes instead, so the next opening starts afresh.
-bool DermoDatabase::migrateLegacyFile(const QString& legacyPath, const QString& filePath)
-{
-    CV_TRACE();
-    const QString exportPath = QFileInfo(dir + QString::fromLatin1(ExportFileName)).absoluteFilePath();
-    const QString legacyConnection = name + QStringLiteral("Legacy");
-    bool readable = false;
-    QString failedTitle;
-    QString failure;
-    {
-        QSqlDatabase legacy = QSqlDatabase::addDatabase(QStringLiteral("QSQLCIPHER"), legacyConnection);
-        legacy.setDatabaseName(legacyPath);
-        if (legacy.open()) {
-            QSqlQuery query(legacy);
-            readable = query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && query.next();
-            query.finish();
-            if (readable) {
-                QFile::remove(exportPath);
-                query.prepare(QStringLiteral("ATTACH DATABASE ? AS encrypted KEY ?"));
-                query.addBindValue(exportPath);
-                query.addBindValue(Common::databaseKey());
-                if (!query.exec()) {
-                    failedTitle = tr("Cannot create database");
-                } else if (!query.exec(QStringLiteral("SELECT sqlcipher_export('encrypted');"))) {
-                    failedTitle = tr("Cannot export database");
-                } else {
-                    query.finish();
-                    if (!query.exec(QStringLiteral("DETACH DATABASE encrypted;")))
-                        failedTitle = tr("Cannot detached database");
-                }
-                if (!failedTitle.isEmpty())
-                    failure = query.lastError().text();
-            }
-        }
-        legacy.close();
-    }
-    QSqlDatabase::removeDatabase(legacyConnection);
-
-    if (!readable) {
-        CV_TRACE() << "legacy file unreadable";
-        showOpenError();
-        return false;
-    }
-    if (failedTitle.isEmpty()) {
-        QFile exported(exportPath);
-        if (!exported.rename(filePath)) {
-            failedTitle = tr("Cannot export database");
-            failure = exported.errorString();
-        }
-    }
-    if (!failedTitle.isEmpty()) {
-        CV_TRACE() << "migration failed";
-        QFile::remove(exportPath);
-        Prompts::instance().critical(nullptr, failedTitle, tr("%1").arg(failure), QMessageBox::Cancel);
-        return false;
-    }
-    if (!QFile::remove(legacyPath))
-        CV_TRACE() << "legacy file not removed";
-    return true;
 }
 
 // ---- schema
@@ -404,31 +339,6 @@ void DermoDatabase::bindWindow(QSqlQuery& query, int x, int y) const
 }
 
 // ---- writers
-
-QByteArray DermoDatabase::makeThumbnail(const QString& fileName, const QByteArray& data)
-{
-    if (fileName.contains(QLatin1String(".txt")) || data.isEmpty())
-        return QByteArray();
-    QBuffer source;
-    source.setData(data);
-    source.open(QIODevice::ReadOnly);
-    QImageReader reader(&source);
-    const QSize size = reader.size();
-    if (!size.isEmpty())
-        reader.setScaledSize(size.scaled(ThumbnailBox, Qt::KeepAspectRatio));
-    QImage picture = reader.read();
-    if (picture.isNull())
-        return QByteArray();
-    // Readers that cannot scale while decoding, or report no size, leave it to us.
-    const QSize fitted = picture.size().scaled(ThumbnailBox, Qt::KeepAspectRatio);
-    if (picture.size() != fitted)
-        picture = picture.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QByteArray thumbnail;
-    QBuffer target(&thumbnail);
-    target.open(QIODevice::WriteOnly);
-    picture.save(&target, "jpg", 100);
-    return thumbnail;
-}
 
 bool DermoDatabase::writeFileToDatabase(int caseId, QString examinationDate, int imageId, int x, int y,
     QString fileName, QByteArray data)

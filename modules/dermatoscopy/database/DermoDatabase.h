@@ -124,10 +124,6 @@ public:
     // answers false. False when the transaction could not start or commit.
     bool inTransaction(const std::function<bool()>& work);
 
-    // The thumbnail stored beside a file: the picture fitted into 100 x 75 as JPEG of
-    // quality 100; empty for a results text and for data that is no picture.
-    static QByteArray makeThumbnail(const QString& fileName, const QByteArray& data);
-
     // Half-width in pixels of the square window in which a position snaps to a stored
     // mole; the body map sets it from the circles on show, the hand map to 1.
     int moleTolerance = 4;
@@ -151,17 +147,8 @@ protected:
         const QString& tail = QString(), const QVariantList& headValues = {}) const;
 
 private:
-    // Runs the statements, each with the same values bound, in one transaction; a failing
-    // one is traced with its text and undoes them all.
-    bool deleteInTransaction(const QList<QPair<QString, const char*>>& steps, const QVariantList& values);
-    // Stores the one row of `table` whose key columns hold `keys`: replaced in place with its
-    // own id, else added with 1 in an empty table or the largest id plus one. False, and
-    // nothing written, when the table or the lookup cannot be read.
-    bool replaceRow(const QString& table, const QStringList& keyColumns, const QVariantList& keys,
-        const QStringList& valueColumns, const QVariantList& values);
     // Rows of an examination over every view; `table` is one of our own table names.
     int countExaminationRows(const QString& table, int caseId, const QString& examinationDate) const;
-    bool migrateLegacyFile(const QString& legacyPath, const QString& filePath);
     void showOpenError();
 
     bool casesTableExisted = false;

@@ -17,34 +17,6 @@ constexpr int NoteFlags = 2;
 
 // ---- deletion
 
-bool DermoDatabase::deleteInTransaction(const QList<QPair<QString, const char*>>& steps, const QVariantList& values)
-{
-    QSqlDatabase db = connection();
-    if (!db.transaction()) {
-        CV_TRACE() << "no transaction";
-        return false;
-    }
-    QSqlQuery query(db);
-    for (const auto& step : steps) {
-        query.prepare(step.first);
-        for (const QVariant& value : values)
-            query.addBindValue(value);
-        if (!query.exec()) {
-            CV_TRACE() << step.second;
-            query.finish();
-            db.rollback();
-            return false;
-        }
-        query.finish();
-    }
-    if (!db.commit()) {
-        CV_TRACE() << "commit failed";
-        db.rollback();
-        return false;
-    }
-    return true;
-}
-
 bool DermoDatabase::inTransaction(const std::function<bool()>& work)
 {
     QSqlDatabase db = connection();
@@ -105,49 +77,6 @@ bool DermoDatabase::deleteExamination(int caseId, QString examinationDate)
 }
 
 // ---- rows kept once per examination
-
-bool DermoDatabase::replaceRow(const QString& table, const QStringList& keyColumns, const QVariantList& keys,
-    const QStringList& valueColumns, const QVariantList& values)
-{
-    QSqlQuery query(connection());
-    bool ok = false;
-    const bool empty = tableIsEmpty(query, table, &ok);
-    if (!ok) {
-        CV_TRACE() << "ERROR SELECTING";
-        return false;
-    }
-    QVariant id;
-    if (empty) {
-        CV_TRACE() << "First Time";
-    } else {
-        query.prepare(QStringLiteral("SELECT id FROM %1 WHERE %2 = ? ORDER BY rowid LIMIT 1")
-                          .arg(table, keyColumns.join(QStringLiteral(" = ? AND "))));
-        for (const QVariant& key : keys)
-            query.addBindValue(key);
-        if (!query.exec()) {
-            CV_TRACE() << "GOES HERE?";
-            return false;
-        }
-        if (query.next())
-            id = query.value(0);
-    }
-    const QStringList columns = QStringList{QStringLiteral("id")} + keyColumns + valueColumns;
-    QStringList marks;
-    marks << (id.isValid() ? QStringLiteral("?") : newIdSql(table, empty));
-    for (int i = 1; i < columns.size(); ++i)
-        marks << QStringLiteral("?");
-    query.prepare(QStringLiteral("INSERT OR REPLACE INTO %1 (%2) VALUES (%3)")
-                      .arg(table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
-    if (id.isValid())
-        query.addBindValue(id);
-    for (const QVariant& value : keys + values)
-        query.addBindValue(value);
-    if (!query.exec()) {
-        CV_TRACE() << "ERROR";
-        return false;
-    }
-    return true;
-}
 
 bool DermoDatabase::writeNotes(int caseId, QString examinationDate, QStringList texts, QList<bool> flags)
 {

@@ -1,15 +1,12 @@
 #include "modules/industry/database/IndustryDatabase.h"
 
 #include "framework/settings/AppSettings.h"
-#include "framework/settings/Common.h"
 #include "framework/ui/Prompts.h"
 #include "framework/ui/Trace.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 
@@ -99,8 +96,14 @@ bool IndustryDatabase::openFrom(const QString& folderKey, const OpenTexts& texts
         // no box, which would come back at every opening.
         if (QFileInfo::exists(targetPath))
             CV_TRACE() << "legacy file kept";
-        else if (!migrateLegacy(legacyPath, targetPath, texts))
-            return false;
+        else {
+            const Migration migration = migrateLegacyFile(legacyPath, targetPath,
+                {texts.cannotCreate, texts.cannotExport, texts.cannotDetach});
+            if (migration == Migration::Unreadable)
+                showCannotOpen();
+            if (migration != Migration::Done)
+                return false;
+        }
     }
 
     if (!openKeyed(targetPath)) {
@@ -115,68 +118,6 @@ bool IndustryDatabase::openFrom(const QString& folderKey, const OpenTexts& texts
     for (int section = 0; section < texts.headers.size(); ++section)
         model->setHeaderData(section, Qt::Horizontal, texts.headers.at(section), Qt::EditRole);
     return true;
-}
-
-bool IndustryDatabase::migrateLegacy(const QString& legacyPath, const QString& targetPath, const OpenTexts& texts)
-{
-    CV_TRACE() << name;
-    // The export target lies beside the new file, named by its absolute path: the working
-    // directory is never changed.
-    const QString exportPath = QFileInfo(targetPath).absoluteDir().filePath(QStringLiteral("encrypted.db"));
-    const QString legacyConnection = name + QStringLiteral("_legacy");
-    bool readable = false;
-    QString failedTitle;
-    QString failedText;
-    {
-        QSqlDatabase legacy = QSqlDatabase::addDatabase(QStringLiteral("QSQLCIPHER"), legacyConnection);
-        legacy.setDatabaseName(legacyPath);
-        if (legacy.open()) {
-            QSqlQuery query(legacy);
-            readable = query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && query.next();
-            if (readable) {
-                // Only ever our own export target, left by a run that failed half-way.
-                if (QFileInfo::exists(exportPath) && !QFile::remove(exportPath))
-                    CV_TRACE() << "stale export file not removed";
-                query.prepare(QStringLiteral("ATTACH DATABASE ? AS encrypted KEY ?"));
-                query.addBindValue(exportPath);
-                query.addBindValue(Common::databaseKey());
-                if (!query.exec()) {
-                    failedTitle = texts.cannotCreate;
-                    failedText = query.lastError().text();
-                } else if (!query.exec(QStringLiteral("SELECT sqlcipher_export('encrypted');"))) {
-                    failedTitle = texts.cannotExport;
-                    failedText = query.lastError().text();
-                    query.exec(QStringLiteral("DETACH DATABASE encrypted;"));
-                } else if (!query.exec(QStringLiteral("DETACH DATABASE encrypted;"))) {
-                    failedTitle = texts.cannotDetach;
-                    failedText = query.lastError().text();
-                }
-            }
-            query.finish();
-        }
-        legacy.close();
-    }
-    QSqlDatabase::removeDatabase(legacyConnection);
-
-    if (!readable) {
-        CV_TRACE() << "legacy file unreadable";
-        showCannotOpen();
-        return false;
-    }
-    if (failedTitle.isEmpty()) {
-        QFile exported(exportPath);
-        if (exported.rename(targetPath)) {
-            if (!QFile::remove(legacyPath))
-                CV_TRACE() << "legacy file not removed";
-            return true;
-        }
-        failedTitle = texts.cannotExport;
-        failedText = exported.errorString();
-    }
-    CV_TRACE() << "migration failed";
-    QFile::remove(exportPath);
-    Prompts::instance().critical(nullptr, failedTitle, failedText, QMessageBox::Cancel);
-    return false;
 }
 
 void IndustryDatabase::createSchema()
@@ -270,48 +211,17 @@ void IndustryDatabase::updateCase(int caseId, QStringList fields)
         CV_TRACE() << "FALSE updating";
 }
 
-bool IndustryDatabase::deleteInTransaction(const QList<DeleteStatement>& steps, const QVariantList& values)
-{
-    QSqlDatabase db = connection();
-    if (!db.transaction()) {
-        CV_TRACE() << "no transaction";
-        return false;
-    }
-    QSqlQuery query(db);
-    for (const DeleteStatement& step : steps) {
-        query.prepare(step.sql);
-        for (const QVariant& value : values)
-            query.addBindValue(value);
-        if (!query.exec()) {
-            if (step.traceStatement)
-                CV_TRACE() << step.failure << step.sql;
-            else
-                CV_TRACE() << step.failure;
-            query.finish();
-            db.rollback();
-            return false;
-        }
-    }
-    query.finish();
-    if (!db.commit()) {
-        CV_TRACE() << "commit failed";
-        db.rollback();
-        return false;
-    }
-    return true;
-}
-
 bool IndustryDatabase::deleteCase(int caseId)
 {
     CV_TRACE() << caseId;
     // All or nothing: a half-deleted case would keep files without its inspections.
     return deleteInTransaction(
         {
-            {QStringLiteral("DELETE FROM files WHERE caseId = ?"), "FALSE DELETING files, SQL:", true},
-            {QStringLiteral("DELETE FROM report WHERE caseId = ?"), "FALSE DELETING report", false},
-            {QStringLiteral("DELETE FROM examinations WHERE caseId = ?"), "FALSE DELETING examinations, SQL:", true},
-            {QStringLiteral("DELETE FROM additionalFields WHERE caseId = ?"), "", false},
-            {QStringLiteral("DELETE FROM cases WHERE id = ?"), "FALSE DELETING cases", false},
+            {QStringLiteral("DELETE FROM files WHERE caseId = ?"), "FALSE DELETING files, SQL:"},
+            {QStringLiteral("DELETE FROM report WHERE caseId = ?"), "FALSE DELETING report"},
+            {QStringLiteral("DELETE FROM examinations WHERE caseId = ?"), "FALSE DELETING examinations, SQL:"},
+            {QStringLiteral("DELETE FROM additionalFields WHERE caseId = ?"), ""},
+            {QStringLiteral("DELETE FROM cases WHERE id = ?"), "FALSE DELETING cases"},
         },
         {caseId});
 }
@@ -449,11 +359,10 @@ bool IndustryDatabase::deleteExamination(int caseId, QString examinationDate)
     return deleteInTransaction(
         {
             {QStringLiteral("DELETE FROM files WHERE caseId = ? AND examinationDate = ?"),
-                "FALSE DELETING files, SQL:", true},
-            {QStringLiteral("DELETE FROM report WHERE caseId = ? AND examinationDate = ?"), "FALSE DELETING report",
-                false},
+                "FALSE DELETING files, SQL:"},
+            {QStringLiteral("DELETE FROM report WHERE caseId = ? AND examinationDate = ?"), "FALSE DELETING report"},
             {QStringLiteral("DELETE FROM examinations WHERE caseId = ? AND date = ?"),
-                "FALSE DELETING examinations, SQL:", true},
+                "FALSE DELETING examinations, SQL:"},
         },
         {caseId, text(examinationDate)});
 }
@@ -523,34 +432,11 @@ bool IndustryDatabase::removeFile(int caseId, QString fileName, QString examinat
 bool IndustryDatabase::saveFile(int caseId, QString examinationDate, QByteArray notes)
 {
     CV_TRACE() << caseId << notes.size();
-    QSqlQuery query(connection());
-    query.prepare(QStringLiteral("SELECT id FROM report WHERE caseId = ? AND examinationDate = ? ORDER BY rowid"));
-    query.addBindValue(caseId);
-    query.addBindValue(text(examinationDate));
-    if (!query.exec()) {
-        CV_TRACE() << "ERROR SELECTING";
-        return false;
-    }
-    const QString statement = QStringLiteral(
-        "insert or replace into report(id,examinationDate,caseId,data) values (%1,:examinationDate,:caseId,:data)");
-    if (query.next()) {
-        const QVariant ownId = query.value(0);
-        query.prepare(statement.arg(QStringLiteral(":id")));
-        query.bindValue(QStringLiteral(":id"), ownId);
-    } else {
-        bool ok = false;
-        const bool empty = tableIsEmpty(query, QStringLiteral("report"), &ok);
-        if (!ok) {
-            CV_TRACE() << "ERROR SELECTING";
-            return false;
-        }
-        query.prepare(statement.arg(newIdSql(QStringLiteral("report"), empty)));
-    }
-    query.bindValue(QStringLiteral(":caseId"), caseId);
-    query.bindValue(QStringLiteral(":examinationDate"), text(examinationDate));
-    query.bindValue(QStringLiteral(":data"), bytes(notes));
-    const bool stored = query.exec();
-    CV_TRACE() << stored << query.lastError().nativeErrorCode();
+    // One notes row per inspection, replaced in place.
+    const QStringList key = {QStringLiteral("caseId"), QStringLiteral("examinationDate")};
+    const bool stored
+        = replaceRow(QStringLiteral("report"), key, {caseId, text(examinationDate)}, {QStringLiteral("data")}, {bytes(notes)});
+    CV_TRACE() << stored;
     return stored;
 }
 

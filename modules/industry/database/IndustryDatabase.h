@@ -68,14 +68,5 @@ private:
     OpenTexts openTexts() const;
     // The settings group of the additional fields this database's cases use.
     QString settingsGroup() const;
-    bool migrateLegacy(const QString& legacyPath, const QString& targetPath, const OpenTexts& texts);
     void createSchema();
-    struct DeleteStatement {
-        QString sql;
-        const char* failure;
-        bool traceStatement;
-    };
-    // Runs the statements in one transaction, each with the same values bound; on the
-    // first failure everything is rolled back.
-    bool deleteInTransaction(const QList<DeleteStatement>& steps, const QVariantList& values);
 };

@@ -1,11 +1,19 @@
 #include "framework/database/sql/SqlCipherDriver.h"
+#include "framework/settings/AppSettings.h"
 #include "framework/ui/Trace.h"
+#include "tests/support/FakePrompts.h"
 #include "tests/support/SettingsSandbox.h"
 #include "tests/support/TestCaseDatabase.h"
 #include "tests/support/TestMain.h"
 
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
+#include <QTemporaryDir>
 
 namespace {
 QStringList g_trace;
@@ -37,6 +45,55 @@ QList<int> modelIds(QSqlQueryModel* model)
 }
 
 const QStringList Titles = {"Town", "Job", "Hobby", "", "", "", ""};
+
+// Opens the migration to the test.
+class MigratingDatabase : public TestCaseDatabase
+{
+public:
+    using TestCaseDatabase::TestCaseDatabase;
+    using PatientDatabase::Migration;
+    using PatientDatabase::migrateLegacyFile;
+    using PatientDatabase::replaceRow;
+};
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A plain (unkeyed) file with one table of two rows.
+void writePlainDatabase(const QString& path)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLCIPHER", "plainFixture");
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec("CREATE TABLE cases (id int primary key, name text)"));
+        QVERIFY(q.exec("INSERT INTO cases VALUES (1, 'Anna'), (2, 'Bo')"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("plainFixture");
+}
+
+QByteArray jpeg(const QSize& size)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "jpg");
+    return data;
+}
 }
 
 class TestPatientDatabase : public QObject
@@ -269,6 +326,107 @@ private slots:
         m_db->getAdditionalFields(3, &none, &noneTexts);
         QCOMPARE(none, QStringList{"x"});
         QVERIFY(noneTexts.isEmpty());
+    }
+
+    void rowsKeptOncePerKey()
+    {
+        MigratingDatabase db(QString(), "rows");
+        QVERIFY(db.open());
+        QSqlQuery q(db.db());
+        QVERIFY(q.exec("CREATE TABLE notes (id int primary key, caseId int, examinationDate text, data text)"));
+        const QStringList key = {"caseId", "examinationDate"};
+        QVERIFY(db.replaceRow("notes", key, {1, "a"}, {"data"}, {"first"}));
+        QVERIFY(db.replaceRow("notes", key, {2, "a"}, {"data"}, {"other"}));
+        QVERIFY(q.exec("UPDATE notes SET id = 7 WHERE caseId = 1"));
+        // Replaced in place under its own id; a new key takes the largest id plus one.
+        QVERIFY(db.replaceRow("notes", key, {1, "a"}, {"data"}, {"second"}));
+        QVERIFY(db.replaceRow("notes", key, {1, "b"}, {"data"}, {"third"}));
+        QCOMPARE(count(db.db(), "SELECT count(*) FROM notes"), 3);
+        QCOMPARE(count(db.db(), "SELECT id FROM notes WHERE data = 'second'"), 7);
+        QCOMPARE(count(db.db(), "SELECT id FROM notes WHERE data = 'third'"), 8);
+        // A table that cannot be read gets nothing written.
+        QVERIFY(!db.replaceRow("missing", key, {1, "a"}, {"data"}, {"x"}));
+    }
+
+    void legacyMigration_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("box");
+        using M = MigratingDatabase::Migration;
+        QTest::newRow("plain file") << "plain" << int(M::Done) << "";
+        QTest::newRow("stale export file") << "stale" << int(M::Done) << "";
+        QTest::newRow("text bytes") << "text" << int(M::Unreadable) << "";
+        QTest::newRow("export target a folder") << "folder" << int(M::Failed) << "create";
+    }
+    void legacyMigration()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(int, result);
+        QFETCH(QString, box);
+        QTemporaryDir dir;
+        const QString legacy = dir.filePath("old.dbb");
+        const QString target = dir.filePath("old.dbb2");
+        const QString exportFile = dir.filePath("encrypted.db");
+        if (fixture == "text")
+            writeFile(legacy, QByteArray(4096, 'x'));
+        else
+            writePlainDatabase(legacy);
+        if (fixture == "stale")
+            writeFile(exportFile, "half an export");
+        if (fixture == "folder")
+            QVERIFY(QDir(dir.path()).mkdir("encrypted.db"));
+        const QByteArray legacyBytes = readAll(legacy);
+
+        FakePrompts prompts;
+        AppSettings().setValue("Database/Key", "37'2946");
+        {
+            MigratingDatabase migrating(target, "migrating");
+            QCOMPARE(int(migrating.migrateLegacyFile(legacy, target, {"create", "export", "detach"})), result);
+        }
+        QVERIFY(!QSqlDatabase::contains("migrating_legacy"));
+        QCOMPARE(prompts.count("critical"), box.isEmpty() ? 0 : 1);
+        if (!box.isEmpty())
+            QCOMPARE(prompts.last("critical")->title, box);
+
+        if (result == int(MigratingDatabase::Migration::Done)) {
+            QVERIFY(!QFileInfo::exists(legacy));
+            QVERIFY(!QFileInfo::exists(exportFile));
+            TestCaseDatabase keyed(target, "keyed");
+            QVERIFY(keyed.open());
+            QCOMPARE(count(keyed.db(), "SELECT count(*) FROM cases WHERE name IN ('Anna', 'Bo')"), 2);
+        } else {
+            // The legacy file stays for the next opening and nothing half-made is left.
+            QCOMPARE(readAll(legacy), legacyBytes);
+            QVERIFY(!QFileInfo::exists(target));
+            QVERIFY(!QFileInfo(exportFile).isFile());
+        }
+    }
+
+    void thumbnails_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("large landscape") << "a.jpg" << jpeg({1600, 1200}) << QSize(100, 75);
+        QTest::newRow("portrait") << "b.jpg" << jpeg({300, 600}) << QSize(37, 75);
+        QTest::newRow("text file") << "report.txt" << QByteArray("notes") << QSize();
+        QTest::newRow("picture named .txt") << "x.txt.jpg" << jpeg({200, 150}) << QSize();
+        QTest::newRow("no picture") << "c.jpg" << QByteArray("not a picture") << QSize();
+        QTest::newRow("empty") << "d.jpg" << QByteArray() << QSize();
+    }
+    void thumbnails()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QByteArray, data);
+        QFETCH(QSize, size);
+        const QByteArray thumbnail = PatientDatabase::makeThumbnail(fileName, data);
+        QCOMPARE(thumbnail.isEmpty(), !size.isValid());
+        if (size.isValid()) {
+            const QImage decoded = QImage::fromData(thumbnail, "jpg");
+            QCOMPARE(decoded.size(), size);
+            QVERIFY(qAbs(qRed(decoded.pixel(5, 5)) - qRed(QColor(Qt::darkCyan).rgb())) < 12);
+        }
     }
 };
 

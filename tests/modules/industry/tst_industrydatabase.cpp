@@ -379,7 +379,7 @@ private slots:
         qInstallMessageHandler(old);
         const_cast<QLoggingCategory&>(lcTrace()).setEnabled(QtDebugMsg, false);
         const QString all = g_trace.join('\n');
-        QVERIFY(all.contains("IndustryDatabase::migrateLegacy"));
+        QVERIFY(all.contains("PatientDatabase::migrateLegacyFile"));
         QVERIFY(all.contains("IndustryDatabase::saveFile"));
         for (const char* secret : {"key-XYZZY", "SecretName", "SecretId", "SecretFile", "SecretBytes", "SecretNotes",
                  "SecretSearch"})

@@ -218,6 +218,10 @@ private slots:
         store(Results, "r", "R3");
         store("n.wav", "w", "R3");
         m_db->writeFlags(1, m_data->getCurrentExamination(), "R3", FingerFlag::FollowUp);
+        // The results text chosen alone takes nothing else along.
+        QCOMPARE(m_data->deleteFile(Results), 4);
+        QCOMPARE(m_data->getFileNames("R3"), (QStringList{Picture, "n.wav"}));
+        store(Results, "r", "R3");
         QCOMPARE(m_data->deleteFile(Picture), 5);
         QCOMPARE(m_data->getFileNames("R3"), QStringList{"n.wav"});
         QCOMPARE(m_data->getCurrentFingerFlag(), int(FingerFlag::FollowUp));
