@@ -72,9 +72,9 @@ DermoModuleCombined::DermoModuleCombined(QWidget* guiParent, PatientDatabase* da
     tabWidget->setIconSize(QSize(25, 25));
     tabWidget->setContentsMargins(0, 0, 0, 0);
 
-    layout = new QVBoxLayout;
-    layout->addWidget(tabWidget);
-    setLayout(layout);
+    tabLayout = new QVBoxLayout;
+    tabLayout->addWidget(tabWidget);
+    setLayout(tabLayout);
     tabWidget->show();
 
     currentModule = capiModule;
@@ -96,7 +96,7 @@ DermoModuleCombined::~DermoModuleCombined()
     disconnect(tabWidget, &QTabWidget::currentChanged, this, &DermoModuleCombined::tabChanged);
     delete notesWindow.data();
     delete tabWidget;
-    delete layout;
+    delete tabLayout;
 }
 
 // ---- the module interface, on the current tab

@@ -96,7 +96,7 @@ private:
     // Deleted by the main window before this module: nothing is written after that.
     QPointer<PatientDatabase> database;
     QTabWidget* tabWidget = nullptr;
-    QVBoxLayout* layout = nullptr;
+    QVBoxLayout* tabLayout = nullptr;
     bool openedOnce = false;
     // The examination whose record the notes window was last given.
     int notesCase = 0;
