@@ -1,54 +1,198 @@
 #include "app/mainwindow/MainWindow.h"
 
+#include "app/database/BackupPlan.h"
+#include "app/mainwindow/ModuleDescriptor.h"
+#include "app/ModuleType.h"
+#include "app/XYZModuleInterface.h"
+#include "framework/cases/DatabaseDockWidget.h"
+#include "framework/cases/PatientGUI.h"
+#include "framework/database/BlowFishEnc.h"
+#include "framework/files/CopyWidget.h"
+#include "framework/files/PicFolder.h"
+#include "framework/module/ModuleBase.h"
+#include "framework/settings/AppSettings.h"
+#include "framework/settings/Preferences.h"
+#include "framework/ui/Prompts.h"
 #include "framework/ui/Trace.h"
+#include "imaging/scene/GraphicsScene.h"
+
+#include "ui_mainwindow.h"
+
+#include <QDir>
+#include <QDirModel>
+#include <QFile>
+#include <QFileInfo>
+#include <QTreeView>
+
+namespace {
+// What every plain database file starts with.
+const char SqliteHeader[] = "SQLite format 3";   // 15 characters and the terminating zero
+
+bool looksLikeDatabase(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    return file.read(16) == QByteArray(SqliteHeader, 16);
+}
+}
 
 void MainWindow::decryptDatabase(QString baseName)
 {
     CV_TRACE();
+    // Some kinds decipher before their group is in force: the base name names the kind.
+    const ModuleDescriptor* descriptor = ModuleDescriptor::forBaseName(baseName);
+    const QString folder = moduleDatabaseFolder(descriptor ? QLatin1String(descriptor->group) : moduleGroup);
+    const QString plainPath = folder + baseName + QStringLiteral(".dbb");
+    {
+        QFile plain(plainPath);
+        if (plain.open(QIODevice::ReadOnly))
+            return;
+    }
+    const QString legacyPath = folder + baseName + QStringLiteral(".ebb");
+    if (!QFileInfo(legacyPath).isFile()) {
+        CV_TRACE() << "DecryptError";
+        return;
+    }
+    // The only copy of a legacy database goes only once its plain form is known good.
+    const bool written = decipherLegacyFile(legacyPath, plainPath);
+    if (!written || !looksLikeDatabase(plainPath)) {
+        if (written)
+            QFile::remove(plainPath);
+        CV_TRACE() << "DecryptError";
+        return;
+    }
+    QFile::remove(legacyPath);
+    CV_TRACE() << "Decrypt Done";
 }
 
 bool MainWindow::backupDatabase(QString path)
 {
-    CV_TRACE();
-    return false;
+    CV_TRACE() << path;
+    const QDate today = currentTime().date();
+    const int todayCount = BackupPlan::dayCount(today);
+    const QString key = BackupPlan::settingsKey(path);
+    {
+        AppSettings settings;
+        if (!BackupPlan::isDue(settings.contains(key), settings.value(key).toInt(), todayCount))
+            return false;
+        settings.setValue(key, todayCount);
+    }
+    QDir().mkpath(BackupPlan::backupFolder(path));
+    // Taken before the new copy is made.
+    const QString oldest = BackupPlan::backupToRemove(path);
+
+    copyWidget->setWindowFlags(Qt::WindowStaysOnTopHint);
+    copyWidget->showFromTo(path, BackupPlan::backupPath(path, today), tr("Please make a backup of your database"));
+    connect(copyWidget, &CopyWidget::copyIsFinished, this, &MainWindow::copiedDatabase, Qt::UniqueConnection);
+    connect(copyWidget, &CopyWidget::copyIsClosed, this, &MainWindow::copiedDatabase, Qt::UniqueConnection);
+
+    if (!oldest.isEmpty() && QFile::remove(oldest))
+        CV_TRACE() << "Last file removed";
+    return true;
 }
 
 void MainWindow::copiedDatabase()
 {
     CV_TRACE();
+    disconnect(copyWidget, &CopyWidget::copyIsClosed, this, &MainWindow::copiedDatabase);
+    disconnect(copyWidget, &CopyWidget::copyIsFinished, this, &MainWindow::copiedDatabase);
+    if (copyWidget->isVisible())
+        copyWidget->close();
+    copyWidget->hide();
+    if (caseManager)
+        Prompts::instance().execDialog(caseManager);
 }
 
 void MainWindow::deleteACase(int caseId)
 {
-    CV_TRACE();
+    CV_TRACE() << caseId;
+    const int openCase = getModuleType() == ModuleType::None ? -1 : module->getCurrentCaseId();
+    if (caseId == openCase) {
+        Prompts::instance().critical(this, tr("Error deleting case"), tr("Cannot delete a case that is open!"),
+            QMessageBox::Ok);
+        return;
+    }
+    if (caseManager)
+        caseManager->procedeDeletingCase(caseId);
 }
 
 void MainWindow::closingDatabaseWidget()
 {
     CV_TRACE();
+    const int type = getModuleType();
+    if (!databaseDock->isVisible() || type == ModuleType::None)
+        return;
+    if (type == ModuleType::XYZ)
+        if (auto* xyz = dynamic_cast<XYZModuleInterface*>(module))
+            xyz->pauseSerial();
+    ui->actionRecord->setVisible(
+        deviceName == QLatin1String("5MP Camera") || deviceName == QLatin1String("Telvaro 5MP Cam"));
+    hideDatabaseTabs();
+    showCorvaneTabs();
+    ui->verticalLayout->addWidget(picFolder, 0);
+    setTreePath(destinationFolder);
+    if (dirModel)
+        ui->treeView->expand(dirModel->index(destinationFolder));
+    ui->actionHideFolder->setEnabled(true);
+    ui->actionBrowse->setEnabled(true);
+    if (currentScene)
+        currentScene->hideCircle();
+    replacePreferences(nullptr);
 }
 
 void MainWindow::newCaseFunc()
 {
     CV_TRACE();
+    if (!caseManager)
+        return;
+    if (caseManager->newCase() && databaseDock->isHidden())
+        databaseDock->show();
 }
 
 void MainWindow::caseManagerFunc()
 {
     CV_TRACE();
+    if (!caseManager)
+        return;
+    if (caseManager->isHidden()) {
+        caseManager->show();
+        caseManager->filter(QString());
+    } else {
+        caseManager->updateModel();
+        Prompts::instance().execDialog(caseManager);
+    }
 }
 
 void MainWindow::addCaseForDatabase()
 {
     CV_TRACE();
+    if (!caseManager)
+        return;
+    caseManager->newCase();
+    caseManager->hide();
 }
 
 void MainWindow::openDatabaseManager()
 {
     CV_TRACE();
+    if (!caseManager)
+        return;
+    caseManager->show();
+    caseManager->updateModel();
+    caseManager->setWindowFlags(Qt::WindowStaysOnTopHint);
 }
 
 void MainWindow::moveDatabaseWidget(QPointF offset)
 {
     CV_TRACE();
+    const QPoint position = databaseDock->pos();
+    const int dx = int(offset.x());
+    const int dy = int(offset.y());
+    if (!databaseDock->isFloating()) {
+        databaseDock->setFloating(true);
+        databaseDock->move(position.x() + dx, position.y() + dy + 20);
+    } else {
+        databaseDock->move(position.x() + dx, position.y() + dy);
+    }
 }

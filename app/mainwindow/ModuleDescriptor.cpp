@@ -74,6 +74,14 @@ const ModuleDescriptor* ModuleDescriptor::forKey(int key)
     return nullptr;
 }
 
+const ModuleDescriptor* ModuleDescriptor::forBaseName(const QString& baseName)
+{
+    for (const ModuleDescriptor& descriptor : Descriptors)
+        if (baseName == QLatin1String(descriptor.baseName))
+            return &descriptor;
+    return nullptr;
+}
+
 QList<ModuleDescriptor::Wire> ModuleDescriptor::wires() const
 {
     QList<Wire> result;

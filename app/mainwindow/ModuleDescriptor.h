@@ -26,6 +26,8 @@ struct ModuleDescriptor {
 
     // Null for any other key.
     static const ModuleDescriptor* forKey(int key);
+    // The kind whose database file has that base name; null for none.
+    static const ModuleDescriptor* forBaseName(const QString& baseName);
 
     // A module signal and the window slot it goes to, as signatures.
     struct Wire {

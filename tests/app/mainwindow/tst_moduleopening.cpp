@@ -35,6 +35,15 @@ void trigger(MainWindow& window, int key)
     }
 }
 
+// The weekly backups count as offered today, so openings show their case manager at once.
+void offerBackupsToday()
+{
+    const QDate today = QDate::currentDate();
+    AppSettings settings;
+    for (const char* base : { "CorvaneData", "dermoDatabase", "industryDatabase", "XYZDatabase" })
+        settings.setValue(QStringLiteral("database/") + base, today.year() * 365 + today.month() * 30 + today.day());
+}
+
 // The opening as a string: each step's letter, followed by the lower-case letter of the
 // work it is seen to do (a factory call or a window method).
 QString observedSteps(const QStringList& lines)
@@ -48,7 +57,7 @@ QString observedSteps(const QStringList& lines)
         if (line.startsWith("MainWindow::openModule step "))
             steps += line.right(1);
         for (const auto& effect : effects)
-            if (line.section(' ', 0, 0) == effect.first)
+            if (line.section(' ', 0, 0) == effect.first && !steps.endsWith(effect.second))
                 steps += effect.second;
     }
     return steps;
@@ -77,6 +86,7 @@ private slots:
         simdevices::setDescription("");
         sandbox = std::make_unique<SettingsSandbox>();
         prompts = std::make_unique<FakePrompts>();
+        offerBackupsToday();
     }
 
     void cleanup()

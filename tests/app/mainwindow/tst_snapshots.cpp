@@ -287,6 +287,9 @@ private slots:
     {
         start();
         TraceRecorder trace;
+        // A controller without a device: the start-up one, whose capture thread feeds the
+        // live view, must go first or it outlives the window.
+        window->killCamera();
         window->trackController = new TrackController;
         window->cameraLabel->setText("Generic Webcam");
         window->openRecord();
@@ -313,6 +316,9 @@ private slots:
         FakeModule* module = openModule(new FakeCapillaroscopyModule);
         AppSettings().setValue("Fake/databaseDir", sandbox->path() + "/db/");
         QDir().mkpath(sandbox->path() + "/db");
+        // A controller without a device: the start-up one, whose capture thread feeds the
+        // live view, must go first or it outlives the window.
+        window->killCamera();
         window->trackController = new TrackController;
         window->cameraLabel->setText("Telvaro 5MP Cam");
         window->openRecord();

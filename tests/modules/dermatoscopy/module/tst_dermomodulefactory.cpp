@@ -20,6 +20,7 @@
 #include "tests/support/SettingsSandbox.h"
 #include "tests/support/TestMain.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -78,6 +79,37 @@ private slots:
         delete manager;
         delete database;
         module->notes()->close();
+        delete module;
+        PortableDevices::install(nullptr);
+    }
+
+    // A foreign file: told once, and the module still opens and closes on the unopened database.
+    void databaseThatCannotBeOpened()
+    {
+        SettingsSandbox sandbox;
+        FakePrompts prompts;
+        FakeAudioSource audio(AudioSampleConverter::noteFormat());
+        SimulatedPortableDevices devices;
+        PortableDevices::install(&devices);
+        QTemporaryDir folder;
+        AppSettings().setValue("Capillaroscopy Perlan/databaseDir", folder.path() + "/");
+        QFile foreign(folder.path() + "/dermoDatabase.dbb2");
+        QVERIFY(foreign.open(QIODevice::WriteOnly));
+        foreign.write("a foreign file");
+        foreign.close();
+
+        ModuleFactory* factory = ModuleRegistry::instance().factory(ModuleType::Combined);
+        ModuleContext context;
+        PatientDatabase* database = factory->createDatabase();
+        PatientGUI* manager = factory->createCaseManager(database, context);
+        QCOMPARE(prompts.count("critical"), 1);
+        QCOMPARE(prompts.last("critical")->title, QStringLiteral("Cannot open database"));
+        ModuleBase* module = factory->createModule(database, context);
+        QCOMPARE(module->getType(), int(ModuleType::Capillaroscopy));
+        module->flushPendingWrites();
+        delete manager;
+        delete database;
+        module->cleanFiles();
         delete module;
         PortableDevices::install(nullptr);
     }

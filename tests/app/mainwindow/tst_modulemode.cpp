@@ -1,0 +1,327 @@
+#include "app/mainwindow/MainWindow.h"
+#include "app/ModuleRegistry.h"
+#include "framework/cases/DatabaseDockWidget.h"
+#include "framework/settings/AppSettings.h"
+#include "imaging/scene/GraphicsScene.h"
+#include "platform/simdevices/SimDevices.h"
+#include "tests/app/support/FakeModules.h"
+#include "tests/app/support/TraceRecorder.h"
+#include "tests/support/FakePrompts.h"
+#include "tests/support/SettingsSandbox.h"
+#include "tests/support/TestMain.h"
+
+#include "ui_mainwindow.h"
+
+#include <QActionGroup>
+#include <QToolBar>
+
+namespace {
+const int Kinds[] = { ModuleType::Capillaroscopy, ModuleType::Combined, ModuleType::Industrial, ModuleType::XYZ };
+
+void trigger(MainWindow& window, int key)
+{
+    switch (key) {
+    case ModuleType::Capillaroscopy:
+        window.initCapilaryModule();
+        break;
+    case ModuleType::Combined:
+        window.dermatoscopyFunc();
+        break;
+    case ModuleType::Industrial:
+        window.industryFunc();
+        break;
+    default:
+        window.XYZModuleFunc();
+        break;
+    }
+}
+
+// The weekly backups count as offered today, so openings show their case manager at once.
+void offerBackupsToday()
+{
+    const QDate today = QDate::currentDate();
+    AppSettings settings;
+    for (const char* base : { "CorvaneData", "dermoDatabase", "industryDatabase", "XYZDatabase" })
+        settings.setValue(QStringLiteral("database/") + base, today.year() * 365 + today.month() * 30 + today.day());
+}
+
+// The action right after `action` in the bar, and how often the bar holds it.
+QAction* after(QToolBar* bar, QAction* action)
+{
+    const QList<QAction*> actions = bar->actions();
+    const int at = actions.indexOf(action);
+    return at >= 0 && at + 1 < actions.size() ? actions.at(at + 1) : nullptr;
+}
+}
+
+class TestModuleMode : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<SettingsSandbox> sandbox;
+    std::unique_ptr<FakePrompts> prompts;
+    std::unique_ptr<MainWindow> window;
+
+    void start()
+    {
+        window = std::make_unique<MainWindow>();
+        window->readSettings();
+        window->AppInit();
+        window->show();
+    }
+
+    FakeModuleFactory* open(int key)
+    {
+        FakeModuleFactory* factory = FakeModuleFactory::install(key);
+        trigger(*window, key);
+        return factory;
+    }
+
+private slots:
+    void init()
+    {
+        simdevices::setDescription("");
+        sandbox = std::make_unique<SettingsSandbox>();
+        prompts = std::make_unique<FakePrompts>();
+        offerBackupsToday();
+    }
+
+    void cleanup()
+    {
+        window.reset();
+        for (int key : Kinds)
+            ModuleRegistry::instance().remove(key);
+        prompts.reset();
+        sandbox.reset();
+        simdevices::clearDescription();
+    }
+
+    void showingCases_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("notes");
+        QTest::newRow("capillaroscopy") << int(ModuleType::Capillaroscopy) << "  Capillaroscopy Halden Database  " << true;
+        QTest::newRow("combined") << int(ModuleType::Combined) << "  Capillaroscopy Perlan Database  " << true;
+        QTest::newRow("industrial") << int(ModuleType::Industrial) << "  Industry Database Add-On  " << false;
+        QTest::newRow("XYZ") << int(ModuleType::XYZ) << "  XYZ Measurement Database  " << false;
+    }
+
+    // The first case switches docks and the preferences page; a later one only shows the case.
+    void showingCases()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, title);
+        QFETCH(bool, notes);
+        start();
+        FakeModuleFactory* factory = open(key);
+        TraceRecorder trace;
+        emit factory->caseManager->mainOpenCase(5);
+
+        FakeModule* module = factory->module;
+        QCOMPARE(window->databaseDock->widget(), static_cast<QWidget*>(module));
+        QCOMPARE(window->databaseDock->windowTitle(), title);
+        QList<QDockWidget*> expected { window->databaseDock };
+        if (notes) {
+            expected << window->notesDock;
+            QCOMPARE(window->notesDock->widget(), module->notes);
+            QCOMPARE(window->notesDock->windowTitle(), QString("  Notes  "));
+        }
+        expected << window->ui->dockWidgetTable;
+        QCOMPARE(window->databaseDocks, expected);
+        QCOMPARE(window->databaseMode, 1);
+        for (QDockWidget* dock : expected) {
+            QVERIFY(dock->isVisible());
+            QCOMPARE(window->dockWidgetArea(dock), Qt::RightDockWidgetArea);
+        }
+        QCOMPARE(window->tabifiedDockWidgets(window->databaseDock).size(), expected.size() - 1);
+        QVERIFY(!window->ui->dockWidget_6->isVisible());
+        QStringList expectedCalls { "openCase 5" };
+        if (key == ModuleType::XYZ)
+            expectedCalls << "videoPlayed";
+        QCOMPARE(module->calls, expectedCalls);
+
+        QVERIFY(factory->preferences);
+        QCOMPARE(window->preferences, factory->preferences.data());
+        bool categoriesRead = false;
+        for (const QString& line : trace.lines())
+            categoriesRead |= line.startsWith("Preferences::updateCategories") && line.endsWith(window->moduleGroup);
+        QCOMPARE(categoriesRead, key != ModuleType::Capillaroscopy);
+        trace.clear();
+        emit window->preferences->applyPreferences(QList<bool>({ false, false, false, false, false, false }));
+        QCOMPARE(trace.count("MainWindow::applyPreferences"), 1);
+        if (key == ModuleType::Combined) {
+            QVERIFY(QMetaObject::invokeMethod(window->preferences, "applyDermoPreferences", Qt::DirectConnection,
+                Q_ARG(QList<bool>, QList<bool>({ false, false }))));
+            QCOMPARE(trace.count("MainWindow::applyDermoPreferences"), 1);
+        }
+
+        module->calls.clear();
+        emit factory->caseManager->mainOpenCase(6);
+        QCOMPARE(module->calls.first(), QString("openCase 6"));
+        QCOMPARE(factory->calls.count("createPreferences"), 1);
+        QCOMPARE(window->preferences, factory->preferences.data());
+        QCOMPARE(window->databaseDocks, expected);
+    }
+
+    // Viewer mode again: without a module nothing is put back or closed, but the mode resets.
+    void checkDatabaseInViewerMode()
+    {
+        start();
+        window->moduleGroup = "Industry";
+        Preferences* before = window->preferences;
+        QPointer<Preferences> watch(before);
+        const QList<QAction*> measurements = window->ui->Measurements->actions();
+        TraceRecorder trace;
+        window->checkDatabase();
+
+        QCOMPARE(trace.count("MainWindow::moduleClosed"), 0);
+        QVERIFY(!watch);
+        QVERIFY(window->preferences);
+        QVERIFY(!qobject_cast<FakePreferences*>(window->preferences));
+        QCOMPARE(window->moduleGroup, QString("Corvane"));
+        QCOMPARE(window->ui->Measurements->actions(), measurements);
+        QCOMPARE(window->databaseMode, 0);
+        const QList<QAction*> magnifications = window->magnificationGroup->actions();
+        for (int i = 0; i < 14; ++i)
+            QCOMPARE(magnifications.at(i)->isVisible(), i != 0 && (i < 3 || i > 5));
+        QVERIFY(magnifications.at(9)->isChecked());
+    }
+
+    // Leaving the capillaroscopy module puts the trimmed actions back in their places, once each.
+    void checkDatabaseRestoresToolBars()
+    {
+        start();
+        FakeModuleFactory* factory = open(ModuleType::Capillaroscopy);
+        emit factory->caseManager->mainOpenCase(1);
+        QVERIFY(!window->ui->Measurements->actions().contains(window->ui->actionPolygon));
+        window->checkDatabase();
+
+        QVERIFY(!factory->module);
+        QVERIFY(!window->module && !window->moduleDatabase && !window->caseManager);
+        QCOMPARE(after(window->ui->Measurements, window->ui->actionPolygon), window->ui->actionAngle3Points);
+        QCOMPARE(after(window->ui->Measurements, window->ui->actionAngle3Points), window->ui->actionCircle3Points);
+        QCOMPARE(after(window->ui->Edit, window->ui->actionCross), window->ui->actionRuler);
+        QCOMPARE(after(window->ui->Edit, window->ui->actionGraticule), window->ui->actionAnnotationLine);
+        QCOMPARE(after(window->ui->File, window->ui->actionCamera_Pin), window->ui->actionCamera_Properties);
+        for (QToolBar* bar : { window->ui->Measurements, window->ui->Edit, window->ui->File }) {
+            const QList<QAction*> actions = bar->actions();
+            for (QAction* action : actions)
+                QCOMPARE(actions.count(action), 1);
+        }
+        QVERIFY(window->ui->dockWidget_6->isVisible());
+        QVERIFY(!window->databaseDock->isVisible());
+        QVERIFY(!window->ui->actionCapillary->isEnabled());
+    }
+
+    // The database goes before the module, and the module flushes while it is still there.
+    void moduleClosedOrder()
+    {
+        start();
+        FakeModuleFactory* factory = open(ModuleType::Capillaroscopy);
+        emit factory->caseManager->mainOpenCase(1);
+        window->measureData.magIndex = 2;
+        QStringList events;
+        factory->caseManager->onDestroy = [&] { events << "caseManager deleted"; };
+        connect(factory->database, &QObject::destroyed, [&] { events << "database deleted"; });
+        FakeModule* module = factory->module;
+        QStringList moduleCalls;
+        module->onTeardown = [&, factory, module](const QString& when) {
+            if (factory->database || factory->caseManager)
+                events << "module used the database";
+            events << when;
+            moduleCalls = module->calls;
+        };
+        window->moduleClosed();
+
+        QCOMPARE(moduleCalls.mid(moduleCalls.indexOf("flushPendingWrites")),
+            QStringList({ "flushPendingWrites", "cleanFiles" }));
+        QCOMPARE(events, QStringList({ "caseManager deleted", "database deleted", "cleanFiles", "destructor" }));
+        QCOMPARE(AppSettings().value("Capillaroscopy/Current Mag").toInt(), 2);
+        QCOMPARE(window->moduleGroup, QString("Corvane"));
+        QVERIFY(!window->module);
+        window->moduleClosed();   // nothing left: skipped
+    }
+
+    void enabledFunctions_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("snapShown");
+        QTest::newRow("capillaroscopy") << int(ModuleType::Capillaroscopy) << false;
+        QTest::newRow("industrial") << int(ModuleType::Industrial) << true;
+    }
+
+    // Each group's own keys decide; actions are hidden, never disabled.
+    void enabledFunctions()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, snapShown);
+        AppSettings().setValue("Capillaroscopy/Enabled Functions/File Functions/15", false);
+        start();
+        QVERIFY(window->ui->actionSnap->isVisible());
+        open(key);
+        QCOMPARE(window->ui->actionSnap->isVisible(), snapShown);
+        QVERIFY(window->ui->actionLine->isVisible());
+        // Shown again it is usable: hiding never disabled it.
+        AppSettings().setValue("Capillaroscopy/Enabled Functions/File Functions/15", true);
+        window->updateEnabledFunctions();
+        QVERIFY(window->ui->actionSnap->isVisible());
+        QVERIFY(window->ui->actionSnap->isEnabled());
+    }
+
+    void dermoGrid_data()
+    {
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<double>("calibration");
+        QTest::addColumn<bool>("calibrated");
+        QTest::addColumn<int>("step");
+        QTest::newRow("mm") << "mm" << 0.01 << true << 100;
+        QTest::newRow("µm") << QString::fromUtf8("µm") << 0.5 << true << 2000;
+        QTest::newRow("inch") << "inch" << 0.001 << true << 39;
+        QTest::newRow("coarse") << "mm" << 1000.0 << true << 1;
+        QTest::newRow("pixels") << "pixels" << 1.0 << false << 10;
+        QTest::newRow("uncalibrated mm") << "mm" << 0.5 << false << 200;
+        QTest::newRow("zero calibration") << "mm" << 0.0 << true << 10;
+    }
+
+    // A positive whole step every time; twice in a row hides the grid again.
+    void dermoGrid()
+    {
+        QFETCH(QString, unit);
+        QFETCH(double, calibration);
+        QFETCH(bool, calibrated);
+        QFETCH(int, step);
+        start();
+        window->measureData.unit = unit;
+        window->measureData.calibration = calibration;
+        window->measureData.calibrated = calibrated;
+        window->dermoGrid();
+        QCOMPARE(int(window->measureData.gridSize), step);
+        QVERIFY(window->currentScene->isGridShown());
+        QVERIFY(window->ui->actionGrid->isChecked());
+        window->dermoGrid();
+        QVERIFY(!window->currentScene->isGridShown());
+        QVERIFY(!window->ui->actionGrid->isChecked());
+    }
+
+    // Show/Hide Database switches the sets and wakes the XYZ instrument when it shows them.
+    void showHideDatabase()
+    {
+        start();
+        FakeModuleFactory* factory = open(ModuleType::XYZ);
+        emit factory->caseManager->mainOpenCase(3);
+        window->showHideDatabaseFunc();
+        QVERIFY(window->databaseDock->isHidden());
+        QVERIFY(window->ui->dockWidget_6->isVisible());
+        QCOMPARE(window->databaseMode, 0);
+        factory->module->calls.clear();
+        window->showHideDatabaseFunc();
+        QVERIFY(window->databaseDock->isVisible());
+        QCOMPARE(window->databaseMode, 1);
+        QCOMPARE(factory->module->calls, QStringList { "resumeSerial" });
+    }
+};
+
+CORVANE_TEST_MAIN(TestModuleMode)
+#include "tst_modulemode.moc"
