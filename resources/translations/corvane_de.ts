@@ -1442,6 +1442,18 @@ Textdatei mit demselben Namen wie das Bild gespeichert.</translation>
         <source>XYZ Measurement Database</source>
         <translation>XYZ-Messdatenbank</translation>
     </message>
+    <message>
+        <source>Please make a backup of your database</source>
+        <translation>Bitte erstellen Sie eine Sicherung Ihrer Datenbank</translation>
+    </message>
+    <message>
+        <source>Error deleting case</source>
+        <translation>Fehler beim Löschen des Falls</translation>
+    </message>
+    <message>
+        <source>Cannot delete a case that is open!</source>
+        <translation>Ein geöffneter Fall kann nicht gelöscht werden!</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

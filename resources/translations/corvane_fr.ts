@@ -1442,6 +1442,18 @@ fichier texte portant le même nom que l&apos;image.</translation>
         <source>XYZ Measurement Database</source>
         <translation>Base de données de mesures XYZ</translation>
     </message>
+    <message>
+        <source>Please make a backup of your database</source>
+        <translation>Veuillez faire une sauvegarde de votre base de données</translation>
+    </message>
+    <message>
+        <source>Error deleting case</source>
+        <translation>Erreur lors de la suppression du cas</translation>
+    </message>
+    <message>
+        <source>Cannot delete a case that is open!</source>
+        <translation>Impossible de supprimer un cas ouvert !</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

@@ -1442,6 +1442,18 @@ text file with the same name as the image.</source>
         <source>XYZ Measurement Database</source>
         <translation>XYZ 測定データベース</translation>
     </message>
+    <message>
+        <source>Please make a backup of your database</source>
+        <translation>データベースのバックアップを作成してください</translation>
+    </message>
+    <message>
+        <source>Error deleting case</source>
+        <translation>ケースの削除エラー</translation>
+    </message>
+    <message>
+        <source>Cannot delete a case that is open!</source>
+        <translation>開いているケースは削除できません!</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

@@ -1442,6 +1442,18 @@ text file with the same name as the image.</source>
         <source>XYZ Measurement Database</source>
         <translation>XYZ 측정 데이터베이스</translation>
     </message>
+    <message>
+        <source>Please make a backup of your database</source>
+        <translation>데이터베이스를 백업하십시오</translation>
+    </message>
+    <message>
+        <source>Error deleting case</source>
+        <translation>케이스 삭제 오류</translation>
+    </message>
+    <message>
+        <source>Cannot delete a case that is open!</source>
+        <translation>열려 있는 케이스는 삭제할 수 없습니다!</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

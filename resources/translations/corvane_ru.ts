@@ -1442,6 +1442,18 @@ text file with the same name as the image.</source>
         <source>XYZ Measurement Database</source>
         <translation>База данных измерений XYZ</translation>
     </message>
+    <message>
+        <source>Please make a backup of your database</source>
+        <translation>Создайте резервную копию базы данных</translation>
+    </message>
+    <message>
+        <source>Error deleting case</source>
+        <translation>Ошибка удаления случая</translation>
+    </message>
+    <message>
+        <source>Cannot delete a case that is open!</source>
+        <translation>Нельзя удалить открытый случай!</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

@@ -1442,6 +1442,18 @@ archivo de texto con el mismo nombre que la imagen.</translation>
         <source>XYZ Measurement Database</source>
         <translation>Base de datos de mediciones XYZ</translation>
     </message>
+    <message>
+        <source>Please make a backup of your database</source>
+        <translation>Haga una copia de seguridad de su base de datos</translation>
+    </message>
+    <message>
+        <source>Error deleting case</source>
+        <translation>Error al eliminar el caso</translation>
+    </message>
+    <message>
+        <source>Cannot delete a case that is open!</source>
+        <translation>¡No se puede eliminar un caso que está abierto!</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

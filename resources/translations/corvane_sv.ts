@@ -1442,6 +1442,18 @@ textfil med samma namn som bilden.</translation>
         <source>XYZ Measurement Database</source>
         <translation>Databas för XYZ-mätningar</translation>
     </message>
+    <message>
+        <source>Please make a backup of your database</source>
+        <translation>Gör en säkerhetskopia av databasen</translation>
+    </message>
+    <message>
+        <source>Error deleting case</source>
+        <translation>Fel när fallet skulle tas bort</translation>
+    </message>
+    <message>
+        <source>Cannot delete a case that is open!</source>
+        <translation>Det går inte att ta bort ett fall som är öppet!</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

@@ -1442,6 +1442,18 @@ text file with the same name as the image.</source>
         <source>XYZ Measurement Database</source>
         <translation>XYZ 测量数据库</translation>
     </message>
+    <message>
+        <source>Please make a backup of your database</source>
+        <translation>请备份您的数据库</translation>
+    </message>
+    <message>
+        <source>Error deleting case</source>
+        <translation>删除案例时出错</translation>
+    </message>
+    <message>
+        <source>Cannot delete a case that is open!</source>
+        <translation>无法删除已打开的案例！</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
