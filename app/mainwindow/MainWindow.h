@@ -407,6 +407,9 @@ public:
     std::function<bool(const QString& path)> removeFile;
     FolderOperations folderOperations;
 
+    // Compare windows and zoom.
+    bool compareLiveClosing = false;   // destroyCompareLiveWindow is running
+
 private:
     bool databaseWindowShown();
     // The results file's first lines for a picture of that name.
@@ -449,4 +452,13 @@ private:
     void connectActions();
     void buildViews();
     void buildDocks();
+
+    // Zoom: the scroll area shown (live first), a step keeping the visible centre in place.
+    MainScrollArea* visibleScrollArea() const;
+    void zoomAroundCentre(bool in);
+
+    // Preferences: the restart through the normal close (exit code 10 once it is accepted),
+    // and the combined module reopened on its new database folder.
+    void restartProgram();
+    void reopenCombinedModule();
 };

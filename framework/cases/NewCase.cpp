@@ -1,6 +1,6 @@
 #include "framework/cases/NewCase.h"
 
-#include "framework/settings/AppSettings.h"
+#include "framework/cases/AdditionalFields.h"
 #include "framework/settings/PrefsImages.h"
 #include "framework/ui/Prompts.h"
 #include "framework/ui/Trace.h"
@@ -104,20 +104,10 @@ void NewCase::addAdditionalFields(QStringList titles, QStringList texts)
 void NewCase::updatedNewCase()
 {
     CV_TRACE();
-    QStringList titles;
+    const QStringList titles = AdditionalFields::inUse(settingsGroup);
     QStringList texts;
-    {
-        AppSettings s;
-        s.beginGroup(settingsGroup);
-        for (int i = 0; i < 7; ++i) {
-            const QString field = QStringLiteral("additionalFields/fields/%1").arg(i);
-            if (s.contains(field) && s.value(QStringLiteral("additionalFields/checkbox/%1").arg(i)).toBool()) {
-                titles << s.value(field).toString();
-                texts << QString();
-            }
-        }
-        s.endGroup();
-    }
+    for (int i = 0; i < titles.size(); ++i)
+        texts << QString();
     addAdditionalFields(titles, texts);
     resetModuleCase();
 }

@@ -1,5 +1,6 @@
 #include "framework/cases/PatientGUI.h"
 
+#include "framework/cases/AdditionalFields.h"
 #include "framework/database/PatientDatabase.h"
 #include "framework/settings/PrefsImages.h"
 #include "framework/ui/Prompts.h"
@@ -170,6 +171,48 @@ void PatientGUI::procedeDeletingCase(int caseId)
 void PatientGUI::editCase()
 {
     CV_TRACE();
+}
+
+void PatientGUI::storeNewCase(
+    const QStringList& record, const QStringList& titles, const QStringList& texts, const QString& refused)
+{
+    CV_TRACE() << texts.size();
+    const int id = database ? database->addCase(record) : -1;
+    if (id == -1) {
+        Prompts::instance().warning(nullptr, QString(), refused);
+        return;
+    }
+    // Both lists padded on their own, so no value slips under another title.
+    if (!texts.isEmpty())
+        database->writeAdditionalFields(id, AdditionalFields::sevenOf(titles), AdditionalFields::sevenOf(texts));
+    if (database->addExamination(id).isEmpty())
+        CV_TRACE() << id << "no first examination";
+    emit mainOpenCase(id);
+}
+
+void PatientGUI::storeEditedCase(const QStringList& record, const QStringList& titles, const QStringList& texts)
+{
+    CV_TRACE() << texts.size();
+    const int id = getCurrentIndex();
+    if (id == -1 || !database)
+        return;
+    database->updateCase(id, record);
+    if (!texts.isEmpty())
+        database->writeAdditionalFields(id, AdditionalFields::sevenOf(titles), AdditionalFields::sevenOf(texts));
+    filter(ui->searchField->text());
+}
+
+void PatientGUI::setAdditionalSearchEntries(int fixed, const QStringList& titles)
+{
+    CV_TRACE() << columnNames.size() - fixed << titles.size();
+    while (columnNames.size() > fixed) {
+        columnNames.removeLast();
+        ui->comboBox->removeItem(fixed);
+    }
+    for (const QString& title : titles) {
+        ui->comboBox->addItem(title + QLatin1Char(':'));
+        columnNames << title;
+    }
 }
 
 bool PatientGUI::newCase()

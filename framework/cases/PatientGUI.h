@@ -53,6 +53,17 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* event) override;
 
+    // Stores a new case: the record, then (when texts came) its additional fields as seven
+    // titles and seven texts, then a first examination, and opens it. A record the database
+    // refuses shows `refused` and stores nothing else.
+    void storeNewCase(const QStringList& record, const QStringList& titles, const QStringList& texts,
+        const QString& refused);
+    // Stores the selected case's record and (when texts came) its additional fields, then
+    // searches again with the current text.
+    void storeEditedCase(const QStringList& record, const QStringList& titles, const QStringList& texts);
+    // Keeps the first `fixed` search entries and appends one per title ("title:").
+    void setAdditionalSearchEntries(int fixed, const QStringList& titles);
+
 private:
     QModelIndex selectedIndex() const;
     static int caseIdOf(const QModelIndex& index);

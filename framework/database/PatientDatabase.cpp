@@ -1,5 +1,6 @@
 #include "framework/database/PatientDatabase.h"
 
+#include "framework/cases/AdditionalFields.h"
 #include "framework/settings/AppSettings.h"
 #include "framework/settings/Common.h"
 #include "framework/ui/Prompts.h"
@@ -421,18 +422,9 @@ QSqlQueryModel* PatientDatabase::searchModel(QString text, QString sortColumn, Q
         return model;
     QSqlDatabase db = connection();
 
-    QStringList titles;
-    {
-        AppSettings s;
-        s.beginGroup(name == QLatin1String("dermoDatabase") ? QStringLiteral("Capillaroscopy Perlan")
-                                                             : QStringLiteral("Capillaroscopy"));
-        if (s.contains(QStringLiteral("additionalFields/fields/0"))) {
-            for (int i = 0; i < 7; ++i) {
-                if (s.value(QStringLiteral("additionalFields/checkbox/%1").arg(i)).toBool())
-                    titles << s.value(QStringLiteral("additionalFields/fields/%1").arg(i)).toString();
-            }
-        }
-    }
+    const QString group = name == QLatin1String("dermoDatabase") ? QStringLiteral("Capillaroscopy Perlan")
+                                                                  : QStringLiteral("Capillaroscopy");
+    const QStringList titles = AdditionalFields::searchable(group);
 
     // Column names cannot be bound: they go into the statement only when they are
     // columns of `cases` as the table itself names them.

@@ -2,7 +2,7 @@
 
 #include <QSqlQueryModel>
 
-#include "framework/settings/AppSettings.h"
+#include "framework/cases/AdditionalFields.h"
 #include "framework/ui/Prompts.h"
 #include "framework/ui/Trace.h"
 #include "modules/capillaroscopy/cases/CapiEditCase.h"
@@ -12,14 +12,6 @@
 namespace {
 const char* const SettingsGroup = "Capillaroscopy";
 const int CaseColumns = 4;
-const int AdditionalFields = 7;
-
-QStringList sevenOf(QStringList list)
-{
-    while (list.size() < AdditionalFields)
-        list << QString();
-    return list.mid(0, AdditionalFields);
-}
 }
 
 CapiGUI::CapiGUI(QWidget* parent, CapiDatabase* database)
@@ -56,24 +48,6 @@ CapiGUI::~CapiGUI()
     delete m_editCase;
 }
 
-QStringList CapiGUI::titlesInUse()
-{
-    QStringList titles;
-    AppSettings s;
-    s.beginGroup(QString::fromLatin1(SettingsGroup));
-    for (int i = 0; i < AdditionalFields; ++i) {
-        const QString field = QStringLiteral("additionalFields/fields/%1").arg(i);
-        if (s.contains(field) && s.value(QStringLiteral("additionalFields/checkbox/%1").arg(i)).toBool())
-            titles << s.value(field).toString();
-    }
-    return titles;
-}
-
-void CapiGUI::writeAdditionalFields(int caseId, QStringList titles, QStringList texts)
-{
-    m_database->writeAdditionalFields(caseId, sevenOf(titles), sevenOf(texts));
-}
-
 bool CapiGUI::newCase()
 {
     CV_TRACE();
@@ -84,17 +58,9 @@ bool CapiGUI::newCase()
 
 void CapiGUI::createNewCase(QStringList fields, QStringList additionalTexts)
 {
-    CV_TRACE() << additionalTexts.size();
-    const int id = m_database->addCase(fields);
-    if (id == -1) {
-        Prompts::instance().warning(nullptr, QString(), tr("Could not add patient."));
-        return;
-    }
-    if (!additionalTexts.isEmpty())
-        writeAdditionalFields(id, titlesInUse(), additionalTexts);
-    if (m_database->addExamination(id).isEmpty())
-        CV_TRACE() << id << "no first examination";
-    emit mainOpenCase(id);
+    CV_TRACE();
+    storeNewCase(fields, AdditionalFields::inUse(QString::fromLatin1(SettingsGroup)), additionalTexts,
+        tr("Could not add patient."));
 }
 
 void CapiGUI::editCase()
@@ -109,33 +75,13 @@ void CapiGUI::editCase()
 
 void CapiGUI::updateCurrentCase(QStringList fields, QStringList additionalTexts)
 {
-    CV_TRACE() << additionalTexts.size();
-    const int id = getCurrentIndex();
-    if (id == -1)
-        return;
-    m_database->updateCase(id, fields);
-    if (!additionalTexts.isEmpty())
-        writeAdditionalFields(id, m_editCase->getAdditionalFieldTitles(), additionalTexts);
-    filter(ui->searchField->text());
+    CV_TRACE();
+    storeEditedCase(fields, m_editCase->getAdditionalFieldTitles(), additionalTexts);
 }
 
 void CapiGUI::showEvent(QShowEvent* event)
 {
-    CV_TRACE() << columnNames.size() - CaseColumns;
-    while (columnNames.size() > CaseColumns) {
-        columnNames.removeLast();
-        ui->comboBox->removeItem(CaseColumns);
-    }
-    AppSettings s;
-    s.beginGroup(QString::fromLatin1(SettingsGroup));
-    if (s.contains(QStringLiteral("additionalFields/fields/0"))) {
-        for (int i = 0; i < AdditionalFields; ++i) {
-            if (!s.value(QStringLiteral("additionalFields/checkbox/%1").arg(i)).toBool())
-                continue;
-            const QString title = s.value(QStringLiteral("additionalFields/fields/%1").arg(i)).toString();
-            ui->comboBox->addItem(title + QLatin1Char(':'));
-            columnNames << title;
-        }
-    }
+    CV_TRACE();
+    setAdditionalSearchEntries(CaseColumns, AdditionalFields::searchable(QString::fromLatin1(SettingsGroup)));
     PatientGUI::showEvent(event);
 }

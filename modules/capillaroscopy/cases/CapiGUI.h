@@ -30,11 +30,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // The titles of the additional fields switched on, in field order.
-    static QStringList titlesInUse();
-    // Seven titles and seven texts, each list padded or cut on its own.
-    void writeAdditionalFields(int caseId, QStringList titles, QStringList texts);
-
     CapiDatabase* m_database;
     CapiNewCase* m_newCase;
     CapiEditCase* m_editCase;

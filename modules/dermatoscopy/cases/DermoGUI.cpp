@@ -1,6 +1,6 @@
 #include "modules/dermatoscopy/cases/DermoGUI.h"
 
-#include "framework/settings/AppSettings.h"
+#include "framework/cases/AdditionalFields.h"
 #include "framework/ui/Prompts.h"
 #include "framework/ui/Trace.h"
 #include "modules/dermatoscopy/cases/DermoEditCase.h"
@@ -12,7 +12,6 @@
 namespace {
 const char* const SettingsGroup = "Capillaroscopy Perlan";
 const int CaseColumns = 4;
-const int AdditionalFields = 7;
 }
 
 DermoGUI::DermoGUI(QWidget* parent, DermoDatabase* database, QDate today)
@@ -50,51 +49,9 @@ DermoGUI::~DermoGUI()
 
 void DermoGUI::showEvent(QShowEvent* event)
 {
-    CV_TRACE() << "Amount to remove:" << columnNames.size() - CaseColumns;
-    while (columnNames.size() > CaseColumns) {
-        columnNames.removeLast();
-        ui->comboBox->removeItem(CaseColumns);
-    }
-    int added = 0;
-    {
-        AppSettings s;
-        s.beginGroup(QString::fromLatin1(SettingsGroup));
-        // The title of field 0 gates every field here.
-        if (s.contains(QStringLiteral("additionalFields/fields/0"))) {
-            for (int i = 0; i < AdditionalFields; ++i) {
-                if (!s.value(QStringLiteral("additionalFields/checkbox/%1").arg(i)).toBool())
-                    continue;
-                const QString title = s.value(QStringLiteral("additionalFields/fields/%1").arg(i)).toString();
-                ui->comboBox->addItem(title + QLatin1Char(':'));
-                columnNames << title;
-                ++added;
-            }
-        }
-    }
-    CV_TRACE() << "Amount added" << added;
+    CV_TRACE();
+    setAdditionalSearchEntries(CaseColumns, AdditionalFields::searchable(QString::fromLatin1(SettingsGroup)));
     PatientGUI::showEvent(event);
-}
-
-QStringList DermoGUI::titlesInUse() const
-{
-    QStringList titles;
-    AppSettings s;
-    s.beginGroup(QString::fromLatin1(SettingsGroup));
-    for (int i = 0; i < AdditionalFields; ++i) {
-        const QString field = QStringLiteral("additionalFields/fields/%1").arg(i);
-        if (s.contains(field) && s.value(QStringLiteral("additionalFields/checkbox/%1").arg(i)).toBool())
-            titles << s.value(field).toString();
-    }
-    return titles;
-}
-
-void DermoGUI::writeAdditionalFields(int caseId, QStringList titles, QStringList texts)
-{
-    while (titles.size() < AdditionalFields)
-        titles << QString();
-    while (texts.size() < AdditionalFields)
-        texts << QString();
-    m_database->writeAdditionalFields(caseId, titles, texts);
 }
 
 bool DermoGUI::newCase()
@@ -107,17 +64,9 @@ bool DermoGUI::newCase()
 
 void DermoGUI::createNewCase(QStringList record, QStringList additionalTexts)
 {
-    CV_TRACE() << additionalTexts.size();
-    const int id = m_database->addCase(record);
-    if (id == -1) {
-        Prompts::instance().warning(nullptr, QString(), tr("Could not add patient."));
-        return;
-    }
-    if (!additionalTexts.isEmpty())
-        writeAdditionalFields(id, titlesInUse(), additionalTexts);
-    if (m_database->addExamination(id).isEmpty())
-        CV_TRACE() << id << "no first examination";
-    emit mainOpenCase(id);
+    CV_TRACE();
+    storeNewCase(record, AdditionalFields::inUse(QString::fromLatin1(SettingsGroup)), additionalTexts,
+        tr("Could not add patient."));
 }
 
 void DermoGUI::editCase()
@@ -132,14 +81,8 @@ void DermoGUI::editCase()
 
 void DermoGUI::updateCurrentCase(QStringList record, QStringList additionalTexts)
 {
-    CV_TRACE() << additionalTexts.size();
-    const int id = getCurrentIndex();
-    if (id == -1)
-        return;
-    m_database->updateCase(id, record);
-    if (!additionalTexts.isEmpty())
-        writeAdditionalFields(id, m_editCase->getAdditionalFieldTitles(), additionalTexts);
-    filter(ui->searchField->text());
+    CV_TRACE();
+    storeEditedCase(record, m_editCase->getAdditionalFieldTitles(), additionalTexts);
 }
 
 bool DermoGUI::holdsSignedExamination(int caseId)

@@ -34,10 +34,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // Titles of the additional fields in use, in field order.
-    QStringList titlesInUse() const;
-    // Stores seven title and text pairs, padding both lists with empty texts.
-    void writeAdditionalFields(int caseId, QStringList titles, QStringList texts);
     bool holdsSignedExamination(int caseId);
 
     DermoDatabase* m_database;

@@ -1,6 +1,6 @@
 #include "modules/industry/cases/IndustryGUI.h"
 
-#include "framework/settings/AppSettings.h"
+#include "framework/cases/AdditionalFields.h"
 #include "framework/ui/Prompts.h"
 #include "framework/ui/Trace.h"
 #include "modules/industry/cases/IndustryEditCase.h"
@@ -11,7 +11,6 @@
 
 namespace {
 const int CaseColumns = 4;
-const int AdditionalFields = 7;
 }
 
 IndustryGUI::IndustryGUI(QWidget* parent, IndustryDatabase* database, QString group)
@@ -58,28 +57,6 @@ IndustryGUI::~IndustryGUI()
     delete m_editCase;
 }
 
-QStringList IndustryGUI::titlesInUse() const
-{
-    QStringList titles;
-    AppSettings s;
-    s.beginGroup(m_group);
-    for (int i = 0; i < AdditionalFields; ++i) {
-        const QString field = QStringLiteral("additionalFields/fields/%1").arg(i);
-        if (s.contains(field) && s.value(QStringLiteral("additionalFields/checkbox/%1").arg(i)).toBool())
-            titles << s.value(field).toString();
-    }
-    return titles;
-}
-
-void IndustryGUI::writeAdditionalFields(int caseId, QStringList titles, QStringList texts)
-{
-    while (titles.size() < AdditionalFields)
-        titles << QString();
-    while (texts.size() < AdditionalFields)
-        texts << QString();
-    m_database->writeAdditionalFields(caseId, titles, texts);
-}
-
 bool IndustryGUI::newCase()
 {
     CV_TRACE();
@@ -90,17 +67,8 @@ bool IndustryGUI::newCase()
 
 void IndustryGUI::createNewCase(QStringList fields, QStringList additionalTexts)
 {
-    CV_TRACE() << additionalTexts.size();
-    const int id = m_database->addCase(fields);
-    if (id == -1) {
-        Prompts::instance().warning(nullptr, QString(), tr("Could not add case."));
-        return;
-    }
-    if (!additionalTexts.isEmpty())
-        writeAdditionalFields(id, titlesInUse(), additionalTexts);
-    if (m_database->addExamination(id).isEmpty())
-        CV_TRACE() << id << "no first inspection";
-    emit mainOpenCase(id);
+    CV_TRACE();
+    storeNewCase(fields, AdditionalFields::inUse(m_group), additionalTexts, tr("Could not add case."));
 }
 
 void IndustryGUI::editCase()
@@ -115,14 +83,8 @@ void IndustryGUI::editCase()
 
 void IndustryGUI::updateCurrentCase(QStringList fields, QStringList additionalTexts)
 {
-    CV_TRACE() << additionalTexts.size();
-    const int id = getCurrentIndex();
-    if (id == -1)
-        return;
-    m_database->updateCase(id, fields);
-    if (!additionalTexts.isEmpty())
-        writeAdditionalFields(id, m_editCase->getAdditionalFieldTitles(), additionalTexts);
-    filter(ui->searchField->text());
+    CV_TRACE();
+    storeEditedCase(fields, m_editCase->getAdditionalFieldTitles(), additionalTexts);
 }
 
 void IndustryGUI::procedeDeletingCase(int caseId)
@@ -137,16 +99,7 @@ void IndustryGUI::procedeDeletingCase(int caseId)
 
 void IndustryGUI::showEvent(QShowEvent*)
 {
-    const int extra = columnNames.size() - CaseColumns;
-    CV_TRACE() << "Amount to remove:" << extra;
-    while (columnNames.size() > CaseColumns) {
-        columnNames.removeLast();
-        ui->comboBox->removeItem(CaseColumns);
-    }
-    const QStringList titles = IndustryDatabase::searchableTitles(m_group);
-    for (const QString& title : titles) {
-        ui->comboBox->addItem(title + QLatin1Char(':'));
-        columnNames << title;
-    }
-    CV_TRACE() << "Amount added" << titles.size();
+    // The manager's own group: the XYZ module searches its own fields.
+    CV_TRACE();
+    setAdditionalSearchEntries(CaseColumns, AdditionalFields::searchable(m_group));
 }

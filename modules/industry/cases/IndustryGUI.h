@@ -33,10 +33,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // The titles of the additional fields in use, from the group.
-    QStringList titlesInUse() const;
-    void writeAdditionalFields(int caseId, QStringList titles, QStringList texts);
-
     QString m_group;
     IndustryDatabase* m_database;
     IndustryNewCase* m_newCase;

@@ -1,5 +1,6 @@
 #include "modules/industry/database/IndustryDatabase.h"
 
+#include "framework/cases/AdditionalFields.h"
 #include "framework/settings/AppSettings.h"
 #include "framework/ui/Prompts.h"
 #include "framework/ui/Trace.h"
@@ -275,7 +276,7 @@ QSqlQueryModel* IndustryDatabase::searchModel(QString text, QString sortColumn, 
         return model;
     QSqlDatabase db = connection();
 
-    const QStringList titles = searchableTitles(settingsGroup());
+    const QStringList titles = AdditionalFields::searchable(settingsGroup());
 
     const QString select = QString::fromLatin1(CaseSelect);
     const QString nothing = select + QStringLiteral(" WHERE 0");
@@ -329,20 +330,6 @@ QSqlQueryModel* IndustryDatabase::searchModel(QString text, QString sortColumn, 
     query.exec();
     model->setQuery(query);
     return model;
-}
-
-QStringList IndustryDatabase::searchableTitles(const QString& group)
-{
-    QStringList titles;
-    AppSettings s;
-    s.beginGroup(group);
-    if (s.contains(QStringLiteral("additionalFields/fields/0"))) {
-        for (int i = 0; i < 7; ++i) {
-            if (s.value(QStringLiteral("additionalFields/checkbox/%1").arg(i)).toBool())
-                titles << s.value(QStringLiteral("additionalFields/fields/%1").arg(i)).toString();
-        }
-    }
-    return titles;
 }
 
 // ---- inspections

@@ -48,10 +48,6 @@ public:
     QByteArray getFile(int caseId, QString examinationDate, QString fileName);
     bool removeFile(int caseId, QString fileName, QString examinationDate);
 
-    // The additional-field titles a group offers for searching: with
-    // "additionalFields/fields/0" present, the title of every field whose checkbox is on.
-    static QStringList searchableTitles(const QString& group);
-
 protected:
     // What open() shows, translated in the context of the class that opens.
     struct OpenTexts {

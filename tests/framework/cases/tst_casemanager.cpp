@@ -1,3 +1,4 @@
+#include "framework/cases/AdditionalFields.h"
 #include "framework/cases/DatabaseDockWidget.h"
 #include "framework/cases/NewCase.h"
 #include "framework/cases/PatientGUI.h"
@@ -31,6 +32,8 @@ public:
         columnNames = QStringList{"name", "lastname", "idNumber", "birthDate"};
         ui->comboBox->addItems({"First Name", "Last Name", "ID Number", "Birth Date"});
     }
+    using PatientGUI::setAdditionalSearchEntries;
+    using PatientGUI::storeNewCase;
 };
 
 // A derived dialog with one own row, as the module dialogs add theirs.
@@ -313,6 +316,63 @@ private slots:
         const int x = dialog.ownEdit->mapTo(&dialog, QPoint()).x();
         for (QLineEdit* edit : dialog.textEdits)
             QCOMPARE(edit->mapTo(&dialog, QPoint()).x(), x);
+    }
+
+    void additionalTitleRules_data()
+    {
+        QTest::addColumn<QStringList>("stored");    // "title" switched on, "-title" stored but off, "" not stored
+        QTest::addColumn<QStringList>("inUse");
+        QTest::addColumn<QStringList>("searchable");
+        QTest::newRow("none") << QStringList() << QStringList() << QStringList();
+        QTest::newRow("on and off") << QStringList{"Town", "-Job", "Hobby"} << QStringList{"Town", "Hobby"}
+                                    << QStringList{"Town", "Hobby"};
+        // Searching is gated by the title of field 0; new cases take every field of its own.
+        QTest::newRow("no field 0") << QStringList{"", "Job"} << QStringList{"Job"} << QStringList();
+    }
+    void additionalTitleRules()
+    {
+        QFETCH(QStringList, stored);
+        QFETCH(QStringList, inUse);
+        QFETCH(QStringList, searchable);
+        QSettings s(QSettings::IniFormat, QSettings::UserScope, "Telvaro", "Corvane");
+        for (int i = 0; i < stored.size(); ++i) {
+            if (stored.at(i).isEmpty())
+                continue;
+            const bool on = !stored.at(i).startsWith('-');
+            s.setValue(QString("Group/additionalFields/fields/%1").arg(i), on ? stored.at(i) : stored.at(i).mid(1));
+            s.setValue(QString("Group/additionalFields/checkbox/%1").arg(i), on);
+        }
+        s.sync();
+        QCOMPARE(AdditionalFields::inUse("Group"), inUse);
+        QCOMPARE(AdditionalFields::searchable("Group"), searchable);
+
+        TestCaseManager gui(m_db);
+        gui.setAdditionalSearchEntries(4, {"Stale"});
+        gui.setAdditionalSearchEntries(4, searchable);
+        QCOMPARE(gui.columnNames.mid(4), searchable);
+        QCOMPARE(gui.ui->comboBox->count(), 4 + searchable.size());
+    }
+
+    void storingANewCase()
+    {
+        FakePrompts prompts;
+        TestCaseManager gui(m_db);
+        QSignalSpy opened(&gui, &PatientGUI::mainOpenCase);
+        // More texts than titles: each list is padded or cut to seven on its own.
+        gui.storeNewCase({"Di", "Dahl", "0", "D-1", "04-04-1960"}, {"Town"}, {"Oslo", "x", "y", "z", "a", "b", "c", "d"},
+            "refused");
+        QCOMPARE(opened.count(), 1);
+        const int id = opened.first().first().toInt();
+        QStringList titles, texts;
+        m_db->getAdditionalFields(id, &titles, &texts);
+        QCOMPARE(titles, (QStringList{"Town", "", "", "", "", "", ""}));
+        QCOMPARE(texts, (QStringList{"Oslo", "x", "y", "z", "a", "b", "c"}));
+        QCOMPARE(m_db->openExamination(id).size(), 1);
+
+        // The same ID number again is refused with the caller's text, nothing else happens.
+        gui.storeNewCase({"Ed", "Ek", "1", "D-1", "05-05-1950"}, {}, {}, "refused");
+        QCOMPARE(opened.count(), 1);
+        QCOMPARE(prompts.last("warning")->text, QStringLiteral("refused"));
     }
 
     void okAndCancel()

@@ -1,0 +1,270 @@
+#include "app/compare/CompareLiveWindow.h"
+#include "app/compare/CompareView.h"
+#include "app/compare/CompareWindow.h"
+#include "app/mainwindow/MainScrollArea.h"
+#include "app/mainwindow/MainWindow.h"
+#include "capture/controller/TrackController.h"
+#include "capture/live/VideoView.h"
+#include "framework/files/PicFolder.h"
+#include "platform/simdevices/SimDevices.h"
+#include "tests/support/FakePrompts.h"
+#include "tests/support/SettingsSandbox.h"
+#include "tests/support/TestMain.h"
+
+#include "ui_mainwindow.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QToolBar>
+
+// The main window's side of the two compare windows: showing, closing, routing pictures.
+class TestCompareWindows : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<SettingsSandbox> sandbox;
+    std::unique_ptr<FakePrompts> prompts;
+    std::unique_ptr<MainWindow> window;
+    QString folder;
+
+    QString picture(const QString& name, QSize size = QSize(64, 48))
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        image.save(folder + name, "PNG");
+        return folder + name;
+    }
+
+    // devices empty: no camera; else the camera runs the first simulated device.
+    void start(const std::string& devices = "")
+    {
+        simdevices::setDescription(devices);
+        window = std::make_unique<MainWindow>();
+        window->readSettings();
+        window->AppInit();
+        if (!devices.empty()) {
+            window->deviceIndex = 0;
+            window->restartCamera();
+        }
+    }
+
+    // Each connection of the live compare window to the main window, disconnected once:
+    // true for each that was there.
+    QList<bool> liveConnections()
+    {
+        CompareLiveWindow* live = window->compareLiveWindow;
+        MainWindow* main = window.get();
+        return { QObject::disconnect(live, &CompareLiveWindow::destroySignal, main,
+                     &MainWindow::destroyCompareLiveWindow),
+            QObject::disconnect(live, &CompareLiveWindow::spaceSignal, main, &MainWindow::playPauseVideoSwitch),
+            QObject::disconnect(live, &CompareLiveWindow::hideDestSignal, main, &MainWindow::hideDestFolder),
+            QObject::disconnect(live, &CompareLiveWindow::itemDroppedSignal, main, &MainWindow::generateDropData) };
+    }
+
+    QList<bool> compareConnections()
+    {
+        CompareWindow* compare = window->compareWindow;
+        MainWindow* main = window.get();
+        return { QObject::disconnect(compare, &CompareWindow::destroySignal, main, &MainWindow::destroyCompareWindow),
+            QObject::disconnect(compare, &CompareWindow::itemDroppedSignal, main, &MainWindow::generateDropData) };
+    }
+
+    bool liveLayoutRestored()
+    {
+        Ui_MainWindow* ui = window->ui;
+        return window->videoScrollArea->widget() == window->videoView && !ui->Measurements->isHidden()
+            && !ui->File->isHidden() && !ui->Edit->isHidden() && !ui->toolBar4->isHidden()
+            && !window->menuBar()->isHidden() && ui->actionOpen->isEnabled() && ui->actionCompare_Image->isEnabled();
+    }
+
+private slots:
+    void init()
+    {
+        sandbox = std::make_unique<SettingsSandbox>();
+        prompts = std::make_unique<FakePrompts>();
+        folder = QDir(sandbox->path()).canonicalPath() + "/files/";
+        QDir().mkpath(folder);
+    }
+
+    void cleanup()
+    {
+        window.reset();
+        prompts.reset();
+        sandbox.reset();
+        simdevices::clearDescription();
+    }
+
+    // Opened and handed-over pictures fill the free views while the window is shown; the
+    // main view stays as it was; closing hides and disconnects, and pictures stay.
+    void compareWindowRouting()
+    {
+        start();
+        const int mode = window->viewMode;
+        window->showCompareWindow();
+        CompareWindow* compare = window->compareWindow;
+        QVERIFY(window->compareShown);
+        QVERIFY(compare->isVisible());
+        QVERIFY(compare->isWindow());
+
+        window->changeImage(picture("first.png"));
+        QCOMPARE(window->viewMode, mode);
+        QVERIFY(compare->view(1)->hasImage);
+        QCOMPARE(compare->view(1)->title()->text(), QStringLiteral("  first.png  "));
+        QImage frozen(32, 24, QImage::Format_RGB32);
+        frozen.fill(Qt::red);
+        window->changeLabel(frozen);
+        QVERIFY(compare->view(2)->hasImage);
+        // Both shown views full: the next one goes nowhere, the main view untouched.
+        window->changeImage(picture("third.png"));
+        QVERIFY(!compare->view(3)->hasImage);
+        QCOMPARE(window->viewMode, mode);
+
+        // Showing twice connects once.
+        window->showCompareWindow();
+        compare->closeWindow();
+        QVERIFY(!window->compareShown);
+        QVERIFY(compare->isHidden());
+        QCOMPARE(compareConnections(), QList<bool>({ false, false }));
+        QVERIFY(compare->view(1)->hasImage);
+
+        window->changeImage(picture("main.png"));
+        QCOMPARE(window->viewMode, 2);
+
+        window->showCompareWindow();
+        window->showCompareWindow();
+        QCOMPARE(compareConnections(), QList<bool>({ true, true }));
+        QCOMPARE(compareConnections(), QList<bool>({ false, false }));
+    }
+
+    // A drop asks the main window for the strip's current file at once.
+    void compareDropTakesTheStripsFile()
+    {
+        start();
+        window->destinationFolder = folder;
+        picture("dragged.png");
+        window->picFolder->addItem("dragged.png");
+        window->picFolder->setCurrentRow(window->picFolder->count() - 1);
+        window->showCompareWindow();
+        window->compareWindow->itemDropped(2);
+        QCOMPARE(window->compareWindow->currentFilePath(), folder + "dragged.png");
+        QCOMPARE(window->compareWindow->view(2)->title()->text(), QStringLiteral("  dragged.png  "));
+    }
+
+    void liveRefusals_data()
+    {
+        QTest::addColumn<QString>("devices");
+        QTest::addColumn<bool>("unsaved");
+        QTest::newRow("no device") << "" << false;
+        QTest::newRow("unsaved measurements, declined") << "Generic Webcam" << true;
+        QTest::newRow("frame narrower than 10") << "Generic Webcam|size=8x6" << false;
+    }
+
+    void liveRefusals()
+    {
+        QFETCH(QString, devices);
+        QFETCH(bool, unsaved);
+        start(devices.toStdString());
+        QCOMPARE(window->cameraConnected, !devices.isEmpty());
+        if (unsaved) {
+            window->pauseVideo();
+            window->measureData.saveFlag = false;
+        }
+        const int mode = window->viewMode;
+        window->showCompareLiveWindow();
+        QVERIFY(!window->compareLiveShown);
+        QVERIFY(window->compareLiveWindow->isHidden());
+        QVERIFY(liveLayoutRestored());
+        QCOMPARE(window->viewMode, mode);
+        QCOMPARE(prompts->count("warning"), unsaved ? 1 : 0);
+    }
+
+    // The live view is lent and given back; tool bars, menu bar and actions come back;
+    // the compare window's state is untouched; a second showing connects once.
+    void liveShowAndClose()
+    {
+        start("Generic Webcam|size=1280x960");
+        window->showCompareWindow();
+        window->pauseVideo();
+        window->showCompareLiveWindow();
+        CompareLiveWindow* live = window->compareLiveWindow;
+        QVERIFY(window->compareLiveShown);
+        QCOMPARE(window->viewMode, 0);
+        QVERIFY(live->isVisible());
+        QVERIFY(live->windowFlags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(live->borrowedVideoView(), static_cast<QWidget*>(window->videoView));
+        QVERIFY(window->videoScrollArea->widget() != window->videoView);
+        QVERIFY(window->ui->Measurements->isHidden());
+        QVERIFY(window->ui->databaseToolBar->isHidden());
+        QVERIFY(window->menuBar()->isHidden());
+        QVERIFY(!window->ui->actionOpen->isEnabled());
+        QVERIFY(!window->ui->actionCompare_Image->isEnabled());
+        const QList<QAction*> tools = live->toolBar()->actions();
+        QCOMPARE(tools.size(), 7);
+        QCOMPARE(tools.at(0), window->ui->actionPlay);
+        QVERIFY(tools.at(2)->isSeparator());
+        QCOMPARE(tools.at(6), window->ui->actionRuler);
+
+        // Zoom belongs to the live compare window's view while it is shown.
+        const double zoomBefore = window->liveZoomFactor;
+        window->zoomIn();
+        window->zoomFit();
+        QCOMPARE(window->liveZoomFactor, zoomBefore);
+
+        live->closeWindow();
+        QVERIFY(!window->compareLiveShown);
+        QVERIFY(live->isHidden());
+        QVERIFY(liveLayoutRestored());
+        QVERIFY(window->ui->databaseToolBar->isHidden());
+        QCOMPARE(window->viewMode, 0);
+        QVERIFY(window->compareShown);
+        QCOMPARE(liveConnections(), QList<bool>({ false, false, false, false }));
+
+        window->showCompareLiveWindow();
+        window->showCompareLiveWindow();
+        QCOMPARE(liveConnections(), QList<bool>({ true, true, true, true }));
+    }
+
+    void spaceFreezesAndResumes()
+    {
+        start("Generic Webcam");
+        window->showCompareLiveWindow();
+        QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
+        QApplication::sendEvent(window->compareLiveWindow, &space);
+        QCOMPARE(window->viewMode, 1);
+        QApplication::sendEvent(window->compareLiveWindow, &space);
+        QCOMPARE(window->viewMode, 0);
+    }
+
+    // With both compare windows shown, an opened picture becomes the live reference.
+    void liveWinsTheRouting()
+    {
+        start("Generic Webcam");
+        window->showCompareWindow();
+        window->showCompareLiveWindow();
+        const QString path = picture("reference.png", QSize(64, 48));
+        prompts->asked.clear();
+        window->changeImage(path);
+        QCOMPARE(window->compareLiveWindow->currentFilePath(), path);
+        QCOMPARE(window->compareLiveWindow->referencePicture().size(), QSize(64, 48));
+        QVERIFY(!window->compareWindow->view(1)->hasImage);
+        QCOMPARE(window->viewMode, 0);
+        QCOMPARE(prompts->count("information"), 0);
+    }
+
+    // The window goes while the live compare window holds the live view: the view is
+    // taken back and deleted once.
+    void teardownWhileLent()
+    {
+        start("Generic Webcam");
+        window->showCompareLiveWindow();
+        QVERIFY(window->compareLiveShown);
+        QPointer<VideoView> view = window->videoView;
+        window.reset();
+        QVERIFY(view.isNull());
+    }
+};
+
+CORVANE_TEST_MAIN(TestCompareWindows)
+#include "tst_comparewindows.moc"
