@@ -1454,6 +1454,18 @@ Textdatei mit demselben Namen wie das Bild gespeichert.</translation>
         <source>Cannot delete a case that is open!</source>
         <translation>Ein geöffneter Fall kann nicht gelöscht werden!</translation>
     </message>
+    <message>
+        <source>Select Language (Requires Restart to Apply Changes):</source>
+        <translation>Sprache auswählen (Änderungen werden nach einem Neustart wirksam):</translation>
+    </message>
+    <message>
+        <source>Hide table</source>
+        <translation>Tabelle ausblenden</translation>
+    </message>
+    <message>
+        <source>Show table</source>
+        <translation>Tabelle anzeigen</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

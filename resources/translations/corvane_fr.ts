@@ -1454,6 +1454,18 @@ fichier texte portant le même nom que l&apos;image.</translation>
         <source>Cannot delete a case that is open!</source>
         <translation>Impossible de supprimer un cas ouvert !</translation>
     </message>
+    <message>
+        <source>Select Language (Requires Restart to Apply Changes):</source>
+        <translation>Sélectionnez la langue (redémarrage nécessaire pour appliquer les modifications) :</translation>
+    </message>
+    <message>
+        <source>Hide table</source>
+        <translation>Masquer le tableau</translation>
+    </message>
+    <message>
+        <source>Show table</source>
+        <translation>Afficher le tableau</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

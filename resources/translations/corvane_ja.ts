@@ -1454,6 +1454,18 @@ text file with the same name as the image.</source>
         <source>Cannot delete a case that is open!</source>
         <translation>開いているケースは削除できません!</translation>
     </message>
+    <message>
+        <source>Select Language (Requires Restart to Apply Changes):</source>
+        <translation>言語を選択 (変更の適用には再起動が必要です):</translation>
+    </message>
+    <message>
+        <source>Hide table</source>
+        <translation>表を隠す</translation>
+    </message>
+    <message>
+        <source>Show table</source>
+        <translation>表を表示</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

@@ -1454,6 +1454,18 @@ text file with the same name as the image.</source>
         <source>Cannot delete a case that is open!</source>
         <translation>열려 있는 케이스는 삭제할 수 없습니다!</translation>
     </message>
+    <message>
+        <source>Select Language (Requires Restart to Apply Changes):</source>
+        <translation>언어 선택(변경 사항을 적용하려면 다시 시작해야 함):</translation>
+    </message>
+    <message>
+        <source>Hide table</source>
+        <translation>표 숨기기</translation>
+    </message>
+    <message>
+        <source>Show table</source>
+        <translation>표 표시</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

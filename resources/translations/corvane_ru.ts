@@ -1454,6 +1454,18 @@ text file with the same name as the image.</source>
         <source>Cannot delete a case that is open!</source>
         <translation>Нельзя удалить открытый случай!</translation>
     </message>
+    <message>
+        <source>Select Language (Requires Restart to Apply Changes):</source>
+        <translation>Выберите язык (изменения вступят в силу после перезапуска):</translation>
+    </message>
+    <message>
+        <source>Hide table</source>
+        <translation>Скрыть таблицу</translation>
+    </message>
+    <message>
+        <source>Show table</source>
+        <translation>Показать таблицу</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

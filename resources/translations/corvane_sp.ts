@@ -1454,6 +1454,18 @@ archivo de texto con el mismo nombre que la imagen.</translation>
         <source>Cannot delete a case that is open!</source>
         <translation>¡No se puede eliminar un caso que está abierto!</translation>
     </message>
+    <message>
+        <source>Select Language (Requires Restart to Apply Changes):</source>
+        <translation>Seleccione el idioma (los cambios se aplican tras reiniciar):</translation>
+    </message>
+    <message>
+        <source>Hide table</source>
+        <translation>Ocultar tabla</translation>
+    </message>
+    <message>
+        <source>Show table</source>
+        <translation>Mostrar tabla</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

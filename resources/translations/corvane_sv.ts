@@ -1454,6 +1454,18 @@ textfil med samma namn som bilden.</translation>
         <source>Cannot delete a case that is open!</source>
         <translation>Det går inte att ta bort ett fall som är öppet!</translation>
     </message>
+    <message>
+        <source>Select Language (Requires Restart to Apply Changes):</source>
+        <translation>Välj språk (omstart krävs för att ändringarna ska gälla):</translation>
+    </message>
+    <message>
+        <source>Hide table</source>
+        <translation>Dölj tabell</translation>
+    </message>
+    <message>
+        <source>Show table</source>
+        <translation>Visa tabell</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

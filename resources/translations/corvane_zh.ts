@@ -1454,6 +1454,18 @@ text file with the same name as the image.</source>
         <source>Cannot delete a case that is open!</source>
         <translation>无法删除已打开的案例！</translation>
     </message>
+    <message>
+        <source>Select Language (Requires Restart to Apply Changes):</source>
+        <translation>选择语言（需要重新启动才能应用更改）：</translation>
+    </message>
+    <message>
+        <source>Hide table</source>
+        <translation>隐藏表格</translation>
+    </message>
+    <message>
+        <source>Show table</source>
+        <translation>显示表格</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
