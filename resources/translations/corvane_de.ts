@@ -884,15 +884,15 @@ Das Referenzbild wird skaliert. </translation>
     </message>
     <message>
         <source>Snap</source>
-        <translation>Aufnehmen</translation>
+        <translation>Einzelbild</translation>
     </message>
     <message>
         <source>Snap Image [F11]</source>
-        <translation>Bild aufnehmen [F11]</translation>
+        <translation>Einzelbild aufnehmen [F11]</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation>Aufnahme</translation>
+        <translation>Aufzeichnen</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -1369,6 +1369,102 @@ Textdatei mit demselben Namen wie das Bild gespeichert.</translation>
     <message>
         <source>All items deleted.</source>
         <translation>Alle Elemente wurden gelöscht.</translation>
+    </message>
+    <message>
+        <source>About Corvane</source>
+        <translation>Über Corvane</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; was not found.</source>
+        <translation>Die Hilfedatei „%1“ wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>There is no selected image to print.</source>
+        <translation>Es ist kein Bild zum Drucken ausgewählt.</translation>
+    </message>
+    <message>
+        <source>There is no selected image to preview.</source>
+        <translation>Es ist kein Bild für die Vorschau ausgewählt.</translation>
+    </message>
+    <message>
+        <source>Temporary File Path</source>
+        <translation>Pfad für temporäre Dateien</translation>
+    </message>
+    <message>
+        <source>The selected folder is used by Corvane for saving images temporary, it is highly recommended to select another directory.</source>
+        <translation>Der ausgewählte Ordner wird von Corvane zum vorübergehenden Speichern von Bildern verwendet; es wird dringend empfohlen, ein anderes Verzeichnis zu wählen.</translation>
+    </message>
+    <message>
+        <source>New Case   </source>
+        <translation>Neuer Fall   </translation>
+    </message>
+    <message>
+        <source>Case Manager   </source>
+        <translation>Fallverwaltung   </translation>
+    </message>
+    <message>
+        <source>Capillaroscopy Halden Database</source>
+        <translation>Kapillarmikroskopie-Datenbank Halden</translation>
+    </message>
+    <message>
+        <source>New Case  </source>
+        <translation>Neuer Fall  </translation>
+    </message>
+    <message>
+        <source>Case Manager  </source>
+        <translation>Fallverwaltung  </translation>
+    </message>
+    <message>
+        <source>Capillaroscopy Perlan Database</source>
+        <translation>Kapillarmikroskopie-Datenbank Perlan</translation>
+    </message>
+    <message>
+        <source>Industry Database Add-On</source>
+        <translation>Industrie-Datenbankerweiterung</translation>
+    </message>
+    <message>
+        <source>New Case </source>
+        <translation>Neuer Fall </translation>
+    </message>
+    <message>
+        <source>Case Manager </source>
+        <translation>Fallverwaltung </translation>
+    </message>
+    <message>
+        <source>XYZ Measurement Database</source>
+        <translation>XYZ-Messdatenbank</translation>
+    </message>
+    <message>
+        <source>Please make a backup of your database</source>
+        <translation>Bitte erstellen Sie eine Sicherung Ihrer Datenbank</translation>
+    </message>
+    <message>
+        <source>Error deleting case</source>
+        <translation>Fehler beim Löschen des Falls</translation>
+    </message>
+    <message>
+        <source>Cannot delete a case that is open!</source>
+        <translation>Ein geöffneter Fall kann nicht gelöscht werden!</translation>
+    </message>
+    <message>
+        <source>Select Language (Requires Restart to Apply Changes):</source>
+        <translation>Sprache auswählen (Änderungen werden nach einem Neustart wirksam):</translation>
+    </message>
+    <message>
+        <source>Hide table</source>
+        <translation>Tabelle ausblenden</translation>
+    </message>
+    <message>
+        <source>Show table</source>
+        <translation>Tabelle anzeigen</translation>
     </message>
 </context>
 <context>

@@ -776,7 +776,7 @@ L&apos;image de référence sera mise à l&apos;échelle. </translation>
     </message>
     <message>
         <source>Show  Crosshair</source>
-        <translation>Afficher le réticule</translation>
+        <translation>Afficher la croix de visée</translation>
     </message>
     <message>
         <source>Graticule</source>
@@ -1369,6 +1369,102 @@ fichier texte portant le même nom que l&apos;image.</translation>
     <message>
         <source>All items deleted.</source>
         <translation>Tous les éléments ont été supprimés.</translation>
+    </message>
+    <message>
+        <source>About Corvane</source>
+        <translation>À propos de Corvane</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; was not found.</source>
+        <translation>Le fichier d’aide « %1 » est introuvable.</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>There is no selected image to print.</source>
+        <translation>Aucune image n&apos;est sélectionnée pour l&apos;impression.</translation>
+    </message>
+    <message>
+        <source>There is no selected image to preview.</source>
+        <translation>Aucune image n&apos;est sélectionnée pour l&apos;aperçu.</translation>
+    </message>
+    <message>
+        <source>Temporary File Path</source>
+        <translation>Chemin des fichiers temporaires</translation>
+    </message>
+    <message>
+        <source>The selected folder is used by Corvane for saving images temporary, it is highly recommended to select another directory.</source>
+        <translation>Corvane utilise le dossier sélectionné pour enregistrer des images temporaires ; il est vivement recommandé de choisir un autre dossier.</translation>
+    </message>
+    <message>
+        <source>New Case   </source>
+        <translation>Nouveau cas   </translation>
+    </message>
+    <message>
+        <source>Case Manager   </source>
+        <translation>Gestionnaire de cas   </translation>
+    </message>
+    <message>
+        <source>Capillaroscopy Halden Database</source>
+        <translation>Base de données de capillaroscopie Halden</translation>
+    </message>
+    <message>
+        <source>New Case  </source>
+        <translation>Nouveau cas  </translation>
+    </message>
+    <message>
+        <source>Case Manager  </source>
+        <translation>Gestionnaire de cas  </translation>
+    </message>
+    <message>
+        <source>Capillaroscopy Perlan Database</source>
+        <translation>Base de données de capillaroscopie Perlan</translation>
+    </message>
+    <message>
+        <source>Industry Database Add-On</source>
+        <translation>Module complémentaire de base de données industrielle</translation>
+    </message>
+    <message>
+        <source>New Case </source>
+        <translation>Nouveau cas </translation>
+    </message>
+    <message>
+        <source>Case Manager </source>
+        <translation>Gestionnaire de cas </translation>
+    </message>
+    <message>
+        <source>XYZ Measurement Database</source>
+        <translation>Base de données de mesures XYZ</translation>
+    </message>
+    <message>
+        <source>Please make a backup of your database</source>
+        <translation>Veuillez faire une sauvegarde de votre base de données</translation>
+    </message>
+    <message>
+        <source>Error deleting case</source>
+        <translation>Erreur lors de la suppression du cas</translation>
+    </message>
+    <message>
+        <source>Cannot delete a case that is open!</source>
+        <translation>Impossible de supprimer un cas ouvert !</translation>
+    </message>
+    <message>
+        <source>Select Language (Requires Restart to Apply Changes):</source>
+        <translation>Sélectionnez la langue (redémarrage nécessaire pour appliquer les modifications) :</translation>
+    </message>
+    <message>
+        <source>Hide table</source>
+        <translation>Masquer le tableau</translation>
+    </message>
+    <message>
+        <source>Show table</source>
+        <translation>Afficher le tableau</translation>
     </message>
 </context>
 <context>

@@ -956,7 +956,7 @@ The reference image will be scaled. </source>
     </message>
     <message>
         <source>Empty</source>
-        <translation>空</translation>
+        <translation>なし</translation>
     </message>
     <message>
         <source>Capilary</source>
@@ -1369,6 +1369,102 @@ text file with the same name as the image.</source>
     <message>
         <source>All items deleted.</source>
         <translation>すべての項目を削除しました。</translation>
+    </message>
+    <message>
+        <source>About Corvane</source>
+        <translation>Corvane について</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; was not found.</source>
+        <translation>ヘルプファイル「%1」が見つかりません。</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>カテゴリー</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>メモ</translation>
+    </message>
+    <message>
+        <source>There is no selected image to print.</source>
+        <translation>印刷する画像が選択されていません。</translation>
+    </message>
+    <message>
+        <source>There is no selected image to preview.</source>
+        <translation>プレビューする画像が選択されていません。</translation>
+    </message>
+    <message>
+        <source>Temporary File Path</source>
+        <translation>一時ファイルのパス</translation>
+    </message>
+    <message>
+        <source>The selected folder is used by Corvane for saving images temporary, it is highly recommended to select another directory.</source>
+        <translation>選択したフォルダーは Corvane が画像の一時保存に使用しています。別のディレクトリを選択することを強くお勧めします。</translation>
+    </message>
+    <message>
+        <source>New Case   </source>
+        <translation>新規ケース   </translation>
+    </message>
+    <message>
+        <source>Case Manager   </source>
+        <translation>ケースマネージャー   </translation>
+    </message>
+    <message>
+        <source>Capillaroscopy Halden Database</source>
+        <translation>毛細血管顕微鏡 Halden データベース</translation>
+    </message>
+    <message>
+        <source>New Case  </source>
+        <translation>新規ケース  </translation>
+    </message>
+    <message>
+        <source>Case Manager  </source>
+        <translation>ケースマネージャー  </translation>
+    </message>
+    <message>
+        <source>Capillaroscopy Perlan Database</source>
+        <translation>毛細血管顕微鏡 Perlan データベース</translation>
+    </message>
+    <message>
+        <source>Industry Database Add-On</source>
+        <translation>産業用データベースアドオン</translation>
+    </message>
+    <message>
+        <source>New Case </source>
+        <translation>新規ケース </translation>
+    </message>
+    <message>
+        <source>Case Manager </source>
+        <translation>ケースマネージャー </translation>
+    </message>
+    <message>
+        <source>XYZ Measurement Database</source>
+        <translation>XYZ 測定データベース</translation>
+    </message>
+    <message>
+        <source>Please make a backup of your database</source>
+        <translation>データベースのバックアップを作成してください</translation>
+    </message>
+    <message>
+        <source>Error deleting case</source>
+        <translation>ケースの削除エラー</translation>
+    </message>
+    <message>
+        <source>Cannot delete a case that is open!</source>
+        <translation>開いているケースは削除できません!</translation>
+    </message>
+    <message>
+        <source>Select Language (Requires Restart to Apply Changes):</source>
+        <translation>言語を選択 (変更の適用には再起動が必要です):</translation>
+    </message>
+    <message>
+        <source>Hide table</source>
+        <translation>表を隠す</translation>
+    </message>
+    <message>
+        <source>Show table</source>
+        <translation>表を表示</translation>
     </message>
 </context>
 <context>

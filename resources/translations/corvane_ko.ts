@@ -1370,6 +1370,102 @@ text file with the same name as the image.</source>
         <source>All items deleted.</source>
         <translation>모든 항목이 삭제되었습니다.</translation>
     </message>
+    <message>
+        <source>About Corvane</source>
+        <translation>Corvane 정보</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; was not found.</source>
+        <translation>도움말 파일 &quot;%1&quot;을(를) 찾을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>범주</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>메모</translation>
+    </message>
+    <message>
+        <source>There is no selected image to print.</source>
+        <translation>인쇄할 이미지가 선택되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>There is no selected image to preview.</source>
+        <translation>미리 볼 이미지가 선택되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Temporary File Path</source>
+        <translation>임시 파일 경로</translation>
+    </message>
+    <message>
+        <source>The selected folder is used by Corvane for saving images temporary, it is highly recommended to select another directory.</source>
+        <translation>선택한 폴더는 Corvane이 이미지를 임시로 저장하는 데 사용합니다. 다른 디렉터리를 선택하는 것이 좋습니다.</translation>
+    </message>
+    <message>
+        <source>New Case   </source>
+        <translation>새 케이스   </translation>
+    </message>
+    <message>
+        <source>Case Manager   </source>
+        <translation>케이스 관리자   </translation>
+    </message>
+    <message>
+        <source>Capillaroscopy Halden Database</source>
+        <translation>모세혈관경 Halden 데이터베이스</translation>
+    </message>
+    <message>
+        <source>New Case  </source>
+        <translation>새 케이스  </translation>
+    </message>
+    <message>
+        <source>Case Manager  </source>
+        <translation>케이스 관리자  </translation>
+    </message>
+    <message>
+        <source>Capillaroscopy Perlan Database</source>
+        <translation>모세혈관경 Perlan 데이터베이스</translation>
+    </message>
+    <message>
+        <source>Industry Database Add-On</source>
+        <translation>산업용 데이터베이스 추가 기능</translation>
+    </message>
+    <message>
+        <source>New Case </source>
+        <translation>새 케이스 </translation>
+    </message>
+    <message>
+        <source>Case Manager </source>
+        <translation>케이스 관리자 </translation>
+    </message>
+    <message>
+        <source>XYZ Measurement Database</source>
+        <translation>XYZ 측정 데이터베이스</translation>
+    </message>
+    <message>
+        <source>Please make a backup of your database</source>
+        <translation>데이터베이스를 백업하십시오</translation>
+    </message>
+    <message>
+        <source>Error deleting case</source>
+        <translation>케이스 삭제 오류</translation>
+    </message>
+    <message>
+        <source>Cannot delete a case that is open!</source>
+        <translation>열려 있는 케이스는 삭제할 수 없습니다!</translation>
+    </message>
+    <message>
+        <source>Select Language (Requires Restart to Apply Changes):</source>
+        <translation>언어 선택(변경 사항을 적용하려면 다시 시작해야 함):</translation>
+    </message>
+    <message>
+        <source>Hide table</source>
+        <translation>표 숨기기</translation>
+    </message>
+    <message>
+        <source>Show table</source>
+        <translation>표 표시</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

@@ -1370,6 +1370,102 @@ text file with the same name as the image.</source>
         <source>All items deleted.</source>
         <translation>Все элементы удалены.</translation>
     </message>
+    <message>
+        <source>About Corvane</source>
+        <translation>О программе Corvane</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; was not found.</source>
+        <translation>Файл справки «%1» не найден.</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Категория</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Заметки</translation>
+    </message>
+    <message>
+        <source>There is no selected image to print.</source>
+        <translation>Не выбрано изображение для печати.</translation>
+    </message>
+    <message>
+        <source>There is no selected image to preview.</source>
+        <translation>Не выбрано изображение для предварительного просмотра.</translation>
+    </message>
+    <message>
+        <source>Temporary File Path</source>
+        <translation>Путь к временным файлам</translation>
+    </message>
+    <message>
+        <source>The selected folder is used by Corvane for saving images temporary, it is highly recommended to select another directory.</source>
+        <translation>Выбранная папка используется Corvane для временного хранения изображений; настоятельно рекомендуется выбрать другой каталог.</translation>
+    </message>
+    <message>
+        <source>New Case   </source>
+        <translation>Новый случай   </translation>
+    </message>
+    <message>
+        <source>Case Manager   </source>
+        <translation>Диспетчер случаев   </translation>
+    </message>
+    <message>
+        <source>Capillaroscopy Halden Database</source>
+        <translation>База данных капилляроскопии Halden</translation>
+    </message>
+    <message>
+        <source>New Case  </source>
+        <translation>Новый случай  </translation>
+    </message>
+    <message>
+        <source>Case Manager  </source>
+        <translation>Диспетчер случаев  </translation>
+    </message>
+    <message>
+        <source>Capillaroscopy Perlan Database</source>
+        <translation>База данных капилляроскопии Perlan</translation>
+    </message>
+    <message>
+        <source>Industry Database Add-On</source>
+        <translation>Надстройка промышленной базы данных</translation>
+    </message>
+    <message>
+        <source>New Case </source>
+        <translation>Новый случай </translation>
+    </message>
+    <message>
+        <source>Case Manager </source>
+        <translation>Диспетчер случаев </translation>
+    </message>
+    <message>
+        <source>XYZ Measurement Database</source>
+        <translation>База данных измерений XYZ</translation>
+    </message>
+    <message>
+        <source>Please make a backup of your database</source>
+        <translation>Создайте резервную копию базы данных</translation>
+    </message>
+    <message>
+        <source>Error deleting case</source>
+        <translation>Ошибка удаления случая</translation>
+    </message>
+    <message>
+        <source>Cannot delete a case that is open!</source>
+        <translation>Нельзя удалить открытый случай!</translation>
+    </message>
+    <message>
+        <source>Select Language (Requires Restart to Apply Changes):</source>
+        <translation>Выберите язык (изменения вступят в силу после перезапуска):</translation>
+    </message>
+    <message>
+        <source>Hide table</source>
+        <translation>Скрыть таблицу</translation>
+    </message>
+    <message>
+        <source>Show table</source>
+        <translation>Показать таблицу</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

@@ -1370,6 +1370,102 @@ archivo de texto con el mismo nombre que la imagen.</translation>
         <source>All items deleted.</source>
         <translation>Se han eliminado todos los elementos.</translation>
     </message>
+    <message>
+        <source>About Corvane</source>
+        <translation>Acerca de Corvane</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; was not found.</source>
+        <translation>No se ha encontrado el archivo de ayuda &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>There is no selected image to print.</source>
+        <translation>No hay ninguna imagen seleccionada para imprimir.</translation>
+    </message>
+    <message>
+        <source>There is no selected image to preview.</source>
+        <translation>No hay ninguna imagen seleccionada para la vista previa.</translation>
+    </message>
+    <message>
+        <source>Temporary File Path</source>
+        <translation>Ruta de archivos temporales</translation>
+    </message>
+    <message>
+        <source>The selected folder is used by Corvane for saving images temporary, it is highly recommended to select another directory.</source>
+        <translation>Corvane utiliza la carpeta seleccionada para guardar imágenes temporales; se recomienda encarecidamente elegir otra carpeta.</translation>
+    </message>
+    <message>
+        <source>New Case   </source>
+        <translation>Nuevo caso   </translation>
+    </message>
+    <message>
+        <source>Case Manager   </source>
+        <translation>Gestor de casos   </translation>
+    </message>
+    <message>
+        <source>Capillaroscopy Halden Database</source>
+        <translation>Base de datos de capilaroscopia Halden</translation>
+    </message>
+    <message>
+        <source>New Case  </source>
+        <translation>Nuevo caso  </translation>
+    </message>
+    <message>
+        <source>Case Manager  </source>
+        <translation>Gestor de casos  </translation>
+    </message>
+    <message>
+        <source>Capillaroscopy Perlan Database</source>
+        <translation>Base de datos de capilaroscopia Perlan</translation>
+    </message>
+    <message>
+        <source>Industry Database Add-On</source>
+        <translation>Complemento de base de datos industrial</translation>
+    </message>
+    <message>
+        <source>New Case </source>
+        <translation>Nuevo caso </translation>
+    </message>
+    <message>
+        <source>Case Manager </source>
+        <translation>Gestor de casos </translation>
+    </message>
+    <message>
+        <source>XYZ Measurement Database</source>
+        <translation>Base de datos de mediciones XYZ</translation>
+    </message>
+    <message>
+        <source>Please make a backup of your database</source>
+        <translation>Haga una copia de seguridad de su base de datos</translation>
+    </message>
+    <message>
+        <source>Error deleting case</source>
+        <translation>Error al eliminar el caso</translation>
+    </message>
+    <message>
+        <source>Cannot delete a case that is open!</source>
+        <translation>¡No se puede eliminar un caso que está abierto!</translation>
+    </message>
+    <message>
+        <source>Select Language (Requires Restart to Apply Changes):</source>
+        <translation>Seleccione el idioma (los cambios se aplican tras reiniciar):</translation>
+    </message>
+    <message>
+        <source>Hide table</source>
+        <translation>Ocultar tabla</translation>
+    </message>
+    <message>
+        <source>Show table</source>
+        <translation>Mostrar tabla</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

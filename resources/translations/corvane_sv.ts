@@ -1370,6 +1370,102 @@ textfil med samma namn som bilden.</translation>
         <source>All items deleted.</source>
         <translation>Alla objekt har tagits bort.</translation>
     </message>
+    <message>
+        <source>About Corvane</source>
+        <translation>Om Corvane</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; was not found.</source>
+        <translation>Hjälpfilen ”%1” hittades inte.</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategori</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Anteckningar</translation>
+    </message>
+    <message>
+        <source>There is no selected image to print.</source>
+        <translation>Ingen bild är vald för utskrift.</translation>
+    </message>
+    <message>
+        <source>There is no selected image to preview.</source>
+        <translation>Ingen bild är vald för förhandsgranskning.</translation>
+    </message>
+    <message>
+        <source>Temporary File Path</source>
+        <translation>Sökväg för tillfälliga filer</translation>
+    </message>
+    <message>
+        <source>The selected folder is used by Corvane for saving images temporary, it is highly recommended to select another directory.</source>
+        <translation>Den valda mappen används av Corvane för att spara bilder tillfälligt. Det rekommenderas starkt att du väljer en annan katalog.</translation>
+    </message>
+    <message>
+        <source>New Case   </source>
+        <translation>Nytt fall   </translation>
+    </message>
+    <message>
+        <source>Case Manager   </source>
+        <translation>Fallhanterare   </translation>
+    </message>
+    <message>
+        <source>Capillaroscopy Halden Database</source>
+        <translation>Kapillaroskopidatabas Halden</translation>
+    </message>
+    <message>
+        <source>New Case  </source>
+        <translation>Nytt fall  </translation>
+    </message>
+    <message>
+        <source>Case Manager  </source>
+        <translation>Fallhanterare  </translation>
+    </message>
+    <message>
+        <source>Capillaroscopy Perlan Database</source>
+        <translation>Kapillaroskopidatabas Perlan</translation>
+    </message>
+    <message>
+        <source>Industry Database Add-On</source>
+        <translation>Tillägg för industridatabas</translation>
+    </message>
+    <message>
+        <source>New Case </source>
+        <translation>Nytt fall </translation>
+    </message>
+    <message>
+        <source>Case Manager </source>
+        <translation>Fallhanterare </translation>
+    </message>
+    <message>
+        <source>XYZ Measurement Database</source>
+        <translation>Databas för XYZ-mätningar</translation>
+    </message>
+    <message>
+        <source>Please make a backup of your database</source>
+        <translation>Gör en säkerhetskopia av databasen</translation>
+    </message>
+    <message>
+        <source>Error deleting case</source>
+        <translation>Fel när fallet skulle tas bort</translation>
+    </message>
+    <message>
+        <source>Cannot delete a case that is open!</source>
+        <translation>Det går inte att ta bort ett fall som är öppet!</translation>
+    </message>
+    <message>
+        <source>Select Language (Requires Restart to Apply Changes):</source>
+        <translation>Välj språk (omstart krävs för att ändringarna ska gälla):</translation>
+    </message>
+    <message>
+        <source>Hide table</source>
+        <translation>Dölj tabell</translation>
+    </message>
+    <message>
+        <source>Show table</source>
+        <translation>Visa tabell</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
@@ -1580,11 +1676,11 @@ Vill du verkligen fortsätta?</translation>
     </message>
     <message>
         <source>Metric</source>
-        <translation>Metriskt</translation>
+        <translation>Metriska</translation>
     </message>
     <message>
         <source>Imperial</source>
-        <translation>Brittiskt</translation>
+        <translation>Brittiska</translation>
     </message>
     <message>
         <source>Units</source>

@@ -816,11 +816,11 @@ The reference image will be scaled. </source>
     </message>
     <message>
         <source>New Case</source>
-        <translation>新建病例</translation>
+        <translation>新建案例</translation>
     </message>
     <message>
         <source>Open Case Manager</source>
-        <translation>打开病例管理器</translation>
+        <translation>打开案例管理器</translation>
     </message>
     <message>
         <source>Quick Help</source>
@@ -1370,6 +1370,102 @@ text file with the same name as the image.</source>
         <source>All items deleted.</source>
         <translation>已删除所有项目。</translation>
     </message>
+    <message>
+        <source>About Corvane</source>
+        <translation>关于 Corvane</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; was not found.</source>
+        <translation>未找到帮助文件“%1”。</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>类别</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>There is no selected image to print.</source>
+        <translation>没有选择要打印的图像。</translation>
+    </message>
+    <message>
+        <source>There is no selected image to preview.</source>
+        <translation>没有选择要预览的图像。</translation>
+    </message>
+    <message>
+        <source>Temporary File Path</source>
+        <translation>临时文件路径</translation>
+    </message>
+    <message>
+        <source>The selected folder is used by Corvane for saving images temporary, it is highly recommended to select another directory.</source>
+        <translation>所选文件夹被 Corvane 用于临时保存图像，强烈建议选择其他目录。</translation>
+    </message>
+    <message>
+        <source>New Case   </source>
+        <translation>新建病例   </translation>
+    </message>
+    <message>
+        <source>Case Manager   </source>
+        <translation>病例管理器   </translation>
+    </message>
+    <message>
+        <source>Capillaroscopy Halden Database</source>
+        <translation>毛细血管镜 Halden 数据库</translation>
+    </message>
+    <message>
+        <source>New Case  </source>
+        <translation>新建案例  </translation>
+    </message>
+    <message>
+        <source>Case Manager  </source>
+        <translation>案例管理器  </translation>
+    </message>
+    <message>
+        <source>Capillaroscopy Perlan Database</source>
+        <translation>毛细血管镜 Perlan 数据库</translation>
+    </message>
+    <message>
+        <source>Industry Database Add-On</source>
+        <translation>工业数据库附加组件</translation>
+    </message>
+    <message>
+        <source>New Case </source>
+        <translation>新建案例 </translation>
+    </message>
+    <message>
+        <source>Case Manager </source>
+        <translation>案例管理器 </translation>
+    </message>
+    <message>
+        <source>XYZ Measurement Database</source>
+        <translation>XYZ 测量数据库</translation>
+    </message>
+    <message>
+        <source>Please make a backup of your database</source>
+        <translation>请备份您的数据库</translation>
+    </message>
+    <message>
+        <source>Error deleting case</source>
+        <translation>删除案例时出错</translation>
+    </message>
+    <message>
+        <source>Cannot delete a case that is open!</source>
+        <translation>无法删除已打开的案例！</translation>
+    </message>
+    <message>
+        <source>Select Language (Requires Restart to Apply Changes):</source>
+        <translation>选择语言（需要重新启动才能应用更改）：</translation>
+    </message>
+    <message>
+        <source>Hide table</source>
+        <translation>隐藏表格</translation>
+    </message>
+    <message>
+        <source>Show table</source>
+        <translation>显示表格</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
@@ -1419,7 +1515,7 @@ Are you sure you want to continue?</source>
     <name>ModuleBaseGUI</name>
     <message>
         <source>Export Case</source>
-        <translation>导出病例</translation>
+        <translation>导出案例</translation>
     </message>
     <message>
         <source>Create Report</source>
@@ -1446,11 +1542,11 @@ Are you sure you want to continue?</source>
     <name>NewCase</name>
     <message>
         <source>Add Case</source>
-        <translation>添加病例</translation>
+        <translation>添加案例</translation>
     </message>
     <message>
         <source>New Case</source>
-        <translation>新建病例</translation>
+        <translation>新建案例</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1473,27 +1569,27 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>You have to select an existing case or create a new one.</source>
-        <translation>必须选择现有病例或新建病例。</translation>
+        <translation>必须选择现有案例或新建案例。</translation>
     </message>
     <message>
         <source>You have to select an existing case.</source>
-        <translation>必须选择现有病例。</translation>
+        <translation>必须选择现有案例。</translation>
     </message>
     <message>
         <source>You have to select a case.</source>
-        <translation>必须选择病例。</translation>
+        <translation>必须选择案例。</translation>
     </message>
     <message>
         <source>Delete Case</source>
-        <translation>删除病例</translation>
+        <translation>删除案例</translation>
     </message>
     <message>
         <source> Are you sure to delete selected case permanently ?</source>
-        <translation> 确定要永久删除所选病例吗？</translation>
+        <translation> 确定要永久删除所选案例吗？</translation>
     </message>
     <message>
         <source>Could not delete the case.</source>
-        <translation>无法删除病例。</translation>
+        <translation>无法删除案例。</translation>
     </message>
     <message>
         <source>All fields are mandatory</source>
@@ -2026,7 +2122,7 @@ Are you sure you want to continue?</source>
     <name>addCaseDialog</name>
     <message>
         <source>New Case</source>
-        <translation>新建病例</translation>
+        <translation>新建案例</translation>
     </message>
     <message>
         <source>First Name:</source>
@@ -2451,7 +2547,7 @@ distance and current unit:</source>
     <name>openCaseDialog</name>
     <message>
         <source>Case Manager</source>
-        <translation>病例管理器</translation>
+        <translation>案例管理器</translation>
     </message>
     <message>
         <source>Search</source>
@@ -2459,19 +2555,19 @@ distance and current unit:</source>
     </message>
     <message>
         <source>Open Case</source>
-        <translation>打开病例</translation>
+        <translation>打开案例</translation>
     </message>
     <message>
         <source> New Case</source>
-        <translation> 新建病例</translation>
+        <translation> 新建案例</translation>
     </message>
     <message>
         <source>Edit Case</source>
-        <translation>编辑病例</translation>
+        <translation>编辑案例</translation>
     </message>
     <message>
         <source>Delete Case</source>
-        <translation>删除病例</translation>
+        <translation>删除案例</translation>
     </message>
     <message>
         <source>Close</source>

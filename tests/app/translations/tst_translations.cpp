@@ -11,8 +11,10 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTextLayout>
 #include <QXmlStreamReader>
 
@@ -67,6 +69,27 @@ QString key(const Message& m)
     return m.context + QStringLiteral(" | ") + m.source;
 }
 
+// What the extraction finds in the code and forms today, as "context | source".
+QSet<QString> extracted(QString* error)
+{
+    QTemporaryDir dir;
+    const QString out = dir.path() + QStringLiteral("/extracted.ts");
+    QProcess lupdate;
+    lupdate.setWorkingDirectory(QStringLiteral(CORVANE_SOURCE_DIR));
+    lupdate.setProcessChannelMode(QProcess::MergedChannels);
+    QStringList args = QStringLiteral(CORVANE_LUPDATE_ARGS).split(QLatin1Char('|'));
+    args << QStringLiteral("-silent") << QStringLiteral("-ts") << out;
+    lupdate.start(QStringLiteral(CORVANE_LUPDATE), args);
+    if (!lupdate.waitForFinished(120000) || lupdate.exitCode() != 0) {
+        *error = QStringLiteral("lupdate failed: ") + QString::fromLocal8Bit(lupdate.readAll());
+        return {};
+    }
+    QSet<QString> keys;
+    for (const Message& m : readTs(out, error))
+        keys.insert(key(m));
+    return keys;
+}
+
 QStringList placeholders(const QString& text)
 {
     QStringList found;
@@ -103,6 +126,42 @@ class TestTranslations : public QObject
     Q_OBJECT
 
 private slots:
+    // Every file holds every text the extraction finds, each translated, and nothing else.
+    void completeAgainstTheCode_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (const QString& file : tsFiles())
+            QTest::newRow(qPrintable(QFileInfo(file).baseName())) << file;
+    }
+
+    void completeAgainstTheCode()
+    {
+        QFETCH(QString, file);
+        QString error;
+        static const QSet<QString> code = extracted(&error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(!code.isEmpty());
+
+        const QList<Message> messages = readTs(file, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QSet<QString> inFile;
+        QStringList problems;
+        for (const Message& m : messages) {
+            inFile.insert(key(m));
+            if (!m.type.isEmpty())
+                problems << m.type + QStringLiteral(": ") + key(m);
+            else if (m.translation.isEmpty())
+                problems << QStringLiteral("empty: ") + key(m);
+        }
+        for (const QString& k : code - inFile)
+            problems << QStringLiteral("missing: ") + k;
+        for (const QString& k : inFile - code)
+            problems << QStringLiteral("no longer in the code: ") + k;
+        problems.sort();
+        QVERIFY2(problems.isEmpty(),
+            qPrintable(QStringLiteral("run the \"lupdate\" target and translate:\n") + problems.join('\n')));
+    }
+
     // Placeholders, line breaks and the menu accelerator survive translation.
     void translationsKeepTheSourcesStructure()
     {
