@@ -27,6 +27,460 @@
     </message>
 </context>
 <context>
+    <name>CapiCreateReport</name>
+    <message>
+        <source>Printed name of Physician</source>
+        <translation>Name des Arztes in Druckschrift</translation>
+    </message>
+    <message>
+        <source>Signature of Physician</source>
+        <translation>Unterschrift des Arztes</translation>
+    </message>
+</context>
+<context>
+    <name>CapiCreateReportSummaryTable</name>
+    <message>
+        <source>Density</source>
+        <translation>Dichte</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>Morphology</source>
+        <translation>Morphologie</translation>
+    </message>
+    <message>
+        <source>Examination Summary</source>
+        <translation>Zusammenfassung der Untersuchung</translation>
+    </message>
+</context>
+<context>
+    <name>CapiCreateReportTable</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>ID-Nummer</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>Geburtsdatum</translation>
+    </message>
+    <message>
+        <source>Examination</source>
+        <translation>Untersuchung</translation>
+    </message>
+    <message>
+        <source>Anamnesis</source>
+        <translation>Anamnese</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Befund</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Maßnahmen</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+</context>
+<context>
+    <name>CapiDatabase</name>
+    <message>
+        <source>Cannot create database</source>
+        <translation>Datenbank kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Cannot export database</source>
+        <translation>Datenbank kann nicht exportiert werden</translation>
+    </message>
+    <message>
+        <source>Cannot detached database</source>
+        <translation>Datenbank kann nicht getrennt werden</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>ID-Nummer</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>Geburtsdatum</translation>
+    </message>
+</context>
+<context>
+    <name>CapiDocument</name>
+    <message>
+        <source># Capillaries / mm</source>
+        <translation># Kapillaren / mm</translation>
+    </message>
+    <message>
+        <source># Capillaries (N)</source>
+        <translation># Kapillaren (N)</translation>
+    </message>
+    <message>
+        <source>Enlarged Loops</source>
+        <translation>Erweiterte Schlingen</translation>
+    </message>
+    <message>
+        <source>Giant Capillary (M)</source>
+        <translation>Riesenkapillare (M)</translation>
+    </message>
+    <message>
+        <source>Giant Capillary</source>
+        <translation>Riesenkapillare</translation>
+    </message>
+    <message>
+        <source>Max Diameter  (D)</source>
+        <translation>Max. Durchmesser  (D)</translation>
+    </message>
+    <message>
+        <source>Examination Summary</source>
+        <translation>Zusammenfassung der Untersuchung</translation>
+    </message>
+    <message>
+        <source>CSURI</source>
+        <translation>CSURI</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Berechnen</translation>
+    </message>
+    <message>
+        <source>All fingers should have at least 1 capillary</source>
+        <translation>Jeder Finger sollte mindestens 1 Kapillare aufweisen</translation>
+    </message>
+    <message>
+        <source>At least one giant capillary should be present</source>
+        <translation>Mindestens eine Riesenkapillare sollte vorhanden sein</translation>
+    </message>
+    <message>
+        <source>Giant capillary cannot be smaller than 50um</source>
+        <translation>Eine Riesenkapillare kann nicht kleiner als 50um sein</translation>
+    </message>
+    <message>
+        <source>Calculated on finger </source>
+        <translation>Berechnet an Finger </translation>
+    </message>
+    <message>
+        <source>CSURI Index = </source>
+        <translation>CSURI-Index = </translation>
+    </message>
+</context>
+<context>
+    <name>CapiEditCase</name>
+    <message>
+        <source>Edit Case</source>
+        <translation>Fall bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>CapiGUI</name>
+    <message>
+        <source>First Name</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>ID-Nummer</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>Geburtsdatum</translation>
+    </message>
+    <message>
+        <source>Could not add patient.</source>
+        <translation>Der Patient konnte nicht hinzugefügt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>CapiNewCase</name>
+    <message>
+        <source>January</source>
+        <translation>Januar</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Februar</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>März</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Dezember</translation>
+    </message>
+    <message>
+        <source>First Name:</source>
+        <translation>Vorname:</translation>
+    </message>
+    <message>
+        <source>Last Name:</source>
+        <translation>Nachname:</translation>
+    </message>
+    <message>
+        <source>ID Number:</source>
+        <translation>ID-Nummer:</translation>
+    </message>
+    <message>
+        <source>Date of Birth:</source>
+        <translation>Geburtsdatum:</translation>
+    </message>
+</context>
+<context>
+    <name>CapiNotes</name>
+    <message>
+        <source>Anamnesis</source>
+        <translation>Anamnese</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Befund</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Maßnahmen</translation>
+    </message>
+    <message>
+        <source>Key Words</source>
+        <translation>Schlüsselwörter</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Printed name of physician</source>
+        <translation>Name des Arztes in Druckschrift</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>Unterschreiben</translation>
+    </message>
+    <message>
+        <source>Sign Examination</source>
+        <translation>Untersuchung unterschreiben</translation>
+    </message>
+    <message>
+        <source>Are you sure to sign and lock the examination?</source>
+        <translation>Möchten Sie die Untersuchung wirklich unterschreiben und sperren?</translation>
+    </message>
+</context>
+<context>
+    <name>CapiPreferences</name>
+    <message>
+        <source>Capillary Database Preferences</source>
+        <translation>Einstellungen der Kapillardatenbank</translation>
+    </message>
+    <message>
+        <source>Capillary Preferences</source>
+        <translation>Kapillareinstellungen</translation>
+    </message>
+    <message>
+        <source>Database Path:</source>
+        <translation>Datenbankpfad:</translation>
+    </message>
+    <message>
+        <source>Choose Path</source>
+        <translation>Pfad wählen</translation>
+    </message>
+    <message>
+        <source>Additional Information for a New Case</source>
+        <translation>Zusatzinformationen für einen neuen Fall</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>CapillaryModuleBase</name>
+    <message>
+        <source>Delete Examination</source>
+        <translation>Untersuchung löschen</translation>
+    </message>
+    <message>
+        <source>You cannot delete the last examination</source>
+        <translation>Die letzte Untersuchung kann nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete current examination</source>
+        <translation>Möchten Sie die aktuelle Untersuchung wirklich</translation>
+    </message>
+    <message>
+        <source>permanently?</source>
+        <translation>endgültig löschen?</translation>
+    </message>
+    <message>
+        <source>The examination could not be deleted.</source>
+        <translation>Die Untersuchung konnte nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Current examination is signed,
+ therefore the image will not be saved to the database.</source>
+        <translation>Die aktuelle Untersuchung ist unterschrieben,
+ daher wird das Bild nicht in der Datenbank gespeichert.</translation>
+    </message>
+    <message>
+        <source>Follow Up</source>
+        <translation>Verlaufskontrolle</translation>
+    </message>
+    <message>
+        <source>Unfollow</source>
+        <translation>Verlaufskontrolle beenden</translation>
+    </message>
+    <message>
+        <source>Examination Summary</source>
+        <translation>Zusammenfassung der Untersuchung</translation>
+    </message>
+    <message>
+        <source>The stored summary of this examination could not be read. It is shown read-only and kept unchanged.</source>
+        <translation>Die gespeicherte Zusammenfassung dieser Untersuchung konnte nicht gelesen werden. Sie wird schreibgeschützt angezeigt und bleibt unverändert.</translation>
+    </message>
+</context>
+<context>
+    <name>CapillaryModuleCapi</name>
+    <message>
+        <source>Export Case Directory</source>
+        <translation>Fallordner exportieren</translation>
+    </message>
+    <message>
+        <source>There are no files to export</source>
+        <translation>Es gibt keine Dateien zum Exportieren</translation>
+    </message>
+    <message>
+        <source>Exporting an examination may take serveral minutes.
+Number of Files to write: </source>
+        <translation>Der Export einer Untersuchung kann mehrere Minuten dauern.
+Anzahl der zu schreibenden Dateien: </translation>
+    </message>
+    <message>
+        <source> files</source>
+        <translation> Dateien</translation>
+    </message>
+    <message>
+        <source>The case could not be exported.</source>
+        <translation>Der Fall konnte nicht exportiert werden.</translation>
+    </message>
+    <message>
+        <source>The case is exported to current location: </source>
+        <translation>Der Fall wurde an den aktuellen Speicherort exportiert: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be written.</source>
+        <translation>
+            <numerusform>%n Datei konnte nicht geschrieben werden.</numerusform>
+            <numerusform>%n Dateien konnten nicht geschrieben werden.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CapillaryModuleGUI</name>
+    <message>
+        <source>Follow up</source>
+        <translation>Verlaufskontrolle</translation>
+    </message>
+    <message>
+        <source>Create Examination Report</source>
+        <translation>Untersuchungsbericht erstellen</translation>
+    </message>
+    <message>
+        <source>New Examination</source>
+        <translation>Neue Untersuchung</translation>
+    </message>
+    <message>
+        <source>Examination</source>
+        <translation>Untersuchung</translation>
+    </message>
+    <message>
+        <source>Delete Examination</source>
+        <translation>Untersuchung löschen</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>Examination Summary</source>
+        <translation>Zusammenfassung der Untersuchung</translation>
+    </message>
+    <message>
+        <source>Enhanced Contrast</source>
+        <translation>Erhöhter Kontrast</translation>
+    </message>
+    <message>
+        <source>Record Video</source>
+        <translation>Video aufnehmen</translation>
+    </message>
+</context>
+<context>
     <name>CaptureThread</name>
     <message>
         <source>the portable device is not open</source>
@@ -367,6 +821,596 @@ Das Referenzbild wird skaliert. </translation>
     </message>
 </context>
 <context>
+    <name>DermoCreateReport</name>
+    <message>
+        <source>Printed name of Physician</source>
+        <translation>Name des Arztes in Druckschrift</translation>
+    </message>
+    <message>
+        <source>Signature of Physician</source>
+        <translation>Unterschrift des Arztes</translation>
+    </message>
+    <message>
+        <source>Maximum amount of views reach</source>
+        <translation>Maximale Anzahl von Ansichten erreicht</translation>
+    </message>
+</context>
+<context>
+    <name>DermoCreateReportTable</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>ID-Nummer</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>Geburtsdatum</translation>
+    </message>
+    <message>
+        <source>Examination</source>
+        <translation>Untersuchung</translation>
+    </message>
+    <message>
+        <source>Anamnesis</source>
+        <translation>Anamnese</translation>
+    </message>
+    <message>
+        <source>Hereditary</source>
+        <translation>Familiäre Vorbelastung</translation>
+    </message>
+    <message>
+        <source>Skin Type</source>
+        <translation>Hauttyp</translation>
+    </message>
+    <message>
+        <source>Previous Skin Diseases</source>
+        <translation>Frühere Hauterkrankungen</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Befund</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Maßnahmen</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+</context>
+<context>
+    <name>DermoDatabase</name>
+    <message>
+        <source>Cannot create database</source>
+        <translation>Datenbank kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Cannot export database</source>
+        <translation>Datenbank kann nicht exportiert werden</translation>
+    </message>
+    <message>
+        <source>Cannot detached database</source>
+        <translation>Datenbank kann nicht getrennt werden</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>ID-Nummer</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>Geburtsdatum</translation>
+    </message>
+    <message>
+        <source>Cannot open database</source>
+        <translation>Datenbank kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Unable to establish a database connection.
+This example needs SQLite support. Please read the Qt SQL driver documentation for information how to build it.
+
+Click Cancel to exit.</source>
+        <translation>Es konnte keine Datenbankverbindung hergestellt werden.
+Dieses Programm benötigt SQLite-Unterstützung. Informationen zur Erstellung finden Sie in der Dokumentation der Qt SQL-Treiber.
+
+Klicken Sie auf Abbrechen, um das Programm zu beenden.</translation>
+    </message>
+</context>
+<context>
+    <name>DermoEditCase</name>
+    <message>
+        <source>Edit Case</source>
+        <translation>Fall bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>DermoGUI</name>
+    <message>
+        <source>First Name</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>ID-Nummer</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>Geburtsdatum</translation>
+    </message>
+    <message>
+        <source>Could not add patient.</source>
+        <translation>Der Patient konnte nicht hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>Delete Case</source>
+        <translation>Fall löschen</translation>
+    </message>
+    <message>
+        <source> Are you sure to delete selected case permanently ?</source>
+        <translation> Möchten Sie den ausgewählten Fall wirklich endgültig löschen?</translation>
+    </message>
+    <message>
+        <source>The case holds signed examinations. Delete them permanently too?</source>
+        <translation>Der Fall enthält unterschriebene Untersuchungen. Diese ebenfalls endgültig löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>DermoIconView</name>
+    <message>
+        <source>Warning!</source>
+        <translation>Warnung!</translation>
+    </message>
+    <message>
+        <source>The picture could not be read.</source>
+        <translation>Das Bild konnte nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>DermoModuleBase</name>
+    <message>
+        <source>Delete Examination</source>
+        <translation>Untersuchung löschen</translation>
+    </message>
+    <message>
+        <source>You cannot delete the last examination</source>
+        <translation>Die letzte Untersuchung kann nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete current examination</source>
+        <translation>Möchten Sie die aktuelle Untersuchung wirklich</translation>
+    </message>
+    <message>
+        <source>permanently?</source>
+        <translation>endgültig löschen?</translation>
+    </message>
+    <message>
+        <source>Current examination is signed,
+ therefore the image will not be saved to the database.</source>
+        <translation>Die aktuelle Untersuchung ist unterschrieben,
+ daher wird das Bild nicht in der Datenbank gespeichert.</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Alle löschen</translation>
+    </message>
+    <message>
+        <source>Follow Up</source>
+        <translation>Verlaufskontrolle</translation>
+    </message>
+    <message>
+        <source>Surgical Removal</source>
+        <translation>Chirurgische Entfernung</translation>
+    </message>
+    <message>
+        <source>Remove Flag</source>
+        <translation>Markierung entfernen</translation>
+    </message>
+    <message>
+        <source>Export Case Directory</source>
+        <translation>Fallordner exportieren</translation>
+    </message>
+    <message>
+        <source>There are no files to export</source>
+        <translation>Es gibt keine Dateien zum Exportieren</translation>
+    </message>
+    <message>
+        <source>Exporting an examination may take serveral minutes.
+Number of Files to write: </source>
+        <translation>Der Export einer Untersuchung kann mehrere Minuten dauern.
+Anzahl der zu schreibenden Dateien: </translation>
+    </message>
+    <message>
+        <source> files</source>
+        <translation> Dateien</translation>
+    </message>
+    <message>
+        <source>The case could not be exported.</source>
+        <translation>Der Fall konnte nicht exportiert werden.</translation>
+    </message>
+    <message>
+        <source>The case is exported to current location: </source>
+        <translation>Der Fall wurde an den aktuellen Speicherort exportiert: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be written.</source>
+        <translation>
+            <numerusform>%n Datei konnte nicht geschrieben werden.</numerusform>
+            <numerusform>%n Dateien konnten nicht geschrieben werden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Current examination is signed,
+ therefore it cannot be changed</source>
+        <translation>Die aktuelle Untersuchung ist unterschrieben,
+ daher kann sie nicht geändert werden</translation>
+    </message>
+    <message>
+        <source>Delete View</source>
+        <translation>Ansicht löschen</translation>
+    </message>
+    <message>
+        <source> Are you sure to delete selected view and all it content permanently ?</source>
+        <translation> Möchten Sie die ausgewählte Ansicht und ihren gesamten Inhalt wirklich endgültig löschen?</translation>
+    </message>
+    <message>
+        <source>Open File(s)</source>
+        <translation>Datei(en) öffnen</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.xpm *.jpg)</source>
+        <translation>Bilder (*.png *.xpm *.jpg)</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>Warnung!</translation>
+    </message>
+    <message>
+        <source>The picture could not be read.</source>
+        <translation>Das Bild konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>No devices found</source>
+        <translation>Keine Geräte gefunden</translation>
+    </message>
+    <message>
+        <source>Image Device</source>
+        <translation>Bildgerät</translation>
+    </message>
+    <message>
+        <source>Select Image Device:</source>
+        <translation>Bildgerät auswählen:</translation>
+    </message>
+    <message>
+        <source> Maximum amount of views reached. To add further views delete previous taken.</source>
+        <translation> Maximale Anzahl von Ansichten erreicht. Löschen Sie zuvor aufgenommene Ansichten, um weitere hinzuzufügen.</translation>
+    </message>
+</context>
+<context>
+    <name>DermoModuleCombined</name>
+    <message>
+        <source>Hand Map</source>
+        <translation>Handkarte</translation>
+    </message>
+    <message>
+        <source>Body Map</source>
+        <translation>Körperkarte</translation>
+    </message>
+</context>
+<context>
+    <name>DermoModuleDataDermo</name>
+    <message>
+        <source>Notes:</source>
+        <translation>Notizen:</translation>
+    </message>
+    <message>
+        <source>Anamnesis:</source>
+        <translation>Anamnese:</translation>
+    </message>
+    <message>
+        <source>Hereditary:</source>
+        <translation>Familiäre Vorbelastung:</translation>
+    </message>
+    <message>
+        <source>Skin type:</source>
+        <translation>Hauttyp:</translation>
+    </message>
+    <message>
+        <source>Previous skin diseases:</source>
+        <translation>Frühere Hauterkrankungen:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Befund:</translation>
+    </message>
+    <message>
+        <source>Actions:</source>
+        <translation>Maßnahmen:</translation>
+    </message>
+    <message>
+        <source>Printed name:</source>
+        <translation>Name in Druckschrift:</translation>
+    </message>
+    <message>
+        <source>Image view nr.</source>
+        <translation>Bildansicht Nr.</translation>
+    </message>
+    <message>
+        <source>Front Body Map</source>
+        <translation>Körperkarte vorne</translation>
+    </message>
+    <message>
+        <source>Back Body Map</source>
+        <translation>Körperkarte hinten</translation>
+    </message>
+    <message>
+        <source>Hand Map</source>
+        <translation>Handkarte</translation>
+    </message>
+</context>
+<context>
+    <name>DermoModuleGUI</name>
+    <message>
+        <source>Flags</source>
+        <translation>Markierungen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Follow Up</source>
+        <translation>Verlaufskontrolle</translation>
+    </message>
+    <message>
+        <source>Surgical Removal</source>
+        <translation>Chirurgische Entfernung</translation>
+    </message>
+    <message>
+        <source>Remove Flag</source>
+        <translation>Markierung entfernen</translation>
+    </message>
+    <message>
+        <source>Import External Pictures</source>
+        <translation>Externe Bilder importieren</translation>
+    </message>
+    <message>
+        <source>Choose Camera Device</source>
+        <translation>Kamera auswählen</translation>
+    </message>
+    <message>
+        <source>Create Examination Report</source>
+        <translation>Untersuchungsbericht erstellen</translation>
+    </message>
+    <message>
+        <source>Examination</source>
+        <translation>Untersuchung</translation>
+    </message>
+    <message>
+        <source>Delete Examination</source>
+        <translation>Untersuchung löschen</translation>
+    </message>
+    <message>
+        <source>Move dialog</source>
+        <translation>Dialog verschieben</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Camera device connected</source>
+        <translation>Kamera verbunden</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Raster</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Zoom Area</source>
+        <translation>Bereich vergrößern</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Nach links drehen</translation>
+    </message>
+    <message>
+        <source>Record Video</source>
+        <translation>Video aufnehmen</translation>
+    </message>
+</context>
+<context>
+    <name>DermoNewCase</name>
+    <message>
+        <source>January</source>
+        <translation>Januar</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Februar</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>März</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Dezember</translation>
+    </message>
+    <message>
+        <source>First Name:</source>
+        <translation>Vorname:</translation>
+    </message>
+    <message>
+        <source>Last Name:</source>
+        <translation>Nachname:</translation>
+    </message>
+    <message>
+        <source>Gender:</source>
+        <translation>Geschlecht:</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Männlich</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Weiblich</translation>
+    </message>
+    <message>
+        <source>ID Number:</source>
+        <translation>ID-Nummer:</translation>
+    </message>
+    <message>
+        <source>Date of Birth:</source>
+        <translation>Geburtsdatum:</translation>
+    </message>
+</context>
+<context>
+    <name>DermoNotes</name>
+    <message>
+        <source>Anamnesis</source>
+        <translation>Anamnese</translation>
+    </message>
+    <message>
+        <source>Medical History</source>
+        <translation>Krankengeschichte</translation>
+    </message>
+    <message>
+        <source>Physical Examination</source>
+        <translation>Körperliche Untersuchung</translation>
+    </message>
+    <message>
+        <source>Previous skin diseases</source>
+        <translation>Frühere Hauterkrankungen</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Befund</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Maßnahmen</translation>
+    </message>
+    <message>
+        <source>Patient accepts to store captured images</source>
+        <translation>Patient stimmt der Speicherung der aufgenommenen Bilder zu</translation>
+    </message>
+    <message>
+        <source>Key Words</source>
+        <translation>Schlüsselwörter</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Printed name of physician</source>
+        <translation>Name des Arztes in Druckschrift</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>Unterschreiben</translation>
+    </message>
+    <message>
+        <source>Sign Examination</source>
+        <translation>Untersuchung unterschreiben</translation>
+    </message>
+    <message>
+        <source>Are you sure to sign and lock the examination?</source>
+        <translation>Möchten Sie die Untersuchung wirklich unterschreiben und sperren?</translation>
+    </message>
+</context>
+<context>
+    <name>DermoPreferences</name>
+    <message>
+        <source>Capillaroscopy Perlan</source>
+        <translation>Kapillarmikroskopie Perlan</translation>
+    </message>
+    <message>
+        <source>Database Path:</source>
+        <translation>Datenbankpfad:</translation>
+    </message>
+    <message>
+        <source>Choose Path</source>
+        <translation>Pfad wählen</translation>
+    </message>
+    <message>
+        <source>Genitals</source>
+        <translation>Genitalien</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>Additional Information for a New Case</source>
+        <translation>Zusatzinformationen für einen neuen Fall</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+</context>
+<context>
     <name>GraphicsScene</name>
     <message>
         <source>Select</source>
@@ -390,6 +1434,235 @@ Das Referenzbild wird skaliert. </translation>
     <message>
         <source>Return pressed in QLineEdit!</source>
         <translation>Eingabetaste in QLineEdit gedrückt!</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryCreateReportBase</name>
+    <message>
+        <source>Printed name of Operator</source>
+        <translation>Name des Bedieners in Druckschrift</translation>
+    </message>
+    <message>
+        <source>Signature of Operator</source>
+        <translation>Unterschrift des Bedieners</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryCreateReportTable</name>
+    <message>
+        <source>Case Name</source>
+        <translation>Fallname</translation>
+    </message>
+    <message>
+        <source>Case ID</source>
+        <translation>Fall-ID</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Inspection Date</source>
+        <translation>Prüfdatum</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryDatabase</name>
+    <message>
+        <source>Cannot create database</source>
+        <translation>Datenbank kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Cannot export database</source>
+        <translation>Datenbank kann nicht exportiert werden</translation>
+    </message>
+    <message>
+        <source>Cannot detached database</source>
+        <translation>Datenbank kann nicht getrennt werden</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Case Name</source>
+        <translation>Fallname</translation>
+    </message>
+    <message>
+        <source>Case ID</source>
+        <translation>Fall-ID</translation>
+    </message>
+    <message>
+        <source>Case Company</source>
+        <translation>Firma des Falls</translation>
+    </message>
+    <message>
+        <source>Case Operator</source>
+        <translation>Bediener des Falls</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryEditCase</name>
+    <message>
+        <source>Edit Case</source>
+        <translation>Fall bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryGUI</name>
+    <message>
+        <source>Case Manager</source>
+        <translation>Fallverwaltung</translation>
+    </message>
+    <message>
+        <source>Case Name</source>
+        <translation>Fallname</translation>
+    </message>
+    <message>
+        <source>Case ID</source>
+        <translation>Fall-ID</translation>
+    </message>
+    <message>
+        <source>Case Company</source>
+        <translation>Firma des Falls</translation>
+    </message>
+    <message>
+        <source>Case Operator</source>
+        <translation>Bediener des Falls</translation>
+    </message>
+    <message>
+        <source>Delete Case</source>
+        <translation>Fall löschen</translation>
+    </message>
+    <message>
+        <source>New Case</source>
+        <translation>Neuer Fall</translation>
+    </message>
+    <message>
+        <source>Open Case</source>
+        <translation>Fall öffnen</translation>
+    </message>
+    <message>
+        <source>Could not add case.</source>
+        <translation>Der Fall konnte nicht hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source> Are you sure to delete selected case permanently ?</source>
+        <translation> Möchten Sie den ausgewählten Fall wirklich endgültig löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryModuleBase</name>
+    <message>
+        <source>Delete Examination</source>
+        <translation>Untersuchung löschen</translation>
+    </message>
+    <message>
+        <source>You cannot delete the last examination</source>
+        <translation>Die letzte Untersuchung kann nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete current examination</source>
+        <translation>Möchten Sie die aktuelle Untersuchung wirklich</translation>
+    </message>
+    <message>
+        <source>permanently?</source>
+        <translation>endgültig löschen?</translation>
+    </message>
+    <message>
+        <source>The file could not be stored in the case.</source>
+        <translation>Die Datei konnte nicht im Fall gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Export Case Directory</source>
+        <translation>Fallordner exportieren</translation>
+    </message>
+    <message>
+        <source>There are no files to export</source>
+        <translation>Es gibt keine Dateien zum Exportieren</translation>
+    </message>
+    <message>
+        <source>Exporting an examination may take serveral minutes.
+Number of Files to write: </source>
+        <translation>Der Export einer Untersuchung kann mehrere Minuten dauern.
+Anzahl der zu schreibenden Dateien: </translation>
+    </message>
+    <message>
+        <source> files</source>
+        <translation> Dateien</translation>
+    </message>
+    <message>
+        <source>The case is exported to current location: </source>
+        <translation>Der Fall wurde an den aktuellen Speicherort exportiert: </translation>
+    </message>
+    <message>
+        <source>Recordings that could not be copied: %1</source>
+        <translation>Aufnahmen, die nicht kopiert werden konnten: %1</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryModuleGUI</name>
+    <message>
+        <source>Notes:</source>
+        <translation>Notizen:</translation>
+    </message>
+    <message>
+        <source>Delete Inspection</source>
+        <translation>Prüfung löschen</translation>
+    </message>
+    <message>
+        <source>Inspection</source>
+        <translation>Prüfung</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryNewCase</name>
+    <message>
+        <source>Case Name:</source>
+        <translation>Fallname:</translation>
+    </message>
+    <message>
+        <source>Case ID:</source>
+        <translation>Fall-ID:</translation>
+    </message>
+    <message>
+        <source>Company:</source>
+        <translation>Firma:</translation>
+    </message>
+    <message>
+        <source>Operator:</source>
+        <translation>Bediener:</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryPreferences</name>
+    <message>
+        <source>Industry Database Preferences</source>
+        <translation>Einstellungen der Industriedatenbank</translation>
+    </message>
+    <message>
+        <source>Industry Preferences</source>
+        <translation>Industrie-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Additional Information for a New Case</source>
+        <translation>Zusatzinformationen für einen neuen Fall</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Database Path:</source>
+        <translation>Datenbankpfad:</translation>
+    </message>
+    <message>
+        <source>Choose Path</source>
+        <translation>Pfad wählen</translation>
     </message>
 </context>
 <context>
@@ -1767,6 +3040,23 @@ Möchten Sie wirklich fortfahren?</translation>
     </message>
 </context>
 <context>
+    <name>QApplication</name>
+    <message>
+        <source>Cannot open database</source>
+        <translation>Datenbank kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Unable to establish a database connection.
+This example needs SQLite support. Please read the Qt SQL driver documentation for information how to build it.
+
+Click Cancel to exit.</source>
+        <translation>Es konnte keine Datenbankverbindung hergestellt werden.
+Dieses Programm benötigt SQLite-Unterstützung. Informationen zur Erstellung finden Sie in der Dokumentation der Qt SQL-Treiber.
+
+Klicken Sie auf Abbrechen, um das Programm zu beenden.</translation>
+    </message>
+</context>
+<context>
     <name>RecordWindow</name>
     <message>
         <source>Space</source>
@@ -2093,6 +3383,174 @@ Möchten Sie wirklich fortfahren?</translation>
     <message>
         <source>Password Protect</source>
         <translation>Kennwortschutz</translation>
+    </message>
+</context>
+<context>
+    <name>XYZDatabase</name>
+    <message>
+        <source>Cannot create database</source>
+        <translation>Datenbank kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Cannot export database</source>
+        <translation>Datenbank kann nicht exportiert werden</translation>
+    </message>
+    <message>
+        <source>Cannot detached database</source>
+        <translation>Datenbank kann nicht getrennt werden</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Case Name</source>
+        <translation>Fallname</translation>
+    </message>
+    <message>
+        <source>Case ID</source>
+        <translation>Fall-ID</translation>
+    </message>
+    <message>
+        <source>Case Company</source>
+        <translation>Firma des Falls</translation>
+    </message>
+    <message>
+        <source>Case Operator</source>
+        <translation>Bediener des Falls</translation>
+    </message>
+</context>
+<context>
+    <name>XYZMeasurement</name>
+    <message>
+        <source>Z-Measurement</source>
+        <translation>Z-Messung</translation>
+    </message>
+    <message>
+        <source>Start Frame</source>
+        <translation>Startbild</translation>
+    </message>
+    <message>
+        <source>Stop Frame</source>
+        <translation>Endbild</translation>
+    </message>
+    <message>
+        <source>  Set START Point</source>
+        <translation>  STARTPUNKT setzen</translation>
+    </message>
+    <message>
+        <source>Connect to device</source>
+        <translation>Mit Gerät verbinden</translation>
+    </message>
+</context>
+<context>
+    <name>XYZModuleBase</name>
+    <message>
+        <source>No measuring instrument could be found.
+Connect your instrument and restart Corvane Industrial Module
+to enable XYZ-measurments.</source>
+        <translation>Es wurde kein Messgerät gefunden.
+Schließen Sie Ihr Messgerät an und starten Sie das Corvane-Industriemodul neu,
+um XYZ-Messungen zu ermöglichen.</translation>
+    </message>
+    <message>
+        <source>No value could be read from the Measuring Instrument.
+Make sure you have connected it properly and press &apos;Connect to Deivce&apos;.</source>
+        <translation>Vom Messgerät konnte kein Wert gelesen werden.
+Prüfen Sie, ob es richtig angeschlossen ist, und klicken Sie auf &apos;Mit Gerät verbinden&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>XYZModuleGUI</name>
+    <message>
+        <source>Hide Z Measurement</source>
+        <translation>Z-Messung ausblenden</translation>
+    </message>
+    <message>
+        <source>Show Z Measurement</source>
+        <translation>Z-Messung anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>XYZPreferences</name>
+    <message>
+        <source>XYZ Database Preferences</source>
+        <translation>Einstellungen der XYZ-Datenbank</translation>
+    </message>
+    <message>
+        <source>XYZ Preferences</source>
+        <translation>XYZ-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Additional Information for a New Case</source>
+        <translation>Zusatzinformationen für einen neuen Fall</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Database Path:</source>
+        <translation>Datenbankpfad:</translation>
+    </message>
+    <message>
+        <source>Choose Path</source>
+        <translation>Pfad wählen</translation>
+    </message>
+</context>
+<context>
+    <name>ZMeasurement</name>
+    <message>
+        <source>Refractive Index:</source>
+        <translation>Brechungsindex:</translation>
+    </message>
+    <message>
+        <source>Start z:</source>
+        <translation>Start-z:</translation>
+    </message>
+    <message>
+        <source>Z-Measurment: Start z:</source>
+        <translation>Z-Messung: Start-z:</translation>
+    </message>
+    <message>
+        <source>Stop z: </source>
+        <translation>End-z: </translation>
+    </message>
+    <message>
+        <source>Z-Measurment: Stop z:</source>
+        <translation>Z-Messung: End-z:</translation>
+    </message>
+    <message>
+        <source>Z-Measurment: From Start:</source>
+        <translation>Z-Messung: ab Start:</translation>
+    </message>
+    <message>
+        <source> from start:</source>
+        <translation> ab Start:</translation>
+    </message>
+    <message>
+        <source>Connect to device</source>
+        <translation>Mit Gerät verbinden</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Verbindung wird hergestellt...</translation>
+    </message>
+    <message>
+        <source>  Set START Point</source>
+        <translation>  STARTPUNKT setzen</translation>
+    </message>
+    <message>
+        <source>There is no live image to capture!</source>
+        <translation>Es gibt kein Livebild zum Aufnehmen!</translation>
+    </message>
+    <message>
+        <source>  Set STOP Point</source>
+        <translation>  ENDPUNKT setzen</translation>
+    </message>
+    <message>
+        <source>  New measure</source>
+        <translation>  Neue Messung</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,460 @@
     </message>
 </context>
 <context>
+    <name>CapiCreateReport</name>
+    <message>
+        <source>Printed name of Physician</source>
+        <translation>Nom du médecin en capitales</translation>
+    </message>
+    <message>
+        <source>Signature of Physician</source>
+        <translation>Signature du médecin</translation>
+    </message>
+</context>
+<context>
+    <name>CapiCreateReportSummaryTable</name>
+    <message>
+        <source>Density</source>
+        <translation>Densité</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Fond</translation>
+    </message>
+    <message>
+        <source>Morphology</source>
+        <translation>Morphologie</translation>
+    </message>
+    <message>
+        <source>Examination Summary</source>
+        <translation>Résumé de l&apos;examen</translation>
+    </message>
+</context>
+<context>
+    <name>CapiCreateReportTable</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>Numéro d&apos;identification</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>Date de naissance</translation>
+    </message>
+    <message>
+        <source>Examination</source>
+        <translation>Examen</translation>
+    </message>
+    <message>
+        <source>Anamnesis</source>
+        <translation>Anamnèse</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+</context>
+<context>
+    <name>CapiDatabase</name>
+    <message>
+        <source>Cannot create database</source>
+        <translation>Impossible de créer la base de données</translation>
+    </message>
+    <message>
+        <source>Cannot export database</source>
+        <translation>Impossible d&apos;exporter la base de données</translation>
+    </message>
+    <message>
+        <source>Cannot detached database</source>
+        <translation>Impossible de détacher la base de données</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>Numéro d&apos;identification</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>Date de naissance</translation>
+    </message>
+</context>
+<context>
+    <name>CapiDocument</name>
+    <message>
+        <source># Capillaries / mm</source>
+        <translation># Capillaires / mm</translation>
+    </message>
+    <message>
+        <source># Capillaries (N)</source>
+        <translation># Capillaires (N)</translation>
+    </message>
+    <message>
+        <source>Enlarged Loops</source>
+        <translation>Anses dilatées</translation>
+    </message>
+    <message>
+        <source>Giant Capillary (M)</source>
+        <translation>Capillaire géant (M)</translation>
+    </message>
+    <message>
+        <source>Giant Capillary</source>
+        <translation>Capillaire géant</translation>
+    </message>
+    <message>
+        <source>Max Diameter  (D)</source>
+        <translation>Diamètre max.  (D)</translation>
+    </message>
+    <message>
+        <source>Examination Summary</source>
+        <translation>Résumé de l&apos;examen</translation>
+    </message>
+    <message>
+        <source>CSURI</source>
+        <translation>CSURI</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calculer</translation>
+    </message>
+    <message>
+        <source>All fingers should have at least 1 capillary</source>
+        <translation>Chaque doigt doit comporter au moins 1 capillaire</translation>
+    </message>
+    <message>
+        <source>At least one giant capillary should be present</source>
+        <translation>Au moins un capillaire géant doit être présent</translation>
+    </message>
+    <message>
+        <source>Giant capillary cannot be smaller than 50um</source>
+        <translation>Un capillaire géant ne peut pas mesurer moins de 50um</translation>
+    </message>
+    <message>
+        <source>Calculated on finger </source>
+        <translation>Calculé sur le doigt </translation>
+    </message>
+    <message>
+        <source>CSURI Index = </source>
+        <translation>Indice CSURI = </translation>
+    </message>
+</context>
+<context>
+    <name>CapiEditCase</name>
+    <message>
+        <source>Edit Case</source>
+        <translation>Modifier le cas</translation>
+    </message>
+</context>
+<context>
+    <name>CapiGUI</name>
+    <message>
+        <source>First Name</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>Numéro d&apos;identification</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>Date de naissance</translation>
+    </message>
+    <message>
+        <source>Could not add patient.</source>
+        <translation>Impossible d&apos;ajouter le patient.</translation>
+    </message>
+</context>
+<context>
+    <name>CapiNewCase</name>
+    <message>
+        <source>January</source>
+        <translation>Janvier</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Février</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>Mars</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>Avril</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Juin</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Juillet</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>Août</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>Septembre</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Octobre</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>Novembre</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Décembre</translation>
+    </message>
+    <message>
+        <source>First Name:</source>
+        <translation>Prénom :</translation>
+    </message>
+    <message>
+        <source>Last Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>ID Number:</source>
+        <translation>Numéro d&apos;identification :</translation>
+    </message>
+    <message>
+        <source>Date of Birth:</source>
+        <translation>Date de naissance :</translation>
+    </message>
+</context>
+<context>
+    <name>CapiNotes</name>
+    <message>
+        <source>Anamnesis</source>
+        <translation>Anamnèse</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>Key Words</source>
+        <translation>Mots-clés</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Printed name of physician</source>
+        <translation>Nom du médecin en capitales</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>Signer</translation>
+    </message>
+    <message>
+        <source>Sign Examination</source>
+        <translation>Signer l&apos;examen</translation>
+    </message>
+    <message>
+        <source>Are you sure to sign and lock the examination?</source>
+        <translation>Voulez-vous vraiment signer et verrouiller l&apos;examen ?</translation>
+    </message>
+</context>
+<context>
+    <name>CapiPreferences</name>
+    <message>
+        <source>Capillary Database Preferences</source>
+        <translation>Préférences de la base de données capillaires</translation>
+    </message>
+    <message>
+        <source>Capillary Preferences</source>
+        <translation>Préférences capillaires</translation>
+    </message>
+    <message>
+        <source>Database Path:</source>
+        <translation>Chemin de la base de données :</translation>
+    </message>
+    <message>
+        <source>Choose Path</source>
+        <translation>Choisir le chemin</translation>
+    </message>
+    <message>
+        <source>Additional Information for a New Case</source>
+        <translation>Informations supplémentaires pour un nouveau cas</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+</context>
+<context>
+    <name>CapillaryModuleBase</name>
+    <message>
+        <source>Delete Examination</source>
+        <translation>Supprimer l&apos;examen</translation>
+    </message>
+    <message>
+        <source>You cannot delete the last examination</source>
+        <translation>Vous ne pouvez pas supprimer le dernier examen</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete current examination</source>
+        <translation>Voulez-vous vraiment supprimer l&apos;examen actuel</translation>
+    </message>
+    <message>
+        <source>permanently?</source>
+        <translation>définitivement ?</translation>
+    </message>
+    <message>
+        <source>The examination could not be deleted.</source>
+        <translation>Impossible de supprimer l&apos;examen.</translation>
+    </message>
+    <message>
+        <source>Current examination is signed,
+ therefore the image will not be saved to the database.</source>
+        <translation>L&apos;examen actuel est signé,
+ l&apos;image ne sera donc pas enregistrée dans la base de données.</translation>
+    </message>
+    <message>
+        <source>Follow Up</source>
+        <translation>Suivi</translation>
+    </message>
+    <message>
+        <source>Unfollow</source>
+        <translation>Arrêter le suivi</translation>
+    </message>
+    <message>
+        <source>Examination Summary</source>
+        <translation>Résumé de l&apos;examen</translation>
+    </message>
+    <message>
+        <source>The stored summary of this examination could not be read. It is shown read-only and kept unchanged.</source>
+        <translation>Impossible de lire le résumé enregistré de cet examen. Il est affiché en lecture seule et conservé sans modification.</translation>
+    </message>
+</context>
+<context>
+    <name>CapillaryModuleCapi</name>
+    <message>
+        <source>Export Case Directory</source>
+        <translation>Exporter le dossier du cas</translation>
+    </message>
+    <message>
+        <source>There are no files to export</source>
+        <translation>Il n&apos;y a aucun fichier à exporter</translation>
+    </message>
+    <message>
+        <source>Exporting an examination may take serveral minutes.
+Number of Files to write: </source>
+        <translation>L&apos;exportation d&apos;un examen peut prendre plusieurs minutes.
+Nombre de fichiers à écrire : </translation>
+    </message>
+    <message>
+        <source> files</source>
+        <translation> fichiers</translation>
+    </message>
+    <message>
+        <source>The case could not be exported.</source>
+        <translation>Impossible d&apos;exporter le cas.</translation>
+    </message>
+    <message>
+        <source>The case is exported to current location: </source>
+        <translation>Le cas a été exporté vers l&apos;emplacement actuel : </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be written.</source>
+        <translation>
+            <numerusform>Impossible d&apos;écrire %n fichier.</numerusform>
+            <numerusform>Impossible d&apos;écrire %n fichiers.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CapillaryModuleGUI</name>
+    <message>
+        <source>Follow up</source>
+        <translation>Suivi</translation>
+    </message>
+    <message>
+        <source>Create Examination Report</source>
+        <translation>Créer le rapport d&apos;examen</translation>
+    </message>
+    <message>
+        <source>New Examination</source>
+        <translation>Nouvel examen</translation>
+    </message>
+    <message>
+        <source>Examination</source>
+        <translation>Examen</translation>
+    </message>
+    <message>
+        <source>Delete Examination</source>
+        <translation>Supprimer l&apos;examen</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>Examination Summary</source>
+        <translation>Résumé de l&apos;examen</translation>
+    </message>
+    <message>
+        <source>Enhanced Contrast</source>
+        <translation>Contraste amélioré</translation>
+    </message>
+    <message>
+        <source>Record Video</source>
+        <translation>Enregistrer une vidéo</translation>
+    </message>
+</context>
+<context>
     <name>CaptureThread</name>
     <message>
         <source>the portable device is not open</source>
@@ -367,6 +821,596 @@ L&apos;image de référence sera mise à l&apos;échelle. </translation>
     </message>
 </context>
 <context>
+    <name>DermoCreateReport</name>
+    <message>
+        <source>Printed name of Physician</source>
+        <translation>Nom du médecin en capitales</translation>
+    </message>
+    <message>
+        <source>Signature of Physician</source>
+        <translation>Signature du médecin</translation>
+    </message>
+    <message>
+        <source>Maximum amount of views reach</source>
+        <translation>Nombre maximal de vues atteint</translation>
+    </message>
+</context>
+<context>
+    <name>DermoCreateReportTable</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>Numéro d&apos;identification</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>Date de naissance</translation>
+    </message>
+    <message>
+        <source>Examination</source>
+        <translation>Examen</translation>
+    </message>
+    <message>
+        <source>Anamnesis</source>
+        <translation>Anamnèse</translation>
+    </message>
+    <message>
+        <source>Hereditary</source>
+        <translation>Antécédents héréditaires</translation>
+    </message>
+    <message>
+        <source>Skin Type</source>
+        <translation>Type de peau</translation>
+    </message>
+    <message>
+        <source>Previous Skin Diseases</source>
+        <translation>Maladies cutanées antérieures</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+</context>
+<context>
+    <name>DermoDatabase</name>
+    <message>
+        <source>Cannot create database</source>
+        <translation>Impossible de créer la base de données</translation>
+    </message>
+    <message>
+        <source>Cannot export database</source>
+        <translation>Impossible d&apos;exporter la base de données</translation>
+    </message>
+    <message>
+        <source>Cannot detached database</source>
+        <translation>Impossible de détacher la base de données</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>Numéro d&apos;identification</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>Date de naissance</translation>
+    </message>
+    <message>
+        <source>Cannot open database</source>
+        <translation>Impossible d&apos;ouvrir la base de données</translation>
+    </message>
+    <message>
+        <source>Unable to establish a database connection.
+This example needs SQLite support. Please read the Qt SQL driver documentation for information how to build it.
+
+Click Cancel to exit.</source>
+        <translation>Impossible d&apos;établir une connexion à la base de données.
+Ce programme nécessite la prise en charge de SQLite. Consultez la documentation des pilotes Qt SQL pour savoir comment la compiler.
+
+Cliquez sur Annuler pour quitter.</translation>
+    </message>
+</context>
+<context>
+    <name>DermoEditCase</name>
+    <message>
+        <source>Edit Case</source>
+        <translation>Modifier le cas</translation>
+    </message>
+</context>
+<context>
+    <name>DermoGUI</name>
+    <message>
+        <source>First Name</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>Numéro d&apos;identification</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>Date de naissance</translation>
+    </message>
+    <message>
+        <source>Could not add patient.</source>
+        <translation>Impossible d&apos;ajouter le patient.</translation>
+    </message>
+    <message>
+        <source>Delete Case</source>
+        <translation>Supprimer le cas</translation>
+    </message>
+    <message>
+        <source> Are you sure to delete selected case permanently ?</source>
+        <translation> Voulez-vous vraiment supprimer définitivement le cas sélectionné ?</translation>
+    </message>
+    <message>
+        <source>The case holds signed examinations. Delete them permanently too?</source>
+        <translation>Le cas contient des examens signés. Les supprimer également définitivement ?</translation>
+    </message>
+</context>
+<context>
+    <name>DermoIconView</name>
+    <message>
+        <source>Warning!</source>
+        <translation>Avertissement !</translation>
+    </message>
+    <message>
+        <source>The picture could not be read.</source>
+        <translation>Impossible de lire l&apos;image.</translation>
+    </message>
+</context>
+<context>
+    <name>DermoModuleBase</name>
+    <message>
+        <source>Delete Examination</source>
+        <translation>Supprimer l&apos;examen</translation>
+    </message>
+    <message>
+        <source>You cannot delete the last examination</source>
+        <translation>Vous ne pouvez pas supprimer le dernier examen</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete current examination</source>
+        <translation>Voulez-vous vraiment supprimer l&apos;examen actuel</translation>
+    </message>
+    <message>
+        <source>permanently?</source>
+        <translation>définitivement ?</translation>
+    </message>
+    <message>
+        <source>Current examination is signed,
+ therefore the image will not be saved to the database.</source>
+        <translation>L&apos;examen actuel est signé,
+ l&apos;image ne sera donc pas enregistrée dans la base de données.</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Tout supprimer</translation>
+    </message>
+    <message>
+        <source>Follow Up</source>
+        <translation>Suivi</translation>
+    </message>
+    <message>
+        <source>Surgical Removal</source>
+        <translation>Exérèse chirurgicale</translation>
+    </message>
+    <message>
+        <source>Remove Flag</source>
+        <translation>Retirer le marqueur</translation>
+    </message>
+    <message>
+        <source>Export Case Directory</source>
+        <translation>Exporter le dossier du cas</translation>
+    </message>
+    <message>
+        <source>There are no files to export</source>
+        <translation>Il n&apos;y a aucun fichier à exporter</translation>
+    </message>
+    <message>
+        <source>Exporting an examination may take serveral minutes.
+Number of Files to write: </source>
+        <translation>L&apos;exportation d&apos;un examen peut prendre plusieurs minutes.
+Nombre de fichiers à écrire : </translation>
+    </message>
+    <message>
+        <source> files</source>
+        <translation> fichiers</translation>
+    </message>
+    <message>
+        <source>The case could not be exported.</source>
+        <translation>Impossible d&apos;exporter le cas.</translation>
+    </message>
+    <message>
+        <source>The case is exported to current location: </source>
+        <translation>Le cas a été exporté vers l&apos;emplacement actuel : </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be written.</source>
+        <translation>
+            <numerusform>Impossible d&apos;écrire %n fichier.</numerusform>
+            <numerusform>Impossible d&apos;écrire %n fichiers.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Current examination is signed,
+ therefore it cannot be changed</source>
+        <translation>L&apos;examen actuel est signé,
+ il ne peut donc pas être modifié</translation>
+    </message>
+    <message>
+        <source>Delete View</source>
+        <translation>Supprimer la vue</translation>
+    </message>
+    <message>
+        <source> Are you sure to delete selected view and all it content permanently ?</source>
+        <translation> Voulez-vous vraiment supprimer définitivement la vue sélectionnée et tout son contenu ?</translation>
+    </message>
+    <message>
+        <source>Open File(s)</source>
+        <translation>Ouvrir le(s) fichier(s)</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.xpm *.jpg)</source>
+        <translation>Images (*.png *.xpm *.jpg)</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>Avertissement !</translation>
+    </message>
+    <message>
+        <source>The picture could not be read.</source>
+        <translation>Impossible de lire l&apos;image.</translation>
+    </message>
+    <message>
+        <source>No devices found</source>
+        <translation>Aucun périphérique trouvé</translation>
+    </message>
+    <message>
+        <source>Image Device</source>
+        <translation>Périphérique d&apos;image</translation>
+    </message>
+    <message>
+        <source>Select Image Device:</source>
+        <translation>Sélectionnez le périphérique d&apos;image :</translation>
+    </message>
+    <message>
+        <source> Maximum amount of views reached. To add further views delete previous taken.</source>
+        <translation> Nombre maximal de vues atteint. Pour ajouter des vues, supprimez des vues déjà prises.</translation>
+    </message>
+</context>
+<context>
+    <name>DermoModuleCombined</name>
+    <message>
+        <source>Hand Map</source>
+        <translation>Schéma de la main</translation>
+    </message>
+    <message>
+        <source>Body Map</source>
+        <translation>Schéma corporel</translation>
+    </message>
+</context>
+<context>
+    <name>DermoModuleDataDermo</name>
+    <message>
+        <source>Notes:</source>
+        <translation>Notes :</translation>
+    </message>
+    <message>
+        <source>Anamnesis:</source>
+        <translation>Anamnèse :</translation>
+    </message>
+    <message>
+        <source>Hereditary:</source>
+        <translation>Antécédents héréditaires :</translation>
+    </message>
+    <message>
+        <source>Skin type:</source>
+        <translation>Type de peau :</translation>
+    </message>
+    <message>
+        <source>Previous skin diseases:</source>
+        <translation>Maladies cutanées antérieures :</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>État :</translation>
+    </message>
+    <message>
+        <source>Actions:</source>
+        <translation>Actions :</translation>
+    </message>
+    <message>
+        <source>Printed name:</source>
+        <translation>Nom en capitales :</translation>
+    </message>
+    <message>
+        <source>Image view nr.</source>
+        <translation>Vue d&apos;image n°</translation>
+    </message>
+    <message>
+        <source>Front Body Map</source>
+        <translation>Schéma corporel de face</translation>
+    </message>
+    <message>
+        <source>Back Body Map</source>
+        <translation>Schéma corporel de dos</translation>
+    </message>
+    <message>
+        <source>Hand Map</source>
+        <translation>Schéma de la main</translation>
+    </message>
+</context>
+<context>
+    <name>DermoModuleGUI</name>
+    <message>
+        <source>Flags</source>
+        <translation>Marqueurs</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Follow Up</source>
+        <translation>Suivi</translation>
+    </message>
+    <message>
+        <source>Surgical Removal</source>
+        <translation>Exérèse chirurgicale</translation>
+    </message>
+    <message>
+        <source>Remove Flag</source>
+        <translation>Retirer le marqueur</translation>
+    </message>
+    <message>
+        <source>Import External Pictures</source>
+        <translation>Importer des images externes</translation>
+    </message>
+    <message>
+        <source>Choose Camera Device</source>
+        <translation>Choisir la caméra</translation>
+    </message>
+    <message>
+        <source>Create Examination Report</source>
+        <translation>Créer le rapport d&apos;examen</translation>
+    </message>
+    <message>
+        <source>Examination</source>
+        <translation>Examen</translation>
+    </message>
+    <message>
+        <source>Delete Examination</source>
+        <translation>Supprimer l&apos;examen</translation>
+    </message>
+    <message>
+        <source>Move dialog</source>
+        <translation>Déplacer la boîte de dialogue</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Déplacer</translation>
+    </message>
+    <message>
+        <source>Camera device connected</source>
+        <translation>Caméra connectée</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Grille</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Zoom Area</source>
+        <translation>Zoom sur une zone</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Faire pivoter à gauche</translation>
+    </message>
+    <message>
+        <source>Record Video</source>
+        <translation>Enregistrer une vidéo</translation>
+    </message>
+</context>
+<context>
+    <name>DermoNewCase</name>
+    <message>
+        <source>January</source>
+        <translation>Janvier</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Février</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>Mars</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>Avril</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Juin</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Juillet</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>Août</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>Septembre</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Octobre</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>Novembre</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Décembre</translation>
+    </message>
+    <message>
+        <source>First Name:</source>
+        <translation>Prénom :</translation>
+    </message>
+    <message>
+        <source>Last Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Gender:</source>
+        <translation>Sexe :</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Homme</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Femme</translation>
+    </message>
+    <message>
+        <source>ID Number:</source>
+        <translation>Numéro d&apos;identification :</translation>
+    </message>
+    <message>
+        <source>Date of Birth:</source>
+        <translation>Date de naissance :</translation>
+    </message>
+</context>
+<context>
+    <name>DermoNotes</name>
+    <message>
+        <source>Anamnesis</source>
+        <translation>Anamnèse</translation>
+    </message>
+    <message>
+        <source>Medical History</source>
+        <translation>Antécédents médicaux</translation>
+    </message>
+    <message>
+        <source>Physical Examination</source>
+        <translation>Examen clinique</translation>
+    </message>
+    <message>
+        <source>Previous skin diseases</source>
+        <translation>Maladies cutanées antérieures</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>Patient accepts to store captured images</source>
+        <translation>Le patient accepte l&apos;enregistrement des images capturées</translation>
+    </message>
+    <message>
+        <source>Key Words</source>
+        <translation>Mots-clés</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Printed name of physician</source>
+        <translation>Nom du médecin en capitales</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>Signer</translation>
+    </message>
+    <message>
+        <source>Sign Examination</source>
+        <translation>Signer l&apos;examen</translation>
+    </message>
+    <message>
+        <source>Are you sure to sign and lock the examination?</source>
+        <translation>Voulez-vous vraiment signer et verrouiller l&apos;examen ?</translation>
+    </message>
+</context>
+<context>
+    <name>DermoPreferences</name>
+    <message>
+        <source>Capillaroscopy Perlan</source>
+        <translation>Capillaroscopie Perlan</translation>
+    </message>
+    <message>
+        <source>Database Path:</source>
+        <translation>Chemin de la base de données :</translation>
+    </message>
+    <message>
+        <source>Choose Path</source>
+        <translation>Choisir le chemin</translation>
+    </message>
+    <message>
+        <source>Genitals</source>
+        <translation>Organes génitaux</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <source>Additional Information for a New Case</source>
+        <translation>Informations supplémentaires pour un nouveau cas</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+</context>
+<context>
     <name>GraphicsScene</name>
     <message>
         <source>Select</source>
@@ -390,6 +1434,235 @@ L&apos;image de référence sera mise à l&apos;échelle. </translation>
     <message>
         <source>Return pressed in QLineEdit!</source>
         <translation>Touche Entrée pressée dans QLineEdit !</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryCreateReportBase</name>
+    <message>
+        <source>Printed name of Operator</source>
+        <translation>Nom de l&apos;opérateur en capitales</translation>
+    </message>
+    <message>
+        <source>Signature of Operator</source>
+        <translation>Signature de l&apos;opérateur</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryCreateReportTable</name>
+    <message>
+        <source>Case Name</source>
+        <translation>Nom du cas</translation>
+    </message>
+    <message>
+        <source>Case ID</source>
+        <translation>ID du cas</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Société</translation>
+    </message>
+    <message>
+        <source>Inspection Date</source>
+        <translation>Date d&apos;inspection</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryDatabase</name>
+    <message>
+        <source>Cannot create database</source>
+        <translation>Impossible de créer la base de données</translation>
+    </message>
+    <message>
+        <source>Cannot export database</source>
+        <translation>Impossible d&apos;exporter la base de données</translation>
+    </message>
+    <message>
+        <source>Cannot detached database</source>
+        <translation>Impossible de détacher la base de données</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Case Name</source>
+        <translation>Nom du cas</translation>
+    </message>
+    <message>
+        <source>Case ID</source>
+        <translation>ID du cas</translation>
+    </message>
+    <message>
+        <source>Case Company</source>
+        <translation>Société du cas</translation>
+    </message>
+    <message>
+        <source>Case Operator</source>
+        <translation>Opérateur du cas</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryEditCase</name>
+    <message>
+        <source>Edit Case</source>
+        <translation>Modifier le cas</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryGUI</name>
+    <message>
+        <source>Case Manager</source>
+        <translation>Gestionnaire de cas</translation>
+    </message>
+    <message>
+        <source>Case Name</source>
+        <translation>Nom du cas</translation>
+    </message>
+    <message>
+        <source>Case ID</source>
+        <translation>ID du cas</translation>
+    </message>
+    <message>
+        <source>Case Company</source>
+        <translation>Société du cas</translation>
+    </message>
+    <message>
+        <source>Case Operator</source>
+        <translation>Opérateur du cas</translation>
+    </message>
+    <message>
+        <source>Delete Case</source>
+        <translation>Supprimer le cas</translation>
+    </message>
+    <message>
+        <source>New Case</source>
+        <translation>Nouveau cas</translation>
+    </message>
+    <message>
+        <source>Open Case</source>
+        <translation>Ouvrir le cas</translation>
+    </message>
+    <message>
+        <source>Could not add case.</source>
+        <translation>Impossible d&apos;ajouter le cas.</translation>
+    </message>
+    <message>
+        <source> Are you sure to delete selected case permanently ?</source>
+        <translation> Voulez-vous vraiment supprimer définitivement le cas sélectionné ?</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryModuleBase</name>
+    <message>
+        <source>Delete Examination</source>
+        <translation>Supprimer l&apos;examen</translation>
+    </message>
+    <message>
+        <source>You cannot delete the last examination</source>
+        <translation>Vous ne pouvez pas supprimer le dernier examen</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete current examination</source>
+        <translation>Voulez-vous vraiment supprimer l&apos;examen actuel</translation>
+    </message>
+    <message>
+        <source>permanently?</source>
+        <translation>définitivement ?</translation>
+    </message>
+    <message>
+        <source>The file could not be stored in the case.</source>
+        <translation>Impossible d&apos;enregistrer le fichier dans le cas.</translation>
+    </message>
+    <message>
+        <source>Export Case Directory</source>
+        <translation>Exporter le dossier du cas</translation>
+    </message>
+    <message>
+        <source>There are no files to export</source>
+        <translation>Il n&apos;y a aucun fichier à exporter</translation>
+    </message>
+    <message>
+        <source>Exporting an examination may take serveral minutes.
+Number of Files to write: </source>
+        <translation>L&apos;exportation d&apos;un examen peut prendre plusieurs minutes.
+Nombre de fichiers à écrire : </translation>
+    </message>
+    <message>
+        <source> files</source>
+        <translation> fichiers</translation>
+    </message>
+    <message>
+        <source>The case is exported to current location: </source>
+        <translation>Le cas a été exporté vers l&apos;emplacement actuel : </translation>
+    </message>
+    <message>
+        <source>Recordings that could not be copied: %1</source>
+        <translation>Enregistrements qui n&apos;ont pas pu être copiés : %1</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryModuleGUI</name>
+    <message>
+        <source>Notes:</source>
+        <translation>Notes :</translation>
+    </message>
+    <message>
+        <source>Delete Inspection</source>
+        <translation>Supprimer l&apos;inspection</translation>
+    </message>
+    <message>
+        <source>Inspection</source>
+        <translation>Inspection</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryNewCase</name>
+    <message>
+        <source>Case Name:</source>
+        <translation>Nom du cas :</translation>
+    </message>
+    <message>
+        <source>Case ID:</source>
+        <translation>ID du cas :</translation>
+    </message>
+    <message>
+        <source>Company:</source>
+        <translation>Société :</translation>
+    </message>
+    <message>
+        <source>Operator:</source>
+        <translation>Opérateur :</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryPreferences</name>
+    <message>
+        <source>Industry Database Preferences</source>
+        <translation>Préférences de la base de données industrielle</translation>
+    </message>
+    <message>
+        <source>Industry Preferences</source>
+        <translation>Préférences industrielles</translation>
+    </message>
+    <message>
+        <source>Additional Information for a New Case</source>
+        <translation>Informations supplémentaires pour un nouveau cas</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Database Path:</source>
+        <translation>Chemin de la base de données :</translation>
+    </message>
+    <message>
+        <source>Choose Path</source>
+        <translation>Choisir le chemin</translation>
     </message>
 </context>
 <context>
@@ -1767,6 +3040,23 @@ Voulez-vous vraiment continuer ?</translation>
     </message>
 </context>
 <context>
+    <name>QApplication</name>
+    <message>
+        <source>Cannot open database</source>
+        <translation>Impossible d&apos;ouvrir la base de données</translation>
+    </message>
+    <message>
+        <source>Unable to establish a database connection.
+This example needs SQLite support. Please read the Qt SQL driver documentation for information how to build it.
+
+Click Cancel to exit.</source>
+        <translation>Impossible d&apos;établir une connexion à la base de données.
+Ce programme nécessite la prise en charge de SQLite. Consultez la documentation des pilotes Qt SQL pour savoir comment la compiler.
+
+Cliquez sur Annuler pour quitter.</translation>
+    </message>
+</context>
+<context>
     <name>RecordWindow</name>
     <message>
         <source>Space</source>
@@ -2093,6 +3383,174 @@ Voulez-vous vraiment continuer ?</translation>
     <message>
         <source>Password Protect</source>
         <translation>Protéger par mot de passe</translation>
+    </message>
+</context>
+<context>
+    <name>XYZDatabase</name>
+    <message>
+        <source>Cannot create database</source>
+        <translation>Impossible de créer la base de données</translation>
+    </message>
+    <message>
+        <source>Cannot export database</source>
+        <translation>Impossible d&apos;exporter la base de données</translation>
+    </message>
+    <message>
+        <source>Cannot detached database</source>
+        <translation>Impossible de détacher la base de données</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Case Name</source>
+        <translation>Nom du cas</translation>
+    </message>
+    <message>
+        <source>Case ID</source>
+        <translation>ID du cas</translation>
+    </message>
+    <message>
+        <source>Case Company</source>
+        <translation>Société du cas</translation>
+    </message>
+    <message>
+        <source>Case Operator</source>
+        <translation>Opérateur du cas</translation>
+    </message>
+</context>
+<context>
+    <name>XYZMeasurement</name>
+    <message>
+        <source>Z-Measurement</source>
+        <translation>Mesure Z</translation>
+    </message>
+    <message>
+        <source>Start Frame</source>
+        <translation>Image de début</translation>
+    </message>
+    <message>
+        <source>Stop Frame</source>
+        <translation>Image de fin</translation>
+    </message>
+    <message>
+        <source>  Set START Point</source>
+        <translation>  Définir le point de DÉBUT</translation>
+    </message>
+    <message>
+        <source>Connect to device</source>
+        <translation>Se connecter au périphérique</translation>
+    </message>
+</context>
+<context>
+    <name>XYZModuleBase</name>
+    <message>
+        <source>No measuring instrument could be found.
+Connect your instrument and restart Corvane Industrial Module
+to enable XYZ-measurments.</source>
+        <translation>Aucun instrument de mesure n&apos;a été trouvé.
+Connectez votre instrument et redémarrez le module industriel Corvane
+pour activer les mesures XYZ.</translation>
+    </message>
+    <message>
+        <source>No value could be read from the Measuring Instrument.
+Make sure you have connected it properly and press &apos;Connect to Deivce&apos;.</source>
+        <translation>Aucune valeur n&apos;a pu être lue depuis l&apos;instrument de mesure.
+Vérifiez qu&apos;il est correctement connecté et cliquez sur &apos;Se connecter au périphérique&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>XYZModuleGUI</name>
+    <message>
+        <source>Hide Z Measurement</source>
+        <translation>Masquer la mesure Z</translation>
+    </message>
+    <message>
+        <source>Show Z Measurement</source>
+        <translation>Afficher la mesure Z</translation>
+    </message>
+</context>
+<context>
+    <name>XYZPreferences</name>
+    <message>
+        <source>XYZ Database Preferences</source>
+        <translation>Préférences de la base de données XYZ</translation>
+    </message>
+    <message>
+        <source>XYZ Preferences</source>
+        <translation>Préférences XYZ</translation>
+    </message>
+    <message>
+        <source>Additional Information for a New Case</source>
+        <translation>Informations supplémentaires pour un nouveau cas</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Database Path:</source>
+        <translation>Chemin de la base de données :</translation>
+    </message>
+    <message>
+        <source>Choose Path</source>
+        <translation>Choisir le chemin</translation>
+    </message>
+</context>
+<context>
+    <name>ZMeasurement</name>
+    <message>
+        <source>Refractive Index:</source>
+        <translation>Indice de réfraction :</translation>
+    </message>
+    <message>
+        <source>Start z:</source>
+        <translation>z de début :</translation>
+    </message>
+    <message>
+        <source>Z-Measurment: Start z:</source>
+        <translation>Mesure Z : z de début :</translation>
+    </message>
+    <message>
+        <source>Stop z: </source>
+        <translation>z de fin : </translation>
+    </message>
+    <message>
+        <source>Z-Measurment: Stop z:</source>
+        <translation>Mesure Z : z de fin :</translation>
+    </message>
+    <message>
+        <source>Z-Measurment: From Start:</source>
+        <translation>Mesure Z : depuis le début :</translation>
+    </message>
+    <message>
+        <source> from start:</source>
+        <translation> depuis le début :</translation>
+    </message>
+    <message>
+        <source>Connect to device</source>
+        <translation>Se connecter au périphérique</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Connexion...</translation>
+    </message>
+    <message>
+        <source>  Set START Point</source>
+        <translation>  Définir le point de DÉBUT</translation>
+    </message>
+    <message>
+        <source>There is no live image to capture!</source>
+        <translation>Il n&apos;y a aucune image en direct à capturer !</translation>
+    </message>
+    <message>
+        <source>  Set STOP Point</source>
+        <translation>  Définir le point de FIN</translation>
+    </message>
+    <message>
+        <source>  New measure</source>
+        <translation>  Nouvelle mesure</translation>
     </message>
 </context>
 <context>

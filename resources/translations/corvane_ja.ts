@@ -27,6 +27,459 @@
     </message>
 </context>
 <context>
+    <name>CapiCreateReport</name>
+    <message>
+        <source>Printed name of Physician</source>
+        <translation>医師氏名</translation>
+    </message>
+    <message>
+        <source>Signature of Physician</source>
+        <translation>医師署名</translation>
+    </message>
+</context>
+<context>
+    <name>CapiCreateReportSummaryTable</name>
+    <message>
+        <source>Density</source>
+        <translation>密度</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>背景</translation>
+    </message>
+    <message>
+        <source>Morphology</source>
+        <translation>形態</translation>
+    </message>
+    <message>
+        <source>Examination Summary</source>
+        <translation>検査の概要</translation>
+    </message>
+</context>
+<context>
+    <name>CapiCreateReportTable</name>
+    <message>
+        <source>Name</source>
+        <translation>氏名</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>ID 番号</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>生年月日</translation>
+    </message>
+    <message>
+        <source>Examination</source>
+        <translation>検査</translation>
+    </message>
+    <message>
+        <source>Anamnesis</source>
+        <translation>問診</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>所見</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>処置</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>メモ</translation>
+    </message>
+</context>
+<context>
+    <name>CapiDatabase</name>
+    <message>
+        <source>Cannot create database</source>
+        <translation>データベースを作成できません</translation>
+    </message>
+    <message>
+        <source>Cannot export database</source>
+        <translation>データベースをエクスポートできません</translation>
+    </message>
+    <message>
+        <source>Cannot detached database</source>
+        <translation>データベースを切り離せません</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>名</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>姓</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>ID 番号</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>生年月日</translation>
+    </message>
+</context>
+<context>
+    <name>CapiDocument</name>
+    <message>
+        <source># Capillaries / mm</source>
+        <translation>毛細血管数 / mm</translation>
+    </message>
+    <message>
+        <source># Capillaries (N)</source>
+        <translation>毛細血管数 (N)</translation>
+    </message>
+    <message>
+        <source>Enlarged Loops</source>
+        <translation>拡張ループ</translation>
+    </message>
+    <message>
+        <source>Giant Capillary (M)</source>
+        <translation>巨大毛細血管 (M)</translation>
+    </message>
+    <message>
+        <source>Giant Capillary</source>
+        <translation>巨大毛細血管</translation>
+    </message>
+    <message>
+        <source>Max Diameter  (D)</source>
+        <translation>最大径 (D)</translation>
+    </message>
+    <message>
+        <source>Examination Summary</source>
+        <translation>検査の概要</translation>
+    </message>
+    <message>
+        <source>CSURI</source>
+        <translation>CSURI</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>計算</translation>
+    </message>
+    <message>
+        <source>All fingers should have at least 1 capillary</source>
+        <translation>すべての指に少なくとも 1 本の毛細血管が必要です</translation>
+    </message>
+    <message>
+        <source>At least one giant capillary should be present</source>
+        <translation>巨大毛細血管が少なくとも 1 本必要です</translation>
+    </message>
+    <message>
+        <source>Giant capillary cannot be smaller than 50um</source>
+        <translation>巨大毛細血管は 50um 未満にはできません</translation>
+    </message>
+    <message>
+        <source>Calculated on finger </source>
+        <translation>算出対象の指 </translation>
+    </message>
+    <message>
+        <source>CSURI Index = </source>
+        <translation>CSURI 指数 = </translation>
+    </message>
+</context>
+<context>
+    <name>CapiEditCase</name>
+    <message>
+        <source>Edit Case</source>
+        <translation>ケースを編集</translation>
+    </message>
+</context>
+<context>
+    <name>CapiGUI</name>
+    <message>
+        <source>First Name</source>
+        <translation>名</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>姓</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>ID 番号</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>生年月日</translation>
+    </message>
+    <message>
+        <source>Could not add patient.</source>
+        <translation>患者を追加できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>CapiNewCase</name>
+    <message>
+        <source>January</source>
+        <translation>1月</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>2月</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>3月</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>4月</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>5月</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>6月</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>7月</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>8月</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>9月</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>10月</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>11月</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>12月</translation>
+    </message>
+    <message>
+        <source>First Name:</source>
+        <translation>名:</translation>
+    </message>
+    <message>
+        <source>Last Name:</source>
+        <translation>姓:</translation>
+    </message>
+    <message>
+        <source>ID Number:</source>
+        <translation>ID 番号:</translation>
+    </message>
+    <message>
+        <source>Date of Birth:</source>
+        <translation>生年月日:</translation>
+    </message>
+</context>
+<context>
+    <name>CapiNotes</name>
+    <message>
+        <source>Anamnesis</source>
+        <translation>問診</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>所見</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>処置</translation>
+    </message>
+    <message>
+        <source>Key Words</source>
+        <translation>キーワード</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>メモ</translation>
+    </message>
+    <message>
+        <source>Printed name of physician</source>
+        <translation>医師氏名</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>署名</translation>
+    </message>
+    <message>
+        <source>Sign Examination</source>
+        <translation>検査に署名</translation>
+    </message>
+    <message>
+        <source>Are you sure to sign and lock the examination?</source>
+        <translation>検査に署名してロックしてもよろしいですか?</translation>
+    </message>
+</context>
+<context>
+    <name>CapiPreferences</name>
+    <message>
+        <source>Capillary Database Preferences</source>
+        <translation>毛細血管データベースの環境設定</translation>
+    </message>
+    <message>
+        <source>Capillary Preferences</source>
+        <translation>毛細血管の環境設定</translation>
+    </message>
+    <message>
+        <source>Database Path:</source>
+        <translation>データベースのパス:</translation>
+    </message>
+    <message>
+        <source>Choose Path</source>
+        <translation>パスを選択</translation>
+    </message>
+    <message>
+        <source>Additional Information for a New Case</source>
+        <translation>新規ケースの追加情報</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+</context>
+<context>
+    <name>CapillaryModuleBase</name>
+    <message>
+        <source>Delete Examination</source>
+        <translation>検査を削除</translation>
+    </message>
+    <message>
+        <source>You cannot delete the last examination</source>
+        <translation>最後の検査は削除できません</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete current examination</source>
+        <translation>現在の検査を</translation>
+    </message>
+    <message>
+        <source>permanently?</source>
+        <translation>完全に削除してもよろしいですか?</translation>
+    </message>
+    <message>
+        <source>The examination could not be deleted.</source>
+        <translation>検査を削除できませんでした。</translation>
+    </message>
+    <message>
+        <source>Current examination is signed,
+ therefore the image will not be saved to the database.</source>
+        <translation>現在の検査は署名済みのため、
+ 画像はデータベースに保存されません。</translation>
+    </message>
+    <message>
+        <source>Follow Up</source>
+        <translation>経過観察</translation>
+    </message>
+    <message>
+        <source>Unfollow</source>
+        <translation>経過観察を解除</translation>
+    </message>
+    <message>
+        <source>Examination Summary</source>
+        <translation>検査の概要</translation>
+    </message>
+    <message>
+        <source>The stored summary of this examination could not be read. It is shown read-only and kept unchanged.</source>
+        <translation>この検査の保存済みの概要を読み込めませんでした。読み取り専用で表示され、変更されずに保持されます。</translation>
+    </message>
+</context>
+<context>
+    <name>CapillaryModuleCapi</name>
+    <message>
+        <source>Export Case Directory</source>
+        <translation>ケースのフォルダーをエクスポート</translation>
+    </message>
+    <message>
+        <source>There are no files to export</source>
+        <translation>エクスポートするファイルがありません</translation>
+    </message>
+    <message>
+        <source>Exporting an examination may take serveral minutes.
+Number of Files to write: </source>
+        <translation>検査のエクスポートには数分かかる場合があります。
+書き込むファイル数: </translation>
+    </message>
+    <message>
+        <source> files</source>
+        <translation> 個のファイル</translation>
+    </message>
+    <message>
+        <source>The case could not be exported.</source>
+        <translation>ケースをエクスポートできませんでした。</translation>
+    </message>
+    <message>
+        <source>The case is exported to current location: </source>
+        <translation>ケースを現在の場所へエクスポートしました: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be written.</source>
+        <translation>
+            <numerusform>%n 個のファイルを書き込めませんでした。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CapillaryModuleGUI</name>
+    <message>
+        <source>Follow up</source>
+        <translation>経過観察</translation>
+    </message>
+    <message>
+        <source>Create Examination Report</source>
+        <translation>検査レポートを作成</translation>
+    </message>
+    <message>
+        <source>New Examination</source>
+        <translation>新規検査</translation>
+    </message>
+    <message>
+        <source>Examination</source>
+        <translation>検査</translation>
+    </message>
+    <message>
+        <source>Delete Examination</source>
+        <translation>検査を削除</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>Examination Summary</source>
+        <translation>検査の概要</translation>
+    </message>
+    <message>
+        <source>Enhanced Contrast</source>
+        <translation>コントラスト強調</translation>
+    </message>
+    <message>
+        <source>Record Video</source>
+        <translation>ビデオを録画</translation>
+    </message>
+</context>
+<context>
     <name>CaptureThread</name>
     <message>
         <source>the portable device is not open</source>
@@ -367,6 +820,595 @@ The reference image will be scaled. </source>
     </message>
 </context>
 <context>
+    <name>DermoCreateReport</name>
+    <message>
+        <source>Printed name of Physician</source>
+        <translation>医師氏名</translation>
+    </message>
+    <message>
+        <source>Signature of Physician</source>
+        <translation>医師署名</translation>
+    </message>
+    <message>
+        <source>Maximum amount of views reach</source>
+        <translation>ビューの最大数に達しました</translation>
+    </message>
+</context>
+<context>
+    <name>DermoCreateReportTable</name>
+    <message>
+        <source>Name</source>
+        <translation>氏名</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>ID 番号</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>生年月日</translation>
+    </message>
+    <message>
+        <source>Examination</source>
+        <translation>検査</translation>
+    </message>
+    <message>
+        <source>Anamnesis</source>
+        <translation>問診</translation>
+    </message>
+    <message>
+        <source>Hereditary</source>
+        <translation>家族歴</translation>
+    </message>
+    <message>
+        <source>Skin Type</source>
+        <translation>スキンタイプ</translation>
+    </message>
+    <message>
+        <source>Previous Skin Diseases</source>
+        <translation>皮膚疾患の既往</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>所見</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>処置</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>メモ</translation>
+    </message>
+</context>
+<context>
+    <name>DermoDatabase</name>
+    <message>
+        <source>Cannot create database</source>
+        <translation>データベースを作成できません</translation>
+    </message>
+    <message>
+        <source>Cannot export database</source>
+        <translation>データベースをエクスポートできません</translation>
+    </message>
+    <message>
+        <source>Cannot detached database</source>
+        <translation>データベースを切り離せません</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>名</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>姓</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>ID 番号</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>生年月日</translation>
+    </message>
+    <message>
+        <source>Cannot open database</source>
+        <translation>データベースを開けません</translation>
+    </message>
+    <message>
+        <source>Unable to establish a database connection.
+This example needs SQLite support. Please read the Qt SQL driver documentation for information how to build it.
+
+Click Cancel to exit.</source>
+        <translation>データベース接続を確立できません。
+このプログラムには SQLite のサポートが必要です。ビルド方法については Qt SQL ドライバーのドキュメントを参照してください。
+
+終了するには [キャンセル] をクリックしてください。</translation>
+    </message>
+</context>
+<context>
+    <name>DermoEditCase</name>
+    <message>
+        <source>Edit Case</source>
+        <translation>ケースを編集</translation>
+    </message>
+</context>
+<context>
+    <name>DermoGUI</name>
+    <message>
+        <source>First Name</source>
+        <translation>名</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>姓</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>ID 番号</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>生年月日</translation>
+    </message>
+    <message>
+        <source>Could not add patient.</source>
+        <translation>患者を追加できませんでした。</translation>
+    </message>
+    <message>
+        <source>Delete Case</source>
+        <translation>ケースを削除</translation>
+    </message>
+    <message>
+        <source> Are you sure to delete selected case permanently ?</source>
+        <translation> 選択したケースを完全に削除してもよろしいですか?</translation>
+    </message>
+    <message>
+        <source>The case holds signed examinations. Delete them permanently too?</source>
+        <translation>このケースには署名済みの検査が含まれています。これらも完全に削除しますか?</translation>
+    </message>
+</context>
+<context>
+    <name>DermoIconView</name>
+    <message>
+        <source>Warning!</source>
+        <translation>警告!</translation>
+    </message>
+    <message>
+        <source>The picture could not be read.</source>
+        <translation>画像を読み込めませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>DermoModuleBase</name>
+    <message>
+        <source>Delete Examination</source>
+        <translation>検査を削除</translation>
+    </message>
+    <message>
+        <source>You cannot delete the last examination</source>
+        <translation>最後の検査は削除できません</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete current examination</source>
+        <translation>現在の検査を</translation>
+    </message>
+    <message>
+        <source>permanently?</source>
+        <translation>完全に削除してもよろしいですか?</translation>
+    </message>
+    <message>
+        <source>Current examination is signed,
+ therefore the image will not be saved to the database.</source>
+        <translation>現在の検査は署名済みのため、
+ 画像はデータベースに保存されません。</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>すべて削除</translation>
+    </message>
+    <message>
+        <source>Follow Up</source>
+        <translation>経過観察</translation>
+    </message>
+    <message>
+        <source>Surgical Removal</source>
+        <translation>外科的切除</translation>
+    </message>
+    <message>
+        <source>Remove Flag</source>
+        <translation>フラグを解除</translation>
+    </message>
+    <message>
+        <source>Export Case Directory</source>
+        <translation>ケースのフォルダーをエクスポート</translation>
+    </message>
+    <message>
+        <source>There are no files to export</source>
+        <translation>エクスポートするファイルがありません</translation>
+    </message>
+    <message>
+        <source>Exporting an examination may take serveral minutes.
+Number of Files to write: </source>
+        <translation>検査のエクスポートには数分かかる場合があります。
+書き込むファイル数: </translation>
+    </message>
+    <message>
+        <source> files</source>
+        <translation> 個のファイル</translation>
+    </message>
+    <message>
+        <source>The case could not be exported.</source>
+        <translation>ケースをエクスポートできませんでした。</translation>
+    </message>
+    <message>
+        <source>The case is exported to current location: </source>
+        <translation>ケースを現在の場所へエクスポートしました: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be written.</source>
+        <translation>
+            <numerusform>%n 個のファイルを書き込めませんでした。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Current examination is signed,
+ therefore it cannot be changed</source>
+        <translation>現在の検査は署名済みのため、
+ 変更できません</translation>
+    </message>
+    <message>
+        <source>Delete View</source>
+        <translation>ビューを削除</translation>
+    </message>
+    <message>
+        <source> Are you sure to delete selected view and all it content permanently ?</source>
+        <translation> 選択したビューとそのすべての内容を完全に削除してもよろしいですか?</translation>
+    </message>
+    <message>
+        <source>Open File(s)</source>
+        <translation>ファイルを開く</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.xpm *.jpg)</source>
+        <translation>画像 (*.png *.xpm *.jpg)</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>警告!</translation>
+    </message>
+    <message>
+        <source>The picture could not be read.</source>
+        <translation>画像を読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>No devices found</source>
+        <translation>デバイスが見つかりません</translation>
+    </message>
+    <message>
+        <source>Image Device</source>
+        <translation>画像デバイス</translation>
+    </message>
+    <message>
+        <source>Select Image Device:</source>
+        <translation>画像デバイスを選択:</translation>
+    </message>
+    <message>
+        <source> Maximum amount of views reached. To add further views delete previous taken.</source>
+        <translation> ビューの最大数に達しました。ビューを追加するには、撮影済みのビューを削除してください。</translation>
+    </message>
+</context>
+<context>
+    <name>DermoModuleCombined</name>
+    <message>
+        <source>Hand Map</source>
+        <translation>手のマップ</translation>
+    </message>
+    <message>
+        <source>Body Map</source>
+        <translation>ボディマップ</translation>
+    </message>
+</context>
+<context>
+    <name>DermoModuleDataDermo</name>
+    <message>
+        <source>Notes:</source>
+        <translation>メモ:</translation>
+    </message>
+    <message>
+        <source>Anamnesis:</source>
+        <translation>問診:</translation>
+    </message>
+    <message>
+        <source>Hereditary:</source>
+        <translation>家族歴:</translation>
+    </message>
+    <message>
+        <source>Skin type:</source>
+        <translation>スキンタイプ:</translation>
+    </message>
+    <message>
+        <source>Previous skin diseases:</source>
+        <translation>皮膚疾患の既往:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>所見:</translation>
+    </message>
+    <message>
+        <source>Actions:</source>
+        <translation>処置:</translation>
+    </message>
+    <message>
+        <source>Printed name:</source>
+        <translation>氏名:</translation>
+    </message>
+    <message>
+        <source>Image view nr.</source>
+        <translation>画像ビュー番号</translation>
+    </message>
+    <message>
+        <source>Front Body Map</source>
+        <translation>ボディマップ (前面)</translation>
+    </message>
+    <message>
+        <source>Back Body Map</source>
+        <translation>ボディマップ (背面)</translation>
+    </message>
+    <message>
+        <source>Hand Map</source>
+        <translation>手のマップ</translation>
+    </message>
+</context>
+<context>
+    <name>DermoModuleGUI</name>
+    <message>
+        <source>Flags</source>
+        <translation>フラグ</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Follow Up</source>
+        <translation>経過観察</translation>
+    </message>
+    <message>
+        <source>Surgical Removal</source>
+        <translation>外科的切除</translation>
+    </message>
+    <message>
+        <source>Remove Flag</source>
+        <translation>フラグを解除</translation>
+    </message>
+    <message>
+        <source>Import External Pictures</source>
+        <translation>外部画像をインポート</translation>
+    </message>
+    <message>
+        <source>Choose Camera Device</source>
+        <translation>カメラデバイスを選択</translation>
+    </message>
+    <message>
+        <source>Create Examination Report</source>
+        <translation>検査レポートを作成</translation>
+    </message>
+    <message>
+        <source>Examination</source>
+        <translation>検査</translation>
+    </message>
+    <message>
+        <source>Delete Examination</source>
+        <translation>検査を削除</translation>
+    </message>
+    <message>
+        <source>Move dialog</source>
+        <translation>ダイアログを移動</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>移動</translation>
+    </message>
+    <message>
+        <source>Camera device connected</source>
+        <translation>カメラデバイスが接続されています</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>グリッド</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Zoom Area</source>
+        <translation>領域を拡大</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>左に回転</translation>
+    </message>
+    <message>
+        <source>Record Video</source>
+        <translation>ビデオを録画</translation>
+    </message>
+</context>
+<context>
+    <name>DermoNewCase</name>
+    <message>
+        <source>January</source>
+        <translation>1月</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>2月</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>3月</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>4月</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>5月</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>6月</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>7月</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>8月</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>9月</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>10月</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>11月</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>12月</translation>
+    </message>
+    <message>
+        <source>First Name:</source>
+        <translation>名:</translation>
+    </message>
+    <message>
+        <source>Last Name:</source>
+        <translation>姓:</translation>
+    </message>
+    <message>
+        <source>Gender:</source>
+        <translation>性別:</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>男性</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>女性</translation>
+    </message>
+    <message>
+        <source>ID Number:</source>
+        <translation>ID 番号:</translation>
+    </message>
+    <message>
+        <source>Date of Birth:</source>
+        <translation>生年月日:</translation>
+    </message>
+</context>
+<context>
+    <name>DermoNotes</name>
+    <message>
+        <source>Anamnesis</source>
+        <translation>問診</translation>
+    </message>
+    <message>
+        <source>Medical History</source>
+        <translation>病歴</translation>
+    </message>
+    <message>
+        <source>Physical Examination</source>
+        <translation>身体診察</translation>
+    </message>
+    <message>
+        <source>Previous skin diseases</source>
+        <translation>皮膚疾患の既往</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>所見</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>処置</translation>
+    </message>
+    <message>
+        <source>Patient accepts to store captured images</source>
+        <translation>患者は撮影画像の保存に同意しています</translation>
+    </message>
+    <message>
+        <source>Key Words</source>
+        <translation>キーワード</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>メモ</translation>
+    </message>
+    <message>
+        <source>Printed name of physician</source>
+        <translation>医師氏名</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>署名</translation>
+    </message>
+    <message>
+        <source>Sign Examination</source>
+        <translation>検査に署名</translation>
+    </message>
+    <message>
+        <source>Are you sure to sign and lock the examination?</source>
+        <translation>検査に署名してロックしてもよろしいですか?</translation>
+    </message>
+</context>
+<context>
+    <name>DermoPreferences</name>
+    <message>
+        <source>Capillaroscopy Perlan</source>
+        <translation>毛細血管顕微鏡 Perlan</translation>
+    </message>
+    <message>
+        <source>Database Path:</source>
+        <translation>データベースのパス:</translation>
+    </message>
+    <message>
+        <source>Choose Path</source>
+        <translation>パスを選択</translation>
+    </message>
+    <message>
+        <source>Genitals</source>
+        <translation>外陰部</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>隠す</translation>
+    </message>
+    <message>
+        <source>Additional Information for a New Case</source>
+        <translation>新規ケースの追加情報</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+</context>
+<context>
     <name>GraphicsScene</name>
     <message>
         <source>Select</source>
@@ -390,6 +1432,235 @@ The reference image will be scaled. </source>
     <message>
         <source>Return pressed in QLineEdit!</source>
         <translation>QLineEdit で Enter が押されました!</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryCreateReportBase</name>
+    <message>
+        <source>Printed name of Operator</source>
+        <translation>オペレーター氏名</translation>
+    </message>
+    <message>
+        <source>Signature of Operator</source>
+        <translation>オペレーター署名</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryCreateReportTable</name>
+    <message>
+        <source>Case Name</source>
+        <translation>ケース名</translation>
+    </message>
+    <message>
+        <source>Case ID</source>
+        <translation>ケース ID</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>会社</translation>
+    </message>
+    <message>
+        <source>Inspection Date</source>
+        <translation>検査日</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>メモ</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryDatabase</name>
+    <message>
+        <source>Cannot create database</source>
+        <translation>データベースを作成できません</translation>
+    </message>
+    <message>
+        <source>Cannot export database</source>
+        <translation>データベースをエクスポートできません</translation>
+    </message>
+    <message>
+        <source>Cannot detached database</source>
+        <translation>データベースを切り離せません</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Case Name</source>
+        <translation>ケース名</translation>
+    </message>
+    <message>
+        <source>Case ID</source>
+        <translation>ケース ID</translation>
+    </message>
+    <message>
+        <source>Case Company</source>
+        <translation>会社</translation>
+    </message>
+    <message>
+        <source>Case Operator</source>
+        <translation>オペレーター</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryEditCase</name>
+    <message>
+        <source>Edit Case</source>
+        <translation>ケースを編集</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryGUI</name>
+    <message>
+        <source>Case Manager</source>
+        <translation>ケースマネージャー</translation>
+    </message>
+    <message>
+        <source>Case Name</source>
+        <translation>ケース名</translation>
+    </message>
+    <message>
+        <source>Case ID</source>
+        <translation>ケース ID</translation>
+    </message>
+    <message>
+        <source>Case Company</source>
+        <translation>会社</translation>
+    </message>
+    <message>
+        <source>Case Operator</source>
+        <translation>オペレーター</translation>
+    </message>
+    <message>
+        <source>Delete Case</source>
+        <translation>ケースを削除</translation>
+    </message>
+    <message>
+        <source>New Case</source>
+        <translation>新規ケース</translation>
+    </message>
+    <message>
+        <source>Open Case</source>
+        <translation>ケースを開く</translation>
+    </message>
+    <message>
+        <source>Could not add case.</source>
+        <translation>ケースを追加できませんでした。</translation>
+    </message>
+    <message>
+        <source> Are you sure to delete selected case permanently ?</source>
+        <translation> 選択したケースを完全に削除してもよろしいですか?</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryModuleBase</name>
+    <message>
+        <source>Delete Examination</source>
+        <translation>検査を削除</translation>
+    </message>
+    <message>
+        <source>You cannot delete the last examination</source>
+        <translation>最後の検査は削除できません</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete current examination</source>
+        <translation>現在の検査を</translation>
+    </message>
+    <message>
+        <source>permanently?</source>
+        <translation>完全に削除してもよろしいですか?</translation>
+    </message>
+    <message>
+        <source>The file could not be stored in the case.</source>
+        <translation>ファイルをケースに保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>Export Case Directory</source>
+        <translation>ケースのフォルダーをエクスポート</translation>
+    </message>
+    <message>
+        <source>There are no files to export</source>
+        <translation>エクスポートするファイルがありません</translation>
+    </message>
+    <message>
+        <source>Exporting an examination may take serveral minutes.
+Number of Files to write: </source>
+        <translation>検査のエクスポートには数分かかる場合があります。
+書き込むファイル数: </translation>
+    </message>
+    <message>
+        <source> files</source>
+        <translation> 個のファイル</translation>
+    </message>
+    <message>
+        <source>The case is exported to current location: </source>
+        <translation>ケースを現在の場所へエクスポートしました: </translation>
+    </message>
+    <message>
+        <source>Recordings that could not be copied: %1</source>
+        <translation>コピーできなかった録画: %1</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryModuleGUI</name>
+    <message>
+        <source>Notes:</source>
+        <translation>メモ:</translation>
+    </message>
+    <message>
+        <source>Delete Inspection</source>
+        <translation>検査を削除</translation>
+    </message>
+    <message>
+        <source>Inspection</source>
+        <translation>検査</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryNewCase</name>
+    <message>
+        <source>Case Name:</source>
+        <translation>ケース名:</translation>
+    </message>
+    <message>
+        <source>Case ID:</source>
+        <translation>ケース ID:</translation>
+    </message>
+    <message>
+        <source>Company:</source>
+        <translation>会社:</translation>
+    </message>
+    <message>
+        <source>Operator:</source>
+        <translation>オペレーター:</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryPreferences</name>
+    <message>
+        <source>Industry Database Preferences</source>
+        <translation>産業用データベースの環境設定</translation>
+    </message>
+    <message>
+        <source>Industry Preferences</source>
+        <translation>産業用の環境設定</translation>
+    </message>
+    <message>
+        <source>Additional Information for a New Case</source>
+        <translation>新規ケースの追加情報</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Database Path:</source>
+        <translation>データベースのパス:</translation>
+    </message>
+    <message>
+        <source>Choose Path</source>
+        <translation>パスを選択</translation>
     </message>
 </context>
 <context>
@@ -1767,6 +3038,23 @@ Are you sure you want to continue?</source>
     </message>
 </context>
 <context>
+    <name>QApplication</name>
+    <message>
+        <source>Cannot open database</source>
+        <translation>データベースを開けません</translation>
+    </message>
+    <message>
+        <source>Unable to establish a database connection.
+This example needs SQLite support. Please read the Qt SQL driver documentation for information how to build it.
+
+Click Cancel to exit.</source>
+        <translation>データベース接続を確立できません。
+このプログラムには SQLite のサポートが必要です。ビルド方法については Qt SQL ドライバーのドキュメントを参照してください。
+
+終了するには [キャンセル] をクリックしてください。</translation>
+    </message>
+</context>
+<context>
     <name>RecordWindow</name>
     <message>
         <source>Space</source>
@@ -2093,6 +3381,174 @@ Are you sure you want to continue?</source>
     <message>
         <source>Password Protect</source>
         <translation>パスワードで保護</translation>
+    </message>
+</context>
+<context>
+    <name>XYZDatabase</name>
+    <message>
+        <source>Cannot create database</source>
+        <translation>データベースを作成できません</translation>
+    </message>
+    <message>
+        <source>Cannot export database</source>
+        <translation>データベースをエクスポートできません</translation>
+    </message>
+    <message>
+        <source>Cannot detached database</source>
+        <translation>データベースを切り離せません</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Case Name</source>
+        <translation>ケース名</translation>
+    </message>
+    <message>
+        <source>Case ID</source>
+        <translation>ケース ID</translation>
+    </message>
+    <message>
+        <source>Case Company</source>
+        <translation>会社</translation>
+    </message>
+    <message>
+        <source>Case Operator</source>
+        <translation>オペレーター</translation>
+    </message>
+</context>
+<context>
+    <name>XYZMeasurement</name>
+    <message>
+        <source>Z-Measurement</source>
+        <translation>Z 測定</translation>
+    </message>
+    <message>
+        <source>Start Frame</source>
+        <translation>開始フレーム</translation>
+    </message>
+    <message>
+        <source>Stop Frame</source>
+        <translation>終了フレーム</translation>
+    </message>
+    <message>
+        <source>  Set START Point</source>
+        <translation>  開始点を設定</translation>
+    </message>
+    <message>
+        <source>Connect to device</source>
+        <translation>デバイスに接続</translation>
+    </message>
+</context>
+<context>
+    <name>XYZModuleBase</name>
+    <message>
+        <source>No measuring instrument could be found.
+Connect your instrument and restart Corvane Industrial Module
+to enable XYZ-measurments.</source>
+        <translation>測定器が見つかりませんでした。
+測定器を接続して Corvane 産業用モジュールを再起動すると、
+XYZ 測定が有効になります。</translation>
+    </message>
+    <message>
+        <source>No value could be read from the Measuring Instrument.
+Make sure you have connected it properly and press &apos;Connect to Deivce&apos;.</source>
+        <translation>測定器から値を読み取れませんでした。
+正しく接続されていることを確認し、&apos;デバイスに接続&apos; を押してください。</translation>
+    </message>
+</context>
+<context>
+    <name>XYZModuleGUI</name>
+    <message>
+        <source>Hide Z Measurement</source>
+        <translation>Z 測定を隠す</translation>
+    </message>
+    <message>
+        <source>Show Z Measurement</source>
+        <translation>Z 測定を表示</translation>
+    </message>
+</context>
+<context>
+    <name>XYZPreferences</name>
+    <message>
+        <source>XYZ Database Preferences</source>
+        <translation>XYZ データベースの環境設定</translation>
+    </message>
+    <message>
+        <source>XYZ Preferences</source>
+        <translation>XYZ の環境設定</translation>
+    </message>
+    <message>
+        <source>Additional Information for a New Case</source>
+        <translation>新規ケースの追加情報</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Database Path:</source>
+        <translation>データベースのパス:</translation>
+    </message>
+    <message>
+        <source>Choose Path</source>
+        <translation>パスを選択</translation>
+    </message>
+</context>
+<context>
+    <name>ZMeasurement</name>
+    <message>
+        <source>Refractive Index:</source>
+        <translation>屈折率:</translation>
+    </message>
+    <message>
+        <source>Start z:</source>
+        <translation>開始 z:</translation>
+    </message>
+    <message>
+        <source>Z-Measurment: Start z:</source>
+        <translation>Z 測定: 開始 z:</translation>
+    </message>
+    <message>
+        <source>Stop z: </source>
+        <translation>終了 z: </translation>
+    </message>
+    <message>
+        <source>Z-Measurment: Stop z:</source>
+        <translation>Z 測定: 終了 z:</translation>
+    </message>
+    <message>
+        <source>Z-Measurment: From Start:</source>
+        <translation>Z 測定: 開始点から:</translation>
+    </message>
+    <message>
+        <source> from start:</source>
+        <translation> 開始点から:</translation>
+    </message>
+    <message>
+        <source>Connect to device</source>
+        <translation>デバイスに接続</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>接続しています...</translation>
+    </message>
+    <message>
+        <source>  Set START Point</source>
+        <translation>  開始点を設定</translation>
+    </message>
+    <message>
+        <source>There is no live image to capture!</source>
+        <translation>撮影するライブ画像がありません!</translation>
+    </message>
+    <message>
+        <source>  Set STOP Point</source>
+        <translation>  終了点を設定</translation>
+    </message>
+    <message>
+        <source>  New measure</source>
+        <translation>  新規測定</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,459 @@
     </message>
 </context>
 <context>
+    <name>CapiCreateReport</name>
+    <message>
+        <source>Printed name of Physician</source>
+        <translation>의사 성명</translation>
+    </message>
+    <message>
+        <source>Signature of Physician</source>
+        <translation>의사 서명</translation>
+    </message>
+</context>
+<context>
+    <name>CapiCreateReportSummaryTable</name>
+    <message>
+        <source>Density</source>
+        <translation>밀도</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>배경</translation>
+    </message>
+    <message>
+        <source>Morphology</source>
+        <translation>형태</translation>
+    </message>
+    <message>
+        <source>Examination Summary</source>
+        <translation>검사 요약</translation>
+    </message>
+</context>
+<context>
+    <name>CapiCreateReportTable</name>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>ID 번호</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>생년월일</translation>
+    </message>
+    <message>
+        <source>Examination</source>
+        <translation>검사</translation>
+    </message>
+    <message>
+        <source>Anamnesis</source>
+        <translation>문진</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>소견</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>조치</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>메모</translation>
+    </message>
+</context>
+<context>
+    <name>CapiDatabase</name>
+    <message>
+        <source>Cannot create database</source>
+        <translation>데이터베이스를 만들 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Cannot export database</source>
+        <translation>데이터베이스를 내보낼 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Cannot detached database</source>
+        <translation>데이터베이스를 분리할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>성</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>ID 번호</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>생년월일</translation>
+    </message>
+</context>
+<context>
+    <name>CapiDocument</name>
+    <message>
+        <source># Capillaries / mm</source>
+        <translation>모세혈관 수 / mm</translation>
+    </message>
+    <message>
+        <source># Capillaries (N)</source>
+        <translation>모세혈관 수 (N)</translation>
+    </message>
+    <message>
+        <source>Enlarged Loops</source>
+        <translation>확장된 루프</translation>
+    </message>
+    <message>
+        <source>Giant Capillary (M)</source>
+        <translation>거대 모세혈관 (M)</translation>
+    </message>
+    <message>
+        <source>Giant Capillary</source>
+        <translation>거대 모세혈관</translation>
+    </message>
+    <message>
+        <source>Max Diameter  (D)</source>
+        <translation>최대 직경 (D)</translation>
+    </message>
+    <message>
+        <source>Examination Summary</source>
+        <translation>검사 요약</translation>
+    </message>
+    <message>
+        <source>CSURI</source>
+        <translation>CSURI</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>계산</translation>
+    </message>
+    <message>
+        <source>All fingers should have at least 1 capillary</source>
+        <translation>모든 손가락에 모세혈관이 1개 이상 있어야 합니다</translation>
+    </message>
+    <message>
+        <source>At least one giant capillary should be present</source>
+        <translation>거대 모세혈관이 하나 이상 있어야 합니다</translation>
+    </message>
+    <message>
+        <source>Giant capillary cannot be smaller than 50um</source>
+        <translation>거대 모세혈관은 50um보다 작을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Calculated on finger </source>
+        <translation>계산에 사용된 손가락 </translation>
+    </message>
+    <message>
+        <source>CSURI Index = </source>
+        <translation>CSURI 지수 = </translation>
+    </message>
+</context>
+<context>
+    <name>CapiEditCase</name>
+    <message>
+        <source>Edit Case</source>
+        <translation>케이스 편집</translation>
+    </message>
+</context>
+<context>
+    <name>CapiGUI</name>
+    <message>
+        <source>First Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>성</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>ID 번호</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>생년월일</translation>
+    </message>
+    <message>
+        <source>Could not add patient.</source>
+        <translation>환자를 추가할 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>CapiNewCase</name>
+    <message>
+        <source>January</source>
+        <translation>1월</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>2월</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>3월</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>4월</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>5월</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>6월</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>7월</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>8월</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>9월</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>10월</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>11월</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>12월</translation>
+    </message>
+    <message>
+        <source>First Name:</source>
+        <translation>이름:</translation>
+    </message>
+    <message>
+        <source>Last Name:</source>
+        <translation>성:</translation>
+    </message>
+    <message>
+        <source>ID Number:</source>
+        <translation>ID 번호:</translation>
+    </message>
+    <message>
+        <source>Date of Birth:</source>
+        <translation>생년월일:</translation>
+    </message>
+</context>
+<context>
+    <name>CapiNotes</name>
+    <message>
+        <source>Anamnesis</source>
+        <translation>문진</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>소견</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>조치</translation>
+    </message>
+    <message>
+        <source>Key Words</source>
+        <translation>키워드</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>메모</translation>
+    </message>
+    <message>
+        <source>Printed name of physician</source>
+        <translation>의사 성명</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>서명</translation>
+    </message>
+    <message>
+        <source>Sign Examination</source>
+        <translation>검사 서명</translation>
+    </message>
+    <message>
+        <source>Are you sure to sign and lock the examination?</source>
+        <translation>검사에 서명하고 잠그시겠습니까?</translation>
+    </message>
+</context>
+<context>
+    <name>CapiPreferences</name>
+    <message>
+        <source>Capillary Database Preferences</source>
+        <translation>모세혈관 데이터베이스 환경 설정</translation>
+    </message>
+    <message>
+        <source>Capillary Preferences</source>
+        <translation>모세혈관 환경 설정</translation>
+    </message>
+    <message>
+        <source>Database Path:</source>
+        <translation>데이터베이스 경로:</translation>
+    </message>
+    <message>
+        <source>Choose Path</source>
+        <translation>경로 선택</translation>
+    </message>
+    <message>
+        <source>Additional Information for a New Case</source>
+        <translation>새 케이스의 추가 정보</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>추가</translation>
+    </message>
+</context>
+<context>
+    <name>CapillaryModuleBase</name>
+    <message>
+        <source>Delete Examination</source>
+        <translation>검사 삭제</translation>
+    </message>
+    <message>
+        <source>You cannot delete the last examination</source>
+        <translation>마지막 검사는 삭제할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete current examination</source>
+        <translation>현재 검사를</translation>
+    </message>
+    <message>
+        <source>permanently?</source>
+        <translation>영구적으로 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The examination could not be deleted.</source>
+        <translation>검사를 삭제할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Current examination is signed,
+ therefore the image will not be saved to the database.</source>
+        <translation>현재 검사는 서명되었으므로
+ 이미지가 데이터베이스에 저장되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Follow Up</source>
+        <translation>추적 관찰</translation>
+    </message>
+    <message>
+        <source>Unfollow</source>
+        <translation>추적 관찰 해제</translation>
+    </message>
+    <message>
+        <source>Examination Summary</source>
+        <translation>검사 요약</translation>
+    </message>
+    <message>
+        <source>The stored summary of this examination could not be read. It is shown read-only and kept unchanged.</source>
+        <translation>이 검사의 저장된 요약을 읽을 수 없습니다. 읽기 전용으로 표시되며 변경되지 않고 유지됩니다.</translation>
+    </message>
+</context>
+<context>
+    <name>CapillaryModuleCapi</name>
+    <message>
+        <source>Export Case Directory</source>
+        <translation>케이스 폴더 내보내기</translation>
+    </message>
+    <message>
+        <source>There are no files to export</source>
+        <translation>내보낼 파일이 없습니다</translation>
+    </message>
+    <message>
+        <source>Exporting an examination may take serveral minutes.
+Number of Files to write: </source>
+        <translation>검사를 내보내는 데 몇 분이 걸릴 수 있습니다.
+쓸 파일 수: </translation>
+    </message>
+    <message>
+        <source> files</source>
+        <translation> 개 파일</translation>
+    </message>
+    <message>
+        <source>The case could not be exported.</source>
+        <translation>케이스를 내보낼 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The case is exported to current location: </source>
+        <translation>케이스를 현재 위치로 내보냈습니다: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be written.</source>
+        <translation>
+            <numerusform>파일 %n개를 쓸 수 없습니다.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CapillaryModuleGUI</name>
+    <message>
+        <source>Follow up</source>
+        <translation>추적 관찰</translation>
+    </message>
+    <message>
+        <source>Create Examination Report</source>
+        <translation>검사 보고서 만들기</translation>
+    </message>
+    <message>
+        <source>New Examination</source>
+        <translation>새 검사</translation>
+    </message>
+    <message>
+        <source>Examination</source>
+        <translation>검사</translation>
+    </message>
+    <message>
+        <source>Delete Examination</source>
+        <translation>검사 삭제</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>Examination Summary</source>
+        <translation>검사 요약</translation>
+    </message>
+    <message>
+        <source>Enhanced Contrast</source>
+        <translation>대비 향상</translation>
+    </message>
+    <message>
+        <source>Record Video</source>
+        <translation>비디오 녹화</translation>
+    </message>
+</context>
+<context>
     <name>CaptureThread</name>
     <message>
         <source>the portable device is not open</source>
@@ -367,6 +820,595 @@ The reference image will be scaled. </source>
     </message>
 </context>
 <context>
+    <name>DermoCreateReport</name>
+    <message>
+        <source>Printed name of Physician</source>
+        <translation>의사 성명</translation>
+    </message>
+    <message>
+        <source>Signature of Physician</source>
+        <translation>의사 서명</translation>
+    </message>
+    <message>
+        <source>Maximum amount of views reach</source>
+        <translation>최대 보기 수에 도달했습니다</translation>
+    </message>
+</context>
+<context>
+    <name>DermoCreateReportTable</name>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>ID 번호</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>생년월일</translation>
+    </message>
+    <message>
+        <source>Examination</source>
+        <translation>검사</translation>
+    </message>
+    <message>
+        <source>Anamnesis</source>
+        <translation>문진</translation>
+    </message>
+    <message>
+        <source>Hereditary</source>
+        <translation>가족력</translation>
+    </message>
+    <message>
+        <source>Skin Type</source>
+        <translation>피부 유형</translation>
+    </message>
+    <message>
+        <source>Previous Skin Diseases</source>
+        <translation>피부 질환 병력</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>소견</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>조치</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>메모</translation>
+    </message>
+</context>
+<context>
+    <name>DermoDatabase</name>
+    <message>
+        <source>Cannot create database</source>
+        <translation>데이터베이스를 만들 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Cannot export database</source>
+        <translation>데이터베이스를 내보낼 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Cannot detached database</source>
+        <translation>데이터베이스를 분리할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>성</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>ID 번호</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>생년월일</translation>
+    </message>
+    <message>
+        <source>Cannot open database</source>
+        <translation>데이터베이스를 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Unable to establish a database connection.
+This example needs SQLite support. Please read the Qt SQL driver documentation for information how to build it.
+
+Click Cancel to exit.</source>
+        <translation>데이터베이스 연결을 설정할 수 없습니다.
+이 프로그램에는 SQLite 지원이 필요합니다. 빌드 방법은 Qt SQL 드라이버 설명서를 참조하십시오.
+
+종료하려면 취소를 클릭하십시오.</translation>
+    </message>
+</context>
+<context>
+    <name>DermoEditCase</name>
+    <message>
+        <source>Edit Case</source>
+        <translation>케이스 편집</translation>
+    </message>
+</context>
+<context>
+    <name>DermoGUI</name>
+    <message>
+        <source>First Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>성</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>ID 번호</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>생년월일</translation>
+    </message>
+    <message>
+        <source>Could not add patient.</source>
+        <translation>환자를 추가할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Delete Case</source>
+        <translation>케이스 삭제</translation>
+    </message>
+    <message>
+        <source> Are you sure to delete selected case permanently ?</source>
+        <translation> 선택한 케이스를 영구적으로 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The case holds signed examinations. Delete them permanently too?</source>
+        <translation>이 케이스에는 서명된 검사가 있습니다. 해당 검사도 영구적으로 삭제하시겠습니까?</translation>
+    </message>
+</context>
+<context>
+    <name>DermoIconView</name>
+    <message>
+        <source>Warning!</source>
+        <translation>경고!</translation>
+    </message>
+    <message>
+        <source>The picture could not be read.</source>
+        <translation>이미지를 읽을 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>DermoModuleBase</name>
+    <message>
+        <source>Delete Examination</source>
+        <translation>검사 삭제</translation>
+    </message>
+    <message>
+        <source>You cannot delete the last examination</source>
+        <translation>마지막 검사는 삭제할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete current examination</source>
+        <translation>현재 검사를</translation>
+    </message>
+    <message>
+        <source>permanently?</source>
+        <translation>영구적으로 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Current examination is signed,
+ therefore the image will not be saved to the database.</source>
+        <translation>현재 검사는 서명되었으므로
+ 이미지가 데이터베이스에 저장되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>모두 삭제</translation>
+    </message>
+    <message>
+        <source>Follow Up</source>
+        <translation>추적 관찰</translation>
+    </message>
+    <message>
+        <source>Surgical Removal</source>
+        <translation>외과적 절제</translation>
+    </message>
+    <message>
+        <source>Remove Flag</source>
+        <translation>플래그 제거</translation>
+    </message>
+    <message>
+        <source>Export Case Directory</source>
+        <translation>케이스 폴더 내보내기</translation>
+    </message>
+    <message>
+        <source>There are no files to export</source>
+        <translation>내보낼 파일이 없습니다</translation>
+    </message>
+    <message>
+        <source>Exporting an examination may take serveral minutes.
+Number of Files to write: </source>
+        <translation>검사를 내보내는 데 몇 분이 걸릴 수 있습니다.
+쓸 파일 수: </translation>
+    </message>
+    <message>
+        <source> files</source>
+        <translation> 개 파일</translation>
+    </message>
+    <message>
+        <source>The case could not be exported.</source>
+        <translation>케이스를 내보낼 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The case is exported to current location: </source>
+        <translation>케이스를 현재 위치로 내보냈습니다: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be written.</source>
+        <translation>
+            <numerusform>파일 %n개를 쓸 수 없습니다.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Current examination is signed,
+ therefore it cannot be changed</source>
+        <translation>현재 검사는 서명되었으므로
+ 변경할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Delete View</source>
+        <translation>보기 삭제</translation>
+    </message>
+    <message>
+        <source> Are you sure to delete selected view and all it content permanently ?</source>
+        <translation> 선택한 보기와 모든 내용을 영구적으로 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Open File(s)</source>
+        <translation>파일 열기</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.xpm *.jpg)</source>
+        <translation>이미지 (*.png *.xpm *.jpg)</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>경고!</translation>
+    </message>
+    <message>
+        <source>The picture could not be read.</source>
+        <translation>이미지를 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>No devices found</source>
+        <translation>장치를 찾을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Image Device</source>
+        <translation>이미지 장치</translation>
+    </message>
+    <message>
+        <source>Select Image Device:</source>
+        <translation>이미지 장치 선택:</translation>
+    </message>
+    <message>
+        <source> Maximum amount of views reached. To add further views delete previous taken.</source>
+        <translation> 최대 보기 수에 도달했습니다. 보기를 더 추가하려면 이전에 촬영한 보기를 삭제하십시오.</translation>
+    </message>
+</context>
+<context>
+    <name>DermoModuleCombined</name>
+    <message>
+        <source>Hand Map</source>
+        <translation>손 맵</translation>
+    </message>
+    <message>
+        <source>Body Map</source>
+        <translation>신체 맵</translation>
+    </message>
+</context>
+<context>
+    <name>DermoModuleDataDermo</name>
+    <message>
+        <source>Notes:</source>
+        <translation>메모:</translation>
+    </message>
+    <message>
+        <source>Anamnesis:</source>
+        <translation>문진:</translation>
+    </message>
+    <message>
+        <source>Hereditary:</source>
+        <translation>가족력:</translation>
+    </message>
+    <message>
+        <source>Skin type:</source>
+        <translation>피부 유형:</translation>
+    </message>
+    <message>
+        <source>Previous skin diseases:</source>
+        <translation>피부 질환 병력:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>소견:</translation>
+    </message>
+    <message>
+        <source>Actions:</source>
+        <translation>조치:</translation>
+    </message>
+    <message>
+        <source>Printed name:</source>
+        <translation>성명:</translation>
+    </message>
+    <message>
+        <source>Image view nr.</source>
+        <translation>이미지 보기 번호</translation>
+    </message>
+    <message>
+        <source>Front Body Map</source>
+        <translation>신체 맵(앞면)</translation>
+    </message>
+    <message>
+        <source>Back Body Map</source>
+        <translation>신체 맵(뒷면)</translation>
+    </message>
+    <message>
+        <source>Hand Map</source>
+        <translation>손 맵</translation>
+    </message>
+</context>
+<context>
+    <name>DermoModuleGUI</name>
+    <message>
+        <source>Flags</source>
+        <translation>플래그</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Follow Up</source>
+        <translation>추적 관찰</translation>
+    </message>
+    <message>
+        <source>Surgical Removal</source>
+        <translation>외과적 절제</translation>
+    </message>
+    <message>
+        <source>Remove Flag</source>
+        <translation>플래그 제거</translation>
+    </message>
+    <message>
+        <source>Import External Pictures</source>
+        <translation>외부 이미지 가져오기</translation>
+    </message>
+    <message>
+        <source>Choose Camera Device</source>
+        <translation>카메라 장치 선택</translation>
+    </message>
+    <message>
+        <source>Create Examination Report</source>
+        <translation>검사 보고서 만들기</translation>
+    </message>
+    <message>
+        <source>Examination</source>
+        <translation>검사</translation>
+    </message>
+    <message>
+        <source>Delete Examination</source>
+        <translation>검사 삭제</translation>
+    </message>
+    <message>
+        <source>Move dialog</source>
+        <translation>대화 상자 이동</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>이동</translation>
+    </message>
+    <message>
+        <source>Camera device connected</source>
+        <translation>카메라 장치가 연결됨</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>격자</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>축소</translation>
+    </message>
+    <message>
+        <source>Zoom Area</source>
+        <translation>영역 확대</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>왼쪽으로 회전</translation>
+    </message>
+    <message>
+        <source>Record Video</source>
+        <translation>비디오 녹화</translation>
+    </message>
+</context>
+<context>
+    <name>DermoNewCase</name>
+    <message>
+        <source>January</source>
+        <translation>1월</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>2월</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>3월</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>4월</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>5월</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>6월</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>7월</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>8월</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>9월</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>10월</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>11월</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>12월</translation>
+    </message>
+    <message>
+        <source>First Name:</source>
+        <translation>이름:</translation>
+    </message>
+    <message>
+        <source>Last Name:</source>
+        <translation>성:</translation>
+    </message>
+    <message>
+        <source>Gender:</source>
+        <translation>성별:</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>남성</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>여성</translation>
+    </message>
+    <message>
+        <source>ID Number:</source>
+        <translation>ID 번호:</translation>
+    </message>
+    <message>
+        <source>Date of Birth:</source>
+        <translation>생년월일:</translation>
+    </message>
+</context>
+<context>
+    <name>DermoNotes</name>
+    <message>
+        <source>Anamnesis</source>
+        <translation>문진</translation>
+    </message>
+    <message>
+        <source>Medical History</source>
+        <translation>병력</translation>
+    </message>
+    <message>
+        <source>Physical Examination</source>
+        <translation>신체 검진</translation>
+    </message>
+    <message>
+        <source>Previous skin diseases</source>
+        <translation>피부 질환 병력</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>소견</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>조치</translation>
+    </message>
+    <message>
+        <source>Patient accepts to store captured images</source>
+        <translation>환자가 촬영한 이미지의 저장에 동의함</translation>
+    </message>
+    <message>
+        <source>Key Words</source>
+        <translation>키워드</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>메모</translation>
+    </message>
+    <message>
+        <source>Printed name of physician</source>
+        <translation>의사 성명</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>서명</translation>
+    </message>
+    <message>
+        <source>Sign Examination</source>
+        <translation>검사 서명</translation>
+    </message>
+    <message>
+        <source>Are you sure to sign and lock the examination?</source>
+        <translation>검사에 서명하고 잠그시겠습니까?</translation>
+    </message>
+</context>
+<context>
+    <name>DermoPreferences</name>
+    <message>
+        <source>Capillaroscopy Perlan</source>
+        <translation>모세혈관경 Perlan</translation>
+    </message>
+    <message>
+        <source>Database Path:</source>
+        <translation>데이터베이스 경로:</translation>
+    </message>
+    <message>
+        <source>Choose Path</source>
+        <translation>경로 선택</translation>
+    </message>
+    <message>
+        <source>Genitals</source>
+        <translation>생식기</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>표시</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>숨기기</translation>
+    </message>
+    <message>
+        <source>Additional Information for a New Case</source>
+        <translation>새 케이스의 추가 정보</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>추가</translation>
+    </message>
+</context>
+<context>
     <name>GraphicsScene</name>
     <message>
         <source>Select</source>
@@ -390,6 +1432,235 @@ The reference image will be scaled. </source>
     <message>
         <source>Return pressed in QLineEdit!</source>
         <translation>QLineEdit에서 Enter 키를 눌렀습니다!</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryCreateReportBase</name>
+    <message>
+        <source>Printed name of Operator</source>
+        <translation>작업자 성명</translation>
+    </message>
+    <message>
+        <source>Signature of Operator</source>
+        <translation>작업자 서명</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryCreateReportTable</name>
+    <message>
+        <source>Case Name</source>
+        <translation>케이스 이름</translation>
+    </message>
+    <message>
+        <source>Case ID</source>
+        <translation>케이스 ID</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>회사</translation>
+    </message>
+    <message>
+        <source>Inspection Date</source>
+        <translation>검사 날짜</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>메모</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryDatabase</name>
+    <message>
+        <source>Cannot create database</source>
+        <translation>데이터베이스를 만들 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Cannot export database</source>
+        <translation>데이터베이스를 내보낼 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Cannot detached database</source>
+        <translation>데이터베이스를 분리할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Case Name</source>
+        <translation>케이스 이름</translation>
+    </message>
+    <message>
+        <source>Case ID</source>
+        <translation>케이스 ID</translation>
+    </message>
+    <message>
+        <source>Case Company</source>
+        <translation>회사</translation>
+    </message>
+    <message>
+        <source>Case Operator</source>
+        <translation>작업자</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryEditCase</name>
+    <message>
+        <source>Edit Case</source>
+        <translation>케이스 편집</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryGUI</name>
+    <message>
+        <source>Case Manager</source>
+        <translation>케이스 관리자</translation>
+    </message>
+    <message>
+        <source>Case Name</source>
+        <translation>케이스 이름</translation>
+    </message>
+    <message>
+        <source>Case ID</source>
+        <translation>케이스 ID</translation>
+    </message>
+    <message>
+        <source>Case Company</source>
+        <translation>회사</translation>
+    </message>
+    <message>
+        <source>Case Operator</source>
+        <translation>작업자</translation>
+    </message>
+    <message>
+        <source>Delete Case</source>
+        <translation>케이스 삭제</translation>
+    </message>
+    <message>
+        <source>New Case</source>
+        <translation>새 케이스</translation>
+    </message>
+    <message>
+        <source>Open Case</source>
+        <translation>케이스 열기</translation>
+    </message>
+    <message>
+        <source>Could not add case.</source>
+        <translation>케이스를 추가할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source> Are you sure to delete selected case permanently ?</source>
+        <translation> 선택한 케이스를 영구적으로 삭제하시겠습니까?</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryModuleBase</name>
+    <message>
+        <source>Delete Examination</source>
+        <translation>검사 삭제</translation>
+    </message>
+    <message>
+        <source>You cannot delete the last examination</source>
+        <translation>마지막 검사는 삭제할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete current examination</source>
+        <translation>현재 검사를</translation>
+    </message>
+    <message>
+        <source>permanently?</source>
+        <translation>영구적으로 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The file could not be stored in the case.</source>
+        <translation>파일을 케이스에 저장할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Export Case Directory</source>
+        <translation>케이스 폴더 내보내기</translation>
+    </message>
+    <message>
+        <source>There are no files to export</source>
+        <translation>내보낼 파일이 없습니다</translation>
+    </message>
+    <message>
+        <source>Exporting an examination may take serveral minutes.
+Number of Files to write: </source>
+        <translation>검사를 내보내는 데 몇 분이 걸릴 수 있습니다.
+쓸 파일 수: </translation>
+    </message>
+    <message>
+        <source> files</source>
+        <translation> 개 파일</translation>
+    </message>
+    <message>
+        <source>The case is exported to current location: </source>
+        <translation>케이스를 현재 위치로 내보냈습니다: </translation>
+    </message>
+    <message>
+        <source>Recordings that could not be copied: %1</source>
+        <translation>복사할 수 없는 녹화: %1</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryModuleGUI</name>
+    <message>
+        <source>Notes:</source>
+        <translation>메모:</translation>
+    </message>
+    <message>
+        <source>Delete Inspection</source>
+        <translation>검사 삭제</translation>
+    </message>
+    <message>
+        <source>Inspection</source>
+        <translation>검사</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryNewCase</name>
+    <message>
+        <source>Case Name:</source>
+        <translation>케이스 이름:</translation>
+    </message>
+    <message>
+        <source>Case ID:</source>
+        <translation>케이스 ID:</translation>
+    </message>
+    <message>
+        <source>Company:</source>
+        <translation>회사:</translation>
+    </message>
+    <message>
+        <source>Operator:</source>
+        <translation>작업자:</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryPreferences</name>
+    <message>
+        <source>Industry Database Preferences</source>
+        <translation>산업용 데이터베이스 환경 설정</translation>
+    </message>
+    <message>
+        <source>Industry Preferences</source>
+        <translation>산업용 환경 설정</translation>
+    </message>
+    <message>
+        <source>Additional Information for a New Case</source>
+        <translation>새 케이스의 추가 정보</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>추가</translation>
+    </message>
+    <message>
+        <source>Database Path:</source>
+        <translation>데이터베이스 경로:</translation>
+    </message>
+    <message>
+        <source>Choose Path</source>
+        <translation>경로 선택</translation>
     </message>
 </context>
 <context>
@@ -1767,6 +3038,23 @@ Are you sure you want to continue?</source>
     </message>
 </context>
 <context>
+    <name>QApplication</name>
+    <message>
+        <source>Cannot open database</source>
+        <translation>데이터베이스를 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Unable to establish a database connection.
+This example needs SQLite support. Please read the Qt SQL driver documentation for information how to build it.
+
+Click Cancel to exit.</source>
+        <translation>데이터베이스 연결을 설정할 수 없습니다.
+이 프로그램에는 SQLite 지원이 필요합니다. 빌드 방법은 Qt SQL 드라이버 설명서를 참조하십시오.
+
+종료하려면 취소를 클릭하십시오.</translation>
+    </message>
+</context>
+<context>
     <name>RecordWindow</name>
     <message>
         <source>Space</source>
@@ -2093,6 +3381,174 @@ Are you sure you want to continue?</source>
     <message>
         <source>Password Protect</source>
         <translation>암호로 보호</translation>
+    </message>
+</context>
+<context>
+    <name>XYZDatabase</name>
+    <message>
+        <source>Cannot create database</source>
+        <translation>데이터베이스를 만들 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Cannot export database</source>
+        <translation>데이터베이스를 내보낼 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Cannot detached database</source>
+        <translation>데이터베이스를 분리할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Case Name</source>
+        <translation>케이스 이름</translation>
+    </message>
+    <message>
+        <source>Case ID</source>
+        <translation>케이스 ID</translation>
+    </message>
+    <message>
+        <source>Case Company</source>
+        <translation>회사</translation>
+    </message>
+    <message>
+        <source>Case Operator</source>
+        <translation>작업자</translation>
+    </message>
+</context>
+<context>
+    <name>XYZMeasurement</name>
+    <message>
+        <source>Z-Measurement</source>
+        <translation>Z 측정</translation>
+    </message>
+    <message>
+        <source>Start Frame</source>
+        <translation>시작 프레임</translation>
+    </message>
+    <message>
+        <source>Stop Frame</source>
+        <translation>종료 프레임</translation>
+    </message>
+    <message>
+        <source>  Set START Point</source>
+        <translation>  시작점 설정</translation>
+    </message>
+    <message>
+        <source>Connect to device</source>
+        <translation>장치에 연결</translation>
+    </message>
+</context>
+<context>
+    <name>XYZModuleBase</name>
+    <message>
+        <source>No measuring instrument could be found.
+Connect your instrument and restart Corvane Industrial Module
+to enable XYZ-measurments.</source>
+        <translation>측정기를 찾을 수 없습니다.
+측정기를 연결하고 Corvane 산업용 모듈을 다시 시작하여
+XYZ 측정을 사용하십시오.</translation>
+    </message>
+    <message>
+        <source>No value could be read from the Measuring Instrument.
+Make sure you have connected it properly and press &apos;Connect to Deivce&apos;.</source>
+        <translation>측정기에서 값을 읽을 수 없습니다.
+올바르게 연결되었는지 확인하고 &apos;장치에 연결&apos;을 누르십시오.</translation>
+    </message>
+</context>
+<context>
+    <name>XYZModuleGUI</name>
+    <message>
+        <source>Hide Z Measurement</source>
+        <translation>Z 측정 숨기기</translation>
+    </message>
+    <message>
+        <source>Show Z Measurement</source>
+        <translation>Z 측정 표시</translation>
+    </message>
+</context>
+<context>
+    <name>XYZPreferences</name>
+    <message>
+        <source>XYZ Database Preferences</source>
+        <translation>XYZ 데이터베이스 환경 설정</translation>
+    </message>
+    <message>
+        <source>XYZ Preferences</source>
+        <translation>XYZ 환경 설정</translation>
+    </message>
+    <message>
+        <source>Additional Information for a New Case</source>
+        <translation>새 케이스의 추가 정보</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>추가</translation>
+    </message>
+    <message>
+        <source>Database Path:</source>
+        <translation>데이터베이스 경로:</translation>
+    </message>
+    <message>
+        <source>Choose Path</source>
+        <translation>경로 선택</translation>
+    </message>
+</context>
+<context>
+    <name>ZMeasurement</name>
+    <message>
+        <source>Refractive Index:</source>
+        <translation>굴절률:</translation>
+    </message>
+    <message>
+        <source>Start z:</source>
+        <translation>시작 z:</translation>
+    </message>
+    <message>
+        <source>Z-Measurment: Start z:</source>
+        <translation>Z 측정: 시작 z:</translation>
+    </message>
+    <message>
+        <source>Stop z: </source>
+        <translation>종료 z: </translation>
+    </message>
+    <message>
+        <source>Z-Measurment: Stop z:</source>
+        <translation>Z 측정: 종료 z:</translation>
+    </message>
+    <message>
+        <source>Z-Measurment: From Start:</source>
+        <translation>Z 측정: 시작점부터:</translation>
+    </message>
+    <message>
+        <source> from start:</source>
+        <translation> 시작점부터:</translation>
+    </message>
+    <message>
+        <source>Connect to device</source>
+        <translation>장치에 연결</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>연결하는 중...</translation>
+    </message>
+    <message>
+        <source>  Set START Point</source>
+        <translation>  시작점 설정</translation>
+    </message>
+    <message>
+        <source>There is no live image to capture!</source>
+        <translation>촬영할 실시간 이미지가 없습니다!</translation>
+    </message>
+    <message>
+        <source>  Set STOP Point</source>
+        <translation>  종료점 설정</translation>
+    </message>
+    <message>
+        <source>  New measure</source>
+        <translation>  새 측정</translation>
     </message>
 </context>
 <context>

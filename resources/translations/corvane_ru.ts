@@ -27,6 +27,461 @@
     </message>
 </context>
 <context>
+    <name>CapiCreateReport</name>
+    <message>
+        <source>Printed name of Physician</source>
+        <translation>Ф. И. О. врача</translation>
+    </message>
+    <message>
+        <source>Signature of Physician</source>
+        <translation>Подпись врача</translation>
+    </message>
+</context>
+<context>
+    <name>CapiCreateReportSummaryTable</name>
+    <message>
+        <source>Density</source>
+        <translation>Плотность</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Фон</translation>
+    </message>
+    <message>
+        <source>Morphology</source>
+        <translation>Морфология</translation>
+    </message>
+    <message>
+        <source>Examination Summary</source>
+        <translation>Сводка обследования</translation>
+    </message>
+</context>
+<context>
+    <name>CapiCreateReportTable</name>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>Идентификационный номер</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>Дата рождения</translation>
+    </message>
+    <message>
+        <source>Examination</source>
+        <translation>Обследование</translation>
+    </message>
+    <message>
+        <source>Anamnesis</source>
+        <translation>Анамнез</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Меры</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Заметки</translation>
+    </message>
+</context>
+<context>
+    <name>CapiDatabase</name>
+    <message>
+        <source>Cannot create database</source>
+        <translation>Не удаётся создать базу данных</translation>
+    </message>
+    <message>
+        <source>Cannot export database</source>
+        <translation>Не удаётся экспортировать базу данных</translation>
+    </message>
+    <message>
+        <source>Cannot detached database</source>
+        <translation>Не удаётся отсоединить базу данных</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Фамилия</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>Идентификационный номер</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>Дата рождения</translation>
+    </message>
+</context>
+<context>
+    <name>CapiDocument</name>
+    <message>
+        <source># Capillaries / mm</source>
+        <translation>Число капилляров / mm</translation>
+    </message>
+    <message>
+        <source># Capillaries (N)</source>
+        <translation>Число капилляров (N)</translation>
+    </message>
+    <message>
+        <source>Enlarged Loops</source>
+        <translation>Расширенные петли</translation>
+    </message>
+    <message>
+        <source>Giant Capillary (M)</source>
+        <translation>Гигантский капилляр (M)</translation>
+    </message>
+    <message>
+        <source>Giant Capillary</source>
+        <translation>Гигантский капилляр</translation>
+    </message>
+    <message>
+        <source>Max Diameter  (D)</source>
+        <translation>Макс. диаметр (D)</translation>
+    </message>
+    <message>
+        <source>Examination Summary</source>
+        <translation>Сводка обследования</translation>
+    </message>
+    <message>
+        <source>CSURI</source>
+        <translation>CSURI</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Рассчитать</translation>
+    </message>
+    <message>
+        <source>All fingers should have at least 1 capillary</source>
+        <translation>На каждом пальце должен быть хотя бы 1 капилляр</translation>
+    </message>
+    <message>
+        <source>At least one giant capillary should be present</source>
+        <translation>Должен присутствовать хотя бы один гигантский капилляр</translation>
+    </message>
+    <message>
+        <source>Giant capillary cannot be smaller than 50um</source>
+        <translation>Гигантский капилляр не может быть меньше 50um</translation>
+    </message>
+    <message>
+        <source>Calculated on finger </source>
+        <translation>Рассчитано по пальцу </translation>
+    </message>
+    <message>
+        <source>CSURI Index = </source>
+        <translation>Индекс CSURI = </translation>
+    </message>
+</context>
+<context>
+    <name>CapiEditCase</name>
+    <message>
+        <source>Edit Case</source>
+        <translation>Изменить случай</translation>
+    </message>
+</context>
+<context>
+    <name>CapiGUI</name>
+    <message>
+        <source>First Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Фамилия</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>Идентификационный номер</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>Дата рождения</translation>
+    </message>
+    <message>
+        <source>Could not add patient.</source>
+        <translation>Не удалось добавить пациента.</translation>
+    </message>
+</context>
+<context>
+    <name>CapiNewCase</name>
+    <message>
+        <source>January</source>
+        <translation>Январь</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Февраль</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>Март</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>Апрель</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Май</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Июнь</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Июль</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>Август</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>Сентябрь</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Октябрь</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>Ноябрь</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Декабрь</translation>
+    </message>
+    <message>
+        <source>First Name:</source>
+        <translation>Имя:</translation>
+    </message>
+    <message>
+        <source>Last Name:</source>
+        <translation>Фамилия:</translation>
+    </message>
+    <message>
+        <source>ID Number:</source>
+        <translation>Идентификационный номер:</translation>
+    </message>
+    <message>
+        <source>Date of Birth:</source>
+        <translation>Дата рождения:</translation>
+    </message>
+</context>
+<context>
+    <name>CapiNotes</name>
+    <message>
+        <source>Anamnesis</source>
+        <translation>Анамнез</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Меры</translation>
+    </message>
+    <message>
+        <source>Key Words</source>
+        <translation>Ключевые слова</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Заметки</translation>
+    </message>
+    <message>
+        <source>Printed name of physician</source>
+        <translation>Ф. И. О. врача</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>Подписать</translation>
+    </message>
+    <message>
+        <source>Sign Examination</source>
+        <translation>Подписать обследование</translation>
+    </message>
+    <message>
+        <source>Are you sure to sign and lock the examination?</source>
+        <translation>Вы действительно хотите подписать и заблокировать обследование?</translation>
+    </message>
+</context>
+<context>
+    <name>CapiPreferences</name>
+    <message>
+        <source>Capillary Database Preferences</source>
+        <translation>Параметры базы данных капилляроскопии</translation>
+    </message>
+    <message>
+        <source>Capillary Preferences</source>
+        <translation>Параметры капилляроскопии</translation>
+    </message>
+    <message>
+        <source>Database Path:</source>
+        <translation>Путь к базе данных:</translation>
+    </message>
+    <message>
+        <source>Choose Path</source>
+        <translation>Выбрать путь</translation>
+    </message>
+    <message>
+        <source>Additional Information for a New Case</source>
+        <translation>Дополнительные сведения для нового случая</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+</context>
+<context>
+    <name>CapillaryModuleBase</name>
+    <message>
+        <source>Delete Examination</source>
+        <translation>Удалить обследование</translation>
+    </message>
+    <message>
+        <source>You cannot delete the last examination</source>
+        <translation>Нельзя удалить последнее обследование</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete current examination</source>
+        <translation>Вы действительно хотите удалить текущее обследование</translation>
+    </message>
+    <message>
+        <source>permanently?</source>
+        <translation>безвозвратно?</translation>
+    </message>
+    <message>
+        <source>The examination could not be deleted.</source>
+        <translation>Не удалось удалить обследование.</translation>
+    </message>
+    <message>
+        <source>Current examination is signed,
+ therefore the image will not be saved to the database.</source>
+        <translation>Текущее обследование подписано,
+ поэтому изображение не будет сохранено в базе данных.</translation>
+    </message>
+    <message>
+        <source>Follow Up</source>
+        <translation>Наблюдение</translation>
+    </message>
+    <message>
+        <source>Unfollow</source>
+        <translation>Снять с наблюдения</translation>
+    </message>
+    <message>
+        <source>Examination Summary</source>
+        <translation>Сводка обследования</translation>
+    </message>
+    <message>
+        <source>The stored summary of this examination could not be read. It is shown read-only and kept unchanged.</source>
+        <translation>Не удалось прочитать сохранённую сводку этого обследования. Она показана только для чтения и остаётся без изменений.</translation>
+    </message>
+</context>
+<context>
+    <name>CapillaryModuleCapi</name>
+    <message>
+        <source>Export Case Directory</source>
+        <translation>Экспортировать папку случая</translation>
+    </message>
+    <message>
+        <source>There are no files to export</source>
+        <translation>Нет файлов для экспорта</translation>
+    </message>
+    <message>
+        <source>Exporting an examination may take serveral minutes.
+Number of Files to write: </source>
+        <translation>Экспорт обследования может занять несколько минут.
+Число файлов для записи: </translation>
+    </message>
+    <message>
+        <source> files</source>
+        <translation> файл(ов)</translation>
+    </message>
+    <message>
+        <source>The case could not be exported.</source>
+        <translation>Не удалось экспортировать случай.</translation>
+    </message>
+    <message>
+        <source>The case is exported to current location: </source>
+        <translation>Случай экспортирован в текущее расположение: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be written.</source>
+        <translation>
+            <numerusform>Не удалось записать %n файл.</numerusform>
+            <numerusform>Не удалось записать %n файла.</numerusform>
+            <numerusform>Не удалось записать %n файлов.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CapillaryModuleGUI</name>
+    <message>
+        <source>Follow up</source>
+        <translation>Наблюдение</translation>
+    </message>
+    <message>
+        <source>Create Examination Report</source>
+        <translation>Создать отчёт об обследовании</translation>
+    </message>
+    <message>
+        <source>New Examination</source>
+        <translation>Новое обследование</translation>
+    </message>
+    <message>
+        <source>Examination</source>
+        <translation>Обследование</translation>
+    </message>
+    <message>
+        <source>Delete Examination</source>
+        <translation>Удалить обследование</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>Examination Summary</source>
+        <translation>Сводка обследования</translation>
+    </message>
+    <message>
+        <source>Enhanced Contrast</source>
+        <translation>Повышенная контрастность</translation>
+    </message>
+    <message>
+        <source>Record Video</source>
+        <translation>Записать видео</translation>
+    </message>
+</context>
+<context>
     <name>CaptureThread</name>
     <message>
         <source>the portable device is not open</source>
@@ -367,6 +822,597 @@ The reference image will be scaled. </source>
     </message>
 </context>
 <context>
+    <name>DermoCreateReport</name>
+    <message>
+        <source>Printed name of Physician</source>
+        <translation>Ф. И. О. врача</translation>
+    </message>
+    <message>
+        <source>Signature of Physician</source>
+        <translation>Подпись врача</translation>
+    </message>
+    <message>
+        <source>Maximum amount of views reach</source>
+        <translation>Достигнуто максимальное число видов</translation>
+    </message>
+</context>
+<context>
+    <name>DermoCreateReportTable</name>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>Идентификационный номер</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>Дата рождения</translation>
+    </message>
+    <message>
+        <source>Examination</source>
+        <translation>Обследование</translation>
+    </message>
+    <message>
+        <source>Anamnesis</source>
+        <translation>Анамнез</translation>
+    </message>
+    <message>
+        <source>Hereditary</source>
+        <translation>Наследственность</translation>
+    </message>
+    <message>
+        <source>Skin Type</source>
+        <translation>Тип кожи</translation>
+    </message>
+    <message>
+        <source>Previous Skin Diseases</source>
+        <translation>Перенесённые кожные заболевания</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Меры</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Заметки</translation>
+    </message>
+</context>
+<context>
+    <name>DermoDatabase</name>
+    <message>
+        <source>Cannot create database</source>
+        <translation>Не удаётся создать базу данных</translation>
+    </message>
+    <message>
+        <source>Cannot export database</source>
+        <translation>Не удаётся экспортировать базу данных</translation>
+    </message>
+    <message>
+        <source>Cannot detached database</source>
+        <translation>Не удаётся отсоединить базу данных</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Фамилия</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>Идентификационный номер</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>Дата рождения</translation>
+    </message>
+    <message>
+        <source>Cannot open database</source>
+        <translation>Не удаётся открыть базу данных</translation>
+    </message>
+    <message>
+        <source>Unable to establish a database connection.
+This example needs SQLite support. Please read the Qt SQL driver documentation for information how to build it.
+
+Click Cancel to exit.</source>
+        <translation>Не удаётся установить соединение с базой данных.
+Для работы программы требуется поддержка SQLite. Сведения о сборке см. в документации по драйверам Qt SQL.
+
+Нажмите «Отмена» для выхода.</translation>
+    </message>
+</context>
+<context>
+    <name>DermoEditCase</name>
+    <message>
+        <source>Edit Case</source>
+        <translation>Изменить случай</translation>
+    </message>
+</context>
+<context>
+    <name>DermoGUI</name>
+    <message>
+        <source>First Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Фамилия</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>Идентификационный номер</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>Дата рождения</translation>
+    </message>
+    <message>
+        <source>Could not add patient.</source>
+        <translation>Не удалось добавить пациента.</translation>
+    </message>
+    <message>
+        <source>Delete Case</source>
+        <translation>Удалить случай</translation>
+    </message>
+    <message>
+        <source> Are you sure to delete selected case permanently ?</source>
+        <translation> Вы действительно хотите безвозвратно удалить выбранный случай?</translation>
+    </message>
+    <message>
+        <source>The case holds signed examinations. Delete them permanently too?</source>
+        <translation>Случай содержит подписанные обследования. Удалить безвозвратно и их?</translation>
+    </message>
+</context>
+<context>
+    <name>DermoIconView</name>
+    <message>
+        <source>Warning!</source>
+        <translation>Внимание!</translation>
+    </message>
+    <message>
+        <source>The picture could not be read.</source>
+        <translation>Не удалось прочитать изображение.</translation>
+    </message>
+</context>
+<context>
+    <name>DermoModuleBase</name>
+    <message>
+        <source>Delete Examination</source>
+        <translation>Удалить обследование</translation>
+    </message>
+    <message>
+        <source>You cannot delete the last examination</source>
+        <translation>Нельзя удалить последнее обследование</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete current examination</source>
+        <translation>Вы действительно хотите удалить текущее обследование</translation>
+    </message>
+    <message>
+        <source>permanently?</source>
+        <translation>безвозвратно?</translation>
+    </message>
+    <message>
+        <source>Current examination is signed,
+ therefore the image will not be saved to the database.</source>
+        <translation>Текущее обследование подписано,
+ поэтому изображение не будет сохранено в базе данных.</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Удалить все</translation>
+    </message>
+    <message>
+        <source>Follow Up</source>
+        <translation>Наблюдение</translation>
+    </message>
+    <message>
+        <source>Surgical Removal</source>
+        <translation>Хирургическое удаление</translation>
+    </message>
+    <message>
+        <source>Remove Flag</source>
+        <translation>Снять отметку</translation>
+    </message>
+    <message>
+        <source>Export Case Directory</source>
+        <translation>Экспортировать папку случая</translation>
+    </message>
+    <message>
+        <source>There are no files to export</source>
+        <translation>Нет файлов для экспорта</translation>
+    </message>
+    <message>
+        <source>Exporting an examination may take serveral minutes.
+Number of Files to write: </source>
+        <translation>Экспорт обследования может занять несколько минут.
+Число файлов для записи: </translation>
+    </message>
+    <message>
+        <source> files</source>
+        <translation> файл(ов)</translation>
+    </message>
+    <message>
+        <source>The case could not be exported.</source>
+        <translation>Не удалось экспортировать случай.</translation>
+    </message>
+    <message>
+        <source>The case is exported to current location: </source>
+        <translation>Случай экспортирован в текущее расположение: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be written.</source>
+        <translation>
+            <numerusform>Не удалось записать %n файл.</numerusform>
+            <numerusform>Не удалось записать %n файла.</numerusform>
+            <numerusform>Не удалось записать %n файлов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Current examination is signed,
+ therefore it cannot be changed</source>
+        <translation>Текущее обследование подписано,
+ поэтому его нельзя изменить</translation>
+    </message>
+    <message>
+        <source>Delete View</source>
+        <translation>Удалить вид</translation>
+    </message>
+    <message>
+        <source> Are you sure to delete selected view and all it content permanently ?</source>
+        <translation> Вы действительно хотите безвозвратно удалить выбранный вид и всё его содержимое?</translation>
+    </message>
+    <message>
+        <source>Open File(s)</source>
+        <translation>Открыть файлы</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.xpm *.jpg)</source>
+        <translation>Изображения (*.png *.xpm *.jpg)</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>Внимание!</translation>
+    </message>
+    <message>
+        <source>The picture could not be read.</source>
+        <translation>Не удалось прочитать изображение.</translation>
+    </message>
+    <message>
+        <source>No devices found</source>
+        <translation>Устройства не найдены</translation>
+    </message>
+    <message>
+        <source>Image Device</source>
+        <translation>Устройство получения изображений</translation>
+    </message>
+    <message>
+        <source>Select Image Device:</source>
+        <translation>Выберите устройство получения изображений:</translation>
+    </message>
+    <message>
+        <source> Maximum amount of views reached. To add further views delete previous taken.</source>
+        <translation> Достигнуто максимальное число видов. Чтобы добавить новые виды, удалите ранее снятые.</translation>
+    </message>
+</context>
+<context>
+    <name>DermoModuleCombined</name>
+    <message>
+        <source>Hand Map</source>
+        <translation>Схема кисти</translation>
+    </message>
+    <message>
+        <source>Body Map</source>
+        <translation>Схема тела</translation>
+    </message>
+</context>
+<context>
+    <name>DermoModuleDataDermo</name>
+    <message>
+        <source>Notes:</source>
+        <translation>Заметки:</translation>
+    </message>
+    <message>
+        <source>Anamnesis:</source>
+        <translation>Анамнез:</translation>
+    </message>
+    <message>
+        <source>Hereditary:</source>
+        <translation>Наследственность:</translation>
+    </message>
+    <message>
+        <source>Skin type:</source>
+        <translation>Тип кожи:</translation>
+    </message>
+    <message>
+        <source>Previous skin diseases:</source>
+        <translation>Перенесённые кожные заболевания:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Статус:</translation>
+    </message>
+    <message>
+        <source>Actions:</source>
+        <translation>Меры:</translation>
+    </message>
+    <message>
+        <source>Printed name:</source>
+        <translation>Ф. И. О.:</translation>
+    </message>
+    <message>
+        <source>Image view nr.</source>
+        <translation>Вид изображения №</translation>
+    </message>
+    <message>
+        <source>Front Body Map</source>
+        <translation>Схема тела спереди</translation>
+    </message>
+    <message>
+        <source>Back Body Map</source>
+        <translation>Схема тела сзади</translation>
+    </message>
+    <message>
+        <source>Hand Map</source>
+        <translation>Схема кисти</translation>
+    </message>
+</context>
+<context>
+    <name>DermoModuleGUI</name>
+    <message>
+        <source>Flags</source>
+        <translation>Отметки</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Follow Up</source>
+        <translation>Наблюдение</translation>
+    </message>
+    <message>
+        <source>Surgical Removal</source>
+        <translation>Хирургическое удаление</translation>
+    </message>
+    <message>
+        <source>Remove Flag</source>
+        <translation>Снять отметку</translation>
+    </message>
+    <message>
+        <source>Import External Pictures</source>
+        <translation>Импортировать внешние изображения</translation>
+    </message>
+    <message>
+        <source>Choose Camera Device</source>
+        <translation>Выбрать камеру</translation>
+    </message>
+    <message>
+        <source>Create Examination Report</source>
+        <translation>Создать отчёт об обследовании</translation>
+    </message>
+    <message>
+        <source>Examination</source>
+        <translation>Обследование</translation>
+    </message>
+    <message>
+        <source>Delete Examination</source>
+        <translation>Удалить обследование</translation>
+    </message>
+    <message>
+        <source>Move dialog</source>
+        <translation>Переместить диалоговое окно</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Переместить</translation>
+    </message>
+    <message>
+        <source>Camera device connected</source>
+        <translation>Камера подключена</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Сетка</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>Zoom Area</source>
+        <translation>Увеличить область</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Повернуть влево</translation>
+    </message>
+    <message>
+        <source>Record Video</source>
+        <translation>Записать видео</translation>
+    </message>
+</context>
+<context>
+    <name>DermoNewCase</name>
+    <message>
+        <source>January</source>
+        <translation>Январь</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Февраль</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>Март</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>Апрель</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Май</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Июнь</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Июль</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>Август</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>Сентябрь</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Октябрь</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>Ноябрь</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Декабрь</translation>
+    </message>
+    <message>
+        <source>First Name:</source>
+        <translation>Имя:</translation>
+    </message>
+    <message>
+        <source>Last Name:</source>
+        <translation>Фамилия:</translation>
+    </message>
+    <message>
+        <source>Gender:</source>
+        <translation>Пол:</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Мужской</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Женский</translation>
+    </message>
+    <message>
+        <source>ID Number:</source>
+        <translation>Идентификационный номер:</translation>
+    </message>
+    <message>
+        <source>Date of Birth:</source>
+        <translation>Дата рождения:</translation>
+    </message>
+</context>
+<context>
+    <name>DermoNotes</name>
+    <message>
+        <source>Anamnesis</source>
+        <translation>Анамнез</translation>
+    </message>
+    <message>
+        <source>Medical History</source>
+        <translation>История болезни</translation>
+    </message>
+    <message>
+        <source>Physical Examination</source>
+        <translation>Физикальное обследование</translation>
+    </message>
+    <message>
+        <source>Previous skin diseases</source>
+        <translation>Перенесённые кожные заболевания</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Меры</translation>
+    </message>
+    <message>
+        <source>Patient accepts to store captured images</source>
+        <translation>Пациент согласен на хранение полученных изображений</translation>
+    </message>
+    <message>
+        <source>Key Words</source>
+        <translation>Ключевые слова</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Заметки</translation>
+    </message>
+    <message>
+        <source>Printed name of physician</source>
+        <translation>Ф. И. О. врача</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>Подписать</translation>
+    </message>
+    <message>
+        <source>Sign Examination</source>
+        <translation>Подписать обследование</translation>
+    </message>
+    <message>
+        <source>Are you sure to sign and lock the examination?</source>
+        <translation>Вы действительно хотите подписать и заблокировать обследование?</translation>
+    </message>
+</context>
+<context>
+    <name>DermoPreferences</name>
+    <message>
+        <source>Capillaroscopy Perlan</source>
+        <translation>Капилляроскопия Perlan</translation>
+    </message>
+    <message>
+        <source>Database Path:</source>
+        <translation>Путь к базе данных:</translation>
+    </message>
+    <message>
+        <source>Choose Path</source>
+        <translation>Выбрать путь</translation>
+    </message>
+    <message>
+        <source>Genitals</source>
+        <translation>Половые органы</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Показать</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Скрыть</translation>
+    </message>
+    <message>
+        <source>Additional Information for a New Case</source>
+        <translation>Дополнительные сведения для нового случая</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+</context>
+<context>
     <name>GraphicsScene</name>
     <message>
         <source>Select</source>
@@ -390,6 +1436,235 @@ The reference image will be scaled. </source>
     <message>
         <source>Return pressed in QLineEdit!</source>
         <translation>В QLineEdit нажата клавиша Enter!</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryCreateReportBase</name>
+    <message>
+        <source>Printed name of Operator</source>
+        <translation>Ф. И. О. оператора</translation>
+    </message>
+    <message>
+        <source>Signature of Operator</source>
+        <translation>Подпись оператора</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryCreateReportTable</name>
+    <message>
+        <source>Case Name</source>
+        <translation>Название случая</translation>
+    </message>
+    <message>
+        <source>Case ID</source>
+        <translation>ID случая</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Компания</translation>
+    </message>
+    <message>
+        <source>Inspection Date</source>
+        <translation>Дата проверки</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Заметки</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryDatabase</name>
+    <message>
+        <source>Cannot create database</source>
+        <translation>Не удаётся создать базу данных</translation>
+    </message>
+    <message>
+        <source>Cannot export database</source>
+        <translation>Не удаётся экспортировать базу данных</translation>
+    </message>
+    <message>
+        <source>Cannot detached database</source>
+        <translation>Не удаётся отсоединить базу данных</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Case Name</source>
+        <translation>Название случая</translation>
+    </message>
+    <message>
+        <source>Case ID</source>
+        <translation>ID случая</translation>
+    </message>
+    <message>
+        <source>Case Company</source>
+        <translation>Компания</translation>
+    </message>
+    <message>
+        <source>Case Operator</source>
+        <translation>Оператор</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryEditCase</name>
+    <message>
+        <source>Edit Case</source>
+        <translation>Изменить случай</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryGUI</name>
+    <message>
+        <source>Case Manager</source>
+        <translation>Диспетчер случаев</translation>
+    </message>
+    <message>
+        <source>Case Name</source>
+        <translation>Название случая</translation>
+    </message>
+    <message>
+        <source>Case ID</source>
+        <translation>ID случая</translation>
+    </message>
+    <message>
+        <source>Case Company</source>
+        <translation>Компания</translation>
+    </message>
+    <message>
+        <source>Case Operator</source>
+        <translation>Оператор</translation>
+    </message>
+    <message>
+        <source>Delete Case</source>
+        <translation>Удалить случай</translation>
+    </message>
+    <message>
+        <source>New Case</source>
+        <translation>Новый случай</translation>
+    </message>
+    <message>
+        <source>Open Case</source>
+        <translation>Открыть случай</translation>
+    </message>
+    <message>
+        <source>Could not add case.</source>
+        <translation>Не удалось добавить случай.</translation>
+    </message>
+    <message>
+        <source> Are you sure to delete selected case permanently ?</source>
+        <translation> Вы действительно хотите безвозвратно удалить выбранный случай?</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryModuleBase</name>
+    <message>
+        <source>Delete Examination</source>
+        <translation>Удалить проверку</translation>
+    </message>
+    <message>
+        <source>You cannot delete the last examination</source>
+        <translation>Нельзя удалить последнюю проверку</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete current examination</source>
+        <translation>Вы действительно хотите удалить текущую проверку</translation>
+    </message>
+    <message>
+        <source>permanently?</source>
+        <translation>безвозвратно?</translation>
+    </message>
+    <message>
+        <source>The file could not be stored in the case.</source>
+        <translation>Не удалось сохранить файл в случае.</translation>
+    </message>
+    <message>
+        <source>Export Case Directory</source>
+        <translation>Экспортировать папку случая</translation>
+    </message>
+    <message>
+        <source>There are no files to export</source>
+        <translation>Нет файлов для экспорта</translation>
+    </message>
+    <message>
+        <source>Exporting an examination may take serveral minutes.
+Number of Files to write: </source>
+        <translation>Экспорт проверки может занять несколько минут.
+Число файлов для записи: </translation>
+    </message>
+    <message>
+        <source> files</source>
+        <translation> файл(ов)</translation>
+    </message>
+    <message>
+        <source>The case is exported to current location: </source>
+        <translation>Случай экспортирован в текущее расположение: </translation>
+    </message>
+    <message>
+        <source>Recordings that could not be copied: %1</source>
+        <translation>Записи, которые не удалось скопировать: %1</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryModuleGUI</name>
+    <message>
+        <source>Notes:</source>
+        <translation>Заметки:</translation>
+    </message>
+    <message>
+        <source>Delete Inspection</source>
+        <translation>Удалить проверку</translation>
+    </message>
+    <message>
+        <source>Inspection</source>
+        <translation>Проверка</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryNewCase</name>
+    <message>
+        <source>Case Name:</source>
+        <translation>Название случая:</translation>
+    </message>
+    <message>
+        <source>Case ID:</source>
+        <translation>ID случая:</translation>
+    </message>
+    <message>
+        <source>Company:</source>
+        <translation>Компания:</translation>
+    </message>
+    <message>
+        <source>Operator:</source>
+        <translation>Оператор:</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryPreferences</name>
+    <message>
+        <source>Industry Database Preferences</source>
+        <translation>Параметры базы данных промышленного модуля</translation>
+    </message>
+    <message>
+        <source>Industry Preferences</source>
+        <translation>Параметры промышленного модуля</translation>
+    </message>
+    <message>
+        <source>Additional Information for a New Case</source>
+        <translation>Дополнительные сведения для нового случая</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Database Path:</source>
+        <translation>Путь к базе данных:</translation>
+    </message>
+    <message>
+        <source>Choose Path</source>
+        <translation>Выбрать путь</translation>
     </message>
 </context>
 <context>
@@ -1767,6 +3042,23 @@ Are you sure you want to continue?</source>
     </message>
 </context>
 <context>
+    <name>QApplication</name>
+    <message>
+        <source>Cannot open database</source>
+        <translation>Не удаётся открыть базу данных</translation>
+    </message>
+    <message>
+        <source>Unable to establish a database connection.
+This example needs SQLite support. Please read the Qt SQL driver documentation for information how to build it.
+
+Click Cancel to exit.</source>
+        <translation>Не удаётся установить соединение с базой данных.
+Для работы программы требуется поддержка SQLite. Сведения о сборке см. в документации по драйверам Qt SQL.
+
+Нажмите «Отмена» для выхода.</translation>
+    </message>
+</context>
+<context>
     <name>RecordWindow</name>
     <message>
         <source>Space</source>
@@ -2093,6 +3385,174 @@ Are you sure you want to continue?</source>
     <message>
         <source>Password Protect</source>
         <translation>Защитить паролем</translation>
+    </message>
+</context>
+<context>
+    <name>XYZDatabase</name>
+    <message>
+        <source>Cannot create database</source>
+        <translation>Не удаётся создать базу данных</translation>
+    </message>
+    <message>
+        <source>Cannot export database</source>
+        <translation>Не удаётся экспортировать базу данных</translation>
+    </message>
+    <message>
+        <source>Cannot detached database</source>
+        <translation>Не удаётся отсоединить базу данных</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Case Name</source>
+        <translation>Название случая</translation>
+    </message>
+    <message>
+        <source>Case ID</source>
+        <translation>ID случая</translation>
+    </message>
+    <message>
+        <source>Case Company</source>
+        <translation>Компания</translation>
+    </message>
+    <message>
+        <source>Case Operator</source>
+        <translation>Оператор</translation>
+    </message>
+</context>
+<context>
+    <name>XYZMeasurement</name>
+    <message>
+        <source>Z-Measurement</source>
+        <translation>Измерение Z</translation>
+    </message>
+    <message>
+        <source>Start Frame</source>
+        <translation>Начальный кадр</translation>
+    </message>
+    <message>
+        <source>Stop Frame</source>
+        <translation>Конечный кадр</translation>
+    </message>
+    <message>
+        <source>  Set START Point</source>
+        <translation>  Задать НАЧАЛЬНУЮ точку</translation>
+    </message>
+    <message>
+        <source>Connect to device</source>
+        <translation>Подключиться к устройству</translation>
+    </message>
+</context>
+<context>
+    <name>XYZModuleBase</name>
+    <message>
+        <source>No measuring instrument could be found.
+Connect your instrument and restart Corvane Industrial Module
+to enable XYZ-measurments.</source>
+        <translation>Измерительный прибор не найден.
+Подключите прибор и перезапустите промышленный модуль Corvane,
+чтобы включить XYZ-измерения.</translation>
+    </message>
+    <message>
+        <source>No value could be read from the Measuring Instrument.
+Make sure you have connected it properly and press &apos;Connect to Deivce&apos;.</source>
+        <translation>Не удалось считать значение с измерительного прибора.
+Убедитесь, что он правильно подключён, и нажмите «Подключиться к устройству».</translation>
+    </message>
+</context>
+<context>
+    <name>XYZModuleGUI</name>
+    <message>
+        <source>Hide Z Measurement</source>
+        <translation>Скрыть измерение Z</translation>
+    </message>
+    <message>
+        <source>Show Z Measurement</source>
+        <translation>Показать измерение Z</translation>
+    </message>
+</context>
+<context>
+    <name>XYZPreferences</name>
+    <message>
+        <source>XYZ Database Preferences</source>
+        <translation>Параметры базы данных XYZ</translation>
+    </message>
+    <message>
+        <source>XYZ Preferences</source>
+        <translation>Параметры XYZ</translation>
+    </message>
+    <message>
+        <source>Additional Information for a New Case</source>
+        <translation>Дополнительные сведения для нового случая</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Database Path:</source>
+        <translation>Путь к базе данных:</translation>
+    </message>
+    <message>
+        <source>Choose Path</source>
+        <translation>Выбрать путь</translation>
+    </message>
+</context>
+<context>
+    <name>ZMeasurement</name>
+    <message>
+        <source>Refractive Index:</source>
+        <translation>Показатель преломления:</translation>
+    </message>
+    <message>
+        <source>Start z:</source>
+        <translation>Начало z:</translation>
+    </message>
+    <message>
+        <source>Z-Measurment: Start z:</source>
+        <translation>Измерение Z: начало z:</translation>
+    </message>
+    <message>
+        <source>Stop z: </source>
+        <translation>Конец z: </translation>
+    </message>
+    <message>
+        <source>Z-Measurment: Stop z:</source>
+        <translation>Измерение Z: конец z:</translation>
+    </message>
+    <message>
+        <source>Z-Measurment: From Start:</source>
+        <translation>Измерение Z: от начала:</translation>
+    </message>
+    <message>
+        <source> from start:</source>
+        <translation> от начала:</translation>
+    </message>
+    <message>
+        <source>Connect to device</source>
+        <translation>Подключиться к устройству</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Подключение...</translation>
+    </message>
+    <message>
+        <source>  Set START Point</source>
+        <translation>  Задать НАЧАЛЬНУЮ точку</translation>
+    </message>
+    <message>
+        <source>There is no live image to capture!</source>
+        <translation>Нет живого изображения для снимка!</translation>
+    </message>
+    <message>
+        <source>  Set STOP Point</source>
+        <translation>  Задать КОНЕЧНУЮ точку</translation>
+    </message>
+    <message>
+        <source>  New measure</source>
+        <translation>  Новое измерение</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,460 @@
     </message>
 </context>
 <context>
+    <name>CapiCreateReport</name>
+    <message>
+        <source>Printed name of Physician</source>
+        <translation>Nombre del médico en letra de imprenta</translation>
+    </message>
+    <message>
+        <source>Signature of Physician</source>
+        <translation>Firma del médico</translation>
+    </message>
+</context>
+<context>
+    <name>CapiCreateReportSummaryTable</name>
+    <message>
+        <source>Density</source>
+        <translation>Densidad</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Fondo</translation>
+    </message>
+    <message>
+        <source>Morphology</source>
+        <translation>Morfología</translation>
+    </message>
+    <message>
+        <source>Examination Summary</source>
+        <translation>Resumen del examen</translation>
+    </message>
+</context>
+<context>
+    <name>CapiCreateReportTable</name>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>Número de identificación</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>Fecha de nacimiento</translation>
+    </message>
+    <message>
+        <source>Examination</source>
+        <translation>Examen</translation>
+    </message>
+    <message>
+        <source>Anamnesis</source>
+        <translation>Anamnesis</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Acciones</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+</context>
+<context>
+    <name>CapiDatabase</name>
+    <message>
+        <source>Cannot create database</source>
+        <translation>No se puede crear la base de datos</translation>
+    </message>
+    <message>
+        <source>Cannot export database</source>
+        <translation>No se puede exportar la base de datos</translation>
+    </message>
+    <message>
+        <source>Cannot detached database</source>
+        <translation>No se puede desvincular la base de datos</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Apellidos</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>Número de identificación</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>Fecha de nacimiento</translation>
+    </message>
+</context>
+<context>
+    <name>CapiDocument</name>
+    <message>
+        <source># Capillaries / mm</source>
+        <translation># Capilares / mm</translation>
+    </message>
+    <message>
+        <source># Capillaries (N)</source>
+        <translation># Capilares (N)</translation>
+    </message>
+    <message>
+        <source>Enlarged Loops</source>
+        <translation>Asas dilatadas</translation>
+    </message>
+    <message>
+        <source>Giant Capillary (M)</source>
+        <translation>Capilar gigante (M)</translation>
+    </message>
+    <message>
+        <source>Giant Capillary</source>
+        <translation>Capilar gigante</translation>
+    </message>
+    <message>
+        <source>Max Diameter  (D)</source>
+        <translation>Diámetro máx.  (D)</translation>
+    </message>
+    <message>
+        <source>Examination Summary</source>
+        <translation>Resumen del examen</translation>
+    </message>
+    <message>
+        <source>CSURI</source>
+        <translation>CSURI</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>All fingers should have at least 1 capillary</source>
+        <translation>Todos los dedos deben tener al menos 1 capilar</translation>
+    </message>
+    <message>
+        <source>At least one giant capillary should be present</source>
+        <translation>Debe haber al menos un capilar gigante</translation>
+    </message>
+    <message>
+        <source>Giant capillary cannot be smaller than 50um</source>
+        <translation>Un capilar gigante no puede medir menos de 50um</translation>
+    </message>
+    <message>
+        <source>Calculated on finger </source>
+        <translation>Calculado en el dedo </translation>
+    </message>
+    <message>
+        <source>CSURI Index = </source>
+        <translation>Índice CSURI = </translation>
+    </message>
+</context>
+<context>
+    <name>CapiEditCase</name>
+    <message>
+        <source>Edit Case</source>
+        <translation>Editar caso</translation>
+    </message>
+</context>
+<context>
+    <name>CapiGUI</name>
+    <message>
+        <source>First Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Apellidos</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>Número de identificación</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>Fecha de nacimiento</translation>
+    </message>
+    <message>
+        <source>Could not add patient.</source>
+        <translation>No se pudo añadir el paciente.</translation>
+    </message>
+</context>
+<context>
+    <name>CapiNewCase</name>
+    <message>
+        <source>January</source>
+        <translation>Enero</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Febrero</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>Marzo</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>Abril</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mayo</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Junio</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Julio</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>Agosto</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>Septiembre</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Octubre</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>Noviembre</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Diciembre</translation>
+    </message>
+    <message>
+        <source>First Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Last Name:</source>
+        <translation>Apellidos:</translation>
+    </message>
+    <message>
+        <source>ID Number:</source>
+        <translation>Número de identificación:</translation>
+    </message>
+    <message>
+        <source>Date of Birth:</source>
+        <translation>Fecha de nacimiento:</translation>
+    </message>
+</context>
+<context>
+    <name>CapiNotes</name>
+    <message>
+        <source>Anamnesis</source>
+        <translation>Anamnesis</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Acciones</translation>
+    </message>
+    <message>
+        <source>Key Words</source>
+        <translation>Palabras clave</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Printed name of physician</source>
+        <translation>Nombre del médico en letra de imprenta</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>Firmar</translation>
+    </message>
+    <message>
+        <source>Sign Examination</source>
+        <translation>Firmar examen</translation>
+    </message>
+    <message>
+        <source>Are you sure to sign and lock the examination?</source>
+        <translation>¿Seguro que desea firmar y bloquear el examen?</translation>
+    </message>
+</context>
+<context>
+    <name>CapiPreferences</name>
+    <message>
+        <source>Capillary Database Preferences</source>
+        <translation>Preferencias de la base de datos de capilares</translation>
+    </message>
+    <message>
+        <source>Capillary Preferences</source>
+        <translation>Preferencias de capilares</translation>
+    </message>
+    <message>
+        <source>Database Path:</source>
+        <translation>Ruta de la base de datos:</translation>
+    </message>
+    <message>
+        <source>Choose Path</source>
+        <translation>Elegir ruta</translation>
+    </message>
+    <message>
+        <source>Additional Information for a New Case</source>
+        <translation>Información adicional para un caso nuevo</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+</context>
+<context>
+    <name>CapillaryModuleBase</name>
+    <message>
+        <source>Delete Examination</source>
+        <translation>Eliminar examen</translation>
+    </message>
+    <message>
+        <source>You cannot delete the last examination</source>
+        <translation>No se puede eliminar el último examen</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete current examination</source>
+        <translation>¿Seguro que desea eliminar el examen actual</translation>
+    </message>
+    <message>
+        <source>permanently?</source>
+        <translation>definitivamente?</translation>
+    </message>
+    <message>
+        <source>The examination could not be deleted.</source>
+        <translation>No se pudo eliminar el examen.</translation>
+    </message>
+    <message>
+        <source>Current examination is signed,
+ therefore the image will not be saved to the database.</source>
+        <translation>El examen actual está firmado,
+ por lo que la imagen no se guardará en la base de datos.</translation>
+    </message>
+    <message>
+        <source>Follow Up</source>
+        <translation>Seguimiento</translation>
+    </message>
+    <message>
+        <source>Unfollow</source>
+        <translation>Quitar seguimiento</translation>
+    </message>
+    <message>
+        <source>Examination Summary</source>
+        <translation>Resumen del examen</translation>
+    </message>
+    <message>
+        <source>The stored summary of this examination could not be read. It is shown read-only and kept unchanged.</source>
+        <translation>No se pudo leer el resumen guardado de este examen. Se muestra en modo de solo lectura y se conserva sin cambios.</translation>
+    </message>
+</context>
+<context>
+    <name>CapillaryModuleCapi</name>
+    <message>
+        <source>Export Case Directory</source>
+        <translation>Exportar carpeta del caso</translation>
+    </message>
+    <message>
+        <source>There are no files to export</source>
+        <translation>No hay archivos que exportar</translation>
+    </message>
+    <message>
+        <source>Exporting an examination may take serveral minutes.
+Number of Files to write: </source>
+        <translation>La exportación de un examen puede tardar varios minutos.
+Número de archivos que se escribirán: </translation>
+    </message>
+    <message>
+        <source> files</source>
+        <translation> archivos</translation>
+    </message>
+    <message>
+        <source>The case could not be exported.</source>
+        <translation>No se pudo exportar el caso.</translation>
+    </message>
+    <message>
+        <source>The case is exported to current location: </source>
+        <translation>El caso se ha exportado a la ubicación actual: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be written.</source>
+        <translation>
+            <numerusform>No se pudo escribir %n archivo.</numerusform>
+            <numerusform>No se pudieron escribir %n archivos.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CapillaryModuleGUI</name>
+    <message>
+        <source>Follow up</source>
+        <translation>Seguimiento</translation>
+    </message>
+    <message>
+        <source>Create Examination Report</source>
+        <translation>Crear informe del examen</translation>
+    </message>
+    <message>
+        <source>New Examination</source>
+        <translation>Nuevo examen</translation>
+    </message>
+    <message>
+        <source>Examination</source>
+        <translation>Examen</translation>
+    </message>
+    <message>
+        <source>Delete Examination</source>
+        <translation>Eliminar examen</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>Examination Summary</source>
+        <translation>Resumen del examen</translation>
+    </message>
+    <message>
+        <source>Enhanced Contrast</source>
+        <translation>Contraste mejorado</translation>
+    </message>
+    <message>
+        <source>Record Video</source>
+        <translation>Grabar vídeo</translation>
+    </message>
+</context>
+<context>
     <name>CaptureThread</name>
     <message>
         <source>the portable device is not open</source>
@@ -367,6 +821,596 @@ La imagen de referencia se escalará. </translation>
     </message>
 </context>
 <context>
+    <name>DermoCreateReport</name>
+    <message>
+        <source>Printed name of Physician</source>
+        <translation>Nombre del médico en letra de imprenta</translation>
+    </message>
+    <message>
+        <source>Signature of Physician</source>
+        <translation>Firma del médico</translation>
+    </message>
+    <message>
+        <source>Maximum amount of views reach</source>
+        <translation>Se ha alcanzado el número máximo de vistas</translation>
+    </message>
+</context>
+<context>
+    <name>DermoCreateReportTable</name>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>Número de identificación</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>Fecha de nacimiento</translation>
+    </message>
+    <message>
+        <source>Examination</source>
+        <translation>Examen</translation>
+    </message>
+    <message>
+        <source>Anamnesis</source>
+        <translation>Anamnesis</translation>
+    </message>
+    <message>
+        <source>Hereditary</source>
+        <translation>Antecedentes hereditarios</translation>
+    </message>
+    <message>
+        <source>Skin Type</source>
+        <translation>Tipo de piel</translation>
+    </message>
+    <message>
+        <source>Previous Skin Diseases</source>
+        <translation>Enfermedades cutáneas previas</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Acciones</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+</context>
+<context>
+    <name>DermoDatabase</name>
+    <message>
+        <source>Cannot create database</source>
+        <translation>No se puede crear la base de datos</translation>
+    </message>
+    <message>
+        <source>Cannot export database</source>
+        <translation>No se puede exportar la base de datos</translation>
+    </message>
+    <message>
+        <source>Cannot detached database</source>
+        <translation>No se puede desvincular la base de datos</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Apellidos</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>Número de identificación</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>Fecha de nacimiento</translation>
+    </message>
+    <message>
+        <source>Cannot open database</source>
+        <translation>No se puede abrir la base de datos</translation>
+    </message>
+    <message>
+        <source>Unable to establish a database connection.
+This example needs SQLite support. Please read the Qt SQL driver documentation for information how to build it.
+
+Click Cancel to exit.</source>
+        <translation>No se puede establecer una conexión con la base de datos.
+Este programa necesita compatibilidad con SQLite. Consulte la documentación de los controladores Qt SQL para saber cómo compilarla.
+
+Haga clic en Cancelar para salir.</translation>
+    </message>
+</context>
+<context>
+    <name>DermoEditCase</name>
+    <message>
+        <source>Edit Case</source>
+        <translation>Editar caso</translation>
+    </message>
+</context>
+<context>
+    <name>DermoGUI</name>
+    <message>
+        <source>First Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Apellidos</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>Número de identificación</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>Fecha de nacimiento</translation>
+    </message>
+    <message>
+        <source>Could not add patient.</source>
+        <translation>No se pudo añadir el paciente.</translation>
+    </message>
+    <message>
+        <source>Delete Case</source>
+        <translation>Eliminar caso</translation>
+    </message>
+    <message>
+        <source> Are you sure to delete selected case permanently ?</source>
+        <translation> ¿Seguro que desea eliminar definitivamente el caso seleccionado?</translation>
+    </message>
+    <message>
+        <source>The case holds signed examinations. Delete them permanently too?</source>
+        <translation>El caso contiene exámenes firmados. ¿Desea eliminarlos también definitivamente?</translation>
+    </message>
+</context>
+<context>
+    <name>DermoIconView</name>
+    <message>
+        <source>Warning!</source>
+        <translation>¡Advertencia!</translation>
+    </message>
+    <message>
+        <source>The picture could not be read.</source>
+        <translation>No se pudo leer la imagen.</translation>
+    </message>
+</context>
+<context>
+    <name>DermoModuleBase</name>
+    <message>
+        <source>Delete Examination</source>
+        <translation>Eliminar examen</translation>
+    </message>
+    <message>
+        <source>You cannot delete the last examination</source>
+        <translation>No se puede eliminar el último examen</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete current examination</source>
+        <translation>¿Seguro que desea eliminar el examen actual</translation>
+    </message>
+    <message>
+        <source>permanently?</source>
+        <translation>definitivamente?</translation>
+    </message>
+    <message>
+        <source>Current examination is signed,
+ therefore the image will not be saved to the database.</source>
+        <translation>El examen actual está firmado,
+ por lo que la imagen no se guardará en la base de datos.</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Eliminar todo</translation>
+    </message>
+    <message>
+        <source>Follow Up</source>
+        <translation>Seguimiento</translation>
+    </message>
+    <message>
+        <source>Surgical Removal</source>
+        <translation>Extirpación quirúrgica</translation>
+    </message>
+    <message>
+        <source>Remove Flag</source>
+        <translation>Quitar marca</translation>
+    </message>
+    <message>
+        <source>Export Case Directory</source>
+        <translation>Exportar carpeta del caso</translation>
+    </message>
+    <message>
+        <source>There are no files to export</source>
+        <translation>No hay archivos que exportar</translation>
+    </message>
+    <message>
+        <source>Exporting an examination may take serveral minutes.
+Number of Files to write: </source>
+        <translation>La exportación de un examen puede tardar varios minutos.
+Número de archivos que se escribirán: </translation>
+    </message>
+    <message>
+        <source> files</source>
+        <translation> archivos</translation>
+    </message>
+    <message>
+        <source>The case could not be exported.</source>
+        <translation>No se pudo exportar el caso.</translation>
+    </message>
+    <message>
+        <source>The case is exported to current location: </source>
+        <translation>El caso se ha exportado a la ubicación actual: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be written.</source>
+        <translation>
+            <numerusform>No se pudo escribir %n archivo.</numerusform>
+            <numerusform>No se pudieron escribir %n archivos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Current examination is signed,
+ therefore it cannot be changed</source>
+        <translation>El examen actual está firmado,
+ por lo que no se puede modificar</translation>
+    </message>
+    <message>
+        <source>Delete View</source>
+        <translation>Eliminar vista</translation>
+    </message>
+    <message>
+        <source> Are you sure to delete selected view and all it content permanently ?</source>
+        <translation> ¿Seguro que desea eliminar definitivamente la vista seleccionada y todo su contenido?</translation>
+    </message>
+    <message>
+        <source>Open File(s)</source>
+        <translation>Abrir archivo(s)</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.xpm *.jpg)</source>
+        <translation>Imágenes (*.png *.xpm *.jpg)</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>¡Advertencia!</translation>
+    </message>
+    <message>
+        <source>The picture could not be read.</source>
+        <translation>No se pudo leer la imagen.</translation>
+    </message>
+    <message>
+        <source>No devices found</source>
+        <translation>No se encontraron dispositivos</translation>
+    </message>
+    <message>
+        <source>Image Device</source>
+        <translation>Dispositivo de imagen</translation>
+    </message>
+    <message>
+        <source>Select Image Device:</source>
+        <translation>Seleccione el dispositivo de imagen:</translation>
+    </message>
+    <message>
+        <source> Maximum amount of views reached. To add further views delete previous taken.</source>
+        <translation> Se ha alcanzado el número máximo de vistas. Para añadir más vistas, elimine alguna de las anteriores.</translation>
+    </message>
+</context>
+<context>
+    <name>DermoModuleCombined</name>
+    <message>
+        <source>Hand Map</source>
+        <translation>Mapa de la mano</translation>
+    </message>
+    <message>
+        <source>Body Map</source>
+        <translation>Mapa corporal</translation>
+    </message>
+</context>
+<context>
+    <name>DermoModuleDataDermo</name>
+    <message>
+        <source>Notes:</source>
+        <translation>Notas:</translation>
+    </message>
+    <message>
+        <source>Anamnesis:</source>
+        <translation>Anamnesis:</translation>
+    </message>
+    <message>
+        <source>Hereditary:</source>
+        <translation>Antecedentes hereditarios:</translation>
+    </message>
+    <message>
+        <source>Skin type:</source>
+        <translation>Tipo de piel:</translation>
+    </message>
+    <message>
+        <source>Previous skin diseases:</source>
+        <translation>Enfermedades cutáneas previas:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Estado:</translation>
+    </message>
+    <message>
+        <source>Actions:</source>
+        <translation>Acciones:</translation>
+    </message>
+    <message>
+        <source>Printed name:</source>
+        <translation>Nombre en letra de imprenta:</translation>
+    </message>
+    <message>
+        <source>Image view nr.</source>
+        <translation>Vista de imagen n.º</translation>
+    </message>
+    <message>
+        <source>Front Body Map</source>
+        <translation>Mapa corporal anterior</translation>
+    </message>
+    <message>
+        <source>Back Body Map</source>
+        <translation>Mapa corporal posterior</translation>
+    </message>
+    <message>
+        <source>Hand Map</source>
+        <translation>Mapa de la mano</translation>
+    </message>
+</context>
+<context>
+    <name>DermoModuleGUI</name>
+    <message>
+        <source>Flags</source>
+        <translation>Marcas</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Follow Up</source>
+        <translation>Seguimiento</translation>
+    </message>
+    <message>
+        <source>Surgical Removal</source>
+        <translation>Extirpación quirúrgica</translation>
+    </message>
+    <message>
+        <source>Remove Flag</source>
+        <translation>Quitar marca</translation>
+    </message>
+    <message>
+        <source>Import External Pictures</source>
+        <translation>Importar imágenes externas</translation>
+    </message>
+    <message>
+        <source>Choose Camera Device</source>
+        <translation>Elegir cámara</translation>
+    </message>
+    <message>
+        <source>Create Examination Report</source>
+        <translation>Crear informe del examen</translation>
+    </message>
+    <message>
+        <source>Examination</source>
+        <translation>Examen</translation>
+    </message>
+    <message>
+        <source>Delete Examination</source>
+        <translation>Eliminar examen</translation>
+    </message>
+    <message>
+        <source>Move dialog</source>
+        <translation>Mover diálogo</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>Camera device connected</source>
+        <translation>Cámara conectada</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Cuadrícula</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Zoom Area</source>
+        <translation>Ampliar área</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Girar a la izquierda</translation>
+    </message>
+    <message>
+        <source>Record Video</source>
+        <translation>Grabar vídeo</translation>
+    </message>
+</context>
+<context>
+    <name>DermoNewCase</name>
+    <message>
+        <source>January</source>
+        <translation>Enero</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Febrero</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>Marzo</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>Abril</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mayo</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Junio</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Julio</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>Agosto</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>Septiembre</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Octubre</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>Noviembre</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Diciembre</translation>
+    </message>
+    <message>
+        <source>First Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Last Name:</source>
+        <translation>Apellidos:</translation>
+    </message>
+    <message>
+        <source>Gender:</source>
+        <translation>Sexo:</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Hombre</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Mujer</translation>
+    </message>
+    <message>
+        <source>ID Number:</source>
+        <translation>Número de identificación:</translation>
+    </message>
+    <message>
+        <source>Date of Birth:</source>
+        <translation>Fecha de nacimiento:</translation>
+    </message>
+</context>
+<context>
+    <name>DermoNotes</name>
+    <message>
+        <source>Anamnesis</source>
+        <translation>Anamnesis</translation>
+    </message>
+    <message>
+        <source>Medical History</source>
+        <translation>Historia clínica</translation>
+    </message>
+    <message>
+        <source>Physical Examination</source>
+        <translation>Exploración física</translation>
+    </message>
+    <message>
+        <source>Previous skin diseases</source>
+        <translation>Enfermedades cutáneas previas</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Acciones</translation>
+    </message>
+    <message>
+        <source>Patient accepts to store captured images</source>
+        <translation>El paciente acepta que se almacenen las imágenes capturadas</translation>
+    </message>
+    <message>
+        <source>Key Words</source>
+        <translation>Palabras clave</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Printed name of physician</source>
+        <translation>Nombre del médico en letra de imprenta</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>Firmar</translation>
+    </message>
+    <message>
+        <source>Sign Examination</source>
+        <translation>Firmar examen</translation>
+    </message>
+    <message>
+        <source>Are you sure to sign and lock the examination?</source>
+        <translation>¿Seguro que desea firmar y bloquear el examen?</translation>
+    </message>
+</context>
+<context>
+    <name>DermoPreferences</name>
+    <message>
+        <source>Capillaroscopy Perlan</source>
+        <translation>Capilaroscopia Perlan</translation>
+    </message>
+    <message>
+        <source>Database Path:</source>
+        <translation>Ruta de la base de datos:</translation>
+    </message>
+    <message>
+        <source>Choose Path</source>
+        <translation>Elegir ruta</translation>
+    </message>
+    <message>
+        <source>Genitals</source>
+        <translation>Genitales</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ocultar</translation>
+    </message>
+    <message>
+        <source>Additional Information for a New Case</source>
+        <translation>Información adicional para un caso nuevo</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+</context>
+<context>
     <name>GraphicsScene</name>
     <message>
         <source>Select</source>
@@ -390,6 +1434,235 @@ La imagen de referencia se escalará. </translation>
     <message>
         <source>Return pressed in QLineEdit!</source>
         <translation>¡Se ha pulsado Intro en QLineEdit!</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryCreateReportBase</name>
+    <message>
+        <source>Printed name of Operator</source>
+        <translation>Nombre del operador en letra de imprenta</translation>
+    </message>
+    <message>
+        <source>Signature of Operator</source>
+        <translation>Firma del operador</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryCreateReportTable</name>
+    <message>
+        <source>Case Name</source>
+        <translation>Nombre del caso</translation>
+    </message>
+    <message>
+        <source>Case ID</source>
+        <translation>ID del caso</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Inspection Date</source>
+        <translation>Fecha de inspección</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryDatabase</name>
+    <message>
+        <source>Cannot create database</source>
+        <translation>No se puede crear la base de datos</translation>
+    </message>
+    <message>
+        <source>Cannot export database</source>
+        <translation>No se puede exportar la base de datos</translation>
+    </message>
+    <message>
+        <source>Cannot detached database</source>
+        <translation>No se puede desvincular la base de datos</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Case Name</source>
+        <translation>Nombre del caso</translation>
+    </message>
+    <message>
+        <source>Case ID</source>
+        <translation>ID del caso</translation>
+    </message>
+    <message>
+        <source>Case Company</source>
+        <translation>Empresa del caso</translation>
+    </message>
+    <message>
+        <source>Case Operator</source>
+        <translation>Operador del caso</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryEditCase</name>
+    <message>
+        <source>Edit Case</source>
+        <translation>Editar caso</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryGUI</name>
+    <message>
+        <source>Case Manager</source>
+        <translation>Gestor de casos</translation>
+    </message>
+    <message>
+        <source>Case Name</source>
+        <translation>Nombre del caso</translation>
+    </message>
+    <message>
+        <source>Case ID</source>
+        <translation>ID del caso</translation>
+    </message>
+    <message>
+        <source>Case Company</source>
+        <translation>Empresa del caso</translation>
+    </message>
+    <message>
+        <source>Case Operator</source>
+        <translation>Operador del caso</translation>
+    </message>
+    <message>
+        <source>Delete Case</source>
+        <translation>Eliminar caso</translation>
+    </message>
+    <message>
+        <source>New Case</source>
+        <translation>Nuevo caso</translation>
+    </message>
+    <message>
+        <source>Open Case</source>
+        <translation>Abrir caso</translation>
+    </message>
+    <message>
+        <source>Could not add case.</source>
+        <translation>No se pudo añadir el caso.</translation>
+    </message>
+    <message>
+        <source> Are you sure to delete selected case permanently ?</source>
+        <translation> ¿Seguro que desea eliminar definitivamente el caso seleccionado?</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryModuleBase</name>
+    <message>
+        <source>Delete Examination</source>
+        <translation>Eliminar examen</translation>
+    </message>
+    <message>
+        <source>You cannot delete the last examination</source>
+        <translation>No se puede eliminar el último examen</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete current examination</source>
+        <translation>¿Seguro que desea eliminar el examen actual</translation>
+    </message>
+    <message>
+        <source>permanently?</source>
+        <translation>definitivamente?</translation>
+    </message>
+    <message>
+        <source>The file could not be stored in the case.</source>
+        <translation>No se pudo guardar el archivo en el caso.</translation>
+    </message>
+    <message>
+        <source>Export Case Directory</source>
+        <translation>Exportar carpeta del caso</translation>
+    </message>
+    <message>
+        <source>There are no files to export</source>
+        <translation>No hay archivos que exportar</translation>
+    </message>
+    <message>
+        <source>Exporting an examination may take serveral minutes.
+Number of Files to write: </source>
+        <translation>La exportación de un examen puede tardar varios minutos.
+Número de archivos que se escribirán: </translation>
+    </message>
+    <message>
+        <source> files</source>
+        <translation> archivos</translation>
+    </message>
+    <message>
+        <source>The case is exported to current location: </source>
+        <translation>El caso se ha exportado a la ubicación actual: </translation>
+    </message>
+    <message>
+        <source>Recordings that could not be copied: %1</source>
+        <translation>Grabaciones que no se pudieron copiar: %1</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryModuleGUI</name>
+    <message>
+        <source>Notes:</source>
+        <translation>Notas:</translation>
+    </message>
+    <message>
+        <source>Delete Inspection</source>
+        <translation>Eliminar inspección</translation>
+    </message>
+    <message>
+        <source>Inspection</source>
+        <translation>Inspección</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryNewCase</name>
+    <message>
+        <source>Case Name:</source>
+        <translation>Nombre del caso:</translation>
+    </message>
+    <message>
+        <source>Case ID:</source>
+        <translation>ID del caso:</translation>
+    </message>
+    <message>
+        <source>Company:</source>
+        <translation>Empresa:</translation>
+    </message>
+    <message>
+        <source>Operator:</source>
+        <translation>Operador:</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryPreferences</name>
+    <message>
+        <source>Industry Database Preferences</source>
+        <translation>Preferencias de la base de datos industrial</translation>
+    </message>
+    <message>
+        <source>Industry Preferences</source>
+        <translation>Preferencias industriales</translation>
+    </message>
+    <message>
+        <source>Additional Information for a New Case</source>
+        <translation>Información adicional para un caso nuevo</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Database Path:</source>
+        <translation>Ruta de la base de datos:</translation>
+    </message>
+    <message>
+        <source>Choose Path</source>
+        <translation>Elegir ruta</translation>
     </message>
 </context>
 <context>
@@ -1767,6 +3040,23 @@ Are you sure you want to continue?</source>
     </message>
 </context>
 <context>
+    <name>QApplication</name>
+    <message>
+        <source>Cannot open database</source>
+        <translation>No se puede abrir la base de datos</translation>
+    </message>
+    <message>
+        <source>Unable to establish a database connection.
+This example needs SQLite support. Please read the Qt SQL driver documentation for information how to build it.
+
+Click Cancel to exit.</source>
+        <translation>No se puede establecer una conexión con la base de datos.
+Este programa necesita compatibilidad con SQLite. Consulte la documentación de los controladores Qt SQL para saber cómo compilarla.
+
+Haga clic en Cancelar para salir.</translation>
+    </message>
+</context>
+<context>
     <name>RecordWindow</name>
     <message>
         <source>Space</source>
@@ -2093,6 +3383,174 @@ Are you sure you want to continue?</source>
     <message>
         <source>Password Protect</source>
         <translation>Proteger con contraseña</translation>
+    </message>
+</context>
+<context>
+    <name>XYZDatabase</name>
+    <message>
+        <source>Cannot create database</source>
+        <translation>No se puede crear la base de datos</translation>
+    </message>
+    <message>
+        <source>Cannot export database</source>
+        <translation>No se puede exportar la base de datos</translation>
+    </message>
+    <message>
+        <source>Cannot detached database</source>
+        <translation>No se puede desvincular la base de datos</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Case Name</source>
+        <translation>Nombre del caso</translation>
+    </message>
+    <message>
+        <source>Case ID</source>
+        <translation>ID del caso</translation>
+    </message>
+    <message>
+        <source>Case Company</source>
+        <translation>Empresa del caso</translation>
+    </message>
+    <message>
+        <source>Case Operator</source>
+        <translation>Operador del caso</translation>
+    </message>
+</context>
+<context>
+    <name>XYZMeasurement</name>
+    <message>
+        <source>Z-Measurement</source>
+        <translation>Medición Z</translation>
+    </message>
+    <message>
+        <source>Start Frame</source>
+        <translation>Fotograma inicial</translation>
+    </message>
+    <message>
+        <source>Stop Frame</source>
+        <translation>Fotograma final</translation>
+    </message>
+    <message>
+        <source>  Set START Point</source>
+        <translation>  Fijar punto INICIAL</translation>
+    </message>
+    <message>
+        <source>Connect to device</source>
+        <translation>Conectar al dispositivo</translation>
+    </message>
+</context>
+<context>
+    <name>XYZModuleBase</name>
+    <message>
+        <source>No measuring instrument could be found.
+Connect your instrument and restart Corvane Industrial Module
+to enable XYZ-measurments.</source>
+        <translation>No se encontró ningún instrumento de medición.
+Conecte el instrumento y reinicie el módulo industrial de Corvane
+para habilitar las mediciones XYZ.</translation>
+    </message>
+    <message>
+        <source>No value could be read from the Measuring Instrument.
+Make sure you have connected it properly and press &apos;Connect to Deivce&apos;.</source>
+        <translation>No se pudo leer ningún valor del instrumento de medición.
+Compruebe que está bien conectado y pulse &apos;Conectar al dispositivo&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>XYZModuleGUI</name>
+    <message>
+        <source>Hide Z Measurement</source>
+        <translation>Ocultar medición Z</translation>
+    </message>
+    <message>
+        <source>Show Z Measurement</source>
+        <translation>Mostrar medición Z</translation>
+    </message>
+</context>
+<context>
+    <name>XYZPreferences</name>
+    <message>
+        <source>XYZ Database Preferences</source>
+        <translation>Preferencias de la base de datos XYZ</translation>
+    </message>
+    <message>
+        <source>XYZ Preferences</source>
+        <translation>Preferencias XYZ</translation>
+    </message>
+    <message>
+        <source>Additional Information for a New Case</source>
+        <translation>Información adicional para un caso nuevo</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Database Path:</source>
+        <translation>Ruta de la base de datos:</translation>
+    </message>
+    <message>
+        <source>Choose Path</source>
+        <translation>Elegir ruta</translation>
+    </message>
+</context>
+<context>
+    <name>ZMeasurement</name>
+    <message>
+        <source>Refractive Index:</source>
+        <translation>Índice de refracción:</translation>
+    </message>
+    <message>
+        <source>Start z:</source>
+        <translation>z inicial:</translation>
+    </message>
+    <message>
+        <source>Z-Measurment: Start z:</source>
+        <translation>Medición Z: z inicial:</translation>
+    </message>
+    <message>
+        <source>Stop z: </source>
+        <translation>z final: </translation>
+    </message>
+    <message>
+        <source>Z-Measurment: Stop z:</source>
+        <translation>Medición Z: z final:</translation>
+    </message>
+    <message>
+        <source>Z-Measurment: From Start:</source>
+        <translation>Medición Z: desde el inicio:</translation>
+    </message>
+    <message>
+        <source> from start:</source>
+        <translation> desde el inicio:</translation>
+    </message>
+    <message>
+        <source>Connect to device</source>
+        <translation>Conectar al dispositivo</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Conectando...</translation>
+    </message>
+    <message>
+        <source>  Set START Point</source>
+        <translation>  Fijar punto INICIAL</translation>
+    </message>
+    <message>
+        <source>There is no live image to capture!</source>
+        <translation>¡No hay ninguna imagen en vivo que capturar!</translation>
+    </message>
+    <message>
+        <source>  Set STOP Point</source>
+        <translation>  Fijar punto FINAL</translation>
+    </message>
+    <message>
+        <source>  New measure</source>
+        <translation>  Nueva medición</translation>
     </message>
 </context>
 <context>

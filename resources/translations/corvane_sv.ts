@@ -27,6 +27,460 @@
     </message>
 </context>
 <context>
+    <name>CapiCreateReport</name>
+    <message>
+        <source>Printed name of Physician</source>
+        <translation>Läkarens namnförtydligande</translation>
+    </message>
+    <message>
+        <source>Signature of Physician</source>
+        <translation>Läkarens underskrift</translation>
+    </message>
+</context>
+<context>
+    <name>CapiCreateReportSummaryTable</name>
+    <message>
+        <source>Density</source>
+        <translation>Täthet</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Bakgrund</translation>
+    </message>
+    <message>
+        <source>Morphology</source>
+        <translation>Morfologi</translation>
+    </message>
+    <message>
+        <source>Examination Summary</source>
+        <translation>Sammanfattning av undersökningen</translation>
+    </message>
+</context>
+<context>
+    <name>CapiCreateReportTable</name>
+    <message>
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>ID-nummer</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>Födelsedatum</translation>
+    </message>
+    <message>
+        <source>Examination</source>
+        <translation>Undersökning</translation>
+    </message>
+    <message>
+        <source>Anamnesis</source>
+        <translation>Anamnes</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Åtgärder</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Anteckningar</translation>
+    </message>
+</context>
+<context>
+    <name>CapiDatabase</name>
+    <message>
+        <source>Cannot create database</source>
+        <translation>Det går inte att skapa databasen</translation>
+    </message>
+    <message>
+        <source>Cannot export database</source>
+        <translation>Det går inte att exportera databasen</translation>
+    </message>
+    <message>
+        <source>Cannot detached database</source>
+        <translation>Det går inte att koppla från databasen</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Förnamn</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Efternamn</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>ID-nummer</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>Födelsedatum</translation>
+    </message>
+</context>
+<context>
+    <name>CapiDocument</name>
+    <message>
+        <source># Capillaries / mm</source>
+        <translation># Kapillärer / mm</translation>
+    </message>
+    <message>
+        <source># Capillaries (N)</source>
+        <translation># Kapillärer (N)</translation>
+    </message>
+    <message>
+        <source>Enlarged Loops</source>
+        <translation>Vidgade slyngor</translation>
+    </message>
+    <message>
+        <source>Giant Capillary (M)</source>
+        <translation>Jättekapillär (M)</translation>
+    </message>
+    <message>
+        <source>Giant Capillary</source>
+        <translation>Jättekapillär</translation>
+    </message>
+    <message>
+        <source>Max Diameter  (D)</source>
+        <translation>Max. diameter  (D)</translation>
+    </message>
+    <message>
+        <source>Examination Summary</source>
+        <translation>Sammanfattning av undersökningen</translation>
+    </message>
+    <message>
+        <source>CSURI</source>
+        <translation>CSURI</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Beräkna</translation>
+    </message>
+    <message>
+        <source>All fingers should have at least 1 capillary</source>
+        <translation>Alla fingrar bör ha minst 1 kapillär</translation>
+    </message>
+    <message>
+        <source>At least one giant capillary should be present</source>
+        <translation>Minst en jättekapillär bör finnas</translation>
+    </message>
+    <message>
+        <source>Giant capillary cannot be smaller than 50um</source>
+        <translation>En jättekapillär kan inte vara mindre än 50um</translation>
+    </message>
+    <message>
+        <source>Calculated on finger </source>
+        <translation>Beräknat på finger </translation>
+    </message>
+    <message>
+        <source>CSURI Index = </source>
+        <translation>CSURI-index = </translation>
+    </message>
+</context>
+<context>
+    <name>CapiEditCase</name>
+    <message>
+        <source>Edit Case</source>
+        <translation>Redigera fall</translation>
+    </message>
+</context>
+<context>
+    <name>CapiGUI</name>
+    <message>
+        <source>First Name</source>
+        <translation>Förnamn</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Efternamn</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>ID-nummer</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>Födelsedatum</translation>
+    </message>
+    <message>
+        <source>Could not add patient.</source>
+        <translation>Det gick inte att lägga till patienten.</translation>
+    </message>
+</context>
+<context>
+    <name>CapiNewCase</name>
+    <message>
+        <source>January</source>
+        <translation>Januari</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Februari</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>Mars</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Maj</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>Augusti</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>December</translation>
+    </message>
+    <message>
+        <source>First Name:</source>
+        <translation>Förnamn:</translation>
+    </message>
+    <message>
+        <source>Last Name:</source>
+        <translation>Efternamn:</translation>
+    </message>
+    <message>
+        <source>ID Number:</source>
+        <translation>ID-nummer:</translation>
+    </message>
+    <message>
+        <source>Date of Birth:</source>
+        <translation>Födelsedatum:</translation>
+    </message>
+</context>
+<context>
+    <name>CapiNotes</name>
+    <message>
+        <source>Anamnesis</source>
+        <translation>Anamnes</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Åtgärder</translation>
+    </message>
+    <message>
+        <source>Key Words</source>
+        <translation>Nyckelord</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Anteckningar</translation>
+    </message>
+    <message>
+        <source>Printed name of physician</source>
+        <translation>Läkarens namnförtydligande</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>Signera</translation>
+    </message>
+    <message>
+        <source>Sign Examination</source>
+        <translation>Signera undersökning</translation>
+    </message>
+    <message>
+        <source>Are you sure to sign and lock the examination?</source>
+        <translation>Vill du verkligen signera och låsa undersökningen?</translation>
+    </message>
+</context>
+<context>
+    <name>CapiPreferences</name>
+    <message>
+        <source>Capillary Database Preferences</source>
+        <translation>Inställningar för kapillärdatabasen</translation>
+    </message>
+    <message>
+        <source>Capillary Preferences</source>
+        <translation>Kapillärinställningar</translation>
+    </message>
+    <message>
+        <source>Database Path:</source>
+        <translation>Databassökväg:</translation>
+    </message>
+    <message>
+        <source>Choose Path</source>
+        <translation>Välj sökväg</translation>
+    </message>
+    <message>
+        <source>Additional Information for a New Case</source>
+        <translation>Ytterligare information för ett nytt fall</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Lägg till</translation>
+    </message>
+</context>
+<context>
+    <name>CapillaryModuleBase</name>
+    <message>
+        <source>Delete Examination</source>
+        <translation>Ta bort undersökning</translation>
+    </message>
+    <message>
+        <source>You cannot delete the last examination</source>
+        <translation>Du kan inte ta bort den sista undersökningen</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete current examination</source>
+        <translation>Vill du verkligen ta bort den aktuella undersökningen</translation>
+    </message>
+    <message>
+        <source>permanently?</source>
+        <translation>permanent?</translation>
+    </message>
+    <message>
+        <source>The examination could not be deleted.</source>
+        <translation>Det gick inte att ta bort undersökningen.</translation>
+    </message>
+    <message>
+        <source>Current examination is signed,
+ therefore the image will not be saved to the database.</source>
+        <translation>Den aktuella undersökningen är signerad,
+ därför sparas bilden inte i databasen.</translation>
+    </message>
+    <message>
+        <source>Follow Up</source>
+        <translation>Uppföljning</translation>
+    </message>
+    <message>
+        <source>Unfollow</source>
+        <translation>Avsluta uppföljning</translation>
+    </message>
+    <message>
+        <source>Examination Summary</source>
+        <translation>Sammanfattning av undersökningen</translation>
+    </message>
+    <message>
+        <source>The stored summary of this examination could not be read. It is shown read-only and kept unchanged.</source>
+        <translation>Det gick inte att läsa den sparade sammanfattningen av undersökningen. Den visas skrivskyddad och lämnas oförändrad.</translation>
+    </message>
+</context>
+<context>
+    <name>CapillaryModuleCapi</name>
+    <message>
+        <source>Export Case Directory</source>
+        <translation>Exportera fallets mapp</translation>
+    </message>
+    <message>
+        <source>There are no files to export</source>
+        <translation>Det finns inga filer att exportera</translation>
+    </message>
+    <message>
+        <source>Exporting an examination may take serveral minutes.
+Number of Files to write: </source>
+        <translation>Export av en undersökning kan ta flera minuter.
+Antal filer att skriva: </translation>
+    </message>
+    <message>
+        <source> files</source>
+        <translation> filer</translation>
+    </message>
+    <message>
+        <source>The case could not be exported.</source>
+        <translation>Det gick inte att exportera fallet.</translation>
+    </message>
+    <message>
+        <source>The case is exported to current location: </source>
+        <translation>Fallet har exporterats till aktuell plats: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be written.</source>
+        <translation>
+            <numerusform>%n fil kunde inte skrivas.</numerusform>
+            <numerusform>%n filer kunde inte skrivas.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CapillaryModuleGUI</name>
+    <message>
+        <source>Follow up</source>
+        <translation>Uppföljning</translation>
+    </message>
+    <message>
+        <source>Create Examination Report</source>
+        <translation>Skapa undersökningsrapport</translation>
+    </message>
+    <message>
+        <source>New Examination</source>
+        <translation>Ny undersökning</translation>
+    </message>
+    <message>
+        <source>Examination</source>
+        <translation>Undersökning</translation>
+    </message>
+    <message>
+        <source>Delete Examination</source>
+        <translation>Ta bort undersökning</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>Examination Summary</source>
+        <translation>Sammanfattning av undersökningen</translation>
+    </message>
+    <message>
+        <source>Enhanced Contrast</source>
+        <translation>Förbättrad kontrast</translation>
+    </message>
+    <message>
+        <source>Record Video</source>
+        <translation>Spela in video</translation>
+    </message>
+</context>
+<context>
     <name>CaptureThread</name>
     <message>
         <source>the portable device is not open</source>
@@ -367,6 +821,596 @@ Referensbilden kommer att skalas. </translation>
     </message>
 </context>
 <context>
+    <name>DermoCreateReport</name>
+    <message>
+        <source>Printed name of Physician</source>
+        <translation>Läkarens namnförtydligande</translation>
+    </message>
+    <message>
+        <source>Signature of Physician</source>
+        <translation>Läkarens underskrift</translation>
+    </message>
+    <message>
+        <source>Maximum amount of views reach</source>
+        <translation>Största antal vyer har nåtts</translation>
+    </message>
+</context>
+<context>
+    <name>DermoCreateReportTable</name>
+    <message>
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>ID-nummer</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>Födelsedatum</translation>
+    </message>
+    <message>
+        <source>Examination</source>
+        <translation>Undersökning</translation>
+    </message>
+    <message>
+        <source>Anamnesis</source>
+        <translation>Anamnes</translation>
+    </message>
+    <message>
+        <source>Hereditary</source>
+        <translation>Ärftlighet</translation>
+    </message>
+    <message>
+        <source>Skin Type</source>
+        <translation>Hudtyp</translation>
+    </message>
+    <message>
+        <source>Previous Skin Diseases</source>
+        <translation>Tidigare hudsjukdomar</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Åtgärder</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Anteckningar</translation>
+    </message>
+</context>
+<context>
+    <name>DermoDatabase</name>
+    <message>
+        <source>Cannot create database</source>
+        <translation>Det går inte att skapa databasen</translation>
+    </message>
+    <message>
+        <source>Cannot export database</source>
+        <translation>Det går inte att exportera databasen</translation>
+    </message>
+    <message>
+        <source>Cannot detached database</source>
+        <translation>Det går inte att koppla från databasen</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Förnamn</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Efternamn</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>ID-nummer</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>Födelsedatum</translation>
+    </message>
+    <message>
+        <source>Cannot open database</source>
+        <translation>Det går inte att öppna databasen</translation>
+    </message>
+    <message>
+        <source>Unable to establish a database connection.
+This example needs SQLite support. Please read the Qt SQL driver documentation for information how to build it.
+
+Click Cancel to exit.</source>
+        <translation>Det går inte att upprätta en databasanslutning.
+Programmet kräver stöd för SQLite. Läs dokumentationen för Qt SQL-drivrutinerna om hur det byggs.
+
+Klicka på Avbryt för att avsluta.</translation>
+    </message>
+</context>
+<context>
+    <name>DermoEditCase</name>
+    <message>
+        <source>Edit Case</source>
+        <translation>Redigera fall</translation>
+    </message>
+</context>
+<context>
+    <name>DermoGUI</name>
+    <message>
+        <source>First Name</source>
+        <translation>Förnamn</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Efternamn</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>ID-nummer</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>Födelsedatum</translation>
+    </message>
+    <message>
+        <source>Could not add patient.</source>
+        <translation>Det gick inte att lägga till patienten.</translation>
+    </message>
+    <message>
+        <source>Delete Case</source>
+        <translation>Ta bort fall</translation>
+    </message>
+    <message>
+        <source> Are you sure to delete selected case permanently ?</source>
+        <translation> Vill du verkligen ta bort det valda fallet permanent?</translation>
+    </message>
+    <message>
+        <source>The case holds signed examinations. Delete them permanently too?</source>
+        <translation>Fallet innehåller signerade undersökningar. Ta bort även dem permanent?</translation>
+    </message>
+</context>
+<context>
+    <name>DermoIconView</name>
+    <message>
+        <source>Warning!</source>
+        <translation>Varning!</translation>
+    </message>
+    <message>
+        <source>The picture could not be read.</source>
+        <translation>Det gick inte att läsa bilden.</translation>
+    </message>
+</context>
+<context>
+    <name>DermoModuleBase</name>
+    <message>
+        <source>Delete Examination</source>
+        <translation>Ta bort undersökning</translation>
+    </message>
+    <message>
+        <source>You cannot delete the last examination</source>
+        <translation>Du kan inte ta bort den sista undersökningen</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete current examination</source>
+        <translation>Vill du verkligen ta bort den aktuella undersökningen</translation>
+    </message>
+    <message>
+        <source>permanently?</source>
+        <translation>permanent?</translation>
+    </message>
+    <message>
+        <source>Current examination is signed,
+ therefore the image will not be saved to the database.</source>
+        <translation>Den aktuella undersökningen är signerad,
+ därför sparas bilden inte i databasen.</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Ta bort alla</translation>
+    </message>
+    <message>
+        <source>Follow Up</source>
+        <translation>Uppföljning</translation>
+    </message>
+    <message>
+        <source>Surgical Removal</source>
+        <translation>Kirurgiskt avlägsnande</translation>
+    </message>
+    <message>
+        <source>Remove Flag</source>
+        <translation>Ta bort markering</translation>
+    </message>
+    <message>
+        <source>Export Case Directory</source>
+        <translation>Exportera fallets mapp</translation>
+    </message>
+    <message>
+        <source>There are no files to export</source>
+        <translation>Det finns inga filer att exportera</translation>
+    </message>
+    <message>
+        <source>Exporting an examination may take serveral minutes.
+Number of Files to write: </source>
+        <translation>Export av en undersökning kan ta flera minuter.
+Antal filer att skriva: </translation>
+    </message>
+    <message>
+        <source> files</source>
+        <translation> filer</translation>
+    </message>
+    <message>
+        <source>The case could not be exported.</source>
+        <translation>Det gick inte att exportera fallet.</translation>
+    </message>
+    <message>
+        <source>The case is exported to current location: </source>
+        <translation>Fallet har exporterats till aktuell plats: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be written.</source>
+        <translation>
+            <numerusform>%n fil kunde inte skrivas.</numerusform>
+            <numerusform>%n filer kunde inte skrivas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Current examination is signed,
+ therefore it cannot be changed</source>
+        <translation>Den aktuella undersökningen är signerad,
+ därför kan den inte ändras</translation>
+    </message>
+    <message>
+        <source>Delete View</source>
+        <translation>Ta bort vy</translation>
+    </message>
+    <message>
+        <source> Are you sure to delete selected view and all it content permanently ?</source>
+        <translation> Vill du verkligen ta bort den valda vyn och allt dess innehåll permanent?</translation>
+    </message>
+    <message>
+        <source>Open File(s)</source>
+        <translation>Öppna fil(er)</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.xpm *.jpg)</source>
+        <translation>Bilder (*.png *.xpm *.jpg)</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>Varning!</translation>
+    </message>
+    <message>
+        <source>The picture could not be read.</source>
+        <translation>Det gick inte att läsa bilden.</translation>
+    </message>
+    <message>
+        <source>No devices found</source>
+        <translation>Inga enheter hittades</translation>
+    </message>
+    <message>
+        <source>Image Device</source>
+        <translation>Bildenhet</translation>
+    </message>
+    <message>
+        <source>Select Image Device:</source>
+        <translation>Välj bildenhet:</translation>
+    </message>
+    <message>
+        <source> Maximum amount of views reached. To add further views delete previous taken.</source>
+        <translation> Största antal vyer har nåtts. Ta bort tidigare tagna vyer för att lägga till fler.</translation>
+    </message>
+</context>
+<context>
+    <name>DermoModuleCombined</name>
+    <message>
+        <source>Hand Map</source>
+        <translation>Handkarta</translation>
+    </message>
+    <message>
+        <source>Body Map</source>
+        <translation>Kroppskarta</translation>
+    </message>
+</context>
+<context>
+    <name>DermoModuleDataDermo</name>
+    <message>
+        <source>Notes:</source>
+        <translation>Anteckningar:</translation>
+    </message>
+    <message>
+        <source>Anamnesis:</source>
+        <translation>Anamnes:</translation>
+    </message>
+    <message>
+        <source>Hereditary:</source>
+        <translation>Ärftlighet:</translation>
+    </message>
+    <message>
+        <source>Skin type:</source>
+        <translation>Hudtyp:</translation>
+    </message>
+    <message>
+        <source>Previous skin diseases:</source>
+        <translation>Tidigare hudsjukdomar:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Actions:</source>
+        <translation>Åtgärder:</translation>
+    </message>
+    <message>
+        <source>Printed name:</source>
+        <translation>Namnförtydligande:</translation>
+    </message>
+    <message>
+        <source>Image view nr.</source>
+        <translation>Bildvy nr</translation>
+    </message>
+    <message>
+        <source>Front Body Map</source>
+        <translation>Kroppskarta framsida</translation>
+    </message>
+    <message>
+        <source>Back Body Map</source>
+        <translation>Kroppskarta baksida</translation>
+    </message>
+    <message>
+        <source>Hand Map</source>
+        <translation>Handkarta</translation>
+    </message>
+</context>
+<context>
+    <name>DermoModuleGUI</name>
+    <message>
+        <source>Flags</source>
+        <translation>Markeringar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>Follow Up</source>
+        <translation>Uppföljning</translation>
+    </message>
+    <message>
+        <source>Surgical Removal</source>
+        <translation>Kirurgiskt avlägsnande</translation>
+    </message>
+    <message>
+        <source>Remove Flag</source>
+        <translation>Ta bort markering</translation>
+    </message>
+    <message>
+        <source>Import External Pictures</source>
+        <translation>Importera externa bilder</translation>
+    </message>
+    <message>
+        <source>Choose Camera Device</source>
+        <translation>Välj kamera</translation>
+    </message>
+    <message>
+        <source>Create Examination Report</source>
+        <translation>Skapa undersökningsrapport</translation>
+    </message>
+    <message>
+        <source>Examination</source>
+        <translation>Undersökning</translation>
+    </message>
+    <message>
+        <source>Delete Examination</source>
+        <translation>Ta bort undersökning</translation>
+    </message>
+    <message>
+        <source>Move dialog</source>
+        <translation>Flytta dialogrutan</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Flytta</translation>
+    </message>
+    <message>
+        <source>Camera device connected</source>
+        <translation>Kameran är ansluten</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Rutnät</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zooma ut</translation>
+    </message>
+    <message>
+        <source>Zoom Area</source>
+        <translation>Zooma område</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Rotera åt vänster</translation>
+    </message>
+    <message>
+        <source>Record Video</source>
+        <translation>Spela in video</translation>
+    </message>
+</context>
+<context>
+    <name>DermoNewCase</name>
+    <message>
+        <source>January</source>
+        <translation>Januari</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Februari</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>Mars</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Maj</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>Augusti</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>December</translation>
+    </message>
+    <message>
+        <source>First Name:</source>
+        <translation>Förnamn:</translation>
+    </message>
+    <message>
+        <source>Last Name:</source>
+        <translation>Efternamn:</translation>
+    </message>
+    <message>
+        <source>Gender:</source>
+        <translation>Kön:</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Man</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Kvinna</translation>
+    </message>
+    <message>
+        <source>ID Number:</source>
+        <translation>ID-nummer:</translation>
+    </message>
+    <message>
+        <source>Date of Birth:</source>
+        <translation>Födelsedatum:</translation>
+    </message>
+</context>
+<context>
+    <name>DermoNotes</name>
+    <message>
+        <source>Anamnesis</source>
+        <translation>Anamnes</translation>
+    </message>
+    <message>
+        <source>Medical History</source>
+        <translation>Sjukdomshistoria</translation>
+    </message>
+    <message>
+        <source>Physical Examination</source>
+        <translation>Kroppsundersökning</translation>
+    </message>
+    <message>
+        <source>Previous skin diseases</source>
+        <translation>Tidigare hudsjukdomar</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Åtgärder</translation>
+    </message>
+    <message>
+        <source>Patient accepts to store captured images</source>
+        <translation>Patienten godkänner att tagna bilder sparas</translation>
+    </message>
+    <message>
+        <source>Key Words</source>
+        <translation>Nyckelord</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Anteckningar</translation>
+    </message>
+    <message>
+        <source>Printed name of physician</source>
+        <translation>Läkarens namnförtydligande</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>Signera</translation>
+    </message>
+    <message>
+        <source>Sign Examination</source>
+        <translation>Signera undersökning</translation>
+    </message>
+    <message>
+        <source>Are you sure to sign and lock the examination?</source>
+        <translation>Vill du verkligen signera och låsa undersökningen?</translation>
+    </message>
+</context>
+<context>
+    <name>DermoPreferences</name>
+    <message>
+        <source>Capillaroscopy Perlan</source>
+        <translation>Kapillaroskopi Perlan</translation>
+    </message>
+    <message>
+        <source>Database Path:</source>
+        <translation>Databassökväg:</translation>
+    </message>
+    <message>
+        <source>Choose Path</source>
+        <translation>Välj sökväg</translation>
+    </message>
+    <message>
+        <source>Genitals</source>
+        <translation>Könsorgan</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Visa</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Dölj</translation>
+    </message>
+    <message>
+        <source>Additional Information for a New Case</source>
+        <translation>Ytterligare information för ett nytt fall</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Lägg till</translation>
+    </message>
+</context>
+<context>
     <name>GraphicsScene</name>
     <message>
         <source>Select</source>
@@ -390,6 +1434,235 @@ Referensbilden kommer att skalas. </translation>
     <message>
         <source>Return pressed in QLineEdit!</source>
         <translation>Retur trycktes i QLineEdit!</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryCreateReportBase</name>
+    <message>
+        <source>Printed name of Operator</source>
+        <translation>Operatörens namnförtydligande</translation>
+    </message>
+    <message>
+        <source>Signature of Operator</source>
+        <translation>Operatörens underskrift</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryCreateReportTable</name>
+    <message>
+        <source>Case Name</source>
+        <translation>Fallnamn</translation>
+    </message>
+    <message>
+        <source>Case ID</source>
+        <translation>Fall-ID</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Företag</translation>
+    </message>
+    <message>
+        <source>Inspection Date</source>
+        <translation>Inspektionsdatum</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Anteckningar</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryDatabase</name>
+    <message>
+        <source>Cannot create database</source>
+        <translation>Det går inte att skapa databasen</translation>
+    </message>
+    <message>
+        <source>Cannot export database</source>
+        <translation>Det går inte att exportera databasen</translation>
+    </message>
+    <message>
+        <source>Cannot detached database</source>
+        <translation>Det går inte att koppla från databasen</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Case Name</source>
+        <translation>Fallnamn</translation>
+    </message>
+    <message>
+        <source>Case ID</source>
+        <translation>Fall-ID</translation>
+    </message>
+    <message>
+        <source>Case Company</source>
+        <translation>Fallets företag</translation>
+    </message>
+    <message>
+        <source>Case Operator</source>
+        <translation>Fallets operatör</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryEditCase</name>
+    <message>
+        <source>Edit Case</source>
+        <translation>Redigera fall</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryGUI</name>
+    <message>
+        <source>Case Manager</source>
+        <translation>Fallhanterare</translation>
+    </message>
+    <message>
+        <source>Case Name</source>
+        <translation>Fallnamn</translation>
+    </message>
+    <message>
+        <source>Case ID</source>
+        <translation>Fall-ID</translation>
+    </message>
+    <message>
+        <source>Case Company</source>
+        <translation>Fallets företag</translation>
+    </message>
+    <message>
+        <source>Case Operator</source>
+        <translation>Fallets operatör</translation>
+    </message>
+    <message>
+        <source>Delete Case</source>
+        <translation>Ta bort fall</translation>
+    </message>
+    <message>
+        <source>New Case</source>
+        <translation>Nytt fall</translation>
+    </message>
+    <message>
+        <source>Open Case</source>
+        <translation>Öppna fall</translation>
+    </message>
+    <message>
+        <source>Could not add case.</source>
+        <translation>Det gick inte att lägga till fallet.</translation>
+    </message>
+    <message>
+        <source> Are you sure to delete selected case permanently ?</source>
+        <translation> Vill du verkligen ta bort det valda fallet permanent?</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryModuleBase</name>
+    <message>
+        <source>Delete Examination</source>
+        <translation>Ta bort undersökning</translation>
+    </message>
+    <message>
+        <source>You cannot delete the last examination</source>
+        <translation>Du kan inte ta bort den sista undersökningen</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete current examination</source>
+        <translation>Vill du verkligen ta bort den aktuella undersökningen</translation>
+    </message>
+    <message>
+        <source>permanently?</source>
+        <translation>permanent?</translation>
+    </message>
+    <message>
+        <source>The file could not be stored in the case.</source>
+        <translation>Det gick inte att spara filen i fallet.</translation>
+    </message>
+    <message>
+        <source>Export Case Directory</source>
+        <translation>Exportera fallets mapp</translation>
+    </message>
+    <message>
+        <source>There are no files to export</source>
+        <translation>Det finns inga filer att exportera</translation>
+    </message>
+    <message>
+        <source>Exporting an examination may take serveral minutes.
+Number of Files to write: </source>
+        <translation>Export av en undersökning kan ta flera minuter.
+Antal filer att skriva: </translation>
+    </message>
+    <message>
+        <source> files</source>
+        <translation> filer</translation>
+    </message>
+    <message>
+        <source>The case is exported to current location: </source>
+        <translation>Fallet har exporterats till aktuell plats: </translation>
+    </message>
+    <message>
+        <source>Recordings that could not be copied: %1</source>
+        <translation>Inspelningar som inte kunde kopieras: %1</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryModuleGUI</name>
+    <message>
+        <source>Notes:</source>
+        <translation>Anteckningar:</translation>
+    </message>
+    <message>
+        <source>Delete Inspection</source>
+        <translation>Ta bort inspektion</translation>
+    </message>
+    <message>
+        <source>Inspection</source>
+        <translation>Inspektion</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryNewCase</name>
+    <message>
+        <source>Case Name:</source>
+        <translation>Fallnamn:</translation>
+    </message>
+    <message>
+        <source>Case ID:</source>
+        <translation>Fall-ID:</translation>
+    </message>
+    <message>
+        <source>Company:</source>
+        <translation>Företag:</translation>
+    </message>
+    <message>
+        <source>Operator:</source>
+        <translation>Operatör:</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryPreferences</name>
+    <message>
+        <source>Industry Database Preferences</source>
+        <translation>Inställningar för industridatabasen</translation>
+    </message>
+    <message>
+        <source>Industry Preferences</source>
+        <translation>Industriinställningar</translation>
+    </message>
+    <message>
+        <source>Additional Information for a New Case</source>
+        <translation>Ytterligare information för ett nytt fall</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Lägg till</translation>
+    </message>
+    <message>
+        <source>Database Path:</source>
+        <translation>Databassökväg:</translation>
+    </message>
+    <message>
+        <source>Choose Path</source>
+        <translation>Välj sökväg</translation>
     </message>
 </context>
 <context>
@@ -1767,6 +3040,23 @@ Vill du verkligen fortsätta?</translation>
     </message>
 </context>
 <context>
+    <name>QApplication</name>
+    <message>
+        <source>Cannot open database</source>
+        <translation>Det går inte att öppna databasen</translation>
+    </message>
+    <message>
+        <source>Unable to establish a database connection.
+This example needs SQLite support. Please read the Qt SQL driver documentation for information how to build it.
+
+Click Cancel to exit.</source>
+        <translation>Det går inte att upprätta en databasanslutning.
+Programmet kräver stöd för SQLite. Läs dokumentationen för Qt SQL-drivrutinerna om hur det byggs.
+
+Klicka på Avbryt för att avsluta.</translation>
+    </message>
+</context>
+<context>
     <name>RecordWindow</name>
     <message>
         <source>Space</source>
@@ -2093,6 +3383,174 @@ Vill du verkligen fortsätta?</translation>
     <message>
         <source>Password Protect</source>
         <translation>Lösenordsskydda</translation>
+    </message>
+</context>
+<context>
+    <name>XYZDatabase</name>
+    <message>
+        <source>Cannot create database</source>
+        <translation>Det går inte att skapa databasen</translation>
+    </message>
+    <message>
+        <source>Cannot export database</source>
+        <translation>Det går inte att exportera databasen</translation>
+    </message>
+    <message>
+        <source>Cannot detached database</source>
+        <translation>Det går inte att koppla från databasen</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Case Name</source>
+        <translation>Fallnamn</translation>
+    </message>
+    <message>
+        <source>Case ID</source>
+        <translation>Fall-ID</translation>
+    </message>
+    <message>
+        <source>Case Company</source>
+        <translation>Fallets företag</translation>
+    </message>
+    <message>
+        <source>Case Operator</source>
+        <translation>Fallets operatör</translation>
+    </message>
+</context>
+<context>
+    <name>XYZMeasurement</name>
+    <message>
+        <source>Z-Measurement</source>
+        <translation>Z-mätning</translation>
+    </message>
+    <message>
+        <source>Start Frame</source>
+        <translation>Startbildruta</translation>
+    </message>
+    <message>
+        <source>Stop Frame</source>
+        <translation>Slutbildruta</translation>
+    </message>
+    <message>
+        <source>  Set START Point</source>
+        <translation>  Ange STARTPUNKT</translation>
+    </message>
+    <message>
+        <source>Connect to device</source>
+        <translation>Anslut till enhet</translation>
+    </message>
+</context>
+<context>
+    <name>XYZModuleBase</name>
+    <message>
+        <source>No measuring instrument could be found.
+Connect your instrument and restart Corvane Industrial Module
+to enable XYZ-measurments.</source>
+        <translation>Inget mätinstrument hittades.
+Anslut instrumentet och starta om Corvanes industrimodul
+för att aktivera XYZ-mätningar.</translation>
+    </message>
+    <message>
+        <source>No value could be read from the Measuring Instrument.
+Make sure you have connected it properly and press &apos;Connect to Deivce&apos;.</source>
+        <translation>Inget värde kunde läsas från mätinstrumentet.
+Kontrollera att det är korrekt anslutet och klicka på &apos;Anslut till enhet&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>XYZModuleGUI</name>
+    <message>
+        <source>Hide Z Measurement</source>
+        <translation>Dölj Z-mätning</translation>
+    </message>
+    <message>
+        <source>Show Z Measurement</source>
+        <translation>Visa Z-mätning</translation>
+    </message>
+</context>
+<context>
+    <name>XYZPreferences</name>
+    <message>
+        <source>XYZ Database Preferences</source>
+        <translation>Inställningar för XYZ-databasen</translation>
+    </message>
+    <message>
+        <source>XYZ Preferences</source>
+        <translation>XYZ-inställningar</translation>
+    </message>
+    <message>
+        <source>Additional Information for a New Case</source>
+        <translation>Ytterligare information för ett nytt fall</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Lägg till</translation>
+    </message>
+    <message>
+        <source>Database Path:</source>
+        <translation>Databassökväg:</translation>
+    </message>
+    <message>
+        <source>Choose Path</source>
+        <translation>Välj sökväg</translation>
+    </message>
+</context>
+<context>
+    <name>ZMeasurement</name>
+    <message>
+        <source>Refractive Index:</source>
+        <translation>Brytningsindex:</translation>
+    </message>
+    <message>
+        <source>Start z:</source>
+        <translation>Start-z:</translation>
+    </message>
+    <message>
+        <source>Z-Measurment: Start z:</source>
+        <translation>Z-mätning: start-z:</translation>
+    </message>
+    <message>
+        <source>Stop z: </source>
+        <translation>Slut-z: </translation>
+    </message>
+    <message>
+        <source>Z-Measurment: Stop z:</source>
+        <translation>Z-mätning: slut-z:</translation>
+    </message>
+    <message>
+        <source>Z-Measurment: From Start:</source>
+        <translation>Z-mätning: från start:</translation>
+    </message>
+    <message>
+        <source> from start:</source>
+        <translation> från start:</translation>
+    </message>
+    <message>
+        <source>Connect to device</source>
+        <translation>Anslut till enhet</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Ansluter...</translation>
+    </message>
+    <message>
+        <source>  Set START Point</source>
+        <translation>  Ange STARTPUNKT</translation>
+    </message>
+    <message>
+        <source>There is no live image to capture!</source>
+        <translation>Det finns ingen livebild att ta!</translation>
+    </message>
+    <message>
+        <source>  Set STOP Point</source>
+        <translation>  Ange SLUTPUNKT</translation>
+    </message>
+    <message>
+        <source>  New measure</source>
+        <translation>  Ny mätning</translation>
     </message>
 </context>
 <context>

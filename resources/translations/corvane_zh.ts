@@ -27,6 +27,459 @@
     </message>
 </context>
 <context>
+    <name>CapiCreateReport</name>
+    <message>
+        <source>Printed name of Physician</source>
+        <translation>医师姓名</translation>
+    </message>
+    <message>
+        <source>Signature of Physician</source>
+        <translation>医师签名</translation>
+    </message>
+</context>
+<context>
+    <name>CapiCreateReportSummaryTable</name>
+    <message>
+        <source>Density</source>
+        <translation>密度</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>背景</translation>
+    </message>
+    <message>
+        <source>Morphology</source>
+        <translation>形态</translation>
+    </message>
+    <message>
+        <source>Examination Summary</source>
+        <translation>检查摘要</translation>
+    </message>
+</context>
+<context>
+    <name>CapiCreateReportTable</name>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>出生日期</translation>
+    </message>
+    <message>
+        <source>Examination</source>
+        <translation>检查</translation>
+    </message>
+    <message>
+        <source>Anamnesis</source>
+        <translation>病史</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>现状</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>处置</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>备注</translation>
+    </message>
+</context>
+<context>
+    <name>CapiDatabase</name>
+    <message>
+        <source>Cannot create database</source>
+        <translation>无法创建数据库</translation>
+    </message>
+    <message>
+        <source>Cannot export database</source>
+        <translation>无法导出数据库</translation>
+    </message>
+    <message>
+        <source>Cannot detached database</source>
+        <translation>无法分离数据库</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>名</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>姓</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>出生日期</translation>
+    </message>
+</context>
+<context>
+    <name>CapiDocument</name>
+    <message>
+        <source># Capillaries / mm</source>
+        <translation>毛细血管数 / mm</translation>
+    </message>
+    <message>
+        <source># Capillaries (N)</source>
+        <translation>毛细血管数 (N)</translation>
+    </message>
+    <message>
+        <source>Enlarged Loops</source>
+        <translation>扩张袢</translation>
+    </message>
+    <message>
+        <source>Giant Capillary (M)</source>
+        <translation>巨大毛细血管 (M)</translation>
+    </message>
+    <message>
+        <source>Giant Capillary</source>
+        <translation>巨大毛细血管</translation>
+    </message>
+    <message>
+        <source>Max Diameter  (D)</source>
+        <translation>最大直径 (D)</translation>
+    </message>
+    <message>
+        <source>Examination Summary</source>
+        <translation>检查摘要</translation>
+    </message>
+    <message>
+        <source>CSURI</source>
+        <translation>CSURI</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>计算</translation>
+    </message>
+    <message>
+        <source>All fingers should have at least 1 capillary</source>
+        <translation>每个手指至少应有 1 条毛细血管</translation>
+    </message>
+    <message>
+        <source>At least one giant capillary should be present</source>
+        <translation>至少应存在一条巨大毛细血管</translation>
+    </message>
+    <message>
+        <source>Giant capillary cannot be smaller than 50um</source>
+        <translation>巨大毛细血管不能小于 50um</translation>
+    </message>
+    <message>
+        <source>Calculated on finger </source>
+        <translation>计算所用手指 </translation>
+    </message>
+    <message>
+        <source>CSURI Index = </source>
+        <translation>CSURI 指数 = </translation>
+    </message>
+</context>
+<context>
+    <name>CapiEditCase</name>
+    <message>
+        <source>Edit Case</source>
+        <translation>编辑病例</translation>
+    </message>
+</context>
+<context>
+    <name>CapiGUI</name>
+    <message>
+        <source>First Name</source>
+        <translation>名</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>姓</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>出生日期</translation>
+    </message>
+    <message>
+        <source>Could not add patient.</source>
+        <translation>无法添加患者。</translation>
+    </message>
+</context>
+<context>
+    <name>CapiNewCase</name>
+    <message>
+        <source>January</source>
+        <translation>一月</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>二月</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>三月</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>四月</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>五月</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>六月</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>七月</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>八月</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>九月</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>十月</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>十一月</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>十二月</translation>
+    </message>
+    <message>
+        <source>First Name:</source>
+        <translation>名：</translation>
+    </message>
+    <message>
+        <source>Last Name:</source>
+        <translation>姓：</translation>
+    </message>
+    <message>
+        <source>ID Number:</source>
+        <translation>编号：</translation>
+    </message>
+    <message>
+        <source>Date of Birth:</source>
+        <translation>出生日期：</translation>
+    </message>
+</context>
+<context>
+    <name>CapiNotes</name>
+    <message>
+        <source>Anamnesis</source>
+        <translation>病史</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>现状</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>处置</translation>
+    </message>
+    <message>
+        <source>Key Words</source>
+        <translation>关键词</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Printed name of physician</source>
+        <translation>医师姓名</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>签署</translation>
+    </message>
+    <message>
+        <source>Sign Examination</source>
+        <translation>签署检查</translation>
+    </message>
+    <message>
+        <source>Are you sure to sign and lock the examination?</source>
+        <translation>确定要签署并锁定该检查吗？</translation>
+    </message>
+</context>
+<context>
+    <name>CapiPreferences</name>
+    <message>
+        <source>Capillary Database Preferences</source>
+        <translation>毛细血管数据库首选项</translation>
+    </message>
+    <message>
+        <source>Capillary Preferences</source>
+        <translation>毛细血管首选项</translation>
+    </message>
+    <message>
+        <source>Database Path:</source>
+        <translation>数据库路径：</translation>
+    </message>
+    <message>
+        <source>Choose Path</source>
+        <translation>选择路径</translation>
+    </message>
+    <message>
+        <source>Additional Information for a New Case</source>
+        <translation>新建病例的附加信息</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+</context>
+<context>
+    <name>CapillaryModuleBase</name>
+    <message>
+        <source>Delete Examination</source>
+        <translation>删除检查</translation>
+    </message>
+    <message>
+        <source>You cannot delete the last examination</source>
+        <translation>无法删除最后一个检查</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete current examination</source>
+        <translation>确定要将当前检查</translation>
+    </message>
+    <message>
+        <source>permanently?</source>
+        <translation>永久删除吗？</translation>
+    </message>
+    <message>
+        <source>The examination could not be deleted.</source>
+        <translation>无法删除检查。</translation>
+    </message>
+    <message>
+        <source>Current examination is signed,
+ therefore the image will not be saved to the database.</source>
+        <translation>当前检查已签署，
+ 因此图像不会保存到数据库。</translation>
+    </message>
+    <message>
+        <source>Follow Up</source>
+        <translation>随访</translation>
+    </message>
+    <message>
+        <source>Unfollow</source>
+        <translation>取消随访</translation>
+    </message>
+    <message>
+        <source>Examination Summary</source>
+        <translation>检查摘要</translation>
+    </message>
+    <message>
+        <source>The stored summary of this examination could not be read. It is shown read-only and kept unchanged.</source>
+        <translation>无法读取此检查已保存的摘要。摘要以只读方式显示并保持不变。</translation>
+    </message>
+</context>
+<context>
+    <name>CapillaryModuleCapi</name>
+    <message>
+        <source>Export Case Directory</source>
+        <translation>导出病例目录</translation>
+    </message>
+    <message>
+        <source>There are no files to export</source>
+        <translation>没有要导出的文件</translation>
+    </message>
+    <message>
+        <source>Exporting an examination may take serveral minutes.
+Number of Files to write: </source>
+        <translation>导出检查可能需要几分钟。
+要写入的文件数: </translation>
+    </message>
+    <message>
+        <source> files</source>
+        <translation> 个文件</translation>
+    </message>
+    <message>
+        <source>The case could not be exported.</source>
+        <translation>无法导出病例。</translation>
+    </message>
+    <message>
+        <source>The case is exported to current location: </source>
+        <translation>病例已导出到当前位置: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be written.</source>
+        <translation>
+            <numerusform>%n 个文件无法写入。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CapillaryModuleGUI</name>
+    <message>
+        <source>Follow up</source>
+        <translation>随访</translation>
+    </message>
+    <message>
+        <source>Create Examination Report</source>
+        <translation>创建检查报告</translation>
+    </message>
+    <message>
+        <source>New Examination</source>
+        <translation>新建检查</translation>
+    </message>
+    <message>
+        <source>Examination</source>
+        <translation>检查</translation>
+    </message>
+    <message>
+        <source>Delete Examination</source>
+        <translation>删除检查</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>Examination Summary</source>
+        <translation>检查摘要</translation>
+    </message>
+    <message>
+        <source>Enhanced Contrast</source>
+        <translation>增强对比度</translation>
+    </message>
+    <message>
+        <source>Record Video</source>
+        <translation>录制视频</translation>
+    </message>
+</context>
+<context>
     <name>CaptureThread</name>
     <message>
         <source>the portable device is not open</source>
@@ -367,6 +820,595 @@ The reference image will be scaled. </source>
     </message>
 </context>
 <context>
+    <name>DermoCreateReport</name>
+    <message>
+        <source>Printed name of Physician</source>
+        <translation>医师姓名</translation>
+    </message>
+    <message>
+        <source>Signature of Physician</source>
+        <translation>医师签名</translation>
+    </message>
+    <message>
+        <source>Maximum amount of views reach</source>
+        <translation>已达到最大视图数</translation>
+    </message>
+</context>
+<context>
+    <name>DermoCreateReportTable</name>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>出生日期</translation>
+    </message>
+    <message>
+        <source>Examination</source>
+        <translation>检查</translation>
+    </message>
+    <message>
+        <source>Anamnesis</source>
+        <translation>病史</translation>
+    </message>
+    <message>
+        <source>Hereditary</source>
+        <translation>家族史</translation>
+    </message>
+    <message>
+        <source>Skin Type</source>
+        <translation>皮肤类型</translation>
+    </message>
+    <message>
+        <source>Previous Skin Diseases</source>
+        <translation>既往皮肤病</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>现状</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>处置</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>备注</translation>
+    </message>
+</context>
+<context>
+    <name>DermoDatabase</name>
+    <message>
+        <source>Cannot create database</source>
+        <translation>无法创建数据库</translation>
+    </message>
+    <message>
+        <source>Cannot export database</source>
+        <translation>无法导出数据库</translation>
+    </message>
+    <message>
+        <source>Cannot detached database</source>
+        <translation>无法分离数据库</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>名</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>姓</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>出生日期</translation>
+    </message>
+    <message>
+        <source>Cannot open database</source>
+        <translation>无法打开数据库</translation>
+    </message>
+    <message>
+        <source>Unable to establish a database connection.
+This example needs SQLite support. Please read the Qt SQL driver documentation for information how to build it.
+
+Click Cancel to exit.</source>
+        <translation>无法建立数据库连接。
+本程序需要 SQLite 支持。有关如何构建，请参阅 Qt SQL 驱动程序文档。
+
+单击“取消”退出。</translation>
+    </message>
+</context>
+<context>
+    <name>DermoEditCase</name>
+    <message>
+        <source>Edit Case</source>
+        <translation>编辑病例</translation>
+    </message>
+</context>
+<context>
+    <name>DermoGUI</name>
+    <message>
+        <source>First Name</source>
+        <translation>名</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>姓</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>出生日期</translation>
+    </message>
+    <message>
+        <source>Could not add patient.</source>
+        <translation>无法添加患者。</translation>
+    </message>
+    <message>
+        <source>Delete Case</source>
+        <translation>删除病例</translation>
+    </message>
+    <message>
+        <source> Are you sure to delete selected case permanently ?</source>
+        <translation> 确定要永久删除所选病例吗？</translation>
+    </message>
+    <message>
+        <source>The case holds signed examinations. Delete them permanently too?</source>
+        <translation>该病例包含已签署的检查。是否也将其永久删除？</translation>
+    </message>
+</context>
+<context>
+    <name>DermoIconView</name>
+    <message>
+        <source>Warning!</source>
+        <translation>警告！</translation>
+    </message>
+    <message>
+        <source>The picture could not be read.</source>
+        <translation>无法读取图像。</translation>
+    </message>
+</context>
+<context>
+    <name>DermoModuleBase</name>
+    <message>
+        <source>Delete Examination</source>
+        <translation>删除检查</translation>
+    </message>
+    <message>
+        <source>You cannot delete the last examination</source>
+        <translation>无法删除最后一个检查</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete current examination</source>
+        <translation>确定要将当前检查</translation>
+    </message>
+    <message>
+        <source>permanently?</source>
+        <translation>永久删除吗？</translation>
+    </message>
+    <message>
+        <source>Current examination is signed,
+ therefore the image will not be saved to the database.</source>
+        <translation>当前检查已签署，
+ 因此图像不会保存到数据库。</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>全部删除</translation>
+    </message>
+    <message>
+        <source>Follow Up</source>
+        <translation>随访</translation>
+    </message>
+    <message>
+        <source>Surgical Removal</source>
+        <translation>手术切除</translation>
+    </message>
+    <message>
+        <source>Remove Flag</source>
+        <translation>移除标记</translation>
+    </message>
+    <message>
+        <source>Export Case Directory</source>
+        <translation>导出病例目录</translation>
+    </message>
+    <message>
+        <source>There are no files to export</source>
+        <translation>没有要导出的文件</translation>
+    </message>
+    <message>
+        <source>Exporting an examination may take serveral minutes.
+Number of Files to write: </source>
+        <translation>导出检查可能需要几分钟。
+要写入的文件数: </translation>
+    </message>
+    <message>
+        <source> files</source>
+        <translation> 个文件</translation>
+    </message>
+    <message>
+        <source>The case could not be exported.</source>
+        <translation>无法导出病例。</translation>
+    </message>
+    <message>
+        <source>The case is exported to current location: </source>
+        <translation>病例已导出到当前位置: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be written.</source>
+        <translation>
+            <numerusform>%n 个文件无法写入。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Current examination is signed,
+ therefore it cannot be changed</source>
+        <translation>当前检查已签署，
+ 因此无法更改</translation>
+    </message>
+    <message>
+        <source>Delete View</source>
+        <translation>删除视图</translation>
+    </message>
+    <message>
+        <source> Are you sure to delete selected view and all it content permanently ?</source>
+        <translation> 确定要永久删除所选视图及其全部内容吗？</translation>
+    </message>
+    <message>
+        <source>Open File(s)</source>
+        <translation>打开文件</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.xpm *.jpg)</source>
+        <translation>图像 (*.png *.xpm *.jpg)</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>警告！</translation>
+    </message>
+    <message>
+        <source>The picture could not be read.</source>
+        <translation>无法读取图像。</translation>
+    </message>
+    <message>
+        <source>No devices found</source>
+        <translation>未找到设备</translation>
+    </message>
+    <message>
+        <source>Image Device</source>
+        <translation>图像设备</translation>
+    </message>
+    <message>
+        <source>Select Image Device:</source>
+        <translation>选择图像设备：</translation>
+    </message>
+    <message>
+        <source> Maximum amount of views reached. To add further views delete previous taken.</source>
+        <translation> 已达到最大视图数。要添加更多视图，请删除之前拍摄的视图。</translation>
+    </message>
+</context>
+<context>
+    <name>DermoModuleCombined</name>
+    <message>
+        <source>Hand Map</source>
+        <translation>手部图</translation>
+    </message>
+    <message>
+        <source>Body Map</source>
+        <translation>人体图</translation>
+    </message>
+</context>
+<context>
+    <name>DermoModuleDataDermo</name>
+    <message>
+        <source>Notes:</source>
+        <translation>备注：</translation>
+    </message>
+    <message>
+        <source>Anamnesis:</source>
+        <translation>病史：</translation>
+    </message>
+    <message>
+        <source>Hereditary:</source>
+        <translation>家族史：</translation>
+    </message>
+    <message>
+        <source>Skin type:</source>
+        <translation>皮肤类型：</translation>
+    </message>
+    <message>
+        <source>Previous skin diseases:</source>
+        <translation>既往皮肤病：</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>现状：</translation>
+    </message>
+    <message>
+        <source>Actions:</source>
+        <translation>处置：</translation>
+    </message>
+    <message>
+        <source>Printed name:</source>
+        <translation>姓名：</translation>
+    </message>
+    <message>
+        <source>Image view nr.</source>
+        <translation>图像视图编号</translation>
+    </message>
+    <message>
+        <source>Front Body Map</source>
+        <translation>人体正面图</translation>
+    </message>
+    <message>
+        <source>Back Body Map</source>
+        <translation>人体背面图</translation>
+    </message>
+    <message>
+        <source>Hand Map</source>
+        <translation>手部图</translation>
+    </message>
+</context>
+<context>
+    <name>DermoModuleGUI</name>
+    <message>
+        <source>Flags</source>
+        <translation>标记</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Follow Up</source>
+        <translation>随访</translation>
+    </message>
+    <message>
+        <source>Surgical Removal</source>
+        <translation>手术切除</translation>
+    </message>
+    <message>
+        <source>Remove Flag</source>
+        <translation>移除标记</translation>
+    </message>
+    <message>
+        <source>Import External Pictures</source>
+        <translation>导入外部图像</translation>
+    </message>
+    <message>
+        <source>Choose Camera Device</source>
+        <translation>选择相机设备</translation>
+    </message>
+    <message>
+        <source>Create Examination Report</source>
+        <translation>创建检查报告</translation>
+    </message>
+    <message>
+        <source>Examination</source>
+        <translation>检查</translation>
+    </message>
+    <message>
+        <source>Delete Examination</source>
+        <translation>删除检查</translation>
+    </message>
+    <message>
+        <source>Move dialog</source>
+        <translation>移动对话框</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>移动</translation>
+    </message>
+    <message>
+        <source>Camera device connected</source>
+        <translation>相机设备已连接</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>网格</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Zoom Area</source>
+        <translation>区域缩放</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>向左旋转</translation>
+    </message>
+    <message>
+        <source>Record Video</source>
+        <translation>录制视频</translation>
+    </message>
+</context>
+<context>
+    <name>DermoNewCase</name>
+    <message>
+        <source>January</source>
+        <translation>一月</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>二月</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>三月</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>四月</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>五月</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>六月</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>七月</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>八月</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>九月</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>十月</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>十一月</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>十二月</translation>
+    </message>
+    <message>
+        <source>First Name:</source>
+        <translation>名：</translation>
+    </message>
+    <message>
+        <source>Last Name:</source>
+        <translation>姓：</translation>
+    </message>
+    <message>
+        <source>Gender:</source>
+        <translation>性别：</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>男</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>女</translation>
+    </message>
+    <message>
+        <source>ID Number:</source>
+        <translation>编号：</translation>
+    </message>
+    <message>
+        <source>Date of Birth:</source>
+        <translation>出生日期：</translation>
+    </message>
+</context>
+<context>
+    <name>DermoNotes</name>
+    <message>
+        <source>Anamnesis</source>
+        <translation>病史</translation>
+    </message>
+    <message>
+        <source>Medical History</source>
+        <translation>既往病史</translation>
+    </message>
+    <message>
+        <source>Physical Examination</source>
+        <translation>体格检查</translation>
+    </message>
+    <message>
+        <source>Previous skin diseases</source>
+        <translation>既往皮肤病</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>现状</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>处置</translation>
+    </message>
+    <message>
+        <source>Patient accepts to store captured images</source>
+        <translation>患者同意保存拍摄的图像</translation>
+    </message>
+    <message>
+        <source>Key Words</source>
+        <translation>关键词</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Printed name of physician</source>
+        <translation>医师姓名</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>签署</translation>
+    </message>
+    <message>
+        <source>Sign Examination</source>
+        <translation>签署检查</translation>
+    </message>
+    <message>
+        <source>Are you sure to sign and lock the examination?</source>
+        <translation>确定要签署并锁定该检查吗？</translation>
+    </message>
+</context>
+<context>
+    <name>DermoPreferences</name>
+    <message>
+        <source>Capillaroscopy Perlan</source>
+        <translation>毛细血管镜 Perlan</translation>
+    </message>
+    <message>
+        <source>Database Path:</source>
+        <translation>数据库路径：</translation>
+    </message>
+    <message>
+        <source>Choose Path</source>
+        <translation>选择路径</translation>
+    </message>
+    <message>
+        <source>Genitals</source>
+        <translation>生殖器</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>隐藏</translation>
+    </message>
+    <message>
+        <source>Additional Information for a New Case</source>
+        <translation>新建病例的附加信息</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+</context>
+<context>
     <name>GraphicsScene</name>
     <message>
         <source>Select</source>
@@ -390,6 +1432,235 @@ The reference image will be scaled. </source>
     <message>
         <source>Return pressed in QLineEdit!</source>
         <translation>在 QLineEdit 中按下了回车键！</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryCreateReportBase</name>
+    <message>
+        <source>Printed name of Operator</source>
+        <translation>操作员姓名</translation>
+    </message>
+    <message>
+        <source>Signature of Operator</source>
+        <translation>操作员签名</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryCreateReportTable</name>
+    <message>
+        <source>Case Name</source>
+        <translation>病例名称</translation>
+    </message>
+    <message>
+        <source>Case ID</source>
+        <translation>病例 ID</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>公司</translation>
+    </message>
+    <message>
+        <source>Inspection Date</source>
+        <translation>检验日期</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>备注</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryDatabase</name>
+    <message>
+        <source>Cannot create database</source>
+        <translation>无法创建数据库</translation>
+    </message>
+    <message>
+        <source>Cannot export database</source>
+        <translation>无法导出数据库</translation>
+    </message>
+    <message>
+        <source>Cannot detached database</source>
+        <translation>无法分离数据库</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Case Name</source>
+        <translation>病例名称</translation>
+    </message>
+    <message>
+        <source>Case ID</source>
+        <translation>病例 ID</translation>
+    </message>
+    <message>
+        <source>Case Company</source>
+        <translation>公司</translation>
+    </message>
+    <message>
+        <source>Case Operator</source>
+        <translation>操作员</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryEditCase</name>
+    <message>
+        <source>Edit Case</source>
+        <translation>编辑病例</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryGUI</name>
+    <message>
+        <source>Case Manager</source>
+        <translation>病例管理器</translation>
+    </message>
+    <message>
+        <source>Case Name</source>
+        <translation>病例名称</translation>
+    </message>
+    <message>
+        <source>Case ID</source>
+        <translation>病例 ID</translation>
+    </message>
+    <message>
+        <source>Case Company</source>
+        <translation>公司</translation>
+    </message>
+    <message>
+        <source>Case Operator</source>
+        <translation>操作员</translation>
+    </message>
+    <message>
+        <source>Delete Case</source>
+        <translation>删除病例</translation>
+    </message>
+    <message>
+        <source>New Case</source>
+        <translation>新建病例</translation>
+    </message>
+    <message>
+        <source>Open Case</source>
+        <translation>打开病例</translation>
+    </message>
+    <message>
+        <source>Could not add case.</source>
+        <translation>无法添加病例。</translation>
+    </message>
+    <message>
+        <source> Are you sure to delete selected case permanently ?</source>
+        <translation> 确定要永久删除所选病例吗？</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryModuleBase</name>
+    <message>
+        <source>Delete Examination</source>
+        <translation>删除检查</translation>
+    </message>
+    <message>
+        <source>You cannot delete the last examination</source>
+        <translation>无法删除最后一个检查</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete current examination</source>
+        <translation>确定要将当前检查</translation>
+    </message>
+    <message>
+        <source>permanently?</source>
+        <translation>永久删除吗？</translation>
+    </message>
+    <message>
+        <source>The file could not be stored in the case.</source>
+        <translation>无法将文件存储到病例中。</translation>
+    </message>
+    <message>
+        <source>Export Case Directory</source>
+        <translation>导出病例目录</translation>
+    </message>
+    <message>
+        <source>There are no files to export</source>
+        <translation>没有要导出的文件</translation>
+    </message>
+    <message>
+        <source>Exporting an examination may take serveral minutes.
+Number of Files to write: </source>
+        <translation>导出检查可能需要几分钟。
+要写入的文件数: </translation>
+    </message>
+    <message>
+        <source> files</source>
+        <translation> 个文件</translation>
+    </message>
+    <message>
+        <source>The case is exported to current location: </source>
+        <translation>病例已导出到当前位置: </translation>
+    </message>
+    <message>
+        <source>Recordings that could not be copied: %1</source>
+        <translation>无法复制的录制内容：%1</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryModuleGUI</name>
+    <message>
+        <source>Notes:</source>
+        <translation>备注：</translation>
+    </message>
+    <message>
+        <source>Delete Inspection</source>
+        <translation>删除检验</translation>
+    </message>
+    <message>
+        <source>Inspection</source>
+        <translation>检验</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryNewCase</name>
+    <message>
+        <source>Case Name:</source>
+        <translation>病例名称：</translation>
+    </message>
+    <message>
+        <source>Case ID:</source>
+        <translation>病例 ID：</translation>
+    </message>
+    <message>
+        <source>Company:</source>
+        <translation>公司：</translation>
+    </message>
+    <message>
+        <source>Operator:</source>
+        <translation>操作员：</translation>
+    </message>
+</context>
+<context>
+    <name>IndustryPreferences</name>
+    <message>
+        <source>Industry Database Preferences</source>
+        <translation>工业数据库首选项</translation>
+    </message>
+    <message>
+        <source>Industry Preferences</source>
+        <translation>工业首选项</translation>
+    </message>
+    <message>
+        <source>Additional Information for a New Case</source>
+        <translation>新建病例的附加信息</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Database Path:</source>
+        <translation>数据库路径：</translation>
+    </message>
+    <message>
+        <source>Choose Path</source>
+        <translation>选择路径</translation>
     </message>
 </context>
 <context>
@@ -1767,6 +3038,23 @@ Are you sure you want to continue?</source>
     </message>
 </context>
 <context>
+    <name>QApplication</name>
+    <message>
+        <source>Cannot open database</source>
+        <translation>无法打开数据库</translation>
+    </message>
+    <message>
+        <source>Unable to establish a database connection.
+This example needs SQLite support. Please read the Qt SQL driver documentation for information how to build it.
+
+Click Cancel to exit.</source>
+        <translation>无法建立数据库连接。
+本程序需要 SQLite 支持。有关如何构建，请参阅 Qt SQL 驱动程序文档。
+
+单击“取消”退出。</translation>
+    </message>
+</context>
+<context>
     <name>RecordWindow</name>
     <message>
         <source>Space</source>
@@ -2093,6 +3381,174 @@ Are you sure you want to continue?</source>
     <message>
         <source>Password Protect</source>
         <translation>密码保护</translation>
+    </message>
+</context>
+<context>
+    <name>XYZDatabase</name>
+    <message>
+        <source>Cannot create database</source>
+        <translation>无法创建数据库</translation>
+    </message>
+    <message>
+        <source>Cannot export database</source>
+        <translation>无法导出数据库</translation>
+    </message>
+    <message>
+        <source>Cannot detached database</source>
+        <translation>无法分离数据库</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Case Name</source>
+        <translation>病例名称</translation>
+    </message>
+    <message>
+        <source>Case ID</source>
+        <translation>病例 ID</translation>
+    </message>
+    <message>
+        <source>Case Company</source>
+        <translation>公司</translation>
+    </message>
+    <message>
+        <source>Case Operator</source>
+        <translation>操作员</translation>
+    </message>
+</context>
+<context>
+    <name>XYZMeasurement</name>
+    <message>
+        <source>Z-Measurement</source>
+        <translation>Z 测量</translation>
+    </message>
+    <message>
+        <source>Start Frame</source>
+        <translation>起始帧</translation>
+    </message>
+    <message>
+        <source>Stop Frame</source>
+        <translation>结束帧</translation>
+    </message>
+    <message>
+        <source>  Set START Point</source>
+        <translation>  设置起点</translation>
+    </message>
+    <message>
+        <source>Connect to device</source>
+        <translation>连接到设备</translation>
+    </message>
+</context>
+<context>
+    <name>XYZModuleBase</name>
+    <message>
+        <source>No measuring instrument could be found.
+Connect your instrument and restart Corvane Industrial Module
+to enable XYZ-measurments.</source>
+        <translation>未找到测量仪器。
+请连接仪器并重新启动 Corvane 工业模块
+以启用 XYZ 测量。</translation>
+    </message>
+    <message>
+        <source>No value could be read from the Measuring Instrument.
+Make sure you have connected it properly and press &apos;Connect to Deivce&apos;.</source>
+        <translation>无法从测量仪器读取数值。
+请确认仪器已正确连接，然后按“连接到设备”。</translation>
+    </message>
+</context>
+<context>
+    <name>XYZModuleGUI</name>
+    <message>
+        <source>Hide Z Measurement</source>
+        <translation>隐藏 Z 测量</translation>
+    </message>
+    <message>
+        <source>Show Z Measurement</source>
+        <translation>显示 Z 测量</translation>
+    </message>
+</context>
+<context>
+    <name>XYZPreferences</name>
+    <message>
+        <source>XYZ Database Preferences</source>
+        <translation>XYZ 数据库首选项</translation>
+    </message>
+    <message>
+        <source>XYZ Preferences</source>
+        <translation>XYZ 首选项</translation>
+    </message>
+    <message>
+        <source>Additional Information for a New Case</source>
+        <translation>新建病例的附加信息</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Database Path:</source>
+        <translation>数据库路径：</translation>
+    </message>
+    <message>
+        <source>Choose Path</source>
+        <translation>选择路径</translation>
+    </message>
+</context>
+<context>
+    <name>ZMeasurement</name>
+    <message>
+        <source>Refractive Index:</source>
+        <translation>折射率：</translation>
+    </message>
+    <message>
+        <source>Start z:</source>
+        <translation>起始 z：</translation>
+    </message>
+    <message>
+        <source>Z-Measurment: Start z:</source>
+        <translation>Z 测量: 起始 z：</translation>
+    </message>
+    <message>
+        <source>Stop z: </source>
+        <translation>结束 z: </translation>
+    </message>
+    <message>
+        <source>Z-Measurment: Stop z:</source>
+        <translation>Z 测量: 结束 z：</translation>
+    </message>
+    <message>
+        <source>Z-Measurment: From Start:</source>
+        <translation>Z 测量: 距起点：</translation>
+    </message>
+    <message>
+        <source> from start:</source>
+        <translation> 距起点：</translation>
+    </message>
+    <message>
+        <source>Connect to device</source>
+        <translation>连接到设备</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>正在连接...</translation>
+    </message>
+    <message>
+        <source>  Set START Point</source>
+        <translation>  设置起点</translation>
+    </message>
+    <message>
+        <source>There is no live image to capture!</source>
+        <translation>没有可拍摄的实时图像！</translation>
+    </message>
+    <message>
+        <source>  Set STOP Point</source>
+        <translation>  设置终点</translation>
+    </message>
+    <message>
+        <source>  New measure</source>
+        <translation>  新建测量</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,30 @@ struct Message {
     QString type;   // "unfinished", "obsolete", "vanished" or empty
 };
 
+// A plural message holds its forms as child elements: their texts are joined, without the
+// indentation between them.
+QString translationText(QXmlStreamReader& xml)
+{
+    QString text;
+    int depth = 1;
+    bool inForm = false;
+    while (depth > 0 && !xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            ++depth;
+            inForm = true;
+        } else if (xml.isEndElement()) {
+            --depth;
+            inForm = false;
+        } else if (xml.isCharacters() && (depth == 1 || inForm)) {
+            if (depth == 1 && xml.isWhitespace())
+                continue;
+            text += xml.text();
+        }
+    }
+    return text;
+}
+
 QList<Message> readTs(const QString& path, QString* error)
 {
     QList<Message> messages;
@@ -50,7 +74,7 @@ QList<Message> readTs(const QString& path, QString* error)
             current.source = xml.readElementText();
         else if (xml.name() == QLatin1String("translation")) {
             current.type = xml.attributes().value(QLatin1String("type")).toString();
-            current.translation = xml.readElementText();
+            current.translation = translationText(xml);
             messages << current;
         }
     }
