@@ -22,7 +22,7 @@ struct SimObject
 struct SimDevice
 {
     QString id;
-    SimulatedPortableDevices::DeviceSpec spec;
+    SimulatedPortableDevices::DeviceDescription description;
     bool plugged = true;
     int generation = 0;   // grows with every unplug; handles of an older one are gone
     QHash<QString, SimObject> objects;
@@ -31,7 +31,7 @@ struct SimDevice
 
 QString nameOf(const SimDevice& device)
 {
-    return device.spec.friendlyName.value_or(device.id);
+    return device.description.friendlyName.value_or(device.id);
 }
 }
 
@@ -178,7 +178,7 @@ public:
     {
         if (unusable())
             return goneStatus(*m_device);
-        *categories = m_device->spec.categories;
+        *categories = m_device->description.categories;
         return PortableStatus::success();
     }
 
@@ -187,7 +187,7 @@ public:
         ++m_state->adviseCalls;
         if (unusable())
             return goneStatus(*m_device);
-        if (m_device->spec.adviseFails)
+        if (m_device->description.adviseFails)
             return PortableStatus::failure(PortableStatus::Failed,
                 QStringLiteral("The portable device '%1' refuses event registration.").arg(nameOf(*m_device)));
         *cookie = m_device->sinks.add(std::move(sink));
@@ -222,7 +222,7 @@ public:
             data = m_device->objects.value(objectId).data;
         }
         *stream = std::make_unique<SimStream>(m_state, m_device, m_generation, objectId, data);
-        *optimalBufferSize = m_device->spec.optimalBufferSize;
+        *optimalBufferSize = m_device->description.optimalBufferSize;
         return PortableStatus::success();
     }
 
@@ -293,10 +293,10 @@ SimulatedPortableDevices::~SimulatedPortableDevices()
     m_state->dispatcher.join();
 }
 
-QString SimulatedPortableDevices::addDevice(const DeviceSpec& spec)
+QString SimulatedPortableDevices::addDevice(const DeviceDescription& description)
 {
     auto device = std::make_shared<SimDevice>();
-    device->spec = spec;
+    device->description = description;
     std::lock_guard<std::mutex> lock(m_state->mutex);
     device->id = QStringLiteral("sim:%1").arg(m_state->devices.size() + 1);
     m_state->devices.append(device);
@@ -424,10 +424,10 @@ PortableStatus SimulatedPortableDevices::friendlyName(const QString& id, QString
     const auto device = m_state->find(id);
     if (!device)
         return PortableStatus::failure(PortableStatus::NotFound, QStringLiteral("No portable device '%1'.").arg(id));
-    if (!device->spec.friendlyName)
+    if (!device->description.friendlyName)
         return PortableStatus::failure(PortableStatus::Failed,
             QStringLiteral("The name of the portable device '%1' cannot be read.").arg(id));
-    *name = *device->spec.friendlyName;
+    *name = *device->description.friendlyName;
     return PortableStatus::success();
 }
 
@@ -445,7 +445,7 @@ PortableStatus SimulatedPortableDevices::open(const QString& id, const PortableC
             return goneStatus(*found);
         generation = found->generation;
     }
-    const Access access = found->spec.access;
+    const Access access = found->description.access;
     if (access == Access::Refuses || (access == Access::ReadOnlyOnly && !info.readOnly))
         return PortableStatus::failure(PortableStatus::AccessDenied,
             QStringLiteral("The portable device '%1' refuses %2 access.")

@@ -22,7 +22,7 @@ public:
         ReadOnlyOnly,   // refuses read-write opening, accepts read-only
         Refuses,        // refuses every opening
     };
-    struct DeviceSpec
+    struct DeviceDescription
     {
         std::optional<QString> friendlyName = QStringLiteral("Simulated Camera");   // none: unreadable
         QList<PortableCategory> categories{PortableCategory::StillImageCapture};
@@ -37,7 +37,7 @@ public:
     ~SimulatedPortableDevices() override;
 
     // The new device is plugged and listed after the ones added before.
-    QString addDevice(const DeviceSpec& spec);
+    QString addDevice(const DeviceDescription& description);
     // A device keeps its place in the list while it is unplugged; unplugging sends
     // DeviceRemoved to its sinks and drops them, and its opened handles answer DeviceGone.
     void plug(const QString& deviceId);

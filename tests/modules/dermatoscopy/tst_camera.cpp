@@ -25,11 +25,11 @@ QByteArray bytes(int size, char seed)
     return data;
 }
 
-SimulatedPortableDevices::DeviceSpec named(const QString& name)
+SimulatedPortableDevices::DeviceDescription named(const QString& name)
 {
-    SimulatedPortableDevices::DeviceSpec spec;
-    spec.friendlyName = name;
-    return spec;
+    SimulatedPortableDevices::DeviceDescription description;
+    description.friendlyName = name;
+    return description;
 }
 
 // The receiver's thread may emit before a wait begins: wait for a count instead.
@@ -73,9 +73,9 @@ class TestCamera : public QObject
         camera->start(QThread::InheritPriority);
     }
     // A device plugged before the receiver starts; answers once it is open.
-    QString connectDevice(const SimulatedPortableDevices::DeviceSpec& spec = named("Pocket Cam"))
+    QString connectDevice(const SimulatedPortableDevices::DeviceDescription& description = named("Pocket Cam"))
     {
-        const QString id = sim->addDevice(spec);
+        const QString id = sim->addDevice(description);
         startCamera();
         if (!waitForCount(*connected, 1))
             return QString();
@@ -239,9 +239,9 @@ private slots:
 
     void readOnlyDevice()
     {
-        auto spec = named("Reader");
-        spec.access = SimulatedPortableDevices::Access::ReadOnlyOnly;
-        const QString id = connectDevice(spec);
+        auto description = named("Reader");
+        description.access = SimulatedPortableDevices::Access::ReadOnlyOnly;
+        const QString id = connectDevice(description);
         QVERIFY(!id.isEmpty());
         QCOMPARE(sim->activeSinks(), 1);
         sentinel(id, 1);
@@ -259,7 +259,7 @@ private slots:
 
     void unreadableNameAndOtherCategories()
     {
-        SimulatedPortableDevices::DeviceSpec unnamed;
+        SimulatedPortableDevices::DeviceDescription unnamed;
         unnamed.friendlyName = std::nullopt;
         sim->addDevice(unnamed);
         auto storage = named("Card Reader");

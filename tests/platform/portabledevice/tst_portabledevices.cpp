@@ -333,9 +333,9 @@ private slots:
     {
         SimulatedPortableDevices simulator;
         const QString first = simulator.addDevice({});
-        SimulatedPortableDevices::DeviceSpec spec;
-        spec.friendlyName = QStringLiteral("Second");
-        const QString second = simulator.addDevice(spec);
+        SimulatedPortableDevices::DeviceDescription description;
+        description.friendlyName = QStringLiteral("Second");
+        const QString second = simulator.addDevice(description);
         simulator.unplug(first);
         QCOMPARE(names(simulator), QStringList{"Second"});
         simulator.plug(first);
@@ -392,10 +392,10 @@ private slots:
     void simulatedStreams()
     {
         SimulatedPortableDevices simulator;
-        SimulatedPortableDevices::DeviceSpec spec;
-        spec.access = SimulatedPortableDevices::Access::ReadOnlyOnly;
-        spec.optimalBufferSize = 100;
-        const QString id = simulator.addDevice(spec);
+        SimulatedPortableDevices::DeviceDescription description;
+        description.access = SimulatedPortableDevices::Access::ReadOnlyOnly;
+        description.optimalBufferSize = 100;
+        const QString id = simulator.addDevice(description);
         std::shared_ptr<PortableDevice> device;
         QCOMPARE(simulator.open(id, PortableClientInfo(), &device).code, int(PortableStatus::AccessDenied));
         PortableClientInfo readOnly;

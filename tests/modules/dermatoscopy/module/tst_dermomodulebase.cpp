@@ -305,9 +305,9 @@ private slots:
     // The camera thread ends before the tab is gone.
     void destructionWithADeviceConnected()
     {
-        SimulatedPortableDevices::DeviceSpec spec;
-        spec.friendlyName = QStringLiteral("Pocket Cam");
-        f->devices.addDevice(spec);
+        SimulatedPortableDevices::DeviceDescription description;
+        description.friendlyName = QStringLiteral("Pocket Cam");
+        f->devices.addDevice(description);
         Camera* camera = f->tab->getCamera();
         QVERIFY(camera);
         QTRY_COMPARE(f->devices.activeSinks(), 1);

@@ -306,9 +306,9 @@ private slots:
 
     void chooseACamera()
     {
-        SimulatedPortableDevices::DeviceSpec a;
+        SimulatedPortableDevices::DeviceDescription a;
         a.friendlyName = QStringLiteral("Cam A");
-        SimulatedPortableDevices::DeviceSpec b;
+        SimulatedPortableDevices::DeviceDescription b;
         b.friendlyName = QStringLiteral("Cam B");
         f->devices.addDevice(a);
         const QString idB = f->devices.addDevice(b);
@@ -328,9 +328,9 @@ private slots:
 
     void deviceComesAndGoes()
     {
-        SimulatedPortableDevices::DeviceSpec spec;
-        spec.friendlyName = QStringLiteral("Pocket Cam");
-        const QString id = f->devices.addDevice(spec);
+        SimulatedPortableDevices::DeviceDescription description;
+        description.friendlyName = QStringLiteral("Pocket Cam");
+        const QString id = f->devices.addDevice(description);
         QTRY_VERIFY(window()->cameraNameAction->isVisible());
         f->devices.unplug(id);
         QTRY_VERIFY(!window()->cameraNameAction->isVisible());
