@@ -14,7 +14,7 @@ runs=${CORVANE_BENCH_RUNS:-5}
 if [ -z "${CORVANE_BENCH_INNER:-}" ]; then
   [ -x "$program" ] && [ -x "$wmclose" ] || { echo "build the program and the tests first" >&2; exit 1; }
   export CORVANE_BENCH_INNER=1
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$build" "$language"
+  exec bash "$top/tests/app/e2e/with-display.sh" bash "$0" "$build" "$language"
 fi
 
 . "$top/tests/app/e2e/x11-helpers.sh"

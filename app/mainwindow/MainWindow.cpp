@@ -81,6 +81,8 @@ MainWindow::MainWindow(QWidget* parent)
     itemColorDialog = new QColorDialog;
     itemColorDialog->setWindowIcon(windowIcon());
     connectActions();
+    describeModuleActions();
+    updateCaseActions();
     connect(ui->treeView, &QTreeView::clicked, this, &MainWindow::getTreePath);
     connect(itemColorDialog, &QColorDialog::colorSelected, this, &MainWindow::changeColorOfItem);
     connect(snapShortcut, &QShortcut::activated, this, &MainWindow::snapShortcutFunc);
@@ -184,6 +186,7 @@ void MainWindow::connectActions()
     connect(ui->actionCapillary, &QAction::triggered, this, &MainWindow::initCapilaryModule);
     connect(ui->actionIndustry, &QAction::triggered, this, &MainWindow::XYZModuleFunc);
     connect(ui->actionDermatoscopy, &QAction::triggered, this, &MainWindow::dermatoscopyFunc);
+    connect(ui->actionInspection, &QAction::triggered, this, &MainWindow::industryFunc);
     connect(ui->actionShowHideDatabase, &QAction::triggered, this, &MainWindow::showHideDatabaseFunc);
     connect(ui->actionNewCase, &QAction::triggered, this, &MainWindow::newCaseFunc);
     connect(ui->actionCaseManager, &QAction::triggered, this, &MainWindow::caseManagerFunc);

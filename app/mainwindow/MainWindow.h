@@ -32,6 +32,7 @@ class Label;
 class MainScrollArea;
 class MeasurementsScene;
 class ModuleBase;
+struct ModuleDescriptor;
 class PatientDatabase;
 class PatientGUI;
 class PicFolder;
@@ -443,6 +444,12 @@ private:
     void showCase(int key, int caseId);
     void trimToolBars();
     void restoreToolBars();
+    // A module whose database did not open: undoes what the opening did so far.
+    void abandonModule(const ModuleDescriptor& descriptor);
+    // "New Case" and "Open Case Manager" act on the open module's case manager only.
+    void updateCaseActions();
+    // The module entries of the Database menu name the database each one opens.
+    void describeModuleActions();
     void writeDefaultCategories(const QString& group);
     // Deletes the preferences dialog and puts the given one (a plain one when null) in its place.
     void replacePreferences(Preferences* page);

@@ -126,11 +126,14 @@ void MainWindow::openModule(int key)
             break;
         case 'K':
             caseManager = factory->createCaseManager(moduleDatabase, context);
-            if (caseManager) {
-                connect(caseManager, SIGNAL(mainOpenCase(int)), this,
-                    slotSignature(descriptor->openCaseSlot).constData());
-                connect(caseManager, &PatientGUI::deleteACase, this, &MainWindow::deleteACase);
+            // The database has told the user why it did not open; nothing of the module stays.
+            if (!caseManager || !moduleDatabase || !moduleDatabase->isOpen()) {
+                abandonModule(*descriptor);
+                return;
             }
+            connect(caseManager, SIGNAL(mainOpenCase(int)), this, slotSignature(descriptor->openCaseSlot).constData());
+            connect(caseManager, &PatientGUI::deleteACase, this, &MainWindow::deleteACase);
+            updateCaseActions();
             break;
         case 'L':
             disableModules();
@@ -170,6 +173,40 @@ void MainWindow::restoreToolBars()
     ui->Edit->insertAction(ui->actionRuler, ui->actionCross);
     ui->Edit->insertAction(ui->actionAnnotationLine, ui->actionGraticule);
     ui->File->insertAction(ui->actionCamera_Properties, ui->actionCamera_Pin);
+}
+
+void MainWindow::abandonModule(const ModuleDescriptor& descriptor)
+{
+    CV_TRACE() << descriptor.group;
+    if (descriptor.trimToolBars)
+        restoreToolBars();
+    checkDatabase();
+    ui->actionNewCase->setText(tr("New Case"));
+    ui->actionCaseManager->setText(tr("Open Case Manager"));
+}
+
+void MainWindow::updateCaseActions()
+{
+    const bool open = caseManager != nullptr;
+    const QString tip = open ? QString() : tr("Open a module from the Database menu first");
+    for (QAction* action : { ui->actionNewCase, ui->actionCaseManager }) {
+        action->setEnabled(open);
+        action->setToolTip(tip);
+        action->setStatusTip(tip);
+    }
+}
+
+void MainWindow::describeModuleActions()
+{
+    const QList<QPair<QAction*, int>> entries { { ui->actionCapillary, ModuleType::Capillaroscopy },
+        { ui->actionDermatoscopy, ModuleType::Combined }, { ui->actionInspection, ModuleType::Industrial },
+        { ui->actionIndustry, ModuleType::XYZ } };
+    for (const auto& entry : entries) {
+        const ModuleDescriptor* descriptor = ModuleDescriptor::forKey(entry.second);
+        const QString title = tr(descriptor->dockTitle);
+        entry.first->setStatusTip(title);
+        entry.first->setToolTip(title);
+    }
 }
 
 void MainWindow::writeDefaultCategories(const QString& group)
@@ -316,6 +353,7 @@ void MainWindow::moduleClosed()
     }
     moduleGroup = QStringLiteral("Corvane");
     updateEnabledFunctions();
+    updateCaseActions();
     picFolder->show();
 }
 

@@ -183,6 +183,7 @@ void MainWindow::disableModules()
     ui->actionCapillary->setEnabled(false);
     ui->actionDermatoscopy->setEnabled(false);
     ui->actionIndustry->setEnabled(false);
+    ui->actionInspection->setEnabled(false);
 }
 
 void MainWindow::updateCategories()

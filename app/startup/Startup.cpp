@@ -4,6 +4,7 @@
 #include "app/startup/ProcessLauncher.h"
 #include "app/startup/SplashScreen.h"
 #include "capture/categories/ProductCategories.h"
+#include "framework/database/sql/SqlCipherDriver.h"
 #include "framework/settings/AppSettings.h"
 #include "framework/settings/Common.h"
 #include "framework/ui/Prompts.h"
@@ -46,6 +47,12 @@ bool Startup::chooseLanguage(int& index)
     return true;
 }
 
+void Startup::installServices()
+{
+    registerSqlCipherDriver();
+    ProductCategories::installReportProvider();
+}
+
 void Startup::message(SplashSink& splash, const char* text)
 {
     splash.showMessage(tr(text));
@@ -60,8 +67,7 @@ int Startup::run()
     if (!chooseLanguage(language))
         return 0;
     m_translations.install(language);
-    // Reports and the results-file parser recognise the same device names as the detection.
-    ProductCategories::installReportProvider();
+    installServices();
 
     std::unique_ptr<SplashScreen> ownSplash;
     SplashSink* splash = m_seams.splash;

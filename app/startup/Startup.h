@@ -34,6 +34,11 @@ public:
     // Runs everything up to the end of the event loop; answers the process exit code.
     int run();
 
+    // What the program sets up before its first window: the "QSQLCIPHER" driver of the case
+    // databases and the device names that reports and results files recognise. run() calls
+    // it; tests that need these call it too rather than setting them up themselves.
+    static void installServices();
+
     // The stored language index; false when the user cancelled the first-start question.
     static bool chooseLanguage(int& index);
 

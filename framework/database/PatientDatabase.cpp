@@ -195,6 +195,11 @@ bool PatientDatabase::open()
     return true;
 }
 
+bool PatientDatabase::isOpen() const
+{
+    return m_ownsConnection && connection().isOpen();
+}
+
 bool PatientDatabase::remove()
 {
     CV_TRACE() << name;

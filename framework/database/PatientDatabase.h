@@ -58,6 +58,8 @@ public:
     void getAdditionalFields(int caseId, QStringList* titles, QStringList* texts);
     void writeAdditionalFields(int caseId, QStringList titles, QStringList texts);
     bool remove();
+    // True while this object's own connection is open.
+    bool isOpen() const;
 
     // The thumbnail stored beside a picture: at most 100×75, aspect kept, as a JPEG of
     // quality 100. None for a name containing ".txt" or data that is no picture.

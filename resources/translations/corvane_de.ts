@@ -2739,6 +2739,14 @@ Textdatei mit demselben Namen wie das Bild gespeichert.</translation>
         <source>Show table</source>
         <translation>Tabelle anzeigen</translation>
     </message>
+    <message>
+        <source>Inspection Module</source>
+        <translation>Inspektionsmodul</translation>
+    </message>
+    <message>
+        <source>Open a module from the Database menu first</source>
+        <translation>Öffnen Sie zuerst ein Modul über das Menü Datenbank</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

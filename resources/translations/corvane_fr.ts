@@ -2739,6 +2739,14 @@ fichier texte portant le même nom que l&apos;image.</translation>
         <source>Show table</source>
         <translation>Afficher le tableau</translation>
     </message>
+    <message>
+        <source>Inspection Module</source>
+        <translation>Module d&apos;inspection</translation>
+    </message>
+    <message>
+        <source>Open a module from the Database menu first</source>
+        <translation>Ouvrez d&apos;abord un module depuis le menu Base de données</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

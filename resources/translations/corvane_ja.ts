@@ -2737,6 +2737,14 @@ text file with the same name as the image.</source>
         <source>Show table</source>
         <translation>表を表示</translation>
     </message>
+    <message>
+        <source>Inspection Module</source>
+        <translation>検査モジュール</translation>
+    </message>
+    <message>
+        <source>Open a module from the Database menu first</source>
+        <translation>まず［データベース］メニューからモジュールを開いてください</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

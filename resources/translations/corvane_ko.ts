@@ -2737,6 +2737,14 @@ text file with the same name as the image.</source>
         <source>Show table</source>
         <translation>표 표시</translation>
     </message>
+    <message>
+        <source>Inspection Module</source>
+        <translation>검사 모듈</translation>
+    </message>
+    <message>
+        <source>Open a module from the Database menu first</source>
+        <translation>먼저 데이터베이스 메뉴에서 모듈을 여십시오</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

@@ -2741,6 +2741,14 @@ text file with the same name as the image.</source>
         <source>Show table</source>
         <translation>Показать таблицу</translation>
     </message>
+    <message>
+        <source>Inspection Module</source>
+        <translation>Модуль контроля</translation>
+    </message>
+    <message>
+        <source>Open a module from the Database menu first</source>
+        <translation>Сначала откройте модуль в меню «База данных»</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

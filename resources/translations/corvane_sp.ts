@@ -2739,6 +2739,14 @@ archivo de texto con el mismo nombre que la imagen.</translation>
         <source>Show table</source>
         <translation>Mostrar tabla</translation>
     </message>
+    <message>
+        <source>Inspection Module</source>
+        <translation>Módulo de inspección</translation>
+    </message>
+    <message>
+        <source>Open a module from the Database menu first</source>
+        <translation>Abra primero un módulo desde el menú Base de datos</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

@@ -2739,6 +2739,14 @@ textfil med samma namn som bilden.</translation>
         <source>Show table</source>
         <translation>Visa tabell</translation>
     </message>
+    <message>
+        <source>Inspection Module</source>
+        <translation>Inspektionsmodul</translation>
+    </message>
+    <message>
+        <source>Open a module from the Database menu first</source>
+        <translation>Öppna först en modul från menyn Databas</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

@@ -2737,6 +2737,14 @@ text file with the same name as the image.</source>
         <source>Show table</source>
         <translation>显示表格</translation>
     </message>
+    <message>
+        <source>Inspection Module</source>
+        <translation>检验模块</translation>
+    </message>
+    <message>
+        <source>Open a module from the Database menu first</source>
+        <translation>请先从“数据库”菜单打开一个模块</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

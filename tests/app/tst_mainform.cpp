@@ -184,9 +184,11 @@ private slots:
         row("actionText", "Text", "Annotation", "", "c", true, "", "");
         row("actionOtsu", "Colour Mapping", "Colour Mapping (4 levels)", "", "c", true, "", "");
         row("actionLanguage", "Language", "", "", "", false, "", "");
-        row("actionCapillary", "Capillary Module", "", "", "", false, "", "");
-        row("actionIndustry", "Industrial Module", "", "", "", false, "", "");
-        row("actionDermatoscopy", "Dermatoscopy Module", "", "", "", false, "", "");
+        row("actionCapillary", "Capillary Module", "", "", "", false, "Database", "");
+        row("actionIndustry", "Industrial Module", "", "", "", false, "Database", "");
+        row("actionDermatoscopy", "Dermatoscopy Module", "", "", "", false, "Database", "");
+        // The industrial inspection module's own entry, beside the three the form names.
+        row("actionInspection", "Inspection Module", "", "", "", false, "Database", "");
         row("actionFlipHorizontal", "Flip Horizontal", "", "", "", false, "", "");
         row("actionFlipVertical", "Flip Vertical", "", "", "", false, "", "");
         row("actionRender_Properties", "Render Properties", "", "", "", false, "", "");
@@ -231,9 +233,9 @@ private slots:
         QCOMPARE(holders, expected);
     }
 
-    void eighty_three_actions()
+    void eighty_four_actions()
     {
-        QCOMPARE(window.findChildren<QAction*>(QRegularExpression("^action")).size(), 83);
+        QCOMPARE(window.findChildren<QAction*>(QRegularExpression("^action")).size(), 84);
     }
 
     void singleActionDetails()

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSqlDatabase>
 #include <QTimer>
 #include <QWidget>
 
@@ -135,6 +136,25 @@ private slots:
     {
         lock.reset();
         sandbox.reset();
+    }
+
+    // First, before any other run: the case databases' driver exists once the program's own
+    // start has run, before its first window is built; nothing in this test registers it.
+    void startRegistersTheCaseDatabaseDriverBeforeTheWindow()
+    {
+        storeLanguage(0);
+        QVERIFY(!QSqlDatabase::drivers().contains("QSQLCIPHER"));
+        bool registeredAtConstruction = false;
+        Startup::Seams seams;
+        seams.lock = lock.get();
+        seams.launcher = &launcher;
+        seams.splash = &splash;
+        seams.createWindow = [&registeredAtConstruction] {
+            registeredAtConstruction = QSqlDatabase::drivers().contains("QSQLCIPHER");
+            return std::make_unique<FakeWindow>(0);
+        };
+        QCOMPARE(Startup(seams).run(), 0);
+        QVERIFY(registeredAtConstruction);
     }
 
     void languageTable_data()

@@ -8,7 +8,7 @@ program=$1 out=$2 language=${3:-0}
 
 if [ -z "${CORVANE_SMOKE_INNER:-}" ]; then
   export CORVANE_SMOKE_INNER=1
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+  exec bash "$here/with-display.sh" bash "$0" "$@"
 fi
 
 . "$here/x11-helpers.sh"

@@ -1,4 +1,5 @@
 #include "app/ModuleRegistry.h"
+#include "app/startup/Startup.h"
 #include "app/mainwindow/MainWindow.h"
 #include "capture/controller/TrackController.h"
 #include "framework/cases/DatabaseDockWidget.h"
@@ -78,6 +79,8 @@ private:
     }
 
 private slots:
+    void initTestCase() { Startup::installServices(); }
+
     void init()
     {
         sandbox = std::make_unique<SettingsSandbox>();

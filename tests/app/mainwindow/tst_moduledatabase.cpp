@@ -1,5 +1,6 @@
 #include "app/mainwindow/MainWindow.h"
 #include "app/ModuleRegistry.h"
+#include "app/startup/Startup.h"
 #include "framework/cases/DatabaseDockWidget.h"
 #include "framework/database/BlowFishEnc.h"
 #include "framework/files/CopyWidget.h"
@@ -81,6 +82,8 @@ private:
     }
 
 private slots:
+    void initTestCase() { Startup::installServices(); }
+
     void init()
     {
         simdevices::setDescription("");

@@ -1,5 +1,6 @@
 #include "app/mainwindow/MainWindow.h"
 #include "app/ModuleRegistry.h"
+#include "app/startup/Startup.h"
 #include "framework/cases/DatabaseDockWidget.h"
 #include "framework/settings/AppSettings.h"
 #include "imaging/scene/GraphicsScene.h"
@@ -79,6 +80,8 @@ private:
     }
 
 private slots:
+    void initTestCase() { Startup::installServices(); }
+
     void init()
     {
         simdevices::setDescription("");

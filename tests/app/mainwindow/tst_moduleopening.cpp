@@ -1,5 +1,7 @@
 #include "app/mainwindow/MainWindow.h"
 #include "app/ModuleRegistry.h"
+#include "app/startup/Startup.h"
+#include "framework/files/CopyWidget.h"
 #include "framework/settings/AppSettings.h"
 #include "platform/simdevices/SimDevices.h"
 #include "tests/app/support/FakeModules.h"
@@ -17,22 +19,24 @@
 namespace {
 const int Kinds[] = { ModuleType::Capillaroscopy, ModuleType::Combined, ModuleType::Industrial, ModuleType::XYZ };
 
-void trigger(MainWindow& window, int key)
+// The Database menu's entry of that kind, as a user chooses it.
+QAction* moduleEntry(MainWindow& window, int key)
 {
     switch (key) {
     case ModuleType::Capillaroscopy:
-        window.initCapilaryModule();
-        break;
+        return window.ui->actionCapillary;
     case ModuleType::Combined:
-        window.dermatoscopyFunc();
-        break;
+        return window.ui->actionDermatoscopy;
     case ModuleType::Industrial:
-        window.industryFunc();
-        break;
+        return window.ui->actionInspection;
     default:
-        window.XYZModuleFunc();
-        break;
+        return window.ui->actionIndustry;
     }
+}
+
+void trigger(MainWindow& window, int key)
+{
+    moduleEntry(window, key)->trigger();
 }
 
 // The weekly backups count as offered today, so openings show their case manager at once.
@@ -81,6 +85,8 @@ private:
     }
 
 private slots:
+    void initTestCase() { Startup::installServices(); }
+
     void init()
     {
         simdevices::setDescription("");
@@ -126,8 +132,8 @@ private slots:
         QVERIFY(window->caseManager == factory->caseManager.data());
         QCOMPARE(prompts->count("dialog"), 1);
         QVERIFY(trace.connectWarnings().isEmpty());
-        for (QAction* action : { window->ui->actionCapillary, window->ui->actionDermatoscopy, window->ui->actionIndustry })
-            QVERIFY(!action->isEnabled());
+        for (int other : Kinds)
+            QVERIFY(!moduleEntry(*window, other)->isEnabled());
     }
 
     void wiring_data()
@@ -276,6 +282,78 @@ private slots:
         window->XYZModuleFunc();
         QVERIFY(xyz->calls.isEmpty());
         QCOMPARE(window->moduleGroup, QString("Capillaroscopy"));
+    }
+
+    // The Database menu offers the four kinds apart, each naming the database it opens.
+    void databaseMenuOffersEveryModule()
+    {
+        start();
+        const QList<QAction*> entries = window->ui->menuModules->actions();
+        QStringList texts;
+        for (int key : Kinds) {
+            QAction* entry = moduleEntry(*window, key);
+            QVERIFY(entries.contains(entry));
+            QVERIFY(entry->isEnabled());
+            QVERIFY(!texts.contains(entry->text()));
+            texts << entry->text();
+        }
+        QCOMPARE(window->ui->actionInspection->statusTip(), QString("Industry Database Add-On"));
+        QCOMPARE(window->ui->actionIndustry->statusTip(), QString("XYZ Measurement Database"));
+        QCOMPARE(window->ui->actionCapillary->statusTip(), QString("Capillaroscopy Halden Database"));
+        QCOMPARE(window->ui->actionDermatoscopy->statusTip(), QString("Capillaroscopy Perlan Database"));
+    }
+
+    // Without a module "New Case" and "Open Case Manager" have nothing to act on: they are
+    // disabled and say why, and come alive with the module's case manager.
+    void caseActionsWaitForAModule()
+    {
+        start();
+        for (QAction* action : { window->ui->actionNewCase, window->ui->actionCaseManager }) {
+            QVERIFY(!action->isEnabled());
+            QVERIFY(!action->toolTip().isEmpty());
+        }
+        FakeModuleFactory* factory = FakeModuleFactory::install(ModuleType::Industrial);
+        trigger(*window, ModuleType::Industrial);
+        QVERIFY(window->ui->actionNewCase->isEnabled());
+        QVERIFY(window->ui->actionCaseManager->isEnabled());
+        window->ui->actionNewCase->trigger();
+        QVERIFY(factory->caseManager->calls.contains("newCase"));
+        window->checkDatabase();
+        QVERIFY(!window->ui->actionNewCase->isEnabled());
+        QVERIFY(!window->ui->actionCaseManager->isEnabled());
+    }
+
+    void databaseThatDoesNotOpen_data()
+    {
+        QTest::addColumn<int>("key");
+        for (int key : Kinds)
+            QTest::newRow(qPrintable(QString::number(key))) << key;
+    }
+
+    // A database that does not open leaves nothing half-open: no backup offer of it, no
+    // empty case manager, the window back in viewer mode with the module entries usable.
+    void databaseThatDoesNotOpen()
+    {
+        QFETCH(int, key);
+        AppSettings().clear();
+        start();
+        FakeModuleFactory* factory = FakeModuleFactory::install(key);
+        factory->databaseOpens = false;
+        trigger(*window, key);
+
+        QCOMPARE(factory->calls, QStringList({ "createDatabase", "createCaseManager" }));
+        QVERIFY(!window->module && !window->moduleDatabase && !window->caseManager);
+        QVERIFY(!factory->database && !factory->caseManager);
+        QCOMPARE(window->getModuleType(), 7);
+        QCOMPARE(window->moduleGroup, QString("Corvane"));
+        QCOMPARE(prompts->count("dialog"), 0);
+        QVERIFY(!window->copyWidget->isVisible());
+        QVERIFY(AppSettings().allKeys().filter("database/").isEmpty());
+        QVERIFY(moduleEntry(*window, key)->isEnabled());
+        QVERIFY(!window->ui->actionNewCase->isEnabled());
+        QCOMPARE(window->ui->actionNewCase->text(), QString("New Case"));
+        QVERIFY(window->ui->Measurements->actions().contains(window->ui->actionPolygon));
+        QVERIFY(window->ui->File->actions().contains(window->ui->actionCamera_Pin));
     }
 
     void descriptorEffects_data()

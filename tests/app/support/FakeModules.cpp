@@ -140,6 +140,9 @@ FakeCaseManager::FakeCaseManager(PatientDatabase* database, QWidget* parent)
     : PatientGUI(parent)
     , givenDatabase(database)
 {
+    // As every module's case manager: the constructor opens the database.
+    if (database)
+        database->open();
 }
 
 FakeCaseManager::~FakeCaseManager()
@@ -177,7 +180,9 @@ PatientDatabase* FakeModuleFactory::createDatabase()
 {
     CV_TRACE() << key;
     calls << QStringLiteral("createDatabase");
-    database = new TestCaseDatabase(QString(), QStringLiteral("fakeModuleDatabase"));
+    database = databaseOpens ? new TestCaseDatabase(QString(), QStringLiteral("fakeModuleDatabase"))
+                             : new TestCaseDatabase(QStringLiteral("/nonexistent/folder/fake.dbb2"),
+                                 QStringLiteral("fakeModuleDatabase"));
     return database;
 }
 

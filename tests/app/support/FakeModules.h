@@ -172,6 +172,7 @@ public:
     ModuleContext context;
     bool withNotes = true;   // capillaroscopy and combined doubles get a notes widget
     bool withCaseManager = true;
+    bool databaseOpens = true;   // false: a database file that cannot be opened
     QPointer<PatientDatabase> database;
     QPointer<FakeCaseManager> caseManager;
     QPointer<FakeModule> module;

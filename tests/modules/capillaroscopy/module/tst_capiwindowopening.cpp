@@ -1,14 +1,14 @@
 #include "app/mainwindow/MainWindow.h"
 #include "app/ModuleRegistry.h"
 #include "app/ModuleType.h"
+#include "app/startup/Startup.h"
 #include "framework/cases/DatabaseDockWidget.h"
 #include "framework/cases/PatientGUI.h"
-#include "framework/database/sql/SqlCipherDriver.h"
 #include "framework/settings/AppSettings.h"
 #include "modules/capillaroscopy/data/CapillaryModuleDataCapi.h"
 #include "modules/capillaroscopy/database/CapiDatabase.h"
-#include "modules/capillaroscopy/module/CapiModuleFactory.h"
 #include "modules/capillaroscopy/module/CapillaryModuleCapi.h"
+#include "modules/capillaroscopy/module/CapiModuleFactory.h"
 #include "modules/capillaroscopy/settings/CapiPreferences.h"
 #include "platform/simdevices/SimDevices.h"
 #include "tests/modules/capillaroscopy/CapiFixtures.h"
@@ -29,7 +29,7 @@ class TestCapiWindowOpening : public QObject
 private slots:
     void initTestCase()
     {
-        registerSqlCipherDriver();
+        Startup::installServices();
         registerCapillaroscopyModule();
     }
 

@@ -1,10 +1,10 @@
 #include "app/mainwindow/MainWindow.h"
 
 #include "app/ModuleRegistry.h"
+#include "app/startup/Startup.h"
 #include "framework/audio/AudioSampleConverter.h"
 #include "framework/cases/DatabaseDockWidget.h"
 #include "framework/cases/TextEditNotes.h"
-#include "framework/database/sql/SqlCipherDriver.h"
 #include "framework/settings/AppSettings.h"
 #include "modules/dermatoscopy/data/DermoModuleDataDermo.h"
 #include "modules/dermatoscopy/database/DermoDatabase.h"
@@ -32,7 +32,7 @@ class TestDermoModuleOpening : public QObject
 private slots:
     void initTestCase()
     {
-        registerSqlCipherDriver();
+        Startup::installServices();
     }
 
     void openShowAndClose()
