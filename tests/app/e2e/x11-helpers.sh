@@ -67,3 +67,48 @@ wait_exit() {
   exit_code=0
   wait "$pid" || exit_code=$?
 }
+
+# The id of a visible top-level window whose name matches the extended regular expression,
+# other than the main window given third (may be empty); empty after the time-out (ms).
+wait_window() {
+  local pattern=$1 timeout=$2 except=${3:-} start id
+  start=$(now_ms)
+  while [ $(( $(now_ms) - start )) -lt "$timeout" ]; do
+    for id in $(xdotool search --onlyvisible --maxdepth 1 --name "$pattern" 2>/dev/null); do
+      [ "$id" = "$except" ] || { echo "$id"; return 0; }
+    done
+    sleep 0.05
+  done
+  return 1
+}
+
+# Waits until no visible top-level window's name matches (milliseconds); fails on time-out.
+wait_no_window() {
+  local pattern=$1 timeout=$2 start
+  start=$(now_ms)
+  while [ $(( $(now_ms) - start )) -lt "$timeout" ]; do
+    [ -z "$(xdotool search --onlyvisible --maxdepth 1 --name "$pattern" 2>/dev/null)" ] && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+# Waits until a file exists and stops growing (milliseconds); fails on time-out.
+wait_file() {
+  local path=$1 timeout=$2 start size=-1 now
+  start=$(now_ms)
+  while [ $(( $(now_ms) - start )) -lt "$timeout" ]; do
+    if [ -s "$path" ]; then
+      now=$(stat -c %s "$path")
+      [ "$now" = "$size" ] && return 0
+      size=$now
+    fi
+    sleep 0.2
+  done
+  return 1
+}
+
+# A left click at a point of a window (window coordinates).
+click_at() {
+  xdotool mousemove --window "$1" "$2" "$3" click 1
+}
