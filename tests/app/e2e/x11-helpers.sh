@@ -112,3 +112,45 @@ wait_file() {
 click_at() {
   xdotool mousemove --window "$1" "$2" "$3" click 1
 }
+
+# --- Helpers of the combined module's road ---
+
+# The id of the pop-up menu on show (see wait_menu), to click its entries in its own
+# coordinates; empty after the time-out (milliseconds).
+wait_menu_window() {
+  local timeout=$1 start id
+  start=$(now_ms)
+  while [ $(( $(now_ms) - start )) -lt "$timeout" ]; do
+    for id in $(xdotool search --onlyvisible --maxdepth 1 --name '' 2>/dev/null); do
+      if xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q 'MENU'; then
+        echo "$id"
+        return 0
+      fi
+    done
+    sleep 0.05
+  done
+  return 1
+}
+
+# The colour of one screen pixel as "R G B" (0 to 255).
+pixel_at() {
+  import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null \
+    | sed -n 's/^0,0: *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p'
+}
+
+# Waits until the screen pixel at X Y is the colour "R G B", give or take 12 per channel
+# (milliseconds); fails on time-out.
+wait_pixel() {
+  local x=$1 y=$2 want=$3 timeout=$4 start r g b wr wg wb
+  read -r wr wg wb <<< "$want"
+  start=$(now_ms)
+  while [ $(( $(now_ms) - start )) -lt "$timeout" ]; do
+    read -r r g b <<< "$(pixel_at "$x" "$y")"
+    if [ -n "$b" ] && [ $(( (r - wr) * (r - wr) )) -le 144 ] && [ $(( (g - wg) * (g - wg) )) -le 144 ] \
+      && [ $(( (b - wb) * (b - wb) )) -le 144 ]; then
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
