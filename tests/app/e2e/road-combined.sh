@@ -1,0 +1,199 @@
+#!/usr/bin/env bash
+# The combined (hand map + body map) module's road, driven from outside as a user would:
+# Database → "Dermatoscopy Module", a new case, a mole marked on the body map, F11, the
+# report saved as PDF, File → "Exit Corvane". Checked on disk: the case database (sqlcipher)
+# and the PDF (pdftotext, pdfinfo). Usage: road-combined.sh PROGRAM OUTDIR
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+program=$1 out=$2
+
+# 1920x1080: the whole main window and the module's dock are on the screen.
+if [ -z "${CORVANE_ROAD_INNER:-}" ]; then
+  export CORVANE_ROAD_INNER=1
+  exec bash "$here/with-display.sh" -s 1920x1080 bash "$0" "$@"
+fi
+
+. "$here/x11-helpers.sh"
+pid=
+fail() {
+  echo "FAIL: $*" >&2
+  import -window root "$out/road-combined-failure.png" 2>/dev/null
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+  exit 1
+}
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+corvane_sandbox "$tmp"
+export QT_QPA_PLATFORM=xcb
+# The portable 5 MP device is one the module takes: no input-device question on opening.
+export CORVANE_SIM_DEVICES="5MP Camera"
+export VANTACAM_SIMULATOR="devices=0;waits=0;scene=bars"
+unset CORVANE_PORTABLE_DEVICE CORVANE_SIM_SERIAL
+mkdir -p "$out"
+rm -f "$out"/road-combined-*.png "$out/road-combined-report.pdf"
+db="$HOME/Documents/CorvaneDatabase/dermoDatabase.dbb2"
+# One query on the case database; a read that meets the program's write is tried again.
+sql() {
+  local try answer
+  for try in $(seq 1 50); do
+    if answer=$(sqlcipher "$db" "PRAGMA key='372946'; $1" 2>/dev/null); then
+      grep -v '^ok$' <<< "$answer"
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+# Waits until the query gives the answer (milliseconds); the program writes on its own time.
+wait_sql() {
+  local start
+  start=$(now_ms)
+  until [ "$(sql "$1")" = "$2" ]; do
+    [ $(( $(now_ms) - start )) -lt "$3" ] || return 1
+    sleep 0.2
+  done
+}
+skin="245 224 205"
+
+"$program" > "$out/road-combined-program.log" 2>&1 &
+pid=$!
+window=$(main_window 30000) || fail "no main window within 30 s"
+xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+
+# Database menu → "Dermatoscopy Module" (the fifth row: New Case, Open Case Manager, a
+# separator, Capillary Module, Dermatoscopy Module).
+click_at "$window" 392 10
+menu=$(wait_menu_window 5000) || { click_at "$window" 392 10; menu=$(wait_menu_window 20000); } \
+  || fail "the Database menu did not open"
+click_at "$menu" 100 89
+
+# The module offers a backup of its database first: Copy, then the information box.
+backup=$(wait_window '^Backup Database File$' 30000 "$window") || fail "no backup offer"
+click_at "$backup" 50 98
+info=$(wait_window '^Backup Database File$' 20000 "$backup") || fail "no word after the backup"
+xdotool windowfocus "$info" 2>/dev/null
+xdotool key Return
+manager=$(wait_window '^Case Manager$' 20000 "$window") || fail "no case manager"
+click_at "$manager" 556 105
+
+# New case: names, the gender (Female, which also picks the body pictures), ID number and
+# date of birth (day, month and year lists take typed text).
+dialog=$(wait_window '^Add Case$' 20000 "$window") || fail "no new-case dialog"
+xdotool windowfocus "$dialog" 2>/dev/null
+xdotool type --delay 20 "Anna"
+xdotool key Tab
+xdotool type --delay 20 "Berg"
+xdotool key Tab Right Tab
+xdotool type --delay 20 "512"
+xdotool key Tab
+xdotool type --delay 20 "7"
+xdotool key Tab
+xdotool type --delay 20 "O"
+xdotool key Tab
+xdotool type --delay 20 "1984"
+xdotool key Return
+wait_no_window '^Add Case$' 20000 || fail "the new-case dialog stayed open"
+wait_sql "SELECT count(*) FROM examinations;" 1 20000 || fail "no case with an examination was stored"
+[ "$(sql "SELECT name, lastname, gender, idNumber, birthDate FROM cases;")" = "Anna|Berg|0|512|7-10-1984" ] \
+  || fail "the case row is not the one typed: $(sql "SELECT * FROM cases;")"
+[ "$(sql "SELECT count(*) FROM examinations WHERE caseId = 1;")" = 1 ] || fail "the case has no examination"
+
+# The module's dock sits at the main window's right edge: the "Body Map" tab, then a click
+# on the belly of the front body picture marks the mole; F11 snaps the live picture to it.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+right=$((X + WIDTH))
+mole_x=$((right - 260)) mole_y=$((Y + 384))
+for try in 1 2 3 4 5 6; do
+  click_at "$window" $((WIDTH - 161)) 112
+  wait_pixel "$mole_x" "$mole_y" "$skin" 5000 && break
+  [ "$try" -lt 6 ] || fail "the body map does not show the body picture"
+done
+xdotool mousemove "$mole_x" "$mole_y" click 1
+xdotool key F11
+
+wait_sql "SELECT count(*) FROM files;" 2 30000 || fail "the snapshot was not stored: $(sql "SELECT filename FROM files;")"
+# The picture and its results text are stored at the mole, which has its flag row (0:
+# pictures present) at the same point of the front view (0), on the body.
+picture=$(sql "SELECT filename FROM files WHERE filename LIKE '%.jpg';")
+[ -n "$picture" ] || fail "no picture among the stored files: $(sql "SELECT filename FROM files;")"
+rows=$(sql "SELECT f.imageId, f.x, f.y, g.flag FROM files f JOIN flags g ON g.caseId = f.caseId
+  AND g.examinationDate = f.examinationDate AND g.imageId = f.imageId AND g.x = f.x AND g.y = f.y
+  WHERE f.caseId = 1 AND f.filename = '$picture';")
+IFS='|' read -r view x y flag <<< "$rows"
+[ "$view" = 0 ] && [ "$flag" = 0 ] || fail "the picture is not tied to a mole of the front view: '$rows'"
+[ "$x" != 80 ] || [ "$y" != 80 ] || fail "the mole is at the starting point, not where it was clicked"
+front="$here/../../../resources/images/dermatoscopy/woman front 3.png"
+[ "$(convert "$front" -format "%[pixel:p{$x,$y}]" info:)" = "srgb(${skin// /,})" ] \
+  || fail "the mole ($x, $y) is not on the body"
+sql "SELECT hex(data) FROM files WHERE filename = '$picture';" | xxd -r -p > "$tmp/picture.jpg"
+[ "$(identify -format '%m' "$tmp/picture.jpg" 2>/dev/null)" = JPEG ] || fail "the stored picture is no JPEG"
+[ "$(sql "SELECT length(thumbnail) > 0 FROM files WHERE filename = '$picture';")" = 1 ] \
+  || fail "the stored picture has no thumbnail"
+[ -n "$(sql "SELECT 1 FROM files WHERE filename = '${picture%.jpg}.txt' AND x = $x AND y = $y;")" ] \
+  || fail "the results text is not at the mole"
+
+# The picture list shows the mole's files; the report is opened from the body map's
+# "File" menu (its third row, "Create Examination Report").
+list_x=$((right - 298)) list_y=$((Y + 745))
+wait_pixel "$list_x" "$list_y" "128 128 128" 20000 || fail "the picture list does not show the snapshot"
+import -window root "$out/road-combined-bodymap.png"
+click_at "$window" $((WIDTH - 355)) 140
+menu=$(wait_menu_window 5000) || { click_at "$window" $((WIDTH - 355)) 140; menu=$(wait_menu_window 20000); } \
+  || fail "the body map's File menu did not open"
+click_at "$menu" 100 64
+report=$(wait_window '^Create Report$' 20000 "$window") || fail "no report window"
+
+# With the report open, choosing the picture in the list puts it into the report's first cell.
+xdotool mousemove "$list_x" "$list_y" click 1
+eval "$(xdotool getwindowgeometry --shell "$report")"
+wait_pixel $((X + 83)) $((Y + 585)) "128 128 128" 20000 || fail "the picture did not reach the report"
+import -window root "$out/road-combined-report.png"
+
+# Report "File" → "Save Report" (its first row), and a file name in the save dialog.
+click_at "$report" 20 10
+wait_menu 5000 || { click_at "$report" 20 10; wait_menu 20000; } || fail "the report's File menu did not open"
+xdotool key Down Return
+save=$(wait_window '^Report directory$' 20000 "$window") || fail "no save dialog"
+xdotool windowfocus "$save" 2>/dev/null
+pdf="$out/road-combined-report.pdf"
+xdotool key ctrl+a
+xdotool type --delay 10 "$pdf"
+xdotool key Return
+# The file is whole once it has its page count (the table at its end).
+start=$(now_ms)
+until pages=$(pdfinfo "$pdf" 2>/dev/null | sed -n 's/^Pages: *//p') && [ -n "$pages" ]; do
+  [ $(( $(now_ms) - start )) -lt 60000 ] || fail "no whole report PDF within 60 s"
+  sleep 0.2
+done
+wait_no_window '^Create Report$' 30000 || fail "the report window stayed open after the save"
+
+# Pages: the report page, the hand map's summary, the picture's page. Every page after the
+# first is footed with the case's name and ID; the picture's page has its caption and the
+# picture itself.
+[ "$pages" -ge 3 ] || fail "the report has $pages pages"
+# (Whole outputs are read before grep: with pipefail an early grep -q fails the pipe.)
+text=$(pdftotext -f 2 "$pdf" -)
+grep -q "Anna Berg - 512 - " <<< "$text" || fail "the report does not name the case"
+picture_page=
+for ((p = 2; p <= pages; p++)); do
+  text=$(pdftotext -f "$p" -l "$p" "$pdf" -)
+  grep -qF "A) $picture" <<< "$text" && picture_page=$p
+done
+[ -n "$picture_page" ] || fail "no page of the report shows the picture $picture"
+images=$(pdfimages -list -f "$picture_page" -l "$picture_page" "$pdf")
+grep -q ' image ' <<< "$images" || fail "the picture's page holds no picture"
+echo "case, mole ($x, $y) with $picture, report of $pages pages"
+
+# Close as a user does: "File", then Up to its last entry, "Exit Corvane", and Return.
+click_at "$window" 20 10
+if ! wait_menu 5000; then
+  click_at "$window" 20 10
+  wait_menu 20000 || fail "the File menu did not open"
+fi
+xdotool key Up Return
+wait_exit "$pid" 30000 || fail "the program did not end within 30 s of Exit"
+pid=
+[ "$exit_code" -eq 0 ] || fail "exit code $exit_code"
+[ ! -e "$XDG_RUNTIME_DIR/Corvane_IS_RUNNING.lock" ] || fail "the single-instance lock is left behind"
+echo "closed with exit code 0"
