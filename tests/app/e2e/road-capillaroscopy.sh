@@ -24,6 +24,7 @@ shot() { import -window root "$out/capillaroscopy-$1.png" 2>/dev/null; }
 fail() {
   echo "FAIL: $*" >&2
   shot failure
+  [ -e "${db:-}" ] && cp "$db" "$out/capillaroscopy-failure.dbb2"
   [ -n "$pid" ] && kill "$pid" 2>/dev/null
   exit 1
 }
@@ -53,7 +54,7 @@ database_dir="$HOME/Documents/CorvaneDatabase"
 db="$database_dir/CorvaneData.dbb2"
 report="$tmp/reports/Halvorsen report.pdf"
 mkdir -p "$tmp/reports"
-rm -f "$out"/capillaroscopy-*.png "$out/capillaroscopy-report.pdf"
+rm -f "$out"/capillaroscopy-*.png "$out"/capillaroscopy-*.pdf "$out"/capillaroscopy-*.dbb2
 
 cd "$tmp"
 "$program" > "$out/capillaroscopy-program.log" 2>&1 &
@@ -109,7 +110,8 @@ open_menu "$window" $((right - 456)) 94 20000 || fail "the Examination menu did 
 xdotool key Down Return
 wait_db "$db" "SELECT count(*) FROM examinations WHERE caseId = $case_id;" '^2$' 30000 > /dev/null \
   || fail "no second examination"
-newest=$(case_db "$db" "SELECT date FROM examinations WHERE caseId = $case_id ORDER BY id DESC LIMIT 1;")
+newest=$(wait_db "$db" "SELECT date FROM examinations WHERE caseId = $case_id ORDER BY id DESC LIMIT 1;" \
+  '[0-9]{2}-[0-9]{2}-[0-9]{4} [0-9]{2}\.[0-9]{2}' 30000) || fail "the new examination has no date"
 
 # A click on the live picture, then F11: a snapshot into the current finger of the new examination.
 click_at "$window" 300 300

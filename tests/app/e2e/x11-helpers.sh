@@ -123,15 +123,16 @@ open_menu() {
   wait_menu "$timeout"
 }
 
-# Runs SQL on a case database opened with the default key and prints its rows.
+# Runs SQL on a case database opened with the default key and prints its rows; waits up to
+# 10 s while the program holds the database locked for writing.
 case_db() {
-  sqlcipher "$1" "PRAGMA key='372946'; $2" 2>&1 | grep -vx 'ok'
+  sqlcipher -cmd '.timeout 10000' "$1" "PRAGMA key='372946'; $2" 2>&1 | grep -vx 'ok'
 }
 
 # Waits until a query on a case database prints one line matching the extended regular
-# expression (milliseconds) and prints it; fails on time-out.
+# expression (milliseconds) and prints it; on time-out says the last answer on stderr and fails.
 wait_db() {
-  local db=$1 sql=$2 pattern=$3 timeout=$4 start rows
+  local db=$1 sql=$2 pattern=$3 timeout=$4 start rows=
   start=$(now_ms)
   while [ $(( $(now_ms) - start )) -lt "$timeout" ]; do
     if [ -e "$db" ]; then
@@ -143,6 +144,7 @@ wait_db() {
     fi
     sleep 0.2
   done
+  echo "$sql: $rows" >&2
   return 1
 }
 
