@@ -113,6 +113,7 @@ click_at() {
   xdotool mousemove --window "$1" "$2" "$3" click 1
 }
 
+<<<<<<< ours
 # --- Helpers of the combined module's road ---
 
 # The id of the pop-up menu on show (see wait_menu), to click its entries in its own
@@ -151,6 +152,53 @@ wait_pixel() {
       return 0
     fi
     sleep 0.1
+=======
+# Module roads (capillaroscopy):
+# Opens a menu by a click on its title (window coordinates), once more if it does not pop up (ms).
+open_menu() {
+  local window=$1 x=$2 y=$3 timeout=$4
+  click_at "$window" "$x" "$y"
+  wait_menu 5000 && return 0
+  click_at "$window" "$x" "$y"
+  wait_menu "$timeout"
+}
+
+# Runs SQL on a case database opened with the default key and prints its rows; waits up to
+# 10 s while the program holds the database locked for writing.
+case_db() {
+  sqlcipher -cmd '.timeout 10000' "$1" "PRAGMA key='372946'; $2" 2>&1 | grep -vx 'ok'
+}
+
+# Waits until a query on a case database prints one line matching the extended regular
+# expression (milliseconds) and prints it; on time-out says the last answer on stderr and fails.
+wait_db() {
+  local db=$1 sql=$2 pattern=$3 timeout=$4 start rows=
+  start=$(now_ms)
+  while [ $(( $(now_ms) - start )) -lt "$timeout" ]; do
+    if [ -e "$db" ]; then
+      rows=$(case_db "$db" "$sql")
+      if grep -Eqx "$pattern" <<< "$rows"; then
+        echo "$rows"
+        return 0
+      fi
+    fi
+    sleep 0.2
+  done
+  echo "$sql: $rows" >&2
+  return 1
+}
+
+# Waits until an area of a window (window coordinates and size) shows more than one colour (ms).
+wait_drawn() {
+  local window=$1 x=$2 y=$3 w=$4 h=$5 timeout=$6 start WINDOW X Y WIDTH HEIGHT SCREEN colours
+  start=$(now_ms)
+  while [ $(( $(now_ms) - start )) -lt "$timeout" ]; do
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    colours=$(import -window root -crop "${w}x${h}+$((X + x))+$((Y + y))" +repage png:- 2>/dev/null \
+      | identify -format %k - 2>/dev/null)
+    [ "${colours:-1}" -gt 1 ] && return 0
+    sleep 0.2
+>>>>>>> theirs
   done
   return 1
 }

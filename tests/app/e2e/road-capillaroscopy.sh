@@ -1,0 +1,178 @@
+#!/usr/bin/env bash
+# Capillaroscopy road: the built program under Xvfb on a fresh profile with the simulated
+# portable camera, driven from outside as a user would. Database menu, "Capillary Module",
+# the backup copy, a new case, a second examination from the module's Examination menu, an F11
+# snapshot into the current finger, the report with that picture saved as PDF, File, "Exit
+# Corvane". The case, the examinations and the stored files are read back from the case
+# database with the sqlcipher tool. Usage: road-capillaroscopy.sh PROGRAM OUTDIR
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+program=$1 out=$2
+
+if [ -z "${CORVANE_ROAD_INNER:-}" ]; then
+  export CORVANE_ROAD_INNER=1
+  exec bash "$here/with-display.sh" bash "$0" "$@"
+fi
+
+. "$here/x11-helpers.sh"
+# Both stay valid after the change into the sandbox below.
+program=$(cd "$(dirname "$program")" && pwd)/$(basename "$program")
+mkdir -p "$out" && out=$(cd "$out" && pwd)
+pid=
+tmp=$(mktemp -d)
+shot() { import -window root "$out/capillaroscopy-$1.png" 2>/dev/null; }
+fail() {
+  echo "FAIL: $*" >&2
+  shot failure
+  [ -e "${db:-}" ] && cp "$db" "$out/capillaroscopy-failure.dbb2"
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  exit 1
+}
+cleanup() {
+  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
+    kill "$pid" 2>/dev/null
+    sleep 1
+    kill -9 "$pid" 2>/dev/null
+  fi
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+corvane_sandbox "$tmp"
+export QT_QPA_PLATFORM=xcb
+# The portable 5 MP camera: the capillaroscopy module takes it without asking for a device.
+export CORVANE_SIM_DEVICES="5MP Camera"
+export VANTACAM_SIMULATOR="devices=0;waits=0;scene=bars"
+unset CORVANE_PORTABLE_DEVICE CORVANE_SIM_SERIAL
+# The desktop's handler for the saved report: it only notes what it was asked to open.
+mkdir -p "$tmp/bin"
+printf '#!/bin/sh\nprintf "%%s\\n" "$*" >> "%s/opened"\n' "$tmp" > "$tmp/bin/xdg-open"
+chmod +x "$tmp/bin/xdg-open"
+export PATH="$tmp/bin:$PATH"
+
+database_dir="$HOME/Documents/CorvaneDatabase"
+db="$database_dir/CorvaneData.dbb2"
+report="$tmp/reports/Halvorsen report.pdf"
+mkdir -p "$tmp/reports"
+rm -f "$out"/capillaroscopy-*.png "$out"/capillaroscopy-*.pdf "$out"/capillaroscopy-*.dbb2
+
+cd "$tmp"
+"$program" > "$out/capillaroscopy-program.log" 2>&1 &
+pid=$!
+window=$(main_window 30000) || fail "no main window within 30 s"
+kill -0 "$pid" 2>/dev/null || fail "the program ended by itself"
+xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+
+# Database menu, its first enabled entry: "Capillary Module".
+open_menu "$window" 392 10 20000 || fail "the Database menu did not open"
+xdotool key Down Return
+
+# A fresh database is offered a backup copy first: Copy, then the box that says it is done.
+backup=$(wait_window '^Backup Database File$' 30000 "$window") || fail "no backup offer"
+click_at "$backup" 50 98
+copied=$(wait_window '^Backup Database File$' 30000 "$backup") || fail "no word on the backup copy"
+ls "$database_dir/backup/CorvaneData "*.dbb2 > /dev/null 2>&1 || fail "no backup copy in $database_dir/backup"
+xdotool windowfocus "$copied" 2>/dev/null
+xdotool key Return
+
+# The case manager's "New Case", then the case's fields (Tab between them) and OK.
+manager=$(wait_window '^Case Manager$' 30000 "$window") || fail "no case manager"
+click_at "$manager" 556 105
+add=$(wait_window '^Add Case$' 30000 "$window") || fail "no Add Case dialog"
+xdotool windowfocus --sync "$add" 2>/dev/null || xdotool windowfocus "$add"
+xdotool type "Ingrid"
+xdotool key Tab
+xdotool type "Halvorsen"
+xdotool key Tab
+xdotool type "IH-1968-042"
+# date of birth: day, month and year lists, chosen by typing
+xdotool key Tab
+xdotool type "14"
+xdotool key Tab
+xdotool type "Mar"
+xdotool key Tab
+xdotool type "1968"
+xdotool key Return
+wait_no_window '^Add Case$' 30000 || fail "the Add Case dialog stayed open"
+
+# The case opens with its first examination.
+case_id=$(wait_db "$db" "SELECT id FROM cases WHERE name = 'Ingrid' AND lastname = 'Halvorsen';" '^[0-9]+$' 30000) \
+  || fail "the case is not in the database"
+wait_db "$db" "SELECT count(*) FROM examinations WHERE caseId = $case_id;" '^1$' 30000 > /dev/null \
+  || fail "the new case has no first examination"
+
+# The module's dock lies at the right edge of the main window: its places are measured from there.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+right=$WIDTH
+
+# Examination menu of the module, "New Examination".
+open_menu "$window" $((right - 456)) 94 20000 || fail "the Examination menu did not open"
+xdotool key Down Return
+wait_db "$db" "SELECT count(*) FROM examinations WHERE caseId = $case_id;" '^2$' 30000 > /dev/null \
+  || fail "no second examination"
+newest=$(wait_db "$db" "SELECT date FROM examinations WHERE caseId = $case_id ORDER BY id DESC LIMIT 1;" \
+  '[0-9]{2}-[0-9]{2}-[0-9]{4} [0-9]{2}\.[0-9]{2}' 30000) || fail "the new examination has no date"
+
+# A click on the live picture, then F11: a snapshot into the current finger of the new examination.
+click_at "$window" 300 300
+xdotool key F11
+files="SELECT finger || '|' || filename FROM files WHERE caseId = $case_id AND examinationDate = '$newest' ORDER BY filename;"
+wait_db "$db" "SELECT count(*) FROM files WHERE caseId = $case_id AND examinationDate = '$newest';" '^2$' 30000 \
+  > /dev/null || fail "the snapshot and its results are not stored in the new examination"
+# Its thumbnail shows in the finger's list.
+wait_drawn "$window" $((right - 530)) 510 120 80 30000 || fail "no thumbnail in the finger's list"
+shot module
+
+# File menu of the module, its last entry "Create Examination Report"; a click on the thumbnail
+# puts the picture into the report.
+open_menu "$window" $((right - 521)) 94 20000 || fail "the module's File menu did not open"
+xdotool key Up Return
+report_window=$(wait_window '^Create Report$' 30000 "$window") || fail "no report window"
+click_at "$window" $((right - 464)) 555
+sleep 0.5
+shot report
+
+# The report's File menu, "Save Report", and the file dialog: a full path and Return.
+open_menu "$report_window" 20 10 20000 || fail "the report's File menu did not open"
+xdotool key Down Return
+dialog=$(wait_window '^Report directory$' 30000 "$window") || fail "no file dialog for the report"
+xdotool windowfocus --sync "$dialog" 2>/dev/null || xdotool windowfocus "$dialog"
+xdotool type "$report"
+xdotool key Return
+wait_file "$report" 60000 || fail "the report was not saved as $report"
+wait_no_window '^Create Report$' 60000 || fail "the report window stayed open after saving"
+wait_file "$tmp/opened" 10000 || fail "the saved report was not handed to the desktop"
+cp "$report" "$out/capillaroscopy-report.pdf"
+
+# Close as a user does: "File", then Up to its last entry, "Exit Corvane", and Return.
+open_menu "$window" 20 10 20000 || fail "the File menu did not open"
+xdotool key Up Return
+wait_exit "$pid" 30000 || fail "the program did not end within 30 s of Exit"
+[ "$exit_code" -eq 0 ] || fail "exit code $exit_code"
+pid=
+[ ! -e "$XDG_RUNTIME_DIR/Corvane_IS_RUNNING.lock" ] || fail "the single-instance lock is left behind"
+
+# The case database, opened with the sqlcipher tool and the key.
+row=$(case_db "$db" "SELECT name, lastname, idNumber, birthDate FROM cases WHERE id = $case_id;")
+[ "$row" = "Ingrid|Halvorsen|IH-1968-042|14-03-1968" ] || fail "the case row is '$row'"
+stored=$(case_db "$db" "$files")
+picture=$(sed -n 1p <<< "$stored") results=$(sed -n 2p <<< "$stored")
+[[ "$picture" =~ ^R5\|IH\ R5-A\ .+\.jpg$ ]] || fail "no picture of finger R5: '$stored'"
+[ "$results" = "${picture%.jpg}.txt" ] || fail "the picture has no results file: '$stored'"
+magic=$(case_db "$db" "SELECT hex(substr(data, 1, 3)) FROM files WHERE caseId = $case_id AND filename = '${picture#R5|}';")
+[ "$magic" = FFD8FF ] || fail "the stored picture is not a JPEG ($magic)"
+text=$(case_db "$db" "SELECT CAST(data AS TEXT) FROM files WHERE caseId = $case_id AND filename = '${results#R5|}';")
+grep -q '^Device:.*5MP Camera' <<< "$text" || fail "the results file does not name the camera: $text"
+
+# The report: the case's name and ID on its pages, and a page of its own for the picture.
+grep -qxF "file://${report// /%20}" "$tmp/opened" \
+  || fail "the desktop was asked to open '$(cat "$tmp/opened")', not the report"
+pages=$(pdfinfo "$report" | awk '/^Pages:/ {print $2}')
+[ "${pages:-0}" -ge 3 ] || fail "the report has ${pages:-no} pages"
+pdftotext "$report" "$tmp/report.txt" || fail "pdftotext cannot read the report"
+grep -q 'Ingrid Halvorsen - IH-1968-042' "$tmp/report.txt" || fail "the report does not name the case"
+page=$(pdftotext -f "$pages" -l "$pages" "$report" -)
+grep -qF "${picture#R5|}" <<< "$page" || fail "the report's last page is not the picture's: $page"
+pdfimages -list -f "$pages" -l "$pages" "$report" | awk 'NR > 2' | grep -q image \
+  || fail "the picture's page holds no picture"
+echo "case $case_id, examination $newest, ${picture#R5|}, report of $pages pages; closed with exit code 0"
