@@ -113,7 +113,6 @@ click_at() {
   xdotool mousemove --window "$1" "$2" "$3" click 1
 }
 
-<<<<<<< ours
 # --- Helpers of the combined module's road ---
 
 # The id of the pop-up menu on show (see wait_menu), to click its entries in its own
@@ -152,7 +151,10 @@ wait_pixel() {
       return 0
     fi
     sleep 0.1
-=======
+  done
+  return 1
+}
+
 # Module roads (capillaroscopy):
 # Opens a menu by a click on its title (window coordinates), once more if it does not pop up (ms).
 open_menu() {
@@ -198,7 +200,6 @@ wait_drawn() {
       | identify -format %k - 2>/dev/null)
     [ "${colours:-1}" -gt 1 ] && return 0
     sleep 0.2
->>>>>>> theirs
   done
   return 1
 }
