@@ -195,9 +195,9 @@ wait_cipher_sql() {
 # The backup offer that opening a module shows: "Copy", then Return on its information box.
 # Says what is missing and fails when a window does not show.
 answer_backup_offer() {
-  local window=$1 backup copied="" try
+  local window=$1 backup copied=""
   backup=$(wait_window '^Backup Database File$' 30000 "$window") || { echo "no backup offer" >&2; return 1; }
-  for try in 1 2 3; do
+  for _ in 1 2 3; do
     click_at "$backup" 50 98
     copied=$(wait_window '^Backup Database File$' 10000 "$backup") && break
   done
@@ -210,10 +210,10 @@ answer_backup_offer() {
 # first one (Tab between them, Return at the end). Says what went wrong and fails when a
 # window does not show or the dialog stays open.
 type_new_case() {
-  local window=$1 manager dialog="" try field
+  local window=$1 manager dialog="" field
   shift
   manager=$(wait_window '^Case Manager$' 30000 "$window") || { echo "no case manager" >&2; return 1; }
-  for try in 1 2 3; do
+  for _ in 1 2 3; do
     click_at "$manager" 554 105
     dialog=$(wait_window '^Add Case$' 10000 "$window") && break
   done
