@@ -203,3 +203,119 @@ wait_drawn() {
   done
   return 1
 }
+
+# --- Shared by the industrial and XYZ roads ---
+
+# The number of colours in a rectangle of the screen (root coordinates: X Y WIDTH HEIGHT).
+screen_colour_count() {
+  import -window root -crop "${3}x${4}+${1}+${2}" +repage -format %k info: 2>/dev/null || echo 0
+}
+
+# The colour of one screen pixel as "r,g,b" (root coordinates).
+screen_pixel_rgb() {
+  import -window root -crop "1x1+${1}+${2}" +repage \
+    -format '%[fx:int(255*r+.5)],%[fx:int(255*g+.5)],%[fx:int(255*b+.5)]' info: 2>/dev/null
+}
+
+# Waits until a rectangle of the screen shows more than one colour (X Y WIDTH HEIGHT TIMEOUT-MS).
+wait_screen_content() {
+  local start
+  start=$(now_ms)
+  while [ $(( $(now_ms) - start )) -lt "$5" ]; do
+    [ "$(screen_colour_count "$1" "$2" "$3" "$4")" -gt 1 ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Waits until a screen pixel has the colour "r,g,b" (X Y COLOUR TIMEOUT-MS), or with "!"
+# before the colour, any other colour.
+wait_screen_pixel() {
+  local start now
+  start=$(now_ms)
+  while [ $(( $(now_ms) - start )) -lt "$4" ]; do
+    now=$(screen_pixel_rgb "$1" "$2")
+    case $3 in
+      !*) [ -n "$now" ] && [ "$now" != "${3#!}" ] && return 0 ;;
+      *) [ "$now" = "$3" ] && return 0 ;;
+    esac
+    sleep 0.1
+  done
+  return 1
+}
+
+# Clicks a menu title at a point of a window and waits for the menu, clicking once more
+# when a loaded machine lost the first click; fails when no menu opens.
+open_menu_at() {
+  click_at "$1" "$2" "$3"
+  wait_menu 5000 && return 0
+  click_at "$1" "$2" "$3"
+  wait_menu 20000
+}
+
+# Puts a desktop opener (xdg-open) first on PATH that only writes each request as a line
+# into the given file: what the program hands to the desktop is recorded, nothing starts.
+record_desktop_opener() {
+  local dir=$1 log=$2
+  mkdir -p "$dir"
+  printf '#!/bin/sh\nprintf "%%s\\n" "$*" >> "%s"\n' "$log" > "$dir/xdg-open"
+  chmod +x "$dir/xdg-open"
+  export PATH="$dir:$PATH"
+}
+
+# Runs SQL on an enciphered case database with the default key; prints the rows, "|" between
+# columns. Fails (with no output) while the program holds the file locked, and when the file
+# does not exist yet (the tool would create it).
+cipher_sql() {
+  [ -s "$1" ] || return 1
+  sqlcipher -batch -noheader "$1" "PRAGMA key='372946'; $2" 2>/dev/null | sed '1{/^ok$/d}'
+  return "${PIPESTATUS[0]}"
+}
+
+# Waits until an SQL query on a case database prints something (DB SQL TIMEOUT-MS); prints it.
+wait_cipher_sql() {
+  local start rows
+  start=$(now_ms)
+  while [ $(( $(now_ms) - start )) -lt "$3" ]; do
+    rows=$(cipher_sql "$1" "$2") && [ -n "$rows" ] && { echo "$rows"; return 0; }
+    sleep 0.2
+  done
+  return 1
+}
+
+# The backup offer that opening a module shows: "Copy", then Return on its information box.
+# Says what is missing and fails when a window does not show.
+answer_backup_offer() {
+  local window=$1 backup copied=""
+  backup=$(wait_window '^Backup Database File$' 30000 "$window") || { echo "no backup offer" >&2; return 1; }
+  for _ in 1 2 3; do
+    click_at "$backup" 50 98
+    copied=$(wait_window '^Backup Database File$' 10000 "$backup") && break
+  done
+  [ -n "$copied" ] || { echo "Copy gave no information box" >&2; return 1; }
+  xdotool windowfocus "$copied" 2>/dev/null
+  xdotool key Return
+}
+
+# The case manager's "New Case", then the fields typed into the new-case dialog from its
+# first one (Tab between them, Return at the end). Says what went wrong and fails when a
+# window does not show or the dialog stays open.
+type_new_case() {
+  local window=$1 manager dialog="" field
+  shift
+  manager=$(wait_window '^Case Manager$' 30000 "$window") || { echo "no case manager" >&2; return 1; }
+  for _ in 1 2 3; do
+    click_at "$manager" 554 105
+    dialog=$(wait_window '^Add Case$' 10000 "$window") && break
+  done
+  [ -n "$dialog" ] || { echo "New Case opened no dialog" >&2; return 1; }
+  xdotool windowfocus --sync "$dialog" 2>/dev/null || xdotool windowfocus "$dialog"
+  xdotool type --delay 20 "$1"
+  shift
+  for field in "$@"; do
+    xdotool key Tab
+    xdotool type --delay 20 "$field"
+  done
+  xdotool key Return
+  wait_no_window '^Add Case$' 30000 || { echo "the new-case dialog stayed open" >&2; return 1; }
+}

@@ -1,0 +1,145 @@
+#!/usr/bin/env bash
+# End-to-end road through the industrial inspection module, driven from outside as a user
+# would: Database → "Inspection Module", a new case, "New Inspection", a click on the live
+# picture and F11, the report with that picture saved as PDF, File → "Exit Corvane". The
+# case database (sqlcipher) and the PDF (poppler tools) are checked on disk.
+# Usage: road-industrial.sh PROGRAM OUTDIR
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+program=$1 out=$2
+
+# The module's dock sits at the right edge of a main window that is wider than 1280 pixels
+# today: a screen wide enough to show all of it.
+if [ -z "${CORVANE_ROAD_INNER:-}" ]; then
+  export CORVANE_ROAD_INNER=1
+  exec bash "$here/with-display.sh" -s 1920x1080 bash "$0" "$@"
+fi
+
+. "$here/x11-helpers.sh"
+shot() { import -window root "$out/industrial-$1.png" 2>/dev/null; }
+fail() {
+  echo "FAIL: $*" >&2
+  shot failure
+  exit 1
+}
+cleanup() {
+  if [ -n "${pid:-}" ] && kill -0 "$pid" 2>/dev/null; then
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+  fi
+  rm -rf "$tmp"
+}
+tmp=$(mktemp -d)
+trap cleanup EXIT
+trap 'exit 1' TERM INT
+mkdir -p "$out"
+pdf="$out/industrial-report.pdf"
+rm -f "$pdf" "$out"/industrial-*.png
+
+corvane_sandbox "$tmp"
+export QT_QPA_PLATFORM=xcb
+export CORVANE_SIM_DEVICES="Telvaro 2.0MP Camera;Generic Webcam"
+export VANTACAM_SIMULATOR="devices=0;waits=0;scene=bars"
+unset CORVANE_PORTABLE_DEVICE CORVANE_SIM_SERIAL
+# The program hands a written report to the desktop's opener.
+opened="$tmp/opened.txt"
+record_desktop_opener "$tmp/bin" "$opened"
+db="$HOME/Documents/CorvaneDatabase/industryDatabase.dbb2"
+name="Gearbox Housing" id="GH-0042" company="Acme Works" operator="Jo Smith"
+
+"$program" > "$out/industrial-program.log" 2>&1 &
+pid=$!
+window=$(main_window 30000) || fail "no main window within 30 s"
+xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+
+# The Database menu's third module entry (the case entries above it are disabled until a
+# module is open), the backup offer, and a new case.
+open_menu_at "$window" 392 10 || fail "the Database menu did not open"
+xdotool key Down Down Down Return
+answer_backup_offer "$window" || fail "opening the module"
+type_new_case "$window" "$name" "$id" "$company" "$operator" || fail "making a new case"
+case_id=$(wait_cipher_sql "$db" "SELECT id FROM cases WHERE caseID='$id';" 30000) || fail "the case was not stored"
+
+# The module's dock at the main window's right edge: its menus are placed from that edge.
+dock_menu() {
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  open_menu_at "$window" $((WIDTH - $1)) 94
+}
+dock_menu 193 || fail "the module's Inspection menu did not open"
+xdotool key Down Return
+wait_cipher_sql "$db" "SELECT 1 WHERE (SELECT count(*) FROM examinations WHERE caseId=$case_id) = 2;" 30000 >/dev/null \
+  || fail "New Inspection stored no second inspection"
+
+# A click on the live picture, then F11 stores the picture in the open inspection.
+click_at "$window" 300 300
+xdotool windowfocus "$window" 2>/dev/null
+xdotool key F11
+picture=$(wait_cipher_sql "$db" "SELECT fileName FROM files WHERE caseId=$case_id AND fileName LIKE '%.jpg';" 30000) \
+  || fail "F11 stored no picture"
+echo "stored picture: $picture"
+
+# File → "Create Report"; a click on the picture in the module's list puts it into the
+# report's first picture cell, white until then.
+dock_menu 252 || fail "the module's File menu did not open"
+xdotool key Down Down Return
+report=$(wait_window '^Create Report$' 30000 "$window") || fail "no report window"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+wait_screen_content $((X + WIDTH - 223)) $((Y + 260)) 60 40 30000 || fail "the picture list shows no picture"
+click_at "$window" $((WIDTH - 193)) 280
+eval "$(xdotool getwindowgeometry --shell "$report")"
+wait_screen_pixel $((X + 50)) $((Y + 510)) '!255,255,255' 30000 || fail "the picture did not reach the report"
+shot report
+
+# The report's File → "Save Report" and a file name typed into the save dialog. A page
+# taller than a PDF page is announced ("First page") while the file is written; the
+# program hands the finished file to the desktop's opener.
+open_menu_at "$report" 20 11 || fail "the report's File menu did not open"
+xdotool key Down Return
+saving=$(wait_window '^Report directory$' 30000 "$window") || fail "no save dialog"
+xdotool windowfocus --sync "$saving" 2>/dev/null || xdotool windowfocus "$saving"
+xdotool type --delay 10 "$pdf"
+xdotool key Return
+start=$(now_ms)
+until grep -qxF "file://$pdf" "$opened" 2>/dev/null; do
+  [ $(( $(now_ms) - start )) -lt 60000 ] || fail "the report PDF was not finished within 60 s"
+  if box=$(wait_window '^First page$' 100 "$window"); then
+    xdotool windowfocus "$box" 2>/dev/null
+    xdotool key Return
+  fi
+done
+shot screen
+
+# Close as a user does: "File", then Up to its last entry, "Exit Corvane", and Return.
+open_menu_at "$window" 20 10 || fail "the File menu did not open"
+xdotool key Up Return
+wait_exit "$pid" 30000 || fail "the program did not end within 30 s of Exit"
+[ "$exit_code" -eq 0 ] || fail "exit code $exit_code"
+pid=""
+
+# The case, its two inspections, and the picture with its results file in the newer one.
+[ "$(cipher_sql "$db" "SELECT caseName, caseID, caseCompany, caseOperator FROM cases;")" = "$name|$id|$company|$operator" ] \
+  || fail "the cases table does not hold exactly the new case"
+newest=$(cipher_sql "$db" "SELECT date FROM examinations WHERE caseId=$case_id ORDER BY id DESC LIMIT 1;")
+stem=${picture%.jpg}
+files=$(cipher_sql "$db" "SELECT fileName FROM files WHERE caseId=$case_id AND examinationDate='$newest' ORDER BY fileName;")
+[ "$files" = "$stem.jpg"$'\n'"$stem.txt" ] || fail "the newer inspection holds [$files], not the picture and its results file"
+cipher_sql "$db" "SELECT writefile('$tmp/stored.jpg', data) FROM files WHERE fileName='$picture';" >/dev/null
+colours=$(identify -format %k "$tmp/stored.jpg" 2>/dev/null) || fail "the stored picture is not a picture"
+[ "$colours" -gt 1 ] || fail "the stored picture is one colour"
+
+# The PDF: the case's name (the page footers carry it) and a page with the picture's name
+# and the picture.
+pdfinfo "$pdf" > "$tmp/info.txt" 2>/dev/null || fail "pdfinfo cannot read the report"
+pages=$(awk '/^Pages:/ {print $2}' "$tmp/info.txt")
+[ "${pages:-0}" -ge 2 ] || fail "the report has ${pages:-no} pages"
+pdftotext "$pdf" "$tmp/report.txt" || fail "pdftotext cannot read the report"
+grep -qF "$name - $id" "$tmp/report.txt" || fail "the report does not name the case"
+page=""
+for p in $(seq 1 "$pages"); do
+  pdftotext -f "$p" -l "$p" "$pdf" - | grep -qF "$picture" && { page=$p; break; }
+done
+[ -n "$page" ] || fail "no page of the report names the picture $picture"
+images=$(pdfimages -f "$page" -l "$page" -list "$pdf" | awk 'NR > 2' | wc -l)
+[ "$images" -ge 1 ] || fail "the picture's page $page shows no image"
+echo "report: $pages pages, the picture on page $page"
+echo "closed with exit code 0"

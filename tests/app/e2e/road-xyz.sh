@@ -1,0 +1,178 @@
+#!/usr/bin/env bash
+# End-to-end road through the XYZ measurement module with a simulated height gauge, driven
+# from outside as a user would: Database → "Industrial Module", a new case, "Set START Point",
+# the gauge's reading changes, "Set STOP Point", File → "Exit Corvane". The stored height
+# picture and its values file are checked in the case database (sqlcipher) and in the
+# module's folder.
+# Usage: road-xyz.sh PROGRAM OUTDIR
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+program=$1 out=$2
+
+# The module's dock sits at the right edge of a main window that is wider than 1280 pixels
+# today: a screen wide enough to show all of it.
+if [ -z "${CORVANE_ROAD_INNER:-}" ]; then
+  export CORVANE_ROAD_INNER=1
+  exec bash "$here/with-display.sh" -s 1920x1080 bash "$0" "$@"
+fi
+
+. "$here/x11-helpers.sh"
+shot() { import -window root "$out/xyz-$1.png" 2>/dev/null; }
+fail() {
+  echo "FAIL: $*" >&2
+  shot failure
+  exit 1
+}
+stop_pid() {
+  if [ -n "${1:-}" ] && kill -0 "$1" 2>/dev/null; then
+    kill "$1" 2>/dev/null
+    wait "$1" 2>/dev/null
+  fi
+}
+cleanup() {
+  stop_pid "${pid:-}"
+  stop_pid "${answerer:-}"
+  stop_pid "${socat:-}"
+  rm -rf "$tmp"
+}
+tmp=$(mktemp -d)
+trap cleanup EXIT
+trap 'exit 1' TERM INT
+mkdir -p "$out"
+rm -f "$out"/xyz-*.png
+
+# The simulated gauge: socat makes a pseudo-terminal and joins it to a pair of named pipes;
+# the answerer on the pipes replies to each request "1" CR with "01A", the reading in the file
+# "reading" (nine characters, "+0012.345") and CR, and counts its replies in "answers".
+gauge="$tmp/gauge"
+mkdir -p "$gauge"
+set_reading() {
+  printf '%s\n' "$1" > "$gauge/reading.new" && mv "$gauge/reading.new" "$gauge/reading"
+}
+gauge_answer() {
+  local request reading answers=0
+  while IFS= read -r -d $'\r' request; do
+    [[ $request == *1 ]] || continue
+    IFS= read -r reading < "$gauge/reading" || continue
+    printf '01A%s\r' "$reading"
+    answers=$((answers + 1))
+    echo "$answers" > "$gauge/answers"
+  done
+}
+answers() {
+  local n=0
+  [ -s "$gauge/answers" ] && read -r n < "$gauge/answers"
+  echo "${n:-0}"
+}
+# Waits until the gauge has replied to the given number of requests (milliseconds).
+wait_answers() {
+  local start
+  start=$(now_ms)
+  until [ "$(answers)" -ge "$1" ]; do
+    [ $(( $(now_ms) - start )) -lt "$2" ] || return 1
+    sleep 0.05
+  done
+}
+start_reading=+0012.345 stop_reading=+0015.678 height=3.333
+set_reading "$start_reading"
+# Each side opens the replies pipe first, so neither waits for the other.
+mkfifo "$gauge/requests" "$gauge/replies"
+socat pty,raw,echo=0,link="$gauge/host" STDIO < "$gauge/replies" > "$gauge/requests" 2> "$out/xyz-socat.log" &
+socat=$!
+gauge_answer > "$gauge/replies" < "$gauge/requests" &
+answerer=$!
+start=$(now_ms)
+until [ -e "$gauge/host" ]; do
+  [ $(( $(now_ms) - start )) -lt 10000 ] || fail "socat made no pseudo-terminal"
+  sleep 0.05
+done
+
+corvane_sandbox "$tmp"
+export QT_QPA_PLATFORM=xcb
+export CORVANE_SIM_DEVICES="Telvaro 2.0MP Camera;Generic Webcam"
+export VANTACAM_SIMULATOR="devices=0;waits=0;scene=bars"
+export CORVANE_SIM_SERIAL="$gauge/host|Mitutoyo simulated gauge|"
+unset CORVANE_PORTABLE_DEVICE
+db="$HOME/Documents/CorvaneDatabase/XYZDatabase.dbb2"
+name="Gauge Block" id="GB-0007" company="Acme Works" operator="Jo Smith"
+
+"$program" > "$out/xyz-program.log" 2>&1 &
+pid=$!
+window=$(main_window 30000) || fail "no main window within 30 s"
+xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+
+# The Database menu's fourth module entry (the case entries above it are disabled until a
+# module is open), the backup offer (a missing gauge would be said before it), a new case.
+open_menu_at "$window" 392 10 || fail "the Database menu did not open"
+xdotool key Down Down Down Down Return
+answer_backup_offer "$window" || fail "opening the module (windows: $(other_windows "$window"))"
+type_new_case "$window" "$name" "$id" "$company" "$operator" || fail "making a new case"
+case_id=$(wait_cipher_sql "$db" "SELECT id FROM cases WHERE caseID='$id';" 30000) || fail "the case was not stored"
+
+# The Z view in the module's dock at the main window's right edge: its display (light blue),
+# the Start Frame thumbnail and the one button, placed from the window's right edge.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+wait_screen_pixel $((X + WIDTH - 140)) $((Y + 260)) 169,210,225 30000 || fail "the Z view is not shown"
+# Readings flow: the button has left "Connecting..." and the view holds a fresh reading.
+wait_answers 3 30000 || fail "the program does not ask the gauge (answers: $(answers))"
+
+# "Set START Point": the start thumbnail appears once the press has been handled.
+click_at "$window" $((WIDTH - 78)) 367
+wait_screen_content $((X + WIDTH - 310)) $((Y + 282)) 100 60 30000 || fail "Set START Point took no start picture"
+shot start
+
+# The gauge's reading changes; a reply carrying it has been read before the next request.
+set_reading "$stop_reading"
+wait_answers $(( $(answers) + 3 )) 30000 || fail "the gauge stopped being asked"
+
+# "Set STOP Point" stores the values file and the height picture in the case.
+click_at "$window" $((WIDTH - 78)) 367
+values=$(wait_cipher_sql "$db" "SELECT fileName FROM files WHERE caseId=$case_id AND fileName LIKE '%.txt';" 30000) \
+  || fail "Set STOP Point stored no values file"
+stem=${values%.txt}
+echo "stored: $stem"
+wait_cipher_sql "$db" "SELECT 1 FROM files WHERE fileName='$stem.jpg';" 30000 >/dev/null || fail "no height picture $stem.jpg"
+cipher_sql "$db" "SELECT writefile('$tmp/values.txt', data) FROM files WHERE fileName='$values';" >/dev/null
+# While the case is open the module's folder holds the same values file beside the
+# picture (the folder is written anew after each stored file: wait for it).
+start=$(now_ms)
+until copy=$(find "$XDG_DATA_HOME" -path '*XYZMeasurements*' -name "$values" 2>/dev/null) && [ -n "$copy" ] \
+  && cmp -s "$copy" "$tmp/values.txt"; do
+  [ $(( $(now_ms) - start )) -lt 30000 ] || fail "the module's folder does not hold the stored $values"
+  sleep 0.1
+done
+shot screen
+
+# Close as a user does: "File", then Up to its last entry, "Exit Corvane", and Return.
+open_menu_at "$window" 20 10 || fail "the File menu did not open"
+xdotool key Up Return
+wait_exit "$pid" 30000 || fail "the program did not end within 30 s of Exit"
+[ "$exit_code" -eq 0 ] || fail "exit code $exit_code"
+pid=""
+
+# The gauge goes too; nothing of it stays behind.
+stop_pid "$socat"
+stop_pid "$answerer"
+for p in "$socat" "$answerer"; do
+  ! kill -0 "$p" 2>/dev/null || fail "the gauge's process $p is still running"
+done
+
+# The case with its one inspection, which holds the height picture and its values file.
+[ "$(cipher_sql "$db" "SELECT caseName, caseID, caseCompany, caseOperator FROM cases;")" = "$name|$id|$company|$operator" ] \
+  || fail "the cases table does not hold exactly the new case"
+inspection=$(cipher_sql "$db" "SELECT date FROM examinations WHERE caseId=$case_id;")
+[ "$(wc -l <<< "$inspection")" -eq 1 ] || fail "the case has not exactly one inspection: [$inspection]"
+[[ $stem =~ ^ZMeasurement-[0-9]{2}-[0-9]{2}-[0-9]{4}-T[0-9]{9}$ ]] || fail "unexpected picture name $stem"
+files=$(cipher_sql "$db" "SELECT fileName FROM files WHERE caseId=$case_id AND examinationDate='$inspection' ORDER BY fileName;")
+[ "$files" = "$stem.jpg"$'\n'"$stem.txt" ] || fail "the inspection holds [$files], not the height picture and its values file"
+
+# The values file: the gauge's difference as the height, in millimetres.
+tr -d '\r' < "$tmp/values.txt" | grep -qxF "$(printf 'ZMeasurement\tHeight\t%s\tmm' "$height")" \
+  || fail "the values file does not hold the height $height mm: $(grep Height "$tmp/values.txt")"
+
+# The picture: the stop and the start picture side by side, two 4:3 live pictures.
+cipher_sql "$db" "SELECT writefile('$tmp/height.jpg', data) FROM files WHERE fileName='$stem.jpg';" >/dev/null
+size=$(identify -format '%w %h' "$tmp/height.jpg" 2>/dev/null) || fail "the stored height picture is not a picture"
+read -r w h <<< "$size"
+[ $((w * 3)) -eq $((h * 8)) ] || fail "the height picture is ${w}x${h}, not two live pictures side by side"
+echo "height $height mm stored; closed with exit code 0"
