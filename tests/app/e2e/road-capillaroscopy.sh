@@ -45,10 +45,7 @@ export CORVANE_SIM_DEVICES="5MP Camera"
 export VANTACAM_SIMULATOR="devices=0;waits=0;scene=bars"
 unset CORVANE_PORTABLE_DEVICE CORVANE_SIM_SERIAL
 # The desktop's handler for the saved report: it only notes what it was asked to open.
-mkdir -p "$tmp/bin"
-printf '#!/bin/sh\nprintf "%%s\\n" "$*" >> "%s/opened"\n' "$tmp" > "$tmp/bin/xdg-open"
-chmod +x "$tmp/bin/xdg-open"
-export PATH="$tmp/bin:$PATH"
+record_desktop_opener "$tmp/bin" "$tmp/opened"
 
 database_dir="$HOME/Documents/CorvaneDatabase"
 db="$database_dir/CorvaneData.dbb2"

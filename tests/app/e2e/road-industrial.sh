@@ -54,27 +54,27 @@ xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window
 
 # The Database menu's third module entry (the case entries above it are disabled until a
 # module is open), the backup offer, and a new case.
-open_menu_at "$window" 392 10 || fail "the Database menu did not open"
+open_menu "$window" 392 10 || fail "the Database menu did not open"
 xdotool key Down Down Down Return
 answer_backup_offer "$window" || fail "opening the module"
 type_new_case "$window" "$name" "$id" "$company" "$operator" || fail "making a new case"
-case_id=$(wait_cipher_sql "$db" "SELECT id FROM cases WHERE caseID='$id';" 30000) || fail "the case was not stored"
+case_id=$(wait_db "$db" "SELECT id FROM cases WHERE caseID='$id';" '.+' 30000) || fail "the case was not stored"
 
 # The module's dock at the main window's right edge: its menus are placed from that edge.
 dock_menu() {
   eval "$(xdotool getwindowgeometry --shell "$window")"
-  open_menu_at "$window" $((WIDTH - $1)) 94
+  open_menu "$window" $((WIDTH - $1)) 94
 }
 dock_menu 193 || fail "the module's Inspection menu did not open"
 xdotool key Down Return
-wait_cipher_sql "$db" "SELECT 1 WHERE (SELECT count(*) FROM examinations WHERE caseId=$case_id) = 2;" 30000 >/dev/null \
+wait_db "$db" "SELECT 1 WHERE (SELECT count(*) FROM examinations WHERE caseId=$case_id) = 2;" '.+' 30000 >/dev/null \
   || fail "New Inspection stored no second inspection"
 
 # A click on the live picture, then F11 stores the picture in the open inspection.
 click_at "$window" 300 300
 xdotool windowfocus "$window" 2>/dev/null
 xdotool key F11
-picture=$(wait_cipher_sql "$db" "SELECT fileName FROM files WHERE caseId=$case_id AND fileName LIKE '%.jpg';" 30000) \
+picture=$(wait_db "$db" "SELECT fileName FROM files WHERE caseId=$case_id AND fileName LIKE '%.jpg';" '.+' 30000) \
   || fail "F11 stored no picture"
 echo "stored picture: $picture"
 
@@ -84,16 +84,16 @@ dock_menu 252 || fail "the module's File menu did not open"
 xdotool key Down Down Return
 report=$(wait_window '^Create Report$' 30000 "$window") || fail "no report window"
 eval "$(xdotool getwindowgeometry --shell "$window")"
-wait_screen_content $((X + WIDTH - 223)) $((Y + 260)) 60 40 30000 || fail "the picture list shows no picture"
+wait_drawn "$window" $((WIDTH - 223)) 260 60 40 30000 || fail "the picture list shows no picture"
 click_at "$window" $((WIDTH - 193)) 280
 eval "$(xdotool getwindowgeometry --shell "$report")"
-wait_screen_pixel $((X + 50)) $((Y + 510)) '!255,255,255' 30000 || fail "the picture did not reach the report"
+wait_pixel $((X + 50)) $((Y + 510)) "!255 255 255" 30000 || fail "the picture did not reach the report"
 shot report
 
 # The report's File → "Save Report" and a file name typed into the save dialog. A page
 # taller than a PDF page is announced ("First page") while the file is written; the
 # program hands the finished file to the desktop's opener.
-open_menu_at "$report" 20 11 || fail "the report's File menu did not open"
+open_menu "$report" 20 11 || fail "the report's File menu did not open"
 xdotool key Down Return
 saving=$(wait_window '^Report directory$' 30000 "$window") || fail "no save dialog"
 xdotool windowfocus --sync "$saving" 2>/dev/null || xdotool windowfocus "$saving"
@@ -110,20 +110,20 @@ done
 shot screen
 
 # Close as a user does: "File", then Up to its last entry, "Exit Corvane", and Return.
-open_menu_at "$window" 20 10 || fail "the File menu did not open"
+open_menu "$window" 20 10 || fail "the File menu did not open"
 xdotool key Up Return
 wait_exit "$pid" 30000 || fail "the program did not end within 30 s of Exit"
 [ "$exit_code" -eq 0 ] || fail "exit code $exit_code"
 pid=""
 
 # The case, its two inspections, and the picture with its results file in the newer one.
-[ "$(cipher_sql "$db" "SELECT caseName, caseID, caseCompany, caseOperator FROM cases;")" = "$name|$id|$company|$operator" ] \
+[ "$(case_db "$db" "SELECT caseName, caseID, caseCompany, caseOperator FROM cases;")" = "$name|$id|$company|$operator" ] \
   || fail "the cases table does not hold exactly the new case"
-newest=$(cipher_sql "$db" "SELECT date FROM examinations WHERE caseId=$case_id ORDER BY id DESC LIMIT 1;")
+newest=$(case_db "$db" "SELECT date FROM examinations WHERE caseId=$case_id ORDER BY id DESC LIMIT 1;")
 stem=${picture%.jpg}
-files=$(cipher_sql "$db" "SELECT fileName FROM files WHERE caseId=$case_id AND examinationDate='$newest' ORDER BY fileName;")
+files=$(case_db "$db" "SELECT fileName FROM files WHERE caseId=$case_id AND examinationDate='$newest' ORDER BY fileName;")
 [ "$files" = "$stem.jpg"$'\n'"$stem.txt" ] || fail "the newer inspection holds [$files], not the picture and its results file"
-cipher_sql "$db" "SELECT writefile('$tmp/stored.jpg', data) FROM files WHERE fileName='$picture';" >/dev/null
+case_db "$db" "SELECT writefile('$tmp/stored.jpg', data) FROM files WHERE fileName='$picture';" >/dev/null
 colours=$(identify -format %k "$tmp/stored.jpg" 2>/dev/null) || fail "the stored picture is not a picture"
 [ "$colours" -gt 1 ] || fail "the stored picture is one colour"
 

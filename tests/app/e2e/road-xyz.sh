@@ -103,22 +103,22 @@ xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window
 
 # The Database menu's fourth module entry (the case entries above it are disabled until a
 # module is open), the backup offer (a missing gauge would be said before it), a new case.
-open_menu_at "$window" 392 10 || fail "the Database menu did not open"
+open_menu "$window" 392 10 || fail "the Database menu did not open"
 xdotool key Down Down Down Down Return
 answer_backup_offer "$window" || fail "opening the module (windows: $(other_windows "$window"))"
 type_new_case "$window" "$name" "$id" "$company" "$operator" || fail "making a new case"
-case_id=$(wait_cipher_sql "$db" "SELECT id FROM cases WHERE caseID='$id';" 30000) || fail "the case was not stored"
+case_id=$(wait_db "$db" "SELECT id FROM cases WHERE caseID='$id';" '.+' 30000) || fail "the case was not stored"
 
 # The Z view in the module's dock at the main window's right edge: its display (light blue),
 # the Start Frame thumbnail and the one button, placed from the window's right edge.
 eval "$(xdotool getwindowgeometry --shell "$window")"
-wait_screen_pixel $((X + WIDTH - 140)) $((Y + 260)) 169,210,225 30000 || fail "the Z view is not shown"
+wait_pixel $((X + WIDTH - 140)) $((Y + 260)) "169 210 225" 30000 || fail "the Z view is not shown"
 # Readings flow: the button has left "Connecting..." and the view holds a fresh reading.
 wait_answers 3 30000 || fail "the program does not ask the gauge (answers: $(answers))"
 
 # "Set START Point": the start thumbnail appears once the press has been handled.
 click_at "$window" $((WIDTH - 78)) 367
-wait_screen_content $((X + WIDTH - 310)) $((Y + 282)) 100 60 30000 || fail "Set START Point took no start picture"
+wait_drawn "$window" $((WIDTH - 310)) 282 100 60 30000 || fail "Set START Point took no start picture"
 shot start
 
 # The gauge's reading changes; a reply carrying it has been read before the next request.
@@ -127,12 +127,12 @@ wait_answers $(( $(answers) + 3 )) 30000 || fail "the gauge stopped being asked"
 
 # "Set STOP Point" stores the values file and the height picture in the case.
 click_at "$window" $((WIDTH - 78)) 367
-values=$(wait_cipher_sql "$db" "SELECT fileName FROM files WHERE caseId=$case_id AND fileName LIKE '%.txt';" 30000) \
+values=$(wait_db "$db" "SELECT fileName FROM files WHERE caseId=$case_id AND fileName LIKE '%.txt';" '.+' 30000) \
   || fail "Set STOP Point stored no values file"
 stem=${values%.txt}
 echo "stored: $stem"
-wait_cipher_sql "$db" "SELECT 1 FROM files WHERE fileName='$stem.jpg';" 30000 >/dev/null || fail "no height picture $stem.jpg"
-cipher_sql "$db" "SELECT writefile('$tmp/values.txt', data) FROM files WHERE fileName='$values';" >/dev/null
+wait_db "$db" "SELECT 1 FROM files WHERE fileName='$stem.jpg';" '.+' 30000 >/dev/null || fail "no height picture $stem.jpg"
+case_db "$db" "SELECT writefile('$tmp/values.txt', data) FROM files WHERE fileName='$values';" >/dev/null
 # While the case is open the module's folder holds the same values file beside the
 # picture (the folder is written anew after each stored file: wait for it).
 start=$(now_ms)
@@ -144,7 +144,7 @@ done
 shot screen
 
 # Close as a user does: "File", then Up to its last entry, "Exit Corvane", and Return.
-open_menu_at "$window" 20 10 || fail "the File menu did not open"
+open_menu "$window" 20 10 || fail "the File menu did not open"
 xdotool key Up Return
 wait_exit "$pid" 30000 || fail "the program did not end within 30 s of Exit"
 [ "$exit_code" -eq 0 ] || fail "exit code $exit_code"
@@ -158,12 +158,12 @@ for p in "$socat" "$answerer"; do
 done
 
 # The case with its one inspection, which holds the height picture and its values file.
-[ "$(cipher_sql "$db" "SELECT caseName, caseID, caseCompany, caseOperator FROM cases;")" = "$name|$id|$company|$operator" ] \
+[ "$(case_db "$db" "SELECT caseName, caseID, caseCompany, caseOperator FROM cases;")" = "$name|$id|$company|$operator" ] \
   || fail "the cases table does not hold exactly the new case"
-inspection=$(cipher_sql "$db" "SELECT date FROM examinations WHERE caseId=$case_id;")
+inspection=$(case_db "$db" "SELECT date FROM examinations WHERE caseId=$case_id;")
 [ "$(wc -l <<< "$inspection")" -eq 1 ] || fail "the case has not exactly one inspection: [$inspection]"
 [[ $stem =~ ^ZMeasurement-[0-9]{2}-[0-9]{2}-[0-9]{4}-T[0-9]{9}$ ]] || fail "unexpected picture name $stem"
-files=$(cipher_sql "$db" "SELECT fileName FROM files WHERE caseId=$case_id AND examinationDate='$inspection' ORDER BY fileName;")
+files=$(case_db "$db" "SELECT fileName FROM files WHERE caseId=$case_id AND examinationDate='$inspection' ORDER BY fileName;")
 [ "$files" = "$stem.jpg"$'\n'"$stem.txt" ] || fail "the inspection holds [$files], not the height picture and its values file"
 
 # The values file: the gauge's difference as the height, in millimetres.
@@ -171,7 +171,7 @@ tr -d '\r' < "$tmp/values.txt" | grep -qxF "$(printf 'ZMeasurement\tHeight\t%s\t
   || fail "the values file does not hold the height $height mm: $(grep Height "$tmp/values.txt")"
 
 # The picture: the stop and the start picture side by side, two 4:3 live pictures.
-cipher_sql "$db" "SELECT writefile('$tmp/height.jpg', data) FROM files WHERE fileName='$stem.jpg';" >/dev/null
+case_db "$db" "SELECT writefile('$tmp/height.jpg', data) FROM files WHERE fileName='$stem.jpg';" >/dev/null
 size=$(identify -format '%w %h' "$tmp/height.jpg" 2>/dev/null) || fail "the stored height picture is not a picture"
 read -r w h <<< "$size"
 [ $((w * 3)) -eq $((h * 8)) ] || fail "the height picture is ${w}x${h}, not two live pictures side by side"

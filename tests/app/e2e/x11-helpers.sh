@@ -39,20 +39,27 @@ other_windows() {
   done
 }
 
-# Waits until a menu pops up (milliseconds); fails on time-out. Qt marks its pop-up menus
-# with a menu window type, which tells them apart from the main window and tool tips.
-wait_menu() {
+# The id of the pop-up menu on show (see wait_menu), to click its entries in its own
+# coordinates; empty after the time-out (milliseconds).
+wait_menu_window() {
   local timeout=$1 start id
   start=$(now_ms)
   while [ $(( $(now_ms) - start )) -lt "$timeout" ]; do
     for id in $(xdotool search --onlyvisible --maxdepth 1 --name '' 2>/dev/null); do
       if xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q 'MENU'; then
+        echo "$id"
         return 0
       fi
     done
     sleep 0.05
   done
   return 1
+}
+
+# Waits until a menu pops up (milliseconds); fails on time-out. Qt marks its pop-up menus
+# with a menu window type, which tells them apart from the main window and tool tips.
+wait_menu() {
+  wait_menu_window "$1" > /dev/null
 }
 
 # Waits for a child process to end (milliseconds) and sets exit_code; fails on time-out.
@@ -113,80 +120,41 @@ click_at() {
   xdotool mousemove --window "$1" "$2" "$3" click 1
 }
 
-# --- Helpers of the combined module's road ---
+# --- The module roads ---
 
-# The id of the pop-up menu on show (see wait_menu), to click its entries in its own
-# coordinates; empty after the time-out (milliseconds).
-wait_menu_window() {
-  local timeout=$1 start id
-  start=$(now_ms)
-  while [ $(( $(now_ms) - start )) -lt "$timeout" ]; do
-    for id in $(xdotool search --onlyvisible --maxdepth 1 --name '' 2>/dev/null); do
-      if xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q 'MENU'; then
-        echo "$id"
-        return 0
-      fi
-    done
-    sleep 0.05
-  done
-  return 1
-}
-
-# The colour of one screen pixel as "R G B" (0 to 255).
-pixel_at() {
-  import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null \
-    | sed -n 's/^0,0: *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p'
-}
-
-# Waits until the screen pixel at X Y is the colour "R G B", give or take 12 per channel
-# (milliseconds); fails on time-out.
-wait_pixel() {
-  local x=$1 y=$2 want=$3 timeout=$4 start r g b wr wg wb
-  read -r wr wg wb <<< "$want"
-  start=$(now_ms)
-  while [ $(( $(now_ms) - start )) -lt "$timeout" ]; do
-    read -r r g b <<< "$(pixel_at "$x" "$y")"
-    if [ -n "$b" ] && [ $(( (r - wr) * (r - wr) )) -le 144 ] && [ $(( (g - wg) * (g - wg) )) -le 144 ] \
-      && [ $(( (b - wb) * (b - wb) )) -le 144 ]; then
-      return 0
-    fi
-    sleep 0.1
-  done
-  return 1
-}
-
-# Module roads (capillaroscopy):
-# Opens a menu by a click on its title (window coordinates), once more if it does not pop up (ms).
+# Opens a menu by a click on its title (window coordinates), once more when a loaded machine
+# lost the first click; fails when no menu opens within the time-out (ms, default 20000).
 open_menu() {
-  local window=$1 x=$2 y=$3 timeout=$4
+  local window=$1 x=$2 y=$3 timeout=${4:-20000}
   click_at "$window" "$x" "$y"
   wait_menu 5000 && return 0
   click_at "$window" "$x" "$y"
   wait_menu "$timeout"
 }
 
-# Runs SQL on a case database opened with the default key and prints its rows; waits up to
-# 10 s while the program holds the database locked for writing.
-case_db() {
-  sqlcipher -cmd '.timeout 10000' "$1" "PRAGMA key='372946'; $2" 2>&1 | grep -vx 'ok'
+# The colour of one screen pixel as "R G B" (0 to 255, root coordinates).
+pixel_at() {
+  import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null \
+    | sed -n 's/^0,0: *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p'
 }
 
-# Waits until a query on a case database prints one line matching the extended regular
-# expression (milliseconds) and prints it; on time-out says the last answer on stderr and fails.
-wait_db() {
-  local db=$1 sql=$2 pattern=$3 timeout=$4 start rows=
+# Waits until the screen pixel at X Y is the colour "R G B", give or take 12 per channel, or
+# with "!" before the colour, any other colour (milliseconds); fails on time-out.
+wait_pixel() {
+  local x=$1 y=$2 want=$3 timeout=$4 start r g b wr wg wb near other=
+  [ "${want#!}" != "$want" ] && other=1
+  read -r wr wg wb <<< "${want#!}"
   start=$(now_ms)
   while [ $(( $(now_ms) - start )) -lt "$timeout" ]; do
-    if [ -e "$db" ]; then
-      rows=$(case_db "$db" "$sql")
-      if grep -Eqx "$pattern" <<< "$rows"; then
-        echo "$rows"
-        return 0
-      fi
+    read -r r g b <<< "$(pixel_at "$x" "$y")"
+    if [ -n "$b" ]; then
+      near=
+      [ $(( (r - wr) * (r - wr) )) -le 144 ] && [ $(( (g - wg) * (g - wg) )) -le 144 ] \
+        && [ $(( (b - wb) * (b - wb) )) -le 144 ] && near=1
+      [ "$near" != "$other" ] && return 0
     fi
-    sleep 0.2
+    sleep 0.1
   done
-  echo "$sql: $rows" >&2
   return 1
 }
 
@@ -204,55 +172,6 @@ wait_drawn() {
   return 1
 }
 
-# --- Shared by the industrial and XYZ roads ---
-
-# The number of colours in a rectangle of the screen (root coordinates: X Y WIDTH HEIGHT).
-screen_colour_count() {
-  import -window root -crop "${3}x${4}+${1}+${2}" +repage -format %k info: 2>/dev/null || echo 0
-}
-
-# The colour of one screen pixel as "r,g,b" (root coordinates).
-screen_pixel_rgb() {
-  import -window root -crop "1x1+${1}+${2}" +repage \
-    -format '%[fx:int(255*r+.5)],%[fx:int(255*g+.5)],%[fx:int(255*b+.5)]' info: 2>/dev/null
-}
-
-# Waits until a rectangle of the screen shows more than one colour (X Y WIDTH HEIGHT TIMEOUT-MS).
-wait_screen_content() {
-  local start
-  start=$(now_ms)
-  while [ $(( $(now_ms) - start )) -lt "$5" ]; do
-    [ "$(screen_colour_count "$1" "$2" "$3" "$4")" -gt 1 ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
-# Waits until a screen pixel has the colour "r,g,b" (X Y COLOUR TIMEOUT-MS), or with "!"
-# before the colour, any other colour.
-wait_screen_pixel() {
-  local start now
-  start=$(now_ms)
-  while [ $(( $(now_ms) - start )) -lt "$4" ]; do
-    now=$(screen_pixel_rgb "$1" "$2")
-    case $3 in
-      !*) [ -n "$now" ] && [ "$now" != "${3#!}" ] && return 0 ;;
-      *) [ "$now" = "$3" ] && return 0 ;;
-    esac
-    sleep 0.1
-  done
-  return 1
-}
-
-# Clicks a menu title at a point of a window and waits for the menu, clicking once more
-# when a loaded machine lost the first click; fails when no menu opens.
-open_menu_at() {
-  click_at "$1" "$2" "$3"
-  wait_menu 5000 && return 0
-  click_at "$1" "$2" "$3"
-  wait_menu 20000
-}
-
 # Puts a desktop opener (xdg-open) first on PATH that only writes each request as a line
 # into the given file: what the program hands to the desktop is recorded, nothing starts.
 record_desktop_opener() {
@@ -263,23 +182,29 @@ record_desktop_opener() {
   export PATH="$dir:$PATH"
 }
 
-# Runs SQL on an enciphered case database with the default key; prints the rows, "|" between
-# columns. Fails (with no output) while the program holds the file locked, and when the file
-# does not exist yet (the tool would create it).
-cipher_sql() {
+# Runs SQL on a case database with the default key and prints its rows ("|" between columns);
+# waits up to 10 s while the program holds the file locked. Fails on a file that does not
+# exist yet (the tool would create it).
+case_db() {
   [ -s "$1" ] || return 1
-  sqlcipher -batch -noheader "$1" "PRAGMA key='372946'; $2" 2>/dev/null | sed '1{/^ok$/d}'
+  sqlcipher -batch -noheader -cmd '.timeout 10000' "$1" "PRAGMA key='372946'; $2" 2>&1 | sed '1{/^ok$/d}'
   return "${PIPESTATUS[0]}"
 }
 
-# Waits until an SQL query on a case database prints something (DB SQL TIMEOUT-MS); prints it.
-wait_cipher_sql() {
-  local start rows
+# Waits until a query on a case database prints one line matching the extended regular
+# expression (milliseconds) and prints its rows; on time-out says the last answer on stderr.
+wait_db() {
+  local db=$1 sql=$2 pattern=$3 timeout=$4 start rows=
   start=$(now_ms)
-  while [ $(( $(now_ms) - start )) -lt "$3" ]; do
-    rows=$(cipher_sql "$1" "$2") && [ -n "$rows" ] && { echo "$rows"; return 0; }
+  while [ $(( $(now_ms) - start )) -lt "$timeout" ]; do
+    rows=$(case_db "$db" "$sql")
+    if grep -Eqx "$pattern" <<< "$rows"; then
+      echo "$rows"
+      return 0
+    fi
     sleep 0.2
   done
+  echo "$sql: $rows" >&2
   return 1
 }
 
