@@ -7,43 +7,14 @@
 # database with the sqlcipher tool. Usage: road-capillaroscopy.sh PROGRAM OUTDIR
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-program=$1 out=$2
-
-if [ -z "${CORVANE_ROAD_INNER:-}" ]; then
-  export CORVANE_ROAD_INNER=1
-  exec bash "$here/with-display.sh" bash "$0" "$@"
-fi
-
 . "$here/x11-helpers.sh"
-# Both stay valid after the change into the sandbox below.
-program=$(cd "$(dirname "$program")" && pwd)/$(basename "$program")
-mkdir -p "$out" && out=$(cd "$out" && pwd)
-pid=
-tmp=$(mktemp -d)
-shot() { import -window root "$out/capillaroscopy-$1.png" 2>/dev/null; }
-fail() {
-  echo "FAIL: $*" >&2
-  shot failure
-  [ -e "${db:-}" ] && cp "$db" "$out/capillaroscopy-failure.dbb2"
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  exit 1
-}
-cleanup() {
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
-    kill "$pid" 2>/dev/null
-    sleep 1
-    kill -9 "$pid" 2>/dev/null
-  fi
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-
-corvane_sandbox "$tmp"
-export QT_QPA_PLATFORM=xcb
+road_on_display 1280x1024 "$@"
+# Stays valid after the change into the sandbox below.
+program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+road_begin capillaroscopy "$2"
+road_on_fail() { [ -e "${db:-}" ] && cp "$db" "$out/capillaroscopy-failure.dbb2"; }
 # The portable 5 MP camera: the capillaroscopy module takes it without asking for a device.
 export CORVANE_SIM_DEVICES="5MP Camera"
-export VANTACAM_SIMULATOR="devices=0;waits=0;scene=bars"
-unset CORVANE_PORTABLE_DEVICE CORVANE_SIM_SERIAL
 # The desktop's handler for the saved report: it only notes what it was asked to open.
 record_desktop_opener "$tmp/bin" "$tmp/opened"
 
@@ -51,7 +22,6 @@ database_dir="$HOME/Documents/CorvaneDatabase"
 db="$database_dir/CorvaneData.dbb2"
 report="$tmp/reports/Halvorsen report.pdf"
 mkdir -p "$tmp/reports"
-rm -f "$out"/capillaroscopy-*.png "$out"/capillaroscopy-*.pdf "$out"/capillaroscopy-*.dbb2
 
 cd "$tmp"
 "$program" > "$out/capillaroscopy-program.log" 2>&1 &

@@ -5,58 +5,17 @@
 # and the PDF (pdftotext, pdfinfo). Usage: road-combined.sh PROGRAM OUTDIR
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-program=$1 out=$2
-
-# 1920x1080: the whole main window and the module's dock are on the screen.
-if [ -z "${CORVANE_ROAD_INNER:-}" ]; then
-  export CORVANE_ROAD_INNER=1
-  exec bash "$here/with-display.sh" -s 1920x1080 bash "$0" "$@"
-fi
-
 . "$here/x11-helpers.sh"
-pid=
-fail() {
-  echo "FAIL: $*" >&2
-  import -window root "$out/road-combined-failure.png" 2>/dev/null
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-  exit 1
-}
-
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-corvane_sandbox "$tmp"
-export QT_QPA_PLATFORM=xcb
+# 1920x1080: the whole main window and the module's dock are on the screen.
+road_on_display 1920x1080 "$@"
+program=$1
+road_begin combined "$2"
 # The portable 5 MP device is one the module takes: no input-device question on opening.
 export CORVANE_SIM_DEVICES="5MP Camera"
-export VANTACAM_SIMULATOR="devices=0;waits=0;scene=bars"
-unset CORVANE_PORTABLE_DEVICE CORVANE_SIM_SERIAL
-mkdir -p "$out"
-rm -f "$out"/road-combined-*.png "$out/road-combined-report.pdf"
 db="$HOME/Documents/CorvaneDatabase/dermoDatabase.dbb2"
-# One query on the case database; a read that meets the program's write is tried again.
-sql() {
-  local try answer
-  for try in $(seq 1 50); do
-    if answer=$(sqlcipher "$db" "PRAGMA key='372946'; $1" 2>/dev/null); then
-      grep -v '^ok$' <<< "$answer"
-      return 0
-    fi
-    sleep 0.1
-  done
-  return 1
-}
-# Waits until the query gives the answer (milliseconds); the program writes on its own time.
-wait_sql() {
-  local start
-  start=$(now_ms)
-  until [ "$(sql "$1")" = "$2" ]; do
-    [ $(( $(now_ms) - start )) -lt "$3" ] || return 1
-    sleep 0.2
-  done
-}
 skin="245 224 205"
 
-"$program" > "$out/road-combined-program.log" 2>&1 &
+"$program" > "$out/combined-program.log" 2>&1 &
 pid=$!
 window=$(main_window 30000) || fail "no main window within 30 s"
 xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
@@ -94,10 +53,10 @@ xdotool key Tab
 xdotool type --delay 20 "1984"
 xdotool key Return
 wait_no_window '^Add Case$' 20000 || fail "the new-case dialog stayed open"
-wait_sql "SELECT count(*) FROM examinations;" 1 20000 || fail "no case with an examination was stored"
-[ "$(sql "SELECT name, lastname, gender, idNumber, birthDate FROM cases;")" = "Anna|Berg|0|512|7-10-1984" ] \
-  || fail "the case row is not the one typed: $(sql "SELECT * FROM cases;")"
-[ "$(sql "SELECT count(*) FROM examinations WHERE caseId = 1;")" = 1 ] || fail "the case has no examination"
+wait_db "$db" "SELECT count(*) FROM examinations;" '1' 20000 > /dev/null || fail "no case with an examination was stored"
+[ "$(case_db "$db" "SELECT name, lastname, gender, idNumber, birthDate FROM cases;")" = "Anna|Berg|0|512|7-10-1984" ] \
+  || fail "the case row is not the one typed: $(case_db "$db" "SELECT * FROM cases;")"
+[ "$(case_db "$db" "SELECT count(*) FROM examinations WHERE caseId = 1;")" = 1 ] || fail "the case has no examination"
 
 # The module's dock sits at the main window's right edge: the "Body Map" tab, then a click
 # on the belly of the front body picture marks the mole; F11 snaps the live picture to it.
@@ -112,12 +71,12 @@ done
 xdotool mousemove "$mole_x" "$mole_y" click 1
 xdotool key F11
 
-wait_sql "SELECT count(*) FROM files;" 2 30000 || fail "the snapshot was not stored: $(sql "SELECT filename FROM files;")"
+wait_db "$db" "SELECT count(*) FROM files;" '2' 30000 > /dev/null || fail "the snapshot was not stored: $(case_db "$db" "SELECT filename FROM files;")"
 # The picture and its results text are stored at the mole, which has its flag row (0:
 # pictures present) at the same point of the front view (0), on the body.
-picture=$(sql "SELECT filename FROM files WHERE filename LIKE '%.jpg';")
-[ -n "$picture" ] || fail "no picture among the stored files: $(sql "SELECT filename FROM files;")"
-rows=$(sql "SELECT f.imageId, f.x, f.y, g.flag FROM files f JOIN flags g ON g.caseId = f.caseId
+picture=$(case_db "$db" "SELECT filename FROM files WHERE filename LIKE '%.jpg';")
+[ -n "$picture" ] || fail "no picture among the stored files: $(case_db "$db" "SELECT filename FROM files;")"
+rows=$(case_db "$db" "SELECT f.imageId, f.x, f.y, g.flag FROM files f JOIN flags g ON g.caseId = f.caseId
   AND g.examinationDate = f.examinationDate AND g.imageId = f.imageId AND g.x = f.x AND g.y = f.y
   WHERE f.caseId = 1 AND f.filename = '$picture';")
 IFS='|' read -r view x y flag <<< "$rows"
@@ -126,18 +85,18 @@ IFS='|' read -r view x y flag <<< "$rows"
 front="$here/../../../resources/images/dermatoscopy/woman front 3.png"
 [ "$(convert "$front" -format "%[pixel:p{$x,$y}]" info:)" = "srgb(${skin// /,})" ] \
   || fail "the mole ($x, $y) is not on the body"
-sql "SELECT hex(data) FROM files WHERE filename = '$picture';" | xxd -r -p > "$tmp/picture.jpg"
+case_db "$db" "SELECT hex(data) FROM files WHERE filename = '$picture';" | xxd -r -p > "$tmp/picture.jpg"
 [ "$(identify -format '%m' "$tmp/picture.jpg" 2>/dev/null)" = JPEG ] || fail "the stored picture is no JPEG"
-[ "$(sql "SELECT length(thumbnail) > 0 FROM files WHERE filename = '$picture';")" = 1 ] \
+[ "$(case_db "$db" "SELECT length(thumbnail) > 0 FROM files WHERE filename = '$picture';")" = 1 ] \
   || fail "the stored picture has no thumbnail"
-[ -n "$(sql "SELECT 1 FROM files WHERE filename = '${picture%.jpg}.txt' AND x = $x AND y = $y;")" ] \
+[ -n "$(case_db "$db" "SELECT 1 FROM files WHERE filename = '${picture%.jpg}.txt' AND x = $x AND y = $y;")" ] \
   || fail "the results text is not at the mole"
 
 # The picture list shows the mole's files; the report is opened from the body map's
 # "File" menu (its third row, "Create Examination Report").
 list_x=$((right - 298)) list_y=$((Y + 745))
 wait_pixel "$list_x" "$list_y" "128 128 128" 20000 || fail "the picture list does not show the snapshot"
-import -window root "$out/road-combined-bodymap.png"
+import -window root "$out/combined-bodymap.png"
 click_at "$window" $((WIDTH - 355)) 140
 menu=$(wait_menu_window 5000) || { click_at "$window" $((WIDTH - 355)) 140; menu=$(wait_menu_window 20000); } \
   || fail "the body map's File menu did not open"
@@ -148,7 +107,7 @@ report=$(wait_window '^Create Report$' 20000 "$window") || fail "no report windo
 xdotool mousemove "$list_x" "$list_y" click 1
 eval "$(xdotool getwindowgeometry --shell "$report")"
 wait_pixel $((X + 83)) $((Y + 585)) "128 128 128" 20000 || fail "the picture did not reach the report"
-import -window root "$out/road-combined-report.png"
+import -window root "$out/combined-report.png"
 
 # Report "File" → "Save Report" (its first row), and a file name in the save dialog.
 click_at "$report" 20 10
@@ -156,7 +115,7 @@ wait_menu 5000 || { click_at "$report" 20 10; wait_menu 20000; } || fail "the re
 xdotool key Down Return
 save=$(wait_window '^Report directory$' 20000 "$window") || fail "no save dialog"
 xdotool windowfocus "$save" 2>/dev/null
-pdf="$out/road-combined-report.pdf"
+pdf="$out/combined-report.pdf"
 xdotool key ctrl+a
 xdotool type --delay 10 "$pdf"
 xdotool key Return

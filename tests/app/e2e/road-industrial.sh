@@ -6,41 +6,14 @@
 # Usage: road-industrial.sh PROGRAM OUTDIR
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-program=$1 out=$2
-
+. "$here/x11-helpers.sh"
 # The module's dock sits at the right edge of a main window that is wider than 1280 pixels
 # today: a screen wide enough to show all of it.
-if [ -z "${CORVANE_ROAD_INNER:-}" ]; then
-  export CORVANE_ROAD_INNER=1
-  exec bash "$here/with-display.sh" -s 1920x1080 bash "$0" "$@"
-fi
-
-. "$here/x11-helpers.sh"
-shot() { import -window root "$out/industrial-$1.png" 2>/dev/null; }
-fail() {
-  echo "FAIL: $*" >&2
-  shot failure
-  exit 1
-}
-cleanup() {
-  if [ -n "${pid:-}" ] && kill -0 "$pid" 2>/dev/null; then
-    kill "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-  fi
-  rm -rf "$tmp"
-}
-tmp=$(mktemp -d)
-trap cleanup EXIT
-trap 'exit 1' TERM INT
-mkdir -p "$out"
+road_on_display 1920x1080 "$@"
+program=$1
+road_begin industrial "$2"
 pdf="$out/industrial-report.pdf"
-rm -f "$pdf" "$out"/industrial-*.png
-
-corvane_sandbox "$tmp"
-export QT_QPA_PLATFORM=xcb
 export CORVANE_SIM_DEVICES="Telvaro 2.0MP Camera;Generic Webcam"
-export VANTACAM_SIMULATOR="devices=0;waits=0;scene=bars"
-unset CORVANE_PORTABLE_DEVICE CORVANE_SIM_SERIAL
 # The program hands a written report to the desktop's opener.
 opened="$tmp/opened.txt"
 record_desktop_opener "$tmp/bin" "$opened"

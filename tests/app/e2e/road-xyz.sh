@@ -7,39 +7,12 @@
 # Usage: road-xyz.sh PROGRAM OUTDIR
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-program=$1 out=$2
-
+. "$here/x11-helpers.sh"
 # The module's dock sits at the right edge of a main window that is wider than 1280 pixels
 # today: a screen wide enough to show all of it.
-if [ -z "${CORVANE_ROAD_INNER:-}" ]; then
-  export CORVANE_ROAD_INNER=1
-  exec bash "$here/with-display.sh" -s 1920x1080 bash "$0" "$@"
-fi
-
-. "$here/x11-helpers.sh"
-shot() { import -window root "$out/xyz-$1.png" 2>/dev/null; }
-fail() {
-  echo "FAIL: $*" >&2
-  shot failure
-  exit 1
-}
-stop_pid() {
-  if [ -n "${1:-}" ] && kill -0 "$1" 2>/dev/null; then
-    kill "$1" 2>/dev/null
-    wait "$1" 2>/dev/null
-  fi
-}
-cleanup() {
-  stop_pid "${pid:-}"
-  stop_pid "${answerer:-}"
-  stop_pid "${socat:-}"
-  rm -rf "$tmp"
-}
-tmp=$(mktemp -d)
-trap cleanup EXIT
-trap 'exit 1' TERM INT
-mkdir -p "$out"
-rm -f "$out"/xyz-*.png
+road_on_display 1920x1080 "$@"
+program=$1
+road_begin xyz "$2"
 
 # The simulated gauge: socat makes a pseudo-terminal and joins it to a pair of named pipes;
 # the answerer on the pipes replies to each request "1" CR with "01A", the reading in the file
@@ -79,20 +52,18 @@ set_reading "$start_reading"
 mkfifo "$gauge/requests" "$gauge/replies"
 socat pty,raw,echo=0,link="$gauge/host" STDIO < "$gauge/replies" > "$gauge/requests" 2> "$out/xyz-socat.log" &
 socat=$!
+road_pids="$road_pids $socat"
 gauge_answer > "$gauge/replies" < "$gauge/requests" &
 answerer=$!
+road_pids="$road_pids $answerer"
 start=$(now_ms)
 until [ -e "$gauge/host" ]; do
   [ $(( $(now_ms) - start )) -lt 10000 ] || fail "socat made no pseudo-terminal"
   sleep 0.05
 done
 
-corvane_sandbox "$tmp"
-export QT_QPA_PLATFORM=xcb
 export CORVANE_SIM_DEVICES="Telvaro 2.0MP Camera;Generic Webcam"
-export VANTACAM_SIMULATOR="devices=0;waits=0;scene=bars"
 export CORVANE_SIM_SERIAL="$gauge/host|Mitutoyo simulated gauge|"
-unset CORVANE_PORTABLE_DEVICE
 db="$HOME/Documents/CorvaneDatabase/XYZDatabase.dbb2"
 name="Gauge Block" id="GB-0007" company="Acme Works" operator="Jo Smith"
 

@@ -244,3 +244,60 @@ type_new_case() {
   xdotool key Return
   wait_no_window '^Add Case$' 30000 || { echo "the new-case dialog stayed open" >&2; return 1; }
 }
+
+# --- Road scaffolding ---
+
+# Runs the calling road again on an Xvfb display of its own of the given size ("1920x1080"),
+# with the road's arguments; inside that run it returns at once.
+road_on_display() {
+  local size=$1
+  shift
+  [ -n "${CORVANE_ROAD_INNER:-}" ] && return 0
+  export CORVANE_ROAD_INNER=1
+  exec bash "$(dirname "${BASH_SOURCE[0]}")/with-display.sh" -s "$size" bash "$0" "$@"
+}
+
+# A road's fresh run, named for its files in OUTDIR (made absolute): a sandboxed profile in
+# $tmp, the simulated RK410 picture, no portable device or gauge. The program's id goes into
+# $pid and the ids of helpers the road starts into road_pids: all are stopped at the end. A
+# road may define road_on_fail to keep more than the screenshot when it fails.
+road_begin() {
+  road_name=$1
+  mkdir -p "$2" && out=$(cd "$2" && pwd)
+  rm -f "$out/$road_name"-*
+  tmp=$(mktemp -d)
+  pid= road_pids=
+  trap road_end EXIT
+  trap 'exit 1' TERM INT
+  corvane_sandbox "$tmp"
+  export QT_QPA_PLATFORM=xcb VANTACAM_SIMULATOR="devices=0;waits=0;scene=bars"
+  unset CORVANE_PORTABLE_DEVICE CORVANE_SIM_SERIAL
+}
+
+# Keeps a screenshot as OUTDIR/<road>-<what>.png.
+shot() {
+  import -window root "$out/$road_name-$1.png" 2>/dev/null
+}
+
+# Says what failed, keeps a screenshot, and ends the road.
+fail() {
+  echo "FAIL: $*" >&2
+  shot failure
+  declare -F road_on_fail > /dev/null && road_on_fail
+  exit 1
+}
+
+# Stops a process the road started, by its id.
+stop_pid() {
+  if [ -n "${1:-}" ] && kill -0 "$1" 2>/dev/null; then
+    kill "$1" 2>/dev/null
+    wait "$1" 2>/dev/null
+  fi
+}
+
+road_end() {
+  local id
+  stop_pid "$pid"
+  for id in $road_pids; do stop_pid "$id"; done
+  rm -rf "$tmp"
+}
