@@ -24,11 +24,7 @@ report="$tmp/reports/Halvorsen report.pdf"
 mkdir -p "$tmp/reports"
 
 cd "$tmp"
-"$program" > "$out/capillaroscopy-program.log" 2>&1 &
-pid=$!
-window=$(main_window 30000) || fail "no main window within 30 s"
-kill -0 "$pid" 2>/dev/null || fail "the program ended by itself"
-xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+road_start
 
 # Database menu, its first enabled entry: "Capillary Module".
 open_menu "$window" 392 10 20000 || fail "the Database menu did not open"

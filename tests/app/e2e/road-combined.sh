@@ -15,10 +15,7 @@ export CORVANE_SIM_DEVICES="5MP Camera"
 db="$HOME/Documents/CorvaneDatabase/dermoDatabase.dbb2"
 skin="245 224 205"
 
-"$program" > "$out/combined-program.log" 2>&1 &
-pid=$!
-window=$(main_window 30000) || fail "no main window within 30 s"
-xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+road_start
 
 # Database menu → "Dermatoscopy Module" (the fifth row: New Case, Open Case Manager, a
 # separator, Capillary Module, Dermatoscopy Module).

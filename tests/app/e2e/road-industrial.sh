@@ -20,16 +20,10 @@ record_desktop_opener "$tmp/bin" "$opened"
 db="$HOME/Documents/CorvaneDatabase/industryDatabase.dbb2"
 name="Gearbox Housing" id="GH-0042" company="Acme Works" operator="Jo Smith"
 
-"$program" > "$out/industrial-program.log" 2>&1 &
-pid=$!
-window=$(main_window 30000) || fail "no main window within 30 s"
-xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+road_start
 
-# The Database menu's third module entry (the case entries above it are disabled until a
-# module is open), the backup offer, and a new case.
-open_menu "$window" 392 10 || fail "the Database menu did not open"
-xdotool key Down Down Down Return
-answer_backup_offer "$window" || fail "opening the module"
+# "Inspection Module", the backup offer, and a new case.
+open_module 3
 type_new_case "$window" "$name" "$id" "$company" "$operator" || fail "making a new case"
 case_id=$(wait_db "$db" "SELECT id FROM cases WHERE caseID='$id';" '.+' 30000) || fail "the case was not stored"
 

@@ -67,16 +67,10 @@ export CORVANE_SIM_SERIAL="$gauge/host|Mitutoyo simulated gauge|"
 db="$HOME/Documents/CorvaneDatabase/XYZDatabase.dbb2"
 name="Gauge Block" id="GB-0007" company="Acme Works" operator="Jo Smith"
 
-"$program" > "$out/xyz-program.log" 2>&1 &
-pid=$!
-window=$(main_window 30000) || fail "no main window within 30 s"
-xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+road_start
 
-# The Database menu's fourth module entry (the case entries above it are disabled until a
-# module is open), the backup offer (a missing gauge would be said before it), a new case.
-open_menu "$window" 392 10 || fail "the Database menu did not open"
-xdotool key Down Down Down Down Return
-answer_backup_offer "$window" || fail "opening the module (windows: $(other_windows "$window"))"
+# "Industrial Module" (a missing gauge would be said before the backup offer), a new case.
+open_module 4
 type_new_case "$window" "$name" "$id" "$company" "$operator" || fail "making a new case"
 case_id=$(wait_db "$db" "SELECT id FROM cases WHERE caseID='$id';" '.+' 30000) || fail "the case was not stored"
 

@@ -274,6 +274,25 @@ road_begin() {
   unset CORVANE_PORTABLE_DEVICE CORVANE_SIM_SERIAL
 }
 
+# Starts $program (its output into OUTDIR/<road>-program.log) and waits for its main window:
+# sets $pid and $window.
+road_start() {
+  "$program" > "$out/$road_name-program.log" 2>&1 &
+  pid=$!
+  window=$(main_window 30000) || fail "no main window within 30 s"
+  kill -0 "$pid" 2>/dev/null || fail "the program ended by itself"
+  xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+}
+
+# Chooses the Database menu's module entry by its place among the four (1 capillaroscopy,
+# 2 combined, 3 inspection, 4 XYZ; the case entries above them are disabled until a module
+# is open) and answers the backup offer that opening it shows.
+open_module() {
+  open_menu "$window" 392 10 || fail "the Database menu did not open"
+  xdotool key $(printf 'Down %.0s' $(seq 1 "$1")) Return
+  answer_backup_offer "$window" || fail "opening the module (windows: $(other_windows "$window"))"
+}
+
 # Keeps a screenshot as OUTDIR/<road>-<what>.png.
 shot() {
   import -window root "$out/$road_name-$1.png" 2>/dev/null
