@@ -95,6 +95,9 @@ QString CapillaryModuleBase::getHelpFileName()
 
 void CapillaryModuleBase::cleanFiles()
 {
+    // The folder holds the shown finger's pictures; nothing of the case stays behind.
+    if (moduleData)
+        moduleData->cleanFiles();
 }
 
 void CapillaryModuleBase::videoPaused()

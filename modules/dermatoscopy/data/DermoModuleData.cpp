@@ -225,6 +225,9 @@ int DermoModuleData::deleteFile(QString)
 void DermoModuleData::getFiles()
 {
     CV_TRACE();
+    // The folder is the hand tab's picture list: only the current finger's files of the
+    // current examination may be in it, or a delete would reach another finger's file.
+    cleanFiles();
     getFiles(currentExamination);
 }
 

@@ -32,6 +32,7 @@ public:
     // picture-and-results snapshot).
     int writeFile(QString fileName, QByteArray data) override;
     int deleteFile(QString fileName) override;
+    // The current finger's files of the current examination, alone in the temporary folder.
     void getFiles() override;
     int amountOfFilesToExport() override;
     QString exportCaseToDir(QString directory) override;

@@ -3,6 +3,8 @@
 #include "framework/audio/AudioSampleConverter.h"
 #include "framework/report/CreateReport.h"
 #include "framework/report/CreateReportImageView.h"
+#include "framework/module/PicFolderModule.h"
+#include "modules/capillaroscopy/map/MapScene.h"
 #include "modules/capillaroscopy/summary/CapiDocument.h"
 #include "modules/capillaroscopy/window/CapillaryModuleGUI.h"
 #include "modules/dermatoscopy/data/DermoModuleDataDermo.h"
@@ -22,6 +24,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -73,6 +76,16 @@ class TestDermoModuleCombined : public QObject
         QList<bool> flags;
         db()->getNotes(caseId, examination, &texts, &flags);
         return texts;
+    }
+    QStringList handFolder() const
+    {
+        return QDir(hand()->getFolderPath()).entryList(QDir::Files, QDir::Name);
+    }
+    void storeFingerFile(const QString& examination, const QString& finger, const QString& name)
+    {
+        const QPoint at = MapScene::fingerToPoint(finger);
+        QVERIFY(db()->writeFileToDatabase(caseId, examination, 1000, at.x(), at.y(), name, DermoFixture::jpeg(8, 8)));
+        QVERIFY(db()->writeFlags(caseId, examination, 1000, at.x(), at.y(), 0));
     }
     void signInTheNotesWindow()
     {
@@ -239,6 +252,47 @@ private slots:
         QCOMPARE(handData->writeFile("AB R5-A.jpg", DermoFixture::jpeg(20, 20)), 0);
         QCOMPARE(handData->writeFile("AB R5-A.txt", "results"), 2);
         QCOMPARE(f->number("SELECT COUNT(*) FROM files"), 0);
+    }
+
+    // The hand tab lists the current finger of the current examination and nothing else,
+    // and its list's delete reaches only the file it shows.
+    void handListFollowsFingerAndExamination()
+    {
+        storeFingerFile(Newest, "R3", "AB R3-A 1.jpg");
+        storeFingerFile(Newest, "R3", "AB R3-A 1.txt");
+        storeFingerFile(Newest, "R3", "AB R3-A 2.jpg");
+        storeFingerFile(Oldest, "R5", "AB R5-A old.jpg");
+        module->openCase(caseId);
+        QCOMPARE(handFolder(), QStringList());   // R5 of the newest has nothing
+
+        hand()->setFingerFolder("R3");
+        const QStringList r3 = {"AB R3-A 1.jpg", "AB R3-A 1.txt", "AB R3-A 2.jpg"};
+        QCOMPARE(handFolder(), r3);
+        hand()->setFingerFolder("L2");
+        QCOMPARE(handFolder(), QStringList());
+        QTRY_COMPARE(hand()->moduleWindow()->picFolder->count(), 0);
+
+        // Another finger's file, asked by name while L2 is shown, stays.
+        QVERIFY(hand()->deleteFile("AB R3-A 1.jpg"));
+        QCOMPARE(f->number("SELECT COUNT(*) FROM files WHERE imageId = 1000"), 4);
+
+        // Deleting from the list removes exactly the picture shown, with its results.
+        hand()->setFingerFolder("R3");
+        PicFolderModule* list = hand()->moduleWindow()->picFolder;
+        QTRY_COMPARE(list->count(), 3);
+        list->setCurrentItem(list->findItems("AB R3-A 1.jpg", Qt::MatchExactly).value(0));
+        f->prompts.answer(int(QMessageBox::Ok));
+        list->deleteSelectedFiles();
+        QCOMPARE(f->column("SELECT filename FROM files WHERE imageId = 1000 ORDER BY filename"),
+            QStringList({"AB R3-A 2.jpg", "AB R5-A old.jpg"}));
+        QCOMPARE(handFolder(), QStringList{"AB R3-A 2.jpg"});
+
+        // An older examination chosen in the body tab: its R5, not the newest's R3.
+        bodySelector()->setCurrentIndex(2);
+        QCOMPARE(hand()->getModuleData()->getCurrentExamination(), Oldest);
+        QCOMPARE(handFolder(), QStringList{"AB R5-A old.jpg"});
+        bodySelector()->setCurrentIndex(0);
+        QCOMPARE(handFolder(), QStringList());
     }
 
     // Edits that wait for the notes window's timer are stored where they were typed.
