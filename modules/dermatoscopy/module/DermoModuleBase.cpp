@@ -292,8 +292,9 @@ void DermoModuleBase::imageIconClicked(int slot)
     const QPixmap picture = moduleData->loadView(slot);
     const QPoint start = picture.width() >= 80 && picture.height() >= 80 ? QPoint(80, 80) : QPoint(0, 0);
     moduleData->setCurrentPoint(start.x(), start.y());
-    dermoGUI->drawPoint(start.x(), start.y());
+    // The new picture brings a new scene: the ring goes on that one, sized for it.
     dermoGUI->dermoView->newImage(picture);
+    dermoGUI->drawPoint(start.x(), start.y());
     applySnapTolerance();
     getFlags();
     getFiles();
