@@ -11,6 +11,7 @@
 #include "framework/files/FileKinds.h"
 #include "framework/module/PicFolderModule.h"
 #include "framework/settings/Common.h"
+#include "framework/ui/MenuEntries.h"
 #include "framework/ui/MessageDialog.h"
 #include "framework/ui/Prompts.h"
 #include "framework/ui/Trace.h"
@@ -308,6 +309,9 @@ void CapillaryModuleBase::rightClickScene(int x, int y)
     else if (flag == FingerFlag::FollowUp || flag == FingerFlag::Carried)
         capiGUI->followUpAction->setText(tr("Unfollow"));
     else
+        return;
+    // An older or signed examination offers nothing here: no greyed menu either.
+    if (!MenuEntries::anyEnabled(capiGUI->followUpMenu))
         return;
     // A real popup triggers the chosen action itself; a scripted answer does not.
     bool triggered = false;

@@ -13,6 +13,7 @@
 #include "framework/files/FileKinds.h"
 #include "framework/module/PicFolderModule.h"
 #include "framework/settings/Common.h"
+#include "framework/ui/MenuEntries.h"
 #include "framework/ui/MessageDialog.h"
 #include "framework/ui/Prompts.h"
 #include "framework/ui/Trace.h"
@@ -139,6 +140,11 @@ void DermoModuleBase::showSignedBox(const QString& text)
 
 void DermoModuleBase::runMenu(QMenu* menu, QPointF globalPos)
 {
+    // An older or signed examination offers nothing here: no greyed menu either.
+    if (!MenuEntries::anyEnabled(menu)) {
+        CV_TRACE() << "nothing to offer";
+        return;
+    }
     // A real popup triggers the chosen action itself; a scripted answer does not.
     bool triggered = false;
     const QMetaObject::Connection watch = connect(menu, &QMenu::triggered, this, [&triggered] { triggered = true; });
