@@ -176,10 +176,6 @@ void CapillaryModuleBase::selectedExaminationIndex(int index)
     capiGUI->clearMarkers();
     getFlags();
     getSigned();
-    // Only the newest examination, while unsigned, is deleted or followed up.
-    const bool newest = date == selector->itemText(0) && !moduleData->isSigned();
-    capiGUI->followUpMenu->setEnabled(newest);
-    capiGUI->deleteAction->setEnabled(newest);
     writeToReport();
     readSummary();
     setReportExamination(moduleData->getCaseId(), date, summaryWindow);
@@ -359,7 +355,12 @@ void CapillaryModuleBase::getSigned()
         return;
     const bool locked = moduleData->isSigned();
     CV_TRACE() << locked;
-    capiGUI->followUpMenu->setEnabled(!locked);
+    // Only the newest examination, while unsigned, is deleted or followed up: signing it
+    // locks both at once.
+    const QString newest = capiGUI->examinationBox->itemText(0);
+    const bool editable = !locked && !newest.isEmpty() && moduleData->getCurrentExamination() == newest;
+    capiGUI->followUpMenu->setEnabled(editable);
+    capiGUI->deleteAction->setEnabled(editable);
     capiGUI->positionGroup->setEnabled(!locked);
     capiGUI->picFolder->setSigned(locked);
     capiGUI->videoAction->setEnabled(!locked);

@@ -229,9 +229,6 @@ void DermoModuleBase::selectedExaminationIndex(int index)
     QComboBox* selector = dermoGUI->examinationBox;
     const QString date = selector->itemText(index);
     moduleData->openExamination(date);
-    const bool editable = date == selector->itemText(0) && !moduleData->isSigned();
-    dermoGUI->moleMenu->setEnabled(editable);
-    dermoGUI->deleteExaminationAction->setEnabled(editable);
     const QList<ViewRecord> views = moduleData->getViews();
     CV_TRACE() << views.size() << "views";
     dermoGUI->setIcons(views);
@@ -449,6 +446,7 @@ void DermoModuleBase::getSigned()
     // Only the newest examination's flags change; an older one stays as it was.
     const bool newest = moduleData->getCurrentExamination() == moduleData->getExaminations().value(0);
     dermoGUI->moleMenu->setEnabled(!locked && newest);
+    dermoGUI->deleteExaminationAction->setEnabled(!locked && newest);
     dermoGUI->picFolder->setSigned(locked);
     dermoGUI->deleteViewAction->setEnabled(!locked);
     dermoGUI->importPicturesAction->setEnabled(!locked);

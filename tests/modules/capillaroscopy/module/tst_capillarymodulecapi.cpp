@@ -1,6 +1,7 @@
 #include "modules/capillaroscopy/module/CapillaryModuleCapi.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -162,9 +163,12 @@ private slots:
         QVERIFY(form);
         form->findChild<QLineEdit*>("density1_R3")->setText("8");
         notesField(m_module->notes())->setPlainText("before signing");
+        QVERIFY(window()->deleteAction->isEnabled());
         m_prompts->answer(QMessageBox::Ok);
         QTest::mouseClick(m_module->notes()->findChild<QPushButton*>(), Qt::LeftButton);
         QVERIFY(m_module->isExaminationSigned());
+        QVERIFY(!window()->deleteAction->isEnabled());
+        QVERIFY(!window()->followUpMenu->isEnabled());
         QVERIFY(!window()->summaryAction->isEnabled());
         QVERIFY(!window()->positionGroup->isEnabled());
         QCOMPARE(storedNotes(m_db, m_exams.first()).first(), QStringLiteral("before signing"));

@@ -238,10 +238,14 @@ private slots:
     void signingLocksBothTabs()
     {
         module->openCase(caseId);
+        DermoModuleGUI* bodyWindow = body()->getWindow();
         QVERIFY(hand()->moduleWindow()->followUpMenu->isEnabled());
+        QVERIFY(hand()->moduleWindow()->deleteAction->isEnabled());
+        QVERIFY(bodyWindow->deleteExaminationAction->isEnabled());
         signInTheNotesWindow();
         QVERIFY(db()->getSigned(caseId, Newest));
-        DermoModuleGUI* bodyWindow = body()->getWindow();
+        QVERIFY(!hand()->moduleWindow()->deleteAction->isEnabled());
+        QVERIFY(!bodyWindow->deleteExaminationAction->isEnabled());
         QVERIFY(!bodyWindow->moleMenu->isEnabled());
         QVERIFY(!bodyWindow->importPicturesAction->isEnabled());
         QVERIFY(!hand()->moduleWindow()->followUpMenu->isEnabled());
