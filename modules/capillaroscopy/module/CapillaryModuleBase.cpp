@@ -449,7 +449,7 @@ void CapillaryModuleBase::mouseHoverEvent(int flag, QString finger)
         widest = qMax(widest, column);
     }
     CV_TRACE() << row << widest;
-    history->getHistory(at.x(), at.y(), 110 * widest + 12, 90 * row + 19);
+    history->getHistory(at.x(), at.y(), 110 * widest + 12, 90 * row + 19, capiGUI->indicatorOnScreen(finger));
     moduleData->setHistoryFinger(finger);
 }
 

@@ -792,6 +792,9 @@ void DermoModuleBase::mouseHoverEvent(int x, int y, int globalX, int globalY, bo
     if (moduleData->getFlagsAt(at.x(), at.y()).isEmpty())
         return;
     const QPoint mole = moduleData->getFlagXY(at.x(), at.y());
+    // The popup stays clear of the mole: its clicks and its flag menu are the mole's.
+    const QRect moleOnScreen
+        = dermoGUI->dermoView->markOnScreen(int(mole.x() - offset.x()), int(mole.y() - offset.y()));
     hoverCounter = 0;
     history->deleteItems();
     moduleData->setHoverPoint(mole.x(), mole.y());
@@ -803,7 +806,7 @@ void DermoModuleBase::mouseHoverEvent(int x, int y, int globalX, int globalY, bo
             // Older examinations only for a mole followed up in the one just before.
             const QList<int> flags = moduleData->getHoverFlags(examinations.at(i));
             if (flags.isEmpty() || (flags.first() != 1 && flags.first() != 4)) {
-                history->getHistory(globalX, globalY, 110 * widest + 12, 90 * rows + 19);
+                history->getHistory(globalX, globalY, 110 * widest + 12, 90 * rows + 19, moleOnScreen);
                 return;
             }
         }
@@ -829,7 +832,7 @@ void DermoModuleBase::mouseHoverEvent(int x, int y, int globalX, int globalY, bo
         return;
     }
     CV_TRACE() << "width:" << width << "height:" << height;
-    history->getHistory(globalX, globalY, width, height);
+    history->getHistory(globalX, globalY, width, height, moleOnScreen);
 }
 
 void DermoModuleBase::openImageSlot(QString fileName, QString examination)
