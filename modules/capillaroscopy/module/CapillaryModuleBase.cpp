@@ -153,14 +153,29 @@ void CapillaryModuleBase::openCase(int caseId)
     if (!hasData("openCase"))
         return;
     moduleData->openCase(caseId);
-    capiGUI->label1->setText(moduleData->getFirstName() + QLatin1Char(' ') + moduleData->getLastName());
-    capiGUI->label2->setText(moduleData->getCurrentIdNumber());
+    showCaseHeader();
     connectSelector(false);
     capiGUI->examinationBox->clear();
     capiGUI->examinationBox->addItems(moduleData->getExaminations());
     connectSelector(true);
     CV_TRACE() << moduleData->getExaminations().size();
     selectedExaminationIndex(0);
+}
+
+void CapillaryModuleBase::caseEdited(int caseId)
+{
+    CV_TRACE() << caseId;
+    if (!hasData("caseEdited") || caseId == 0 || caseId != moduleData->getCaseId())
+        return;
+    moduleData->reloadCaseRecord();
+    showCaseHeader();
+    writeToReport();
+}
+
+void CapillaryModuleBase::showCaseHeader()
+{
+    capiGUI->label1->setText(moduleData->getFirstName() + QLatin1Char(' ') + moduleData->getLastName());
+    capiGUI->label2->setText(moduleData->getCurrentIdNumber());
 }
 
 void CapillaryModuleBase::selectedExaminationIndex(int index)

@@ -24,6 +24,8 @@ public:
     ~DermoModuleData() override;
 
     void openCase(int caseId) override;
+    // Names, ID number, birth date and gender.
+    void reloadCaseRecord() override;
     void openExamination(QString date) override;
     void newExamination() override;
     // The date leaves the examination list when the database deleted it.

@@ -213,14 +213,37 @@ void DermoModuleBase::openCase(int caseId)
 {
     CV_TRACE() << caseId;
     moduleData->openCase(caseId);
-    dermoGUI->label1->setText(moduleData->getFirstName() + QLatin1Char(' ') + moduleData->getLastName());
-    dermoGUI->label2->setText(moduleData->getCurrentIdNumber());
+    showCaseHeader();
     connectSelector(false);
     dermoGUI->examinationBox->clear();
     dermoGUI->examinationBox->addItems(moduleData->getExaminations());
     connectSelector(true);
     applySnapTolerance();
     selectedExaminationIndex(0);
+}
+
+void DermoModuleBase::caseEdited(int caseId)
+{
+    CV_TRACE() << caseId;
+    if (caseId == 0 || caseId != moduleData->getCaseId())
+        return;
+    const QList<int> bodies = moduleData->getBodyMapPictures();
+    moduleData->reloadCaseRecord();
+    showCaseHeader();
+    writeToReport();
+    if (moduleData->getBodyMapPictures() == bodies)
+        return;
+    // Another gender: other body pictures in the slots, the view and the report.
+    const QList<ViewRecord> views = moduleData->getViews();
+    dermoGUI->setIcons(views);
+    refreshBodyPicture();
+    loadReportViews(views);
+}
+
+void DermoModuleBase::showCaseHeader()
+{
+    dermoGUI->label1->setText(moduleData->getFirstName() + QLatin1Char(' ') + moduleData->getLastName());
+    dermoGUI->label2->setText(moduleData->getCurrentIdNumber());
 }
 
 void DermoModuleBase::selectedExaminationIndex(int index)

@@ -186,6 +186,22 @@ private slots:
         QVERIFY(m_db->getFileNames(1, m_exams.first()).isEmpty());
     }
 
+    // Edit Case on the open case: header, snapshot initials and report table follow at once.
+    void editedCaseShowsAtOnce()
+    {
+        makeCase(2);
+        window()->examinationBox->setCurrentIndex(1);
+        m_db->updateCase(1, {"Jane", "Roe", "ID-2", "6-04-1971"});
+        m_module->caseEdited(1);
+        QCOMPARE(window()->label1->text(), QStringLiteral("Jane Roe"));
+        QCOMPARE(window()->label2->text(), QStringLiteral("ID-2"));
+        QVERIFY(m_module->getDateNFinger().startsWith(QStringLiteral("JR R5-")));
+        QCOMPARE(m_module->data()->getCurrentExamination(), m_exams.at(1));
+        const QString table = m_module->report()->caseTable()->toPlainText();
+        QVERIFY(table.contains("Jane Roe") && table.contains("6-04-1971"));
+        QVERIFY(!table.contains("John Doe"));
+    }
+
     void notesAcrossASwitch()
     {
         makeCase(2);

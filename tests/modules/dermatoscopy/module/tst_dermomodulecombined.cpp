@@ -7,6 +7,7 @@
 #include "modules/capillaroscopy/map/MapScene.h"
 #include "modules/capillaroscopy/summary/CapiDocument.h"
 #include "modules/capillaroscopy/window/CapillaryModuleGUI.h"
+#include "modules/dermatoscopy/bodymap/DermoView.h"
 #include "modules/dermatoscopy/data/DermoModuleDataDermo.h"
 #include "modules/dermatoscopy/database/DermoDatabase.h"
 #include "modules/dermatoscopy/module/DermoModuleBase.h"
@@ -14,6 +15,7 @@
 #include "modules/dermatoscopy/notes/DermoNotes.h"
 #include "modules/dermatoscopy/report/DermoCapiCreateReport.h"
 #include "modules/dermatoscopy/report/DermoCreateReportTable.h"
+#include "modules/dermatoscopy/window/DermoIconView.h"
 #include "modules/dermatoscopy/window/DermoModuleGUI.h"
 #include "platform/portabledevice/PortableDevices.h"
 #include "platform/portabledevice/SimulatedPortableDevices.h"
@@ -25,6 +27,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -297,6 +300,35 @@ private slots:
         QCOMPARE(handFolder(), QStringList{"AB R5-A old.jpg"});
         bodySelector()->setCurrentIndex(0);
         QCOMPARE(handFolder(), QStringList());
+    }
+
+    // Edit Case on the open case: both tabs' headers, the snapshot initials, the body
+    // pictures of the new gender and the report table follow at once, on the shown
+    // examination.
+    void editedCaseShowsAtOnce()
+    {
+        module->openCase(caseId);
+        bodySelector()->setCurrentIndex(1);
+        const QImage female = body()->getWindow()->iconViews.at(0)->grab().toImage();
+        db()->updateCase(caseId, {"Anna", "Lund", "1", "513", "7-03-1984"});
+        module->caseEdited(caseId + 1);   // another case: nothing here
+        QCOMPARE(body()->getWindow()->label1->text(), QStringLiteral("Anna Berg"));
+
+        module->caseEdited(caseId);
+        QCOMPARE(body()->getWindow()->label1->text(), QStringLiteral("Anna Lund"));
+        QCOMPARE(body()->getWindow()->label2->text(), QStringLiteral("513"));
+        QCOMPARE(hand()->moduleWindow()->label1->text(), QStringLiteral("Anna Lund"));
+        QCOMPARE(hand()->moduleWindow()->label2->text(), QStringLiteral("513"));
+        QVERIFY(module->getDateNFinger().startsWith(QStringLiteral("AL ")));
+        QCOMPARE(body()->getModuleData()->getCurrentExamination(), Exams.at(1));
+        QCOMPARE(hand()->getModuleData()->getCurrentExamination(), Exams.at(1));
+        QCOMPARE(body()->getModuleData()->getBodyMapPictures(), (QList<int>{2, 3}));
+        QVERIFY(body()->getWindow()->iconViews.at(0)->grab().toImage() != female);
+        QCOMPARE(body()->getWindow()->dermoView->getPixmapList().first().toImage(),
+            body()->getModuleData()->getBodyMap(2).toImage());
+        const QString table = body()->getReport()->table()->document()->toPlainText();
+        QVERIFY(table.contains("Anna Lund"));
+        QVERIFY(!table.contains("Anna Berg"));
     }
 
     // Edits that wait for the notes window's timer are stored where they were typed.
