@@ -277,6 +277,8 @@ public slots:
     void dermatoscopyFunc();
     void XYZModuleFunc();
     void deleteACase(int caseId);
+    // An edited case record reaches the open module when it is the open case.
+    void caseEdited(int caseId);
     void setLoading(int percent);
     void newCaseFunc();
     void caseManagerFunc();

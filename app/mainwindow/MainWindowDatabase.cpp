@@ -117,6 +117,13 @@ void MainWindow::deleteACase(int caseId)
         caseManager->procedeDeletingCase(caseId);
 }
 
+void MainWindow::caseEdited(int caseId)
+{
+    CV_TRACE() << caseId;
+    if (module && module->getCurrentCaseId() == caseId)
+        module->caseEdited(caseId);
+}
+
 void MainWindow::closingDatabaseWidget()
 {
     CV_TRACE();

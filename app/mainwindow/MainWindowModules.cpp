@@ -133,6 +133,7 @@ void MainWindow::openModule(int key)
             }
             connect(caseManager, SIGNAL(mainOpenCase(int)), this, slotSignature(descriptor->openCaseSlot).constData());
             connect(caseManager, &PatientGUI::deleteACase, this, &MainWindow::deleteACase);
+            connect(caseManager, &PatientGUI::caseEdited, this, &MainWindow::caseEdited);
             updateCaseActions();
             break;
         case 'L':

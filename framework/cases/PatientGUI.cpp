@@ -200,6 +200,7 @@ void PatientGUI::storeEditedCase(const QStringList& record, const QStringList& t
     if (!texts.isEmpty())
         database->writeAdditionalFields(id, AdditionalFields::sevenOf(titles), AdditionalFields::sevenOf(texts));
     filter(ui->searchField->text());
+    emit caseEdited(id);
 }
 
 void PatientGUI::setAdditionalSearchEntries(int fixed, const QStringList& titles)

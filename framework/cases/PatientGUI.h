@@ -36,6 +36,8 @@ signals:
     void deleteCaseSignal(int id);
     void destroyDatabase();
     void deleteACase(int id);
+    // The case's record (and additional fields) was stored from the edit-case dialog.
+    void caseEdited(int id);
 
 public slots:
     virtual void procedeDeletingCase(int caseId);
@@ -58,8 +60,8 @@ protected:
     // refuses shows `refused` and stores nothing else.
     void storeNewCase(const QStringList& record, const QStringList& titles, const QStringList& texts,
         const QString& refused);
-    // Stores the selected case's record and (when texts came) its additional fields, then
-    // searches again with the current text.
+    // Stores the selected case's record and (when texts came) its additional fields,
+    // searches again with the current text and announces caseEdited.
     void storeEditedCase(const QStringList& record, const QStringList& titles, const QStringList& texts);
     // Keeps the first `fixed` search entries and appends one per title ("title:").
     void setAdditionalSearchEntries(int fixed, const QStringList& titles);

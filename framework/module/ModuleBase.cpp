@@ -21,6 +21,10 @@ void ModuleBase::flushPendingWrites()
 {
 }
 
+void ModuleBase::caseEdited(int)
+{
+}
+
 int ModuleBase::getType()
 {
     CV_TRACE() << type;

@@ -20,6 +20,10 @@ public:
     // database is open; the main window calls it before it deletes the case manager,
     // the database and the module. Nothing by default.
     virtual void flushPendingWrites();
+    // The case manager stored an edited record of that case: when it is the open case the
+    // module shows the new record at once (header, pictures chosen by it, report, export
+    // names), staying on the examination shown. Nothing by default.
+    virtual void caseEdited(int caseId);
 
 public slots:
     virtual int getType();

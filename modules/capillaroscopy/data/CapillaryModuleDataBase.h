@@ -48,6 +48,9 @@ public:
     virtual void getNotes(QStringList* notes, QList<bool>* states) = 0;
     virtual void writeNotes(QStringList notes, QList<bool> states) = 0;
     virtual void getHistoryFiles(QString date, QString finger, QStringList* names, QList<QByteArray>* thumbnails) = 0;
+    // Reads the open case's record again (it was edited); examinations, finger and signed
+    // state stay as they are.
+    virtual void reloadCaseRecord() = 0;
 
     virtual void setCurrentFinger(QString finger);
     virtual void setMenuFinger(QString finger);

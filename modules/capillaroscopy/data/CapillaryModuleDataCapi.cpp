@@ -62,15 +62,23 @@ void CapillaryModuleDataCapi::openCase(int caseId)
     CV_TRACE() << caseId;
     if (!hasDatabase("openCase"))
         return;
+    this->caseId = caseId;
+    reloadCaseRecord();
+    examinations = m_capi->getPatientCases(caseId);
+    currentExamination = examinations.value(0);
+    CV_TRACE() << caseId << examinations.size();
+}
+
+void CapillaryModuleDataCapi::reloadCaseRecord()
+{
+    CV_TRACE() << caseId;
+    if (!hasDatabase("reloadCaseRecord"))
+        return;
     const QStringList info = m_capi->getPatientInfo(caseId);
     firstName = info.value(0);
     lastName = info.value(1);
     currentIdNumber = info.value(2);
     birthDate = info.value(3);
-    examinations = m_capi->getPatientCases(caseId);
-    currentExamination = examinations.value(0);
-    this->caseId = caseId;
-    CV_TRACE() << caseId << examinations.size();
 }
 
 void CapillaryModuleDataCapi::openExamination(QString date)

@@ -14,6 +14,7 @@ public:
     ~CapillaryModuleDataCapi() override;
 
     void openCase(int caseId) override;
+    void reloadCaseRecord() override;
     void openExamination(QString date) override;
     void newExamination() override;
     // The date leaves getExaminations() when the examination was deleted.

@@ -6,6 +6,7 @@
 
 #include "framework/ui/Trace.h"
 #include "modules/capillaroscopy/history/DermoHistoryView.h"
+#include "modules/capillaroscopy/history/HistoryPlacement.h"
 
 DermoHistory::DermoHistory(QWidget* parent)
     : QWidget(parent)
@@ -41,15 +42,21 @@ void DermoHistory::addPixmap(QPixmap pixmap, int column, int row, QString fileNa
     m_view->addPixmapItem(pixmap, column, row, fileName);
 }
 
-void DermoHistory::getHistory(int x, int y, int width, int height)
+void DermoHistory::getHistory(int x, int y, int width, int height, QRect keepClear)
 {
     CV_TRACE() << "Width:" << width << "Height:" << height;
     setFixedSize(width, height);
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize area = screen ? screen->geometry().size() : QSize(width, height);
-    const int left = x + width < area.width() ? x : area.width() - width;
-    const int top = y + height < area.height() ? y - 2 : area.height() - height;
-    move(left - 5, top - 5);
+    // The pointer's hot spot and a little around it, whatever the mark.
+    const int margin = 2;
+    QRect clear(x - margin, y - margin, 2 * margin + 1, 2 * margin + 1);
+    if (keepClear.isValid())
+        clear = clear.united(keepClear);
+    const QPoint pointer(x, y);
+    const QScreen* screen = QGuiApplication::screenAt(pointer);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->geometry() : QRect(QPoint(0, 0), size());
+    move(HistoryPlacement::topLeft(clear, size(), area));
     show();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <QPixmap>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -7,7 +8,7 @@ class DermoHistoryView;
 class QVBoxLayout;
 
 // The popup beside the pointer with a finger's (or a mole's) pictures from older
-// examinations, one row per examination. A top-level window without parent that blocks
+// examinations, one row per examination, never over the mark the pointer rests on. A top-level window without parent that blocks
 // nothing; it hides when the pointer leaves it. Its owner fills, shows and deletes it.
 class DermoHistory : public QWidget
 {
@@ -21,8 +22,9 @@ public:
     void deleteItems();
     void addTextItem(QString text, int row);
     void addPixmap(QPixmap pixmap, int column, int row, QString fileName);
-    // x, y: the pointer's global position. Shown beside it, inside the primary screen.
-    void getHistory(int x, int y, int width, int height);
+    // x, y: the pointer's global position; keepClear: the mark under it (global). Shown
+    // beside both and clear of them, so clicks meant for the mark reach it.
+    void getHistory(int x, int y, int width, int height, QRect keepClear = QRect());
 
 signals:
     void openImageSignal(QString fileName, QString date);

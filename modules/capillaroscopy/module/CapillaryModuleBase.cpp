@@ -11,6 +11,7 @@
 #include "framework/files/FileKinds.h"
 #include "framework/module/PicFolderModule.h"
 #include "framework/settings/Common.h"
+#include "framework/ui/MenuEntries.h"
 #include "framework/ui/MessageDialog.h"
 #include "framework/ui/Prompts.h"
 #include "framework/ui/Trace.h"
@@ -95,6 +96,9 @@ QString CapillaryModuleBase::getHelpFileName()
 
 void CapillaryModuleBase::cleanFiles()
 {
+    // The folder holds the shown finger's pictures; nothing of the case stays behind.
+    if (moduleData)
+        moduleData->cleanFiles();
 }
 
 void CapillaryModuleBase::videoPaused()
@@ -149,14 +153,29 @@ void CapillaryModuleBase::openCase(int caseId)
     if (!hasData("openCase"))
         return;
     moduleData->openCase(caseId);
-    capiGUI->label1->setText(moduleData->getFirstName() + QLatin1Char(' ') + moduleData->getLastName());
-    capiGUI->label2->setText(moduleData->getCurrentIdNumber());
+    showCaseHeader();
     connectSelector(false);
     capiGUI->examinationBox->clear();
     capiGUI->examinationBox->addItems(moduleData->getExaminations());
     connectSelector(true);
     CV_TRACE() << moduleData->getExaminations().size();
     selectedExaminationIndex(0);
+}
+
+void CapillaryModuleBase::caseEdited(int caseId)
+{
+    CV_TRACE() << caseId;
+    if (!hasData("caseEdited") || caseId == 0 || caseId != moduleData->getCaseId())
+        return;
+    moduleData->reloadCaseRecord();
+    showCaseHeader();
+    writeToReport();
+}
+
+void CapillaryModuleBase::showCaseHeader()
+{
+    capiGUI->label1->setText(moduleData->getFirstName() + QLatin1Char(' ') + moduleData->getLastName());
+    capiGUI->label2->setText(moduleData->getCurrentIdNumber());
 }
 
 void CapillaryModuleBase::selectedExaminationIndex(int index)
@@ -172,10 +191,6 @@ void CapillaryModuleBase::selectedExaminationIndex(int index)
     capiGUI->clearMarkers();
     getFlags();
     getSigned();
-    // Only the newest examination, while unsigned, is deleted or followed up.
-    const bool newest = date == selector->itemText(0) && !moduleData->isSigned();
-    capiGUI->followUpMenu->setEnabled(newest);
-    capiGUI->deleteAction->setEnabled(newest);
     writeToReport();
     readSummary();
     setReportExamination(moduleData->getCaseId(), date, summaryWindow);
@@ -306,6 +321,9 @@ void CapillaryModuleBase::rightClickScene(int x, int y)
         capiGUI->followUpAction->setText(tr("Unfollow"));
     else
         return;
+    // An older or signed examination offers nothing here: no greyed menu either.
+    if (!MenuEntries::anyEnabled(capiGUI->followUpMenu))
+        return;
     // A real popup triggers the chosen action itself; a scripted answer does not.
     bool triggered = false;
     const QMetaObject::Connection watch
@@ -352,7 +370,12 @@ void CapillaryModuleBase::getSigned()
         return;
     const bool locked = moduleData->isSigned();
     CV_TRACE() << locked;
-    capiGUI->followUpMenu->setEnabled(!locked);
+    // Only the newest examination, while unsigned, is deleted or followed up: signing it
+    // locks both at once.
+    const QString newest = capiGUI->examinationBox->itemText(0);
+    const bool editable = !locked && !newest.isEmpty() && moduleData->getCurrentExamination() == newest;
+    capiGUI->followUpMenu->setEnabled(editable);
+    capiGUI->deleteAction->setEnabled(editable);
     capiGUI->positionGroup->setEnabled(!locked);
     capiGUI->picFolder->setSigned(locked);
     capiGUI->videoAction->setEnabled(!locked);
@@ -441,7 +464,7 @@ void CapillaryModuleBase::mouseHoverEvent(int flag, QString finger)
         widest = qMax(widest, column);
     }
     CV_TRACE() << row << widest;
-    history->getHistory(at.x(), at.y(), 110 * widest + 12, 90 * row + 19);
+    history->getHistory(at.x(), at.y(), 110 * widest + 12, 90 * row + 19, capiGUI->indicatorOnScreen(finger));
     moduleData->setHistoryFinger(finger);
 }
 

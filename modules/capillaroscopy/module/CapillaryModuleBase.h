@@ -27,6 +27,8 @@ public:
     ~CapillaryModuleBase() override;
 
     void openCase(int caseId) override;
+    // The open case's header, snapshot initials and report table follow its edited record.
+    void caseEdited(int caseId) override;
     QString getName() override;
     QString getHelpFileName() override;
     void cleanFiles() override;
@@ -111,6 +113,7 @@ private slots:
 
 private:
     void connectSelector(bool connected);
+    void showCaseHeader();
     // The shown form belongs to the current, listed, unsigned examination and can be stored.
     bool summaryIsCurrent() const;
 

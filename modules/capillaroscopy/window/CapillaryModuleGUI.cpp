@@ -128,6 +128,16 @@ void CapillaryModuleGUI::markFinger(QString finger, int flag)
     handMap->hasImage(finger, flag);
 }
 
+QRect CapillaryModuleGUI::indicatorOnScreen(QString finger) const
+{
+    const QPoint at = MapScene::fingerToIndicatorPoint(finger);
+    if (at.x() < 0)
+        return QRect();
+    // The indicator's box with its one-pixel outline.
+    const QRect onViewport = mapView->mapFromScene(QRectF(at, QSizeF(10, 10)).adjusted(-1, -1, 1, 1)).boundingRect();
+    return QRect(mapView->viewport()->mapToGlobal(onViewport.topLeft()), onViewport.size());
+}
+
 void CapillaryModuleGUI::changePosition()
 {
     if (radioA->isChecked())

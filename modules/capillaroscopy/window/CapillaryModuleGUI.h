@@ -1,6 +1,7 @@
 #pragma once
 #include <QList>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 
 #include "framework/module/ModuleBaseGUI.h"
@@ -27,6 +28,9 @@ public:
 
     void clearMarkers();
     void markFinger(QString finger, int flag);
+    // A finger's flag indicator as the screen shows it (global pixels); invalid for a code
+    // that is not on the map.
+    QRect indicatorOnScreen(QString finger) const;
 
     QAction* followUpAction;
     QAction* deleteAction;

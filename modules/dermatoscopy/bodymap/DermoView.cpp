@@ -70,6 +70,15 @@ void DermoView::fillPoint(int x, int y)
     bodyScene->fillPoint(x, y);
 }
 
+QRect DermoView::markOnScreen(int x, int y) const
+{
+    const int span = BodyMapGeometry::span(bodyScene->getSceneWidth(), bodyScene->getSceneHeight());
+    const double pen = BodyMapGeometry::penWidth(span);
+    const QRectF ring = BodyMapGeometry::cursorOutlineRect(x, y, span).adjusted(-pen, -pen, pen, pen);
+    const QRect onViewport = mapFromScene(ring).boundingRect();
+    return QRect(viewport()->mapToGlobal(onViewport.topLeft()), onViewport.size());
+}
+
 int DermoView::getCircleSize() const
 {
     return bodyScene->getCircleSize();

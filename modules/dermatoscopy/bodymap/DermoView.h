@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPixmap>
 #include <QPointF>
+#include <QRect>
 
 class BodyMapScene;
 
@@ -27,6 +28,8 @@ public:
     void drawPoint(int x, int y, bool announce);
     void fillPoint(int x, int y);
     int getCircleSize() const;
+    // The cursor ring around a scene position, as the screen shows it (global pixels).
+    QRect markOnScreen(int x, int y) const;
     // Cuts the rectangle (x1 <= x2, y1 <= y2, scene units) out of the shown picture and
     // shows it as the next zoom step.
     void selectedZoomRec(int x1, int y1, int x2, int y2);

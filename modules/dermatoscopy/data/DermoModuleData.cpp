@@ -78,16 +78,24 @@ void DermoModuleData::openCase(int caseId)
     CV_TRACE() << caseId;
     if (!hasDatabase("openCase"))
         return;
+    this->caseId = caseId;
+    reloadCaseRecord();
+    examinations = dermoDatabase->getPatientCases(caseId);
+    currentExamination = examinations.value(0);
+    CV_TRACE() << caseId << examinations.size() << gender;
+}
+
+void DermoModuleData::reloadCaseRecord()
+{
+    CV_TRACE() << caseId;
+    if (!hasDatabase("reloadCaseRecord"))
+        return;
     const QStringList info = dermoDatabase->getPatientInfo(caseId);
     firstName = info.value(0);
     lastName = info.value(1);
     currentIdNumber = info.value(3);
     birthDate = info.value(4);
-    examinations = dermoDatabase->getPatientCases(caseId);
-    currentExamination = examinations.value(0);
-    this->caseId = caseId;
     gender = dermoDatabase->getGender(caseId);
-    CV_TRACE() << caseId << examinations.size() << gender;
 }
 
 void DermoModuleData::openExamination(QString date)
@@ -225,6 +233,9 @@ int DermoModuleData::deleteFile(QString)
 void DermoModuleData::getFiles()
 {
     CV_TRACE();
+    // The folder is the hand tab's picture list: only the current finger's files of the
+    // current examination may be in it, or a delete would reach another finger's file.
+    cleanFiles();
     getFiles(currentExamination);
 }
 

@@ -24,6 +24,8 @@ public:
     ~DermoModuleData() override;
 
     void openCase(int caseId) override;
+    // Names, ID number, birth date and gender.
+    void reloadCaseRecord() override;
     void openExamination(QString date) override;
     void newExamination() override;
     // The date leaves the examination list when the database deleted it.
@@ -32,6 +34,7 @@ public:
     // picture-and-results snapshot).
     int writeFile(QString fileName, QByteArray data) override;
     int deleteFile(QString fileName) override;
+    // The current finger's files of the current examination, alone in the temporary folder.
     void getFiles() override;
     int amountOfFilesToExport() override;
     QString exportCaseToDir(QString directory) override;

@@ -226,6 +226,13 @@ int DermoModuleDataDermo::deleteFile(QString fileName)
     CV_TRACE() << currentViewId;
     if (!hasDatabase("deleteFile") || refusedWhenSigned("deleteFile"))
         return 0;
+    // Names are matched over the whole view: on the hand map only a file the current
+    // finger holds is deleted.
+    const bool handMap = currentViewId == HandMap;
+    if (handMap && !getFingerFiles(currentExamination, currentFinger).contains(fileName)) {
+        CV_TRACE() << "not a file of the current finger";
+        return 0;
+    }
     const QPoint point = getFileXY(fileName);
     int result;
     if (FileKinds::hasSuffix(fileName, "avi")) {
@@ -235,7 +242,7 @@ int DermoModuleDataDermo::deleteFile(QString fileName)
         if (!recording.isEmpty() && !QFile::remove(recording))
             CV_TRACE() << "recording not removed";
         dermoDatabase->deleteFile(caseId, currentExamination, currentViewId, fileName);
-        if (currentViewId == HandMap && getFingerFiles(currentExamination, currentFinger).isEmpty()
+        if (handMap && getFingerFiles(currentExamination, currentFinger).isEmpty()
             && getCurrentFingerFlag() != FingerFlag::Carried)
             deleteFingerFlag(currentExamination, currentFinger);
         result = 3;

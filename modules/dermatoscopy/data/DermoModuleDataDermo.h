@@ -22,7 +22,8 @@ public:
     ~DermoModuleDataDermo() override;
 
     // 3 recording, 4 sound note or results text, 5 picture with its results text; 0 while
-    // the examination is signed (nothing deleted).
+    // the examination is signed, and on the hand map for a name the current finger does
+    // not hold (nothing deleted).
     int deleteFile(QString fileName) override;
     // The case folder; "" when it could not be made (nothing written then).
     QString exportCaseToDir(QString directory) override;

@@ -13,6 +13,7 @@
 #include "framework/files/FileKinds.h"
 #include "framework/module/PicFolderModule.h"
 #include "framework/settings/Common.h"
+#include "framework/ui/MenuEntries.h"
 #include "framework/ui/MessageDialog.h"
 #include "framework/ui/Prompts.h"
 #include "framework/ui/Trace.h"
@@ -139,6 +140,11 @@ void DermoModuleBase::showSignedBox(const QString& text)
 
 void DermoModuleBase::runMenu(QMenu* menu, QPointF globalPos)
 {
+    // An older or signed examination offers nothing here: no greyed menu either.
+    if (!MenuEntries::anyEnabled(menu)) {
+        CV_TRACE() << "nothing to offer";
+        return;
+    }
     // A real popup triggers the chosen action itself; a scripted answer does not.
     bool triggered = false;
     const QMetaObject::Connection watch = connect(menu, &QMenu::triggered, this, [&triggered] { triggered = true; });
@@ -207,8 +213,7 @@ void DermoModuleBase::openCase(int caseId)
 {
     CV_TRACE() << caseId;
     moduleData->openCase(caseId);
-    dermoGUI->label1->setText(moduleData->getFirstName() + QLatin1Char(' ') + moduleData->getLastName());
-    dermoGUI->label2->setText(moduleData->getCurrentIdNumber());
+    showCaseHeader();
     connectSelector(false);
     dermoGUI->examinationBox->clear();
     dermoGUI->examinationBox->addItems(moduleData->getExaminations());
@@ -217,15 +222,36 @@ void DermoModuleBase::openCase(int caseId)
     selectedExaminationIndex(0);
 }
 
+void DermoModuleBase::caseEdited(int caseId)
+{
+    CV_TRACE() << caseId;
+    if (caseId == 0 || caseId != moduleData->getCaseId())
+        return;
+    const QList<int> bodies = moduleData->getBodyMapPictures();
+    moduleData->reloadCaseRecord();
+    showCaseHeader();
+    writeToReport();
+    if (moduleData->getBodyMapPictures() == bodies)
+        return;
+    // Another gender: other body pictures in the slots, the view and the report.
+    const QList<ViewRecord> views = moduleData->getViews();
+    dermoGUI->setIcons(views);
+    refreshBodyPicture();
+    loadReportViews(views);
+}
+
+void DermoModuleBase::showCaseHeader()
+{
+    dermoGUI->label1->setText(moduleData->getFirstName() + QLatin1Char(' ') + moduleData->getLastName());
+    dermoGUI->label2->setText(moduleData->getCurrentIdNumber());
+}
+
 void DermoModuleBase::selectedExaminationIndex(int index)
 {
     CV_TRACE() << "index:" << index;
     QComboBox* selector = dermoGUI->examinationBox;
     const QString date = selector->itemText(index);
     moduleData->openExamination(date);
-    const bool editable = date == selector->itemText(0) && !moduleData->isSigned();
-    dermoGUI->moleMenu->setEnabled(editable);
-    dermoGUI->deleteExaminationAction->setEnabled(editable);
     const QList<ViewRecord> views = moduleData->getViews();
     CV_TRACE() << views.size() << "views";
     dermoGUI->setIcons(views);
@@ -292,8 +318,9 @@ void DermoModuleBase::imageIconClicked(int slot)
     const QPixmap picture = moduleData->loadView(slot);
     const QPoint start = picture.width() >= 80 && picture.height() >= 80 ? QPoint(80, 80) : QPoint(0, 0);
     moduleData->setCurrentPoint(start.x(), start.y());
-    dermoGUI->drawPoint(start.x(), start.y());
+    // The new picture brings a new scene: the ring goes on that one, sized for it.
     dermoGUI->dermoView->newImage(picture);
+    dermoGUI->drawPoint(start.x(), start.y());
     applySnapTolerance();
     getFlags();
     getFiles();
@@ -442,6 +469,7 @@ void DermoModuleBase::getSigned()
     // Only the newest examination's flags change; an older one stays as it was.
     const bool newest = moduleData->getCurrentExamination() == moduleData->getExaminations().value(0);
     dermoGUI->moleMenu->setEnabled(!locked && newest);
+    dermoGUI->deleteExaminationAction->setEnabled(!locked && newest);
     dermoGUI->picFolder->setSigned(locked);
     dermoGUI->deleteViewAction->setEnabled(!locked);
     dermoGUI->importPicturesAction->setEnabled(!locked);
@@ -787,6 +815,9 @@ void DermoModuleBase::mouseHoverEvent(int x, int y, int globalX, int globalY, bo
     if (moduleData->getFlagsAt(at.x(), at.y()).isEmpty())
         return;
     const QPoint mole = moduleData->getFlagXY(at.x(), at.y());
+    // The popup stays clear of the mole: its clicks and its flag menu are the mole's.
+    const QRect moleOnScreen
+        = dermoGUI->dermoView->markOnScreen(int(mole.x() - offset.x()), int(mole.y() - offset.y()));
     hoverCounter = 0;
     history->deleteItems();
     moduleData->setHoverPoint(mole.x(), mole.y());
@@ -798,7 +829,7 @@ void DermoModuleBase::mouseHoverEvent(int x, int y, int globalX, int globalY, bo
             // Older examinations only for a mole followed up in the one just before.
             const QList<int> flags = moduleData->getHoverFlags(examinations.at(i));
             if (flags.isEmpty() || (flags.first() != 1 && flags.first() != 4)) {
-                history->getHistory(globalX, globalY, 110 * widest + 12, 90 * rows + 19);
+                history->getHistory(globalX, globalY, 110 * widest + 12, 90 * rows + 19, moleOnScreen);
                 return;
             }
         }
@@ -824,7 +855,7 @@ void DermoModuleBase::mouseHoverEvent(int x, int y, int globalX, int globalY, bo
         return;
     }
     CV_TRACE() << "width:" << width << "height:" << height;
-    history->getHistory(globalX, globalY, width, height);
+    history->getHistory(globalX, globalY, width, height, moleOnScreen);
 }
 
 void DermoModuleBase::openImageSlot(QString fileName, QString examination)

@@ -33,6 +33,9 @@ public:
     ~DermoModuleBase() override;
 
     void openCase(int caseId) override;
+    // The open case's header and report table follow its edited record, and the body
+    // pictures its gender, on the examination shown.
+    void caseEdited(int caseId) override;
     QString getName() override;
     QString getHelpFileName() override;
     void cleanFiles() override;
@@ -103,6 +106,7 @@ private:
     void loadReportViews(const QList<ViewRecord>& views);
     void reloadThumbnails();
     void connectSelector(bool connected);
+    void showCaseHeader();
     void refreshAfterFileChange();
     void showSignedBox(const QString& text);
     // Runs a menu through the prompts seam; a scripted choice is triggered like a real one.

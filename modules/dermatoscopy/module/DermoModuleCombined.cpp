@@ -227,6 +227,15 @@ void DermoModuleCombined::flushPendingWrites()
     capiModule->flushPendingWrites();
 }
 
+void DermoModuleCombined::caseEdited(int caseId)
+{
+    CV_TRACE() << caseId;
+    if (!currentModule)
+        return;
+    dermoModule->caseEdited(caseId);
+    capiModule->caseEdited(caseId);
+}
+
 // ---- cases and the examination sync
 
 void DermoModuleCombined::openCase(int caseId)

@@ -53,6 +53,8 @@ public:
     // Notes still waiting for their timer and the open summary form, each stored under the
     // examination it was typed for.
     void flushPendingWrites() override;
+    // Both tabs show the edited record.
+    void caseEdited(int caseId) override;
 
     // 0 the body tab, 1 the hand tab.
     void switchToModule(int module);

@@ -67,14 +67,20 @@ QString IndustryModuleData::getName()
 void IndustryModuleData::openCase(int id)
 {
     CV_TRACE() << id;
-    const QStringList fields = m_database->getPatientInfo(id);
+    caseId = id;
+    reloadCaseRecord();
+    examinations = m_database->getExaminations(id);
+    currentExamination = examinations.value(0);
+}
+
+void IndustryModuleData::reloadCaseRecord()
+{
+    CV_TRACE() << caseId;
+    const QStringList fields = m_database->getPatientInfo(caseId);
     m_caseName = fields.value(0);
     currentIdNumber = fields.value(1);
     m_company = fields.value(2);
     m_operator = fields.value(3);
-    examinations = m_database->getExaminations(id);
-    currentExamination = examinations.value(0);
-    caseId = id;
 }
 
 void IndustryModuleData::openExamination(QString examination)

@@ -24,6 +24,8 @@ public:
     ~IndustryModuleData() override;
 
     void openCase(int caseId) override;
+    // Reads the open case's fields again (they were edited); the inspections stay.
+    void reloadCaseRecord();
     void openExamination(QString examination) override;
     void newExamination() override;
     void deleteCurrentExamination() override;

@@ -125,10 +125,7 @@ void IndustryModuleBase::openCase(int caseId)
     CV_TRACE() << caseId;
     flushPendingWrites();
     m_data->openCase(caseId);
-    moduleWindow->label1->setText(m_data->getCaseName());
-    moduleWindow->label2->setText(m_data->getCurrentIdNumber());
-    moduleWindow->label3->setText(m_data->getCompanyName());
-    moduleWindow->label4->setText(m_data->getOperatorName());
+    showCaseHeader();
     // Refilling the box opens nothing; index 0 then opens the newest inspection.
     disconnect(moduleWindow, &ModuleBaseGUI::selectedExaminationIndex, this,
         &IndustryModuleBase::selectedExaminationIndex);
@@ -136,6 +133,24 @@ void IndustryModuleBase::openCase(int caseId)
     connect(moduleWindow, &ModuleBaseGUI::selectedExaminationIndex, this,
         &IndustryModuleBase::selectedExaminationIndex, Qt::UniqueConnection);
     selectedExaminationIndex(0);
+}
+
+void IndustryModuleBase::caseEdited(int caseId)
+{
+    CV_TRACE() << caseId;
+    if (caseId == 0 || caseId != m_data->getCaseId())
+        return;
+    m_data->reloadCaseRecord();
+    showCaseHeader();
+    writeToReport();
+}
+
+void IndustryModuleBase::showCaseHeader()
+{
+    moduleWindow->label1->setText(m_data->getCaseName());
+    moduleWindow->label2->setText(m_data->getCurrentIdNumber());
+    moduleWindow->label3->setText(m_data->getCompanyName());
+    moduleWindow->label4->setText(m_data->getOperatorName());
 }
 
 void IndustryModuleBase::refillInspections()

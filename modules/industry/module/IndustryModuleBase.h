@@ -25,6 +25,9 @@ public:
     ~IndustryModuleBase() override;
 
     void openCase(int caseId) override;
+    // The open case's header and report table follow its edited fields (the export's
+    // folder name too), on the inspection shown.
+    void caseEdited(int caseId) override;
     QString getName() override;
     QString getHelpFileName() override;
     void cleanFiles() override;
@@ -76,6 +79,7 @@ protected:
 
 private:
     void exportFinished(int failed);
+    void showCaseHeader();
 
     QString m_exportFolder;
 };

@@ -154,7 +154,7 @@ private slots:
     }
 
     // Every signal the kind has reaches its slot, and nothing else is connected; the case
-    // manager's two signals reach the kind's open-case slot and the deletion guard.
+    // manager's signals reach the kind's open-case slot, the deletion guard and the module.
     void wiring()
     {
         QFETCH(int, key);
@@ -208,6 +208,12 @@ private slots:
         emit factory->caseManager->deleteACase(99);
         QCOMPARE(trace.windowMethods().first(), openSlot);
         QVERIFY(trace.windowMethods().contains("MainWindow::deleteACase"));
+
+        // An edited record reaches the module when it is the open case.
+        module->currentCase = 12;
+        emit factory->caseManager->caseEdited(7);
+        emit factory->caseManager->caseEdited(12);
+        QCOMPARE(module->calls.filter("caseEdited"), QStringList { "caseEdited 12" });
     }
 
     void categories_data()

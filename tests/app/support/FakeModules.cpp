@@ -116,6 +116,11 @@ void FakeModule::flushPendingWrites()
     calls << QStringLiteral("flushPendingWrites");
 }
 
+void FakeModule::caseEdited(int caseId)
+{
+    calls << QStringLiteral("caseEdited %1").arg(caseId);
+}
+
 double FakeXYZModule::getZValue()
 {
     return zValue;

@@ -56,6 +56,7 @@ public:
     void saveFile(QString fileName, QByteArray data) override;
     bool deleteFile(QString fileName) override;
     void flushPendingWrites() override;
+    void caseEdited(int caseId) override;
 };
 
 class FakeCapillaroscopyModule : public FakeModule

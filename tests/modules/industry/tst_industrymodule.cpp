@@ -232,6 +232,36 @@ private slots:
         QVERIFY(QFile::exists(folder() + "V2.avi"));
     }
 
+    // Edit Case on the open case: header, report table and export folder follow at once,
+    // on the inspection shown; an edit of another case changes nothing here.
+    void editedCaseShowsAtOnce()
+    {
+        const int id = m_fx->addCase("Pump", "P-7", {Older, Newer});
+        const int other = m_fx->addCase("Valve", "V-1", {Newer});
+        store(id, Older, "p.jpg", jpeg(Qt::red));
+        m_module->openCase(id);
+        window()->examinationBox->setCurrentIndex(1);
+        m_fx->db->updateCase(other, {"Valve 2", "V-2", "Company C", "Operator 3"});
+        m_module->caseEdited(other);
+        QCOMPARE(window()->label1->text(), QString("Pump"));
+
+        m_fx->db->updateCase(id, {"Pump 2", "P-8", "Company B", "Operator 2"});
+        m_module->caseEdited(id);
+        QCOMPARE(window()->label1->text(), QString("Pump 2"));
+        QCOMPARE(window()->label2->text(), QString("P-8"));
+        QCOMPARE(window()->label3->text(), QString("Company B"));
+        QCOMPARE(window()->label4->text(), QString("Operator 2"));
+        QCOMPARE(m_module->data()->getCurrentExamination(), Older);
+        QCOMPARE(table()->values().mid(0, 4), (QStringList {"Pump 2", "P-8", "Company B", Older}));
+        QCOMPARE(m_module->reportPage()->printedNameItem()->text(), QString("Operator 2"));
+        QTemporaryDir target;
+        m_fx->prompts.answer(target.path());
+        m_fx->prompts.answer(int(QMessageBox::Ok));
+        m_module->exportCaseTriggered();
+        QVERIFY(QFile::exists(target.filePath("Pump 2_P-8/" + Older + "/p.jpg")));
+        QVERIFY(!QDir(target.filePath("Pump_P-7")).exists());
+    }
+
     void exportCase()
     {
         const int id = m_fx->addCase("Pump", "P-7", {Newer});

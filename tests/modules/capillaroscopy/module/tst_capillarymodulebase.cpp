@@ -220,12 +220,16 @@ private slots:
         QTest::addColumn<bool>("pictures");
         QTest::addColumn<QString>("menu");    // "" for none
         QTest::addColumn<QColor>("after");    // invalid: hidden
-        QTest::newRow("NA") << "NA" << 1000 << false << "" << QColor();
-        QTest::newRow("flag 2") << "R3" << 2 << true << "" << QColor(Qt::black);
-        QTest::newRow("no row") << "R3" << 1000 << false << "" << QColor();
-        QTest::newRow("flag 0") << "R3" << 0 << true << "Follow Up" << QColor(Qt::blue);
-        QTest::newRow("flag 1 with pictures") << "L4" << 1 << true << "Unfollow" << QColor(Qt::green);
-        QTest::newRow("flag 4 without pictures") << "L4" << 4 << false << "Unfollow" << QColor();
+        QTest::addColumn<QString>("exam");    // "newest", "older" or "signed"
+        QTest::newRow("NA") << "NA" << 1000 << false << "" << QColor() << "newest";
+        QTest::newRow("flag 2") << "R3" << 2 << true << "" << QColor(Qt::black) << "newest";
+        QTest::newRow("no row") << "R3" << 1000 << false << "" << QColor() << "newest";
+        QTest::newRow("flag 0") << "R3" << 0 << true << "Follow Up" << QColor(Qt::blue) << "newest";
+        QTest::newRow("flag 1 with pictures") << "L4" << 1 << true << "Unfollow" << QColor(Qt::green) << "newest";
+        QTest::newRow("flag 4 without pictures") << "L4" << 4 << false << "Unfollow" << QColor() << "newest";
+        // Nothing to choose there: no greyed menu either.
+        QTest::newRow("older examination") << "R3" << 0 << true << "" << QColor(Qt::green) << "older";
+        QTest::newRow("signed examination") << "R3" << 1 << true << "" << QColor(Qt::blue) << "signed";
     }
     void rightClick()
     {
@@ -234,24 +238,31 @@ private slots:
         QFETCH(bool, pictures);
         QFETCH(QString, menu);
         QFETCH(QColor, after);
-        const QStringList exams = makeCase(1);
+        QFETCH(QString, exam);
+        const QStringList exams = makeCase(2);
+        const QString shownExam = exam == "older" ? exams.last() : exams.first();
         if (pictures)
-            store(exams.first(), finger, "p.jpg");
+            store(shownExam, finger, "p.jpg");
         if (flag != 1000)
-            m_db->writeFlags(1, exams.first(), finger, flag);
+            m_db->writeFlags(1, shownExam, finger, flag);
+        if (exam == "signed")
+            m_db->writeNotes(1, shownExam, {"", "", "", "", ""}, {true});
         m_module->openCase(1);
+        window()->examinationBox->setCurrentIndex(exams.indexOf(shownExam));
         QSignalSpy chosen(window(), &CapillaryModuleGUI::followupMenu);
         const QPoint at = finger == "NA" ? QPoint(160, 40) : MapScene::fingerToPoint(finger);
         if (!menu.isEmpty())
             m_prompts->answer(menu);
         window()->handMap->rightClicked(at.x(), at.y());
         QCOMPARE(m_prompts->count("menu"), menu.isEmpty() ? 0 : 1);
-        if (menu.isEmpty())
+        if (menu.isEmpty()) {
+            QCOMPARE(shown(window(), finger), after);
             return;
+        }
         QCOMPARE(m_prompts->last("menu")->text, menu);
         QCOMPARE(chosen.count(), 1);
         QCOMPARE(shown(window(), finger), after);
-        QCOMPARE(m_db->getFlag(1, exams.first(), finger), after == QColor(Qt::blue) ? 1 : after.isValid() ? 0 : 1000);
+        QCOMPARE(m_db->getFlag(1, shownExam, finger), after == QColor(Qt::blue) ? 1 : after.isValid() ? 0 : 1000);
     }
 
     void savingAndDeletingFiles()

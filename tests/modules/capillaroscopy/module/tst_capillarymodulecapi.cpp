@@ -1,6 +1,7 @@
 #include "modules/capillaroscopy/module/CapillaryModuleCapi.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -162,9 +163,12 @@ private slots:
         QVERIFY(form);
         form->findChild<QLineEdit*>("density1_R3")->setText("8");
         notesField(m_module->notes())->setPlainText("before signing");
+        QVERIFY(window()->deleteAction->isEnabled());
         m_prompts->answer(QMessageBox::Ok);
         QTest::mouseClick(m_module->notes()->findChild<QPushButton*>(), Qt::LeftButton);
         QVERIFY(m_module->isExaminationSigned());
+        QVERIFY(!window()->deleteAction->isEnabled());
+        QVERIFY(!window()->followUpMenu->isEnabled());
         QVERIFY(!window()->summaryAction->isEnabled());
         QVERIFY(!window()->positionGroup->isEnabled());
         QCOMPARE(storedNotes(m_db, m_exams.first()).first(), QStringLiteral("before signing"));
@@ -180,6 +184,22 @@ private slots:
         m_module->saveFile("s.txt", "r");
         QCOMPARE(m_prompts->count("information"), 1);
         QVERIFY(m_db->getFileNames(1, m_exams.first()).isEmpty());
+    }
+
+    // Edit Case on the open case: header, snapshot initials and report table follow at once.
+    void editedCaseShowsAtOnce()
+    {
+        makeCase(2);
+        window()->examinationBox->setCurrentIndex(1);
+        m_db->updateCase(1, {"Jane", "Roe", "ID-2", "6-04-1971"});
+        m_module->caseEdited(1);
+        QCOMPARE(window()->label1->text(), QStringLiteral("Jane Roe"));
+        QCOMPARE(window()->label2->text(), QStringLiteral("ID-2"));
+        QVERIFY(m_module->getDateNFinger().startsWith(QStringLiteral("JR R5-")));
+        QCOMPARE(m_module->data()->getCurrentExamination(), m_exams.at(1));
+        const QString table = m_module->report()->caseTable()->toPlainText();
+        QVERIFY(table.contains("Jane Roe") && table.contains("6-04-1971"));
+        QVERIFY(!table.contains("John Doe"));
     }
 
     void notesAcrossASwitch()

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QCursor>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsSimpleTextItem>
 #include <QLineEdit>
@@ -137,6 +138,9 @@ private slots:
         if (!size.isValid())
             return;
         QCOMPARE(popup->size(), size);
+        // Beside the finger's indicator and the pointer, never over them.
+        QVERIFY(!popup->geometry().intersects(window()->indicatorOnScreen("R3")));
+        QVERIFY(!popup->geometry().contains(QCursor::pos()));
         QCOMPARE(itemsOf(popup, QGraphicsSimpleTextItem::Type), 2);
         QCOMPARE(itemsOf(popup, QGraphicsPixmapItem::Type), onlyWav ? 1 : 4);
         QCOMPARE(m_module->data()->getHistoryFinger(), QStringLiteral("R3"));

@@ -21,6 +21,7 @@
 #include "modules/capillaroscopy/history/DermoHistory.h"
 #include "modules/capillaroscopy/history/DermoHistoryScene.h"
 #include "modules/capillaroscopy/history/DermoHistoryView.h"
+#include "modules/capillaroscopy/history/HistoryPlacement.h"
 #include "modules/capillaroscopy/map/MapScene.h"
 #include "tests/imaging/support/SceneEvents.h"
 #include "tests/support/FakeAudioSource.h"
@@ -111,16 +112,52 @@ private slots:
         QCOMPARE(opened.last(), (QList<QVariant>{"c.jpg", ""}));
     }
 
+    // The popup opens beside the mark under the pointer, never over it.
+    void placement_data()
+    {
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QRect>("mark");
+        QTest::addColumn<QSize>("popup");
+        QTest::addColumn<QPoint>("topLeft");
+        const QRect screen(0, 0, 1280, 1024);
+        const QSize popup(342, 199);
+        QTest::newRow("right of the mark") << screen << QRect(100, 200, 20, 20) << popup << QPoint(124, 200);
+        QTest::newRow("left of it at the right edge") << screen << QRect(1100, 200, 20, 20) << popup << QPoint(754, 200);
+        QTest::newRow("just fits on the right") << screen << QRect(914, 0, 20, 20) << popup << QPoint(938, 0);
+        QTest::newRow("pushed up at the bottom") << screen << QRect(100, 950, 20, 20) << popup << QPoint(124, 825);
+        QTest::newRow("taller than the screen") << screen << QRect(100, 200, 20, 20) << QSize(342, 2000)
+                                                << QPoint(124, 0);
+        QTest::newRow("wider than either side") << screen << QRect(500, 200, 20, 20) << QSize(1000, 199)
+                                                << QPoint(524, 200);
+        QTest::newRow("second screen") << QRect(1280, 0, 1920, 1080) << QRect(3100, 100, 20, 20) << popup
+                                       << QPoint(2754, 100);
+    }
+    void placement()
+    {
+        QFETCH(QRect, screen);
+        QFETCH(QRect, mark);
+        QFETCH(QSize, popup);
+        QFETCH(QPoint, topLeft);
+        QCOMPARE(HistoryPlacement::topLeft(mark, popup, screen), topLeft);
+        QVERIFY(!QRect(topLeft, popup).intersects(mark.adjusted(-HistoryPlacement::Gap, 0, HistoryPlacement::Gap, 0)));
+    }
+
     void popupPlacement()
     {
         DermoHistory popup;
-        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-        popup.getHistory(screen.width() - 100, 50, 342, 199);
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        const QPoint pointer(screen.right() - 100, 50);
+        const QRect mole(pointer - QPoint(12, 12), QSize(25, 25));
+        popup.getHistory(pointer.x(), pointer.y(), 342, 199, mole);
         QVERIFY(popup.isVisible());
         QCOMPARE(popup.size(), QSize(342, 199));
-        QCOMPARE(popup.pos(), QPoint(screen.width() - 347, 43));
-        popup.getHistory(10, screen.height() - 20, 342, 199);
-        QCOMPARE(popup.pos(), QPoint(5, screen.height() - 204));
+        QCOMPARE(popup.pos(), HistoryPlacement::topLeft(mole, QSize(342, 199), screen));
+        QVERIFY(!popup.geometry().intersects(mole));
+        // Without a mark the pointer itself stays free.
+        const QPoint low(10, screen.bottom() - 20);
+        popup.getHistory(low.x(), low.y(), 342, 199);
+        QVERIFY(!popup.geometry().contains(low));
+        QVERIFY(screen.contains(popup.geometry()));
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(&popup, &leave);
         QVERIFY(!popup.isVisible());

@@ -383,7 +383,10 @@ private slots:
         select(2);
         edit->textEdits.at(0)->setText("Dog");
         edit->lastNameEdit->setText("Dahl");
+        QSignalSpy edited(m_gui, &PatientGUI::caseEdited);
         edit->okReleased();
+        QCOMPARE(edited.count(), 1);
+        QCOMPARE(edited.first().first().toInt(), 2);
         QCOMPARE(m_db->getPatientInfo(2).value(1), QStringLiteral("Dahl"));
         QStringList titles, texts;
         m_db->getAdditionalFields(2, &titles, &texts);

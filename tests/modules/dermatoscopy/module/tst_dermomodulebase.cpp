@@ -147,7 +147,11 @@ private slots:
         f->tab->imageIconClicked(2);
         QCOMPARE(data()->getCurrentPoint(), start);
         QCOMPARE(f->base.database->moleTolerance, tolerance);
-        QVERIFY(!view()->getScene()->getCursorCircle()->scene());
+        // The starting ring is on the scene of the picture now shown, sized for it.
+        BodyMapScene* scene = view()->getScene();
+        QCOMPARE(scene->getCursorCircle()->scene(), static_cast<QGraphicsScene*>(scene));
+        QCOMPARE(scene->getCursorCircle()->rect(),
+            BodyMapGeometry::cursorOutlineRect(start.x(), start.y(), scene->getSceneWidth() + scene->getSceneHeight()));
     }
 
     void unreadableViewShowsNothing()

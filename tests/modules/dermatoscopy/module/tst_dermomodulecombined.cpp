@@ -3,8 +3,11 @@
 #include "framework/audio/AudioSampleConverter.h"
 #include "framework/report/CreateReport.h"
 #include "framework/report/CreateReportImageView.h"
+#include "framework/module/PicFolderModule.h"
+#include "modules/capillaroscopy/map/MapScene.h"
 #include "modules/capillaroscopy/summary/CapiDocument.h"
 #include "modules/capillaroscopy/window/CapillaryModuleGUI.h"
+#include "modules/dermatoscopy/bodymap/DermoView.h"
 #include "modules/dermatoscopy/data/DermoModuleDataDermo.h"
 #include "modules/dermatoscopy/database/DermoDatabase.h"
 #include "modules/dermatoscopy/module/DermoModuleBase.h"
@@ -12,6 +15,7 @@
 #include "modules/dermatoscopy/notes/DermoNotes.h"
 #include "modules/dermatoscopy/report/DermoCapiCreateReport.h"
 #include "modules/dermatoscopy/report/DermoCreateReportTable.h"
+#include "modules/dermatoscopy/window/DermoIconView.h"
 #include "modules/dermatoscopy/window/DermoModuleGUI.h"
 #include "platform/portabledevice/PortableDevices.h"
 #include "platform/portabledevice/SimulatedPortableDevices.h"
@@ -22,6 +26,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -73,6 +79,16 @@ class TestDermoModuleCombined : public QObject
         QList<bool> flags;
         db()->getNotes(caseId, examination, &texts, &flags);
         return texts;
+    }
+    QStringList handFolder() const
+    {
+        return QDir(hand()->getFolderPath()).entryList(QDir::Files, QDir::Name);
+    }
+    void storeFingerFile(const QString& examination, const QString& finger, const QString& name)
+    {
+        const QPoint at = MapScene::fingerToPoint(finger);
+        QVERIFY(db()->writeFileToDatabase(caseId, examination, 1000, at.x(), at.y(), name, DermoFixture::jpeg(8, 8)));
+        QVERIFY(db()->writeFlags(caseId, examination, 1000, at.x(), at.y(), 0));
     }
     void signInTheNotesWindow()
     {
@@ -225,10 +241,14 @@ private slots:
     void signingLocksBothTabs()
     {
         module->openCase(caseId);
+        DermoModuleGUI* bodyWindow = body()->getWindow();
         QVERIFY(hand()->moduleWindow()->followUpMenu->isEnabled());
+        QVERIFY(hand()->moduleWindow()->deleteAction->isEnabled());
+        QVERIFY(bodyWindow->deleteExaminationAction->isEnabled());
         signInTheNotesWindow();
         QVERIFY(db()->getSigned(caseId, Newest));
-        DermoModuleGUI* bodyWindow = body()->getWindow();
+        QVERIFY(!hand()->moduleWindow()->deleteAction->isEnabled());
+        QVERIFY(!bodyWindow->deleteExaminationAction->isEnabled());
         QVERIFY(!bodyWindow->moleMenu->isEnabled());
         QVERIFY(!bodyWindow->importPicturesAction->isEnabled());
         QVERIFY(!hand()->moduleWindow()->followUpMenu->isEnabled());
@@ -239,6 +259,76 @@ private slots:
         QCOMPARE(handData->writeFile("AB R5-A.jpg", DermoFixture::jpeg(20, 20)), 0);
         QCOMPARE(handData->writeFile("AB R5-A.txt", "results"), 2);
         QCOMPARE(f->number("SELECT COUNT(*) FROM files"), 0);
+    }
+
+    // The hand tab lists the current finger of the current examination and nothing else,
+    // and its list's delete reaches only the file it shows.
+    void handListFollowsFingerAndExamination()
+    {
+        storeFingerFile(Newest, "R3", "AB R3-A 1.jpg");
+        storeFingerFile(Newest, "R3", "AB R3-A 1.txt");
+        storeFingerFile(Newest, "R3", "AB R3-A 2.jpg");
+        storeFingerFile(Oldest, "R5", "AB R5-A old.jpg");
+        module->openCase(caseId);
+        QCOMPARE(handFolder(), QStringList());   // R5 of the newest has nothing
+
+        hand()->setFingerFolder("R3");
+        const QStringList r3 = {"AB R3-A 1.jpg", "AB R3-A 1.txt", "AB R3-A 2.jpg"};
+        QCOMPARE(handFolder(), r3);
+        hand()->setFingerFolder("L2");
+        QCOMPARE(handFolder(), QStringList());
+        QTRY_COMPARE(hand()->moduleWindow()->picFolder->count(), 0);
+
+        // Another finger's file, asked by name while L2 is shown, stays.
+        QVERIFY(hand()->deleteFile("AB R3-A 1.jpg"));
+        QCOMPARE(f->number("SELECT COUNT(*) FROM files WHERE imageId = 1000"), 4);
+
+        // Deleting from the list removes exactly the picture shown, with its results.
+        hand()->setFingerFolder("R3");
+        PicFolderModule* list = hand()->moduleWindow()->picFolder;
+        QTRY_COMPARE(list->count(), 3);
+        list->setCurrentItem(list->findItems("AB R3-A 1.jpg", Qt::MatchExactly).value(0));
+        f->prompts.answer(int(QMessageBox::Ok));
+        list->deleteSelectedFiles();
+        QCOMPARE(f->column("SELECT filename FROM files WHERE imageId = 1000 ORDER BY filename"),
+            QStringList({"AB R3-A 2.jpg", "AB R5-A old.jpg"}));
+        QCOMPARE(handFolder(), QStringList{"AB R3-A 2.jpg"});
+
+        // An older examination chosen in the body tab: its R5, not the newest's R3.
+        bodySelector()->setCurrentIndex(2);
+        QCOMPARE(hand()->getModuleData()->getCurrentExamination(), Oldest);
+        QCOMPARE(handFolder(), QStringList{"AB R5-A old.jpg"});
+        bodySelector()->setCurrentIndex(0);
+        QCOMPARE(handFolder(), QStringList());
+    }
+
+    // Edit Case on the open case: both tabs' headers, the snapshot initials, the body
+    // pictures of the new gender and the report table follow at once, on the shown
+    // examination.
+    void editedCaseShowsAtOnce()
+    {
+        module->openCase(caseId);
+        bodySelector()->setCurrentIndex(1);
+        const QImage female = body()->getWindow()->iconViews.at(0)->grab().toImage();
+        db()->updateCase(caseId, {"Anna", "Lund", "1", "513", "7-03-1984"});
+        module->caseEdited(caseId + 1);   // another case: nothing here
+        QCOMPARE(body()->getWindow()->label1->text(), QStringLiteral("Anna Berg"));
+
+        module->caseEdited(caseId);
+        QCOMPARE(body()->getWindow()->label1->text(), QStringLiteral("Anna Lund"));
+        QCOMPARE(body()->getWindow()->label2->text(), QStringLiteral("513"));
+        QCOMPARE(hand()->moduleWindow()->label1->text(), QStringLiteral("Anna Lund"));
+        QCOMPARE(hand()->moduleWindow()->label2->text(), QStringLiteral("513"));
+        QVERIFY(module->getDateNFinger().startsWith(QStringLiteral("AL ")));
+        QCOMPARE(body()->getModuleData()->getCurrentExamination(), Exams.at(1));
+        QCOMPARE(hand()->getModuleData()->getCurrentExamination(), Exams.at(1));
+        QCOMPARE(body()->getModuleData()->getBodyMapPictures(), (QList<int>{2, 3}));
+        QVERIFY(body()->getWindow()->iconViews.at(0)->grab().toImage() != female);
+        QCOMPARE(body()->getWindow()->dermoView->getPixmapList().first().toImage(),
+            body()->getModuleData()->getBodyMap(2).toImage());
+        const QString table = body()->getReport()->table()->document()->toPlainText();
+        QVERIFY(table.contains("Anna Lund"));
+        QVERIFY(!table.contains("Anna Berg"));
     }
 
     // Edits that wait for the notes window's timer are stored where they were typed.

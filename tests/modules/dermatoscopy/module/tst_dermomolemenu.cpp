@@ -115,6 +115,17 @@ private slots:
         QCOMPARE(data()->getCurrentExamination(), Exam);
     }
 
+    // A signed examination offers nothing on a mole or a view slot: no greyed menu either.
+    void signedExaminationShowsNoMenu()
+    {
+        f->addMole(caseId, Exam, 2, Mole, 0, {"x.jpg", "x.txt"});
+        f->sign(caseId, Exam);
+        showView();
+        rightClick(Mole);
+        f->tab->rightClickIconView(QPointF(400, 500), 2);
+        QCOMPARE(f->prompts().count("menu"), 0);
+    }
+
     void zoomedViewFindsTheMole()
     {
         f->addView(caseId, Exam, 2, 1000, 1000);

@@ -261,6 +261,11 @@ private slots:
         QVERIFY(popup->isVisible());
         QCOMPARE(popup->height(), 90 * rows + 19);
         QCOMPARE(popup->width(), 110 * (rows == 3 ? 2 : 1) + 12);
+        // Clicks on the mole and its flag menu stay the mole's: the popup is beside it.
+        const QRect mole = window()->dermoView->markOnScreen(Mole.x(), Mole.y());
+        QVERIFY(mole.width() > 1);
+        QVERIFY(!popup->geometry().intersects(mole));
+        QVERIFY(!popup->geometry().contains(QPoint(100, 100)));
 
         for (int i = 0; i < 25; ++i)
             f->tab->mouseHoverEvent(300, 250, 100, 100, false);
