@@ -66,12 +66,22 @@ RecordWindow::~RecordWindow()
 {
     CV_TRACE();
     releaseKeyboard();
-    if (captureThread) {
+    if (captureThread)
         disconnect(captureThread, SIGNAL(resizeParentS(int,int)), this, SLOT(resizeWindow(int,int)));
-        // The kit must not draw into the host widget once it is gone.
-        captureThread->releaseRecordingDevice();
-    }
+    // The kit must not draw into the host widget once it is gone.
+    releaseDevice();
     delete ui;
+}
+
+void RecordWindow::releaseDevice()
+{
+    if (captureThread)
+        captureThread->releaseRecordingDevice(hostWindow);
+}
+
+QString RecordWindow::filePath() const
+{
+    return QDir(videoFolder).filePath(videoFileName);
 }
 
 int RecordWindow::readInt(const QString& key, int defaultValue)
@@ -162,7 +172,7 @@ void RecordWindow::startRecord()
         stop();
         return;
     }
-    const QString fullPath = videoFolder + QStringLiteral("/") + videoFileName;
+    const QString fullPath = filePath();
     recording = true;
     ui->label_4->setText(tr("Duration: 00:00.000"));
     ui->label_2->setText(tr("File Size: 0MB"));
@@ -172,18 +182,34 @@ void RecordWindow::startRecord()
     ui->recordButton->setIcon(QIcon(StopIcon));
     if (captureThread)
         captureThread->startRecording(fullPath);
+    // A new format would not fit the file: the resolution stays as the recording began.
     ui->pushButton_3->setEnabled(false);
+    ui->comboBox->setEnabled(false);
+    // A file that cannot be written is said at once, not when the user stops.
+    const QString error = captureThread ? captureThread->recordingError() : QString();
+    if (!error.isEmpty()) {
+        recording = false;
+        showPreviewing();
+        Prompts::instance().warning(this, windowTitle(), tr("The video could not be recorded: %1").arg(error));
+    }
+}
+
+void RecordWindow::showPreviewing()
+{
+    updateTimer->stop();
+    ui->recordButton->setIcon(QIcon(RecordIcon));
+    ui->label_3->setText(tr("Previewing"));
+    ui->pushButton_3->setEnabled(true);
+    ui->comboBox->setEnabled(true);
 }
 
 void RecordWindow::stop()
 {
     if (captureThread)
         captureThread->stopRecording();
-    updateTimer->stop();
-    ui->recordButton->setIcon(QIcon(RecordIcon));
-    ui->label_3->setText(tr("Previewing"));
+    showPreviewing();
     const QString error = captureThread ? captureThread->recordingError() : QString();
-    const bool written = QFileInfo::exists(videoFolder + QStringLiteral("/") + videoFileName);
+    const bool written = QFileInfo::exists(filePath());
     if (!error.isEmpty())
         Prompts::instance().warning(this, windowTitle(), tr("The video could not be recorded: %1").arg(error));
     // What was written is kept and filed, even when the recording broke off.
@@ -192,14 +218,18 @@ void RecordWindow::stop()
     recording = false;
     videoFileName = fileNameAt(now());
     ui->fileName->setText(videoFileName);
-    ui->pushButton_3->setEnabled(true);
 }
 
 void RecordWindow::updateMs()
 {
+    // A recording that broke off (a full disk) is said when it happens.
+    if (recording && captureThread && !captureThread->recordingError().isEmpty()) {
+        stop();
+        return;
+    }
     elapsed = elapsed.addMSecs(100);
     ui->label_4->setText(tr("Duration: ") + elapsed.toString(QStringLiteral("mm:ss.zzz")));
-    const qint64 bytes = QFileInfo(videoFolder + QStringLiteral("/") + videoFileName).size();
+    const qint64 bytes = QFileInfo(filePath()).size();
     ui->label_2->setText(sizeText(bytes));
     ui->label_3->setText(tr("Recording"));
     if (limitType != 0) {

@@ -28,6 +28,9 @@ public:
     ~RecordWindow() override;
 
     void show(QString name, bool useModuleFolder);
+    // The device stops drawing into this window's picture; the track controller calls it as
+    // the window closes, before live video restarts.
+    void releaseDevice();
 
     // "File Size: " + number + unit: MB above 1,048,576 bytes, KB above 1024, else Bytes.
     static QString sizeText(qint64 bytes);
@@ -57,7 +60,10 @@ protected:
 private:
     static QDateTime now();
     static int readInt(const QString& key, int defaultValue);
+    QString filePath() const;
     void stop();
+    // Back to previewing: the timer stops, the controls that a recording locks are enabled.
+    void showPreviewing();
 
     QPointer<CaptureThread> captureThread;
     Ui::RecordWindowForm* ui = nullptr;   // owned

@@ -12,11 +12,13 @@
 #include "tests/support/TestMain.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <memory>
 
@@ -181,11 +183,16 @@ private slots:
         QCOMPARE(window.findChild<QComboBox*>("comboBox")->currentText(), QString("Resolution: 640x480"));
         QCOMPARE(QString(thread.getGrabber().getVideoFormat().c_str()), QString("RGB32 (640x480)"));
         QTRY_VERIFY(window.host()->framesPresented() > 0);
+        auto* resolution = window.findChild<QComboBox*>("comboBox");
+        auto* limits = window.findChild<QPushButton*>("pushButton_3");
         window.startRecord();
+        // Another format would not fit the file.
+        QVERIFY(!resolution->isEnabled() && !limits->isEnabled());
         const QString name = window.fileName();
         QTRY_VERIFY(QFileInfo(m_dir->filePath(name)).size() > 100000);
         RecordWindow::setClock([] { return Stamp.addSecs(60); });
         window.startRecord();
+        QVERIFY(resolution->isEnabled() && limits->isEnabled());
         QCOMPARE(done.count(), 1);
         QCOMPARE(done.first(), (QList<QVariant>{ m_dir->path(), name }));
         QCOMPARE(window.fileName(), QString("V15122026_143105.avi"));   // from the stop's time
@@ -195,16 +202,27 @@ private slots:
         QCOMPARE(m_prompts->count("warning"), 0);
     }
 
-    void unwritableFolderWarnsOnce()
+    // Said when the recording starts, not when the user stops it; the folder's own "/" is
+    // not doubled in the path.
+    void unwritableFolderIsSaidAtStart()
     {
         CaptureThread thread;
         RecordWindow window(&thread, nullptr);
         QSignalSpy done(&window, &RecordWindow::recordingDone);
-        window.show(m_dir->filePath("missing"), false);
-        window.startRecord();
+        window.show(m_dir->filePath("missing") + "/", false);
         window.startRecord();
         QCOMPARE(m_prompts->count("warning"), 1);
-        QVERIFY(m_prompts->last("warning")->text.startsWith("The video could not be recorded: "));
+        const QString text = m_prompts->last("warning")->text;
+        QVERIFY2(text.startsWith("The video could not be recorded: ")
+                && text.contains(m_dir->filePath("missing/V15122026_143005.avi")),
+            qPrintable(text));
+        QVERIFY(!RecordWindow::isRecording());
+        QCOMPARE(window.findChild<QLabel*>("label_3")->text(), QString("Previewing"));
+        QVERIFY(window.findChild<QComboBox*>("comboBox")->isEnabled());
+        QVERIFY(!window.findChild<QTimer*>(QString(), Qt::FindDirectChildrenOnly)->isActive());
+        QCOMPARE(done.count(), 0);
+        window.startRecord();   // tried again, said again
+        QCOMPARE(m_prompts->count("warning"), 2);
         QCOMPARE(done.count(), 0);
     }
 

@@ -1,6 +1,8 @@
 #include "app/mainwindow/Label.h"
 #include "app/mainwindow/MainWindow.h"
 #include "capture/controller/TrackController.h"
+#include "capture/live/VideoView.h"
+#include "capture/recording/HostWindow.h"
 #include "capture/recording/RecordWindow.h"
 #include "framework/cases/DatabaseDockWidget.h"
 #include "framework/files/CopyWidget.h"
@@ -69,6 +71,13 @@ private:
     QStringList pictures(const QString& where) const
     {
         return QDir(where).entryList({ "*.jpg" }, QDir::Files, QDir::Name);
+    }
+
+    // The number the simulated device draws into the top row of the live picture.
+    uint32_t liveFrameNumber() const
+    {
+        const QImage shown = window->videoView->getFreezedImage().convertToFormat(QImage::Format_RGB888);
+        return shown.isNull() ? 0 : simdevices::readFrameNumber(shown.constScanLine(0), shown.width(), 3);
     }
 
 private slots:
@@ -308,6 +317,28 @@ private slots:
         QCOMPARE(trace.count("MainWindow::recordingDone"), 1);
         if (first != second)
             delete first.data();
+    }
+
+    // Closing the record window hands the device back: the main window's live picture moves.
+    void recordWindowHandsLiveVideoBack()
+    {
+        simdevices::setDescription("5MP Camera");
+        start();
+        window->deviceIndex = 0;
+        window->restartCamera();
+        QCOMPARE(window->cameraLabel->text(), QStringLiteral("5MP Camera"));
+        QTRY_VERIFY(liveFrameNumber() > 0);
+        window->openRecord();
+        QPointer<RecordWindow> record = window->trackController->getRecordWindow();
+        QVERIFY(record);
+        QTRY_VERIFY(record->host()->framesPresented() > 0);
+        record->close();   // as the title bar's close button does
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!record);
+        QCOMPARE(window->viewMode, 0);
+        QCOMPARE(window->imageModeLabel->text(), QStringLiteral("Live image"));
+        const uint32_t handedBack = liveFrameNumber();
+        QTRY_VERIFY(liveFrameNumber() > handedBack + 3);
     }
 
     void recordInAModuleUsesItsGroup()
