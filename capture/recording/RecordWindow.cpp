@@ -4,8 +4,10 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QTimer>
 
 #include "capture/recording/HostWindow.h"
@@ -54,6 +56,10 @@ RecordWindow::RecordWindow(CaptureThread* captureThread, QWidget* parent)
     ui->label_3->setText(tr("Previewing"));
     hostHandle = nullptr;
     hostWindow = new HostWindow(ui->hostWidget);
+    // The picture fills the host area, whatever size the window takes for a format.
+    auto* hostLayout = new QHBoxLayout(ui->hostWidget);
+    hostLayout->setContentsMargins(0, 0, 0, 0);
+    hostLayout->addWidget(hostWindow);
     updateTimer = new QTimer(this);
     connect(updateTimer, SIGNAL(timeout()), this, SLOT(updateMs()));
     if (captureThread)
@@ -146,7 +152,6 @@ void RecordWindow::show(QString name, bool useModuleFolder)
     QApplication::restoreOverrideCursor();
     hostWidth = ui->hostWidget->width();
     hostHeight = ui->hostWidget->height();
-    hostWindow->setFixedSize(hostWidth, hostHeight);
     ui->comboBox->setCurrentIndex(readInt(QStringLiteral("Record/resolution"), 2));
     if (!captureThread)
         return;
@@ -157,8 +162,12 @@ void RecordWindow::show(QString name, bool useModuleFolder)
 void RecordWindow::resizeWindow(int w, int h)
 {
     CV_TRACE() << w << h;
-    setMinimumSize(w, h);
-    setGeometry(15, 25, w, h);
+    const QPoint corner(15, 25);
+    // Never past the screen: the picture scales to the room there is.
+    const QRect room = screen()->availableGeometry();
+    const QSize size = QSize(w, h).boundedTo(room.size() - QSize(corner.x(), corner.y()));
+    setMinimumSize(size);
+    setGeometry(QRect(room.topLeft() + corner, size));
     layout()->update();
     setFocus(Qt::OtherFocusReason);
     activateWindow();

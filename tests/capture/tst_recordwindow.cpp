@@ -264,14 +264,19 @@ private slots:
     void hostWindowKeepsOneFrame()
     {
         HostWindow host;
-        const QByteArray red = QByteArray(4 * 2 * 2, '\0').replace(0, 4, QByteArray("\x00\x00\xff\xff", 4));
+        const QByteArray red = QByteArray(4 * 2 * 2, '\0').replace(4, 4, QByteArray("\x00\x00\xff\xff", 4));
         host.windowSize(20, 10);
         for (int i = 0; i < 5; ++i)
             host.presentFrame(reinterpret_cast<const uint8_t*>(red.constData()), 2, 2, 8, 1);
         QCOMPARE(host.framesPresented(), 5);
         QCOMPARE(host.latestFrame().size(), QSize(2, 2));
-        QCOMPARE(host.latestFrame().pixelColor(0, 1), QColor(255, 0, 0));   // bottom row first
-        QCOMPARE(host.styleSheet(), QString("backround: black"));
+        QCOMPARE(host.latestFrame().pixelColor(1, 1), QColor(255, 0, 0));   // bottom row first
+        // The whole picture shows, its bottom-right corner too: scaled down and centred.
+        host.resize(10, 10);
+        const QImage shown = host.grab().toImage();
+        const QColor corner = shown.pixelColor(8, 6);
+        QVERIFY2(corner.red() > 200 && corner.green() < 50, qPrintable(corner.name()));
+        QCOMPARE(shown.pixelColor(8, 1), QColor(0, 0, 0));
         host.returnPressed();
         QCOMPARE(m_prompts->last("information")->text, QString("Return pressed in QLineEdit!"));
     }
