@@ -226,7 +226,6 @@ void TrackController::removeRecord()
 {
     CV_TRACE();
     if (recordWindow) {
-        recordWindow->releaseKeyboard();
         recordWindow->releaseDevice();
         releaseRecordWindow(recordWindow);
     }

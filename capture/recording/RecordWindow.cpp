@@ -50,7 +50,11 @@ RecordWindow::RecordWindow(CaptureThread* captureThread, QWidget* parent)
     recording = false;
     ui->recordButton->setIconSize(QSize(32, 32));
     ui->recordButton->setBaseSize(QSize(32, 32));
-    ui->recordButton->setShortcut(QKeySequence(tr("Space")));
+    // Space and F11 are the window's own, once per press: a focused button would click at
+    // every repeat of a held Space, and Return must not start a recording.
+    ui->recordButton->setFocusPolicy(Qt::NoFocus);
+    ui->recordButton->setAutoDefault(false);
+    ui->pushButton_3->setAutoDefault(false);
     ui->label_4->setText(tr("Duration: 00:00.000"));
     ui->label_2->setText(tr("File Size: 0MB"));
     ui->label_3->setText(tr("Previewing"));
@@ -71,7 +75,6 @@ RecordWindow::RecordWindow(CaptureThread* captureThread, QWidget* parent)
 RecordWindow::~RecordWindow()
 {
     CV_TRACE();
-    releaseKeyboard();
     if (captureThread)
         disconnect(captureThread, SIGNAL(resizeParentS(int,int)), this, SLOT(resizeWindow(int,int)));
     // The kit must not draw into the host widget once it is gone.
@@ -171,7 +174,6 @@ void RecordWindow::resizeWindow(int w, int h)
     layout()->update();
     setFocus(Qt::OtherFocusReason);
     activateWindow();
-    grabKeyboard();
 }
 
 void RecordWindow::startRecord()
@@ -284,9 +286,16 @@ void RecordWindow::showSettings()
     settingsUi = nullptr;
 }
 
+void RecordWindow::keyPressEvent(QKeyEvent* event)
+{
+    spaceKey.press(*event);
+    f11Key.press(*event);
+    QDialog::keyPressEvent(event);
+}
+
 void RecordWindow::keyReleaseEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_F11 && !event->isAutoRepeat())
+    if (spaceKey.release(*event) || f11Key.release(*event))
         startRecord();
     QDialog::keyReleaseEvent(event);
 }

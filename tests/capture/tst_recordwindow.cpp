@@ -8,11 +8,13 @@
 #include "tests/capture/CaptureTestSupport.h"
 #include "tests/platform/AviReader.h"
 #include "tests/support/FakePrompts.h"
+#include "tests/support/PlatformKeys.h"
 #include "tests/support/SettingsSandbox.h"
 #include "tests/support/TestMain.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -25,12 +27,6 @@
 namespace {
 
 const QDateTime Stamp(QDate(2026, 12, 15), QTime(14, 30, 5));
-
-void keyRelease(QWidget* w, int key, bool autoRepeat)
-{
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(), autoRepeat);
-    QCoreApplication::sendEvent(w, &release);
-}
 
 } // namespace
 
@@ -248,17 +244,39 @@ private slots:
         QCOMPARE(destroyed.count(), 1);
     }
 
-    void f11Toggles()
+    // A held key toggles once; keys that a control takes, and Return, never toggle.
+    void keysToggleOncePerPress_data()
     {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("flagged");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<bool>("toggled");
+        QTest::newRow("F11 held, repeats unflagged") << int(Qt::Key_F11) << false << "window" << true;
+        QTest::newRow("F11 held on the picture") << int(Qt::Key_F11) << true << "picture" << true;
+        QTest::newRow("Space held, repeats unflagged") << int(Qt::Key_Space) << false << "window" << true;
+        QTest::newRow("Space typed into the file name") << int(Qt::Key_Space) << false << "fileName" << false;
+        QTest::newRow("Return") << int(Qt::Key_Return) << false << "window" << false;
+    }
+    void keysToggleOncePerPress()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, flagged);
+        QFETCH(QString, focus);
+        QFETCH(bool, toggled);
         CaptureThread thread;
         RecordWindow window(&thread, nullptr);
+        QSignalSpy done(&window, &RecordWindow::recordingDone);
         window.show(m_dir->path(), false);
-        keyRelease(&window, Qt::Key_F11, true);
-        QVERIFY(!RecordWindow::isRecording());
-        keyRelease(&window, Qt::Key_F11, false);
-        QVERIFY(RecordWindow::isRecording());
-        keyRelease(&window, Qt::Key_F11, false);
-        QVERIFY(!RecordWindow::isRecording());
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        if (focus == "picture")
+            window.host()->setFocus();
+        else if (focus == "fileName")
+            window.findChild<QLineEdit*>("fileName")->setFocus();
+        PlatformKeys::hold(&window, key, 1000, 3, flagged);
+        QCOMPARE(RecordWindow::isRecording(), toggled);
+        QCOMPARE(done.count(), 0);
+        if (toggled)
+            window.startRecord();
     }
 
     void hostWindowKeepsOneFrame()
