@@ -13,6 +13,7 @@
 #include "tests/app/support/FakeModules.h"
 #include "tests/app/support/TraceRecorder.h"
 #include "tests/support/FakePrompts.h"
+#include "tests/support/PlatformKeys.h"
 #include "tests/support/SettingsSandbox.h"
 #include "tests/support/TestHelpers.h"
 #include "tests/support/TestMain.h"
@@ -34,12 +35,15 @@ private:
     QString folder;
     qint64 elapsed = 0;   // what the window waited, on the injected clock
 
-    void start()
+    // withTree: the folder tree too, as the program makes it.
+    void start(bool withTree = false)
     {
         window = std::make_unique<MainWindow>();
         window->readSettings();
         window->AppInit();
         window->destinationFolder = folder;
+        if (withTree)
+            window->generateTree();
         elapsed = 0;
         const QDateTime base(QDate(2014, 3, 5), QTime(14, 22, 33, 517));
         window->currentTime = [this, base] { return base.addMSecs(elapsed); };
@@ -195,6 +199,33 @@ private slots:
         QCOMPARE(module->savedFiles.size(), 4);
         QCOMPARE(module->savedFiles.at(2).first, QStringLiteral("JD R2-A 05-03-2014 14.22.34.jpg"));
         QCOMPARE(elapsed, qint64(483));
+    }
+
+    // A key held down gives one snapshot, however X11 and Qt report its repeats.
+    void heldF11TakesOneSnapshot_data()
+    {
+        QTest::addColumn<int>("presses");
+        QTest::addColumn<bool>("flagged");
+        QTest::addColumn<int>("snapshots");
+        QTest::newRow("held, repeats flagged") << 1 << true << 1;
+        QTest::newRow("held, repeats unflagged") << 1 << false << 1;
+        QTest::newRow("held twice") << 2 << false << 2;
+    }
+
+    void heldF11TakesOneSnapshot()
+    {
+        QFETCH(int, presses);
+        QFETCH(bool, flagged);
+        QFETCH(int, snapshots);
+        start(true);   // each snapshot takes the folder from the tree again
+        still();
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        ulong at = 1000;
+        for (int i = 0; i < presses; ++i)
+            at = PlatformKeys::hold(window.get(), Qt::Key_F11, at + 300, 6, flagged);
+        QCOMPARE(pictures(folder).size(), snapshots);
     }
 
     void cameraButton_data()
