@@ -35,13 +35,15 @@ private:
     QString folder;
     qint64 elapsed = 0;   // what the window waited, on the injected clock
 
-    // withTree: the folder tree too, as the program makes it.
-    void start(bool withTree = false)
+    // withTree: the folder tree too, as the program makes it; withFolder false: as on a
+    // fresh profile, whose stored folder names none.
+    void start(bool withTree = false, bool withFolder = true)
     {
         window = std::make_unique<MainWindow>();
         window->readSettings();
         window->AppInit();
-        window->destinationFolder = folder;
+        if (withFolder)
+            window->destinationFolder = folder;
         if (withTree)
             window->generateTree();
         elapsed = 0;
@@ -226,6 +228,43 @@ private slots:
         for (int i = 0; i < presses; ++i)
             at = PlatformKeys::hold(window.get(), Qt::Key_F11, at + 300, 6, flagged);
         QCOMPARE(pictures(folder).size(), snapshots);
+    }
+
+    // With no folder chosen, the snapshot offers the destination folder's chooser and is
+    // taken into the folder chosen there.
+    void snapshotWithoutFolderOffersTheChooser_data()
+    {
+        QTest::addColumn<QVariant>("answer");   // to the offer
+        QTest::addColumn<QVariant>("chosen");   // in the chooser; invalid: not asked
+        QTest::addColumn<int>("snapshots");
+        QTest::newRow("a folder chosen") << QVariant(int(QMessageBox::Yes)) << QVariant("chosen") << 1;
+        QTest::newRow("the chooser cancelled") << QVariant(int(QMessageBox::Yes)) << QVariant("") << 0;
+        QTest::newRow("the offer declined") << QVariant(int(QMessageBox::No)) << QVariant() << 0;
+    }
+
+    void snapshotWithoutFolderOffersTheChooser()
+    {
+        QFETCH(QVariant, answer);
+        QFETCH(QVariant, chosen);
+        QFETCH(int, snapshots);
+        const QString target = sandbox->path() + "/chosen";
+        QDir().mkpath(target);
+        start(true, false);
+        QCOMPARE(window->destinationFolder, QStringLiteral("/"));
+        still();
+        prompts->answer(answer);
+        if (chosen.isValid())
+            prompts->answer(chosen.toString().isEmpty() ? QString() : target);
+        window->snapFunc();
+        QCOMPARE(prompts->count("question"), 1);
+        QCOMPARE(prompts->last("question")->title, QStringLiteral("Set Destination Folder"));
+        QCOMPARE(prompts->last("question")->text,
+            QStringLiteral("No destination folder is chosen for the pictures.\nDo you want to choose one now?"));
+        QCOMPARE(prompts->count("getExistingDirectory"), chosen.isValid() ? 1 : 0);
+        QCOMPARE(pictures(target).size(), snapshots);
+        QCOMPARE(QDir(target).entryList({ "*.txt" }, QDir::Files).size(), snapshots);
+        if (snapshots)
+            QCOMPARE(window->destinationFolder, target + "/");
     }
 
     void cameraButton_data()
