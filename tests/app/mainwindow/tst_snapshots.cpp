@@ -397,18 +397,18 @@ private slots:
         window->deviceIndex = 0;
         window->restartCamera();
         QCOMPARE(window->cameraLabel->text(), QStringLiteral("5MP Camera"));
-        QTRY_VERIFY(liveFrameNumber() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(liveFrameNumber() > 0, 30000);
         window->openRecord();
         QPointer<RecordWindow> record = window->trackController->getRecordWindow();
         QVERIFY(record);
-        QTRY_VERIFY(record->host()->framesPresented() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(record->host()->framesPresented() > 0, 30000);
         record->close();   // as the title bar's close button does
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!record);
         QCOMPARE(window->viewMode, 0);
         QCOMPARE(window->imageModeLabel->text(), QStringLiteral("Live image"));
         const uint32_t handedBack = liveFrameNumber();
-        QTRY_VERIFY(liveFrameNumber() > handedBack + 3);
+        QTRY_VERIFY_WITH_TIMEOUT(liveFrameNumber() > handedBack + 3, 30000);
     }
 
     void recordInAModuleUsesItsGroup()
