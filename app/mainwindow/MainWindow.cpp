@@ -415,6 +415,13 @@ void MainWindow::closeEvent(QCloseEvent* event)
     CV_TRACE() << "end";
 }
 
+bool MainWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)
+        snapKey.press(*static_cast<QKeyEvent*>(event));
+    return QMainWindow::event(event);
+}
+
 void MainWindow::keyPressEvent(QKeyEvent* event)
 {
     CV_TRACE() << event->key();
@@ -440,8 +447,9 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
 
 void MainWindow::keyReleaseEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_F11 && !event->isAutoRepeat()) {
-        snapFunc();
+    if (event->key() == Qt::Key_F11) {
+        if (snapKey.release(*event))
+            snapFunc();
     } else if (event->matches(QKeySequence::Save) && fullScreenOn) {
         saveFunc();
     } else if (event->key() == Qt::Key_F12) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "app/folders/FolderOperations.h"
 #include "app/results/ResultsFile.h"
+#include "framework/ui/HeldKey.h"
 #include "imaging/scene/MeasureData.h"
 #include "imaging/scene/MeasurementHost.h"
 
@@ -303,6 +304,7 @@ public slots:
     void copiedDatabase();
 
 protected:
+    bool event(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
@@ -377,6 +379,8 @@ public:
     TrackController* trackController = nullptr;
     QProgressBar* progressBar = nullptr;
     QShortcut* snapShortcut = nullptr;
+    // F11's presses come as shortcut overrides (snapShortcut takes them), its releases as keys.
+    HeldKey snapKey{ Qt::Key_F11 };
     QDialog* editMagDialog = nullptr;
     Ui_editMagForm* editMagForm = nullptr;
     ::measureData measureData;

@@ -84,7 +84,7 @@ void MainWindow::recordingDone(QString tempPath, QString fileName)
         CV_TRACE() << "not a file name";
         return;
     }
-    const QString fullPath = tempPath + QLatin1Char('/') + fileName;
+    const QString fullPath = QDir(tempPath).filePath(fileName);
     // UTF-8: folder names in any of the program's languages survive the round trip.
     const QByteArray reference = fullPath.toUtf8();
     QSaveFile file(module->getFolderPath() + QLatin1Char('/') + fileName);

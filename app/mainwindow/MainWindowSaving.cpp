@@ -335,8 +335,19 @@ void MainWindow::snapFunc()
             nameAt = [prefix](const QDateTime& t) { return FileNames::moduleSnapshotName(prefix, t); };
         }
     }
-    if (!FileNames::isChosenFolder(folder))
-        return;
+    if (!FileNames::isChosenFolder(folder)) {
+        // A module names its own folder; without one the viewer offers the folder chooser.
+        if (databaseWindowShown()
+            || Prompts::instance().question(this, tr("Set Destination Folder"),
+                   tr("No destination folder is chosen for the pictures.\nDo you want to choose one now?"))
+                != QMessageBox::Yes)
+            return;
+        browseFunc();
+        folder = destinationFolder;
+        if (!FileNames::isChosenFolder(folder))
+            return;
+        when = currentTime();
+    }
     // Names with whole seconds must not meet an earlier snapshot of the same second: wait
     // for the next second and name the picture then.
     QString name = nameAt(when);

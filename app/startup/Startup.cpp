@@ -3,6 +3,7 @@
 #include "app/startup/MainWindowStartup.h"
 #include "app/startup/ProcessLauncher.h"
 #include "app/startup/SplashScreen.h"
+#include "app/startup/TiffMessages.h"
 #include "capture/categories/ProductCategories.h"
 #include "framework/database/sql/SqlCipherDriver.h"
 #include "framework/settings/AppSettings.h"
@@ -51,6 +52,7 @@ void Startup::installServices()
 {
     registerSqlCipherDriver();
     ProductCategories::installReportProvider();
+    TiffMessages::route();
 }
 
 void Startup::message(SplashSink& splash, const char* text)

@@ -35,8 +35,9 @@ public:
     int run();
 
     // What the program sets up before its first window: the "QSQLCIPHER" driver of the case
-    // databases and the device names that reports and results files recognise. run() calls
-    // it; tests that need these call it too rather than setting them up themselves.
+    // databases, the device names that reports and results files recognise, and libtiff's
+    // messages kept off standard error. run() calls it; tests that need these call it too
+    // rather than setting them up themselves.
     static void installServices();
 
     // The stored language index; false when the user cancelled the first-start question.

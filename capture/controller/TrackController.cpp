@@ -214,6 +214,9 @@ void TrackController::closeRecording()
     auto* window = qobject_cast<RecordWindow*>(sender());
     if (!window)
         window = recordWindow;
+    // The device leaves the window before destroyRecording restarts live video on it.
+    if (window)
+        window->releaseDevice();
     emit destroyRecording();
     if (window)
         releaseRecordWindow(window);
@@ -223,7 +226,7 @@ void TrackController::removeRecord()
 {
     CV_TRACE();
     if (recordWindow) {
-        recordWindow->releaseKeyboard();
+        recordWindow->releaseDevice();
         releaseRecordWindow(recordWindow);
     }
     emit destroyRecording();

@@ -15,7 +15,8 @@ class RecordWindow;
 // thread's loop ended), the live adjustment window and the record window. The windows are
 // released by deferred deletion and forgotten at once: closeRecording runs inside the record
 // window's own rejected() emission. Before a record window is forgotten its signals are
-// disconnected from the controller, so each window announces destroyRecording() once.
+// disconnected from the controller, so each window announces destroyRecording() once, and
+// its device is released first: the live video that destroyRecording restarts keeps running.
 // Frames: captureDone reaches notifyMainWindow(QImage*) through a direct connection and
 // leaves as updateVideoSignal on the thread that made the frame, inside the emission;
 // receivers copy what they keep there. Never queue it: the pointer would be read after the

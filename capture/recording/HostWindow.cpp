@@ -12,7 +12,7 @@ HostWindow::HostWindow(QWidget* parent, Qt::WindowFlags flags)
     : QWidget(parent, flags)
 {
     setFocusPolicy(Qt::StrongFocus);
-    setStyleSheet(QStringLiteral("backround: black"));
+    setStyleSheet(QStringLiteral("background: black"));
 }
 
 void HostWindow::presentFrame(const uint8_t* data, int width, int height, int bytesPerLine, int colourFormat)
@@ -63,8 +63,11 @@ void HostWindow::paintEvent(QPaintEvent*)
         return;
     if (!size.isValid())
         size = this->size();
+    // The whole picture shows: scaled down, centred, when the kit's size does not fit.
+    if (size.width() > width() || size.height() > height())
+        size.scale(this->size(), Qt::KeepAspectRatio);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRect(QPoint(0, 0), size), frame);
+    painter.drawImage(QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size), frame);
 }
 
 void HostWindow::returnPressed()

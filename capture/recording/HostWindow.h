@@ -13,7 +13,7 @@
 // slot under a small lock, replacing a frame not yet painted, and asks for a repaint through a
 // queued call only when none is pending, so the GUI queue holds at most one repaint and never a
 // stale frame. The kit's memory is never kept. paintEvent draws black, then the latest frame
-// scaled to the size the kit gave (windowSize).
+// centred at the size the kit gave (windowSize), scaled down to the widget when larger.
 class HostWindow : public QWidget, public capkit::WindowTarget
 {
     Q_OBJECT

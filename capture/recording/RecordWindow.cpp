@@ -4,8 +4,10 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QTimer>
 
 #include "capture/recording/HostWindow.h"
@@ -48,12 +50,20 @@ RecordWindow::RecordWindow(CaptureThread* captureThread, QWidget* parent)
     recording = false;
     ui->recordButton->setIconSize(QSize(32, 32));
     ui->recordButton->setBaseSize(QSize(32, 32));
-    ui->recordButton->setShortcut(QKeySequence(tr("Space")));
+    // Space and F11 are the window's own, once per press: a focused button would click at
+    // every repeat of a held Space, and Return must not start a recording.
+    ui->recordButton->setFocusPolicy(Qt::NoFocus);
+    ui->recordButton->setAutoDefault(false);
+    ui->pushButton_3->setAutoDefault(false);
     ui->label_4->setText(tr("Duration: 00:00.000"));
     ui->label_2->setText(tr("File Size: 0MB"));
     ui->label_3->setText(tr("Previewing"));
     hostHandle = nullptr;
     hostWindow = new HostWindow(ui->hostWidget);
+    // The picture fills the host area, whatever size the window takes for a format.
+    auto* hostLayout = new QHBoxLayout(ui->hostWidget);
+    hostLayout->setContentsMargins(0, 0, 0, 0);
+    hostLayout->addWidget(hostWindow);
     updateTimer = new QTimer(this);
     connect(updateTimer, SIGNAL(timeout()), this, SLOT(updateMs()));
     if (captureThread)
@@ -65,13 +75,22 @@ RecordWindow::RecordWindow(CaptureThread* captureThread, QWidget* parent)
 RecordWindow::~RecordWindow()
 {
     CV_TRACE();
-    releaseKeyboard();
-    if (captureThread) {
+    if (captureThread)
         disconnect(captureThread, SIGNAL(resizeParentS(int,int)), this, SLOT(resizeWindow(int,int)));
-        // The kit must not draw into the host widget once it is gone.
-        captureThread->releaseRecordingDevice();
-    }
+    // The kit must not draw into the host widget once it is gone.
+    releaseDevice();
     delete ui;
+}
+
+void RecordWindow::releaseDevice()
+{
+    if (captureThread)
+        captureThread->releaseRecordingDevice(hostWindow);
+}
+
+QString RecordWindow::filePath() const
+{
+    return QDir(videoFolder).filePath(videoFileName);
 }
 
 int RecordWindow::readInt(const QString& key, int defaultValue)
@@ -136,7 +155,6 @@ void RecordWindow::show(QString name, bool useModuleFolder)
     QApplication::restoreOverrideCursor();
     hostWidth = ui->hostWidget->width();
     hostHeight = ui->hostWidget->height();
-    hostWindow->setFixedSize(hostWidth, hostHeight);
     ui->comboBox->setCurrentIndex(readInt(QStringLiteral("Record/resolution"), 2));
     if (!captureThread)
         return;
@@ -147,12 +165,15 @@ void RecordWindow::show(QString name, bool useModuleFolder)
 void RecordWindow::resizeWindow(int w, int h)
 {
     CV_TRACE() << w << h;
-    setMinimumSize(w, h);
-    setGeometry(15, 25, w, h);
+    const QPoint corner(15, 25);
+    // Never past the screen: the picture scales to the room there is.
+    const QRect room = screen()->availableGeometry();
+    const QSize size = QSize(w, h).boundedTo(room.size() - QSize(corner.x(), corner.y()));
+    setMinimumSize(size);
+    setGeometry(QRect(room.topLeft() + corner, size));
     layout()->update();
     setFocus(Qt::OtherFocusReason);
     activateWindow();
-    grabKeyboard();
 }
 
 void RecordWindow::startRecord()
@@ -162,7 +183,7 @@ void RecordWindow::startRecord()
         stop();
         return;
     }
-    const QString fullPath = videoFolder + QStringLiteral("/") + videoFileName;
+    const QString fullPath = filePath();
     recording = true;
     ui->label_4->setText(tr("Duration: 00:00.000"));
     ui->label_2->setText(tr("File Size: 0MB"));
@@ -172,18 +193,34 @@ void RecordWindow::startRecord()
     ui->recordButton->setIcon(QIcon(StopIcon));
     if (captureThread)
         captureThread->startRecording(fullPath);
+    // A new format would not fit the file: the resolution stays as the recording began.
     ui->pushButton_3->setEnabled(false);
+    ui->comboBox->setEnabled(false);
+    // A file that cannot be written is said at once, not when the user stops.
+    const QString error = captureThread ? captureThread->recordingError() : QString();
+    if (!error.isEmpty()) {
+        recording = false;
+        showPreviewing();
+        Prompts::instance().warning(this, windowTitle(), tr("The video could not be recorded: %1").arg(error));
+    }
+}
+
+void RecordWindow::showPreviewing()
+{
+    updateTimer->stop();
+    ui->recordButton->setIcon(QIcon(RecordIcon));
+    ui->label_3->setText(tr("Previewing"));
+    ui->pushButton_3->setEnabled(true);
+    ui->comboBox->setEnabled(true);
 }
 
 void RecordWindow::stop()
 {
     if (captureThread)
         captureThread->stopRecording();
-    updateTimer->stop();
-    ui->recordButton->setIcon(QIcon(RecordIcon));
-    ui->label_3->setText(tr("Previewing"));
+    showPreviewing();
     const QString error = captureThread ? captureThread->recordingError() : QString();
-    const bool written = QFileInfo::exists(videoFolder + QStringLiteral("/") + videoFileName);
+    const bool written = QFileInfo::exists(filePath());
     if (!error.isEmpty())
         Prompts::instance().warning(this, windowTitle(), tr("The video could not be recorded: %1").arg(error));
     // What was written is kept and filed, even when the recording broke off.
@@ -192,14 +229,18 @@ void RecordWindow::stop()
     recording = false;
     videoFileName = fileNameAt(now());
     ui->fileName->setText(videoFileName);
-    ui->pushButton_3->setEnabled(true);
 }
 
 void RecordWindow::updateMs()
 {
+    // A recording that broke off (a full disk) is said when it happens.
+    if (recording && captureThread && !captureThread->recordingError().isEmpty()) {
+        stop();
+        return;
+    }
     elapsed = elapsed.addMSecs(100);
     ui->label_4->setText(tr("Duration: ") + elapsed.toString(QStringLiteral("mm:ss.zzz")));
-    const qint64 bytes = QFileInfo(videoFolder + QStringLiteral("/") + videoFileName).size();
+    const qint64 bytes = QFileInfo(filePath()).size();
     ui->label_2->setText(sizeText(bytes));
     ui->label_3->setText(tr("Recording"));
     if (limitType != 0) {
@@ -245,9 +286,16 @@ void RecordWindow::showSettings()
     settingsUi = nullptr;
 }
 
+void RecordWindow::keyPressEvent(QKeyEvent* event)
+{
+    spaceKey.press(*event);
+    f11Key.press(*event);
+    QDialog::keyPressEvent(event);
+}
+
 void RecordWindow::keyReleaseEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_F11 && !event->isAutoRepeat())
+    if (spaceKey.release(*event) || f11Key.release(*event))
         startRecord();
     QDialog::keyReleaseEvent(event);
 }

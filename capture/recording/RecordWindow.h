@@ -1,4 +1,6 @@
 #pragma once
+#include "framework/ui/HeldKey.h"
+
 #include <QDateTime>
 #include <QDialog>
 #include <QPointer>
@@ -20,6 +22,8 @@ class recordSettings;
 // finished file with recordingDone. The capture thread (owned by the track controller, which may
 // delete it before this window's deferred deletion) is held weakly; once gone it is not touched.
 // Closing while recording first stops the recording, so the file is complete and filed.
+// Space and F11 toggle the recording once per physical press, and only when no control of the
+// window takes the key (the fields, the drop-down and the limits dialog keep their keys).
 class RecordWindow : public QDialog
 {
     Q_OBJECT
@@ -28,6 +32,9 @@ public:
     ~RecordWindow() override;
 
     void show(QString name, bool useModuleFolder);
+    // The device stops drawing into this window's picture; the track controller calls it as
+    // the window closes, before live video restarts.
+    void releaseDevice();
 
     // "File Size: " + number + unit: MB above 1,048,576 bytes, KB above 1024, else Bytes.
     static QString sizeText(qint64 bytes);
@@ -51,13 +58,17 @@ public slots:
     void showSettings();
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     static QDateTime now();
     static int readInt(const QString& key, int defaultValue);
+    QString filePath() const;
     void stop();
+    // Back to previewing: the timer stops, the controls that a recording locks are enabled.
+    void showPreviewing();
 
     QPointer<CaptureThread> captureThread;
     Ui::RecordWindowForm* ui = nullptr;   // owned
@@ -74,6 +85,8 @@ private:
     int limitMegabytes = 1000;
     Ui::recordSettings* settingsUi = nullptr;   // while showSettings runs
     QDialog* settingsDialog = nullptr;          // while showSettings runs
+    HeldKey spaceKey{ Qt::Key_Space };
+    HeldKey f11Key{ Qt::Key_F11 };
 
     static bool recording;
 };

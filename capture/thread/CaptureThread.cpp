@@ -677,12 +677,21 @@ void CaptureThread::changeRecordResolution(int i)
     AppSettings().setValue(QStringLiteral("Record/resolution"), i);
 }
 
-void CaptureThread::releaseRecordingDevice()
+void CaptureThread::releaseRecordingDevice(capkit::WindowTarget* target)
 {
     CV_TRACE();
+    if (!recordHost || recordHost != target)
+        return;
     grabber.stopLive();
     grabber.setHWND(nullptr);
     recordHost = nullptr;
+}
+
+QString CaptureThread::recordingError() const
+{
+    if (recordingErrorText.isEmpty() && mediaSink)
+        return QString::fromStdString(mediaSink->lastError());
+    return recordingErrorText;
 }
 
 void CaptureThread::startPreview()

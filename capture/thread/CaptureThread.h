@@ -64,10 +64,11 @@ public:
     void setupRecordingDevice(capkit::WindowTarget* target, int viewWidth, int viewHeight, int resolutionIndex);
     void startRecording(QString path);
     void stopRecording();
-    // Stops the kit drawing into the record window's host (before the host goes).
-    void releaseRecordingDevice();
-    // Why the last recording could not be written; empty when it was.
-    QString recordingError() const { return recordingErrorText; }
+    // Stops the kit drawing into target when target is the record host, so that the device
+    // is free before live video restarts; nothing when another host or none is set.
+    void releaseRecordingDevice(capkit::WindowTarget* target);
+    // Why the last or the running recording could not be written; empty while it is.
+    QString recordingError() const;
     TarnoviewProperties* propertiesWindowForTests() const { return propertiesWindow; }
     const capkit::Grabber& getGrabber() const { return grabber; }
 

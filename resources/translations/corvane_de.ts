@@ -2747,6 +2747,12 @@ Textdatei mit demselben Namen wie das Bild gespeichert.</translation>
         <source>Open a module from the Database menu first</source>
         <translation>Öffnen Sie zuerst ein Modul über das Menü Datenbank</translation>
     </message>
+    <message>
+        <source>No destination folder is chosen for the pictures.
+Do you want to choose one now?</source>
+        <translation>Für die Bilder ist kein Zielordner gewählt.
+Möchten Sie jetzt einen wählen?</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
@@ -3067,10 +3073,6 @@ Klicken Sie auf Abbrechen, um das Programm zu beenden.</translation>
 <context>
     <name>RecordWindow</name>
     <message>
-        <source>Space</source>
-        <translation>Space</translation>
-    </message>
-    <message>
         <source>Duration: 00:00.000</source>
         <translation>Dauer: 00:00.000</translation>
     </message>
@@ -3104,10 +3106,6 @@ Klicken Sie auf Abbrechen, um das Programm zu beenden.</translation>
     <message>
         <source>Dialog</source>
         <translation>Dialog</translation>
-    </message>
-    <message>
-        <source>Space</source>
-        <translation>Space</translation>
     </message>
     <message>
         <source>Video Size</source>

@@ -2747,6 +2747,12 @@ fichier texte portant le même nom que l&apos;image.</translation>
         <source>Open a module from the Database menu first</source>
         <translation>Ouvrez d&apos;abord un module depuis le menu Base de données</translation>
     </message>
+    <message>
+        <source>No destination folder is chosen for the pictures.
+Do you want to choose one now?</source>
+        <translation>Aucun dossier de destination n&apos;est choisi pour les images.
+Voulez-vous en choisir un maintenant ?</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
@@ -3067,10 +3073,6 @@ Cliquez sur Annuler pour quitter.</translation>
 <context>
     <name>RecordWindow</name>
     <message>
-        <source>Space</source>
-        <translation>Space</translation>
-    </message>
-    <message>
         <source>Duration: 00:00.000</source>
         <translation>Durée : 00:00.000</translation>
     </message>
@@ -3104,10 +3106,6 @@ Cliquez sur Annuler pour quitter.</translation>
     <message>
         <source>Dialog</source>
         <translation>Boîte de dialogue</translation>
-    </message>
-    <message>
-        <source>Space</source>
-        <translation>Space</translation>
     </message>
     <message>
         <source>Video Size</source>

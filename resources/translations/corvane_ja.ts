@@ -2745,6 +2745,12 @@ text file with the same name as the image.</source>
         <source>Open a module from the Database menu first</source>
         <translation>まず［データベース］メニューからモジュールを開いてください</translation>
     </message>
+    <message>
+        <source>No destination folder is chosen for the pictures.
+Do you want to choose one now?</source>
+        <translation>画像の保存先フォルダーが選択されていません。
+今すぐ選択しますか?</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
@@ -3065,10 +3071,6 @@ Click Cancel to exit.</source>
 <context>
     <name>RecordWindow</name>
     <message>
-        <source>Space</source>
-        <translation>Space</translation>
-    </message>
-    <message>
         <source>Duration: 00:00.000</source>
         <translation>長さ: 00:00.000</translation>
     </message>
@@ -3102,10 +3104,6 @@ Click Cancel to exit.</source>
     <message>
         <source>Dialog</source>
         <translation>ダイアログ</translation>
-    </message>
-    <message>
-        <source>Space</source>
-        <translation>Space</translation>
     </message>
     <message>
         <source>Video Size</source>

@@ -2745,6 +2745,12 @@ text file with the same name as the image.</source>
         <source>Open a module from the Database menu first</source>
         <translation>먼저 데이터베이스 메뉴에서 모듈을 여십시오</translation>
     </message>
+    <message>
+        <source>No destination folder is chosen for the pictures.
+Do you want to choose one now?</source>
+        <translation>사진을 저장할 대상 폴더가 선택되지 않았습니다.
+지금 선택하시겠습니까?</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
@@ -3065,10 +3071,6 @@ Click Cancel to exit.</source>
 <context>
     <name>RecordWindow</name>
     <message>
-        <source>Space</source>
-        <translation>Space</translation>
-    </message>
-    <message>
         <source>Duration: 00:00.000</source>
         <translation>길이: 00:00.000</translation>
     </message>
@@ -3102,10 +3104,6 @@ Click Cancel to exit.</source>
     <message>
         <source>Dialog</source>
         <translation>대화 상자</translation>
-    </message>
-    <message>
-        <source>Space</source>
-        <translation>Space</translation>
     </message>
     <message>
         <source>Video Size</source>

@@ -2749,6 +2749,12 @@ text file with the same name as the image.</source>
         <source>Open a module from the Database menu first</source>
         <translation>Сначала откройте модуль в меню «База данных»</translation>
     </message>
+    <message>
+        <source>No destination folder is chosen for the pictures.
+Do you want to choose one now?</source>
+        <translation>Папка назначения для снимков не выбрана.
+Выбрать её сейчас?</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
@@ -3069,10 +3075,6 @@ Click Cancel to exit.</source>
 <context>
     <name>RecordWindow</name>
     <message>
-        <source>Space</source>
-        <translation>Space</translation>
-    </message>
-    <message>
         <source>Duration: 00:00.000</source>
         <translation>Длительность: 00:00.000</translation>
     </message>
@@ -3106,10 +3108,6 @@ Click Cancel to exit.</source>
     <message>
         <source>Dialog</source>
         <translation>Диалог</translation>
-    </message>
-    <message>
-        <source>Space</source>
-        <translation>Space</translation>
     </message>
     <message>
         <source>Video Size</source>

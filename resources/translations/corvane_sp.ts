@@ -2747,6 +2747,12 @@ archivo de texto con el mismo nombre que la imagen.</translation>
         <source>Open a module from the Database menu first</source>
         <translation>Abra primero un módulo desde el menú Base de datos</translation>
     </message>
+    <message>
+        <source>No destination folder is chosen for the pictures.
+Do you want to choose one now?</source>
+        <translation>No se ha elegido ninguna carpeta de destino para las imágenes.
+¿Desea elegir una ahora?</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
@@ -3067,10 +3073,6 @@ Haga clic en Cancelar para salir.</translation>
 <context>
     <name>RecordWindow</name>
     <message>
-        <source>Space</source>
-        <translation>Space</translation>
-    </message>
-    <message>
         <source>Duration: 00:00.000</source>
         <translation>Duración: 00:00.000</translation>
     </message>
@@ -3104,10 +3106,6 @@ Haga clic en Cancelar para salir.</translation>
     <message>
         <source>Dialog</source>
         <translation>Diálogo</translation>
-    </message>
-    <message>
-        <source>Space</source>
-        <translation>Space</translation>
     </message>
     <message>
         <source>Video Size</source>

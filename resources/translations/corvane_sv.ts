@@ -2747,6 +2747,12 @@ textfil med samma namn som bilden.</translation>
         <source>Open a module from the Database menu first</source>
         <translation>Öppna först en modul från menyn Databas</translation>
     </message>
+    <message>
+        <source>No destination folder is chosen for the pictures.
+Do you want to choose one now?</source>
+        <translation>Ingen målmapp är vald för bilderna.
+Vill du välja en nu?</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
@@ -3067,10 +3073,6 @@ Klicka på Avbryt för att avsluta.</translation>
 <context>
     <name>RecordWindow</name>
     <message>
-        <source>Space</source>
-        <translation>Space</translation>
-    </message>
-    <message>
         <source>Duration: 00:00.000</source>
         <translation>Längd: 00:00.000</translation>
     </message>
@@ -3104,10 +3106,6 @@ Klicka på Avbryt för att avsluta.</translation>
     <message>
         <source>Dialog</source>
         <translation>Dialogruta</translation>
-    </message>
-    <message>
-        <source>Space</source>
-        <translation>Space</translation>
     </message>
     <message>
         <source>Video Size</source>

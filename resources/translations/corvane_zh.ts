@@ -2745,6 +2745,12 @@ text file with the same name as the image.</source>
         <source>Open a module from the Database menu first</source>
         <translation>请先从“数据库”菜单打开一个模块</translation>
     </message>
+    <message>
+        <source>No destination folder is chosen for the pictures.
+Do you want to choose one now?</source>
+        <translation>尚未选择图片的目标文件夹。
+是否现在选择？</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
@@ -3065,10 +3071,6 @@ Click Cancel to exit.</source>
 <context>
     <name>RecordWindow</name>
     <message>
-        <source>Space</source>
-        <translation>Space</translation>
-    </message>
-    <message>
         <source>Duration: 00:00.000</source>
         <translation>时长：00:00.000</translation>
     </message>
@@ -3102,10 +3104,6 @@ Click Cancel to exit.</source>
     <message>
         <source>Dialog</source>
         <translation>对话框</translation>
-    </message>
-    <message>
-        <source>Space</source>
-        <translation>Space</translation>
     </message>
     <message>
         <source>Video Size</source>

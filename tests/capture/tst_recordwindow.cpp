@@ -8,27 +8,25 @@
 #include "tests/capture/CaptureTestSupport.h"
 #include "tests/platform/AviReader.h"
 #include "tests/support/FakePrompts.h"
+#include "tests/support/PlatformKeys.h"
 #include "tests/support/SettingsSandbox.h"
 #include "tests/support/TestMain.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <memory>
 
 namespace {
 
 const QDateTime Stamp(QDate(2026, 12, 15), QTime(14, 30, 5));
-
-void keyRelease(QWidget* w, int key, bool autoRepeat)
-{
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(), autoRepeat);
-    QCoreApplication::sendEvent(w, &release);
-}
 
 } // namespace
 
@@ -181,11 +179,16 @@ private slots:
         QCOMPARE(window.findChild<QComboBox*>("comboBox")->currentText(), QString("Resolution: 640x480"));
         QCOMPARE(QString(thread.getGrabber().getVideoFormat().c_str()), QString("RGB32 (640x480)"));
         QTRY_VERIFY(window.host()->framesPresented() > 0);
+        auto* resolution = window.findChild<QComboBox*>("comboBox");
+        auto* limits = window.findChild<QPushButton*>("pushButton_3");
         window.startRecord();
+        // Another format would not fit the file.
+        QVERIFY(!resolution->isEnabled() && !limits->isEnabled());
         const QString name = window.fileName();
         QTRY_VERIFY(QFileInfo(m_dir->filePath(name)).size() > 100000);
         RecordWindow::setClock([] { return Stamp.addSecs(60); });
         window.startRecord();
+        QVERIFY(resolution->isEnabled() && limits->isEnabled());
         QCOMPARE(done.count(), 1);
         QCOMPARE(done.first(), (QList<QVariant>{ m_dir->path(), name }));
         QCOMPARE(window.fileName(), QString("V15122026_143105.avi"));   // from the stop's time
@@ -195,16 +198,27 @@ private slots:
         QCOMPARE(m_prompts->count("warning"), 0);
     }
 
-    void unwritableFolderWarnsOnce()
+    // Said when the recording starts, not when the user stops it; the folder's own "/" is
+    // not doubled in the path.
+    void unwritableFolderIsSaidAtStart()
     {
         CaptureThread thread;
         RecordWindow window(&thread, nullptr);
         QSignalSpy done(&window, &RecordWindow::recordingDone);
-        window.show(m_dir->filePath("missing"), false);
-        window.startRecord();
+        window.show(m_dir->filePath("missing") + "/", false);
         window.startRecord();
         QCOMPARE(m_prompts->count("warning"), 1);
-        QVERIFY(m_prompts->last("warning")->text.startsWith("The video could not be recorded: "));
+        const QString text = m_prompts->last("warning")->text;
+        QVERIFY2(text.startsWith("The video could not be recorded: ")
+                && text.contains(m_dir->filePath("missing/V15122026_143005.avi")),
+            qPrintable(text));
+        QVERIFY(!RecordWindow::isRecording());
+        QCOMPARE(window.findChild<QLabel*>("label_3")->text(), QString("Previewing"));
+        QVERIFY(window.findChild<QComboBox*>("comboBox")->isEnabled());
+        QVERIFY(!window.findChild<QTimer*>(QString(), Qt::FindDirectChildrenOnly)->isActive());
+        QCOMPARE(done.count(), 0);
+        window.startRecord();   // tried again, said again
+        QCOMPARE(m_prompts->count("warning"), 2);
         QCOMPARE(done.count(), 0);
     }
 
@@ -230,30 +244,57 @@ private slots:
         QCOMPARE(destroyed.count(), 1);
     }
 
-    void f11Toggles()
+    // A held key toggles once; keys that a control takes, and Return, never toggle.
+    void keysToggleOncePerPress_data()
     {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("flagged");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<bool>("toggled");
+        QTest::newRow("F11 held, repeats unflagged") << int(Qt::Key_F11) << false << "window" << true;
+        QTest::newRow("F11 held on the picture") << int(Qt::Key_F11) << true << "picture" << true;
+        QTest::newRow("Space held, repeats unflagged") << int(Qt::Key_Space) << false << "window" << true;
+        QTest::newRow("Space typed into the file name") << int(Qt::Key_Space) << false << "fileName" << false;
+        QTest::newRow("Return") << int(Qt::Key_Return) << false << "window" << false;
+    }
+    void keysToggleOncePerPress()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, flagged);
+        QFETCH(QString, focus);
+        QFETCH(bool, toggled);
         CaptureThread thread;
         RecordWindow window(&thread, nullptr);
+        QSignalSpy done(&window, &RecordWindow::recordingDone);
         window.show(m_dir->path(), false);
-        keyRelease(&window, Qt::Key_F11, true);
-        QVERIFY(!RecordWindow::isRecording());
-        keyRelease(&window, Qt::Key_F11, false);
-        QVERIFY(RecordWindow::isRecording());
-        keyRelease(&window, Qt::Key_F11, false);
-        QVERIFY(!RecordWindow::isRecording());
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        if (focus == "picture")
+            window.host()->setFocus();
+        else if (focus == "fileName")
+            window.findChild<QLineEdit*>("fileName")->setFocus();
+        PlatformKeys::hold(&window, key, 1000, 3, flagged);
+        QCOMPARE(RecordWindow::isRecording(), toggled);
+        QCOMPARE(done.count(), 0);
+        if (toggled)
+            window.startRecord();
     }
 
     void hostWindowKeepsOneFrame()
     {
         HostWindow host;
-        const QByteArray red = QByteArray(4 * 2 * 2, '\0').replace(0, 4, QByteArray("\x00\x00\xff\xff", 4));
+        const QByteArray red = QByteArray(4 * 2 * 2, '\0').replace(4, 4, QByteArray("\x00\x00\xff\xff", 4));
         host.windowSize(20, 10);
         for (int i = 0; i < 5; ++i)
             host.presentFrame(reinterpret_cast<const uint8_t*>(red.constData()), 2, 2, 8, 1);
         QCOMPARE(host.framesPresented(), 5);
         QCOMPARE(host.latestFrame().size(), QSize(2, 2));
-        QCOMPARE(host.latestFrame().pixelColor(0, 1), QColor(255, 0, 0));   // bottom row first
-        QCOMPARE(host.styleSheet(), QString("backround: black"));
+        QCOMPARE(host.latestFrame().pixelColor(1, 1), QColor(255, 0, 0));   // bottom row first
+        // The whole picture shows, its bottom-right corner too: scaled down and centred.
+        host.resize(10, 10);
+        const QImage shown = host.grab().toImage();
+        const QColor corner = shown.pixelColor(8, 6);
+        QVERIFY2(corner.red() > 200 && corner.green() < 50, qPrintable(corner.name()));
+        QCOMPARE(shown.pixelColor(8, 1), QColor(0, 0, 0));
         host.returnPressed();
         QCOMPARE(m_prompts->last("information")->text, QString("Return pressed in QLineEdit!"));
     }

@@ -55,6 +55,7 @@ AviContents readAvi(const QString& path, bool decode)
             ++c.frames;
             const bool wanted = decode && dec;
             if (wanted && avcodec_send_packet(dec, packet) >= 0 && avcodec_receive_frame(dec, frame) >= 0) {
+                ++c.decodedFrames;
                 if (c.first.isNull())
                     c.first = toImage(frame);
                 c.last = toImage(frame);

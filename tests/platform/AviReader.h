@@ -11,6 +11,7 @@ struct AviContents {
     int height = 0;
     double fps = 0;
     int frames = 0;         // packets of the video stream
+    int decodedFrames = 0;  // packets that decoded into a picture (when decoding)
     QImage first;           // decoded, upright
     QImage last;
 };

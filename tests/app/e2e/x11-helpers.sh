@@ -319,4 +319,21 @@ road_end() {
   stop_pid "$pid"
   for id in $road_pids; do stop_pid "$id"; done
   rm -rf "$tmp"
+# The screen position "X Y" of the centre of a picture file (a tool bar icon) as the program
+# draws it at SIZE (for example 24x24) within the top HEIGHT pixels of the screen (default 120):
+# the closest match of the picture, flattened on the window colour. Fails when nothing there
+# resembles it closely. Qt's buttons are no X windows of their own, so they are found by sight.
+find_icon() {
+  local icon=$1 size=$2 height=${3:-120} dir match
+  dir=$(mktemp -d)
+  import -window root "$dir/screen.png" 2>/dev/null \
+    && convert "$dir/screen.png" -crop "x${height}+0+0" +repage "$dir/strip.png" \
+    && convert "$icon" -background '#efefef' -flatten -resize "$size" "$dir/icon.png" \
+    && match=$(compare -metric RMSE -subimage-search "$dir/strip.png" "$dir/icon.png" null: 2>&1)
+  rm -rf "$dir"
+  # "1020.33 (0.0155692) @ 815,31": the normalised distance, then the match's top-left corner
+  echo "$match" | awk -v size="$size" '
+    /@/ { split(size, s, "x"); gsub(/[()]/, "", $2); split($4, at, ",")
+          if ($2 < 0.1) { print at[1] + int(s[1] / 2), at[2] + int(s[2] / 2); found = 1 } }
+    END { exit !found }'
 }

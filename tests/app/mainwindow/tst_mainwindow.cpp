@@ -274,6 +274,8 @@ private slots:
         QFETCH(QString, slot);
         auto window = fullWindow();
         window->fullScreenOn = fullScreen;
+        QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), QString(), repeat);
+        QCoreApplication::sendEvent(window.get(), &press);
         trace->clear();
         QKeyEvent release(QEvent::KeyRelease, key, Qt::KeyboardModifiers(modifiers), QString(), repeat);
         QCoreApplication::sendEvent(window.get(), &release);

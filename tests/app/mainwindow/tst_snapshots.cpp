@@ -1,6 +1,8 @@
 #include "app/mainwindow/Label.h"
 #include "app/mainwindow/MainWindow.h"
 #include "capture/controller/TrackController.h"
+#include "capture/live/VideoView.h"
+#include "capture/recording/HostWindow.h"
 #include "capture/recording/RecordWindow.h"
 #include "framework/cases/DatabaseDockWidget.h"
 #include "framework/files/CopyWidget.h"
@@ -11,6 +13,7 @@
 #include "tests/app/support/FakeModules.h"
 #include "tests/app/support/TraceRecorder.h"
 #include "tests/support/FakePrompts.h"
+#include "tests/support/PlatformKeys.h"
 #include "tests/support/SettingsSandbox.h"
 #include "tests/support/TestHelpers.h"
 #include "tests/support/TestMain.h"
@@ -32,12 +35,17 @@ private:
     QString folder;
     qint64 elapsed = 0;   // what the window waited, on the injected clock
 
-    void start()
+    // withTree: the folder tree too, as the program makes it; withFolder false: as on a
+    // fresh profile, whose stored folder names none.
+    void start(bool withTree = false, bool withFolder = true)
     {
         window = std::make_unique<MainWindow>();
         window->readSettings();
         window->AppInit();
-        window->destinationFolder = folder;
+        if (withFolder)
+            window->destinationFolder = folder;
+        if (withTree)
+            window->generateTree();
         elapsed = 0;
         const QDateTime base(QDate(2014, 3, 5), QTime(14, 22, 33, 517));
         window->currentTime = [this, base] { return base.addMSecs(elapsed); };
@@ -69,6 +77,13 @@ private:
     QStringList pictures(const QString& where) const
     {
         return QDir(where).entryList({ "*.jpg" }, QDir::Files, QDir::Name);
+    }
+
+    // The number the simulated device draws into the top row of the live picture.
+    uint32_t liveFrameNumber() const
+    {
+        const QImage shown = window->videoView->getFreezedImage().convertToFormat(QImage::Format_RGB888);
+        return shown.isNull() ? 0 : simdevices::readFrameNumber(shown.constScanLine(0), shown.width(), 3);
     }
 
 private slots:
@@ -186,6 +201,70 @@ private slots:
         QCOMPARE(module->savedFiles.size(), 4);
         QCOMPARE(module->savedFiles.at(2).first, QStringLiteral("JD R2-A 05-03-2014 14.22.34.jpg"));
         QCOMPARE(elapsed, qint64(483));
+    }
+
+    // A key held down gives one snapshot, however X11 and Qt report its repeats.
+    void heldF11TakesOneSnapshot_data()
+    {
+        QTest::addColumn<int>("presses");
+        QTest::addColumn<bool>("flagged");
+        QTest::addColumn<int>("snapshots");
+        QTest::newRow("held, repeats flagged") << 1 << true << 1;
+        QTest::newRow("held, repeats unflagged") << 1 << false << 1;
+        QTest::newRow("held twice") << 2 << false << 2;
+    }
+
+    void heldF11TakesOneSnapshot()
+    {
+        QFETCH(int, presses);
+        QFETCH(bool, flagged);
+        QFETCH(int, snapshots);
+        start(true);   // each snapshot takes the folder from the tree again
+        still();
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        ulong at = 1000;
+        for (int i = 0; i < presses; ++i)
+            at = PlatformKeys::hold(window.get(), Qt::Key_F11, at + 300, 6, flagged);
+        QCOMPARE(pictures(folder).size(), snapshots);
+    }
+
+    // With no folder chosen, the snapshot offers the destination folder's chooser and is
+    // taken into the folder chosen there.
+    void snapshotWithoutFolderOffersTheChooser_data()
+    {
+        QTest::addColumn<QVariant>("answer");   // to the offer
+        QTest::addColumn<QVariant>("chosen");   // in the chooser; invalid: not asked
+        QTest::addColumn<int>("snapshots");
+        QTest::newRow("a folder chosen") << QVariant(int(QMessageBox::Yes)) << QVariant("chosen") << 1;
+        QTest::newRow("the chooser cancelled") << QVariant(int(QMessageBox::Yes)) << QVariant("") << 0;
+        QTest::newRow("the offer declined") << QVariant(int(QMessageBox::No)) << QVariant() << 0;
+    }
+
+    void snapshotWithoutFolderOffersTheChooser()
+    {
+        QFETCH(QVariant, answer);
+        QFETCH(QVariant, chosen);
+        QFETCH(int, snapshots);
+        const QString target = sandbox->path() + "/chosen";
+        QDir().mkpath(target);
+        start(true, false);
+        QCOMPARE(window->destinationFolder, QStringLiteral("/"));
+        still();
+        prompts->answer(answer);
+        if (chosen.isValid())
+            prompts->answer(chosen.toString().isEmpty() ? QString() : target);
+        window->snapFunc();
+        QCOMPARE(prompts->count("question"), 1);
+        QCOMPARE(prompts->last("question")->title, QStringLiteral("Set Destination Folder"));
+        QCOMPARE(prompts->last("question")->text,
+            QStringLiteral("No destination folder is chosen for the pictures.\nDo you want to choose one now?"));
+        QCOMPARE(prompts->count("getExistingDirectory"), chosen.isValid() ? 1 : 0);
+        QCOMPARE(pictures(target).size(), snapshots);
+        QCOMPARE(QDir(target).entryList({ "*.txt" }, QDir::Files).size(), snapshots);
+        if (snapshots)
+            QCOMPARE(window->destinationFolder, target + "/");
     }
 
     void cameraButton_data()
@@ -308,6 +387,28 @@ private slots:
         QCOMPARE(trace.count("MainWindow::recordingDone"), 1);
         if (first != second)
             delete first.data();
+    }
+
+    // Closing the record window hands the device back: the main window's live picture moves.
+    void recordWindowHandsLiveVideoBack()
+    {
+        simdevices::setDescription("5MP Camera");
+        start();
+        window->deviceIndex = 0;
+        window->restartCamera();
+        QCOMPARE(window->cameraLabel->text(), QStringLiteral("5MP Camera"));
+        QTRY_VERIFY_WITH_TIMEOUT(liveFrameNumber() > 0, 30000);
+        window->openRecord();
+        QPointer<RecordWindow> record = window->trackController->getRecordWindow();
+        QVERIFY(record);
+        QTRY_VERIFY_WITH_TIMEOUT(record->host()->framesPresented() > 0, 30000);
+        record->close();   // as the title bar's close button does
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!record);
+        QCOMPARE(window->viewMode, 0);
+        QCOMPARE(window->imageModeLabel->text(), QStringLiteral("Live image"));
+        const uint32_t handedBack = liveFrameNumber();
+        QTRY_VERIFY_WITH_TIMEOUT(liveFrameNumber() > handedBack + 3, 30000);
     }
 
     void recordInAModuleUsesItsGroup()

@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# End-to-end recording run: the built program with the simulated portable 5 MP device under
+# Xvfb, driven from outside as a user would. The tool bar's "Record" opens "Record Video"; F11
+# held down starts one recording, a second press stops it; the title bar's close button hands
+# the device back, and the main window's live picture moves again. The AVI must decode frame
+# by frame, F11 held in the main window must give one snapshot, and standard error must stay
+# empty up to that snapshot (whose shutter sound may find no sound server).
+# Usage: record.sh PROGRAM AVICHECK WMCLOSE OUTDIR
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+program=$1 avicheck=$2 wmclose=$3 out=$4
+
+if [ -z "${CORVANE_RECORD_INNER:-}" ]; then
+  export CORVANE_RECORD_INNER=1
+  exec bash "$here/with-display.sh" bash "$0" "$@"
+fi
+
+. "$here/x11-helpers.sh"
+fail() {
+  echo "FAIL: $*" >&2
+  [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
+  import -window root "$out/record-failure.png" 2>/dev/null
+  exit 1
+}
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+corvane_sandbox "$tmp"
+export QT_QPA_PLATFORM=xcb
+export CORVANE_SIM_DEVICES="5MP Camera|scene=bars"
+unset VANTACAM_SIMULATOR CORVANE_PORTABLE_DEVICE CORVANE_SIM_SERIAL
+
+videos="$tmp/videos"
+mkdir -p "$videos" "$out"
+printf '[MainWindow]\nfolder=%s\n' "$videos" >> "$XDG_CONFIG_HOME/Telvaro/Corvane.ini"
+errors="$out/record-stderr.log"
+
+# Standard error holds nothing so far.
+quiet() {
+  [ ! -s "$errors" ] || fail "standard error $1: $(head -c 600 "$errors")"
+}
+
+# The main window's picture changes within 1.5 s.
+live_moves() {
+  import -window "$window" "$tmp/a.png" && sleep 1.5 && import -window "$window" "$tmp/b.png" || return 1
+  local differing
+  differing=$(compare -metric AE "$tmp/a.png" "$tmp/b.png" null: 2>&1)
+  [ "${differing%% *}" != 0 ]
+}
+
+"$program" > "$out/record-program.log" 2> "$errors" &
+pid=$!
+window=$(main_window 30000) || fail "no main window within 30 s"
+sleep 2
+live_moves || fail "the live picture stands still after the start"
+quiet "after the start"
+
+position=$(find_icon "$here/../../../resources/images/Record/Video1.png" 24x24) \
+  || fail "the tool bar's Record button is not to be seen"
+xdotool mousemove $position click 1
+record=$(wait_window '^Record Video$' 20000 "$window") || fail "no Record Video window after Record"
+sleep 1
+xdotool windowfocus --sync "$record" 2>/dev/null || xdotool windowfocus "$record"
+
+# Held down, F11 repeats: one recording starts, however the repeats come.
+xdotool keydown F11
+sleep 1.5
+xdotool keyup F11
+sleep 2
+xdotool key F11
+avis=("$videos"/*.avi)
+[ "${#avis[@]}" -eq 1 ] && [ -e "${avis[0]}" ] || fail "not one recording: ${avis[*]}"
+wait_file "${avis[0]}" 20000 || fail "the recording does not end"
+sleep 1
+import -window root "$out/record-window.png"
+quiet "while recording"
+
+"$wmclose" "$record" || fail "could not ask Record Video to close"
+wait_no_window '^Record Video$' 10000 || fail "Record Video stays open after its close button"
+sleep 1
+live_moves || fail "the live picture stands still after the recording window closed"
+import -window root "$out/record-screen.png"
+quiet "after the recording window closed"
+
+check=$("$avicheck" "${avis[0]}") || fail "the recording does not decode frame by frame: $check"
+echo "recording: $check"
+
+# Held down in the main window, F11 takes one snapshot.
+xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+xdotool keydown F11
+sleep 1.5
+xdotool keyup F11
+start=$(now_ms)
+while [ -z "$(ls "$videos"/*.jpg 2>/dev/null)" ] && [ $(( $(now_ms) - start )) -lt 10000 ]; do sleep 0.2; done
+sleep 1
+snapshots=$(ls "$videos"/*.jpg 2>/dev/null | wc -l)
+[ "$snapshots" -eq 1 ] || fail "F11 held down took $snapshots snapshots"
+
+"$wmclose" "$window" || fail "could not ask the main window to close"
+wait_exit "$pid" 30000 || fail "the program did not end within 30 s of its close"
+[ "$exit_code" -eq 0 ] || fail "exit code $exit_code"
+echo "recorded, handed back and closed with exit code 0"
