@@ -319,6 +319,8 @@ road_end() {
   stop_pid "$pid"
   for id in $road_pids; do stop_pid "$id"; done
   rm -rf "$tmp"
+}
+
 # The screen position "X Y" of the centre of a picture file (a tool bar icon) as the program
 # draws it at SIZE (for example 24x24) within the top HEIGHT pixels of the screen (default 120):
 # the closest match of the picture, flattened on the window colour. Fails when nothing there
