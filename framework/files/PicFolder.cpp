@@ -212,12 +212,7 @@ void PicFolder::runMenu(QMenu* menu, const QPoint& globalPos)
 {
     if (menu->actions().isEmpty())
         return;
-    // A real popup triggers the chosen action itself; a scripted answer does not.
-    bool triggered = false;
-    connect(menu, &QMenu::triggered, menu, [&triggered] { triggered = true; });
-    QAction* chosen = Prompts::instance().execMenu(menu, globalPos);
-    if (chosen && !triggered)
-        chosen->trigger();
+    Prompts::instance().execMenu(menu, globalPos);
 }
 
 void PicFolder::rightClickIcon(QListWidgetItem* item, QPoint globalPos)

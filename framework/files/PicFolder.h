@@ -66,7 +66,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
-    // Runs the menu through Prompts and triggers the chosen action once.
+    // Runs the menu through Prompts when it has entries; a choice triggers its action.
     void runMenu(QMenu* menu, const QPoint& globalPos);
 
     QAction* m_openAction;

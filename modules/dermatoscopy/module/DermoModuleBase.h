@@ -105,7 +105,7 @@ private:
     void connectSelector(bool connected);
     void refreshAfterFileChange();
     void showSignedBox(const QString& text);
-    // Runs a menu through the prompts seam; a scripted choice is triggered like a real one.
+    // Runs a menu through the prompts seam; a choice triggers its action.
     void runMenu(QMenu* menu, QPointF globalPos);
     void removeReceivedFile(const QString& path);
 
