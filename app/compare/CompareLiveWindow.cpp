@@ -220,6 +220,9 @@ void CompareLiveWindow::itemDropped()
     if (!pointerOverReference())
         return;
     CV_TRACE() << "On view 1";
+    // The dragged file itself; the strip's current item only for a drag that names none.
+    if (!scene->droppedFile.isEmpty())
+        filePath = scene->droppedFile;
     newReference(nullptr);
 }
 
@@ -329,7 +332,11 @@ void CompareLiveWindow::dropEvent(QDropEvent* event)
 {
     CV_TRACE();
     event->accept();
-    if (pointerOverReference())
+    if (pointerOverReference()) {
+        const QString dropped = CompareScene::firstLocalFile(event->mimeData());
+        if (!dropped.isEmpty())
+            filePath = dropped;
         newReference(nullptr);
+    }
     update();
 }

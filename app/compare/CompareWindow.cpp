@@ -163,6 +163,9 @@ void CompareWindow::itemDropped(int number)
     if (number < 1 || number > 4)
         return;
     CV_TRACE() << "On view " << number;
+    // The dragged file itself; the strip's current item only for a drag that names none.
+    if (!scenes[number - 1]->droppedFile.isEmpty())
+        filePath = scenes[number - 1]->droppedFile;
     scenes[number - 1]->clear();
     putImage(number, nullptr);
 }
