@@ -12,6 +12,7 @@
 #include <QGraphicsPixmapItem>
 #include <QGraphicsView>
 #include <QGridLayout>
+#include <QLabel>
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QScrollBar>
@@ -47,6 +48,9 @@ CompareWindow::CompareWindow(QWidget* parent)
         views[i]->setPalette(black);
         views[i]->setAutoFillBackground(true);
         views[i]->setAcceptDrops(true);
+        // The file name stands on that black. A style sheet: the main window's style sheet
+        // reaches these widgets, and a palette colour does not hold under it.
+        views[i]->title()->setStyleSheet(QStringLiteral("color: white;"));
         scenes[i] = new CompareScene(this, number);
         scenes[i]->addPixmap(QPixmap::fromImage(placeholder));
         views[i]->view()->setScene(scenes[i]);

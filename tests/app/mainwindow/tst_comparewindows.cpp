@@ -212,6 +212,31 @@ private slots:
         QVERIFY(QFileInfo::exists(folder + "pic1.png"));
     }
 
+    // The file names stand out against the views' black, in every view.
+    void titlesAreReadable()
+    {
+        start();
+        window->showCompareWindow();
+        CompareWindow* compare = window->compareWindow;
+        compare->fourViewFunc();
+        QVERIFY(QTest::qWaitForWindowExposed(compare));
+        for (int number = 1; number <= 4; ++number) {
+            compare->view(number)->setTitle(QStringLiteral("WWWWWWWW.png"));
+            const QImage shown = compare->view(number)->grab().toImage();
+            const QRect title = compare->view(number)->title()->geometry();
+            int darkest = 255;
+            int lightest = 0;
+            for (int y = title.top(); y <= title.bottom(); ++y) {
+                for (int x = title.left(); x <= title.right(); ++x) {
+                    darkest = qMin(darkest, qGray(shown.pixel(x, y)));
+                    lightest = qMax(lightest, qGray(shown.pixel(x, y)));
+                }
+            }
+            QVERIFY2(darkest < 40 && lightest > 200,
+                qPrintable(QString("view %1: %2 to %3").arg(number).arg(darkest).arg(lightest)));
+        }
+    }
+
     void liveRefusals_data()
     {
         QTest::addColumn<QString>("devices");
