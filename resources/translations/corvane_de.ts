@@ -2068,8 +2068,8 @@ Anzahl der zu schreibenden Dateien: </translation>
         <translation>Anmerkung mit Linie</translation>
     </message>
     <message>
-        <source>Font &amp; Color</source>
-        <translation>Schrift &amp; Farbe</translation>
+        <source>Font &amp;&amp; Color</source>
+        <translation>Schrift &amp;&amp; Farbe</translation>
     </message>
     <message>
         <source>Change Font &amp; Color</source>

@@ -2068,8 +2068,8 @@ Nombre de fichiers à écrire : </translation>
         <translation>Annotation avec ligne</translation>
     </message>
     <message>
-        <source>Font &amp; Color</source>
-        <translation>Police &amp; couleur</translation>
+        <source>Font &amp;&amp; Color</source>
+        <translation>Police &amp;&amp; couleur</translation>
     </message>
     <message>
         <source>Change Font &amp; Color</source>

@@ -2066,8 +2066,8 @@ Number of Files to write: </source>
         <translation>線付き注釈</translation>
     </message>
     <message>
-        <source>Font &amp; Color</source>
-        <translation>フォント &amp; 色</translation>
+        <source>Font &amp;&amp; Color</source>
+        <translation>フォント &amp;&amp; 色</translation>
     </message>
     <message>
         <source>Change Font &amp; Color</source>

@@ -2066,8 +2066,8 @@ Number of Files to write: </source>
         <translation>선이 있는 주석</translation>
     </message>
     <message>
-        <source>Font &amp; Color</source>
-        <translation>글꼴 &amp; 색</translation>
+        <source>Font &amp;&amp; Color</source>
+        <translation>글꼴 &amp;&amp; 색</translation>
     </message>
     <message>
         <source>Change Font &amp; Color</source>

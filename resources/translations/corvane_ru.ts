@@ -2070,8 +2070,8 @@ Number of Files to write: </source>
         <translation>Аннотация с линией</translation>
     </message>
     <message>
-        <source>Font &amp; Color</source>
-        <translation>Шрифт &amp; цвет</translation>
+        <source>Font &amp;&amp; Color</source>
+        <translation>Шрифт &amp;&amp; цвет</translation>
     </message>
     <message>
         <source>Change Font &amp; Color</source>

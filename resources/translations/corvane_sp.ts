@@ -2068,8 +2068,8 @@ Número de archivos que se escribirán: </translation>
         <translation>Anotación con línea</translation>
     </message>
     <message>
-        <source>Font &amp; Color</source>
-        <translation>Fuente &amp; color</translation>
+        <source>Font &amp;&amp; Color</source>
+        <translation>Fuente &amp;&amp; color</translation>
     </message>
     <message>
         <source>Change Font &amp; Color</source>

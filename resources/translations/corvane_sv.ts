@@ -2068,8 +2068,8 @@ Antal filer att skriva: </translation>
         <translation>Anteckning med linje</translation>
     </message>
     <message>
-        <source>Font &amp; Color</source>
-        <translation>Teckensnitt &amp; färg</translation>
+        <source>Font &amp;&amp; Color</source>
+        <translation>Teckensnitt &amp;&amp; färg</translation>
     </message>
     <message>
         <source>Change Font &amp; Color</source>

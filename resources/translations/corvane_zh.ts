@@ -2066,8 +2066,8 @@ Number of Files to write: </source>
         <translation>带线注释</translation>
     </message>
     <message>
-        <source>Font &amp; Color</source>
-        <translation>字体 &amp; 颜色</translation>
+        <source>Font &amp;&amp; Color</source>
+        <translation>字体 &amp;&amp; 颜色</translation>
     </message>
     <message>
         <source>Change Font &amp; Color</source>
