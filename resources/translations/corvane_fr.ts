@@ -546,6 +546,10 @@ L&apos;image de référence sera mise à l&apos;échelle. </translation>
         <source>The image could not be saved.</source>
         <translation>Impossible d&apos;enregistrer l&apos;image.</translation>
     </message>
+    <message>
+        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
+        <translation>&apos; existe déjà dans le dossier actuel. Voulez-vous le remplacer ?</translation>
+    </message>
 </context>
 <context>
     <name>CompareView</name>

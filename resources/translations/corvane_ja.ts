@@ -545,6 +545,10 @@ The reference image will be scaled. </source>
         <source>The image could not be saved.</source>
         <translation>画像を保存できませんでした。</translation>
     </message>
+    <message>
+        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
+        <translation>&apos; は現在のディレクトリに既に存在します。上書きしますか?</translation>
+    </message>
 </context>
 <context>
     <name>CompareView</name>

@@ -547,6 +547,10 @@ The reference image will be scaled. </source>
         <source>The image could not be saved.</source>
         <translation>Не удалось сохранить изображение.</translation>
     </message>
+    <message>
+        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
+        <translation>&apos; уже существует в текущем каталоге. Перезаписать его?</translation>
+    </message>
 </context>
 <context>
     <name>CompareView</name>

@@ -546,6 +546,10 @@ Referensbilden kommer att skalas. </translation>
         <source>The image could not be saved.</source>
         <translation>Det gick inte att spara bilden.</translation>
     </message>
+    <message>
+        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
+        <translation>&apos; finns redan i den aktuella katalogen. Vill du skriva över den?</translation>
+    </message>
 </context>
 <context>
     <name>CompareView</name>

@@ -545,6 +545,10 @@ The reference image will be scaled. </source>
         <source>The image could not be saved.</source>
         <translation>无法保存图像。</translation>
     </message>
+    <message>
+        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
+        <translation>&apos; 已存在于当前目录中。要覆盖它吗？</translation>
+    </message>
 </context>
 <context>
     <name>CompareView</name>
