@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDragEnterEvent>
+#include <QFileInfo>
 #include <QGraphicsView>
 #include <QHBoxLayout>
 #include <QImageWriter>
@@ -220,6 +221,9 @@ void CompareLiveWindow::itemDropped()
     if (!pointerOverReference())
         return;
     CV_TRACE() << "On view 1";
+    // The dragged file itself; the strip's current item only for a drag that names none.
+    if (!scene->droppedFile.isEmpty())
+        filePath = scene->droppedFile;
     newReference(nullptr);
 }
 
@@ -236,10 +240,21 @@ void CompareLiveWindow::loadWindow()
 
 void CompareLiveWindow::saveWindow()
 {
-    const QString name
-        = Prompts::instance().getSaveFileName(this, tr("Save File"), lastPath, tr("Compare Live (*.cml)"));
+    QString name = Prompts::instance().getSaveFileName(this, tr("Save File"), lastPath, tr("Compare Live (*.cml)"));
     if (name.isEmpty())
         return;
+    // The open dialog lists "*.cml" files only.
+    if (!name.endsWith(QLatin1String(".cml"), Qt::CaseInsensitive)) {
+        name += QStringLiteral(".cml");
+        // The file dialog asked about the name as typed, not about this one.
+        if (QFileInfo::exists(name)
+            && Prompts::instance().warning(this, tr("Save File"),
+                   QLatin1Char('\'') + QFileInfo(name).fileName()
+                       + tr("' already exist in the current directory. Do you want to overwrite it?"),
+                   QMessageBox::Ok | QMessageBox::Cancel)
+                != QMessageBox::Ok)
+            return;
+    }
     QSaveFile file(name);
     bool written = file.open(QIODevice::WriteOnly);
     if (written) {
@@ -329,7 +344,11 @@ void CompareLiveWindow::dropEvent(QDropEvent* event)
 {
     CV_TRACE();
     event->accept();
-    if (pointerOverReference())
+    if (pointerOverReference()) {
+        const QString dropped = CompareScene::firstLocalFile(event->mimeData());
+        if (!dropped.isEmpty())
+            filePath = dropped;
         newReference(nullptr);
+    }
     update();
 }

@@ -5,6 +5,18 @@
 #include <QApplication>
 #include <QGraphicsSceneDragDropEvent>
 #include <QGraphicsSceneMouseEvent>
+#include <QMimeData>
+#include <QUrl>
+
+QString CompareScene::firstLocalFile(const QMimeData* data)
+{
+    if (!data)
+        return QString();
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile())
+            return url.toLocalFile();
+    return QString();
+}
 
 CompareScene::CompareScene(QObject* parent, int number)
     : QGraphicsScene(parent)
@@ -27,6 +39,7 @@ void CompareScene::dropEvent(QGraphicsSceneDragDropEvent* event)
     CV_TRACE() << "item droped";
     CV_TRACE() << "dropped on Scene: " << number;
     event->accept();
+    droppedFile = firstLocalFile(event->mimeData());
     dropFlag = true;
     emit itemDropped(number);
 }

@@ -1,6 +1,9 @@
 #pragma once
 #include <QGraphicsScene>
 #include <QPointF>
+#include <QString>
+
+class QMimeData;
 
 // The scene of one compare view (and of the live compare window's reference): reports
 // drops, right-button releases (clear) and middle-button drags (pan).
@@ -10,8 +13,12 @@ class CompareScene : public QGraphicsScene
 public:
     CompareScene(QObject* parent, int number);
 
+    // The file a drag carries (a thumbnail of the strip names its file); empty for none.
+    static QString firstLocalFile(const QMimeData* data);
+
     int number;
     bool dropFlag = false;   // set by a drop; the live compare window polls and clears it
+    QString droppedFile;     // the first local file the last drop carried; empty for none
     bool panning = false;
     QPointF lastScreenPos;
 

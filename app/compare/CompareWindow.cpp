@@ -12,6 +12,7 @@
 #include <QGraphicsPixmapItem>
 #include <QGraphicsView>
 #include <QGridLayout>
+#include <QLabel>
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QScrollBar>
@@ -47,6 +48,9 @@ CompareWindow::CompareWindow(QWidget* parent)
         views[i]->setPalette(black);
         views[i]->setAutoFillBackground(true);
         views[i]->setAcceptDrops(true);
+        // The file name stands on that black. A style sheet: the main window's style sheet
+        // reaches these widgets, and a palette colour does not hold under it.
+        views[i]->title()->setStyleSheet(QStringLiteral("color: white;"));
         scenes[i] = new CompareScene(this, number);
         scenes[i]->addPixmap(QPixmap::fromImage(placeholder));
         views[i]->view()->setScene(scenes[i]);
@@ -163,6 +167,9 @@ void CompareWindow::itemDropped(int number)
     if (number < 1 || number > 4)
         return;
     CV_TRACE() << "On view " << number;
+    // The dragged file itself; the strip's current item only for a drag that names none.
+    if (!scenes[number - 1]->droppedFile.isEmpty())
+        filePath = scenes[number - 1]->droppedFile;
     scenes[number - 1]->clear();
     putImage(number, nullptr);
 }

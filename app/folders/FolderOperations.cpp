@@ -41,6 +41,13 @@ bool FolderOperations::isInside(const QString& path, const QString& folder)
     return canonicalPath == canonicalFolder || canonicalPath.startsWith(canonicalFolder + QLatin1Char('/'));
 }
 
+QString FolderOperations::followRename(const QString& path, const QString& folder, const QString& renamed)
+{
+    if (folder.isEmpty() || !(path == folder || path.startsWith(folder + QLatin1Char('/'))))
+        return path;
+    return renamed + path.mid(folder.size());
+}
+
 bool FolderOperations::removeTree(const QString& folder) const
 {
     if (folder.isEmpty())

@@ -200,8 +200,13 @@ void MainWindow::renameFolder()
         renamed = true;
     }
     dirModel->refresh();
-    if (renamed)
-        destinationFolder = parent + name + QLatin1Char('/');
+    if (!renamed)
+        return;
+    // The destination moves only with the renamed folder; the refresh lost the renamed
+    // folder's selection, so the destination is selected again.
+    destinationFolder = FolderOperations::followRename(destinationFolder, current, parent + name);
+    if (FileNames::isChosenFolder(destinationFolder))
+        setTreePath(destinationFolder);
 }
 
 void MainWindow::copyFolder()

@@ -333,6 +333,8 @@ void MainWindow::selectFunc()
     CV_TRACE();
     if (instructionsLabel)
         instructionsLabel->setText(tr("Select an item by left mouse button."));
+    // The tool bar shows the tool in force; leaving Count also puts its category picker away.
+    ui->actionSelect->setChecked(true);
     measureData.lastMode = 0;
     measureData.mode = 0;
 }
@@ -342,6 +344,7 @@ void MainWindow::panFunc()
     CV_TRACE();
     if (instructionsLabel)
         instructionsLabel->setText(tr("Pan the image with the left mouse button."));
+    ui->actionPanning->setChecked(true);
     measureData.lastMode = 20;
     measureData.mode = 20;
 }

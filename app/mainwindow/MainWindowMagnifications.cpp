@@ -138,8 +138,7 @@ void MainWindow::rightClickMag(QMouseEvent* event)
             menu.addSeparator();
         menu.addAction(magnifications.at(i));
     }
-    if (QAction* chosen = Prompts::instance().execMenu(&menu, event->globalPos()))
-        chosen->trigger();
+    Prompts::instance().execMenu(&menu, event->globalPos());
 }
 
 void MainWindow::caliFunc()

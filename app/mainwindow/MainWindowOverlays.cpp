@@ -366,8 +366,7 @@ void MainWindow::fullScreenClick(QPointF position)
     CV_TRACE();
     QMenu menu;
     menu.addAction(closeFullScreenAction);
-    if (QAction* chosen = Prompts::instance().execMenu(&menu, position.toPoint()))
-        chosen->trigger();
+    Prompts::instance().execMenu(&menu, position.toPoint());
 }
 
 void MainWindow::scrollUp()

@@ -139,7 +139,9 @@ void MainWindow::readSettings()
         }
     };
     readMagnification(moduleGroup + QStringLiteral("/Current Mag"));
-    readMagnification(QStringLiteral("MainWindow/unit"));
+    // Nothing writes this older key: only a stored one may replace the mode's magnification.
+    if (settings.contains(QStringLiteral("MainWindow/unit")))
+        readMagnification(QStringLiteral("MainWindow/unit"));
 
     valueOrWriteBack(settings, QStringLiteral("Capillaroscopy Perlan/genitals"), true);
     for (const char* key : { "Capillaroscopy Perlan/databaseDir", "Capillaroscopy/databaseDir",
@@ -369,6 +371,8 @@ bool MainWindow::AppInit()
     measureData.magIndex = settings.contains(currentMagKey) ? settings.value(currentMagKey).toInt() : 0;
     if (measureData.magIndex < 0 || measureData.magIndex >= magnifications.size())
         measureData.magIndex = 0;
+    // The menu's check mark names the magnification in force (the live picture draws it).
+    magnifications.at(measureData.magIndex)->setChecked(true);
     setMag(magnifications.at(measureData.magIndex));
 
     QTimer::singleShot(1000, this, &MainWindow::windowsDidLoad);

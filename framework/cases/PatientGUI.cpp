@@ -38,6 +38,8 @@ PatientGUI::PatientGUI(QWidget* parent)
 
     ui->tableView->setSortingEnabled(true);
     ui->searchLabel->setText(tr("Search"));
+    // The placeholder lies over the search field: a click on it belongs to the field.
+    ui->searchLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 PatientGUI::~PatientGUI()

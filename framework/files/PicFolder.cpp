@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QPixmap>
 #include <QUrl>
 
@@ -212,12 +213,7 @@ void PicFolder::runMenu(QMenu* menu, const QPoint& globalPos)
 {
     if (menu->actions().isEmpty())
         return;
-    // A real popup triggers the chosen action itself; a scripted answer does not.
-    bool triggered = false;
-    connect(menu, &QMenu::triggered, menu, [&triggered] { triggered = true; });
-    QAction* chosen = Prompts::instance().execMenu(menu, globalPos);
-    if (chosen && !triggered)
-        chosen->trigger();
+    Prompts::instance().execMenu(menu, globalPos);
 }
 
 void PicFolder::rightClickIcon(QListWidgetItem* item, QPoint globalPos)
@@ -480,4 +476,20 @@ void PicFolder::dropEvent(QDropEvent* event)
     CV_TRACE();
     // Moves icons within the view only; no file is copied or moved.
     QListWidget::dropEvent(event);
+}
+
+QMimeData* PicFolder::mimeData(const QList<QListWidgetItem*> items) const
+{
+    QMimeData* data = QListWidget::mimeData(items);
+    QList<QUrl> files;
+    for (const QListWidgetItem* item : items)
+        files << QUrl::fromLocalFile(m_folder + item->text());
+    if (data)
+        data->setUrls(files);
+    return data;
+}
+
+Qt::DropActions PicFolder::supportedDropActions() const
+{
+    return Qt::CopyAction;
 }

@@ -4,6 +4,7 @@
 
 class QAction;
 class QMenu;
+class QMimeData;
 class ThumbnailDelegate;
 class ThumbnailThread;
 
@@ -65,8 +66,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // A thumbnail dragged out of the strip carries its file, and only as a copy: a drop
+    // elsewhere must never take the item out of the strip.
+    QMimeData* mimeData(const QList<QListWidgetItem*> items) const override;
+    Qt::DropActions supportedDropActions() const override;
 
-    // Runs the menu through Prompts and triggers the chosen action once.
+    // Runs the menu through Prompts when it has entries; a choice triggers its action.
     void runMenu(QMenu* menu, const QPoint& globalPos);
 
     QAction* m_openAction;

@@ -3,6 +3,7 @@
 
 #include "framework/report/CreateReportImageView.h"
 #include "framework/report/CreateReportScrollArea.h"
+#include "framework/report/CreateReportTitleDialog.h"
 #include "framework/report/ReportDevices.h"
 #include "framework/ui/DesktopOpener.h"
 #include "framework/ui/LoadingDialog.h"
@@ -12,6 +13,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QGraphicsSimpleTextItem>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPainter>
@@ -49,6 +51,12 @@ QTextBlockFormat headingBlock()
     format.setBottomMargin(0);
     format.setLeftMargin(0);
     return format;
+}
+
+// The page number's baseline on every page.
+int footerBaseline(const QRect& pageRect)
+{
+    return pageRect.bottom() - 100;
 }
 
 // One field of a results row: the text before the first tab, the rest after it; the
@@ -191,7 +199,7 @@ void CreateReport::addComments(const QString& text, QTextCursor& cursor)
 void CreateReport::drawPageNumber(QPainter& painter, const QRect& pageRect, int& pageNumber, const QString& prefix)
 {
     const int numberX = int(620 * zoom);
-    const int baseline = pageRect.bottom() - 100;
+    const int baseline = footerBaseline(pageRect);
     if (pageNumber == 1) {
         painter.drawText(QPoint(numberX, baseline), QString::number(pageNumber));
     } else {
@@ -244,6 +252,13 @@ void CreateReport::createPDF()
     const QRect pageRect = printer.pageLayout().paintRectPixels(printer.resolution());
     const QString prefix = getFullNameModule() + QStringLiteral(" - ") + m_headerDate + QStringLiteral(" - ");
     const RenderFlags flags = DrawWindowBackground | DrawChildren;
+    // The header's invitations to click are for the screen; rescaleAll brings them back.
+    if (logoText)
+        logoText->hide();
+    if (titleDialog->getTitle().isEmpty()) {
+        titleText->hide();
+        subtitleText->hide();
+    }
 
     int pagesSoFar = 1;
     if (!splitFirstPage) {
@@ -285,10 +300,13 @@ void CreateReport::createPDF()
         addPicture(cell->getImage(), caption, cursor);
         addTable(text, cursor);
         addComments(text, cursor);
-        // What does not fit continues on further pages instead of being cut off.
-        document.setPageSize(QSizeF(pageRect.size()));
+        // What does not fit continues on further pages instead of being cut off; each
+        // page ends a line above the page number, so the two never overlap.
+        const QFontMetrics footer = painter.fontMetrics();
+        const int bodyHeight = footerBaseline(pageRect) - footer.ascent() - footer.lineSpacing();
+        document.setPageSize(QSizeF(pageRect.width(), bodyHeight));
         const int pages = qMax(1, document.pageCount());
-        const qreal h = pageRect.height();
+        const qreal h = bodyHeight;
         for (int p = 0; p < pages; ++p) {
             if (p > 0)
                 printer.newPage();

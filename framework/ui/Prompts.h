@@ -57,7 +57,8 @@ public:
     virtual QColor getColor(const QColor& initial, QWidget* parent, const QString& title = QString());
     virtual QFont getFont(bool* ok, const QFont& initial, QWidget* parent, const QString& title = QString());
 
-    // The chosen action, or nullptr when the menu was dismissed.
+    // As QMenu::exec: the chosen action, already triggered, or nullptr when the menu was
+    // dismissed.
     virtual QAction* execMenu(QMenu* menu, const QPoint& screenPos);
     // Runs one of our own dialogs modally and answers its result code.
     virtual int execDialog(QDialog* dialog);

@@ -230,7 +230,9 @@ void MeasurementsScene::releaseClickTool(QPointF p)
         }
         break;
     case MeasurementType::Polygon:
-        if (lastItemUnfinished(ItemKind::Polygon) && currentItem) {
+        if (polygonJustClosed) {
+            polygonJustClosed = false;
+        } else if (lastItemUnfinished(ItemKind::Polygon) && currentItem) {
             currentItem->endDraw(p);
         } else {
             auto* polygon = newMeasurement<PolygonMeasurement>(ItemKind::Polygon);
@@ -250,6 +252,7 @@ void MeasurementsScene::releaseClickTool(QPointF p)
 void MeasurementsScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
     CV_TRACE() << measureData->mode;
+    polygonJustClosed = false;
     if (heldButton != NoButton) {
         CV_TRACE() << "event ignored";
         event->setAccepted(false);
@@ -359,11 +362,13 @@ void MeasurementsScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 void MeasurementsScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
 {
     CV_TRACE();
+    bool closed = false;
     if (measureData->previousMode == MeasurementType::Polygon) {
         auto* polygon = dynamic_cast<PolygonMeasurement*>(currentItem);
         if (lastVisibleItem() && polygon) {
             polygon->finalDraw(event->scenePos());
             updateTable();
+            closed = true;
         }
         heldButton = NoButton;
     }
@@ -371,6 +376,7 @@ void MeasurementsScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
     // on the items without calling this scene's press handler, so call it here; it
     // passes the event on to the framework's press handling.
     mousePressEvent(event);
+    polygonJustClosed = closed;
 }
 
 void MeasurementsScene::countRelease(QGraphicsSceneMouseEvent* event)

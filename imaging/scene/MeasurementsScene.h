@@ -102,6 +102,8 @@ public:
     // panning
     QPointF lastPanPos;
     bool panning = false;
+    // A double click closed a polygon: its release must not open the next one.
+    bool polygonJustClosed = false;
     // info overlay
     QGraphicsItemGroup* infoGroup = nullptr;
 

@@ -546,6 +546,10 @@ Das Referenzbild wird skaliert. </translation>
         <source>The image could not be saved.</source>
         <translation>Das Bild konnte nicht gespeichert werden.</translation>
     </message>
+    <message>
+        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
+        <translation>&apos; ist im aktuellen Verzeichnis bereits vorhanden. Möchten Sie es überschreiben?</translation>
+    </message>
 </context>
 <context>
     <name>CompareView</name>
@@ -2068,8 +2072,8 @@ Anzahl der zu schreibenden Dateien: </translation>
         <translation>Anmerkung mit Linie</translation>
     </message>
     <message>
-        <source>Font &amp; Color</source>
-        <translation>Schrift &amp; Farbe</translation>
+        <source>Font &amp;&amp; Color</source>
+        <translation>Schrift &amp;&amp; Farbe</translation>
     </message>
     <message>
         <source>Change Font &amp; Color</source>

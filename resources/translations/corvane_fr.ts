@@ -546,6 +546,10 @@ L&apos;image de référence sera mise à l&apos;échelle. </translation>
         <source>The image could not be saved.</source>
         <translation>Impossible d&apos;enregistrer l&apos;image.</translation>
     </message>
+    <message>
+        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
+        <translation>&apos; existe déjà dans le dossier actuel. Voulez-vous le remplacer ?</translation>
+    </message>
 </context>
 <context>
     <name>CompareView</name>
@@ -2068,8 +2072,8 @@ Nombre de fichiers à écrire : </translation>
         <translation>Annotation avec ligne</translation>
     </message>
     <message>
-        <source>Font &amp; Color</source>
-        <translation>Police &amp; couleur</translation>
+        <source>Font &amp;&amp; Color</source>
+        <translation>Police &amp;&amp; couleur</translation>
     </message>
     <message>
         <source>Change Font &amp; Color</source>

@@ -545,6 +545,10 @@ The reference image will be scaled. </source>
         <source>The image could not be saved.</source>
         <translation>画像を保存できませんでした。</translation>
     </message>
+    <message>
+        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
+        <translation>&apos; は現在のディレクトリに既に存在します。上書きしますか?</translation>
+    </message>
 </context>
 <context>
     <name>CompareView</name>
@@ -2066,8 +2070,8 @@ Number of Files to write: </source>
         <translation>線付き注釈</translation>
     </message>
     <message>
-        <source>Font &amp; Color</source>
-        <translation>フォント &amp; 色</translation>
+        <source>Font &amp;&amp; Color</source>
+        <translation>フォント &amp;&amp; 色</translation>
     </message>
     <message>
         <source>Change Font &amp; Color</source>

@@ -545,6 +545,10 @@ The reference image will be scaled. </source>
         <source>The image could not be saved.</source>
         <translation>이미지를 저장할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
+        <translation>&apos;이(가) 현재 디렉터리에 이미 있습니다. 덮어쓰시겠습니까?</translation>
+    </message>
 </context>
 <context>
     <name>CompareView</name>
@@ -2066,8 +2070,8 @@ Number of Files to write: </source>
         <translation>선이 있는 주석</translation>
     </message>
     <message>
-        <source>Font &amp; Color</source>
-        <translation>글꼴 &amp; 색</translation>
+        <source>Font &amp;&amp; Color</source>
+        <translation>글꼴 &amp;&amp; 색</translation>
     </message>
     <message>
         <source>Change Font &amp; Color</source>

@@ -547,6 +547,10 @@ The reference image will be scaled. </source>
         <source>The image could not be saved.</source>
         <translation>Не удалось сохранить изображение.</translation>
     </message>
+    <message>
+        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
+        <translation>&apos; уже существует в текущем каталоге. Перезаписать его?</translation>
+    </message>
 </context>
 <context>
     <name>CompareView</name>
@@ -2070,8 +2074,8 @@ Number of Files to write: </source>
         <translation>Аннотация с линией</translation>
     </message>
     <message>
-        <source>Font &amp; Color</source>
-        <translation>Шрифт &amp; цвет</translation>
+        <source>Font &amp;&amp; Color</source>
+        <translation>Шрифт &amp;&amp; цвет</translation>
     </message>
     <message>
         <source>Change Font &amp; Color</source>

@@ -546,6 +546,10 @@ La imagen de referencia se escalará. </translation>
         <source>The image could not be saved.</source>
         <translation>No se pudo guardar la imagen.</translation>
     </message>
+    <message>
+        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
+        <translation>&apos; ya existe en la carpeta actual. ¿Desea sobrescribirlo?</translation>
+    </message>
 </context>
 <context>
     <name>CompareView</name>
@@ -2068,8 +2072,8 @@ Número de archivos que se escribirán: </translation>
         <translation>Anotación con línea</translation>
     </message>
     <message>
-        <source>Font &amp; Color</source>
-        <translation>Fuente &amp; color</translation>
+        <source>Font &amp;&amp; Color</source>
+        <translation>Fuente &amp;&amp; color</translation>
     </message>
     <message>
         <source>Change Font &amp; Color</source>

@@ -546,6 +546,10 @@ Referensbilden kommer att skalas. </translation>
         <source>The image could not be saved.</source>
         <translation>Det gick inte att spara bilden.</translation>
     </message>
+    <message>
+        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
+        <translation>&apos; finns redan i den aktuella katalogen. Vill du skriva över den?</translation>
+    </message>
 </context>
 <context>
     <name>CompareView</name>
@@ -2068,8 +2072,8 @@ Antal filer att skriva: </translation>
         <translation>Anteckning med linje</translation>
     </message>
     <message>
-        <source>Font &amp; Color</source>
-        <translation>Teckensnitt &amp; färg</translation>
+        <source>Font &amp;&amp; Color</source>
+        <translation>Teckensnitt &amp;&amp; färg</translation>
     </message>
     <message>
         <source>Change Font &amp; Color</source>

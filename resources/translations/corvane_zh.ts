@@ -545,6 +545,10 @@ The reference image will be scaled. </source>
         <source>The image could not be saved.</source>
         <translation>无法保存图像。</translation>
     </message>
+    <message>
+        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
+        <translation>&apos; 已存在于当前目录中。要覆盖它吗？</translation>
+    </message>
 </context>
 <context>
     <name>CompareView</name>
@@ -2066,8 +2070,8 @@ Number of Files to write: </source>
         <translation>带线注释</translation>
     </message>
     <message>
-        <source>Font &amp; Color</source>
-        <translation>字体 &amp; 颜色</translation>
+        <source>Font &amp;&amp; Color</source>
+        <translation>字体 &amp;&amp; 颜色</translation>
     </message>
     <message>
         <source>Change Font &amp; Color</source>

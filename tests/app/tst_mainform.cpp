@@ -46,6 +46,20 @@ QStringList menusHolding(QMenuBar* bar, QAction* action)
     return found;
 }
 
+// What a menu shows of an action's text: "&&" is a "&", a single "&" marks the mnemonic.
+QString shownText(const QString& text)
+{
+    QString shown;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        else if (text.at(i) == QLatin1Char('&'))
+            continue;
+        shown += text.at(i);
+    }
+    return shown;
+}
+
 // Answers "context:source" for the forms' texts (not their shortcuts).
 class RecordingTranslator : public QTranslator
 {
@@ -212,7 +226,7 @@ private slots:
         QFETCH(QString, toolBars);
         QAction* action = window.findChild<QAction*>(name);
         QVERIFY(action);
-        QCOMPARE(action->text(), text);
+        QCOMPARE(shownText(action->text()), text);
         // Without a tooltip of its own an action shows its text.
         QCOMPARE(action->toolTip(), toolTip.isEmpty() ? text : toolTip);
         QCOMPARE(action->shortcut(), QKeySequence(shortcut));

@@ -153,28 +153,52 @@ QFont FakePrompts::getFont(bool* ok, const QFont& initial, QWidget*, const QStri
     return v.isValid() ? v.value<QFont>() : initial;
 }
 
+namespace {
+// The entry a scripted answer names among a menu's entries (separators not counted):
+// its text or its index.
+QAction* entryOf(QMenu* menu, const QVariant& answer)
+{
+    int index = 0;
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator())
+            continue;
+        if (answer.type() == QVariant::Int ? index++ == answer.toInt() : a->text() == answer.toString())
+            return a;
+    }
+    return nullptr;
+}
+}
+
 QAction* FakePrompts::execMenu(QMenu* menu, const QPoint&)
 {
     QStringList texts;
-    const QList<QAction*> actions = menu->actions();
-    for (QAction* a : actions)
+    for (QAction* a : menu->actions())
         if (!a->isSeparator())
             texts << a->text();
     asked.append({QStringLiteral("menu"), menu->title(), texts.join(QLatin1Char('|')), QString()});
     const QVariant v = take();
     if (!v.isValid())
         return nullptr;
-    if (v.type() == QVariant::Int) {
-        int i = 0;
-        for (QAction* a : actions)
-            if (!a->isSeparator() && i++ == v.toInt())
-                return a;
-        return nullptr;
+    // A list walks into sub-menus: {"Delete", "x.jpg"}.
+    const QVariantList path = v.type() == QVariant::StringList || v.type() == QVariant::List ? v.toList()
+                                                                                            : QVariantList{v};
+    // As QMenu::exec: only a visible, enabled entry of an enabled menu that opens no
+    // sub-menu can be chosen (else the menu is dismissed); the chosen one is triggered,
+    // then returned.
+    QMenu* within = menu;
+    QAction* chosen = nullptr;
+    for (const QVariant& step : path) {
+        if (!within || !within->isEnabled())
+            return nullptr;
+        chosen = entryOf(within, step);
+        if (!chosen || !chosen->isVisible() || !chosen->isEnabled())
+            return nullptr;
+        within = chosen->menu();
     }
-    for (QAction* a : actions)
-        if (!a->isSeparator() && a->text() == v.toString())
-            return a;
-    return nullptr;
+    if (!chosen || within)
+        return nullptr;
+    chosen->trigger();
+    return chosen;
 }
 
 int FakePrompts::execDialog(QDialog* dialog)

@@ -13,8 +13,9 @@
 // Answer types: message boxes a QMessageBox::StandardButton (int); getText/getItem a
 // QString (an invalid QVariant means cancelled); getDouble a double; getInt an int; file dialogs a
 // QString or QStringList; getColor a QColor; getFont a QFont; menus the text of the
-// action to choose or its index (int), an invalid QVariant dismisses; dialogs an int
-// result, or a std::function<int(QDialog*)> queued with onDialog().
+// action to choose or its index (int), or a QStringList of texts through sub-menus, an
+// invalid QVariant dismisses (a chosen action is triggered and returned, as QMenu::exec
+// does); dialogs an int result, or a std::function<int(QDialog*)> queued with onDialog().
 class FakePrompts : public Prompts
 {
 public:

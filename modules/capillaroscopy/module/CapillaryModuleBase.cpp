@@ -324,14 +324,7 @@ void CapillaryModuleBase::rightClickScene(int x, int y)
     // An older or signed examination offers nothing here: no greyed menu either.
     if (!MenuEntries::anyEnabled(capiGUI->followUpMenu))
         return;
-    // A real popup triggers the chosen action itself; a scripted answer does not.
-    bool triggered = false;
-    const QMetaObject::Connection watch
-        = connect(capiGUI->followUpMenu, &QMenu::triggered, this, [&triggered] { triggered = true; });
-    QAction* chosen = Prompts::instance().execMenu(capiGUI->followUpMenu, at);
-    disconnect(watch);
-    if (chosen && !triggered)
-        chosen->trigger();
+    Prompts::instance().execMenu(capiGUI->followUpMenu, at);
 }
 
 void CapillaryModuleBase::followupMenu(QAction* action)

@@ -145,21 +145,7 @@ void DermoModuleBase::runMenu(QMenu* menu, QPointF globalPos)
         CV_TRACE() << "nothing to offer";
         return;
     }
-    // A real popup triggers the chosen action itself; a scripted answer does not.
-    bool triggered = false;
-    const QMetaObject::Connection watch = connect(menu, &QMenu::triggered, this, [&triggered] { triggered = true; });
-    QList<QMetaObject::Connection> submenuWatches;
-    for (QAction* action : menu->actions()) {
-        if (action->menu())
-            submenuWatches.append(
-                connect(action->menu(), &QMenu::triggered, this, [&triggered] { triggered = true; }));
-    }
-    QAction* chosen = Prompts::instance().execMenu(menu, globalPos.toPoint());
-    disconnect(watch);
-    for (const auto& submenuWatch : qAsConst(submenuWatches))
-        disconnect(submenuWatch);
-    if (chosen && !chosen->menu() && !triggered)
-        chosen->trigger();
+    Prompts::instance().execMenu(menu, globalPos.toPoint());
 }
 
 // ---- the module interface

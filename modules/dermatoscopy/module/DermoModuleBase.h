@@ -109,7 +109,7 @@ private:
     void showCaseHeader();
     void refreshAfterFileChange();
     void showSignedBox(const QString& text);
-    // Runs a menu through the prompts seam; a scripted choice is triggered like a real one.
+    // Runs a menu through the prompts seam; a choice triggers its action.
     void runMenu(QMenu* menu, QPointF globalPos);
     void removeReceivedFile(const QString& path);
 

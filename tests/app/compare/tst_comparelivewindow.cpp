@@ -130,6 +130,51 @@ private slots:
         view->setParent(nullptr);
     }
 
+    void saveNamesACompareLiveFile_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<bool>("existing");   // a file of the written name is there already
+        QTest::addColumn<int>("answer");      // to the overwrite question; 0: none asked
+        QTest::newRow("without suffix") << "ref" << "ref.cml" << false << 0;
+        QTest::newRow("with suffix") << "ref.cml" << "ref.cml" << true << 0;
+        QTest::newRow("upper-case suffix") << "ref.CML" << "ref.CML" << false << 0;
+        QTest::newRow("another suffix") << "ref.jpg" << "ref.jpg.cml" << false << 0;
+        QTest::newRow("completed onto a file, kept") << "ref" << "ref.cml" << true << int(QMessageBox::Cancel);
+        QTest::newRow("completed onto a file, replaced") << "ref" << "ref.cml" << true << int(QMessageBox::Ok);
+    }
+
+    // What Save writes, the Open dialog's "*.cml" filter lists; a name completed onto an
+    // existing file asks first (the file dialog asked about the typed name only).
+    void saveNamesACompareLiveFile()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        QFETCH(bool, existing);
+        QFETCH(int, answer);
+        CompareLiveWindow window;
+        QGraphicsView* view = liveView(1280, 960);
+        window.addVideoView(view, 1280, 960);
+        window.setFilePath(savePicture("ref.png", QSize(800, 600)));
+        window.changeImage();
+        const QString target = sandbox->path() + "/" + written;
+        if (existing)
+            QVERIFY(QImage(QSize(8, 6), QImage::Format_RGB32).save(target, "JPG"));
+        prompts->answer(sandbox->path() + "/" + typed);
+        if (answer)
+            prompts->answer(answer);
+        window.saveWindow();
+        QCOMPARE(prompts->count("warning"), answer ? 1 : 0);
+        const bool replaced = answer != int(QMessageBox::Cancel);
+        QCOMPARE(QImage(target).size(), replaced ? QSize(800, 600) : QSize(8, 6));
+        QCOMPARE(AppSettings().value("CompareLive/path").toString(), replaced ? target : QString());
+        if (answer)
+            QCOMPARE(prompts->last("warning")->text,
+                QStringLiteral("'ref.cml' already exist in the current directory. Do you want to overwrite it?"));
+        window.closeWindow();
+        view->setParent(nullptr);
+    }
+
     void failedSaveIsReportedAndNothingStored()
     {
         CompareLiveWindow window;

@@ -115,6 +115,23 @@ private slots:
         QVERIFY(!FolderOperations::isInside(path("ab"), path("a")));
         QVERIFY(!FolderOperations::isInside(path("a"), path("a/b")));
     }
+
+    void followRename_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("the folder") << "/t/a/b/" << "/t/a/z/";
+        QTest::newRow("below it") << "/t/a/b/c/" << "/t/a/z/c/";
+        QTest::newRow("a sibling with the same start") << "/t/a/bc/" << "/t/a/bc/";
+        QTest::newRow("above it") << "/t/a/" << "/t/a/";
+        QTest::newRow("none chosen") << "/" << "/";
+    }
+    void followRename()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, after);
+        QCOMPARE(FolderOperations::followRename(path, "/t/a/b", "/t/a/z"), after);
+    }
 };
 
 CORVANE_TEST_MAIN(TestFolderOperations)

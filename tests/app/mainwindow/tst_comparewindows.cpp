@@ -1,4 +1,5 @@
 #include "app/compare/CompareLiveWindow.h"
+#include "app/compare/CompareScene.h"
 #include "app/compare/CompareView.h"
 #include "app/compare/CompareWindow.h"
 #include "app/mainwindow/MainScrollArea.h"
@@ -13,9 +14,14 @@
 
 #include "ui_mainwindow.h"
 
+#include <QCursor>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsSceneDragDropEvent>
+#include <QGraphicsView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QToolBar>
 
 // The main window's side of the two compare windows: showing, closing, routing pictures.
@@ -29,10 +35,10 @@ private:
     std::unique_ptr<MainWindow> window;
     QString folder;
 
-    QString picture(const QString& name, QSize size = QSize(64, 48))
+    QString picture(const QString& name, QSize size = QSize(64, 48), QColor colour = Qt::blue)
     {
         QImage image(size, QImage::Format_RGB32);
-        image.fill(Qt::blue);
+        image.fill(colour);
         image.save(folder + name, "PNG");
         return folder + name;
     }
@@ -150,6 +156,85 @@ private slots:
         window->compareWindow->itemDropped(2);
         QCOMPARE(window->compareWindow->currentFilePath(), folder + "dragged.png");
         QCOMPARE(window->compareWindow->view(2)->title()->text(), QStringLiteral("  dragged.png  "));
+    }
+
+    void dragFromTheStrip_data()
+    {
+        QTest::addColumn<bool>("live");
+        QTest::newRow("compare window") << false;
+        QTest::newRow("live compare window") << true;
+    }
+
+    // A thumbnail dragged onto a compare window is offered as a copy only, so the strip
+    // keeps it; the picture shown is the dragged one, whichever item the strip has current.
+    void dragFromTheStrip()
+    {
+        QFETCH(bool, live);
+        start("Generic Webcam|size=1280x960");
+        picture("pic3.png", QSize(64, 48), Qt::red);
+        picture("pic1.png", QSize(64, 48), Qt::green);
+        picture("pic2.png", QSize(64, 48), Qt::yellow);
+        PicFolder* strip = window->picFolder;
+        window->destinationFolder = folder;
+        strip->initFolder(folder);
+        QTRY_COMPARE(strip->count(), 3);
+        const QList<QListWidgetItem*> dragged = strip->findItems("pic1.png", Qt::MatchExactly);
+        QCOMPARE(dragged.size(), 1);
+        strip->setCurrentRow(strip->row(strip->findItems("pic3.png", Qt::MatchExactly).first()));
+
+        QAbstractItemModel* model = strip->model();
+        QCOMPARE(model->supportedDragActions(), Qt::DropActions(Qt::CopyAction));
+        std::unique_ptr<QMimeData> data(model->mimeData({ model->index(strip->row(dragged.first()), 0) }));
+        QGraphicsSceneDragDropEvent drop(QEvent::GraphicsSceneDrop);
+        drop.setMimeData(data.get());
+        drop.setPossibleActions(model->supportedDragActions());
+        drop.setProposedAction(Qt::CopyAction);
+        drop.setDropAction(Qt::CopyAction);
+        if (live) {
+            window->showCompareLiveWindow();
+            CompareLiveWindow* target = window->compareLiveWindow;
+            QGraphicsView* reference = target->reference();
+            QCursor::setPos(reference->mapToGlobal(reference->rect().center()));
+            QCoreApplication::sendEvent(target->currentScene(), &drop);
+            QTRY_VERIFY(!target->referencePicture().isNull());
+            QCOMPARE(target->referencePicture().pixelColor(1, 1), QColor(Qt::green));
+        } else {
+            window->showCompareWindow();
+            CompareWindow* target = window->compareWindow;
+            QCoreApplication::sendEvent(target->scene(1), &drop);
+            QCOMPARE(target->view(1)->title()->text(), QStringLiteral("  pic1.png  "));
+            auto* shown = qgraphicsitem_cast<QGraphicsPixmapItem*>(target->scene(1)->items().first());
+            QVERIFY(shown);
+            QCOMPARE(shown->pixmap().toImage().pixelColor(1, 1), QColor(Qt::green));
+        }
+        QCOMPARE(strip->count(), 3);
+        QCOMPARE(strip->findItems("pic1.png", Qt::MatchExactly).size(), 1);
+        QVERIFY(QFileInfo::exists(folder + "pic1.png"));
+    }
+
+    // The file names stand out against the views' black, in every view.
+    void titlesAreReadable()
+    {
+        start();
+        window->showCompareWindow();
+        CompareWindow* compare = window->compareWindow;
+        compare->fourViewFunc();
+        QVERIFY(QTest::qWaitForWindowExposed(compare));
+        for (int number = 1; number <= 4; ++number) {
+            compare->view(number)->setTitle(QStringLiteral("WWWWWWWW.png"));
+            const QImage shown = compare->view(number)->grab().toImage();
+            const QRect title = compare->view(number)->title()->geometry();
+            int darkest = 255;
+            int lightest = 0;
+            for (int y = title.top(); y <= title.bottom(); ++y) {
+                for (int x = title.left(); x <= title.right(); ++x) {
+                    darkest = qMin(darkest, qGray(shown.pixel(x, y)));
+                    lightest = qMax(lightest, qGray(shown.pixel(x, y)));
+                }
+            }
+            QVERIFY2(darkest < 40 && lightest > 200,
+                qPrintable(QString("view %1: %2 to %3").arg(number).arg(darkest).arg(lightest)));
+        }
     }
 
     void liveRefusals_data()

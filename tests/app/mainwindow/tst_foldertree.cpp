@@ -241,6 +241,42 @@ private slots:
         QCOMPARE(window->destinationFolder, at("a/f") + "/");
     }
 
+    void renameKeepsOrFollowsTheDestination_data()
+    {
+        QTest::addColumn<QString>("destination");
+        QTest::addColumn<QString>("renamed");   // the tree's current folder when Rename is chosen
+        QTest::addColumn<QString>("after");     // the destination afterwards
+        QTest::newRow("another folder") << "a/b" << "d" << "a/b";
+        QTest::newRow("the destination") << "a/b" << "a/b" << "a/Renamed";
+        QTest::newRow("a folder above it") << "a/b/c" << "a" << "Renamed/b/c";
+    }
+
+    // Rename leaves the destination where it is, or takes it along to the new name; either
+    // way the tree selects it again, so the title, the strip and the next save agree.
+    void renameKeepsOrFollowsTheDestination()
+    {
+        QFETCH(QString, destination);
+        QFETCH(QString, renamed);
+        QFETCH(QString, after);
+        QImage picture(8, 6, QImage::Format_RGB32);
+        picture.fill(Qt::gray);
+        QVERIFY(picture.save(at(destination + "/pic.jpg")));
+        start(at(destination));
+        // Keyboard moves in the tree change its current folder, not the destination.
+        window->ui->treeView->setCurrentIndex(window->dirModel->index(at(renamed)));
+        prompts->answer(QString("Renamed"));
+        window->renameFolder();
+        QVERIFY(QDir(at(renamed.left(renamed.lastIndexOf('/') + 1) + "Renamed")).exists());
+        const QString expected = at(after) + "/";
+        QCOMPARE(window->destinationFolder, expected);
+        QCOMPARE(window->ui->dockWidget_6->windowTitle(), "  Destination folder '" + expected + "'");
+        QCOMPARE(window->picFolder->getFolderPath(), expected);
+        QTRY_COMPARE(window->picFolder->count(), 1);
+        // What a save does after writing: the tree's folder is the destination again.
+        window->getTreePath();
+        QCOMPARE(window->destinationFolder, expected);
+    }
+
     void rootControls()
     {
         mk("a/g");

@@ -299,6 +299,43 @@ private slots:
         QCOMPARE(AppSettings().value("Corvane/Current Mag").toInt(), current);
     }
 
+    void restartKeepsTheMagnification_data()
+    {
+        QTest::addColumn<bool>("userMagnification");
+        QTest::newRow("a preset") << false;
+        QTest::newRow("a user magnification") << true;
+    }
+
+    // After a restart the stored magnification is the one in force, checked in the menu and
+    // named over the live picture.
+    void restartKeepsTheMagnification()
+    {
+        QFETCH(bool, userMagnification);
+        start("Telvaro 2.0MP Camera");
+        if (userMagnification)
+            add("A", true);
+        else
+            actions().at(3)->trigger();
+        const int index = window->measureData.magIndex;
+        const QString name = actions().at(index)->text();
+        const double calibration = window->measureData.calibration;
+        QCOMPARE(index, userMagnification ? 14 : 3);
+        window->saveProgState();
+        window.reset();
+
+        // The program's start: the camera starts within AppInit, then the deferred start.
+        window = std::make_unique<MainWindow>();
+        window->readSettings();
+        window->AppInit();
+        window->windowsDidLoad();
+        QCOMPARE(window->viewMode, 0);
+        QCOMPARE(window->measureData.magIndex, index);
+        QVERIFY(actions().at(index)->isChecked());
+        QCOMPARE(window->currentMagnificationName(), name);
+        QCOMPARE(window->magnificationLabel->text(), "Magnification: " + name);
+        QCOMPARE(window->measureData.calibration, calibration);
+    }
+
     // The status bar's magnification menu: every magnification, a separator before the user's own;
     // a choice makes it current, a dismissed menu changes nothing.
     void statusBarMenu()

@@ -240,6 +240,21 @@ private slots:
         window->fullScreen();
     }
 
+    // The full-screen context menu's only entry leaves full screen, and stays out.
+    void closeFullscreenFromItsMenu()
+    {
+        start(0.01, "mm");
+        window->show();
+        window->fullScreen();
+        QVERIFY(window->fullScreenOn);
+        prompts->answer(QStringLiteral("Close Fullscreen"));
+        emit window->measurementsScene->fullScreenClick(QPointF(20, 20));
+        QCOMPARE(prompts->last("menu")->text, QStringLiteral("Close Fullscreen"));
+        QVERIFY(!window->fullScreenOn);
+        QVERIFY(window->menuBar()->isVisible());
+        QVERIFY(window->statusBar()->isVisible());
+    }
+
     void stepsThroughTheStripInFullScreen()
     {
         start(0.01, "mm");

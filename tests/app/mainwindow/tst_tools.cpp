@@ -145,6 +145,37 @@ private slots:
         QVERIFY(!window->categoryWindow->isVisible());
     }
 
+    void leavingCountPutsThePickerAway_data()
+    {
+        QTest::addColumn<bool>("save");
+        QTest::newRow("Save Image") << true;
+        QTest::newRow("opening a picture") << false;
+    }
+
+    // Saving and opening switch to Select: the tool bar shows it and the category picker goes.
+    void leavingCountPutsThePickerAway()
+    {
+        QFETCH(bool, save);
+        startStill();
+        window->ui->actionCount->trigger();
+        QVERIFY(window->categoryWindow->isVisible());
+        if (save) {
+            window->ui->actionSave->trigger();
+            QCOMPARE(prompts->count("getText"), 1);
+        } else {
+            QImage picture(80, 60, QImage::Format_RGB32);
+            picture.fill(Qt::white);
+            const QString path = sandbox->path() + "/other.png";
+            QVERIFY(picture.save(path));
+            window->changeImage(path);
+            QCOMPARE(window->viewMode, 2);
+        }
+        QCOMPARE(window->measureData.mode, 0);
+        QVERIFY(window->ui->actionSelect->isChecked());
+        QVERIFY(!window->ui->actionCount->isChecked());
+        QVERIFY(!window->categoryWindow->isVisible());
+    }
+
     void categoriesWithoutNames()
     {
         startStill();

@@ -132,6 +132,23 @@ private slots:
         QCOMPARE(gui.ui->searchLabel->text(), QStringLiteral("Search"));
     }
 
+    // A click on the word "Search" lands in the search field, so typing searches.
+    void clickOnTheSearchWord()
+    {
+        TestCaseManager gui(m_db);
+        gui.ui->comboBox->setCurrentIndex(1);
+        gui.show();
+        QVERIFY(QTest::qWaitForWindowActive(&gui));
+        gui.ui->comboBox->setFocus();
+        const QPoint word = gui.ui->searchLabel->geometry().center();
+        QTest::mouseClick(gui.windowHandle(), Qt::LeftButton, Qt::NoModifier, word);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(gui.ui->searchField));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Z"));
+        QCOMPARE(gui.ui->searchField->text(), QStringLiteral("Z"));
+        QCOMPARE(gui.ui->comboBox->currentIndex(), 1);
+        QCOMPARE(tableIds(gui.ui->tableView), QList<int>{2});
+    }
+
     void headers()
     {
         TestCaseManager gui(m_db);

@@ -1,4 +1,5 @@
 #include "framework/report/CreateReportScrollArea.h"
+#include "framework/report/CreateReportTitleDialog.h"
 #include "framework/report/ReportDevices.h"
 #include "framework/settings/AppSettings.h"
 #include "framework/ui/LoadingDialog.h"
@@ -9,6 +10,7 @@
 #include "tests/support/TestMain.h"
 
 #include <QFileInfo>
+#include <QGraphicsSimpleTextItem>
 #include <QImage>
 #include <QLabel>
 #include <QMenuBar>
@@ -27,6 +29,8 @@ struct Word {
     int page;
     double xMin;
     QString text;
+    double yMin = 0;
+    double yMax = 0;
 };
 
 QString run(const QString& program, const QStringList& args)
@@ -73,8 +77,8 @@ QList<Word> words(const QString& pdf)
     const QString html = run("pdftotext", {"-bbox", pdf, "-"});
     QList<Word> out;
     int page = 0;
-    const QRegularExpression re(
-        QStringLiteral("<page |<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"[0-9.]+\" yMax=\"[0-9.]+\">([^<]*)</word>"));
+    const QRegularExpression re(QStringLiteral(
+        "<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
     auto it = re.globalMatch(html);
     while (it.hasNext()) {
         const auto m = it.next();
@@ -82,7 +86,7 @@ QList<Word> words(const QString& pdf)
             ++page;
             continue;
         }
-        out.append({page, m.captured(1).toDouble(), m.captured(2)});
+        out.append({page, m.captured(1).toDouble(), m.captured(4), m.captured(2).toDouble(), m.captured(3).toDouble()});
     }
     return out;
 }
@@ -126,6 +130,20 @@ QList<QStringList> tableCells(QTextDocument& doc)
     return rows;
 }
 }
+
+// Notes the header texts that are shown while the PDF's pages are drawn.
+class HeaderWatchingReport : public TestReport
+{
+public:
+    QStringList shownWhilePrinting;
+    void addPageModuleBased(QPrinter* printer, QPainter* painter, int& pageNumber, const QString& prefix) override
+    {
+        for (QGraphicsSimpleTextItem* text : {logoText, titleText, subtitleText})
+            if (text && text->isVisible())
+                shownWhilePrinting << text->text();
+        TestReport::addPageModuleBased(printer, painter, pageNumber, prefix);
+    }
+};
 
 class TestReportPdf : public QObject
 {
@@ -376,6 +394,77 @@ private slots:
         QVERIFY(last.contains("Row149"));
         QVERIFY(last.contains(QString("Jane Doe - 2014-05-03 - %1").arg(pages)));
         QVERIFY(pageText(pdfPath(), 2).contains("Row0"));
+    }
+
+    // On every page the page number stands apart below everything else, also where a long
+    // results table runs onto the next page: at least a footer line's height lies between
+    // (a table row's border lies below its text).
+    void footerClearOfTheContent()
+    {
+        TestReport report;
+        auto* cell = new CreateReportImageView(0, 1.0, 300, 200);
+        report.bodyLayout->addWidget(cell);
+        report.imageCells << cell;
+        QStringList rows;
+        for (int i = 1; i <= 40; ++i)
+            rows << QString("Line%1\tLength\t%1.5\tmm\t").arg(i);
+        cell->addPixmap(picture(), "Finger", "F", 0);
+        cell->addTextFile(resultsText(rows));
+        writePdf(report, pdfPath());
+        const int pages = pageCount(pdfPath());
+        QVERIFY(pages >= 3);
+        const QList<Word> all = words(pdfPath());
+        QStringList shownRows;
+        for (int page = 2; page <= pages; ++page) {
+            const QStringList footerWords{"Jane", "Doe", "-", "2014-05-03", QString::number(page)};
+            double footerTop = -1;
+            double footerHeight = 0;
+            for (const Word& w : all) {
+                if (w.page == page && w.text == "Jane") {
+                    footerTop = w.yMin;
+                    footerHeight = w.yMax - w.yMin;
+                }
+            }
+            QVERIFY2(footerTop > 0, qPrintable(QString("page %1 has no footer").arg(page)));
+            for (const Word& w : all) {
+                if (w.page != page || (footerWords.contains(w.text) && qAbs(w.yMin - footerTop) < 2))
+                    continue;
+                if (w.text.startsWith("Line"))
+                    shownRows << w.text;
+                QVERIFY2(w.yMax + footerHeight <= footerTop,
+                    qPrintable(QString("page %1: '%2' reaches %3, the footer starts at %4")
+                                   .arg(page).arg(w.text).arg(w.yMax).arg(footerTop)));
+            }
+        }
+        QCOMPARE(shownRows.size(), 40);
+        QCOMPARE(shownRows.last(), QStringLiteral("Line40"));
+    }
+
+    void noScreenHintsInThePdf_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("printed");   // header texts shown while the pages are drawn
+        QTest::newRow("nothing set") << "" << QStringList{};
+        QTest::newRow("a title") << "Clinic" << QStringList{"Clinic", "Road 2"};
+    }
+
+    // "Click here to add ..." invites a click on the screen: the PDF leaves it out, the
+    // window shows it again afterwards; a real title is printed.
+    void noScreenHintsInThePdf()
+    {
+        QFETCH(QString, title);
+        QFETCH(QStringList, printed);
+        HeaderWatchingReport report;
+        if (!title.isEmpty()) {
+            report.titleDialog->setTitle(title);
+            report.titleDialog->setAddress("Road 2");
+            report.rescaleAll();
+        }
+        writePdf(report, pdfPath());
+        QCOMPARE(report.shownWhilePrinting, printed);
+        QCOMPARE(report.logoText && report.logoText->isVisible(), true);
+        QVERIFY(report.titleText->isVisible() && report.subtitleText->isVisible());
+        QCOMPARE(report.titleText->text().startsWith("Click here"), title.isEmpty());
     }
 
     void unwritableFile()

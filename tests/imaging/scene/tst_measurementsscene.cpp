@@ -193,7 +193,9 @@ private slots:
         // Two releases plus the close.
         QCOMPARE(m_scene->tableUpdates, before + 3);
         QCOMPARE(m_scene->heldButton, 10000);
-        // The double click's second release started a new polygon there.
+        // The double click's own release opens no new polygon; the next click does.
+        QCOMPARE(m_scene->items.size(), 1);
+        click(12, {500, 500});
         QCOMPARE(m_scene->items.size(), 2);
         QCOMPARE(item(1)->getKind(), 12);
         QVERIFY(!item(1)->isFinished());

@@ -167,9 +167,8 @@ private slots:
     {
         f->addMole(caseId, Exam, 2, Mole, 0, {"x.jpg", "x.txt", "y.jpg", "y.txt"});
         showView();
-        f->prompts().answer(QStringLiteral("Delete"));
+        f->prompts().answer(QStringList{"Delete", "x.jpg"});
         rightClick(Mole);
-        window()->deleteMenu->actions().first()->trigger();
         QStringList names;
         QList<QByteArray> contents;
         db()->getFilesForXY(caseId, Exam, 2, Mole.x(), Mole.y(), &names, &contents);
