@@ -135,10 +135,18 @@ bool ZMeasurement::isConnectionText() const
     return text == tr("Connect to device") || text == tr("Connecting...");
 }
 
-void ZMeasurement::showReady()
+void ZMeasurement::showNextStep()
 {
-    actionButton->setText(tr("  Set START Point"));
-    actionButton->setIcon(QIcon(QString::fromLatin1(StartIcon)));
+    if (step == 0) {
+        actionButton->setText(tr("  Set STOP Point"));
+        actionButton->setIcon(QIcon(QString::fromLatin1(StopIcon)));
+    } else if (step == 1) {
+        actionButton->setText(tr("  New measure"));
+        actionButton->setIcon(QIcon(QString::fromLatin1(NewMeasureIcon)));
+    } else {
+        actionButton->setText(tr("  Set START Point"));
+        actionButton->setIcon(QIcon(QString::fromLatin1(StartIcon)));
+    }
 }
 
 void ZMeasurement::setConnecting()
@@ -153,8 +161,9 @@ void ZMeasurement::changeCurrentCoordinates(QList<double> values)
     if (values.isEmpty())
         return;
     const Unit unit = currentUnit();
+    // Connected again, in the middle of a measurement too: the press goes on from there.
     if (isConnectionText())
-        showReady();
+        showNextStep();
     m_fresh = true;
     const double reading = values.first();
     m_recent.append(reading);
@@ -189,8 +198,7 @@ void ZMeasurement::getValues()
     const Unit unit = currentUnit();
     if (step == 0) {
         display->display(0);
-        actionButton->setText(tr("  Set STOP Point"));
-        actionButton->setIcon(QIcon(QString::fromLatin1(StopIcon)));
+        showNextStep();
         const PointTexts texts = startTexts(points.at(0), unit);
         takePicture(0, texts.thumbnail);
         saveImage(texts.caption, QString::fromLatin1(Prefix), 10, 10, false, false);
@@ -199,8 +207,7 @@ void ZMeasurement::getValues()
         takePicture(1, thumbnail);
         const PointTexts texts = stopTexts(points.at(1), calcDistance(), unit);
         saveImage(texts.caption, QString::fromLatin1(Prefix), 10, 10, false, true);
-        actionButton->setText(tr("  New measure"));
-        actionButton->setIcon(QIcon(QString::fromLatin1(NewMeasureIcon)));
+        showNextStep();
     } else {
         reset();
     }
@@ -240,10 +247,10 @@ double ZMeasurement::getZValue()
 void ZMeasurement::reset()
 {
     CV_TRACE();
-    if (!isConnectionText())
-        showReady();
     points.clear();
     step = -1;
+    if (!isConnectionText())
+        showNextStep();
     tabs->setCurrentIndex(0);
     startScene->clear();
     stopScene->clear();

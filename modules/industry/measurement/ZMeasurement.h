@@ -9,7 +9,8 @@ class QProxyStyle;
 // The Z view of the XYZ module: the gauge's newest reading relative to a start point,
 // corrected by a refractive index, on a seven-segment display; one button takes the start
 // point, the stop point and starts over. Readings arrive from the module; the button's
-// text is also the connection state ("Connect to device", "Connecting...").
+// text is also the connection state ("Connect to device", "Connecting..."); otherwise it
+// names what the next press does.
 class ZMeasurement : public XYZMeasurement
 {
     Q_OBJECT
@@ -62,7 +63,8 @@ protected:
 private:
     static Unit currentUnit();
     bool isConnectionText() const;
-    void showReady();
+    // The button's text and icon for what a press does at the present step.
+    void showNextStep();
 
     QProxyStyle* m_displayStyle;
     QList<double> m_recent;
