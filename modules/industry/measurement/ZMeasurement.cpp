@@ -153,7 +153,6 @@ void ZMeasurement::setConnecting()
 {
     CV_TRACE();
     actionButton->setText(tr("Connecting..."));
-    m_fresh = false;
 }
 
 void ZMeasurement::changeCurrentCoordinates(QList<double> values)
@@ -164,7 +163,7 @@ void ZMeasurement::changeCurrentCoordinates(QList<double> values)
     // Connected again, in the middle of a measurement too: the press goes on from there.
     if (isConnectionText())
         showNextStep();
-    m_fresh = true;
+    m_lastReading.start();
     const double reading = values.first();
     m_recent.append(reading);
     if (step == 0 && !points.isEmpty())
@@ -183,13 +182,18 @@ void ZMeasurement::getValues()
     }
     if (text == tr("Connecting..."))
         return;
-    // A start point needs a reading from the instrument as it is now.
-    if (step == -1 && !m_fresh)
+    // The start and the stop point take the instrument's reading as it is now, never the
+    // last one it gave before it stopped answering.
+    const bool takesPoint = step < 1;
+    if (takesPoint && (!m_lastReading.isValid() || m_lastReading.elapsed() > FreshReadingMs)) {
+        CV_TRACE() << "no fresh reading";
+        emit noFreshReading();
         return;
+    }
 
     const int next = step + 1;
     emit playVideoSignal();
-    if (next < 2 && livePicture().isNull()) {
+    if (takesPoint && livePicture().isNull()) {
         Prompts::instance().warning(this, QString(), tr("There is no live image to capture!"));
         return;
     }

@@ -197,8 +197,10 @@ private slots:
     {
         QSignalSpy connect(m_view, &XYZMeasurement::connectSignal);
         QSignalSpy played(m_view, &XYZMeasurement::playVideoSignal);
+        QSignalSpy stale(m_view, &ZMeasurement::noFreshReading);
         press(*m_view);   // no reading yet
         QCOMPARE(played.size(), 0);
+        QCOMPARE(stale.size(), 1);
         QCOMPARE(m_view->getStep(), -1);
 
         m_view->setConnecting();
