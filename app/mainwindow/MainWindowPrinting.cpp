@@ -40,9 +40,11 @@ void MainWindow::saveXYZValuesToFile(QString path)
     const QString unit = metric ? QStringLiteral("mm") : QStringLiteral("inch");
 
     const QString textPath = ResultsFile::textPathFor(path);
+    // Named after its own picture, as every results file is; the record still names the
+    // picture shown last.
     QSaveFile file(textPath);
     if (!file.open(QIODevice::WriteOnly)
-        || file.write(ResultsFile::writeHeight(resultsHeader(measureData.imageName), height, unit)) < 0
+        || file.write(ResultsFile::writeHeight(resultsHeader(QFileInfo(path).completeBaseName()), height, unit)) < 0
         || !file.commit()) {
         CV_TRACE() << "Error writing the file";
         return;

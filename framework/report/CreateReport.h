@@ -81,6 +81,8 @@ protected:
     void addPicture(const QPixmap& picture, const QString& caption, QTextCursor& cursor);
     void addTable(const QString& text, QTextCursor& cursor);
     void addComments(const QString& text, QTextCursor& cursor);
+    // The footer of a PDF page: the prefix and the page number, which it then counts on.
+    void drawPageNumber(QPainter& painter, const QRect& pageRect, int& pageNumber, const QString& prefix);
 
     LoadingDialog* loadingDialog = nullptr;
     QGraphicsScene* logoScene = nullptr;
@@ -137,7 +139,6 @@ private:
     void rescaleLogo();
     void rescaleTitle();
     void rescaleDate();
-    void drawPageNumber(QPainter& painter, const QRect& pageRect, int& pageNumber, const QString& prefix);
     void finishPdf(bool written);
 
     QString m_headerDate;

@@ -135,17 +135,24 @@ bool ZMeasurement::isConnectionText() const
     return text == tr("Connect to device") || text == tr("Connecting...");
 }
 
-void ZMeasurement::showReady()
+void ZMeasurement::showNextStep()
 {
-    actionButton->setText(tr("  Set START Point"));
-    actionButton->setIcon(QIcon(QString::fromLatin1(StartIcon)));
+    if (step == 0) {
+        actionButton->setText(tr("  Set STOP Point"));
+        actionButton->setIcon(QIcon(QString::fromLatin1(StopIcon)));
+    } else if (step == 1) {
+        actionButton->setText(tr("  New measure"));
+        actionButton->setIcon(QIcon(QString::fromLatin1(NewMeasureIcon)));
+    } else {
+        actionButton->setText(tr("  Set START Point"));
+        actionButton->setIcon(QIcon(QString::fromLatin1(StartIcon)));
+    }
 }
 
 void ZMeasurement::setConnecting()
 {
     CV_TRACE();
     actionButton->setText(tr("Connecting..."));
-    m_fresh = false;
 }
 
 void ZMeasurement::changeCurrentCoordinates(QList<double> values)
@@ -153,9 +160,10 @@ void ZMeasurement::changeCurrentCoordinates(QList<double> values)
     if (values.isEmpty())
         return;
     const Unit unit = currentUnit();
+    // Connected again, in the middle of a measurement too: the press goes on from there.
     if (isConnectionText())
-        showReady();
-    m_fresh = true;
+        showNextStep();
+    m_lastReading.start();
     const double reading = values.first();
     m_recent.append(reading);
     if (step == 0 && !points.isEmpty())
@@ -174,13 +182,18 @@ void ZMeasurement::getValues()
     }
     if (text == tr("Connecting..."))
         return;
-    // A start point needs a reading from the instrument as it is now.
-    if (step == -1 && !m_fresh)
+    // The start and the stop point take the instrument's reading as it is now, never the
+    // last one it gave before it stopped answering.
+    const bool takesPoint = step < 1;
+    if (takesPoint && (!m_lastReading.isValid() || m_lastReading.elapsed() > FreshReadingMs)) {
+        CV_TRACE() << "no fresh reading";
+        emit noFreshReading();
         return;
+    }
 
     const int next = step + 1;
     emit playVideoSignal();
-    if (next < 2 && livePicture().isNull()) {
+    if (takesPoint && livePicture().isNull()) {
         Prompts::instance().warning(this, QString(), tr("There is no live image to capture!"));
         return;
     }
@@ -189,8 +202,7 @@ void ZMeasurement::getValues()
     const Unit unit = currentUnit();
     if (step == 0) {
         display->display(0);
-        actionButton->setText(tr("  Set STOP Point"));
-        actionButton->setIcon(QIcon(QString::fromLatin1(StopIcon)));
+        showNextStep();
         const PointTexts texts = startTexts(points.at(0), unit);
         takePicture(0, texts.thumbnail);
         saveImage(texts.caption, QString::fromLatin1(Prefix), 10, 10, false, false);
@@ -199,8 +211,7 @@ void ZMeasurement::getValues()
         takePicture(1, thumbnail);
         const PointTexts texts = stopTexts(points.at(1), calcDistance(), unit);
         saveImage(texts.caption, QString::fromLatin1(Prefix), 10, 10, false, true);
-        actionButton->setText(tr("  New measure"));
-        actionButton->setIcon(QIcon(QString::fromLatin1(NewMeasureIcon)));
+        showNextStep();
     } else {
         reset();
     }
@@ -240,10 +251,10 @@ double ZMeasurement::getZValue()
 void ZMeasurement::reset()
 {
     CV_TRACE();
-    if (!isConnectionText())
-        showReady();
     points.clear();
     step = -1;
+    if (!isConnectionText())
+        showNextStep();
     tabs->setCurrentIndex(0);
     startScene->clear();
     stopScene->clear();

@@ -1,6 +1,8 @@
 #pragma once
 #include "modules/industry/measurement/XYZMeasurement.h"
 
+#include <QElapsedTimer>
+
 class QDoubleSpinBox;
 class QLabel;
 class QLCDNumber;
@@ -9,7 +11,9 @@ class QProxyStyle;
 // The Z view of the XYZ module: the gauge's newest reading relative to a start point,
 // corrected by a refractive index, on a seven-segment display; one button takes the start
 // point, the stop point and starts over. Readings arrive from the module; the button's
-// text is also the connection state ("Connect to device", "Connecting...").
+// text is also the connection state ("Connect to device", "Connecting..."); otherwise it
+// names what the next press does. A point is taken only from a reading that arrived
+// within the last FreshReadingMs.
 class ZMeasurement : public XYZMeasurement
 {
     Q_OBJECT
@@ -43,11 +47,18 @@ public:
     // until a reading arrives.
     void setConnecting();
 
+    // Three requests' time: a reading older than that is not the instrument as it is now.
+    static constexpr int FreshReadingMs = 1200;
+
     QList<double> points;
     QLCDNumber* display;
     QLabel* zLabel;
     QDoubleSpinBox* indexBox;
     QLabel* indexLabel;
+
+signals:
+    // A point was pressed for while the last reading is not fresh; nothing was taken.
+    void noFreshReading();
 
 public slots:
     double calcDistance();
@@ -62,10 +73,11 @@ protected:
 private:
     static Unit currentUnit();
     bool isConnectionText() const;
-    void showReady();
+    // The button's text and icon for what a press does at the present step.
+    void showNextStep();
 
     QProxyStyle* m_displayStyle;
     QList<double> m_recent;
-    // A reading has arrived since the view was built, noConnection() or setConnecting().
-    bool m_fresh = false;
+    // Started at every reading; invalid until the first.
+    QElapsedTimer m_lastReading;
 };

@@ -24,6 +24,7 @@ XYZModuleBase::XYZModuleBase(QWidget* parent, XYZDatabase* database, QString fol
     connect(m_window, &XYZModuleGUI::saveXYZImage, this, &XYZModuleBase::saveXYZImage);
     connect(m_window, &XYZModuleGUI::playVideo, this, &XYZModuleBase::playVideo);
     connect(m_window, &XYZModuleGUI::zVisibility, this, &XYZModuleBase::isZVisible);
+    connect(m_window, &XYZModuleGUI::noFreshReading, this, &XYZModuleBase::noFreshReading);
 
     m_link = new SerialCom;
     connect(m_link, &SerialCom::noDeviceFoundSignal, this, &XYZModuleBase::noMeasDeviceFound);
@@ -120,6 +121,17 @@ void XYZModuleBase::msgError()
         tr("No value could be read from the Measuring Instrument.\nMake sure you have connected it properly and "
            "press 'Connect to Deivce'."));
     CV_TRACE();
+}
+
+void XYZModuleBase::noFreshReading()
+{
+    CV_TRACE();
+    // The instrument has stopped giving readings: the link is given up now rather than at
+    // its time-out, with the same message, so that the button offers to connect again.
+    const bool told = m_link->isConnected();
+    m_link->closePort();
+    if (!told)
+        msgError();
 }
 
 void XYZModuleBase::isZVisible(bool visible)

@@ -44,6 +44,7 @@ public slots:
     void noMeasDeviceFound();
     void changeCurrentCoordinates(QList<double> values);
     void msgError();
+    void noFreshReading();
     void isZVisible(bool visible);
     void exportCaseTriggered() override;
 

@@ -6,14 +6,27 @@
 #include "framework/ui/Trace.h"
 #include "modules/industry/report/IndustryCreateReportTable.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QGridLayout>
+#include <QMenuBar>
+#include <QPainter>
 #include <QPixmap>
-#include <QScrollBar>
+#include <QPrinter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QTextTable>
 #include <QVBoxLayout>
 
+#include <cmath>
+#include <memory>
+
 namespace {
+// The height of an A4 page in page units, as the report window shows it.
+const int PageHeight = 877;
 const int SlotWidth = 625;
 const int SlotHeight = 200;
 const int BoxWidth = 200;
@@ -112,6 +125,27 @@ void IndustryCreateReportBase::writeAllToTable(QStringList values, QStringList t
 {
     CV_TRACE() << values.size() << titles.size();
     m_table->writeAllToTable(values, titles, zoom);
+    fitPage();
+}
+
+void IndustryCreateReportBase::fitPage()
+{
+    relayout();
+    m_table->setFixedHeight(m_table->contentsHeight());
+    relayout();
+    setFixedHeight(qMax(int(PageHeight * zoom), layout()->totalMinimumSize().height()));
+    relayout();
+}
+
+void IndustryCreateReportBase::relayout()
+{
+    // The inner layouts first for the sizes, then the page's and the inner ones again for
+    // the places: a page that is not shown gets no resize events that would do it.
+    const QList<QLayout*> order = { headerLayout, bodyLayout, layout(), headerLayout, bodyLayout };
+    for (QLayout* each : order) {
+        each->invalidate();
+        each->activate();
+    }
 }
 
 void IndustryCreateReportBase::writePrintedName(QString name)
@@ -145,19 +179,128 @@ bool IndustryCreateReportBase::prepareForPrint()
         if (!cell->isImage())
             cell->preparePrint();
     }
-    return m_table->verticalScrollBar()->maximum() > 0;
+    // Measured as printed: the PDF leaves the menu bar off.
+    const bool menu = !menuBar->isHidden();
+    menuBar->hide();
+    m_table->setTextShown(false);
+    fitPage();
+    const int page = int(PageHeight * zoom);
+    const int tableTop = m_table->mapTo(this, QPoint()).y();
+    m_firstPage.wholeTable = tableTop + m_table->height() <= page;
+    m_firstPage.slot = m_imageSlot->hasImage() && m_firstPage.wholeTable && headerWidget->geometry().bottom() < page;
+    m_firstPage.body = layout()->totalMinimumSize().height() <= page;
+    CV_TRACE() << m_firstPage.wholeTable << m_firstPage.slot << m_firstPage.body;
+    if (!m_firstPage.slot)
+        m_imageSlot->hide();
+    if (!m_firstPage.body)
+        bodyWidget->hide();
+    if (!m_firstPage.wholeTable)
+        m_table->setFixedHeight(page - tableTop);
+    setFixedHeight(page);
+    relayout();
+    if (menu)
+        menuBar->show();
+    return false;
+}
+
+void IndustryCreateReportBase::addPageModuleBased(
+    QPrinter* printer, QPainter* painter, int& pageNumber, const QString& prefix)
+{
+    CV_TRACE() << pageNumber;
+    printTable(printer, painter, pageNumber, prefix);
+    if (m_firstPage.body)
+        return;
+    // The rest of the page as on screen, without the header and the table.
+    const QList<QWidget*> above = { logoView, titleView, dateView, m_table };
+    for (QWidget* widget : above)
+        widget->hide();
+    m_imageSlot->setVisible(m_imageSlot->hasImage() && !m_firstPage.slot);
+    bodyWidget->show();
+    relayout();
+    printer->newPage();
+    render(painter, QPoint(0, 0), QRegion(), DrawWindowBackground | DrawChildren);
+    drawPageNumber(*painter, printer->pageLayout().paintRectPixels(printer->resolution()), pageNumber, prefix);
+    for (QWidget* widget : above)
+        widget->show();
+    relayout();
+}
+
+void IndustryCreateReportBase::printTable(QPrinter* printer, QPainter* painter, int& pageNumber, const QString& prefix)
+{
+    // The first page is current and holds the table's empty place: the text goes there,
+    // and what the page has no room for goes on at the top of the next pages.
+    const int page = int(PageHeight * zoom);
+    const QRect area = m_table->contentsRect();
+    const QPoint origin = m_table->mapTo(this, area.topLeft());
+    std::unique_ptr<QTextDocument> document(m_table->document()->clone());
+    document->setTextWidth(area.width());
+    splitIntoLines(document.get());
+    document->setPageSize(QSizeF(area.width(), page));
+    // The empty paragraph before the table moves it to its place on the first page only.
+    QTextCursor start(document.get());
+    QTextBlockFormat before = start.blockFormat();
+    before.setTopMargin(origin.y());
+    start.setBlockFormat(before);
+    QTextTable* table = nullptr;
+    for (QTextFrame* frame : document->rootFrame()->childFrames()) {
+        if ((table = qobject_cast<QTextTable*>(frame)))
+            break;
+    }
+    if (!table)
+        return;
+    const QRectF box = document->documentLayout()->frameBoundingRect(table);
+    const int last = qMax(0, (int(std::ceil(box.bottom())) - 1) / page);
+    const QRect pageRect = printer->pageLayout().paintRectPixels(printer->resolution());
+    for (int p = 0; p <= last; ++p) {
+        if (p > 0)
+            printer->newPage();
+        painter->save();
+        painter->translate(origin.x(), -p * page);
+        document->drawContents(painter, QRectF(0, p * page, area.width(), page));
+        painter->restore();
+        if (p > 0)
+            drawPageNumber(*painter, pageRect, pageNumber, prefix);
+    }
+    CV_TRACE() << "pages" << last + 1;
+}
+
+void IndustryCreateReportBase::splitIntoLines(QTextDocument* document)
+{
+    // A paragraph that crosses a page is drawn whole on both pages, its lines outside the
+    // page only clipped away: a PDF reader would still find their text there. One line a
+    // paragraph, the lines stay where they are and each is drawn on its own page only.
+    document->size();   // lays it out
+    QList<int> breaks;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* lines = block.layout();
+            for (int i = 1; i < lines->lineCount(); ++i)
+            breaks << block.position() + lines->lineAt(i).textStart();
+    }
+    QTextCursor cursor(document);
+    for (int i = breaks.size() - 1; i >= 0; --i) {
+        // A line break of the text itself becomes the paragraph's end.
+        const int at = breaks.at(i);
+        const bool separator = document->characterAt(at - 1) == QChar(QChar::LineSeparator);
+        cursor.setPosition(separator ? at - 1 : at);
+        if (separator)
+            cursor.deleteChar();
+        cursor.insertBlock();
+    }
 }
 
 void IndustryCreateReportBase::restoreAfterPrint()
 {
     CV_TRACE();
-    if (!m_imageSlot->hasImage())
-        m_imageSlot->show();
+    m_imageSlot->show();
+    bodyWidget->show();
+    m_table->setTextShown(true);
     for (CreateReportImageView* cell : qAsConst(imageCells)) {
         cell->restoreStyleSheet();
         if (!cell->isImage())
             cell->restorePrint();
     }
+    m_firstPage = FirstPage();
+    fitPage();
 }
 
 void IndustryCreateReportBase::rescaleModule()
@@ -174,4 +317,5 @@ void IndustryCreateReportBase::rescaleModule()
         box->setFixedSize(int(BoxWidth * z), int(BoxHeight * z));
     }
     appliedZoom = z;
+    fitPage();
 }

@@ -11,11 +11,14 @@ class IndustryCreateReportTable;
 class QGraphicsScene;
 class QGraphicsSimpleTextItem;
 class QGridLayout;
+class QTextDocument;
 
 // The report page of the industrial and the XYZ module: the case table and the free image
 // slot under the header, the grid of picture cells (filled by the subclass) and the
-// operator's printed-name and signature boxes. Widgets belong to the page; each box owns
-// its scene.
+// operator's printed-name and signature boxes. The table is as tall as its contents and
+// the page grows with it. In the PDF the table is text: what the first page has no room
+// for continues on the next pages, followed by the rest of the page. Widgets belong to the
+// page; each box owns its scene.
 class IndustryCreateReportBase : public CreateReport
 {
     Q_OBJECT
@@ -33,6 +36,8 @@ public:
 
     int heightForWidth(int width) const override;
     QString getFullNameModule() override;
+    void addPageModuleBased(QPrinter* printer, QPainter* painter, int& pageNumber, const QString& prefix) override;
+    // Never splits the first page: the page lays out its own further pages.
     bool prepareForPrint() override;
     void restoreAfterPrint() override;
     void rescaleModule() override;
@@ -56,6 +61,19 @@ protected:
 
 private:
     CreateReportView* makeBox(QGraphicsScene* scene, const QString& caption);
+    // The table at the height of its contents, the page at least one page tall.
+    void fitPage();
+    void relayout();
+    void printTable(QPrinter* printer, QPainter* painter, int& pageNumber, const QString& prefix);
+    static void splitIntoLines(QTextDocument* document);
+
+    // What the first PDF page holds besides the header; the rest follows on a page of its own.
+    struct FirstPage {
+        bool wholeTable = true;
+        bool slot = true;
+        bool body = true;
+    };
+    FirstPage m_firstPage;
 
     IndustryCreateReportTable* m_table;
     ClickableLabel* m_imageSlot;

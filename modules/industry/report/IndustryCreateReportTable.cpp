@@ -8,6 +8,8 @@
 #include <QTextTable>
 #include <QWheelEvent>
 
+#include <cmath>
+
 namespace {
 QTextCharFormat calibri(int pointSize, int weight)
 {
@@ -15,6 +17,9 @@ QTextCharFormat calibri(int pointSize, int weight)
     format.setFontFamily(QStringLiteral("Calibri"));
     format.setFontPointSize(qMax(1, pointSize));
     format.setFontWeight(weight);
+    // Without ligatures: a ligature glyph has no letters behind it in a PDF, so "ti" in
+    // "Inspection" could neither be found nor copied.
+    format.setFontStyleStrategy(QFont::PreferNoShaping);
     return format;
 }
 }
@@ -28,6 +33,8 @@ IndustryCreateReportTable::IndustryCreateReportTable()
     CV_TRACE();
     createTable(2, 4);
     setReadOnly(true);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setStyleSheet(QStringLiteral("background: white; border: 0px"));
     setContentsMargins(0, 0, 0, 0);
     setDocument(m_document);
@@ -105,6 +112,26 @@ void IndustryCreateReportTable::rescaleTable(double zoom)
     CV_TRACE() << zoom;
     m_zoom = zoom;
     writeAll();
+}
+
+int IndustryCreateReportTable::contentsHeight()
+{
+    // The width is the layout's: the document follows it only on a resize event, which a
+    // page that is not shown has not had yet.
+    m_document->setTextWidth(contentsRect().width());
+    return int(std::ceil(m_document->size().height())) + 2 * frameWidth();
+}
+
+void IndustryCreateReportTable::setTextShown(bool shown)
+{
+    m_textShown = shown;
+    viewport()->update();
+}
+
+void IndustryCreateReportTable::paintEvent(QPaintEvent* event)
+{
+    if (m_textShown)
+        QTextEdit::paintEvent(event);
 }
 
 void IndustryCreateReportTable::mousePressEvent(QMouseEvent* event)

@@ -7,8 +7,9 @@ class QTextTable;
 
 // The read-only case table of the industrial and XYZ report pages: case name, case ID,
 // company and inspection date in the first row, the case's additional fields in pairs,
-// the notes over the last row. Mouse and wheel events go on to the page, which pans and
-// zooms. The table owns its document.
+// the notes over the last row. It never scrolls: the page gives it the height of its
+// contents. Mouse and wheel events go on to the page, which pans and zooms. The table owns
+// its document.
 class IndustryCreateReportTable : public QTextEdit
 {
     Q_OBJECT
@@ -26,12 +27,17 @@ public:
     void rescaleTable(double zoom);
     // Value 0 + " - " + value 1.
     QString getFullName() const { return m_fullName; }
+    // The height that shows every row and the whole notes at the table's present width.
+    int contentsHeight();
+    // While a PDF is written the page's picture gets an empty table; the text goes on as text.
+    void setTextShown(bool shown);
 
     QTextTable* table() const { return m_table; }
     QStringList labels() const { return m_labels; }
     QStringList values() const { return m_values; }
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -47,4 +53,5 @@ private:
     QTextDocument* m_document;
     QTextTable* m_table = nullptr;
     double m_zoom = 1.0;
+    bool m_textShown = true;
 };

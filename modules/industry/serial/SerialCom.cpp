@@ -11,7 +11,7 @@
 namespace {
 const int FieldLength = 9;
 
-// The reading of a complete reply: the nine bytes after the first "01A", all before the
+// The reading of a complete reply: up to nine bytes after the first "01A", ending at the
 // carriage return that ends that reply, converting wholly to a finite number.
 bool readingOf(const QByteArray& reply, double* value)
 {
@@ -20,10 +20,10 @@ bool readingOf(const QByteArray& reply, double* value)
         return false;
     const int start = marker + 3;
     const int end = reply.indexOf('\r', start);
-    if (end < 0 || end - start < FieldLength)
+    if (end < 0)
         return false;
     bool ok = false;
-    *value = reply.mid(start, FieldLength).trimmed().toDouble(&ok);
+    *value = reply.mid(start, qMin(FieldLength, end - start)).trimmed().toDouble(&ok);
     return ok && std::isfinite(*value);
 }
 }

@@ -27,6 +27,7 @@ XYZModuleGUI::XYZModuleGUI(QWidget* parent, QString folder, GraphicsScene** curr
     connect(zView, &XYZMeasurement::connectSignal, this, &XYZModuleGUI::connectToSerial);
     connect(zView, &XYZMeasurement::saveImageSignal, this, &XYZModuleGUI::saveXYZImage);
     connect(zView, &XYZMeasurement::playVideoSignal, this, &XYZModuleGUI::playVideo);
+    connect(zView, &ZMeasurement::noFreshReading, this, &XYZModuleGUI::noFreshReading);
     mainLayout->insertWidget(2, zView);
 
     for (QObject* object : std::initializer_list<QObject*> {zAction, spacer, zView})

@@ -29,6 +29,7 @@ signals:
     void saveXYZImage(QImage picture, QString name);
     void playVideo();
     void zVisibility(bool visible);
+    void noFreshReading();
 
 public slots:
     void switchBetweenXYandZTriggered(bool checked);

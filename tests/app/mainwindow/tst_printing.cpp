@@ -146,8 +146,16 @@ private slots:
         const QString magnification
             = magIndex < 0 ? QStringLiteral("No Magnification") : window->magnificationGroup->actions().at(0)->text();
         FakeXYZModule* module = openXYZ();
+        // Another picture shown before: the file still names its own.
+        QImage other(40, 30, QImage::Format_RGB32);
+        other.fill(Qt::gray);
+        QVERIFY(other.save(sandbox->path() + "/other.jpg"));
+        window->changeImage(sandbox->path() + "/other.jpg");
+        QCOMPARE(window->measureData.imageName, QString("other.jpg"));
+        window->resolutionLabel->setText("2592x1944");   // live again, as a point's press makes it
         window->saveXYZValuesToFile(folder + picture);
-        const QByteArray expected = "Image Name:\tp\r\n\r\nDevice:\t5MP Camera\r\nResolution:\t2592x1944\r\n"
+        const QByteArray expected = "Image Name:\t" + QFileInfo(textFile).completeBaseName().toUtf8()
+            + "\r\n\r\nDevice:\t5MP Camera\r\nResolution:\t2592x1944\r\n"
                                     "Magnification:\t"
             + magnification.toUtf8()
             + "\r\nCalibration:\t1\tpixels\r\n\r\nTool\tPhysical quantity\tValue\tUnit\r\n" + heightRow

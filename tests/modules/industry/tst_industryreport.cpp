@@ -15,6 +15,7 @@
 #include <QGraphicsSimpleTextItem>
 #include <QMouseEvent>
 #include <QProcess>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextTable>
@@ -76,6 +77,15 @@ int pdfPages(const QString& pdf)
     const QString info = QString::fromUtf8(p.readAllStandardOutput());
     const int at = info.indexOf("Pages:");
     return at < 0 ? -1 : info.mid(at + 6).section('\n', 0, 0).trimmed().toInt();
+}
+
+// The table shows all of it: nothing to scroll, nothing over it, and the page grows with it.
+void wholeTableOnScreen(IndustryCreateReportBase& page)
+{
+    QCOMPARE(page.table()->verticalScrollBar()->maximum(), 0);
+    const int tableEnd = page.table()->mapTo(&page, QPoint(0, page.table()->height())).y();
+    QVERIFY(tableEnd <= page.imageSlot()->mapTo(&page, QPoint()).y());
+    QVERIFY(page.nameBox()->mapTo(&page, QPoint(0, page.nameBox()->height())).y() <= page.height());
 }
 
 const QStringList Values = {"Pump", "P-7", "Company A", "01-03-2026 09.00", "the notes"};
@@ -223,39 +233,92 @@ private slots:
         QCOMPARE(xyz.imageCells.at(5)->getTitle(), QString("z5.jpg"));
     }
 
+    // The case table and the notes reach the PDF as text, every field and every line once,
+    // the first page's overflow continuing on the next pages before the pictures' grid.
+    void pdf_data()
+    {
+        QTest::addColumn<int>("noteLines");
+        QTest::addColumn<int>("longWords");   // a paragraph of numbered words after the lines
+        QTest::addColumn<bool>("slotImage");
+        QTest::addColumn<int>("pages");       // 0: more than one page of table
+        QTest::newRow("three fields and five note lines") << 5 << 0 << false << 3;
+        QTest::newRow("the free slot's image moves the grid on") << 5 << 0 << true << 4;
+        QTest::newRow("notes longer than a page") << 120 << 900 << true << 0;
+    }
     void pdf()
     {
+        QFETCH(int, noteLines);
+        QFETCH(int, longWords);
+        QFETCH(bool, slotImage);
+        QFETCH(int, pages);
         FakeDesktopOpener opener;
         Testable<IndustryCreateReport> page;
-        QStringList values = Values;
-        values.last() = QString("A long inspection note. ").repeated(400);
-        page.writeAllToTable(values, {});
+        QStringList notes;
+        for (int i = 1; i <= noteLines; ++i)
+            notes << QString("Note line %1 of the inspection").arg(i);
+        QStringList words;
+        for (int i = 1; i <= longWords; ++i)
+            words << QString("w%1").arg(i, 4, 10, QChar('0'));
+        if (!words.isEmpty())
+            notes << words.join(' ');
+        const QStringList values
+            = {"Pump", "P-7", "Company A", "01-03-2026 09.00", "S-1", "B-2", "L-3", "", notes.join('\n')};
+        page.writeAllToTable(values, {"Serial", "Batch", "Line"});
         page.writePrintedName("Operator 1");
+        if (slotImage)
+            page.imageSlot()->setImage(picture(1000, 320));
         page.addTarnoviewImage(QPixmap::fromImage(picture(800, 600, Qt::red)), "first.jpg", "Length 12 µm");
         page.addTarnoviewImage(QPixmap::fromImage(picture(800, 600, Qt::blue)), "second.jpg", "");
         page.showReport();
-        // Printing leaves the empty slot and the placeholders off the page, then restores them.
-        QVERIFY(page.prepareForPrint());
-        QVERIFY(page.imageSlot()->isHidden());
-        page.restoreAfterPrint();
-        QVERIFY(!page.imageSlot()->isHidden());
+        QApplication::processEvents();
+        wholeTableOnScreen(page);
 
         const QString file = m_sandbox->path() + "/report.pdf";
         m_prompts->answer(file);
-        m_prompts->answer(int(QMessageBox::Ok));   // the split-page message
         page.saveReportAction->trigger();
         QVERIFY(page.pdfTimer->isActive());
         page.createPDF();
         QVERIFY(QFile::exists(file));
-        // The pages themselves are pictures; the footers and the picture pages' captions are text.
+        QCOMPARE(m_prompts->count("information"), 0);   // no split-page message
+
         const QString text = pdfText(file);
-        QCOMPARE(text.count("Pump - P-7 - "), 3);
+        for (const QString& field : {"Case Name:", "Case ID:", "Company:", "Company A",
+                 "Inspection Date:", "01-03-2026 09.00", "Serial:", "S-1", "Batch:", "B-2", "Line:", "L-3", "Notes:"})
+            QVERIFY2(text.contains(field), qPrintable(field));
+        for (const QString& line : notes.mid(0, noteLines))
+            QVERIFY2(text.count(line) == 1, qPrintable(line));
+        for (const QString& word : qAsConst(words))
+            QVERIFY2(text.count(word) == 1, qPrintable(word));
         QVERIFY(text.contains("first.jpg"));
         QVERIFY(text.contains("second.jpg"));
-        QCOMPARE(pdfPages(file), 4);
+        const int printed = pdfPages(file);
+        if (pages > 0)
+            QCOMPARE(printed, pages);
+        else
+            QVERIFY(printed >= 6);   // two pages of table at least, the grid, two pictures
+        // Every page but the first carries the footer; the table holds name and ID once more.
+        QCOMPARE(text.count("Pump - P-7 - "), printed - 1);
+        QCOMPARE(text.count("Pump"), printed);
+        QCOMPARE(text.count("P-7"), printed);
+
+        // Afterwards the page is as it was.
         QVERIFY(!page.imageSlot()->isHidden());
+        QVERIFY(!page.table()->isHidden());
+        wholeTableOnScreen(page);
         QVERIFY(!page.imageCells.at(2)->isImage());
         QCOMPARE(page.zoom, 1.0);
+    }
+
+    // An empty free slot stays off the PDF and is back on the page afterwards.
+    void emptySlotNotPrinted()
+    {
+        Testable<IndustryCreateReport> page;
+        page.writeAllToTable(Values, {});
+        page.showReport();
+        QVERIFY(!page.prepareForPrint());
+        QVERIFY(page.imageSlot()->isHidden());
+        page.restoreAfterPrint();
+        QVERIFY(!page.imageSlot()->isHidden());
     }
 };
 

@@ -138,7 +138,9 @@ private slots:
         QTest::newRow("text before the marker") << M::Raw << QByteArray("  xx01A+0001.500\r") << 1.5;
         QTest::newRow("911 only") << M::Error911 << QByteArray() << none;
         QTest::newRow("garbage only") << M::Garbage << QByteArray() << none;
-        QTest::newRow("short field only") << M::Short << QByteArray() << none;
+        QTest::newRow("short field") << M::Short << QByteArray() << 12.0;
+        QTest::newRow("short field with decimals") << M::Raw << QByteArray("01A+12.5\r") << 12.5;
+        QTest::newRow("empty field") << M::Raw << QByteArray("01A\r") << none;
         QTest::newRow("field not a number") << M::Raw << QByteArray("01A+00ab.cde\r") << none;
         QTest::newRow("field nan") << M::Raw << QByteArray("01A      nan\r") << none;
         QTest::newRow("blank field") << M::Raw << QByteArray("01A         \r") << none;

@@ -266,6 +266,55 @@ private slots:
         delete module;
     }
 
+    // The gauge still answers, but nothing usable: two seconds on, a point is refused with
+    // the message, nothing is stored, and the link is given up at once (no second message
+    // at its time-out).
+    void staleReadingIsRefused_data()
+    {
+        QTest::addColumn<int>("pointsBefore");
+        QTest::newRow("start point") << 0;
+        QTest::newRow("stop point") << 1;
+    }
+    void staleReadingIsRefused()
+    {
+        QFETCH(int, pointsBefore);
+        useSimulator();
+        XYZModuleBase* module = makeModule();
+        module->link()->setIntervals(40, 5, 3000);
+        ZMeasurement* view = module->xyzWindow()->zView;
+        const int id = m_db->addCase({"Pump", "P-7", "A", "B"});
+        m_db->addExamination(id);
+        module->openCase(id);
+        QTRY_COMPARE(view->actionButton->text(), QString("  Set START Point"));
+        for (int i = 0; i < pointsBefore; ++i)
+            view->actionButton->click();
+        const QString offered = view->actionButton->text();
+
+        m_sim->setMode(InstrumentSimulator::Mode::Garbage);
+        QTest::qWait(2000);
+        QCOMPARE(view->actionButton->text(), offered);
+        QSignalSpy played(module, &XYZModuleBase::playVideoSignal);
+        QSignalSpy values(module, &XYZModuleBase::saveXYZValuesSignal);
+        view->actionButton->click();
+        QCOMPARE(m_fx->prompts.count("warning"), 1);
+        QCOMPARE(m_fx->prompts.last("warning")->text, Silent);
+        QCOMPARE(view->actionButton->text(), QString("Connect to device"));
+        QCOMPARE(view->getStep(), pointsBefore - 1);
+        QCOMPARE(played.size(), 0);
+        QCOMPARE(values.size(), 0);
+        QCOMPARE(m_db->getFileNames(id, module->data()->getCurrentExamination()), QStringList());
+        QVERIFY(!module->link()->isConnected());
+        QTest::qWait(1500);
+        QCOMPARE(m_fx->prompts.count("warning"), 1);
+
+        // Connected again, the measurement goes on from where it was.
+        m_sim->setMode(InstrumentSimulator::Mode::Value);
+        view->actionButton->click();
+        QTRY_COMPARE(view->actionButton->text(), offered);
+        module->flushPendingWrites();
+        delete module;
+    }
+
     void preferences_data()
     {
         QTest::addColumn<bool>("xyz");

@@ -197,8 +197,10 @@ private slots:
     {
         QSignalSpy connect(m_view, &XYZMeasurement::connectSignal);
         QSignalSpy played(m_view, &XYZMeasurement::playVideoSignal);
+        QSignalSpy stale(m_view, &ZMeasurement::noFreshReading);
         press(*m_view);   // no reading yet
         QCOMPARE(played.size(), 0);
+        QCOMPARE(stale.size(), 1);
         QCOMPARE(m_view->getStep(), -1);
 
         m_view->setConnecting();
@@ -226,6 +228,42 @@ private slots:
         QCOMPARE(m_view->actionButton->text(), QString("Connect to device"));
         m_view->close();
         QCOMPARE(m_view->actionButton->text(), QString("Connect to device"));
+    }
+
+    // Connected again after a lost connection, the button names what the press does, and
+    // the press does only that.
+    void reconnection_data()
+    {
+        QTest::addColumn<int>("pointsBefore");
+        QTest::addColumn<QString>("offered");
+        QTest::addColumn<int>("stepAfter");
+        QTest::addColumn<int>("savedAfter");
+        QTest::newRow("before the start point") << 0 << "  Set START Point" << 0 << 0;
+        QTest::newRow("after the start point") << 1 << "  Set STOP Point" << 1 << 1;
+        QTest::newRow("after the stop point") << 2 << "  New measure" << -1 << 1;
+    }
+    void reconnection()
+    {
+        QFETCH(int, pointsBefore);
+        QFETCH(QString, offered);
+        QFETCH(int, stepAfter);
+        QFETCH(int, savedAfter);
+        QSignalSpy saved(m_view, &XYZMeasurement::saveImageSignal);
+        QSignalSpy connect(m_view, &XYZMeasurement::connectSignal);
+        reading(1.0);
+        for (int i = 0; i < pointsBefore; ++i)
+            press(*m_view);
+        const QString before = m_view->actionButton->text();
+        m_view->noConnection();
+        press(*m_view);
+        QCOMPARE(connect.size(), 1);
+        m_view->setConnecting();
+        reading(2.0);
+        QCOMPARE(m_view->actionButton->text(), offered);
+        QCOMPARE(before, offered);
+        press(*m_view);
+        QCOMPARE(m_view->getStep(), stepAfter);
+        QCOMPARE(saved.size(), savedAfter);
     }
 
     void noLivePicture_data()
