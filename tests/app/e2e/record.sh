@@ -5,10 +5,10 @@
 # the device back, and the main window's live picture moves again. The AVI must decode frame
 # by frame, F11 held in the main window must give one snapshot, and standard error must stay
 # empty up to that snapshot (whose shutter sound may find no sound server).
-# Usage: record.sh PROGRAM AVICHECK WMCLOSE OUTDIR
+# Usage: record.sh PROGRAM AVICHECK WMCLOSE RENDERICON OUTDIR
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-program=$1 avicheck=$2 wmclose=$3 out=$4
+program=$1 avicheck=$2 wmclose=$3 rendericon=$4 out=$5
 
 if [ -z "${CORVANE_RECORD_INNER:-}" ]; then
   export CORVANE_RECORD_INNER=1
@@ -55,7 +55,9 @@ sleep 2
 live_moves || fail "the live picture stands still after the start"
 quiet "after the start"
 
-position=$(find_icon "$here/../../../resources/images/Record/Video1.png" 24x24) \
+"$rendericon" "$here/../../../resources/icons/record-video.svg" 24x24 "$tmp/record-icon.png" \
+  || fail "cannot draw the Record button's icon"
+position=$(find_icon "$tmp/record-icon.png" 24x24) \
   || fail "the tool bar's Record button is not to be seen"
 xdotool mousemove $position click 1
 record=$(wait_window '^Record Video$' 20000 "$window") || fail "no Record Video window after Record"
