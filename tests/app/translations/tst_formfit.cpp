@@ -162,6 +162,9 @@ private slots:
         std::unique_ptr<QWidget> widget = forms().at(form).second();
         widget->show();
         QVERIFY(QTest::qWaitForWindowExposed(widget.get()));
+        // Whole on a 1366 x 768 screen, title bar and task bar included.
+        QVERIFY2(widget->width() <= 1366 && widget->height() <= 700,
+            qPrintable(QStringLiteral("%1x%2").arg(widget->width()).arg(widget->height())));
         const QStringList cut = cutTexts(widget.get());
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     }
