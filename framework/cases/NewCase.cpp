@@ -48,6 +48,7 @@ NewCase::NewCase()
     const QMargins margins = mainLayout->contentsMargins();
     mainLayout->addStrut(440 - margins.left() - margins.right());
     mainLayout->setSizeConstraint(QLayout::SetMinimumSize);
+    setMinimumWidth(440);
 
     connect(okButton, &QPushButton::released, this, &NewCase::okReleased);
     connect(cancelButton, &QPushButton::released, this, &NewCase::cancelReleased);
