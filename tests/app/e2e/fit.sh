@@ -3,7 +3,8 @@
 # nine interface languages, with the live picture running and the Polygon tool (the longest
 # hint) chosen: the window is no wider than the screen and lies wholly on it. In English and
 # German the main window and the RK410's properties window are kept as screenshots in
-# OUTDIR/<language>/. Usage: fit.sh PROGRAM OUTDIR
+# OUTDIR/<language>/; in English also the window with a case of a long name open and the
+# module's header. Usage: fit.sh PROGRAM OUTDIR
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 program=$1 out=$2
@@ -30,6 +31,40 @@ unset CORVANE_PORTABLE_DEVICE CORVANE_SIM_SERIAL
 # coordinates): "Polygon" on the Measurements bar, "Device Properties" on the File bar.
 polygon="165 43"
 properties="759 43"
+
+# English only: the industrial module with a new case of a 300-character name, typed as a
+# user does. The window stays within the screen; the module's header is kept as a screenshot.
+open_long_case() {
+  local window=$1 backup copied manager dialog="" name x y w h
+  name="Long $(printf 'N%.0s' $(seq 1 295))"
+  press_at "$window" 392 10
+  wait_menu 10000 || { press_at "$window" 392 10; wait_menu 20000; } || { echo "no Database menu" >&2; return 1; }
+  xdotool key Down Down Down Return
+  backup=$(wm_wait_window '^Backup Database File$' 30000 "$window") || { echo "no backup offer" >&2; return 1; }
+  click_at "$backup" 50 98
+  copied=$(wm_wait_window '^Backup Database File$' 20000 "$backup") || { echo "no word on the backup" >&2; return 1; }
+  xdotool windowactivate --sync "$copied" 2>/dev/null
+  xdotool key Return
+  manager=$(wm_wait_window '^Case Manager$' 30000 "$window") || { echo "no case manager" >&2; return 1; }
+  for _ in 1 2 3; do
+    click_at "$manager" 554 105
+    dialog=$(wm_wait_window '^Add Case$' 10000 "$window") && break
+  done
+  [ -n "$dialog" ] || { echo "New Case opened no dialog" >&2; return 1; }
+  xdotool windowactivate --sync "$dialog" 2>/dev/null
+  xdotool type --delay 2 "$name"
+  xdotool key Tab && xdotool type --delay 10 "ID-1"
+  xdotool key Tab && xdotool type --delay 10 "Works"
+  xdotool key Tab && xdotool type --delay 10 "Jo"
+  xdotool key Return
+  sleep 2
+  read -r x y w h <<< "$(client_geometry "$window")"
+  echo "with the case open: window ${w}x${h} at $x,$y"
+  [ "$w" -le "$screen_width" ] && [ "$x" -ge 0 ] && [ $((x + w)) -le "$screen_width" ] \
+    || { echo "the window (${w}x${h} at $x,$y) leaves the screen" >&2; return 1; }
+  window_shot "$window" "$out/en/main-window-case.png"
+  import -window root -crop "420x80+$((x + w - 420))+$((y + 70))" +repage "$out/en/module-header.png"
+}
 
 for language in 0 1 2 3 4 5 6 7 8; do
   case $language in 0) shots=$out/en ;; 3) shots=$out/de ;; *) shots="" ;; esac
@@ -65,6 +100,7 @@ for language in 0 1 2 3 4 5 6 7 8; do
   [ "$X" -ge 0 ] && [ $((X + WIDTH)) -le "$screen_width" ] && [ $((Y + HEIGHT)) -le "$screen_height" ] \
     || fail "language $language: the window (${WIDTH}x${HEIGHT} at $X,$Y) leaves the screen"
   [ -n "$shots" ] && window_shot "$window" "$shots/main-window.png"
+  [ "$language" = 0 ] && { open_long_case "$window" || fail "opening a case with a long name"; }
 
   wmctrl -i -c "$window"
   wait_exit "$pid" 30000 || fail "language $language: the program did not end within 30 s of the close"
