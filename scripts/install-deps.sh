@@ -9,7 +9,7 @@ pkgs=(
   libopencv-core-dev libopencv-imgproc-dev
   libjpeg-dev libtiff-dev libbenchmark-dev
   libavformat-dev libavcodec-dev libavutil-dev
-  xvfb xauth poppler-utils socat xdotool imagemagick libx11-dev x11-utils
+  xvfb xauth poppler-utils socat xdotool imagemagick libx11-dev x11-utils openbox wmctrl
   qttranslations5-l10n fonts-noto-cjk
   fonts-liberation fonts-crosextra-carlito fonts-dejavu-core
 )

@@ -1,5 +1,6 @@
 #include "app/compare/CompareView.h"
 
+#include "framework/ui/ElidedLabel.h"
 #include "framework/ui/Trace.h"
 
 #include <QGraphicsView>
@@ -42,7 +43,7 @@ QSlider* verticalSlider(int minimum, int maximum, int value, int ticks)
 CompareView::CompareView(bool controlsLeft, bool labelTop, const QString& title, QWidget* parent)
     : QFrame(parent)
     , imageView(new QGraphicsView)
-    , titleLabel(new QLabel)
+    , titleLabel(new ElidedLabel)
     , resetButton(new QToolButton)
     , zoomInButton(iconButton(":/Corvane/images/file/Zoom-in-blue.png", tr("Zoom In"), true))
     , zoomOutButton(iconButton(":/Corvane/images/file/Zoom-out-blue.png", tr("Zoom Out"), true))

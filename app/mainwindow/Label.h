@@ -1,12 +1,12 @@
 #pragma once
-#include <QLabel>
+#include "framework/ui/ElidedLabel.h"
 
 // A status-bar label that reports right clicks; other presses do nothing.
-class Label : public QLabel
+class Label : public ElidedLabel
 {
     Q_OBJECT
 public:
-    using QLabel::QLabel;
+    using ElidedLabel::ElidedLabel;
 
 signals:
     void rightClickEvent(QMouseEvent* event);

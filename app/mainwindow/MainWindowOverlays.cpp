@@ -11,6 +11,7 @@
 #include "framework/module/ModuleBase.h"
 #include "framework/settings/AppSettings.h"
 #include "framework/ui/Prompts.h"
+#include "framework/ui/FitSize.h"
 #include "framework/ui/Trace.h"
 #include "imaging/scene/GraphicsScene.h"
 #include "imaging/scene/GraphicsView.h"
@@ -154,6 +155,7 @@ void MainWindow::rectangleFunc()
     const QString unitLabel = measureData.unitType == 1 ? QStringLiteral("(inch):") : QStringLiteral("(mm):");
     form.label_3->setText(tr("Width") + QLatin1Char(' ') + unitLabel);
     form.label_2->setText(tr("Height") + QLatin1Char(' ') + unitLabel);
+    fixSizeToContents(&dialog);
     rectangleDrawn = false;
     {
         const AppSettings settings;

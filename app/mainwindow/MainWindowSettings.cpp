@@ -14,6 +14,7 @@
 #include "framework/settings/AppSettings.h"
 #include "framework/settings/Preferences.h"
 #include "framework/settings/VisibleIconsDialog.h"
+#include "framework/ui/ElidedLabel.h"
 #include "framework/ui/Trace.h"
 #include "imaging/scene/GraphicsScene.h"
 
@@ -227,14 +228,17 @@ bool MainWindow::AppInit()
 
     progressBar = new QProgressBar(this);
     progressBar->setMaximumHeight(15);
-    instructionsLabel = new QLabel;
+    // The fields may shrink (their texts cut, whole in the tip): no text, translation or
+    // tool hint may make the window wider than the screen.
+    progressBar->setMinimumWidth(24);
+    instructionsLabel = new ElidedLabel;
     cameraLabel = new Label;
-    measurementLabel = new QLabel;
-    zoomLabel = new QLabel;
+    measurementLabel = new ElidedLabel;
+    zoomLabel = new ElidedLabel;
     magnificationLabel = new Label;
-    ratioLabel = new QLabel;
-    resolutionLabel = new QLabel;
-    imageModeLabel = new QLabel;
+    ratioLabel = new ElidedLabel;
+    resolutionLabel = new ElidedLabel;
+    imageModeLabel = new ElidedLabel;
     connect(magnificationLabel, &Label::rightClickEvent, this, &MainWindow::rightClickMag);
     connect(cameraLabel, &Label::rightClickEvent, this, &MainWindow::rightClickCamera);
     const QList<QPair<QWidget*, int>> fields { { instructionsLabel, 3 }, { imageModeLabel, 1 }, { cameraLabel, 1 },

@@ -5,6 +5,7 @@
 #include "capture/thread/CaptureThread.h"
 #include "framework/settings/AppSettings.h"
 #include "framework/ui/Prompts.h"
+#include "framework/ui/FitSize.h"
 #include "framework/ui/Trace.h"
 #include "ui_AdjustmentVideo.h"
 
@@ -41,6 +42,7 @@ AdjustmentVideo::AdjustmentVideo(CaptureThread* captureThread, QWidget* parent)
     setWindowModality(Qt::WindowModal);
     setWindowFlags(Qt::WindowStaysOnTopHint);
     ui->setupUi(this);
+    fixSizeToContents(this);
     setWindowIcon(QIcon(QStringLiteral(":/Corvane/images/logga.png")));
     setWindowTitle(tr("Adjust Image Video"));
     connect(ui->horizontal, SIGNAL(stateChanged(int)), this, SLOT(horizontalFlip(int)));

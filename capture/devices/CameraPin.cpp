@@ -4,6 +4,7 @@
 
 #include "camerasdk/vantacam.h"
 #include "framework/settings/AppSettings.h"
+#include "framework/ui/FitSize.h"
 #include "framework/ui/Trace.h"
 #include "ui_CameraPin.h"
 #include "ui_CameraPin5MP.h"
@@ -83,6 +84,7 @@ void CameraPin::setUpRk410()
     CV_TRACE() << deviceName << "Frame Width from the Video Pin: " << width;
     pinForm = new Ui::cameraPinForm;
     pinForm->setupUi(this);
+    fixSizeToContents(this);
     unsigned char team = 3;
     CameraGetCurrentParameterTeam(&team);
     pinForm->res1600->setEnabled(team != 0);
@@ -102,6 +104,7 @@ void CameraPin::setUp5MP()
         : 2592;
     pin5MPForm = new Ui::camera5MPPinForm;
     pin5MPForm->setupUi(this);
+    fixSizeToContents(this);
     CV_TRACE() << width;
     const bool all = moduleGroup != QLatin1String("Capillaroscopy Perlan");
     for (QWidget* w : { static_cast<QWidget*>(pin5MPForm->res2592), static_cast<QWidget*>(pin5MPForm->res2592O),

@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 
 #include "camerasdk/vantacam.h"
+#include "framework/ui/FitSize.h"
 #include "framework/ui/Trace.h"
 #include "ui_CameraProperties.h"
 
@@ -44,6 +45,7 @@ CameraProperties::CameraProperties(QWidget* parent)
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     setWindowIcon(QIcon(QStringLiteral(":/Corvane/images/logga.png")));
     ui->setupUi(this);
+    fixSizeToContents(this);
     unsigned char team = 3;
     CameraGetCurrentParameterTeam(&team);
     if (team <= 2) {

@@ -6,6 +6,7 @@
 #include <QSlider>
 
 #include "capture/thread/CaptureWait.h"
+#include "framework/ui/FitSize.h"
 #include "framework/ui/Trace.h"
 #include "platform/capkit/Kit.h"
 #include "ui_TarnoviewProperties.h"
@@ -23,6 +24,7 @@ TarnoviewProperties::TarnoviewProperties(SimplePropertyAccess access, const Prop
     propertyAccess = std::move(access);
     propertyItems = items;
     ui->setupUi(this);
+    fixSizeToContents(this);
     if (propertyItems) {
         exposureItem = propertyItems->findItem(VCDID_Exposure);
         whiteBalanceItem = propertyItems->findItem(VCDID_WhiteBalance);

@@ -2,6 +2,7 @@
 
 #include "framework/cases/AdditionalFields.h"
 #include "framework/settings/PrefsImages.h"
+#include "framework/ui/ElidedLabel.h"
 #include "framework/ui/Prompts.h"
 #include "framework/ui/Trace.h"
 
@@ -12,6 +13,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace {
+// The widest a title may make the title column; longer titles are cut (whole in the tip),
+// so a long user-defined title neither widens the dialog past the screen nor pushes every
+// editor aside.
+const int TitleWidthLimit = 260;
+}
 
 NewCase::NewCase()
     : QDialog(nullptr)
@@ -36,6 +44,10 @@ NewCase::NewCase()
     mainLayout = new QVBoxLayout(this);
     mainLayout->addWidget(groupBox);
     mainLayout->addLayout(buttonRow);
+    // At least 440 wide, and never narrower than its rows need in the present language.
+    const QMargins margins = mainLayout->contentsMargins();
+    mainLayout->addStrut(440 - margins.left() - margins.right());
+    mainLayout->setSizeConstraint(QLayout::SetMinimumSize);
     setMinimumWidth(440);
 
     connect(okButton, &QPushButton::released, this, &NewCase::okReleased);
@@ -51,7 +63,10 @@ QWidget* NewCase::makeRowSpacer(QLabel* label)
 {
     auto* spacer = new QWidget(groupBox);
     // Measured as the label lays out its text, so the editors line up to the pixel.
-    const int width = QFontMetrics(label->font()).boundingRect(QRect(), Qt::TextSingleLine, label->text()).width();
+    const int textWidth = QFontMetrics(label->font()).boundingRect(QRect(), Qt::TextSingleLine, label->text()).width();
+    const int width = qMin(textWidth, TitleWidthLimit);
+    if (textWidth > width)
+        label->setMaximumWidth(width);
     spacer->setMaximumHeight(width + 20);
     return spacer;
 }
@@ -82,7 +97,8 @@ void NewCase::addAdditionalFields(QStringList titles, QStringList texts)
     rows.clear();
 
     for (int i = 0; i < titles.size(); ++i) {
-        auto* label = new QLabel(titles.at(i) + QLatin1Char(':'), groupBox);
+        // User-defined titles: plain text, whatever they look like.
+        auto* label = new ElidedLabel(titles.at(i) + QLatin1Char(':'), groupBox);
         label->setFont(labelFont);
         auto* edit = new QLineEdit(texts.at(i), groupBox);
         QWidget* spacer = makeRowSpacer(label);

@@ -4,6 +4,7 @@
 #include "framework/module/PicFolderModule.h"
 #include "framework/module/TXTFileInfo.h"
 #include "framework/settings/Common.h"
+#include "framework/ui/ElidedLabel.h"
 #include "framework/ui/Trace.h"
 
 #include <QAction>
@@ -57,15 +58,20 @@ ModuleBaseGUI::ModuleBaseGUI(QString folder, QWidget* parent)
     headerGrid->setSpacing(0);
     QLabel** labels[] = { &label1, &label2, &label3, &label4 };
     for (int i = 0; i < 4; ++i) {
-        QLabel* label = new QLabel;
+        // Case facts are typed by users: shown as typed, cut to the dock's width.
+        QLabel* label = new ElidedLabel;
         QFont font = Common::getDefaultFont();
         font.setWeight(i < 2 ? 75 : 50);
         label->setFont(font);
         if (i % 2 == 1)
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        else
+            // The left column takes what the right one leaves: an ID stays whole beside a long name.
+            label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         headerGrid->addWidget(label, i / 2, i % 2);
         *labels[i] = label;
     }
+    headerGrid->setColumnStretch(0, 1);
     header = new QWidget;
     header->setLayout(headerGrid);
     header->setStyleSheet(QStringLiteral("background-color: white;"));

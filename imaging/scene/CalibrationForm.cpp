@@ -1,5 +1,7 @@
 #include "imaging/scene/CalibrationForm.h"
 
+#include "framework/ui/FitSize.h"
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
@@ -20,13 +22,11 @@ void CalibrationForm::setupUi(QDialog* form)
 
     buttonBox = new QDialogButtonBox(form);
     buttonBox->setObjectName(QStringLiteral("buttonBox"));
-    buttonBox->setGeometry(QRect(64, 60, 151, 32));
     buttonBox->setOrientation(Qt::Horizontal);
     buttonBox->setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
 
     verticalLayoutWidget = new QWidget(form);
     verticalLayoutWidget->setObjectName(QStringLiteral("verticalLayoutWidget"));
-    verticalLayoutWidget->setGeometry(QRect(10, 0, 211, 61));
     verticalLayout = new QVBoxLayout(verticalLayoutWidget);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
     verticalLayout->setContentsMargins(0, 0, 0, 0);
@@ -34,8 +34,7 @@ void CalibrationForm::setupUi(QDialog* form)
     label = new QLabel(verticalLayoutWidget);
     label->setObjectName(QStringLiteral("label"));
     label->setTextFormat(Qt::PlainText);
-    label->setMinimumHeight(30);
-    label->setMaximumHeight(20);
+    label->setWordWrap(true);
     verticalLayout->addWidget(label);
 
     horizontalLayout_2 = new QHBoxLayout();
@@ -57,7 +56,13 @@ void CalibrationForm::setupUi(QDialog* form)
     horizontalLayout_2->addWidget(unitBox);
     verticalLayout->addLayout(horizontalLayout_2);
 
+    // The form's size follows its texts, so no translation is cut.
+    auto* formLayout = new QVBoxLayout(form);
+    formLayout->addWidget(verticalLayoutWidget);
+    formLayout->addWidget(buttonBox);
+
     retranslateUi(form);
+    fixSizeToContents(form);
     QObject::connect(buttonBox, &QDialogButtonBox::accepted, form, &QDialog::accept);
     QObject::connect(buttonBox, &QDialogButtonBox::rejected, form, &QDialog::reject);
 }

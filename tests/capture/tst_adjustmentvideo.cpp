@@ -61,7 +61,8 @@ private slots:
     {
         QCOMPARE(m_dialog->windowTitle(), QString("Adjust Image Video"));
         QCOMPARE(m_dialog->windowModality(), Qt::WindowModal);
-        QCOMPARE(m_dialog->size(), QSize(350, 240));
+        QCOMPARE(m_dialog->minimumSize(), m_dialog->maximumSize());
+        QVERIFY(m_dialog->width() >= 350 && m_dialog->height() >= 240);
         QCOMPARE(slider()->minimum(), -100);
         QCOMPARE(slider()->maximum(), 300);
         QCOMPARE(slider()->value(), 100);

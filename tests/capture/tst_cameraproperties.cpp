@@ -211,7 +211,9 @@ private slots:
     {
         m_window = std::make_unique<CameraProperties>();
         QCOMPARE(m_window->windowTitle(), QString("Camera Properties"));
-        QCOMPARE(m_window->size(), QSize(231, 650));
+        // Fixed, at least its designed size, larger where the texts need it.
+        QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
+        QVERIFY(m_window->width() >= 231 && m_window->height() >= 650);
         QCOMPARE(m_window->windowModality(), Qt::WindowModal);
         QVERIFY(find<QLabel>("AETargerVL"));
         QVERIFY(find<QLabel>("gammVL"));

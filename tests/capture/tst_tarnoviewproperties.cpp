@@ -79,7 +79,8 @@ private slots:
         open();
         QCOMPARE(capturetest::propertyLog(Device), writes);
         QCOMPARE(m_window->windowTitle(), QString("Camera Properties"));
-        QCOMPARE(m_window->size(), QSize(230, 410));
+        QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
+        QVERIFY(m_window->width() >= 230 && m_window->height() >= 410);
     }
 
     void showsTheDeviceWithoutWriting()

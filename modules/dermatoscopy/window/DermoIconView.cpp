@@ -2,6 +2,7 @@
 
 #include <QDropEvent>
 #include <QGraphicsPixmapItem>
+#include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QMouseEvent>
@@ -42,6 +43,9 @@ void DermoIconView::showPicture(const QPixmap& picture, Qt::AspectRatioMode aspe
 {
     auto* scene = new QGraphicsScene;
     scene->addPixmap(picture.isNull() ? picture : picture.scaled(size(), aspect, mode));
+    // The count sits on a light plate with a dark rim: readable on dark and light pictures.
+    badgePlate = scene->addRect(QRectF(), QPen(QColor(0, 0, 0, 170), 1), QColor(255, 255, 255, 215));
+    badgePlate->hide();
     badge = scene->addSimpleText(QString());
     setScene(scene);
     delete slotScene;
@@ -76,6 +80,9 @@ void DermoIconView::setNumberOfImages(int count)
     font.setPointSize(10);
     badge->setFont(font);
     badge->setText(QStringLiteral(" ") + QString::number(count));
+    const QRectF text = badge->mapRectToScene(badge->boundingRect());
+    badgePlate->setRect(text.adjusted(0.5, 0.5, 2.5, 0.5));
+    badgePlate->show();
 }
 
 QString DermoIconView::getBadgeText() const

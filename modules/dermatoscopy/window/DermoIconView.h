@@ -3,6 +3,7 @@
 #include <QPointF>
 #include <QString>
 
+class QGraphicsRectItem;
 class QGraphicsSimpleTextItem;
 
 // One view slot of the body-map window: a thumbnail of the slot's picture with a badge
@@ -52,4 +53,5 @@ private:
     int index;
     bool hasPicture = false;
     QGraphicsSimpleTextItem* badge = nullptr;   // an item of slotScene
+    QGraphicsRectItem* badgePlate = nullptr;   // an item of slotScene, under the badge
 };

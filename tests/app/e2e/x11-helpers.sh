@@ -81,7 +81,7 @@ wait_window() {
   local pattern=$1 timeout=$2 except=${3:-} start id
   start=$(now_ms)
   while [ $(( $(now_ms) - start )) -lt "$timeout" ]; do
-    for id in $(xdotool search --onlyvisible --maxdepth 1 --name "$pattern" 2>/dev/null); do
+    for id in $(xdotool search --onlyvisible --maxdepth "${window_depth:-1}" --name "$pattern" 2>/dev/null); do
       [ "$id" = "$except" ] || { echo "$id"; return 0; }
     done
     sleep 0.05
@@ -338,4 +338,34 @@ find_icon() {
     /@/ { split(size, s, "x"); gsub(/[()]/, "", $2); split($4, at, ",")
           if ($2 < 0.1) { print at[1] + int(s[1] / 2), at[2] + int(s[2] / 2); found = 1 } }
     END { exit !found }'
+}
+
+# --- Screen-fit run (a window manager on the display) ---
+
+# Starts openbox on the display and waits until it manages windows (sets wm_pid); fails when
+# it does not come up within 10 s.
+start_window_manager() {
+  openbox --sm-disable > /dev/null 2>&1 &
+  wm_pid=$!
+  # A program's windows now sit inside the manager's frames, one level down.
+  window_depth=2
+  for _ in $(seq 1 100); do
+    wmctrl -m > /dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# A window's client area on the screen as "X Y WIDTH HEIGHT" (xwininfo's absolute place:
+# xdotool counts the frame's decoration twice under a reparenting window manager).
+client_geometry() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
+    /^ *Width:/{w=$NF} /^ *Height:/{h=$NF} END{print x, y, w, h}'
+}
+
+# Saves the screen's rectangle of a window (its client area) as a PNG.
+window_shot() {
+  local x y w h
+  read -r x y w h <<< "$(client_geometry "$1")"
+  import -window root -crop "${w}x${h}+${x}+${y}" +repage "$2"
 }

@@ -50,7 +50,9 @@ private slots:
         QDialog* d = run.dialog();
         QCOMPARE(d->objectName(), QStringLiteral("calibrationForm"));
         QCOMPARE(d->windowTitle(), QStringLiteral("Calibration"));
-        QCOMPARE(d->size(), QSize(228, 100));
+        // Fixed, at least its designed size, as tall as its wrapped sentence needs.
+        QCOMPARE(d->minimumSize(), d->maximumSize());
+        QVERIFY(d->width() >= 228 && d->height() >= 100);
         QCOMPARE(d->windowModality(), Qt::WindowModal);
         QVERIFY(d->windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(!d->parent());

@@ -13,6 +13,7 @@
 #include "tests/support/TestMain.h"
 
 #include <QAction>
+#include <QColor>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -223,6 +224,37 @@ private slots:
         QCOMPARE(window->iconViews.at(11)->getBadgeText(), QStringLiteral(" 7"));
         window->setIcon(3, 4, filled(30, 30));
         QCOMPARE(window->iconViews.at(3)->getBadgeText(), QStringLiteral(" 4"));
+    }
+
+    // The mole count is readable on dark and light pictures alike: dark digits on a light
+    // plate with a dark rim.
+    void badgeReadableOnAnyPicture_data()
+    {
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("black") << QColor(Qt::black);
+        QTest::newRow("white") << QColor(Qt::white);
+        QTest::newRow("dark blue") << QColor(20, 20, 90);
+    }
+
+    void badgeReadableOnAnyPicture()
+    {
+        QFETCH(QColor, colour);
+        QPixmap picture(200, 150);
+        picture.fill(colour);
+        DermoIconView* slot = window->iconViews.at(2);
+        slot->setPixmap(picture);
+        slot->setNumberOfImages(8);
+        slot->show();
+        const QImage shown = slot->grab().toImage();
+        int light = 0;
+        int dark = 0;
+        for (int y = 0; y < 18; ++y)
+            for (int x = 0; x < 22; ++x) {
+                const int grey = qGray(shown.pixel(x, y));
+                light += grey > 200;
+                dark += grey < 60;
+            }
+        QVERIFY2(light > 40 && dark > 10, qPrintable(QStringLiteral("light %1, dark %2").arg(light).arg(dark)));
     }
 
     void presses_data()
