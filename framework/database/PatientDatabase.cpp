@@ -12,12 +12,14 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
-#include <QSet>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 const char* const CaseColumns = "id, name, lastname, idNumber, birthDate";
@@ -185,6 +187,41 @@ bool PatientDatabase::tableIsEmpty(QSqlQuery& query, const QString& table, bool*
 {
     *ok = query.exec(QStringLiteral("SELECT id FROM %1 LIMIT 1").arg(table));
     return !(*ok && query.next());
+}
+
+void PatientDatabase::createIndexes(const QStringList& moduleIndexes)
+{
+    CV_TRACE() << name;
+    const QStringList common = {
+        QStringLiteral("examinations_case ON examinations (caseId)"),
+        QStringLiteral("additionalFields_case ON additionalFields (caseId)"),
+        QStringLiteral("files_examination ON files (caseId, examinationDate)"),
+    };
+    QSqlQuery query(connection());
+    for (const QString& index : common + moduleIndexes) {
+        if (!query.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS ") + index))
+            CV_TRACE() << "FAILED CREATING INDEX" << index;
+    }
+    query.finish();
+}
+
+void PatientDatabase::appendInStorageOrder(QSqlQuery& query, QStringList* names, QList<QByteArray>* values)
+{
+    struct Row {
+        qint64 rowid;
+        QString name;
+        QByteArray value;
+    };
+    std::vector<Row> rows;
+    while (query.next())
+        rows.push_back({query.value(0).toLongLong(), query.value(1).toString(), query.value(2).toByteArray()});
+    std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.rowid < b.rowid; });
+    for (const Row& row : rows) {
+        if (names)
+            names->append(row.name);
+        if (values)
+            values->append(row.value);
+    }
 }
 
 bool PatientDatabase::open()
@@ -423,13 +460,18 @@ QSqlQueryModel* PatientDatabase::searchModel(QString text, QString sortColumn, Q
 {
     // The search text is personal data: only the column names are traced.
     CV_TRACE() << sortColumn << searchColumn;
+    const QString group = name == QLatin1String("dermoDatabase") ? QStringLiteral("Capillaroscopy Perlan")
+                                                                  : QStringLiteral("Capillaroscopy");
+    return searchCases(QLatin1String(CaseColumns), group, text, sortColumn, searchColumn, ascending);
+}
+
+QSqlQueryModel* PatientDatabase::searchCases(const QString& listedColumns, const QString& fieldsGroup,
+    const QString& text, const QString& sortColumn, const QString& searchColumn, bool ascending)
+{
     if (!model)
         return model;
     QSqlDatabase db = connection();
-
-    const QString group = name == QLatin1String("dermoDatabase") ? QStringLiteral("Capillaroscopy Perlan")
-                                                                  : QStringLiteral("Capillaroscopy");
-    const QStringList titles = AdditionalFields::searchable(group);
+    const QStringList titles = AdditionalFields::searchable(fieldsGroup);
 
     // Column names cannot be bound: they go into the statement only when they are
     // columns of `cases` as the table itself names them.
@@ -441,11 +483,11 @@ QSqlQueryModel* PatientDatabase::searchModel(QString text, QString sortColumn, Q
         }
         return false;
     };
-    const QString select = QStringLiteral("SELECT %1 FROM cases").arg(QLatin1String(CaseColumns));
-    const QString nothing = select + QStringLiteral(" WHERE 0");
+    const QString select = QStringLiteral("SELECT %1 FROM cases").arg(listedColumns);
     const bool additional = titles.contains(searchColumn);
     if (!isColumn(sortColumn) || (!additional && !isColumn(searchColumn))) {
-        model->setQuery(nothing, db);
+        CV_TRACE() << "unknown column";
+        model->setQuery(select + QStringLiteral(" WHERE 0"), db);
         return model;
     }
     const QString order = QStringLiteral(" ORDER BY %1%2")
@@ -455,43 +497,27 @@ QSqlQueryModel* PatientDatabase::searchModel(QString text, QString sortColumn, Q
 
     QSqlQuery query(db);
     if (!additional) {
-        CV_TRACE() << "goes here?";
         query.prepare(select + QStringLiteral(" WHERE %1 LIKE ?")
                                    .arg(db.driver()->escapeIdentifier(searchColumn, QSqlDriver::FieldName))
             + order);
         query.addBindValue(pattern);
-        query.exec();
-        model->setQuery(query);
-        return model;
-    }
-
-    QList<int> ids;
-    for (int n = 1; n <= 7; ++n) {
-        CV_TRACE() << n;
-        QSqlQuery fields(db);
-        fields.setForwardOnly(true);
-        fields.prepare(QStringLiteral("SELECT caseId FROM additionalFields WHERE title%1 = ? AND text%1 LIKE ?").arg(n));
-        fields.addBindValue(searchColumn);
-        fields.addBindValue(pattern);
-        if (!fields.exec())
-            continue;
-        while (fields.next()) {
-            const int id = fields.value(0).toInt();
-            if (!ids.contains(id))
-                ids << id;
+    } else {
+        // One statement whatever the number of matches: the ids never become bound values,
+        // of which SQLite takes at most 999.
+        QStringList fields;
+        for (int n = 1; n <= AdditionalFields::Count; ++n)
+            fields << QStringLiteral("(title%1 = ? AND text%1 LIKE ?)").arg(n);
+        query.prepare(select
+            + QStringLiteral(" WHERE id IN (SELECT caseId FROM additionalFields WHERE %1)")
+                  .arg(fields.join(QStringLiteral(" OR ")))
+            + order);
+        for (int n = 1; n <= AdditionalFields::Count; ++n) {
+            query.addBindValue(searchColumn);
+            query.addBindValue(pattern);
         }
     }
-    if (ids.isEmpty()) {
-        model->setQuery(nothing, db);
-        return model;
-    }
-    QStringList marks;
-    for (int i = 0; i < ids.size(); ++i)
-        marks << QStringLiteral("?");
-    query.prepare(select + QStringLiteral(" WHERE id IN (%1)").arg(marks.join(QLatin1Char(','))) + order);
-    for (int id : qAsConst(ids))
-        query.addBindValue(id);
-    query.exec();
+    if (!query.exec())
+        CV_TRACE() << "FALSE SELECTING";
     model->setQuery(query);
     return model;
 }

@@ -109,6 +109,20 @@ protected:
     static QString newIdSql(const QString& table, bool tableEmpty);
     // The emptiness test before an insert; *ok is false when the select failed.
     static bool tableIsEmpty(QSqlQuery& query, const QString& table, bool* ok);
+    // Points `model` at the cases that searchModel asks for, listing `listedColumns` of
+    // `cases`; a search column that is one of the additional fields' titles in use in
+    // `fieldsGroup` matches the field's text instead.
+    QSqlQueryModel* searchCases(const QString& listedColumns, const QString& fieldsGroup, const QString& text,
+        const QString& sortColumn, const QString& searchColumn, bool ascending);
+    // Appends column 1 (text) and column 2 (bytes) of every row of an executed query whose
+    // column 0 is the rowid, in the order the rows were stored. Used where an ORDER BY
+    // rowid would make SQLite read the rows through the table instead of a covering index.
+    static void appendInStorageOrder(QSqlQuery& query, QStringList* names, QList<QByteArray>* values);
+    // Indexes on the columns the per-case, per-examination and per-finger statements filter
+    // on: those of the common tables and the module's own ("name ON table (columns)").
+    // IF NOT EXISTS, so a file made before them gains them at its next opening; rows and
+    // results stay the same, since every statement that lists rows names its order.
+    void createIndexes(const QStringList& moduleIndexes);
 
 private:
     // Appends a case's examination dates, newest first; false when the select failed.
