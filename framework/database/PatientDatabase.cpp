@@ -59,6 +59,11 @@ QString PatientDatabase::keyStatement()
 
 bool PatientDatabase::applyKey(QSqlQuery& query) const
 {
+    // The same key again changes nothing but costs a whole key derivation (about 0.1 s):
+    // only a key that differs from the one this connection was opened with is sent.
+    const QString key = Common::databaseKey();
+    if (m_ownsConnection && key == m_openedKey && query.driver() == connection().driver())
+        return true;
     return query.exec(keyStatement());
 }
 
@@ -72,12 +77,15 @@ bool PatientDatabase::openKeyed(const QString& filePath)
         bool ok = db.open();
         if (ok) {
             QSqlQuery query(db);
-            applyKey(query);
+            m_openedKey.clear();
+            query.exec(keyStatement());
             // A wrong key only shows on the first read of the file.
             ok = query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && query.next();
         }
-        if (ok)
+        if (ok) {
+            m_openedKey = Common::databaseKey();
             return true;
+        }
         CV_TRACE() << name << "cannot open database";
         db.close();
     }

@@ -75,7 +75,8 @@ protected:
     QSqlDatabase connection() const;
     // The key pragma with the key from the settings as a quoted literal. Never trace it.
     static QString keyStatement();
-    // Sends the key pragma on the query's connection; SQLCipher derives the key again.
+    // Sends the key pragma on the query's connection unless it is this object's own
+    // connection, opened with that same key: SQLCipher would derive the key again.
     bool applyKey(QSqlQuery& query) const;
     // Registers a "QSQLCIPHER" connection under `name` for the file, opens it, applies the
     // key and probes it. A wrong key or an unreadable file closes and removes the
@@ -129,5 +130,6 @@ private:
     bool examinationDates(int caseId, QStringList& dates);
 
     bool m_ownsConnection = false;
+    QString m_openedKey;   // the key openKeyed gave the connection; never traced
     std::function<QDateTime()> m_clock;
 };
