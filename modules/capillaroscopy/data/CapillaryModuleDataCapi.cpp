@@ -205,11 +205,15 @@ int CapillaryModuleDataCapi::deleteFile(QString fileName)
 void CapillaryModuleDataCapi::getFiles()
 {
     CV_TRACE() << caseId;
-    cleanFiles();
-    if (!hasDatabase("getFiles"))
+    if (!hasDatabase("getFiles")) {
+        cleanFiles();
         return;
-    creatFilesFromNameAndData(m_capi->getFileNames(caseId, currentExamination, currentFinger),
-        m_capi->getFiles(caseId, currentExamination, currentFinger));
+    }
+    // A snapshot adds two rows to a finger of maybe a hundred: only those are read again.
+    const QString place = QStringLiteral("%1/%2/%3").arg(caseId).arg(currentExamination, currentFinger);
+    showFiles(place, m_capi->getFileNames(caseId, currentExamination, currentFinger),
+        [this] { return m_capi->getFiles(caseId, currentExamination, currentFinger); },
+        [this](const QString& name) { return m_capi->getFile(caseId, currentExamination, currentFinger, name); });
 }
 
 QStringList CapillaryModuleDataCapi::getMenuFingerFiles()
@@ -236,6 +240,7 @@ void CapillaryModuleDataCapi::changeFileWithData(QString fileName, QByteArray da
     CV_TRACE() << data.size();
     if (hasDatabase("changeFileWithData"))
         m_capi->changeDataOfFile(caseId, currentExamination, currentFinger, fileName, data);
+    forgetShownFiles();
 }
 
 void CapillaryModuleDataCapi::getImageAndText(QString fileName, QByteArray* text, QPixmap* picture)
