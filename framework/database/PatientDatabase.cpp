@@ -83,6 +83,9 @@ bool PatientDatabase::openKeyed(const QString& filePath)
             ok = query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && query.next();
         }
         if (ok) {
+            // Pages stay deciphered between the case manager's keystrokes (the default
+            // keeps 2 MB); a setting of this connection, not of the file.
+            QSqlQuery(db).exec(QStringLiteral("PRAGMA cache_size = -65536"));
             m_openedKey = Common::databaseKey();
             return true;
         }
@@ -197,14 +200,27 @@ bool PatientDatabase::tableIsEmpty(QSqlQuery& query, const QString& table, bool*
     return !(*ok && query.next());
 }
 
-void PatientDatabase::createIndexes(const QStringList& moduleIndexes)
+void PatientDatabase::createIndexes(const QStringList& moduleIndexes, const QString& listedColumns)
 {
     CV_TRACE() << name;
-    const QStringList common = {
+    QStringList common = {
         QStringLiteral("examinations_case ON examinations (caseId)"),
         QStringLiteral("additionalFields_case ON additionalFields (caseId)"),
         QStringLiteral("files_examination ON files (caseId, examinationDate)"),
     };
+    // The case search's "title = ? AND text LIKE 'typed%'": LIKE ignores the case of
+    // ASCII letters, so only a NOCASE index serves it.
+    for (int n = 1; n <= AdditionalFields::Count; ++n)
+        common << QStringLiteral("additionalFields_field%1 ON additionalFields (title%1, text%1 COLLATE NOCASE)").arg(n);
+    // The case list walked in the order of its sort column, so that its first screen
+    // comes without sorting every match.
+    const QStringList listed = (listedColumns.isEmpty() ? QLatin1String(CaseColumns) : listedColumns)
+                                   .split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (QString column : listed) {
+        column = column.trimmed();
+        if (column != QLatin1String("id"))
+            common << QStringLiteral("cases_%1 ON cases (%1, id)").arg(column);
+    }
     QSqlQuery query(connection());
     for (const QString& index : common + moduleIndexes) {
         if (!query.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS ") + index))
@@ -498,9 +514,12 @@ QSqlQueryModel* PatientDatabase::searchCases(const QString& listedColumns, const
         model->setQuery(select + QStringLiteral(" WHERE 0"), db);
         return model;
     }
-    const QString order = QStringLiteral(" ORDER BY %1%2")
+    // Equal values keep the order they always had: the rows' storage order for a search
+    // by a case column, the ids' for one by an additional field.
+    const QString order = QStringLiteral(" ORDER BY %1%2, %3")
                               .arg(db.driver()->escapeIdentifier(sortColumn, QSqlDriver::FieldName),
-                                  ascending ? QString() : QStringLiteral(" DESC"));
+                                  ascending ? QString() : QStringLiteral(" DESC"),
+                                  additional ? QStringLiteral("id") : QStringLiteral("rowid"));
     const QString pattern = text + QLatin1Char('%');
 
     QSqlQuery query(db);
@@ -511,12 +530,14 @@ QSqlQueryModel* PatientDatabase::searchCases(const QString& listedColumns, const
         query.addBindValue(pattern);
     } else {
         // One statement whatever the number of matches: the ids never become bound values,
-        // of which SQLite takes at most 999.
+        // of which SQLite takes at most 999. "+id" keeps SQLite from fetching every match
+        // by its id and sorting them all: it walks the sort column's index instead and
+        // stops when the list has its first screen.
         QStringList fields;
         for (int n = 1; n <= AdditionalFields::Count; ++n)
             fields << QStringLiteral("(title%1 = ? AND text%1 LIKE ?)").arg(n);
         query.prepare(select
-            + QStringLiteral(" WHERE id IN (SELECT caseId FROM additionalFields WHERE %1)")
+            + QStringLiteral(" WHERE +id IN (SELECT caseId FROM additionalFields WHERE %1)")
                   .arg(fields.join(QStringLiteral(" OR ")))
             + order);
         for (int n = 1; n <= AdditionalFields::Count; ++n) {

@@ -120,10 +120,12 @@ protected:
     // rowid would make SQLite read the rows through the table instead of a covering index.
     static void appendInStorageOrder(QSqlQuery& query, QStringList* names, QList<QByteArray>* values);
     // Indexes on the columns the per-case, per-examination and per-finger statements filter
-    // on: those of the common tables and the module's own ("name ON table (columns)").
-    // IF NOT EXISTS, so a file made before them gains them at its next opening; rows and
-    // results stay the same, since every statement that lists rows names its order.
-    void createIndexes(const QStringList& moduleIndexes);
+    // on: those of the common tables, of the case list's columns (`listedColumns` as given
+    // to searchCases; empty for the clinical modules' list) and the module's own ("name ON
+    // table (columns)"). IF NOT EXISTS, so a file made before them gains them at its next
+    // opening; rows and results stay the same, since every statement that lists rows names
+    // its whole order.
+    void createIndexes(const QStringList& moduleIndexes, const QString& listedColumns = QString());
 
 private:
     // Appends a case's examination dates, newest first; false when the select failed.

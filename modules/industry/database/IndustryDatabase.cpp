@@ -101,7 +101,7 @@ bool IndustryDatabase::openFrom(const QString& folderKey, const OpenTexts& texts
         return false;
     }
     createSchema();
-    createIndexes({QStringLiteral("report_examination ON report (caseId, examinationDate)")});
+    createIndexes({QStringLiteral("report_examination ON report (caseId, examinationDate)")}, QLatin1String(CaseColumns));
     CV_TRACE() << "databaseName: " << name;
 
     model = new QSqlQueryModel;
