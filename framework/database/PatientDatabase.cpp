@@ -261,6 +261,19 @@ bool PatientDatabase::isOpen() const
     return m_ownsConnection && connection().isOpen();
 }
 
+bool PatientDatabase::batched(const std::function<bool()>& work)
+{
+    QSqlDatabase db = connection();
+    const bool started = db.transaction();
+    bool ok = work();
+    if (started && !db.commit()) {
+        CV_TRACE() << "commit failed";
+        db.rollback();
+        ok = false;
+    }
+    return ok;
+}
+
 bool PatientDatabase::remove()
 {
     CV_TRACE() << name;

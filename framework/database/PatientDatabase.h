@@ -60,6 +60,11 @@ public:
     bool remove();
     // True while this object's own connection is open.
     bool isOpen() const;
+    // Runs the work in one transaction when one can be started: one commit, one sync of the
+    // file, for several statements. What the work wrote stays written whatever it answers,
+    // as with statements committed one by one; a failed commit is rolled back and answers
+    // false. Without a transaction (one is open already) the work just runs.
+    bool batched(const std::function<bool()>& work);
 
     // The thumbnail stored beside a picture: at most 100×75, aspect kept, as a JPEG of
     // quality 100. None for a name containing ".txt" or data that is no picture.

@@ -158,14 +158,18 @@ int CapillaryModuleDataCapi::writeFile(QString fileName, QByteArray data)
     }
     if (!hasDatabase("writeFile"))
         return 3;
-    if (!m_capi->writeFileToDatabase(caseId, {fileName, currentExamination, currentFinger}, data)) {
-        // No file, no marker.
-        CV_TRACE() << "file not stored";
-        return 3;
-    }
-    const int flag = m_capi->getFlag(caseId, currentExamination, currentFinger);
-    if (flag != FingerFlag::FollowUp && flag != FingerFlag::Carried)
-        m_capi->writeFlags(caseId, currentExamination, currentFinger, FingerFlag::Taken);
+    // The row and its finger's marker in one commit: one sync of the file, not two.
+    m_capi->batched([&] {
+        if (!m_capi->writeFileToDatabase(caseId, {fileName, currentExamination, currentFinger}, data)) {
+            // No file, no marker.
+            CV_TRACE() << "file not stored";
+            return false;
+        }
+        const int flag = m_capi->getFlag(caseId, currentExamination, currentFinger);
+        if (flag != FingerFlag::FollowUp && flag != FingerFlag::Carried)
+            m_capi->writeFlags(caseId, currentExamination, currentFinger, FingerFlag::Taken);
+        return true;
+    });
     return 3;
 }
 
