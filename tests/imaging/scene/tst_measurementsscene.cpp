@@ -120,6 +120,37 @@ private slots:
         QCOMPARE(m_scene->tableUpdates, before + 2);
     }
 
+    // The running numbers follow items hidden and shown, finished into another kind,
+    // deleted, and appended to the list by others.
+    void numberingFollowsEveryChange()
+    {
+        click(5, {100, 200});
+        click(5, {200, 100});
+        click(5, {300, 200});   // finished: now a circle
+        click(5, {500, 500});
+        QCOMPARE(item(1)->getName(), QStringLiteral("Radius 2"));
+        click(5, {600, 400});
+        click(5, {700, 500});
+        QCOMPARE(m_scene->nextNumber(ItemKind::Circle), 3);
+        m_scene->undo();
+        QCOMPARE(m_scene->nextNumber(ItemKind::Circle), 2);
+        m_scene->redo();
+        QCOMPARE(m_scene->nextNumber(ItemKind::Circle), 3);
+
+        auto* outsider = new LineMeasurement(QPen(), QFont(), QBrush(), 7, m_scene);
+        outsider->startDraw({100, 700});
+        outsider->endDraw({200, 700});
+        m_scene->items.append(outsider);
+        QCOMPARE(m_scene->nextNumber(ItemKind::Line), 2);
+        drag(2, {100, 650}, {200, 650});
+        QCOMPARE(m_scene->items.last()->getName(), QStringLiteral("Distance 2"));
+        QCOMPARE(m_scene->nextNumber(ItemKind::Line), 3);
+
+        m_scene->clearMeasure();
+        QCOMPARE(m_scene->nextNumber(ItemKind::Line), 1);
+        QCOMPARE(m_scene->nextNumber(ItemKind::Circle), 1);
+    }
+
     void smartLineAfterTwoLines()
     {
         drag(2, {100, 100}, {200, 100});
