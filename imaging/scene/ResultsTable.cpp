@@ -7,22 +7,6 @@
 namespace ResultsTable {
 
 namespace {
-// The four cells of a row as writeRow makes them.
-void fillRow(QTableWidget* table, int row, double value, const QString& toolName, const QString& quantity,
-    const QString& unit)
-{
-    auto cell = [](const QVariant& content) {
-        auto* item = new QTableWidgetItem;
-        item->setData(Qt::DisplayRole, content);
-        item->setFlags(Qt::ItemIsSelectable);
-        return item;
-    };
-    table->setItem(row, 0, cell(toolName));
-    table->setItem(row, 1, cell(quantity));
-    table->setItem(row, 2, cell(value));
-    table->setItem(row, 3, cell(unit));
-}
-
 bool holdsCell(QTableWidget* table, int row, int column, const QVariant& content)
 {
     const QTableWidgetItem* item = table->item(row, column);
@@ -44,7 +28,16 @@ void writeRow(QTableWidget* table, int row, double value, const QString& toolNam
     const QString& unit)
 {
     table->setRowCount(table->rowCount() + 1);
-    fillRow(table, row, value, toolName, quantity, unit);
+    auto cell = [](const QVariant& content) {
+        auto* item = new QTableWidgetItem;
+        item->setData(Qt::DisplayRole, content);
+        item->setFlags(Qt::ItemIsSelectable);
+        return item;
+    };
+    table->setItem(row, 0, cell(toolName));
+    table->setItem(row, 1, cell(quantity));
+    table->setItem(row, 2, cell(value));
+    table->setItem(row, 3, cell(unit));
 }
 
 void refill(QTableWidget* table, int indexValue, const QList<SceneItemBase*>& items)
@@ -56,23 +49,25 @@ void refill(QTableWidget* table, int indexValue, const QList<SceneItemBase*>& it
     table->setSortingEnabled(false);
     if (table->rowCount() < indexValue)
         table->setRowCount(indexValue);
-    const int before = table->rowCount();
+    int kept = table->rowCount();
     int row = indexValue;
     for (SceneItemBase* item : items) {
         if (!item->isVisible())
             break;
         const QList<MeasurementResult> rows = item->results();
         for (const MeasurementResult& r : rows) {
-            // A row that reads the same already is left as it is: one more line appends
-            // its row instead of writing every row again.
-            if (row < before && holds(table, row, r)) {
+            // Rows that read the same already stay: one more line appends its row instead
+            // of writing every row again. From the first row that differs on, the rows are
+            // written anew, as all of them were before.
+            if (row < kept && holds(table, row, r)) {
                 ++row;
                 continue;
             }
-            if (row < before)
-                fillRow(table, row, r.value, r.toolName, r.physicalQuantity, r.unit);
-            else
-                writeRow(table, row, r.value, r.toolName, r.physicalQuantity, r.unit);
+            if (row < kept) {
+                table->setRowCount(row);
+                kept = row;
+            }
+            writeRow(table, row, r.value, r.toolName, r.physicalQuantity, r.unit);
             ++row;
         }
     }
