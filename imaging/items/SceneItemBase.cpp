@@ -27,7 +27,7 @@ SceneItemBase::~SceneItemBase()
 QVariant SceneItemBase::itemChange(GraphicsItemChange change, const QVariant& value)
 {
     if (change == ItemVisibleHasChanged && m_observer)
-        m_observer->itemChanged(this, kind, !value.toBool());
+        m_observer->itemChanged(this);
     return QGraphicsItemGroup::itemChange(change, value);
 }
 
@@ -36,7 +36,7 @@ void SceneItemBase::setKind(int newKind)
     const int oldKind = kind;
     kind = newKind;
     if (m_observer && oldKind != newKind)
-        m_observer->itemChanged(this, oldKind, isVisible());
+        m_observer->itemChanged(this);
 }
 
 void SceneItemBase::selectPress(QPointF) {}

@@ -48,7 +48,7 @@ public:
     class Observer
     {
     public:
-        virtual void itemChanged(SceneItemBase* item, int oldKind, bool wasVisible) = 0;
+        virtual void itemChanged(SceneItemBase* item) = 0;
         virtual void itemGone(SceneItemBase* item) = 0;
 
     protected:

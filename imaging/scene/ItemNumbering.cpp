@@ -5,29 +5,36 @@ ItemNumbering::~ItemNumbering()
     clear();
 }
 
+void ItemNumbering::count(const Counted& state, int step)
+{
+    if (state.visible)
+        m_visible[state.kind] += step;
+}
+
 void ItemNumbering::add(SceneItemBase* item)
 {
     if (!item || m_listed.contains(item))
         return;
-    m_listed.insert(item);
+    const Counted state {item->getKind(), item->isVisible()};
+    m_listed.insert(item, state);
     item->setObserver(this);
-    if (item->isVisible())
-        ++m_visible[item->getKind()];
+    count(state, 1);
 }
 
 void ItemNumbering::remove(SceneItemBase* item)
 {
-    if (!m_listed.remove(item))
+    const auto found = m_listed.constFind(item);
+    if (found == m_listed.constEnd())
         return;
+    count(*found, -1);
+    m_listed.erase(found);
     item->setObserver(nullptr);
-    if (item->isVisible())
-        --m_visible[item->getKind()];
 }
 
 void ItemNumbering::clear()
 {
-    for (SceneItemBase* item : qAsConst(m_listed))
-        item->setObserver(nullptr);
+    for (auto listed = m_listed.cbegin(); listed != m_listed.cend(); ++listed)
+        listed.key()->setObserver(nullptr);
     m_listed.clear();
     m_visible.clear();
 }
@@ -39,18 +46,18 @@ void ItemNumbering::rebuild(const QList<SceneItemBase*>& items)
         add(item);
 }
 
-void ItemNumbering::itemChanged(SceneItemBase* item, int oldKind, bool wasVisible)
+void ItemNumbering::itemChanged(SceneItemBase* item)
 {
-    if (!m_listed.contains(item))
+    const auto found = m_listed.find(item);
+    if (found == m_listed.end())
         return;
-    if (wasVisible)
-        --m_visible[oldKind];
-    if (item->isVisible())
-        ++m_visible[item->getKind()];
+    const Counted now {item->getKind(), item->isVisible()};
+    count(*found, -1);
+    count(now, 1);
+    *found = now;
 }
 
 void ItemNumbering::itemGone(SceneItemBase* item)
 {
-    // Called from the item's base destructor: its kind and visibility are still there.
     remove(item);
 }

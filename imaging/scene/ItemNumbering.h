@@ -3,7 +3,6 @@
 
 #include <QHash>
 #include <QList>
-#include <QSet>
 
 // How many visible items of each kind the scene's item list holds, kept up to date as
 // items are listed, dropped, hidden, shown or finished into another kind: a new item's
@@ -26,10 +25,18 @@ public:
     int listed() const { return m_listed.size(); }
     int visibleOfKind(int kind) const { return m_visible.value(kind); }
 
-    void itemChanged(SceneItemBase* item, int oldKind, bool wasVisible) override;
+    void itemChanged(SceneItemBase* item) override;
     void itemGone(SceneItemBase* item) override;
 
 private:
-    QSet<SceneItemBase*> m_listed;
+    // What each listed item was counted as: Qt also reports a visibility that did not
+    // change, so a change is always measured against this.
+    struct Counted {
+        int kind;
+        bool visible;
+    };
+    void count(const Counted& state, int step);
+
+    QHash<SceneItemBase*, Counted> m_listed;
     QHash<int, int> m_visible;
 };

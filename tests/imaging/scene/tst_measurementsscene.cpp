@@ -4,6 +4,7 @@
 #include "imaging/items/LineTextAnnotation.h"
 #include "imaging/items/PolygonMeasurement.h"
 #include "imaging/items/SmartLineMeasurement.h"
+#include "imaging/scene/GraphicsView.h"
 #include "imaging/scene/MeasurementsScene.h"
 #include "tests/imaging/support/FakeHost.h"
 #include "tests/imaging/support/SceneEvents.h"
@@ -149,6 +150,28 @@ private slots:
         m_scene->clearMeasure();
         QCOMPARE(m_scene->nextNumber(ItemKind::Line), 1);
         QCOMPARE(m_scene->nextNumber(ItemKind::Circle), 1);
+    }
+
+    // As on screen: lines drawn with the mouse in a shown view are numbered 1, 2, 3.
+    void numberingThroughTheView()
+    {
+        GraphicsView view(m_scene);
+        view.resize(1100, 900);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        for (int i = 0; i < 3; ++i) {
+            m_data->mode = 2;
+            QWidget* viewport = view.viewport();
+            const QPoint from = view.mapFromScene(QPointF(100, 100 + i * 100));
+            const QPoint to = view.mapFromScene(QPointF(500, 140 + i * 100));
+            QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+            QTest::mouseMove(viewport, (from + to) / 2);
+            QTest::mouseMove(viewport, to);
+            QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+            QTest::qWait(50);
+            QCOMPARE(m_scene->items.size(), i + 1);
+            QCOMPARE(m_scene->items.last()->getName(), QString("Distance %1").arg(i + 1));
+        }
     }
 
     void smartLineAfterTwoLines()
