@@ -1,4 +1,4 @@
-// The capillaroscopy case manager over 5,000 cases with seven additional fields each:
+// The capillaroscopy case manager over N cases with seven additional fields each:
 // building it (opening the database, the case model) and one search keystroke under an
 // additional-field title.
 #include <QApplication>
@@ -24,14 +24,16 @@ QTemporaryDir& tmp()
     return dir;
 }
 
-const int Cases = 5000;
-
-void prepare()
+// A database of that many cases in a folder of its own, made once; the folder becomes the
+// module's database folder.
+void prepare(int cases)
 {
-    const QString folder = tmp().filePath(QStringLiteral("db")) + QLatin1Char('/');
-    QDir().mkpath(folder);
+    const QString folder = tmp().filePath(QStringLiteral("db%1").arg(cases)) + QLatin1Char('/');
     AppSettings s;
     s.setValue(QStringLiteral("Capillaroscopy/databaseDir"), folder);
+    if (QDir(folder).exists())
+        return;
+    QDir().mkpath(folder);
     for (int i = 0; i < 7; ++i) {
         s.setValue(QStringLiteral("Capillaroscopy/additionalFields/fields/%1").arg(i), QStringLiteral("Field%1").arg(i));
         s.setValue(QStringLiteral("Capillaroscopy/additionalFields/checkbox/%1").arg(i), true);
@@ -41,7 +43,7 @@ void prepare()
     QSqlDatabase db = QSqlDatabase::database(QStringLiteral("CorvaneData"), false);
     db.transaction();
     QSqlQuery q(db);
-    for (int c = 1; c <= Cases; ++c) {
+    for (int c = 1; c <= cases; ++c) {
         q.prepare(QStringLiteral("INSERT INTO cases VALUES (?, ?, ?, ?, '1-01-1970', '')"));
         q.addBindValue(c);
         q.addBindValue(QStringLiteral("First%1").arg(c));
@@ -62,16 +64,18 @@ void prepare()
 
 void BM_BuildCaseManager(benchmark::State& state)
 {
+    prepare(int(state.range(0)));
     for (auto _ : state) {
         CapiDatabase database;
         CapiGUI manager(nullptr, &database);
         benchmark::DoNotOptimize(manager.ui->comboBox->count());
     }
 }
-BENCHMARK(BM_BuildCaseManager)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_BuildCaseManager)->Unit(benchmark::kMillisecond)->Iterations(5)->Arg(5000)->Arg(20000)->Arg(50000);
 
 void BM_SearchAdditionalField(benchmark::State& state)
 {
+    prepare(int(state.range(0)));
     CapiDatabase database;
     CapiGUI manager(nullptr, &database);
     manager.show();
@@ -80,7 +84,7 @@ void BM_SearchAdditionalField(benchmark::State& state)
     for (auto _ : state)
         manager.ui->searchField->setText(QStringLiteral("Value 6 of %1").arg(n++ % 97));
 }
-BENCHMARK(BM_SearchAdditionalField)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_SearchAdditionalField)->Unit(benchmark::kMillisecond)->Iterations(10)->Arg(5000)->Arg(20000)->Arg(50000);
 }
 
 int main(int argc, char** argv)
@@ -90,7 +94,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, tmp().filePath(QStringLiteral("config")));
     registerSqlCipherDriver();
-    prepare();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

@@ -1,8 +1,10 @@
 // The capillaroscopy database: opening a version-100 file (thumbnails made once, at the
-// first opening) and a large version-110 file; storing one snapshot; and reading the
-// thumbnails of one finger, as the history popup does on hover.
+// first opening) and a large version-110 file; storing one snapshot; reading the
+// thumbnails of one finger, as the history popup does on hover; and, in a file of N file
+// rows, the database part of opening a case and of storing a snapshot through the data layer.
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -16,6 +18,7 @@
 
 #include "framework/database/sql/SqlCipherDriver.h"
 #include "framework/settings/AppSettings.h"
+#include "modules/capillaroscopy/data/CapillaryModuleDataCapi.h"
 #include "modules/capillaroscopy/database/CapiDatabase.h"
 
 namespace {
@@ -196,6 +199,99 @@ void BM_HistoryThumbnails(benchmark::State& state)
     }
 }
 BENCHMARK(BM_HistoryThumbnails)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// A file of `rows` file rows of 4 KB: case 1 has 100 examinations of ten files at R5 and
+// L2, the other rows belong to 999 other cases. Made once per size.
+QString rowsFolder(int rows)
+{
+    const QString folder = tmp().filePath(QStringLiteral("rows%1").arg(rows));
+    if (QFile::exists(folder + QStringLiteral("/CorvaneData.dbb2")))
+        return folder;
+    QDir().mkpath(folder);
+    setFolder(folder);
+    { CapiDatabase create; create.open(); }
+    buildFile(folder + QStringLiteral("/CorvaneData.dbb2"), [rows](QSqlDatabase db) {
+        QSqlQuery q(db);
+        for (int c = 1; c <= 1000; ++c) {
+            q.prepare(QStringLiteral("INSERT INTO cases VALUES (?, 'First', 'Last', ?, '1-01-1970', '')"));
+            q.addBindValue(c);
+            q.addBindValue(QStringLiteral("ID-%1").arg(c));
+            q.exec();
+        }
+        for (int e = 1; e <= 100; ++e) {
+            q.prepare(QStringLiteral("INSERT INTO examinations VALUES (?, ?, 1)"));
+            q.addBindValue(e);
+            q.addBindValue(QDateTime(QDate(2010, 1, 1), QTime(8, 0)).addDays(e).toString(QStringLiteral("dd-MM-yyyy hh.mm")));
+            q.exec();
+        }
+        QByteArray data(4096, Qt::Uninitialized);
+        QRandomGenerator random(11);
+        const QByteArray thumbnail = jpeg(100, 75, 5);
+        for (int f = 1; f <= rows; ++f) {
+            random.fillRange(reinterpret_cast<quint32*>(data.data()), data.size() / 4);
+            // Case 1's rows are spread over the whole table, as years of work leave them.
+            const bool own = f % (rows / 1000) == 0;
+            const int e = 1 + (f / (rows / 1000)) % 100;
+            const bool right = (f / (rows / 1000) / 100) % 2 == 0;
+            QSqlQuery row(db);
+            row.prepare(QStringLiteral("INSERT INTO files VALUES (?, ?, ?, ?, ?, ?, ?)"));
+            row.addBindValue(f);
+            row.addBindValue(own ? 1 : 2 + f % 999);
+            row.addBindValue(QDateTime(QDate(2010, 1, 1), QTime(8, 0)).addDays(e).toString(QStringLiteral("dd-MM-yyyy hh.mm")));
+            row.addBindValue(right ? QStringLiteral("R5") : QStringLiteral("L2"));
+            row.addBindValue(QStringLiteral("f%1.jpg").arg(f));
+            row.addBindValue(data);
+            row.addBindValue(thumbnail);
+            row.exec();
+        }
+    });
+    return folder;
+}
+
+void BM_OpenCaseInRows(benchmark::State& state)
+{
+    setFolder(rowsFolder(int(state.range(0))));
+    CapiDatabase database;
+    database.open();
+    const QString temp = tmp().filePath(QStringLiteral("openTemp%1").arg(state.range(0))) + QLatin1Char('/');
+    QDir().mkpath(temp);
+    CapillaryModuleDataCapi data(&database, temp);
+    for (auto _ : state) {
+        state.PauseTiming();
+        data.cleanFiles();
+        state.ResumeTiming();
+        data.openCase(1);
+        data.openExamination(data.getExaminations().value(0));
+        benchmark::DoNotOptimize(data.getExaminationFlags());
+        QStringList notes;
+        QList<bool> states;
+        data.getNotes(&notes, &states);
+        benchmark::DoNotOptimize(data.getSummary());
+        data.getFiles();
+    }
+    state.counters["files"] = QDir(temp).entryList(QDir::Files).size();
+}
+BENCHMARK(BM_OpenCaseInRows)->Unit(benchmark::kMillisecond)->Iterations(10)->Arg(10000)->Arg(30000)->Arg(100000);
+
+void BM_SnapshotInRows(benchmark::State& state)
+{
+    setFolder(rowsFolder(int(state.range(0))));
+    CapiDatabase database;
+    database.open();
+    const QString temp = tmp().filePath(QStringLiteral("snapTemp%1").arg(state.range(0))) + QLatin1Char('/');
+    QDir().mkpath(temp);
+    CapillaryModuleDataCapi data(&database, temp);
+    data.openCase(1);
+    data.openExamination(data.getExaminations().value(0));
+    const QByteArray picture = jpeg(640, 480, 2);
+    int n = 0;
+    for (auto _ : state) {
+        const QString base = QStringLiteral("snapshot%1").arg(n++);
+        data.writeFile(base + QStringLiteral(".jpg"), picture);
+        data.writeFile(base + QStringLiteral(".txt"), "Image Name:\tsnapshot\n");
+    }
+}
+BENCHMARK(BM_SnapshotInRows)->Unit(benchmark::kMillisecond)->Iterations(10)->Arg(10000)->Arg(30000)->Arg(100000);
 }
 
 int main(int argc, char** argv)

@@ -1,6 +1,6 @@
 // The hand-map module widget: opening a case of 1,000 examinations (flags on all eight
 // fingers, 10 pictures at R5 of the newest), and selecting the second examination; and
-// filling the history popup of a finger followed up through 100 older examinations with
+// filling the history popup of a finger followed up through N older examinations with
 // 6 stored pictures each.
 #include <QApplication>
 #include <QBuffer>
@@ -86,8 +86,9 @@ BENCHMARK(BM_OpenCaseAndSelect)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_HistoryPopup(benchmark::State& state)
 {
-    const QString folder = tmp().filePath(QStringLiteral("history")) + QLatin1Char('/');
-    const QString module = tmp().filePath(QStringLiteral("historyModule")) + QLatin1Char('/');
+    const int older = int(state.range(0));
+    const QString folder = tmp().filePath(QStringLiteral("history%1").arg(older)) + QLatin1Char('/');
+    const QString module = tmp().filePath(QStringLiteral("historyModule%1").arg(older)) + QLatin1Char('/');
     QDir().mkpath(folder);
     QDir().mkpath(module);
     AppSettings().setValue(QStringLiteral("Capillaroscopy/databaseDir"), folder);
@@ -104,12 +105,12 @@ void BM_HistoryPopup(benchmark::State& state)
             data[i] = char((i * 131) ^ (i >> 7));
         const QByteArray thumbnail = CapiDatabase::makeThumbnail(QStringLiteral("t.jpg"), picture());
         int id = 1;
-        for (int e = 1; e <= 101; ++e) {
+        for (int e = 1; e <= older + 1; ++e) {
             q.prepare(QStringLiteral("INSERT INTO examinations VALUES (?, ?, 1)"));
             q.addBindValue(e);
             q.addBindValue(examination(e));
             q.exec();
-            if (e == 101)
+            if (e == older + 1)
                 break;
             for (int p = 0; p < 6; ++p) {
                 q.prepare(QStringLiteral("INSERT INTO files VALUES (?, 1, ?, 'R3', ?, ?, ?)"));
@@ -132,7 +133,7 @@ void BM_HistoryPopup(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_HistoryPopup)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_HistoryPopup)->Unit(benchmark::kMillisecond)->Iterations(5)->Arg(10)->Arg(30)->Arg(100);
 }
 
 int main(int argc, char** argv)

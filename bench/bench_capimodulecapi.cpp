@@ -1,6 +1,6 @@
 // The capillaroscopy module: a snapshot's hand-over (picture and results text) into a
-// finger that already holds 100 such pictures, until the picture list shows it; and
-// opening a case of 1,000 examinations (selector, notes, report feed, summary read).
+// finger that already holds N such pictures, until the picture list shows it; and
+// opening a case of N examinations (selector, notes, report feed, summary read).
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
@@ -77,26 +77,27 @@ int listed(CapillaryModuleCapi& module)
 
 void BM_SnapshotHandOver(benchmark::State& state)
 {
+    const int pictures = int(state.range(0));
     CapiDatabase database;
-    prepare(QStringLiteral("snapshot"), database, 1);
+    prepare(QStringLiteral("snapshot%1").arg(pictures), database, 1);
     const QByteArray picture = snapshot();
     {
         QSqlDatabase db = QSqlDatabase::database(QStringLiteral("CorvaneData"), false);
         db.transaction();
         QSqlQuery q(db);
         const QByteArray thumbnail = CapiDatabase::makeThumbnail(QStringLiteral("t.jpg"), picture);
-        for (int i = 1; i <= 100; ++i) {
+        for (int i = 1; i <= pictures; ++i) {
             q.prepare(QStringLiteral("INSERT INTO files VALUES (?, 1, ?, 'R5', ?, ?, ?)"));
             q.addBindValue(i);
             q.addBindValue(examination(1));
-            q.addBindValue(QStringLiteral("JD R5-A 01-01-2010 08.%1.00.jpg").arg(i, 2, 10, QLatin1Char('0')));
+            q.addBindValue(QStringLiteral("JD R5-A 01-01-2010 08.%1.00.jpg").arg(i, 3, 10, QLatin1Char('0')));
             q.addBindValue(picture);
             q.addBindValue(thumbnail);
             q.exec();
         }
         db.commit();
     }
-    const QString folder = tmp().filePath(QStringLiteral("snapshotModule")) + QLatin1Char('/');
+    const QString folder = tmp().filePath(QStringLiteral("snapshotModule%1").arg(pictures)) + QLatin1Char('/');
     QDir().mkpath(folder);
     CapillaryModuleCapi module(nullptr, &database, folder);
     module.openCase(1);
@@ -115,20 +116,21 @@ void BM_SnapshotHandOver(benchmark::State& state)
     }
     module.flushPendingWrites();
 }
-BENCHMARK(BM_SnapshotHandOver)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SnapshotHandOver)->Unit(benchmark::kMillisecond)->Iterations(5)->Arg(10)->Arg(30)->Arg(100);
 
 void BM_OpenCase(benchmark::State& state)
 {
+    const int examinations = int(state.range(0));
     CapiDatabase database;
-    prepare(QStringLiteral("open"), database, 1000);
-    const QString folder = tmp().filePath(QStringLiteral("openModule")) + QLatin1Char('/');
+    prepare(QStringLiteral("open%1").arg(examinations), database, examinations);
+    const QString folder = tmp().filePath(QStringLiteral("openModule%1").arg(examinations)) + QLatin1Char('/');
     QDir().mkpath(folder);
     CapillaryModuleCapi module(nullptr, &database, folder);
     for (auto _ : state)
         module.openCase(1);
     module.flushPendingWrites();
 }
-BENCHMARK(BM_OpenCase)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_OpenCase)->Unit(benchmark::kMillisecond)->Iterations(10)->Arg(100)->Arg(300)->Arg(1000);
 }
 
 int main(int argc, char** argv)

@@ -1,7 +1,8 @@
 // The whole live road: device layer → CaptureThread → TrackController → a direct receiver
 // calling VideoView::setFrame → the view's 5 ms tick → the pixmap on the scene. Per source:
-// latency from the frame's last raw byte to the shown pixmap (median, 95th percentile,
-// maximum), frames produced, announced, shown and replaced unshown, and the events posted to
+// delay from the frame's last raw byte to its first showing as the pixmap (median, 95th
+// percentile, maximum), frames produced, announced, shown, shown again (an old frame, counted
+// apart and without a delay) and replaced unshown, and the events posted to
 // the GUI thread per frame; then QPixmap::fromImage per tick at four sizes and the resident
 // memory each second of a long run. A timing program run by hand:
 //   bench_live_road [seconds per source, default 10] [soak seconds, default 60]
@@ -28,6 +29,7 @@
 #include <chrono>
 #include <cstdio>
 #include <mutex>
+#include <unordered_set>
 #include <unistd.h>
 #include <vector>
 
@@ -101,6 +103,9 @@ void runSource(const Source& source, int seconds, PostedCounter& counter, bool s
     controller->startTracking();
     std::vector<double> latencies;
     int shown = 0;
+    int reshown = 0;
+    std::unordered_set<uint32_t> shownNumbers;
+    int64_t lastShownHandOver = 0;
     QTimer tick;
     QObject::connect(&tick, &QTimer::timeout, [&] {
         const int before = view.shownFrames();
@@ -108,17 +113,29 @@ void runSource(const Source& source, int seconds, PostedCounter& counter, bool s
         view.doUpdate();
         if (view.shownFrames() == before)
             return;
-        ++shown;
         const auto now = Clock::now();
+        // Only a frame's first showing has a delay; showing an old frame again is counted apart.
         if (source.numbered) {
             const QImage picture = view.getFreezedImage().convertToFormat(QImage::Format_RGB888);
             const uint32_t number = simdevices::readFrameNumber(picture.constScanLine(0), picture.width(), 3);
+            if (!shownNumbers.insert(number).second) {
+                ++reshown;
+                return;
+            }
+            ++shown;
             const auto done = source.kitName ? capkit::sim::acquisitionTime(source.kitName, number)
                                              : videoinput::SimulatedVideoDevice::completionTime(source.index, number);
             if (done)
                 latencies.push_back(std::chrono::duration<double, std::milli>(now - *done).count());
         } else {
-            const Clock::time_point handed{ Clock::duration(lastHandOver.load()) };
+            const int64_t handOver = lastHandOver.load();
+            if (handOver == lastShownHandOver) {
+                ++reshown;
+                return;
+            }
+            lastShownHandOver = handOver;
+            ++shown;
+            const Clock::time_point handed{ Clock::duration(handOver) };
             latencies.push_back(std::chrono::duration<double, std::milli>(now - handed).count());
         }
     });
@@ -138,11 +155,11 @@ void runSource(const Source& source, int seconds, PostedCounter& counter, bool s
     const int posted = counter.posted;
     delete controller;
     const uint64_t produced = videoinput::SimulatedVideoDevice::framesProduced(source.index) - producedBefore;
-    std::printf("%-28s latency ms median %6.1f  p95 %6.1f  max %6.1f | produced %5llu announced %5d shown %5d "
-                "replaced unshown %5d | posted to GUI per frame %.3f\n",
+    std::printf("%-28s delay to first showing ms median %6.1f  p95 %6.1f  max %6.1f | produced %5llu announced %5d "
+                "shown %5d re-shown %5d replaced unshown %5d | posted to GUI per frame %.3f\n",
         source.label, percentile(latencies, 0.5), percentile(latencies, 0.95), percentile(latencies, 1.0),
-        static_cast<unsigned long long>(source.numbered && !source.kitName ? produced : 0), announced.load(), shown, replaced.load(),
-        announced ? double(posted) / announced : 0.0);
+        static_cast<unsigned long long>(source.numbered && !source.kitName ? produced : 0), announced.load(), shown,
+        reshown, replaced.load(), announced ? double(posted) / announced : 0.0);
 }
 
 void fromImageCost()

@@ -1,17 +1,22 @@
-// Time from making a folder of 200 large JPEG pictures the destination (the tree's
-// getTreePath) to the first and to the last thumbnail shown in the strip; median of runs.
+// The main window's picture strip over a folder of N pictures (N from the arguments,
+// default 500 1000 2000): from making the folder the destination in the folder tree
+// (getTreePath) to the first and to the last thumbnail shown; then one picture more, as a
+// snapshot adds it, and the strip read again until it shows it. Beside each, the longest
+// time the GUI thread did not get back to its event loop. Medians of three runs.
 #include "app/mainwindow/MainWindow.h"
 #include "framework/files/PicFolder.h"
 #include "framework/settings/AppSettings.h"
 #include "platform/simdevices/SimDevices.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeView>
 
 #include <algorithm>
@@ -24,20 +29,28 @@ QT_WARNING_DISABLE_DEPRECATED
 #include "ui_mainwindow.h"
 
 namespace {
-constexpr int Pictures = 200;
 constexpr int Runs = 3;
 
-void writePictures(const QString& folder)
+QByteArray picture(int shade)
 {
-    QImage picture(2592, 1944, QImage::Format_RGB32);
-    for (int i = 0; i < Pictures; ++i) {
-        QPainter painter(&picture);
-        painter.fillRect(picture.rect(), QColor::fromHsv((i * 7) % 360, 120, 200));
-        painter.setPen(QPen(Qt::black, 20));
-        painter.drawEllipse(QPoint(1296, 972), 300 + i, 500);
-        painter.end();
-        picture.save(QString("%1/picture%2.jpg").arg(folder).arg(i, 3, 10, QChar('0')), "JPG", 90);
-    }
+    QImage image(1296, 972, QImage::Format_RGB32);
+    image.fill(QColor::fromHsv(shade % 360, 120, 200));
+    QPainter painter(&image);
+    painter.setPen(QPen(Qt::black, 12));
+    painter.drawEllipse(QPoint(648, 486), 200 + shade % 100, 300);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", 90);
+    return bytes;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
 }
 
 double median(QList<double> values)
@@ -45,6 +58,36 @@ double median(QList<double> values)
     std::sort(values.begin(), values.end());
     return values.at(values.size() / 2);
 }
+
+// The longest stretch between two turns of the event loop while it waits for `until`.
+struct Watch
+{
+    QElapsedTimer clock;
+    double first = -1;   // ms to the first item
+    double longestBlock = 0;
+
+    // Runs `start`, then the event loop until `until` holds; answers the time taken.
+    double run(PicFolder* strip, const std::function<void()>& start, const std::function<bool()>& until)
+    {
+        QTimer beat;
+        beat.setInterval(0);
+        qint64 last = 0;
+        QObject::connect(&beat, &QTimer::timeout, [&] {
+            const qint64 now = clock.nsecsElapsed();
+            longestBlock = std::max(longestBlock, (now - last) / 1e6);
+            last = now;
+        });
+        beat.start();
+        clock.start();
+        start();
+        while (!until() && clock.elapsed() < 120000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            if (first < 0 && strip->count() > 0)
+                first = clock.nsecsElapsed() / 1e6;
+        }
+        return clock.nsecsElapsed() / 1e6;
+    }
+};
 }
 
 int main(int argc, char** argv)
@@ -55,39 +98,52 @@ int main(int argc, char** argv)
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
     QApplication app(argc, argv);
+    QList<int> sizes;
+    for (int i = 1; i < argc; ++i)
+        sizes << QString::fromLocal8Bit(argv[i]).toInt();
+    if (sizes.isEmpty())
+        sizes = {500, 1000, 2000};
     // A stored device that is attached keeps start-up's device detection silent (no message
     // and list dialog waiting for an answer), as on a user's machine.
     simdevices::setDescription("Generic Webcam");
     AppSettings().setValue("deviceName", "Generic Webcam");
-    const QString folder = home.path() + "/pictures200";
-    QDir().mkpath(folder);
-    std::printf("writing %d pictures of 2592 x 1944...\n", Pictures);
-    writePictures(folder);
+    const QByteArray jpeg = picture(1);
+    const QByteArray snapshot = picture(2);
 
-    QList<double> first, last;
-    for (int run = 0; run < Runs; ++run) {
-        MainWindow window;
-        window.readSettings();
-        window.AppInit();
-        window.generateTree();
-        QCoreApplication::processEvents();
-        window.ui->treeView->setCurrentIndex(window.dirModel->index(folder));
-        QElapsedTimer clock;
-        clock.start();
-        window.getTreePath();
-        double shownFirst = -1;
-        while (window.picFolder->count() < Pictures && clock.elapsed() < 120000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            if (shownFirst < 0 && window.picFolder->count() > 0)
-                shownFirst = clock.nsecsElapsed() / 1e6;
+    for (int size : sizes) {
+        const QString folder = home.path() + QString("/pictures%1").arg(size);
+        QDir().mkpath(folder);
+        for (int i = 0; i < size; ++i)
+            writeFile(QString("%1/picture%2.jpg").arg(folder).arg(i, 5, 10, QChar('0')), jpeg);
+
+        QList<double> first, last, shownBlock, reread, rereadBlock;
+        for (int run = 0; run < Runs; ++run) {
+            MainWindow window;
+            window.readSettings();
+            window.AppInit();
+            window.generateTree();
+            QCoreApplication::processEvents();
+            window.ui->treeView->setCurrentIndex(window.dirModel->index(folder));
+            PicFolder* strip = window.picFolder;
+            Watch shown;
+            last << shown.run(strip, [&] { window.getTreePath(); }, [&] { return strip->count() >= size; });
+            first << shown.first;
+            shownBlock << shown.longestBlock;
+
+            const QString added = QString("%1/snapshot%2.jpg").arg(folder).arg(run);
+            writeFile(added, snapshot);
+            Watch again;
+            reread << again.run(strip, [&] { strip->reloadFolder(); }, [&] { return strip->count() == size + 1; });
+            rereadBlock << again.longestBlock;
+            QFile::remove(added);
+            std::printf("%d pictures, run %d: first %.1f ms, all %.1f ms (GUI held %.1f ms); re-read %.1f ms (%.1f)\n",
+                size, run + 1, first.last(), last.last(), shownBlock.last(), reread.last(), rereadBlock.last());
         }
-        first << shownFirst;
-        last << clock.nsecsElapsed() / 1e6;
-        std::printf("run %d: first thumbnail %.1f ms, all %d %.1f ms\n", run + 1, shownFirst,
-            window.picFolder->count(), last.last());
+        std::printf("median, %d pictures: first thumbnail %.1f ms, last %.1f ms, GUI held at most %.1f ms; "
+                    "re-read after a snapshot %.1f ms, GUI held at most %.1f ms\n",
+            size, median(first), median(last), median(shownBlock), median(reread), median(rereadBlock));
+        std::fflush(stdout);
     }
-    std::printf("median: first thumbnail %.1f ms, last thumbnail %.1f ms (%d pictures)\n", median(first),
-        median(last), Pictures);
     return 0;
 }
 

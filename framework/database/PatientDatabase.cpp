@@ -12,12 +12,14 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
-#include <QSet>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 const char* const CaseColumns = "id, name, lastname, idNumber, birthDate";
@@ -57,6 +59,11 @@ QString PatientDatabase::keyStatement()
 
 bool PatientDatabase::applyKey(QSqlQuery& query) const
 {
+    // The same key again changes nothing but costs a whole key derivation (about 0.1 s):
+    // only a key that differs from the one this connection was opened with is sent.
+    const QString key = Common::databaseKey();
+    if (m_ownsConnection && key == m_openedKey && query.driver() == connection().driver())
+        return true;
     return query.exec(keyStatement());
 }
 
@@ -70,12 +77,18 @@ bool PatientDatabase::openKeyed(const QString& filePath)
         bool ok = db.open();
         if (ok) {
             QSqlQuery query(db);
-            applyKey(query);
+            m_openedKey.clear();
+            query.exec(keyStatement());
             // A wrong key only shows on the first read of the file.
             ok = query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && query.next();
         }
-        if (ok)
+        if (ok) {
+            // Pages stay deciphered between the case manager's keystrokes (the default
+            // keeps 2 MB); a setting of this connection, not of the file.
+            QSqlQuery(db).exec(QStringLiteral("PRAGMA cache_size = -65536"));
+            m_openedKey = Common::databaseKey();
             return true;
+        }
         CV_TRACE() << name << "cannot open database";
         db.close();
     }
@@ -187,6 +200,54 @@ bool PatientDatabase::tableIsEmpty(QSqlQuery& query, const QString& table, bool*
     return !(*ok && query.next());
 }
 
+void PatientDatabase::createIndexes(const QStringList& moduleIndexes, const QString& listedColumns)
+{
+    CV_TRACE() << name;
+    QStringList common = {
+        QStringLiteral("examinations_case ON examinations (caseId)"),
+        QStringLiteral("additionalFields_case ON additionalFields (caseId)"),
+        QStringLiteral("files_examination ON files (caseId, examinationDate)"),
+    };
+    // The case search's "title = ? AND text LIKE 'typed%'": LIKE ignores the case of
+    // ASCII letters, so only a NOCASE index serves it.
+    for (int n = 1; n <= AdditionalFields::Count; ++n)
+        common << QStringLiteral("additionalFields_field%1 ON additionalFields (title%1, text%1 COLLATE NOCASE)").arg(n);
+    // The case list walked in the order of its sort column, so that its first screen
+    // comes without sorting every match.
+    const QStringList listed = (listedColumns.isEmpty() ? QLatin1String(CaseColumns) : listedColumns)
+                                   .split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (QString column : listed) {
+        column = column.trimmed();
+        if (column != QLatin1String("id"))
+            common << QStringLiteral("cases_%1 ON cases (%1, id)").arg(column);
+    }
+    QSqlQuery query(connection());
+    for (const QString& index : common + moduleIndexes) {
+        if (!query.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS ") + index))
+            CV_TRACE() << "FAILED CREATING INDEX" << index;
+    }
+    query.finish();
+}
+
+void PatientDatabase::appendInStorageOrder(QSqlQuery& query, QStringList* names, QList<QByteArray>* values)
+{
+    struct Row {
+        qint64 rowid;
+        QString name;
+        QByteArray value;
+    };
+    std::vector<Row> rows;
+    while (query.next())
+        rows.push_back({query.value(0).toLongLong(), query.value(1).toString(), query.value(2).toByteArray()});
+    std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.rowid < b.rowid; });
+    for (const Row& row : rows) {
+        if (names)
+            names->append(row.name);
+        if (values)
+            values->append(row.value);
+    }
+}
+
 bool PatientDatabase::open()
 {
     CV_TRACE();
@@ -198,6 +259,19 @@ bool PatientDatabase::open()
 bool PatientDatabase::isOpen() const
 {
     return m_ownsConnection && connection().isOpen();
+}
+
+bool PatientDatabase::batched(const std::function<bool()>& work)
+{
+    QSqlDatabase db = connection();
+    const bool started = db.transaction();
+    bool ok = work();
+    if (started && !db.commit()) {
+        CV_TRACE() << "commit failed";
+        db.rollback();
+        ok = false;
+    }
+    return ok;
 }
 
 bool PatientDatabase::remove()
@@ -423,13 +497,18 @@ QSqlQueryModel* PatientDatabase::searchModel(QString text, QString sortColumn, Q
 {
     // The search text is personal data: only the column names are traced.
     CV_TRACE() << sortColumn << searchColumn;
+    const QString group = name == QLatin1String("dermoDatabase") ? QStringLiteral("Capillaroscopy Perlan")
+                                                                  : QStringLiteral("Capillaroscopy");
+    return searchCases(QLatin1String(CaseColumns), group, text, sortColumn, searchColumn, ascending);
+}
+
+QSqlQueryModel* PatientDatabase::searchCases(const QString& listedColumns, const QString& fieldsGroup,
+    const QString& text, const QString& sortColumn, const QString& searchColumn, bool ascending)
+{
     if (!model)
         return model;
     QSqlDatabase db = connection();
-
-    const QString group = name == QLatin1String("dermoDatabase") ? QStringLiteral("Capillaroscopy Perlan")
-                                                                  : QStringLiteral("Capillaroscopy");
-    const QStringList titles = AdditionalFields::searchable(group);
+    const QStringList titles = AdditionalFields::searchable(fieldsGroup);
 
     // Column names cannot be bound: they go into the statement only when they are
     // columns of `cases` as the table itself names them.
@@ -441,57 +520,46 @@ QSqlQueryModel* PatientDatabase::searchModel(QString text, QString sortColumn, Q
         }
         return false;
     };
-    const QString select = QStringLiteral("SELECT %1 FROM cases").arg(QLatin1String(CaseColumns));
-    const QString nothing = select + QStringLiteral(" WHERE 0");
+    const QString select = QStringLiteral("SELECT %1 FROM cases").arg(listedColumns);
     const bool additional = titles.contains(searchColumn);
     if (!isColumn(sortColumn) || (!additional && !isColumn(searchColumn))) {
-        model->setQuery(nothing, db);
+        CV_TRACE() << "unknown column";
+        model->setQuery(select + QStringLiteral(" WHERE 0"), db);
         return model;
     }
-    const QString order = QStringLiteral(" ORDER BY %1%2")
+    // Equal values keep the order they always had: the rows' storage order for a search
+    // by a case column, the ids' for one by an additional field.
+    const QString order = QStringLiteral(" ORDER BY %1%2, %3")
                               .arg(db.driver()->escapeIdentifier(sortColumn, QSqlDriver::FieldName),
-                                  ascending ? QString() : QStringLiteral(" DESC"));
+                                  ascending ? QString() : QStringLiteral(" DESC"),
+                                  additional ? QStringLiteral("id") : QStringLiteral("rowid"));
     const QString pattern = text + QLatin1Char('%');
 
     QSqlQuery query(db);
     if (!additional) {
-        CV_TRACE() << "goes here?";
         query.prepare(select + QStringLiteral(" WHERE %1 LIKE ?")
                                    .arg(db.driver()->escapeIdentifier(searchColumn, QSqlDriver::FieldName))
             + order);
         query.addBindValue(pattern);
-        query.exec();
-        model->setQuery(query);
-        return model;
-    }
-
-    QList<int> ids;
-    for (int n = 1; n <= 7; ++n) {
-        CV_TRACE() << n;
-        QSqlQuery fields(db);
-        fields.setForwardOnly(true);
-        fields.prepare(QStringLiteral("SELECT caseId FROM additionalFields WHERE title%1 = ? AND text%1 LIKE ?").arg(n));
-        fields.addBindValue(searchColumn);
-        fields.addBindValue(pattern);
-        if (!fields.exec())
-            continue;
-        while (fields.next()) {
-            const int id = fields.value(0).toInt();
-            if (!ids.contains(id))
-                ids << id;
+    } else {
+        // One statement whatever the number of matches: the ids never become bound values,
+        // of which SQLite takes at most 999. "+id" keeps SQLite from fetching every match
+        // by its id and sorting them all: it walks the sort column's index instead and
+        // stops when the list has its first screen.
+        QStringList fields;
+        for (int n = 1; n <= AdditionalFields::Count; ++n)
+            fields << QStringLiteral("(title%1 = ? AND text%1 LIKE ?)").arg(n);
+        query.prepare(select
+            + QStringLiteral(" WHERE +id IN (SELECT caseId FROM additionalFields WHERE %1)")
+                  .arg(fields.join(QStringLiteral(" OR ")))
+            + order);
+        for (int n = 1; n <= AdditionalFields::Count; ++n) {
+            query.addBindValue(searchColumn);
+            query.addBindValue(pattern);
         }
     }
-    if (ids.isEmpty()) {
-        model->setQuery(nothing, db);
-        return model;
-    }
-    QStringList marks;
-    for (int i = 0; i < ids.size(); ++i)
-        marks << QStringLiteral("?");
-    query.prepare(select + QStringLiteral(" WHERE id IN (%1)").arg(marks.join(QLatin1Char(','))) + order);
-    for (int id : qAsConst(ids))
-        query.addBindValue(id);
-    query.exec();
+    if (!query.exec())
+        CV_TRACE() << "FALSE SELECTING";
     model->setQuery(query);
     return model;
 }

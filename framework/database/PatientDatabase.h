@@ -60,6 +60,11 @@ public:
     bool remove();
     // True while this object's own connection is open.
     bool isOpen() const;
+    // Runs the work in one transaction when one can be started: one commit, one sync of the
+    // file, for several statements. What the work wrote stays written whatever it answers,
+    // as with statements committed one by one; a failed commit is rolled back and answers
+    // false. Without a transaction (one is open already) the work just runs.
+    bool batched(const std::function<bool()>& work);
 
     // The thumbnail stored beside a picture: at most 100×75, aspect kept, as a JPEG of
     // quality 100. None for a name containing ".txt" or data that is no picture.
@@ -75,7 +80,8 @@ protected:
     QSqlDatabase connection() const;
     // The key pragma with the key from the settings as a quoted literal. Never trace it.
     static QString keyStatement();
-    // Sends the key pragma on the query's connection; SQLCipher derives the key again.
+    // Sends the key pragma on the query's connection unless it is this object's own
+    // connection, opened with that same key: SQLCipher would derive the key again.
     bool applyKey(QSqlQuery& query) const;
     // Registers a "QSQLCIPHER" connection under `name` for the file, opens it, applies the
     // key and probes it. A wrong key or an unreadable file closes and removes the
@@ -109,11 +115,28 @@ protected:
     static QString newIdSql(const QString& table, bool tableEmpty);
     // The emptiness test before an insert; *ok is false when the select failed.
     static bool tableIsEmpty(QSqlQuery& query, const QString& table, bool* ok);
+    // Points `model` at the cases that searchModel asks for, listing `listedColumns` of
+    // `cases`; a search column that is one of the additional fields' titles in use in
+    // `fieldsGroup` matches the field's text instead.
+    QSqlQueryModel* searchCases(const QString& listedColumns, const QString& fieldsGroup, const QString& text,
+        const QString& sortColumn, const QString& searchColumn, bool ascending);
+    // Appends column 1 (text) and column 2 (bytes) of every row of an executed query whose
+    // column 0 is the rowid, in the order the rows were stored. Used where an ORDER BY
+    // rowid would make SQLite read the rows through the table instead of a covering index.
+    static void appendInStorageOrder(QSqlQuery& query, QStringList* names, QList<QByteArray>* values);
+    // Indexes on the columns the per-case, per-examination and per-finger statements filter
+    // on: those of the common tables, of the case list's columns (`listedColumns` as given
+    // to searchCases; empty for the clinical modules' list) and the module's own ("name ON
+    // table (columns)"). IF NOT EXISTS, so a file made before them gains them at its next
+    // opening; rows and results stay the same, since every statement that lists rows names
+    // its whole order.
+    void createIndexes(const QStringList& moduleIndexes, const QString& listedColumns = QString());
 
 private:
     // Appends a case's examination dates, newest first; false when the select failed.
     bool examinationDates(int caseId, QStringList& dates);
 
     bool m_ownsConnection = false;
+    QString m_openedKey;   // the key openKeyed gave the connection; never traced
     std::function<QDateTime()> m_clock;
 };

@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPixmap>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -97,6 +98,7 @@ void PicFolder::initFolder(QString folder)
     if (!AppSettings().value(QStringLiteral("Hide Text File"), false).toBool())
         others << QStringLiteral("*.txt");
     m_freshFolder = true;
+    m_jobDone = false;
     m_worker->createThumbnails(m_folder, pictures, others, m_moduleOrder);
 }
 
@@ -126,14 +128,18 @@ QString PicFolder::textPartnerName(const QString& fileName)
 void PicFolder::showThumbnails()
 {
     CV_TRACE();
-    appendThumbnails();
-    if (count() > 0)
-        emit setLoading(100);
+    m_jobDone = true;
+    if (!m_appendScheduled)
+        appendThumbnails();
     CV_TRACE() << "end";
 }
 
 void PicFolder::appendThumbnails()
 {
+    // A later turn is booked already: the items come in batches, so that a folder of
+    // thousands never holds the GUI for long.
+    if (m_appendScheduled)
+        return;
     QStringList names;
     QList<QImage> images;
     m_worker->getThumbnails(names, images);
@@ -141,18 +147,50 @@ void PicFolder::appendThumbnails()
         clear();
         m_renameSource.clear();
         m_freshFolder = false;
+        // Icons of the folder shown last serve again when the same pictures come back.
+        for (auto icon = m_icons.cbegin(); icon != m_icons.cend(); ++icon)
+            m_previousIcons.insert(icon.key(), icon.value());
+        m_icons.clear();
     }
-    for (int i = count(); i < names.size(); ++i) {
+    const int end = qMin(names.size(), count() + AppendBatch);
+    for (int i = count(); i < end; ++i) {
         auto* item = new QListWidgetItem(names.at(i));
         item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsDragEnabled | Qt::ItemIsEnabled);
         if (i < images.size() && !images.at(i).isNull())
-            item->setIcon(QIcon(QPixmap::fromImage(images.at(i))));
+            item->setIcon(iconOf(images.at(i)));
         item->setTextAlignment(Qt::AlignJustify);
         QFont font = item->font();
         font.setPointSize(8);
         item->setFont(font);
         addItem(item);
     }
+    if (count() < names.size()) {
+        m_appendScheduled = true;
+        QTimer::singleShot(0, this, [this] {
+            m_appendScheduled = false;
+            appendThumbnails();
+        });
+        return;
+    }
+    if (m_jobDone && !m_freshFolder) {
+        m_jobDone = false;
+        m_previousIcons.clear();
+        if (count() > 0)
+            emit setLoading(100);
+    }
+}
+
+QIcon PicFolder::iconOf(const QImage& image)
+{
+    const qint64 key = image.cacheKey();
+    auto found = m_icons.constFind(key);
+    if (found != m_icons.constEnd())
+        return *found;
+    QIcon icon = m_previousIcons.value(key);
+    if (icon.isNull())
+        icon = QIcon(QPixmap::fromImage(image));
+    m_icons.insert(key, icon);
+    return icon;
 }
 
 void PicFolder::changeIcon(QListWidgetItem* item)

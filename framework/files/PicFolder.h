@@ -1,4 +1,6 @@
 #pragma once
+#include <QHash>
+#include <QIcon>
 #include <QListWidget>
 #include <QStringList>
 
@@ -88,12 +90,19 @@ private:
     // from an empty strip, later entries are appended in order, so the first thumbnails
     // show while the rest are still being made and a chosen item stays chosen.
     void appendThumbnails();
+    // The item icon of a thumbnail, made once per picture as long as it is shown.
+    QIcon iconOf(const QImage& image);
+    static constexpr int AppendBatch = 64;
 
     ThumbnailDelegate* m_delegate;
     ThumbnailThread* m_worker;
     QString m_renameSource;
     bool m_moduleOrder;
     bool m_freshFolder = false;   // the strip still shows the previous job
+    bool m_jobDone = false;       // the worker's done came; setLoading(100) once all are shown
+    bool m_appendScheduled = false;
+    QHash<qint64, QIcon> m_icons;           // by QImage::cacheKey, of the items shown
+    QHash<qint64, QIcon> m_previousIcons;   // of the listing before, until this one is done
     bool m_clipboardFull = false;
     bool m_cutMode = false;
     QString m_folder;

@@ -10,6 +10,7 @@
 #include <QMutexLocker>
 
 #include <algorithm>
+#include <vector>
 
 static void initFileTypeIcons()
 {
@@ -56,18 +57,19 @@ void ThumbnailThread::createThumbnails(QString folder, QStringList pictureFilter
     bool moduleOrder)
 {
     CV_TRACE();
-    const QStringList queue = listFolder(folder, pictureFilters, otherFilters, moduleOrder);
     QMutexLocker lock(&m_lock);
     m_restart = true;
     m_index = 0;
     m_images.clear();
     m_names.clear();
-    m_queue = queue;
+    m_queue.clear();
     m_folder = folder;
+    m_listing = {pictureFilters, otherFilters, moduleOrder};
+    m_listingPending = true;
     ++m_job;
     m_jobOpen = true;
     m_wakeUp.wakeAll();
-    CV_TRACE() << "end" << queue.size();
+    CV_TRACE() << "end";
 }
 
 void ThumbnailThread::getThumbnails(QStringList& names, QList<QImage>& images)
@@ -97,23 +99,28 @@ QStringList ThumbnailThread::listFolder(const QString& folder, const QStringList
         if (filters.isEmpty())
             return QStringList();
         // No QDir::CaseSensitive: "*.jpg" also lists "A.JPG".
-        QFileInfoList infos = dir.entryInfoList(filters, QDir::Files, QDir::Unsorted);
+        const QFileInfoList infos = dir.entryInfoList(filters, QDir::Files, QDir::Unsorted);
+        struct Entry {
+            QString name;
+            qint64 time;   // milliseconds since the epoch, read once per file
+        };
+        std::vector<Entry> entries;
+        entries.reserve(size_t(infos.size()));
+        for (const QFileInfo& info : infos)
+            entries.push_back({info.fileName(), moduleOrder ? 0 : info.lastModified().toMSecsSinceEpoch()});
         if (moduleOrder) {
-            std::sort(infos.begin(), infos.end(),
-                [](const QFileInfo& a, const QFileInfo& b) { return a.fileName() > b.fileName(); });
+            std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.name > b.name; });
         } else {
-            std::sort(infos.begin(), infos.end(), [](const QFileInfo& a, const QFileInfo& b) {
-                const QDateTime ta = a.lastModified();
-                const QDateTime tb = b.lastModified();
-                if (ta != tb)
-                    return ta > tb;
-                return a.fileName() < b.fileName();
+            std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+                if (a.time != b.time)
+                    return a.time > b.time;
+                return a.name < b.name;
             });
         }
         QStringList names;
-        names.reserve(infos.size());
-        for (const QFileInfo& info : qAsConst(infos))
-            names.append(info.fileName());
+        names.reserve(int(entries.size()));
+        for (const Entry& entry : entries)
+            names.append(entry.name);
         return names;
     };
     return list(pictureFilters) + list(otherFilters);
@@ -147,7 +154,21 @@ void ThumbnailThread::run()
     CV_TRACE();
     QMutexLocker lock(&m_lock);
     while (m_running) {
-        if (m_index < m_queue.size()) {
+        if (m_listingPending) {
+            // Listed without the lock; a newer job meanwhile makes this listing void.
+            m_listingPending = false;
+            const quint64 job = m_job;
+            const QString folder = m_folder;
+            const Listing listing = m_listing;
+            lock.unlock();
+            const QStringList queue = listFolder(folder, listing.pictureFilters, listing.otherFilters,
+                listing.moduleOrder);
+            lock.relock();
+            if (job == m_job) {
+                m_queue = queue;
+                m_index = 0;
+            }
+        } else if (m_index < m_queue.size()) {
             m_restart = false;
             const int position = m_index;
             const int queueLength = m_queue.size();

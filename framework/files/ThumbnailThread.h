@@ -25,7 +25,8 @@ public:
     ThumbnailThread();
     ~ThumbnailThread() override;   // stops the loop and joins the thread
 
-    // Replaces the current job; a job in progress is dropped without a done.
+    // Replaces the current job; a job in progress is dropped without a done. The folder is
+    // listed and sorted on the worker thread, never on the caller's.
     void createThumbnails(QString folder, QStringList pictureFilters, QStringList otherFilters, bool moduleOrder);
     // Names and images produced so far for the current job, in queue order.
     void getThumbnails(QStringList& names, QList<QImage>& images);
@@ -34,7 +35,8 @@ public:
     void removeThumbnail(QString path);
 
     // Pictures first, then the other files; each group by name descending in module
-    // order, else newest first (equal times by name). Filters match case-insensitively.
+    // order, else newest first (equal times by name), each file's time read once. Filters
+    // match case-insensitively.
     static QStringList listFolder(const QString& folder, const QStringList& pictureFilters,
         const QStringList& otherFilters, bool moduleOrder);
     // The size a picture of that size is read at: longer side 'longer', aspect kept.
@@ -62,6 +64,14 @@ private:
     QStringList m_names;
     QStringList m_queue;
     QString m_folder;
+    // The listing the current job still needs before its queue exists.
+    struct Listing {
+        QStringList pictureFilters;
+        QStringList otherFilters;
+        bool moduleOrder = false;
+    };
+    Listing m_listing;
+    bool m_listingPending = false;
     QHash<QString, QImage> m_cache;
     bool m_restart = false;
     int m_index = 0;

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 ModuleDataBase::ModuleDataBase(QString tempFolder)
     : QObject(nullptr)
@@ -78,4 +79,64 @@ void ModuleDataBase::creatFilesFromNameAndData(QStringList names, QList<QByteArr
         file.write(FileKinds::hasSuffix(name, "txt") ? withCrlfLineEnds(contents.at(i)) : contents.at(i));
         file.close();
     }
+}
+
+bool ModuleDataBase::stillShown(const QString& place, const QStringList& names) const
+{
+    if (place.isEmpty() || place != m_shown.place || names.size() < m_shown.names.size()
+        || names.mid(0, m_shown.names.size()) != m_shown.names)
+        return false;
+    // A new name that is listed already, twice, or not written at all needs the full road.
+    QSet<QString> seen(m_shown.names.begin(), m_shown.names.end());
+    for (int i = m_shown.names.size(); i < names.size(); ++i) {
+        const QString& name = names.at(i);
+        if (seen.contains(name) || name == QLatin1String("report.txt") || !isPlainFileName(name))
+            return false;
+        seen.insert(name);
+    }
+    const QDir dir(tempFolder);
+    const QStringList present = dir.entryList(QDir::Files | QDir::NoDotAndDotDot);
+    if (present.size() != m_shown.files.size())
+        return false;
+    for (const QString& name : present) {
+        const auto written = m_shown.files.constFind(name);
+        if (written == m_shown.files.constEnd())
+            return false;
+        const QFileInfo info(dir.filePath(name));
+        if (info.size() != written->first || info.lastModified() != written->second)
+            return false;
+    }
+    return true;
+}
+
+void ModuleDataBase::recordShown(const QString& place, const QStringList& names)
+{
+    m_shown.place = place;
+    m_shown.names = names;
+    m_shown.files.clear();
+    const QDir dir(tempFolder);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::NoDotAndDotDot)) {
+        const QFileInfo info(dir.filePath(name));
+        m_shown.files.insert(name, {info.size(), info.lastModified()});
+    }
+}
+
+void ModuleDataBase::showFiles(const QString& place, const QStringList& names,
+    const std::function<QList<QByteArray>()>& readAll, const std::function<QByteArray(const QString&)>& readOne)
+{
+    CV_TRACE() << names.size();
+    if (tempFolder.isEmpty())
+        return;
+    if (stillShown(place, names)) {
+        const QStringList added = names.mid(m_shown.names.size());
+        QList<QByteArray> contents;
+        for (const QString& name : added)
+            contents << readOne(name);
+        creatFilesFromNameAndData(added, contents);
+        CV_TRACE() << "added" << added.size();
+    } else {
+        cleanFiles();
+        creatFilesFromNameAndData(names, readAll());
+    }
+    recordShown(place, names);
 }

@@ -1,8 +1,12 @@
 #pragma once
 #include <QByteArray>
+#include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QStringList>
+
+#include <functional>
 
 // The open case of a module and its temporary folder, which holds the files of the
 // current examination for the picture list. Each module derives its own data object
@@ -44,9 +48,31 @@ public slots:
     virtual QString getName() = 0;
 
 protected:
+    // Shows the rows of one place (an examination and a finger, say) in the folder as
+    // cleanFiles followed by creatFilesFromNameAndData would. When the folder still holds
+    // just what the last call for the same place wrote and the rows only grew by names
+    // not yet listed, only those are read (readOne) and written; otherwise every row is
+    // (readAll, in the order of `names`).
+    void showFiles(const QString& place, const QStringList& names,
+        const std::function<QList<QByteArray>()>& readAll, const std::function<QByteArray(const QString&)>& readOne);
+    // The next showFiles writes every row: a row's data changed under the same name.
+    void forgetShownFiles() { m_shown = Shown(); }
+
     int caseId = 0;
     QString tempFolder;
     QString currentExamination;   // "dd-MM-yyyy hh.mm"
     QString currentIdNumber;
     QStringList examinations;     // newest first
+
+private:
+    // What showFiles last wrote: each file's size and time, to see later changes.
+    struct Shown {
+        QString place;
+        QStringList names;
+        QHash<QString, QPair<qint64, QDateTime>> files;
+    };
+    bool stillShown(const QString& place, const QStringList& names) const;
+    void recordShown(const QString& place, const QStringList& names);
+
+    Shown m_shown;
 };

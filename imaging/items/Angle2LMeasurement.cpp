@@ -52,5 +52,5 @@ void Angle2LMeasurement::drawArm(QPointF v, QPointF end)
     angle = angleAt(vertex, firstEnd, secondEnd);
     relabel();
     finished = true;
-    kind = ItemKind::Angle;
+    setKind(ItemKind::Angle);
 }

@@ -42,6 +42,6 @@ void Angle3PMeasurement::calculateAngle()
     angle = angleAt(vertex, firstEnd, secondEnd);
     relabel();
     finished = true;
-    kind = ItemKind::Angle;
+    setKind(ItemKind::Angle);
     clearCrossLines();
 }

@@ -87,5 +87,5 @@ void Circle3PMeasurement::calculateCircle()
     label->setPos(centre.x() - 25, centre.y() - 8);
     relabel();
     clearCrossLines();
-    kind = ItemKind::Circle;
+    setKind(ItemKind::Circle);
 }

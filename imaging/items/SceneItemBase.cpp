@@ -20,6 +20,23 @@ SceneItemBase::SceneItemBase(const QPen& p, const QFont& f, const QBrush& brush,
 SceneItemBase::~SceneItemBase()
 {
     CV_TRACE();
+    if (m_observer)
+        m_observer->itemGone(this);
+}
+
+QVariant SceneItemBase::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    if (change == ItemVisibleHasChanged && m_observer)
+        m_observer->itemChanged(this);
+    return QGraphicsItemGroup::itemChange(change, value);
+}
+
+void SceneItemBase::setKind(int newKind)
+{
+    const int oldKind = kind;
+    kind = newKind;
+    if (m_observer && oldKind != newKind)
+        m_observer->itemChanged(this);
 }
 
 void SceneItemBase::selectPress(QPointF) {}

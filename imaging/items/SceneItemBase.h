@@ -10,8 +10,8 @@
 
 class QGraphicsScene;
 
-// Base of everything drawn over an image. The look comes only from child items;
-// no QGraphicsItem virtual is overridden, so shape and bounds are the group's.
+// Base of everything drawn over an image. The look comes only from child items; shape
+// and bounds are the group's (only itemChange is overridden, to report visibility).
 // The virtual operations below are an interface other parts override: keep their order.
 class SceneItemBase : public QObject, public QGraphicsItemGroup
 {
@@ -43,12 +43,28 @@ public:
     void unhighlight();
     void setFont(QFont font);
 
+    // Told of each change of a listed item's kind or visibility, and of its end: the
+    // scene's running numbers. The scene sets it while the item is in its item list.
+    class Observer
+    {
+    public:
+        virtual void itemChanged(SceneItemBase* item) = 0;
+        virtual void itemGone(SceneItemBase* item) = 0;
+
+    protected:
+        ~Observer() = default;
+    };
+    void setObserver(Observer* observer) { m_observer = observer; }
+
     bool isHighlighted() const { return highlightState == 1; }
     QPen getPen() const { return pen; }
     QBrush getTextBrush() const { return textBrush; }
     QFont getFont() const { return font; }
 
 protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+    // A kind that changes after construction (an item finished) goes through here.
+    void setKind(int newKind);
     // Normal (0) or highlighted (1) look, whichever is current.
     void reapplyLook();
     // Sets the look of the direct text, ellipse, line, path and rectangle children.
@@ -70,4 +86,7 @@ protected:
     int kind = 0;
     QBrush textBrush;
     QFont font;
+
+private:
+    Observer* m_observer = nullptr;
 };

@@ -27,6 +27,7 @@ GraphicsScene::~GraphicsScene()
 {
     CV_TRACE();
     // The items themselves go with the QGraphicsScene base.
+    numbering.clear();
     items.clear();
     selectedItems.clear();
     currentItem = nullptr;
@@ -65,6 +66,7 @@ SceneItemBase* GraphicsScene::ownerOf(QGraphicsItem* item)
 
 void GraphicsScene::forgetItem(SceneItemBase* item)
 {
+    numbering.remove(item);
     selectedItems.removeAll(item);
     if (currentItem == item)
         currentItem = nullptr;
@@ -156,6 +158,7 @@ void GraphicsScene::deleteRuler()
 void GraphicsScene::deleteAllItems()
 {
     const QList<SceneItemBase*> doomed = items;
+    numbering.clear();
     items.clear();
     selectedItems.clear();
     currentItem = nullptr;

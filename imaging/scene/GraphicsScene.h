@@ -1,4 +1,5 @@
 #pragma once
+#include "imaging/scene/ItemNumbering.h"
 #include "imaging/scene/MeasureData.h"
 
 #include <QGraphicsScene>
@@ -125,4 +126,8 @@ protected:
     // Deletes every measurement and annotation. The lists are emptied first so that
     // nothing reached while deleting sees an item being destroyed.
     void deleteAllItems();
+
+    // The visible items of each kind in `items`; forgetItem drops an item from it, the
+    // derived scene adds what it appends.
+    ItemNumbering numbering;
 };

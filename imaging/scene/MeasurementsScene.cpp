@@ -90,13 +90,12 @@ void MeasurementsScene::calibrate(SceneItemBase* item)
         m->setCalibration(measureData->unit, measureData->calibration);
 }
 
-int MeasurementsScene::nextNumber(int kind) const
+int MeasurementsScene::nextNumber(int kind)
 {
-    int n = 1;
-    for (SceneItemBase* item : items)
-        if (item->isVisible() && item->getKind() == kind)
-            ++n;
-    return n;
+    // A list changed without the scene's own upkeep is counted anew.
+    if (numbering.listed() != items.size())
+        numbering.rebuild(items);
+    return 1 + numbering.visibleOfKind(kind);
 }
 
 SceneItemBase* MeasurementsScene::lastVisibleItem() const
@@ -145,8 +144,10 @@ void MeasurementsScene::removeUnfinished()
 void MeasurementsScene::addCurrentItem()
 {
     removeUnfinished();
-    if (currentItem)
+    if (currentItem) {
         items.append(currentItem);
+        numbering.add(currentItem);
+    }
 }
 
 void MeasurementsScene::startPan(QGraphicsSceneMouseEvent* event)
@@ -280,7 +281,6 @@ void MeasurementsScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
             createAtPress(event->scenePos());
         break;
     }
-    update();
     QGraphicsScene::mousePressEvent(event);
 }
 
@@ -297,7 +297,6 @@ void MeasurementsScene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
         selectMove(event);
     else if (isDragTool(measureData->mode) && currentItem)
         currentItem->draw(event->scenePos());
-    update();
     QGraphicsScene::mouseMoveEvent(event);
 }
 
@@ -355,7 +354,6 @@ void MeasurementsScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     updateTable();
     measureData->previousMode = measureData->mode;
     measureData->mode = MeasurementType::Idle;
-    update();
     QGraphicsScene::mouseReleaseEvent(event);
 }
 
@@ -407,6 +405,7 @@ void MeasurementsScene::countRelease(QGraphicsSceneMouseEvent* event)
     currentItem = count;
     removeUnfinished();
     items.append(count);
+    numbering.add(count);
     count->endDraw(p);
 }
 
@@ -422,7 +421,6 @@ void MeasurementsScene::undo()
         break;
     }
     updateTable();
-    update();
 }
 
 void MeasurementsScene::redo()
@@ -435,7 +433,6 @@ void MeasurementsScene::redo()
         }
     }
     updateTable();
-    update();
 }
 
 void MeasurementsScene::clearMeasure()
@@ -459,6 +456,7 @@ void MeasurementsScene::clear()
     }
     removeXyMarking();
     // Nothing may keep pointing into the scene once everything in it is gone.
+    numbering.clear();
     items.clear();
     selectedItems.clear();
     currentItem = nullptr;
@@ -553,7 +551,6 @@ void MeasurementsScene::keyPressEvent(QKeyEvent* event)
             break;
         }
     }
-    update();
     GraphicsScene::keyPressEvent(event);
 }
 

@@ -37,6 +37,8 @@ enum : int {
 // The scene of the main window's still picture: the picture is its bottom-most
 // QGraphicsPixmapItem; the user draws items over it with the tool in measureData::mode.
 // Owns the items in `items` (see GraphicsScene); the main window owns the record.
+// Events never repaint the whole scene: each item repaints the region it changes, which
+// stays cheap with thousands of items.
 class MeasurementsScene : public GraphicsScene
 {
     Q_OBJECT
@@ -65,8 +67,8 @@ public:
     // Re-letters the count items from the names stored in group "Corvane".
     void updateCategoryNames();
 
-    // 1 + the visible items of that kind.
-    int nextNumber(int kind) const;
+    // 1 + the visible items of that kind, without a walk over the list.
+    int nextNumber(int kind);
     SceneItemBase* lastVisibleItem() const;
     bool lastItemUnfinished(int kind) const;
     // Item-list upkeep before a new item is appended.

@@ -6,6 +6,24 @@
 
 namespace ResultsTable {
 
+namespace {
+bool holdsCell(QTableWidget* table, int row, int column, const QVariant& content)
+{
+    const QTableWidgetItem* item = table->item(row, column);
+    if (!item || item->flags() != Qt::ItemIsSelectable)
+        return false;
+    const QVariant shown = item->data(Qt::DisplayRole);
+    return shown.userType() == content.userType() && shown == content;
+}
+
+// Whether the row holds exactly the cells writeRow would make of the result.
+bool holds(QTableWidget* table, int row, const MeasurementResult& r)
+{
+    return holdsCell(table, row, 2, r.value) && holdsCell(table, row, 0, r.toolName)
+        && holdsCell(table, row, 1, r.physicalQuantity) && holdsCell(table, row, 3, r.unit);
+}
+}
+
 void writeRow(QTableWidget* table, int row, double value, const QString& toolName, const QString& quantity,
     const QString& unit)
 {
@@ -29,15 +47,31 @@ void refill(QTableWidget* table, int indexValue, const QList<SceneItemBase*>& it
     table->setUpdatesEnabled(false);
     const bool sorting = table->isSortingEnabled();
     table->setSortingEnabled(false);
-    table->setRowCount(indexValue);
+    if (table->rowCount() < indexValue)
+        table->setRowCount(indexValue);
+    int kept = table->rowCount();
     int row = indexValue;
     for (SceneItemBase* item : items) {
         if (!item->isVisible())
             break;
         const QList<MeasurementResult> rows = item->results();
-        for (const MeasurementResult& r : rows)
-            writeRow(table, row++, r.value, r.toolName, r.physicalQuantity, r.unit);
+        for (const MeasurementResult& r : rows) {
+            // Rows that read the same already stay: one more line appends its row instead
+            // of writing every row again. From the first row that differs on, the rows are
+            // written anew, as all of them were before.
+            if (row < kept && holds(table, row, r)) {
+                ++row;
+                continue;
+            }
+            if (row < kept) {
+                table->setRowCount(row);
+                kept = row;
+            }
+            writeRow(table, row, r.value, r.toolName, r.physicalQuantity, r.unit);
+            ++row;
+        }
     }
+    table->setRowCount(qMax(row, indexValue));
     table->setSortingEnabled(sorting);
     table->setUpdatesEnabled(updates);
 }

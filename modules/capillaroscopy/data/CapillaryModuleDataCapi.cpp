@@ -166,14 +166,18 @@ int CapillaryModuleDataCapi::writeFile(QString fileName, QByteArray data)
     }
     if (!hasDatabase("writeFile"))
         return 3;
-    if (!m_capi->writeFileToDatabase(caseId, {fileName, currentExamination, currentFinger}, data)) {
-        // No file, no marker.
-        CV_TRACE() << "file not stored";
-        return 3;
-    }
-    const int flag = m_capi->getFlag(caseId, currentExamination, currentFinger);
-    if (flag != FingerFlag::FollowUp && flag != FingerFlag::Carried)
-        m_capi->writeFlags(caseId, currentExamination, currentFinger, FingerFlag::Taken);
+    // The row and its finger's marker in one commit: one sync of the file, not two.
+    m_capi->batched([&] {
+        if (!m_capi->writeFileToDatabase(caseId, {fileName, currentExamination, currentFinger}, data)) {
+            // No file, no marker.
+            CV_TRACE() << "file not stored";
+            return false;
+        }
+        const int flag = m_capi->getFlag(caseId, currentExamination, currentFinger);
+        if (flag != FingerFlag::FollowUp && flag != FingerFlag::Carried)
+            m_capi->writeFlags(caseId, currentExamination, currentFinger, FingerFlag::Taken);
+        return true;
+    });
     return 3;
 }
 
@@ -213,11 +217,15 @@ int CapillaryModuleDataCapi::deleteFile(QString fileName)
 void CapillaryModuleDataCapi::getFiles()
 {
     CV_TRACE() << caseId;
-    cleanFiles();
-    if (!hasDatabase("getFiles"))
+    if (!hasDatabase("getFiles")) {
+        cleanFiles();
         return;
-    creatFilesFromNameAndData(m_capi->getFileNames(caseId, currentExamination, currentFinger),
-        m_capi->getFiles(caseId, currentExamination, currentFinger));
+    }
+    // A snapshot adds two rows to a finger of maybe a hundred: only those are read again.
+    const QString place = QStringLiteral("%1/%2/%3").arg(caseId).arg(currentExamination, currentFinger);
+    showFiles(place, m_capi->getFileNames(caseId, currentExamination, currentFinger),
+        [this] { return m_capi->getFiles(caseId, currentExamination, currentFinger); },
+        [this](const QString& name) { return m_capi->getFile(caseId, currentExamination, currentFinger, name); });
 }
 
 QStringList CapillaryModuleDataCapi::getMenuFingerFiles()
@@ -244,6 +252,7 @@ void CapillaryModuleDataCapi::changeFileWithData(QString fileName, QByteArray da
     CV_TRACE() << data.size();
     if (hasDatabase("changeFileWithData"))
         m_capi->changeDataOfFile(caseId, currentExamination, currentFinger, fileName, data);
+    forgetShownFiles();
 }
 
 void CapillaryModuleDataCapi::getImageAndText(QString fileName, QByteArray* text, QPixmap* picture)

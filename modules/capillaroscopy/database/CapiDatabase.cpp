@@ -98,6 +98,13 @@ bool CapiDatabase::open()
         return false;
     }
     createDatabase();
+    // The history popup reads a finger's thumbnails from the last index alone, never
+    // through the rows' large data.
+    createIndexes({QStringLiteral("files_finger ON files (caseId, examinationDate, finger)"),
+        QStringLiteral("files_thumbnails ON files (caseId, examinationDate, finger, filename, thumbnail)"),
+        QStringLiteral("flags_finger ON flags (caseId, examinationDate, finger)"),
+        QStringLiteral("report_examination ON report (caseId, examinationDate)"),
+        QStringLiteral("summary_examination ON summary (caseId, examinationDate)")});
     model = new QSqlQueryModel;
     model->setQuery(QStringLiteral("SELECT id, name, lastname, IdNumber, birthDate FROM cases"), connection());
     const char* const headers[] = {
@@ -467,8 +474,9 @@ void CapiDatabase::getThumbnails(
     CV_TRACE() << caseId;
     QSqlQuery query(connection());
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT filename, thumbnail FROM files WHERE caseId = ? AND examinationDate = ? "
-                                 "AND finger = ? ORDER BY rowid"));
+    // Without ORDER BY the covering index answers alone; the rows are put in order here.
+    query.prepare(QStringLiteral("SELECT rowid, filename, thumbnail FROM files WHERE caseId = ? "
+                                 "AND examinationDate = ? AND finger = ?"));
     query.addBindValue(caseId);
     query.addBindValue(text(examinationDate));
     query.addBindValue(text(finger));
@@ -476,13 +484,9 @@ void CapiDatabase::getThumbnails(
         CV_TRACE() << "ERROR SELECTING";
         return;
     }
-    int count = 0;
-    while (query.next()) {
-        names->append(query.value(0).toString());
-        thumbnails->append(query.value(1).toByteArray());
-        ++count;
-    }
-    CV_TRACE() << count;
+    const int before = names->size();
+    appendInStorageOrder(query, names, thumbnails);
+    CV_TRACE() << names->size() - before;
 }
 
 // ---- flags

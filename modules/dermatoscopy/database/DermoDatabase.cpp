@@ -96,6 +96,15 @@ bool DermoDatabase::open()
         return false;
     }
     createDatabase();
+    // A mole's history thumbnails are read from the last index alone, never through the
+    // rows' large data.
+    createIndexes({QStringLiteral("files_view ON files (caseId, examinationDate, imageId)"),
+        QStringLiteral("files_thumbnails ON files (caseId, examinationDate, imageId, x, y, filename, thumbnail)"),
+        QStringLiteral("flags_view ON flags (caseId, examinationDate, imageId)"),
+        QStringLiteral("views_examination ON views (caseId, examinationDate)"),
+        QStringLiteral("images_view ON images (caseId, examinationDate, imageId)"),
+        QStringLiteral("report_examination ON report (caseId, examinationDate)"),
+        QStringLiteral("summary_examination ON summary (caseId, examinationDate)")});
     CV_TRACE() << "databaseName: " << name;
 
     model = new QSqlQueryModel;

@@ -276,12 +276,13 @@ void DermoDatabase::getThumbnailsForXY(int caseId, QString examinationDate, int 
     QStringList* names, QList<QByteArray>* thumbnails)
 {
     CV_TRACE() << caseId << imageId << x << y;
-    QSqlQuery query = viewQuery(QStringLiteral("SELECT filename, thumbnail FROM files"), caseId, examinationDate,
-        imageId, QStringLiteral(" AND x = ? AND y = ?") + QLatin1String(ByStorage));
+    // Without ORDER BY the covering index answers alone; the rows are put in order there.
+    QSqlQuery query = viewQuery(QStringLiteral("SELECT rowid, filename, thumbnail FROM files"), caseId,
+        examinationDate, imageId, QStringLiteral(" AND x = ? AND y = ?"));
     query.addBindValue(x);
     query.addBindValue(y);
     if (query.exec())
-        appendNamesAndData(query, names, thumbnails);
+        appendInStorageOrder(query, names, thumbnails);
 }
 
 QList<int> DermoDatabase::getFlag(int caseId, QString examinationDate, int imageId, int x, int y)

@@ -1,6 +1,5 @@
 #include "modules/industry/database/IndustryDatabase.h"
 
-#include "framework/cases/AdditionalFields.h"
 #include "framework/settings/AppSettings.h"
 #include "framework/ui/Prompts.h"
 #include "framework/ui/Trace.h"
@@ -12,8 +11,7 @@
 #include <QSqlQueryModel>
 
 namespace {
-const char* const CaseSelect = "SELECT id,caseName,caseID,caseCompany,caseOperator FROM cases";
-const char* const CaseColumns[] = {"id", "caseName", "caseID", "caseCompany", "caseOperator"};
+const char* const CaseColumns = "id,caseName,caseID,caseCompany,caseOperator";
 const int SchemaVersion = 110;
 
 // Texts are stored as text, never as NULL.
@@ -25,15 +23,6 @@ QVariant text(const QString& value)
 QVariant bytes(const QByteArray& data)
 {
     return data.isNull() ? QVariant(QByteArray("", 0)) : QVariant(data);
-}
-
-bool isCaseColumn(const QString& column)
-{
-    for (const char* known : CaseColumns) {
-        if (column == QLatin1String(known))
-            return true;
-    }
-    return false;
 }
 
 void showCannotOpen()
@@ -112,10 +101,11 @@ bool IndustryDatabase::openFrom(const QString& folderKey, const OpenTexts& texts
         return false;
     }
     createSchema();
+    createIndexes({QStringLiteral("report_examination ON report (caseId, examinationDate)")}, QLatin1String(CaseColumns));
     CV_TRACE() << "databaseName: " << name;
 
     model = new QSqlQueryModel;
-    model->setQuery(QString::fromLatin1(CaseSelect), connection());
+    model->setQuery(QStringLiteral("SELECT %1 FROM cases").arg(QLatin1String(CaseColumns)), connection());
     for (int section = 0; section < texts.headers.size(); ++section)
         model->setHeaderData(section, Qt::Horizontal, texts.headers.at(section), Qt::EditRole);
     return true;
@@ -264,7 +254,7 @@ QSqlQueryModel* IndustryDatabase::getModel()
 {
     CV_TRACE();
     if (model)
-        model->setQuery(QString::fromLatin1(CaseSelect), connection());
+        model->setQuery(QStringLiteral("SELECT %1 FROM cases").arg(QLatin1String(CaseColumns)), connection());
     return model;
 }
 
@@ -272,64 +262,7 @@ QSqlQueryModel* IndustryDatabase::searchModel(QString text, QString sortColumn, 
 {
     // The typed text is case data: only the column names are traced.
     CV_TRACE() << sortColumn << searchColumn << ascending;
-    if (!model)
-        return model;
-    QSqlDatabase db = connection();
-
-    const QStringList titles = AdditionalFields::searchable(settingsGroup());
-
-    const QString select = QString::fromLatin1(CaseSelect);
-    const QString nothing = select + QStringLiteral(" WHERE 0");
-    const bool byTitle = titles.contains(searchColumn);
-    // Column names cannot be bound: only our own column names reach the statement.
-    if (!isCaseColumn(sortColumn) || (!byTitle && !isCaseColumn(searchColumn))) {
-        CV_TRACE() << "unknown column";
-        model->setQuery(nothing, db);
-        return model;
-    }
-    const QString order = QStringLiteral(" ORDER BY %1%2").arg(sortColumn, ascending ? QString() : QStringLiteral(" DESC"));
-    const QString pattern = text + QLatin1Char('%');
-
-    QSqlQuery query(db);
-    if (!byTitle) {
-        query.prepare(select + QStringLiteral(" WHERE %1 LIKE ?").arg(searchColumn) + order);
-        query.addBindValue(pattern);
-        query.exec();
-        model->setQuery(query);
-        return model;
-    }
-
-    QList<int> ids;
-    {
-        QSqlQuery fields(db);
-        fields.setForwardOnly(true);
-        for (int pair = 1; pair <= 7; ++pair) {
-            fields.prepare(QStringLiteral("SELECT caseId FROM additionalFields WHERE title%1 = ? AND text%1 LIKE ?")
-                               .arg(pair));
-            fields.addBindValue(searchColumn);
-            fields.addBindValue(pattern);
-            if (!fields.exec())
-                continue;
-            while (fields.next()) {
-                const int id = fields.value(0).toInt();
-                if (!ids.contains(id))
-                    ids << id;
-            }
-        }
-    }
-    if (ids.isEmpty()) {
-        model->setQuery(nothing, db);
-        return model;
-    }
-    QStringList marks;
-    for (int i = 0; i < ids.size(); ++i)
-        marks << QStringLiteral("?");
-    query.prepare(select + QStringLiteral(" WHERE id IN (%1)").arg(marks.join(QLatin1Char(','))) + order);
-    for (int id : qAsConst(ids))
-        query.addBindValue(id);
-    query.exec();
-    model->setQuery(query);
-    return model;
+    return searchCases(QLatin1String(CaseColumns), settingsGroup(), text, sortColumn, searchColumn, ascending);
 }
 
 // ---- inspections

@@ -4,6 +4,7 @@
 #include "imaging/items/LineTextAnnotation.h"
 #include "imaging/items/PolygonMeasurement.h"
 #include "imaging/items/SmartLineMeasurement.h"
+#include "imaging/scene/GraphicsView.h"
 #include "imaging/scene/MeasurementsScene.h"
 #include "tests/imaging/support/FakeHost.h"
 #include "tests/imaging/support/SceneEvents.h"
@@ -118,6 +119,59 @@ private slots:
         m_scene->undo();
         m_scene->redo();
         QCOMPARE(m_scene->tableUpdates, before + 2);
+    }
+
+    // The running numbers follow items hidden and shown, finished into another kind,
+    // deleted, and appended to the list by others.
+    void numberingFollowsEveryChange()
+    {
+        click(5, {100, 200});
+        click(5, {200, 100});
+        click(5, {300, 200});   // finished: now a circle
+        click(5, {500, 500});
+        QCOMPARE(item(1)->getName(), QStringLiteral("Radius 2"));
+        click(5, {600, 400});
+        click(5, {700, 500});
+        QCOMPARE(m_scene->nextNumber(ItemKind::Circle), 3);
+        m_scene->undo();
+        QCOMPARE(m_scene->nextNumber(ItemKind::Circle), 2);
+        m_scene->redo();
+        QCOMPARE(m_scene->nextNumber(ItemKind::Circle), 3);
+
+        auto* outsider = new LineMeasurement(QPen(), QFont(), QBrush(), 7, m_scene);
+        outsider->startDraw({100, 700});
+        outsider->endDraw({200, 700});
+        m_scene->items.append(outsider);
+        QCOMPARE(m_scene->nextNumber(ItemKind::Line), 2);
+        drag(2, {100, 650}, {200, 650});
+        QCOMPARE(m_scene->items.last()->getName(), QStringLiteral("Distance 2"));
+        QCOMPARE(m_scene->nextNumber(ItemKind::Line), 3);
+
+        m_scene->clearMeasure();
+        QCOMPARE(m_scene->nextNumber(ItemKind::Line), 1);
+        QCOMPARE(m_scene->nextNumber(ItemKind::Circle), 1);
+    }
+
+    // As on screen: lines drawn with the mouse in a shown view are numbered 1, 2, 3.
+    void numberingThroughTheView()
+    {
+        GraphicsView view(m_scene);
+        view.resize(1100, 900);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        for (int i = 0; i < 3; ++i) {
+            m_data->mode = 2;
+            QWidget* viewport = view.viewport();
+            const QPoint from = view.mapFromScene(QPointF(100, 100 + i * 100));
+            const QPoint to = view.mapFromScene(QPointF(500, 140 + i * 100));
+            QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+            QTest::mouseMove(viewport, (from + to) / 2);
+            QTest::mouseMove(viewport, to);
+            QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+            QTest::qWait(50);
+            QCOMPARE(m_scene->items.size(), i + 1);
+            QCOMPARE(m_scene->items.last()->getName(), QString("Distance %1").arg(i + 1));
+        }
     }
 
     void smartLineAfterTwoLines()

@@ -80,6 +80,34 @@ private slots:
         QCOMPARE(m_table->rowCount(), 0);
     }
 
+    void rowsThatReadTheSameStay()
+    {
+        ResultsTable::writeRow(m_table, 0, 0, "file 0", "Length", "mm");
+        LineMeasurement* first = line(1, 100);
+        LineMeasurement* second = line(2, 300);
+        ResultsTable::refill(m_table, 1, {first, second});
+        QTableWidgetItem* kept = m_table->item(1, 2);
+        QTableWidgetItem* changed = m_table->item(2, 2);
+
+        // The second line grows, a row is edited by hand, a third line comes.
+        second->startDraw(QPointF(0, 0));
+        second->endDraw(QPointF(500, 0));
+        m_table->item(0, 0)->setText("edited");
+        ResultsTable::refill(m_table, 1, {first, second, line(3, 200)});
+        QCOMPARE(m_table->rowCount(), 4);
+        QCOMPARE(m_table->item(1, 2), kept);
+        QVERIFY(m_table->item(2, 2) != changed);
+        QCOMPARE(row(0), (QStringList{"edited", "Length", "0", "mm"}));
+        QCOMPARE(row(2), (QStringList{"Distance 2", "Length", "5", "mm"}));
+        QCOMPARE(row(3), (QStringList{"Distance 3", "Length", "2", "mm"}));
+
+        // A table shorter than the rows of the results file is padded, as before.
+        m_table->setRowCount(0);
+        ResultsTable::refill(m_table, 2, {first});
+        QCOMPARE(m_table->rowCount(), 3);
+        QCOMPARE(row(2), (QStringList{"Distance 1", "Length", "1", "mm"}));
+    }
+
     void infoOverlay_data()
     {
         QTest::addColumn<int>("magIndex");

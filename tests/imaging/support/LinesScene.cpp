@@ -1,0 +1,47 @@
+#include "tests/imaging/support/LinesScene.h"
+
+#include "imaging/items/LineMeasurement.h"
+#include "tests/imaging/support/SceneEvents.h"
+
+#include <QPixmap>
+
+LinesScene::LinesScene(int count)
+{
+    data.itemColor = Qt::red;
+    data.penWidth = 1;
+    data.unit = "mm";
+    data.calibration = 0.01;
+    QPixmap picture(2000, 2000);
+    picture.fill(Qt::darkGray);
+    scene.addPixmap(picture);
+    scene.setSceneRect(0, 0, 2000, 2000);
+    // Made as the line tool makes them, without the events' hit tests, which would make
+    // ten thousand lines take minutes.
+    for (int i = 0; i < count; ++i) {
+        const QPointF from(100 + (i / 1000) * 10, 1 + (i % 1000) * 1.9);
+        const QPointF to = from + QPointF(1700, 0);
+        auto* line = new LineMeasurement(scene.newItemPen(), data.textFont, data.textBrush, i + 1, &scene);
+        scene.items.append(line);
+        line->setCalibration(data.unit, data.calibration);
+        line->startDraw(from);
+        line->draw((from + to) / 2);
+        line->draw(to);
+        line->endDraw(to);
+    }
+    scene.updateTable();
+}
+
+void LinesScene::drawOne(const std::function<void()>& settle)
+{
+    auto then = [&settle] {
+        if (settle)
+            settle();
+    };
+    data.mode = MeasurementType::Line;
+    SceneEvents::press(&scene, {50, 50});
+    then();
+    SceneEvents::move(&scene, {900, 60});
+    then();
+    SceneEvents::release(&scene, {900, 60});
+    then();
+}

@@ -1,0 +1,17 @@
+#pragma once
+#include "imaging/scene/MeasurementsScene.h"
+#include "tests/imaging/support/FakeHost.h"
+
+// A measuring scene over a 2000 x 2000 picture holding `count` finished lines in red, in
+// millimetres at 0.01 per pixel, numbered 1 to count, with the results table filled.
+struct LinesScene
+{
+    explicit LinesScene(int count);
+    // Press, one move, release: one more line from (50, 50) to (900, 60). `settle` runs
+    // after each event, as the event loop would.
+    void drawOne(const std::function<void()>& settle = {});
+
+    measureData data;
+    FakeHost host{&data};
+    MeasurementsScene scene{&host, &data};
+};
