@@ -78,9 +78,12 @@ protected:
     // Sends the key pragma on the query's connection; SQLCipher derives the key again.
     bool applyKey(QSqlQuery& query) const;
     // Registers a "QSQLCIPHER" connection under `name` for the file, opens it, applies the
-    // key and probes it. A wrong key or an unreadable file closes and removes the
-    // connection again and answers false.
+    // key, probes it and runs SQLite's quick check over it before anything is written. A
+    // file that does not open, does not decipher or is damaged closes and removes the
+    // connection again, is left as it is, and answers false; reportOpenFailure() then says why.
     bool openKeyed(const QString& filePath);
+    // The box for the last failed openKeyed() or unreadable legacy file, in the user's terms.
+    void reportOpenFailure() const;
     // Titles of the boxes of a failed legacy migration, in the module's own words.
     struct MigrationTitles {
         QString cannotCreate;
@@ -92,7 +95,7 @@ protected:
     // "encrypted.db" in the same folder, on a connection of its own. The legacy file goes
     // once the new file is in place. A failed step shows its box with the SQL error text,
     // removes the export file and leaves the legacy file for the next opening; an unreadable
-    // legacy file is left to the caller's own "Cannot open database" box.
+    // legacy file is left to the caller's reportOpenFailure().
     Migration migrateLegacyFile(const QString& legacyPath, const QString& targetPath,
         const MigrationTitles& titles);
     // Runs the statements in one transaction, each with the same values bound: all or nothing.
@@ -111,9 +114,21 @@ protected:
     static bool tableIsEmpty(QSqlQuery& query, const QString& table, bool* ok);
 
 private:
+    // Why a database file was not opened.
+    enum class OpenFailure {
+        None,
+        CannotOpen,         // the file cannot be opened or created
+        WrongKey,           // whole pages that do not decipher: another key, or not ours
+        NotACaseDatabase,   // a plain database, or bytes that are no database pages
+        Damaged             // deciphers, but pages or their structure are broken
+    };
+    // What a file that does not decipher with the key is, judged from its bytes.
+    static OpenFailure undecipherable(const QString& filePath);
     // Appends a case's examination dates, newest first; false when the select failed.
     bool examinationDates(int caseId, QStringList& dates);
 
+    OpenFailure m_openFailure = OpenFailure::None;
+    QString m_failedFile;
     bool m_ownsConnection = false;
     std::function<QDateTime()> m_clock;
 };

@@ -1,12 +1,10 @@
 #include "modules/capillaroscopy/database/CapiDatabase.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 
 #include "framework/settings/AppSettings.h"
-#include "framework/ui/Prompts.h"
 #include "framework/ui/Trace.h"
 
 namespace {
@@ -57,17 +55,6 @@ CapiDatabase::~CapiDatabase()
     CV_TRACE();
 }
 
-void CapiDatabase::showOpenFailure()
-{
-    Prompts::instance().critical(nullptr, QCoreApplication::translate("QApplication", "Cannot open database"),
-        QCoreApplication::translate("QApplication",
-            "Unable to establish a database connection.\n"
-            "This example needs SQLite support. Please read the Qt SQL driver documentation for information "
-            "how to build it.\n\n"
-            "Click Cancel to exit."),
-        QMessageBox::Cancel);
-}
-
 // ---- opening
 
 bool CapiDatabase::open()
@@ -88,13 +75,13 @@ bool CapiDatabase::open()
             const Migration migration = migrateLegacyFile(legacyPath, filePath,
                 {tr("Cannot create database"), tr("Cannot export database"), tr("Cannot detached database")});
             if (migration == Migration::Unreadable)
-                showOpenFailure();
+                reportOpenFailure();
             if (migration != Migration::Done)
                 return false;
         }
     }
     if (!openKeyed(filePath)) {
-        showOpenFailure();
+        reportOpenFailure();
         return false;
     }
     createDatabase();

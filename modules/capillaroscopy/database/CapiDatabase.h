@@ -55,8 +55,6 @@ public:
     void writeSummary(int caseId, QString examinationDate, QByteArray data);
 
 private:
-    void showOpenFailure();
-
     bool m_casesExisted = false;
     bool m_versionExisted = false;
 };

@@ -149,7 +149,6 @@ protected:
 private:
     // Rows of an examination over every view; `table` is one of our own table names.
     int countExaminationRows(const QString& table, int caseId, const QString& examinationDate) const;
-    void showOpenError();
 
     bool casesTableExisted = false;
     bool versionTableExisted = false;
