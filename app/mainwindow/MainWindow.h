@@ -1,4 +1,5 @@
 #pragma once
+#include "app/database/LegacyDatabase.h"
 #include "app/folders/FolderOperations.h"
 #include "app/results/ResultsFile.h"
 #include "imaging/scene/MeasureData.h"
@@ -18,6 +19,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class CameraPin;
 class CameraProperties;
@@ -400,6 +402,8 @@ public:
     PatientGUI* caseManager = nullptr;
     PicFolder* picFolder = nullptr;
     ModuleBase* module = nullptr;
+    // The legacy file deciphered for the module opening under way.
+    std::optional<LegacyDatabase> legacyTakeOver;
 
     // Seams for tests: the clock of snapshot names and backups, the wait between removal
     // attempts, the removal of a camera file, and the folder tree's file work.
@@ -446,6 +450,10 @@ private:
     void restoreToolBars();
     // A module whose database did not open: undoes what the opening did so far.
     void abandonModule(const ModuleDescriptor& descriptor);
+    // After the module database's opening: a legacy file deciphered for it is taken over, or
+    // its plain copy goes and the user is told.
+    void finishLegacyTakeOver();
+    void tellLegacyNotTakenOver(const QString& text);
     // "New Case" and "Open Case Manager" act on the open module's case manager only.
     void updateCaseActions();
     // The module entries of the Database menu name the database each one opens.

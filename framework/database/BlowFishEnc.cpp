@@ -379,6 +379,9 @@ bool decipherLegacyFile(const QString& sourcePath, const QString& targetPath, co
         CV_TRACE() << "CANNOT OPEN TARGET";
         return false;
     }
+    // Names, ID numbers and pictures in the plain: for the owner's eyes only.
+    if (!target.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        CV_TRACE() << "target not made private";
 
     constexpr qint64 Piece = 1024;
     unsigned char buffer[Piece];
