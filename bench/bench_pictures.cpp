@@ -45,6 +45,12 @@ public:
     QString getTextData(QString) override { return QString(); }
     void removeFolderThumbnail(QString) override {}
     void saveFile(QString, QByteArray data) override { m_bytes += data.size(); }
+    bool saveFiles(QStringList, QList<QByteArray> contents) override
+    {
+        for (const QByteArray& data : contents)
+            m_bytes += data.size();
+        return true;
+    }
     bool deleteFile(QString) override { return true; }
 
 private:

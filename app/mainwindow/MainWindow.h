@@ -421,8 +421,17 @@ private:
     ResultsFile::Header resultsHeader(const QString& imageName) const;
     // Writes the results file whole or not at all; tells the user when it cannot.
     bool writeResultsFile(const QString& path, ResultsFile::Variant variant);
-    // saveTable's work: the file, then, in a shown module, its bytes to the module.
+    // saveTable's work: the file, then, in a shown module, its bytes to the module together
+    // with the picture saveImage held for it.
     bool saveResults(const QString& path);
+    // A module picture saveImage rendered: the module stores it with its results file, both
+    // or neither. The module's thumbnail of `thumbnailPath` (when set) goes after the store.
+    struct HeldPicture {
+        QString name;
+        QByteArray bytes;
+        QString thumbnailPath;
+    };
+    std::optional<HeldPicture> heldPicture;
     // Writes a picture whole or not at all in the format its suffix names; tells the user
     // when it cannot.
     bool writePicture(const QImage& picture, const QString& path);

@@ -262,6 +262,25 @@ bool PatientDatabase::isOpen() const
     return m_ownsConnection && connection().isOpen();
 }
 
+bool PatientDatabase::inTransaction(const std::function<bool()>& work)
+{
+    if (m_transactionDepth > 0)
+        return work();
+    QSqlDatabase db = connection();
+    if (!db.transaction()) {
+        CV_TRACE() << "no transaction";
+        return false;
+    }
+    ++m_transactionDepth;
+    const bool done = work();
+    --m_transactionDepth;
+    if (done && db.commit())
+        return true;
+    CV_TRACE() << (done ? "commit failed" : "rolled back");
+    db.rollback();
+    return false;
+}
+
 bool PatientDatabase::remove()
 {
     CV_TRACE() << name;

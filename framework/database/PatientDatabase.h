@@ -60,6 +60,10 @@ public:
     bool remove();
     // True while this object's own connection is open.
     bool isOpen() const;
+    // Runs the work as one transaction: committed when it answers true, rolled back when it
+    // answers false. Inside a running one it is part of that one, whose outcome decides.
+    // False when the transaction could not start or commit.
+    bool inTransaction(const std::function<bool()>& work);
 
     // The thumbnail stored beside a picture: at most 100×75, aspect kept, as a JPEG of
     // quality 100. None for a name containing ".txt" or data that is no picture.
@@ -128,6 +132,7 @@ private:
     bool examinationDates(int caseId, QStringList& dates);
 
     OpenFailure m_openFailure = OpenFailure::None;
+    int m_transactionDepth = 0;
     QString m_failedFile;
     bool m_ownsConnection = false;
     std::function<QDateTime()> m_clock;

@@ -490,7 +490,7 @@ int CapiDatabase::getFlag(int caseId, QString examinationDate, QString finger)
     return query.next() ? query.value(0).toInt() : NoFlag;
 }
 
-void CapiDatabase::writeFlags(int caseId, QString examinationDate, QString finger, int flag)
+bool CapiDatabase::writeFlags(int caseId, QString examinationDate, QString finger, int flag)
 {
     CV_TRACE() << caseId << flag;
     QSqlQuery query(connection());
@@ -499,7 +499,7 @@ void CapiDatabase::writeFlags(int caseId, QString examinationDate, QString finge
     if (!ok) {
         // Taking id 1 blindly could replace another finger's row.
         CV_TRACE() << "ERROR SELECTING";
-        return;
+        return false;
     }
     if (!empty) {
         query.prepare(QStringLiteral("SELECT id FROM flags WHERE caseId = ? AND examinationDate = ? AND finger = ?"));
@@ -515,9 +515,11 @@ void CapiDatabase::writeFlags(int caseId, QString examinationDate, QString finge
             query.addBindValue(caseId);
             query.addBindValue(text(examinationDate));
             query.addBindValue(text(finger));
-            if (!query.exec())
+            if (!query.exec()) {
                 CV_TRACE() << "ERROR";
-            return;
+                return false;
+            }
+            return true;
         }
         query.finish();
     }
@@ -525,14 +527,17 @@ void CapiDatabase::writeFlags(int caseId, QString examinationDate, QString finge
                                       "VALUES (%1, ?, ?, ?, ?)")
                            .arg(newIdSql(QStringLiteral("flags"), empty)))) {
         CV_TRACE() << "Error preparing query";
-        return;
+        return false;
     }
     query.addBindValue(caseId);
     query.addBindValue(text(examinationDate));
     query.addBindValue(text(finger));
     query.addBindValue(flag);
-    if (!query.exec())
+    if (!query.exec()) {
         CV_TRACE() << "ERROR";
+        return false;
+    }
+    return true;
 }
 
 void CapiDatabase::deleteFlag(int caseId, QString examinationDate, QString finger)

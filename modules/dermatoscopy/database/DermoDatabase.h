@@ -9,7 +9,6 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-#include <functional>
 
 class QSqlQuery;
 
@@ -119,10 +118,6 @@ public:
     // Counts over the whole examination: every view and the hand map.
     int getAmountOfFiles(int caseId, QString examinationDate);
     int getAmountOfImages(int caseId, QString examinationDate);
-
-    // Runs the work as one transaction: committed when it answers true, rolled back when it
-    // answers false. False when the transaction could not start or commit.
-    bool inTransaction(const std::function<bool()>& work);
 
     // Half-width in pixels of the square window in which a position snaps to a stored
     // mole; the body map sets it from the circles on show, the hand map to 1.
