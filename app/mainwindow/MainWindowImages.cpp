@@ -249,7 +249,7 @@ void MainWindow::setCaliImage(QString imagePath)
     in.setCodec("UTF-8");
     QStringList lines;
     for (int i = 0; i < 6 && !in.atEnd(); ++i)
-        lines << in.readLine();
+        lines << in.readLine(ResultsFile::MaxLineLength + 2);
     const QString magnification = field(lines.value(4), 1);
     if (magnification != ResultsFile::noMagnification()) {
         bool found = false;

@@ -316,15 +316,21 @@ void MainWindow::readBytearraysToTable(QTextStream& in)
 {
     CV_TRACE();
     in.setCodec("UTF-8");
-    // Rows sized one by one while they are added would size every row again each time.
-    QHeaderView* rows = resultsTableWidget->verticalHeader();
-    rows->setSectionResizeMode(QHeaderView::Interactive);
     resultsTableWidget->setUpdatesEnabled(false);
-    const std::optional<int> count = ResultsFile::read(in, *resultsTableWidget, ReportDevices::supportedDevices());
+    const ResultsFile::Reading reading
+        = ResultsFile::read(in, *resultsTableWidget, ReportDevices::supportedDevices());
     resultsTableWidget->setUpdatesEnabled(true);
-    rows->setSectionResizeMode(QHeaderView::ResizeToContents);
-    if (count)
-        currentScene->setIndexValue(*count);
+    if (reading.outcome == ResultsFile::Outcome::Read) {
+        currentScene->setIndexValue(reading.rowCount);
+    } else if (reading.outcome == ResultsFile::Outcome::TooLarge) {
+        Prompts::instance().warning(this, QString(),
+            tr("The measurement results of this picture are not shown: its results file is larger than any "
+               "results file the program writes (more than %1 rows, a line of more than %2 characters, or more "
+               "than %3 million characters).")
+                .arg(ResultsFile::MaxRows)
+                .arg(ResultsFile::MaxLineLength)
+                .arg(ResultsFile::MaxCharacters / 1000000));
+    }
 }
 
 void MainWindow::snapFunc()

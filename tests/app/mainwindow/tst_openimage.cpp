@@ -1,5 +1,6 @@
 #include "app/mainwindow/Label.h"
 #include "app/mainwindow/MainWindow.h"
+#include "app/results/ResultsFile.h"
 #include "framework/settings/AppSettings.h"
 #include "platform/simdevices/SimDevices.h"
 #include "tests/app/support/TraceRecorder.h"
@@ -70,6 +71,39 @@ private slots:
         prompts.reset();
         sandbox.reset();
         simdevices::clearDescription();
+    }
+
+    // A results file beyond the limits is refused with a message, and the picture is shown
+    // without rows; a long valid one shows all its rows.
+    void largeResultsFiles_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("nameLength");   // of the image name in line 1
+        QTest::addColumn<bool>("read");
+        QTest::newRow("20,000 rows") << 20000 << 1 << true;
+        QTest::newRow("too many rows") << ResultsFile::MaxRows + 1 << 1 << false;
+        QTest::newRow("one line of 50 MB") << 1 << 50 * 1024 * 1024 << false;
+    }
+    void largeResultsFiles()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, nameLength);
+        QFETCH(bool, read);
+        start();
+        const QString path = picture("big.png");
+        QByteArray text = "Image Name:\t" + QByteArray(nameLength, 'p') + "\r\n\r\nDevice: \tTelvaro 2.0MP Camera\r\n"
+                          "Resolution:\t64x48\r\nMagnification:\tNo Magnification\r\nCalibration:\t1\tmm\r\n\r\n"
+                          "Tool\tPhysical quantity\tValue\tUnit\r\n";
+        for (int i = 0; i < rows; ++i)
+            text += "Line " + QByteArray::number(i) + "\tLength\t2.5\tmm\t\r\n";
+        writeFile(folder + "big.txt", text + "Comments:");
+        window->changeImage(path);
+
+        QCOMPARE(window->viewMode, 2);
+        QCOMPARE(window->resultsTable()->rowCount(), read ? rows + 1 : 0);
+        QCOMPARE(prompts->count("warning"), read ? 0 : 1);
+        if (!read)
+            QVERIFY(prompts->last("warning")->text.startsWith("The measurement results of this picture are not shown"));
     }
 
     void routing_data()
