@@ -106,6 +106,30 @@ private slots:
             QVERIFY(prompts->last("warning")->text.startsWith("The measurement results of this picture are not shown"));
     }
 
+    // A file that holds no readable picture is said to be so; what was shown stays.
+    void unreadablePicture_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("0 bytes") << QByteArray();
+        QTest::newRow("text named .jpg") << QByteArray("just some words\n");
+        QTest::newRow("damaged PNG") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) + QByteArray(100, '\x7f');
+    }
+    void unreadablePicture()
+    {
+        QFETCH(QByteArray, content);
+        start();
+        window->changeImage(picture("good.png"));
+        prompts->asked.clear();
+        writeFile(folder + "bad.jpg", content);
+        window->changeImage(folder + "bad.jpg");
+        QCOMPARE(prompts->asked.size(), 1);
+        QCOMPARE(prompts->last("warning")->text,
+            QString("The picture \"bad.jpg\" cannot be read: the file is empty or damaged, or it holds no picture."));
+        QCOMPARE(window->measureData.imageName, QString("good.png"));
+        QCOMPARE(window->resolutionLabel->text(), QString("64x48"));
+        QCOMPARE(window->viewMode, 2);
+    }
+
     void routing_data()
     {
         QTest::addColumn<QString>("name");
