@@ -1,17 +1,21 @@
 // Saving and opening large pictures in the main window: Save Image's picture and results
-// file, a live snapshot (also handed to a module), and opening a picture with 200 results
-// rows. Median of a few runs; a timing program, run by hand.
+// file, a live snapshot (also handed to a module), opening a picture with 200 results rows,
+// and pictures whose results files are large (50,000 rows, read) or beyond the reader's
+// limits (200,000 rows, one 50 MB line: refused). Median of a few runs; a timing program,
+// run by hand.
 #include "app/mainwindow/Label.h"
 #include "app/mainwindow/MainWindow.h"
 #include "capture/live/VideoView.h"
 #include "framework/cases/DatabaseDockWidget.h"
 #include "framework/module/ModuleBase.h"
 #include "framework/settings/AppSettings.h"
+#include "framework/ui/Prompts.h"
 #include "platform/simdevices/SimDevices.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPainter>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -45,11 +49,27 @@ public:
     QString getTextData(QString) override { return QString(); }
     void removeFolderThumbnail(QString) override {}
     void saveFile(QString, QByteArray data) override { m_bytes += data.size(); }
+    bool saveFiles(QStringList, QList<QByteArray> contents) override
+    {
+        for (const QByteArray& data : contents)
+            m_bytes += data.size();
+        return true;
+    }
     bool deleteFile(QString) override { return true; }
 
 private:
     QString m_folder;
     qint64 m_bytes = 0;
+};
+
+// The refusal of a results file is said in a box; here it is answered at once.
+class AnsweringPrompts : public Prompts
+{
+public:
+    QMessageBox::StandardButton warning(QWidget*, const QString&, const QString&, QMessageBox::StandardButtons) override
+    {
+        return QMessageBox::Ok;
+    }
 };
 
 QImage largePicture()
@@ -129,6 +149,44 @@ int main(int argc, char** argv)
     std::printf("Save Image (2592 x 1944 JPEG, %d results rows): median %.1f ms\n", Rows, median(save));
     std::printf("changeImage (the same picture and its %d rows back): median %.1f ms (table %d rows)\n", Rows,
         median(open), window.resultsTable()->rowCount());
+
+    // Large results files beside a small picture: the time until the window is free again.
+    AnsweringPrompts prompts;
+    Prompts::install(&prompts);
+    window.changeLabel(QImage(64, 48, QImage::Format_RGB32));
+    window.saveImage(folder + "small", ".jpg", false);
+    const QByteArray head = "Image Name:\tsmall\r\n\r\nDevice: \tTelvaro 2.0MP Camera\r\nResolution:\t64x48\r\n"
+                            "Magnification:\tNo Magnification\r\nCalibration:\t1\tmm\r\n\r\n"
+                            "Tool\tPhysical quantity\tValue\tUnit\r\n";
+    auto rows = [](int count) {
+        QByteArray text;
+        for (int r = 0; r < count; ++r)
+            text += "Line " + QByteArray::number(r + 1) + "\tLength\t" + QByteArray::number(r * 0.37) + "\tmm\t\r\n";
+        return text;
+    };
+    const struct {
+        const char* what;
+        QByteArray text;
+    } large[] = {
+        { "50,000 rows (read)", head + rows(50000) + "Comments:" },
+        { "200,000 rows (refused)", head + rows(200000) + "Comments:" },
+        { "one 50 MB line (refused)", "Image Name:\t" + QByteArray(50 * 1024 * 1024, 'x') + "\r\n" },
+    };
+    for (const auto& file : large) {
+        QFile text(folder + "small.txt");
+        text.open(QIODevice::WriteOnly);
+        text.write(file.text);
+        text.close();
+        QList<double> times;
+        for (int run = 0; run < Runs; ++run)
+            times << timed([&] {
+                window.changeImage(folder + "small.jpg");
+                QCoreApplication::processEvents();
+            });
+        std::printf("changeImage with a results file of %s: median %.1f ms (table %d rows)\n", file.what,
+            median(times), window.resultsTable()->rowCount());
+    }
+    Prompts::install(nullptr);
 
     window.deviceIndex = 0;
     window.restartCamera();

@@ -17,7 +17,10 @@ int BackupPlan::dayCount(const QDate& date)
 
 bool BackupPlan::isDue(bool stored, int storedCount, int todayCount)
 {
-    return !stored || todayCount - storedCount > 7;
+    // A stored count that no earlier day can give is as good as none.
+    if (!stored || storedCount <= 0 || storedCount > todayCount)
+        return true;
+    return qint64(todayCount) - qint64(storedCount) > 7;
 }
 
 QString BackupPlan::settingsKey(const QString& databasePath)

@@ -11,7 +11,8 @@ class BackupPlan
 {
 public:
     static int dayCount(const QDate& date);
-    // Due on the first offer and when more than seven counted days have passed.
+    // Due on the first offer and when more than seven counted days have passed. A stored
+    // count that is not a day up to today (0, negative, in the future) counts as no offer.
     static bool isDue(bool stored, int storedCount, int todayCount);
     // "database/" + the database file's complete base name.
     static QString settingsKey(const QString& databasePath);

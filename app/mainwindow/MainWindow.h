@@ -1,4 +1,5 @@
 #pragma once
+#include "app/database/LegacyDatabase.h"
 #include "app/folders/FolderOperations.h"
 #include "app/results/ResultsFile.h"
 #include "framework/ui/HeldKey.h"
@@ -19,6 +20,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class CameraPin;
 class CameraProperties;
@@ -406,6 +408,8 @@ public:
     PatientGUI* caseManager = nullptr;
     PicFolder* picFolder = nullptr;
     ModuleBase* module = nullptr;
+    // The legacy file deciphered for the module opening under way.
+    std::optional<LegacyDatabase> legacyTakeOver;
 
     // Seams for tests: the clock of snapshot names and backups, the wait between removal
     // attempts, the removal of a camera file, and the folder tree's file work.
@@ -423,8 +427,17 @@ private:
     ResultsFile::Header resultsHeader(const QString& imageName) const;
     // Writes the results file whole or not at all; tells the user when it cannot.
     bool writeResultsFile(const QString& path, ResultsFile::Variant variant);
-    // saveTable's work: the file, then, in a shown module, its bytes to the module.
+    // saveTable's work: the file, then, in a shown module, its bytes to the module together
+    // with the picture saveImage held for it.
     bool saveResults(const QString& path);
+    // A module picture saveImage rendered: the module stores it with its results file, both
+    // or neither. The module's thumbnail of `thumbnailPath` (when set) goes after the store.
+    struct HeldPicture {
+        QString name;
+        QByteArray bytes;
+        QString thumbnailPath;
+    };
+    std::optional<HeldPicture> heldPicture;
     // Writes a picture whole or not at all in the format its suffix names; tells the user
     // when it cannot.
     bool writePicture(const QImage& picture, const QString& path);
@@ -452,6 +465,10 @@ private:
     void restoreToolBars();
     // A module whose database did not open: undoes what the opening did so far.
     void abandonModule(const ModuleDescriptor& descriptor);
+    // After the module database's opening: a legacy file deciphered for it is taken over, or
+    // its plain copy goes and the user is told.
+    void finishLegacyTakeOver();
+    void tellLegacyNotTakenOver(const QString& text);
     // "New Case" and "Open Case Manager" act on the open module's case manager only.
     void updateCaseActions();
     // The module entries of the Database menu name the database each one opens.

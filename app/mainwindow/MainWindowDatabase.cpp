@@ -6,7 +6,6 @@
 #include "app/XYZModuleInterface.h"
 #include "framework/cases/DatabaseDockWidget.h"
 #include "framework/cases/PatientGUI.h"
-#include "framework/database/BlowFishEnc.h"
 #include "framework/files/CopyWidget.h"
 #include "framework/files/PicFolder.h"
 #include "framework/module/ModuleBase.h"
@@ -24,46 +23,54 @@
 #include <QFileInfo>
 #include <QTreeView>
 
-namespace {
-// What every plain database file starts with.
-const char SqliteHeader[] = "SQLite format 3";   // 15 characters and the terminating zero
-
-bool looksLikeDatabase(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    return file.read(16) == QByteArray(SqliteHeader, 16);
-}
-}
-
 void MainWindow::decryptDatabase(QString baseName)
 {
     CV_TRACE();
     // Some kinds decipher before their group is in force: the base name names the kind.
     const ModuleDescriptor* descriptor = ModuleDescriptor::forBaseName(baseName);
     const QString folder = moduleDatabaseFolder(descriptor ? QLatin1String(descriptor->group) : moduleGroup);
-    const QString plainPath = folder + baseName + QStringLiteral(".dbb");
-    {
-        QFile plain(plainPath);
-        if (plain.open(QIODevice::ReadOnly))
-            return;
-    }
-    const QString legacyPath = folder + baseName + QStringLiteral(".ebb");
-    if (!QFileInfo(legacyPath).isFile()) {
+    legacyTakeOver.reset();
+    LegacyDatabase legacy(folder, baseName);
+    const QString legacyFile = QDir::toNativeSeparators(legacy.legacyPath());
+    switch (legacy.decipher()) {
+    case LegacyDatabase::Step::None:
+        if (!QFileInfo::exists(legacy.plainPath()))
+            CV_TRACE() << "DecryptError";
+        break;
+    case LegacyDatabase::Step::CurrentExists:
+        tellLegacyNotTakenOver(tr("The legacy database \"%1\" was not taken over: a current database \"%2\" is "
+                                  "already there.\n\nThe legacy file was left as it is.")
+                                   .arg(legacyFile, QDir::toNativeSeparators(legacy.currentPath())));
+        break;
+    case LegacyDatabase::Step::Undecipherable:
         CV_TRACE() << "DecryptError";
-        return;
+        tellLegacyNotTakenOver(tr("The legacy database \"%1\" was not taken over: it could not be deciphered (it "
+                                  "is damaged, or it was enciphered with another key).\n\nThe legacy file was left "
+                                  "as it is.")
+                                   .arg(legacyFile));
+        break;
+    case LegacyDatabase::Step::Deciphered:
+        CV_TRACE() << "Decrypt Done";
+        legacyTakeOver = legacy;
+        break;
     }
-    // The only copy of a legacy database goes only once its plain form is known good.
-    const bool written = decipherLegacyFile(legacyPath, plainPath);
-    if (!written || !looksLikeDatabase(plainPath)) {
-        if (written)
-            QFile::remove(plainPath);
-        CV_TRACE() << "DecryptError";
+}
+
+void MainWindow::finishLegacyTakeOver()
+{
+    if (!legacyTakeOver)
         return;
-    }
-    QFile::remove(legacyPath);
-    CV_TRACE() << "Decrypt Done";
+    LegacyDatabase legacy = *legacyTakeOver;
+    legacyTakeOver.reset();
+    if (!legacy.finish())
+        tellLegacyNotTakenOver(tr("The legacy database \"%1\" was not taken over: it could not be turned into a "
+                                  "current database.\n\nThe legacy file was left as it is.")
+                                   .arg(QDir::toNativeSeparators(legacy.legacyPath())));
+}
+
+void MainWindow::tellLegacyNotTakenOver(const QString& text)
+{
+    Prompts::instance().warning(this, tr("Legacy database"), text);
 }
 
 bool MainWindow::backupDatabase(QString path)

@@ -193,6 +193,20 @@ void MainWindow::changeImage(QString path)
         }
         return;
     }
+    QImage picture;
+    if (shownHere(suffix)) {
+        QImageReader reader(path);
+        reader.setDecideFormatFromContent(true);
+        picture = reader.read();
+        // What was shown stays: an empty picture would say nothing of the file.
+        if (picture.isNull()) {
+            CV_TRACE() << "unreadable" << reader.errorString();
+            Prompts::instance().warning(this, QString(),
+                tr("The picture \"%1\" cannot be read: the file is empty or damaged, or it holds no picture.")
+                    .arg(QFileInfo(path).fileName()));
+            return;
+        }
+    }
     measureData.imageName = QFileInfo(path).fileName();
     if (trackController && trackController->isCapturing()) {
         trackController->stopTracking();
@@ -202,9 +216,6 @@ void MainWindow::changeImage(QString path)
         openWithDesktop(path);
         return;
     }
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    const QImage picture = reader.read();
     deleteImageView();
     initImageView();
     putStillImage(picture);
@@ -249,7 +260,7 @@ void MainWindow::setCaliImage(QString imagePath)
     in.setCodec("UTF-8");
     QStringList lines;
     for (int i = 0; i < 6 && !in.atEnd(); ++i)
-        lines << in.readLine();
+        lines << in.readLine(ResultsFile::MaxLineLength + 2);
     const QString magnification = field(lines.value(4), 1);
     if (magnification != ResultsFile::noMagnification()) {
         bool found = false;

@@ -229,6 +229,7 @@ bool MainWindow::saveImage(QString base, QString suffix, bool replace)
 
     const QString path = base + suffix;
     const QString fileName = QFileInfo(path).fileName();
+    heldPicture.reset();
     auto resume = [this, live] {
         if (live && trackController)
             trackController->startTracking();
@@ -248,13 +249,10 @@ bool MainWindow::saveImage(QString base, QString suffix, bool replace)
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         picture.save(&buffer, "JPG", 100);
-        if (live || snapshot) {
-            writeFileToDatabase(fileName, bytes);
+        // Stored by saveTable together with its results file.
+        heldPicture = HeldPicture { fileName, bytes, (live || snapshot) ? path : QString() };
+        if (!live && !snapshot)
             module->removeFolderThumbnail(path);
-        } else {
-            module->removeFolderThumbnail(path);
-            writeFileToDatabase(fileName, bytes);
-        }
     }
     resume();
     return true;
@@ -280,16 +278,32 @@ void MainWindow::saveTable(QString path)
 
 bool MainWindow::saveResults(const QString& path)
 {
-    if (!writeResultsFile(path, ResultsFile::Variant::Save))
-        return false;
-    if (databaseWindowShown()) {
-        QFile written(path);
-        if (!written.open(QIODevice::ReadOnly))
-            CV_TRACE() << "Error opening the file";
-        else
-            writeFileToDatabase(QFileInfo(path).fileName(), written.readAll());
+    std::optional<HeldPicture> picture;
+    picture.swap(heldPicture);
+    QStringList names;
+    QList<QByteArray> contents;
+    if (picture) {
+        names << picture->name;
+        contents << picture->bytes;
     }
-    return true;
+    const bool written = writeResultsFile(path, ResultsFile::Variant::Save);
+    if (!databaseWindowShown())
+        return written;
+    if (written) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            CV_TRACE() << "Error opening the file";
+        } else {
+            names << QFileInfo(path).fileName();
+            contents << file.readAll();
+        }
+    }
+    // Without its results file the picture is still kept.
+    if (!names.isEmpty())
+        module->saveFiles(names, contents);
+    if (picture && !picture->thumbnailPath.isEmpty())
+        module->removeFolderThumbnail(picture->thumbnailPath);
+    return written;
 }
 
 void MainWindow::saveTableAs(QString path)
@@ -302,15 +316,21 @@ void MainWindow::readBytearraysToTable(QTextStream& in)
 {
     CV_TRACE();
     in.setCodec("UTF-8");
-    // Rows sized one by one while they are added would size every row again each time.
-    QHeaderView* rows = resultsTableWidget->verticalHeader();
-    rows->setSectionResizeMode(QHeaderView::Interactive);
     resultsTableWidget->setUpdatesEnabled(false);
-    const std::optional<int> count = ResultsFile::read(in, *resultsTableWidget, ReportDevices::supportedDevices());
+    const ResultsFile::Reading reading
+        = ResultsFile::read(in, *resultsTableWidget, ReportDevices::supportedDevices());
     resultsTableWidget->setUpdatesEnabled(true);
-    rows->setSectionResizeMode(QHeaderView::ResizeToContents);
-    if (count)
-        currentScene->setIndexValue(*count);
+    if (reading.outcome == ResultsFile::Outcome::Read) {
+        currentScene->setIndexValue(reading.rowCount);
+    } else if (reading.outcome == ResultsFile::Outcome::TooLarge) {
+        Prompts::instance().warning(this, QString(),
+            tr("The measurement results of this picture are not shown: its results file is larger than any "
+               "results file the program writes (more than %1 rows, a line of more than %2 characters, or more "
+               "than %3 million characters).")
+                .arg(ResultsFile::MaxRows)
+                .arg(ResultsFile::MaxLineLength)
+                .arg(ResultsFile::MaxCharacters / 1000000));
+    }
 }
 
 void MainWindow::snapFunc()

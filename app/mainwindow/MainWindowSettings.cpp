@@ -271,7 +271,14 @@ bool MainWindow::AppInit()
     resultsTableWidget = new QTableWidget(this);
     resultsTableWidget->setColumnCount(4);
     resultsTableWidget->setHorizontalHeaderLabels({ tr("Tool"), tr("Physical quantity"), tr("Value"), tr("Unit") });
-    resultsTableWidget->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Rows of one text line, all of one line's height: sizing each row by its contents lays
+    // out the whole table again on every change, which a long results file cannot afford.
+    QHeaderView* rows = resultsTableWidget->verticalHeader();
+    resultsTableWidget->setRowCount(1);
+    resultsTableWidget->setItem(0, 0, new QTableWidgetItem(tr("Tool")));
+    rows->resizeSections(QHeaderView::ResizeToContents);
+    rows->setDefaultSectionSize(rows->sectionSize(0));
+    resultsTableWidget->setRowCount(0);
     int tableWidth = 4;
     for (int column = 0; column < 4; ++column)
         tableWidth += resultsTableWidget->columnWidth(column);

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QTextStream>
+#include <QVector>
 
 namespace {
 const QLatin1String Eol("\r\n");
@@ -78,50 +79,74 @@ QByteArray ResultsFile::writeHeight(const Header& header, double height, const Q
     return text.toUtf8();
 }
 
-std::optional<int> ResultsFile::read(QTextStream& in, QTableWidget& table, const QStringList& devices)
+ResultsFile::Reading ResultsFile::read(QTextStream& in, QTableWidget& table, const QStringList& devices)
 {
+    qint64 characters = 0;
+    // The next line; false when it or the lines so far go beyond the limits. Room for the
+    // line end: a line cut just before its "\r\n" would leave an empty line behind.
+    auto next = [&in, &characters](QString& line) {
+        line = in.readLine(MaxLineLength + 2);
+        characters += line.size() + 1;
+        return line.size() <= MaxLineLength && characters <= MaxCharacters;
+    };
+    const Reading tooLarge { Outcome::TooLarge, table.rowCount() };
     bool accepted = false;
     QString line;
     for (int n = 1; n <= 8; ++n) {
-        line = in.readLine();
+        if (!next(line))
+            return tooLarge;
         if (line.contains(Comments))
-            return std::nullopt;
+            return { Outcome::NotAccepted, table.rowCount() };
         for (const QString& device : devices)
             accepted = accepted || (!device.isEmpty() && line.contains(device));
     }
     if (!accepted)
-        return std::nullopt;
+        return { Outcome::NotAccepted, table.rowCount() };
     if (line.isEmpty())
-        return table.rowCount();
+        return { Outcome::Read, table.rowCount() };
 
+    QVector<QStringList> rows;
+    bool separator = false;
     for (;;) {
-        line = in.readLine();
-        const int row = table.rowCount();
-        table.insertRow(row);
+        if (!next(line))
+            return tooLarge;
         if (line.contains(Comments)) {
-            for (int column = 0; column < 4; ++column) {
-                QTableWidgetItem* cell = loadedCell(QString());
-                cell->setBackground(QBrush(Qt::black, Qt::SolidPattern));
-                table.setItem(row, column, cell);
-            }
-            // The header would otherwise keep the thin row at its minimum section size.
-            table.verticalHeader()->setMinimumSectionSize(qMin(table.verticalHeader()->minimumSectionSize(), 3));
-            table.setRowHeight(row, 3);
+            separator = true;
             break;
         }
+        if (rows.size() >= MaxRows)
+            return tooLarge;
+        rows << line.split(Tab);
+        // An empty line, or the end of the input, stays as an empty row and ends the rows.
+        if (line.isEmpty())
+            break;
+    }
+
+    // All rows at once: one by one, each insertion would lay out the rows before it again.
+    const int first = table.rowCount();
+    table.setRowCount(first + rows.size() + (separator ? 1 : 0));
+    for (int r = 0; r < rows.size(); ++r) {
         // A missing field repeats the last one present (a line without TAB fills all four).
-        const QStringList fields = line.split(Tab);
+        const QStringList& fields = rows.at(r);
         for (int column = 0; column < 4; ++column) {
             QString field = fields.value(column, fields.last());
             if (column == 3)
                 field = repairUnit(field);
-            table.setItem(row, column, loadedCell(field));
+            table.setItem(first + r, column, loadedCell(field));
         }
-        table.resizeRowToContents(row);
-        if (line.isEmpty())
-            break;
     }
-    return table.rowCount();
+    if (separator) {
+        const int row = table.rowCount() - 1;
+        for (int column = 0; column < 4; ++column) {
+            QTableWidgetItem* cell = loadedCell(QString());
+            cell->setBackground(QBrush(Qt::black, Qt::SolidPattern));
+            table.setItem(row, column, cell);
+        }
+        // The header would otherwise keep the thin row at its minimum section size.
+        table.verticalHeader()->setMinimumSectionSize(qMin(table.verticalHeader()->minimumSectionSize(), 3));
+        table.setRowHeight(row, 3);
+    }
+    return { Outcome::Read, table.rowCount() };
 }
 
 QString ResultsFile::repairUnit(QString unit)

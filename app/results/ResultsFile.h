@@ -3,7 +3,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
 
 class QTableWidget;
 class QTextStream;
@@ -40,10 +39,25 @@ public:
     // The XYZ module's file: the same first lines and one height row (no trailing TAB).
     static QByteArray writeHeight(const Header& header, double height, const QString& unit);
 
-    // Appends the file's rows to the table. Answers the table's row count when the file was
-    // accepted (a supported device name in its first eight lines, no "Comments:" there),
-    // nothing otherwise.
-    static std::optional<int> read(QTextStream& in, QTableWidget& table, const QStringList& devices);
+    // Limits far above any results file the program writes: a file beyond one of them is
+    // refused whole, before anything reaches the table.
+    static constexpr int MaxRows = 50000;
+    static constexpr int MaxLineLength = 16384;                 // characters
+    static constexpr qint64 MaxCharacters = 16000000;           // in all
+
+    enum class Outcome {
+        Read,          // the rows were appended
+        NotAccepted,   // no supported device name in the first eight lines, or "Comments:" there
+        TooLarge       // beyond a limit
+    };
+    struct Reading {
+        Outcome outcome = Outcome::NotAccepted;
+        int rowCount = 0;   // the table's rows afterwards
+    };
+
+    // Appends the file's rows to the table, all at once, when the file was accepted and is
+    // within the limits; otherwise the table stays as it was.
+    static Reading read(QTextStream& in, QTableWidget& table, const QStringList& devices);
 
     // A micro sign or a "²" that was read as U+FFFD comes back: "\uFFFDm" -> "µm", "m\uFFFD" -> "m²".
     static QString repairUnit(QString unit);

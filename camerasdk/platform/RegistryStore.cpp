@@ -14,14 +14,22 @@
 namespace camdriver {
 
 namespace {
+// A line that cannot be read is kept as it was (`raw`) and written back unchanged; it is
+// never found by name.
 struct Entry {
     std::string name;
-    RegistryStore::Type type;
+    RegistryStore::Type type = RegistryStore::Type::None;
     std::vector<uint8_t> data;
+    bool readable = true;
+    std::string raw;
 };
+// An unreadable section (a key line that cannot be read, or the lines before the first key)
+// belongs to no key: its lines are kept as they were and never found by a key path.
 struct Section {
     std::string path;
     std::vector<Entry> entries;
+    bool readable = true;
+    std::string rawHeader;   // of an unreadable section; empty before the first key
 };
 
 std::mutex g_mutex;
@@ -141,16 +149,25 @@ bool parseEntry(const std::string& line, Entry& e)
 // One warning per damaged line and file, however often the file is read.
 std::set<std::string> g_warned;
 
-void warnUnreadable(const std::string& file, size_t lineNumber, const std::string& line)
+void warnUnreadable(const std::string& file, size_t lineNumber, const std::string& line, const char* what)
 {
     if (!g_warned.insert(file + '\n' + line).second)
         return;
-    std::fprintf(stderr, "vantacam: %s line %zu cannot be read and is ignored\n", file.c_str(), lineNumber);
+    std::fprintf(stderr, "vantacam: %s line %zu %s\n", file.c_str(), lineNumber, what);
 }
 
-// Returns false when the file exists but cannot be read. Lines that cannot be read are left
-// out: an entry never becomes a key, and the entries under an unreadable key line are
-// dropped rather than added to the key before it.
+Entry unreadableLine(const std::string& line)
+{
+    Entry e;
+    e.readable = false;
+    e.raw = line;
+    return e;
+}
+
+// Returns false when the file exists but cannot be read. A line that cannot be read is kept
+// as it is, warned about once and never attached to a key: an entry never becomes a key, and
+// a key line that cannot be read (one without its "]", for one) starts a section of its own
+// whose entries belong to no key, never to the key before it.
 bool load(const std::string& file, std::vector<Section>& out)
 {
     out.clear();
@@ -159,41 +176,59 @@ bool load(const std::string& file, std::vector<Section>& out)
         struct stat st;
         return ::stat(file.c_str(), &st) != 0; // missing is an empty store
     }
-    std::string line;
+    std::string raw;
     size_t lineNumber = 0;
-    bool inReadableSection = false;
-    while (std::getline(in, line)) {
+    while (std::getline(in, raw)) {
         ++lineNumber;
+        std::string line = raw;
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         if (line.empty())
             continue;
-        if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
+        Entry e;
+        const bool keyLine = line.front() == '[' && (line.back() == ']' || !parseEntry(line, e));
+        if (keyLine) {
             std::string path;
-            inReadableSection = unescaped(line.substr(1, line.size() - 2), path);
-            if (inReadableSection)
+            if (line.size() >= 2 && line.back() == ']' && unescaped(line.substr(1, line.size() - 2), path)) {
                 out.push_back({path, {}});
-            else
-                warnUnreadable(file, lineNumber, line);
+                continue;
+            }
+            warnUnreadable(file, lineNumber, line, "starts a key that cannot be read; its entries are ignored");
+            Section unreadable;
+            unreadable.readable = false;
+            unreadable.rawHeader = raw;
+            out.push_back(unreadable);
             continue;
         }
-        Entry e;
-        if (inReadableSection && parseEntry(line, e))
+        if (out.empty() || !out.back().readable) {
+            if (out.empty()) {
+                out.emplace_back();
+                out.back().readable = false;
+                warnUnreadable(file, lineNumber, line, "belongs to no key and is ignored");
+            }
+            out.back().entries.push_back(unreadableLine(raw));
+        } else if (parseEntry(line, e)) {
             out.back().entries.push_back(e);
-        else
-            warnUnreadable(file, lineNumber, line);
+        } else {
+            warnUnreadable(file, lineNumber, line, "cannot be read and is ignored");
+            out.back().entries.push_back(unreadableLine(raw));
+        }
     }
     return true;
 }
 
 bool operator==(const Entry& a, const Entry& b)
 {
-    return a.name == b.name && a.type == b.type && a.data == b.data;
+    if (a.readable != b.readable)
+        return false;
+    return a.readable ? a.name == b.name && a.type == b.type && a.data == b.data : a.raw == b.raw;
 }
 
 bool operator==(const Section& a, const Section& b)
 {
-    return a.path == b.path && a.entries == b.entries;
+    if (a.readable != b.readable || a.entries != b.entries)
+        return false;
+    return a.readable ? a.path == b.path : a.rawHeader == b.rawHeader;
 }
 
 bool makeDirs(const std::string& file)
@@ -220,8 +255,15 @@ bool save(const std::string& file, const std::vector<Section>& sections)
         return false; // a read-only store
     std::ostringstream text;
     for (const auto& s : sections) {
-        text << '[' << escaped(s.path, false) << "]\n";
+        if (s.readable)
+            text << '[' << escaped(s.path, false) << "]\n";
+        else if (!s.rawHeader.empty())
+            text << s.rawHeader << '\n';
         for (const auto& e : s.entries) {
+            if (!e.readable) {
+                text << e.raw << '\n';
+                continue;
+            }
             text << escaped(e.name, true) << '=';
             if (e.type == RegistryStore::Type::Dword && e.data.size() == 4) {
                 text << "dword:" << (uint32_t(e.data[0]) | uint32_t(e.data[1]) << 8 | uint32_t(e.data[2]) << 16
@@ -259,7 +301,7 @@ bool save(const std::string& file, const std::vector<Section>& sections)
 Section* findSection(std::vector<Section>& all, const std::string& path)
 {
     for (auto& s : all)
-        if (s.path == path)
+        if (s.readable && s.path == path)
             return &s;
     return nullptr;
 }
@@ -280,14 +322,14 @@ bool setValueLocked(const std::string& path, const std::string& name, RegistrySt
     }
     bool found = false;
     for (auto& e : s->entries) {
-        if (e.name == name) {
+        if (e.readable && e.name == name) {
             e.type = type;
             e.data = data;
             found = true;
         }
     }
     if (!found)
-        s->entries.push_back({name, type, data});
+        s->entries.push_back({name, type, data, true, {}});
     return save(file, all);
 }
 } // namespace
@@ -327,7 +369,7 @@ RegistryStore::Value RegistryStore::queryValue(int handle, const std::string& na
         return v;
     if (Section* s = findSection(all, it->second)) {
         for (const auto& e : s->entries) {
-            if (e.name == name) {
+            if (e.readable && e.name == name) {
                 v.exists = true;
                 v.type = e.type;
                 v.data = e.data;

@@ -9,8 +9,9 @@ namespace camdriver {
 // with "\"; entries are name=dword:<decimal>, name=sz:<text> or name=bin:<hex>, names kept
 // verbatim (a trailing blank is part of the name). In key paths, names and texts the
 // characters "[", "]", "\r", "\n" and, in names, "=" are written as "[o", "[c", "[r", "[n"
-// and "[e", so every line reads back as written; a line that cannot be read is ignored with
-// a warning on stderr. The file is $XDG_CONFIG_HOME/vantacam/registry.ini
+// and "[e", so every line reads back as written. A line that cannot be read is ignored with
+// one warning on stderr and kept in the file as it is; a key line that cannot be read (one
+// without its "]") starts a section whose entries belong to no key. The file is $XDG_CONFIG_HOME/vantacam/registry.ini
 // ($HOME/.config/... without XDG_CONFIG_HOME), or the full path in VANTACAM_REGISTRY. Every
 // change rewrites it through a temporary file and a rename, and fails unless the file then
 // reads back as written. All functions are thread-safe.

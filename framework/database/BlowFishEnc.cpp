@@ -322,22 +322,16 @@ void BlowFishEnc::decipherAt(unsigned char* block) const
 unsigned int BlowFishEnc::encrypt(const unsigned char* in, unsigned int length, unsigned char* out)
 {
     CV_TRACE() << length;
-    if (!m_valid || length == 0)
+    const unsigned int padded = (length + 7u) & ~7u;
+    if (!m_valid || padded == 0)
         return 0;
     if (in != out)
         std::memmove(out, in, length);
-    const unsigned int whole = length & ~7u;
-    for (unsigned int i = 0; i < whole; i += 8)
+    // Only whole blocks decipher again: the last one is zero-padded in the caller's buffer.
+    std::memset(out + length, 0, padded - length);
+    for (unsigned int i = 0; i < padded; i += 8)
         encipherAt(out + i);
-    if (whole < length) {
-        // A partial last block goes through a zero-padded copy, so nothing past length is read
-        // or written; callers that need the whole cipher block pad their input themselves.
-        unsigned char block[8] = {};
-        std::memcpy(block, out + whole, length - whole);
-        encipherAt(block);
-        std::memcpy(out + whole, block, length - whole);
-    }
-    return length;
+    return padded;
 }
 
 unsigned int BlowFishEnc::decrypt(const unsigned char* in, unsigned int length, unsigned char* out)
@@ -385,6 +379,9 @@ bool decipherLegacyFile(const QString& sourcePath, const QString& targetPath, co
         CV_TRACE() << "CANNOT OPEN TARGET";
         return false;
     }
+    // Names, ID numbers and pictures in the plain: for the owner's eyes only.
+    if (!target.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        CV_TRACE() << "target not made private";
 
     constexpr qint64 Piece = 1024;
     unsigned char buffer[Piece];

@@ -13,9 +13,10 @@ public:
     EncryptionInterface(const EncryptionInterface&) = delete;
     EncryptionInterface& operator=(const EncryptionInterface&) = delete;
 
-    // Both may work in place (in == out), read and write exactly length bytes and return
-    // length. A partial last block is taken zero-padded and only its first bytes are kept, so
-    // data meant to be deciphered again is padded to whole 8-byte blocks by the caller.
+    // Both may work in place (in == out) and read exactly length bytes. encrypt zero-pads
+    // the input to the next multiple of 8, enciphers every block and returns that padded
+    // length: the output buffer holds it. decrypt writes exactly length bytes and returns
+    // length; a partial last block is deciphered from a zero-padded copy.
     virtual unsigned int encrypt(const unsigned char* in, unsigned int length, unsigned char* out) = 0;
     virtual unsigned int decrypt(const unsigned char* in, unsigned int length, unsigned char* out) = 0;
 

@@ -70,31 +70,91 @@ bool PatientDatabase::applyKey(QSqlQuery& query) const
 bool PatientDatabase::openKeyed(const QString& filePath)
 {
     CV_TRACE() << name;
+    m_openFailure = OpenFailure::None;
+    m_failedFile = filePath;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLCIPHER"), name);
         m_ownsConnection = true;
         db.setDatabaseName(filePath);
-        bool ok = db.open();
-        if (ok) {
+        if (!db.open()) {
+            m_openFailure = OpenFailure::CannotOpen;
+        } else {
             QSqlQuery query(db);
             m_openedKey.clear();
             query.exec(keyStatement());
             // A wrong key only shows on the first read of the file.
-            ok = query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && query.next();
+            if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !query.next()) {
+                // SQLITE_CORRUPT: the first page deciphers, the rest does not hold together.
+                const bool corrupt = query.lastError().nativeErrorCode() == QLatin1String("11");
+                m_openFailure = corrupt ? OpenFailure::Damaged : undecipherable(filePath);
+            } else {
+                query.finish();
+                // Nothing is written to a damaged file: the check comes before any change.
+                if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next()
+                    || query.value(0).toString() != QLatin1String("ok"))
+                    m_openFailure = OpenFailure::Damaged;
+            }
         }
-        if (ok) {
+        if (m_openFailure == OpenFailure::None) {
             // Pages stay deciphered between the case manager's keystrokes (the default
             // keeps 2 MB); a setting of this connection, not of the file.
             QSqlQuery(db).exec(QStringLiteral("PRAGMA cache_size = -65536"));
             m_openedKey = Common::databaseKey();
             return true;
         }
-        CV_TRACE() << name << "cannot open database";
+        CV_TRACE() << name << "cannot open database" << int(m_openFailure);
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
     m_ownsConnection = false;
     return false;
+}
+
+PatientDatabase::OpenFailure PatientDatabase::undecipherable(const QString& filePath)
+{
+    // What every plain database file starts with, its terminating zero included.
+    static const QByteArray PlainHeader("SQLite format 3", 16);
+    // Enciphered files are whole pages of at least this size.
+    const qint64 SmallestPage = 512;
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return OpenFailure::CannotOpen;
+    if (file.read(PlainHeader.size()) == PlainHeader)
+        return OpenFailure::NotACaseDatabase;
+    const qint64 size = file.size();
+    return size > 0 && size % SmallestPage == 0 ? OpenFailure::WrongKey : OpenFailure::NotACaseDatabase;
+}
+
+void PatientDatabase::reportOpenFailure() const
+{
+    const QString file = QDir::toNativeSeparators(m_failedFile);
+    const QString leftAsItIs = QStringLiteral("\n\n") + tr("The file was left as it is.");
+    QString text;
+    switch (m_openFailure) {
+    case OpenFailure::CannotOpen:
+        text = tr("The case database \"%1\" cannot be opened or created. Check that its folder exists and that "
+                  "you may write to it.")
+                   .arg(file);
+        break;
+    case OpenFailure::WrongKey:
+        text = tr("The case database \"%1\" cannot be read with the database key: it was made with another key, "
+                  "or it is not a case database.")
+                   .arg(file)
+            + leftAsItIs;
+        break;
+    case OpenFailure::NotACaseDatabase:
+        text = tr("The file \"%1\" is not a case database.").arg(file) + leftAsItIs;
+        break;
+    case OpenFailure::Damaged:
+        text = tr("The case database \"%1\" is damaged: some of its contents cannot be read. Restore it from a "
+                  "backup copy (in the folder \"backup\" beside it).")
+                   .arg(file)
+            + leftAsItIs;
+        break;
+    case OpenFailure::None:
+        return;
+    }
+    Prompts::instance().critical(nullptr, tr("Cannot open database"), text, QMessageBox::Ok);
 }
 
 PatientDatabase::Migration PatientDatabase::migrateLegacyFile(const QString& legacyPath,
@@ -144,6 +204,8 @@ PatientDatabase::Migration PatientDatabase::migrateLegacyFile(const QString& leg
 
     if (!readable) {
         CV_TRACE() << "legacy file unreadable";
+        m_openFailure = OpenFailure::NotACaseDatabase;
+        m_failedFile = legacyPath;
         return Migration::Unreadable;
     }
     if (failedTitle.isEmpty()) {
@@ -261,17 +323,23 @@ bool PatientDatabase::isOpen() const
     return m_ownsConnection && connection().isOpen();
 }
 
-bool PatientDatabase::batched(const std::function<bool()>& work)
+bool PatientDatabase::inTransaction(const std::function<bool()>& work)
 {
+    if (m_transactionDepth > 0)
+        return work();
     QSqlDatabase db = connection();
-    const bool started = db.transaction();
-    bool ok = work();
-    if (started && !db.commit()) {
-        CV_TRACE() << "commit failed";
-        db.rollback();
-        ok = false;
+    if (!db.transaction()) {
+        CV_TRACE() << "no transaction";
+        return false;
     }
-    return ok;
+    ++m_transactionDepth;
+    const bool done = work();
+    --m_transactionDepth;
+    if (done && db.commit())
+        return true;
+    CV_TRACE() << (done ? "commit failed" : "rolled back");
+    db.rollback();
+    return false;
 }
 
 bool PatientDatabase::remove()

@@ -60,11 +60,10 @@ public:
     bool remove();
     // True while this object's own connection is open.
     bool isOpen() const;
-    // Runs the work in one transaction when one can be started: one commit, one sync of the
-    // file, for several statements. What the work wrote stays written whatever it answers,
-    // as with statements committed one by one; a failed commit is rolled back and answers
-    // false. Without a transaction (one is open already) the work just runs.
-    bool batched(const std::function<bool()>& work);
+    // Runs the work as one transaction: committed when it answers true, rolled back when it
+    // answers false. Inside a running one it is part of that one, whose outcome decides.
+    // False when the transaction could not start or commit.
+    bool inTransaction(const std::function<bool()>& work);
 
     // The thumbnail stored beside a picture: at most 100×75, aspect kept, as a JPEG of
     // quality 100. None for a name containing ".txt" or data that is no picture.
@@ -84,9 +83,12 @@ protected:
     // connection, opened with that same key: SQLCipher would derive the key again.
     bool applyKey(QSqlQuery& query) const;
     // Registers a "QSQLCIPHER" connection under `name` for the file, opens it, applies the
-    // key and probes it. A wrong key or an unreadable file closes and removes the
-    // connection again and answers false.
+    // key, probes it and runs SQLite's quick check over it before anything is written. A
+    // file that does not open, does not decipher or is damaged closes and removes the
+    // connection again, is left as it is, and answers false; reportOpenFailure() then says why.
     bool openKeyed(const QString& filePath);
+    // The box for the last failed openKeyed() or unreadable legacy file, in the user's terms.
+    void reportOpenFailure() const;
     // Titles of the boxes of a failed legacy migration, in the module's own words.
     struct MigrationTitles {
         QString cannotCreate;
@@ -98,7 +100,7 @@ protected:
     // "encrypted.db" in the same folder, on a connection of its own. The legacy file goes
     // once the new file is in place. A failed step shows its box with the SQL error text,
     // removes the export file and leaves the legacy file for the next opening; an unreadable
-    // legacy file is left to the caller's own "Cannot open database" box.
+    // legacy file is left to the caller's reportOpenFailure().
     Migration migrateLegacyFile(const QString& legacyPath, const QString& targetPath,
         const MigrationTitles& titles);
     // Runs the statements in one transaction, each with the same values bound: all or nothing.
@@ -133,9 +135,22 @@ protected:
     void createIndexes(const QStringList& moduleIndexes, const QString& listedColumns = QString());
 
 private:
+    // Why a database file was not opened.
+    enum class OpenFailure {
+        None,
+        CannotOpen,         // the file cannot be opened or created
+        WrongKey,           // whole pages that do not decipher: another key, or not ours
+        NotACaseDatabase,   // a plain database, or bytes that are no database pages
+        Damaged             // deciphers, but pages or their structure are broken
+    };
+    // What a file that does not decipher with the key is, judged from its bytes.
+    static OpenFailure undecipherable(const QString& filePath);
     // Appends a case's examination dates, newest first; false when the select failed.
     bool examinationDates(int caseId, QStringList& dates);
 
+    OpenFailure m_openFailure = OpenFailure::None;
+    int m_transactionDepth = 0;
+    QString m_failedFile;
     bool m_ownsConnection = false;
     QString m_openedKey;   // the key openKeyed gave the connection; never traced
     std::function<QDateTime()> m_clock;

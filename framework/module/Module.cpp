@@ -6,9 +6,11 @@
 #include "framework/module/PicFolderModule.h"
 #include "framework/module/TXTFileInfo.h"
 #include "framework/ui/DesktopOpener.h"
+#include "framework/ui/Prompts.h"
 #include "framework/ui/Trace.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -24,6 +26,23 @@ Module::Module()
 Module::~Module()
 {
     delete commentsEditor;
+}
+
+void Module::dropNotStored(const QStringList& names)
+{
+    CV_TRACE() << names;
+    const QString folder = getFolderPath();
+    if (!folder.isEmpty()) {
+        for (const QString& name : names) {
+            if (ModuleDataBase::isPlainFileName(name))
+                QFile::remove(folder + name);
+        }
+        reloadPicFolder();
+    }
+    Prompts::instance().warning(this, QString(),
+        tr("Nothing was stored in the case: the case database could not take \"%1\".\n\nThe disk that holds it "
+           "may be full.")
+            .arg(names.join(QStringLiteral("\", \""))));
 }
 
 QString Module::getFolderPath()

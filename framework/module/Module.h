@@ -50,6 +50,10 @@ signals:
     void txtFileSelected(QString path);
 
 protected:
+    // Files the case database did not take (nothing of them was stored): their copies leave
+    // the module's folder, the list is shown again, and the user is told.
+    void dropNotStored(const QStringList& names);
+
     TXTFileInfo* commentsEditor;
     ModuleBaseGUI* moduleGUI = nullptr;
     QWidget* notesWidget = nullptr;

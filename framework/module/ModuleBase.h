@@ -1,6 +1,8 @@
 #pragma once
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 // The module interface through which the main window drives whichever imaging module is
@@ -45,6 +47,9 @@ public slots:
     virtual QString getTextData(QString fileName) = 0;
     virtual void removeFolderThumbnail(QString path) = 0;
     virtual void saveFile(QString fileName, QByteArray data) = 0;
+    // Stores the files side by side (a picture and its results file): all of them or none.
+    // False when nothing was stored; the module has told the user why.
+    virtual bool saveFiles(QStringList names, QList<QByteArray> contents) = 0;
     virtual bool deleteFile(QString fileName) = 0;
 
 protected:

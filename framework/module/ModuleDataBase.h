@@ -30,6 +30,9 @@ public:
     // files get CRLF line ends, anything else is written byte for byte (owner-only).
     void creatFilesFromNameAndData(QStringList names, QList<QByteArray> contents);
 
+    // writeFile's answer when the database did not take the file: nothing of it was stored.
+    static constexpr int WriteFailed = 1;
+
     // A single file name: no folder part, not "", "." or "..".
     static bool isPlainFileName(const QString& name);
     // Every lone "\n" becomes "\r\n"; existing "\r\n" stay as they are.

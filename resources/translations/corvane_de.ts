@@ -920,20 +920,6 @@ Das Referenzbild wird skaliert. </translation>
         <source>Birth Date</source>
         <translation>Geburtsdatum</translation>
     </message>
-    <message>
-        <source>Cannot open database</source>
-        <translation>Datenbank kann nicht geöffnet werden</translation>
-    </message>
-    <message>
-        <source>Unable to establish a database connection.
-This example needs SQLite support. Please read the Qt SQL driver documentation for information how to build it.
-
-Click Cancel to exit.</source>
-        <translation>Es konnte keine Datenbankverbindung hergestellt werden.
-Dieses Programm benötigt SQLite-Unterstützung. Informationen zur Erstellung finden Sie in der Dokumentation der Qt SQL-Treiber.
-
-Klicken Sie auf Abbrechen, um das Programm zu beenden.</translation>
-    </message>
 </context>
 <context>
     <name>DermoEditCase</name>
@@ -1576,10 +1562,6 @@ Anzahl der zu schreibenden Dateien: </translation>
     <message>
         <source>permanently?</source>
         <translation>endgültig löschen?</translation>
-    </message>
-    <message>
-        <source>The file could not be stored in the case.</source>
-        <translation>Die Datei konnte nicht im Fall gespeichert werden.</translation>
     </message>
     <message>
         <source>Export Case Directory</source>
@@ -2757,6 +2739,42 @@ Do you want to choose one now?</source>
         <translation>Für die Bilder ist kein Zielordner gewählt.
 Möchten Sie jetzt einen wählen?</translation>
     </message>
+    <message>
+        <source>The legacy database &quot;%1&quot; was not taken over: a current database &quot;%2&quot; is already there.
+
+The legacy file was left as it is.</source>
+        <translation>Die alte Datenbank &quot;%1&quot; wurde nicht übernommen: Eine aktuelle Datenbank &quot;%2&quot; ist bereits vorhanden.
+
+Die alte Datei wurde unverändert gelassen.</translation>
+    </message>
+    <message>
+        <source>The legacy database &quot;%1&quot; was not taken over: it could not be deciphered (it is damaged, or it was enciphered with another key).
+
+The legacy file was left as it is.</source>
+        <translation>Die alte Datenbank &quot;%1&quot; wurde nicht übernommen: Sie konnte nicht entschlüsselt werden (sie ist beschädigt oder wurde mit einem anderen Schlüssel verschlüsselt).
+
+Die alte Datei wurde unverändert gelassen.</translation>
+    </message>
+    <message>
+        <source>The legacy database &quot;%1&quot; was not taken over: it could not be turned into a current database.
+
+The legacy file was left as it is.</source>
+        <translation>Die alte Datenbank &quot;%1&quot; wurde nicht übernommen: Sie konnte nicht in eine aktuelle Datenbank umgewandelt werden.
+
+Die alte Datei wurde unverändert gelassen.</translation>
+    </message>
+    <message>
+        <source>Legacy database</source>
+        <translation>Alte Datenbank</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be read: the file is empty or damaged, or it holds no picture.</source>
+        <translation>Das Bild &quot;%1&quot; kann nicht gelesen werden: Die Datei ist leer oder beschädigt, oder sie enthält kein Bild.</translation>
+    </message>
+    <message>
+        <source>The measurement results of this picture are not shown: its results file is larger than any results file the program writes (more than %1 rows, a line of more than %2 characters, or more than %3 million characters).</source>
+        <translation>Die Messergebnisse dieses Bildes werden nicht angezeigt: Seine Ergebnisdatei ist größer als jede Ergebnisdatei, die das Programm schreibt (mehr als %1 Zeilen, eine Zeile mit mehr als %2 Zeichen oder mehr als %3 Millionen Zeichen).</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
@@ -2800,6 +2818,17 @@ Möchten Sie wirklich fortfahren?</translation>
     <message>
         <source>Don&apos;t show this message again</source>
         <translation>Diese Meldung nicht mehr anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>Module</name>
+    <message>
+        <source>Nothing was stored in the case: the case database could not take &quot;%1&quot;.
+
+The disk that holds it may be full.</source>
+        <translation>Im Fall wurde nichts gespeichert: Die Falldatenbank konnte &quot;%1&quot; nicht aufnehmen.
+
+Der Datenträger, auf dem sie liegt, ist möglicherweise voll.</translation>
     </message>
 </context>
 <context>
@@ -2850,6 +2879,33 @@ Möchten Sie wirklich fortfahren?</translation>
     <message>
         <source>All fields are mandatory</source>
         <translation>Alle Felder sind Pflichtfelder</translation>
+    </message>
+</context>
+<context>
+    <name>PatientDatabase</name>
+    <message>
+        <source>The file was left as it is.</source>
+        <translation>Die Datei wurde unverändert gelassen.</translation>
+    </message>
+    <message>
+        <source>The case database &quot;%1&quot; cannot be opened or created. Check that its folder exists and that you may write to it.</source>
+        <translation>Die Falldatenbank &quot;%1&quot; kann weder geöffnet noch angelegt werden. Prüfen Sie, ob ihr Ordner existiert und ob Sie darin schreiben dürfen.</translation>
+    </message>
+    <message>
+        <source>The case database &quot;%1&quot; cannot be read with the database key: it was made with another key, or it is not a case database.</source>
+        <translation>Die Falldatenbank &quot;%1&quot; kann mit dem Datenbankschlüssel nicht gelesen werden: Sie wurde mit einem anderen Schlüssel angelegt, oder sie ist keine Falldatenbank.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a case database.</source>
+        <translation>Die Datei &quot;%1&quot; ist keine Falldatenbank.</translation>
+    </message>
+    <message>
+        <source>The case database &quot;%1&quot; is damaged: some of its contents cannot be read. Restore it from a backup copy (in the folder &quot;backup&quot; beside it).</source>
+        <translation>Die Falldatenbank &quot;%1&quot; ist beschädigt: Ein Teil ihres Inhalts kann nicht gelesen werden. Stellen Sie sie aus einer Sicherungskopie wieder her (im Ordner &quot;backup&quot; daneben).</translation>
+    </message>
+    <message>
+        <source>Cannot open database</source>
+        <translation>Datenbank kann nicht geöffnet werden</translation>
     </message>
 </context>
 <context>
@@ -3055,23 +3111,6 @@ Möchten Sie wirklich fortfahren?</translation>
     <message>
         <source>Capillaroscopy</source>
         <translation>Kapillarmikroskopie</translation>
-    </message>
-</context>
-<context>
-    <name>QApplication</name>
-    <message>
-        <source>Cannot open database</source>
-        <translation>Datenbank kann nicht geöffnet werden</translation>
-    </message>
-    <message>
-        <source>Unable to establish a database connection.
-This example needs SQLite support. Please read the Qt SQL driver documentation for information how to build it.
-
-Click Cancel to exit.</source>
-        <translation>Es konnte keine Datenbankverbindung hergestellt werden.
-Dieses Programm benötigt SQLite-Unterstützung. Informationen zur Erstellung finden Sie in der Dokumentation der Qt SQL-Treiber.
-
-Klicken Sie auf Abbrechen, um das Programm zu beenden.</translation>
     </message>
 </context>
 <context>

@@ -920,20 +920,6 @@ L&apos;image de référence sera mise à l&apos;échelle. </translation>
         <source>Birth Date</source>
         <translation>Date de naissance</translation>
     </message>
-    <message>
-        <source>Cannot open database</source>
-        <translation>Impossible d&apos;ouvrir la base de données</translation>
-    </message>
-    <message>
-        <source>Unable to establish a database connection.
-This example needs SQLite support. Please read the Qt SQL driver documentation for information how to build it.
-
-Click Cancel to exit.</source>
-        <translation>Impossible d&apos;établir une connexion à la base de données.
-Ce programme nécessite la prise en charge de SQLite. Consultez la documentation des pilotes Qt SQL pour savoir comment la compiler.
-
-Cliquez sur Annuler pour quitter.</translation>
-    </message>
 </context>
 <context>
     <name>DermoEditCase</name>
@@ -1576,10 +1562,6 @@ Nombre de fichiers à écrire : </translation>
     <message>
         <source>permanently?</source>
         <translation>définitivement ?</translation>
-    </message>
-    <message>
-        <source>The file could not be stored in the case.</source>
-        <translation>Impossible d&apos;enregistrer le fichier dans le cas.</translation>
     </message>
     <message>
         <source>Export Case Directory</source>
@@ -2757,6 +2739,42 @@ Do you want to choose one now?</source>
         <translation>Aucun dossier de destination n&apos;est choisi pour les images.
 Voulez-vous en choisir un maintenant ?</translation>
     </message>
+    <message>
+        <source>The legacy database &quot;%1&quot; was not taken over: a current database &quot;%2&quot; is already there.
+
+The legacy file was left as it is.</source>
+        <translation>L&apos;ancienne base de données &quot;%1&quot; n&apos;a pas été reprise : une base de données actuelle &quot;%2&quot; existe déjà.
+
+L&apos;ancien fichier a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The legacy database &quot;%1&quot; was not taken over: it could not be deciphered (it is damaged, or it was enciphered with another key).
+
+The legacy file was left as it is.</source>
+        <translation>L&apos;ancienne base de données &quot;%1&quot; n&apos;a pas été reprise : elle n&apos;a pas pu être déchiffrée (elle est endommagée, ou elle a été chiffrée avec une autre clé).
+
+L&apos;ancien fichier a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The legacy database &quot;%1&quot; was not taken over: it could not be turned into a current database.
+
+The legacy file was left as it is.</source>
+        <translation>L&apos;ancienne base de données &quot;%1&quot; n&apos;a pas été reprise : elle n&apos;a pas pu être convertie en base de données actuelle.
+
+L&apos;ancien fichier a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>Legacy database</source>
+        <translation>Ancienne base de données</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be read: the file is empty or damaged, or it holds no picture.</source>
+        <translation>L&apos;image &quot;%1&quot; ne peut pas être lue : le fichier est vide ou endommagé, ou il ne contient pas d&apos;image.</translation>
+    </message>
+    <message>
+        <source>The measurement results of this picture are not shown: its results file is larger than any results file the program writes (more than %1 rows, a line of more than %2 characters, or more than %3 million characters).</source>
+        <translation>Les résultats de mesure de cette image ne sont pas affichés : son fichier de résultats est plus grand que tout fichier de résultats écrit par le programme (plus de %1 lignes, une ligne de plus de %2 caractères, ou plus de %3 millions de caractères).</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
@@ -2800,6 +2818,17 @@ Voulez-vous vraiment continuer ?</translation>
     <message>
         <source>Don&apos;t show this message again</source>
         <translation>Ne plus afficher ce message</translation>
+    </message>
+</context>
+<context>
+    <name>Module</name>
+    <message>
+        <source>Nothing was stored in the case: the case database could not take &quot;%1&quot;.
+
+The disk that holds it may be full.</source>
+        <translation>Rien n&apos;a été enregistré dans le dossier : la base de données des dossiers n&apos;a pas pu accepter &quot;%1&quot;.
+
+Le disque qui la contient est peut-être plein.</translation>
     </message>
 </context>
 <context>
@@ -2850,6 +2879,33 @@ Voulez-vous vraiment continuer ?</translation>
     <message>
         <source>All fields are mandatory</source>
         <translation>Tous les champs sont obligatoires</translation>
+    </message>
+</context>
+<context>
+    <name>PatientDatabase</name>
+    <message>
+        <source>The file was left as it is.</source>
+        <translation>Le fichier a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The case database &quot;%1&quot; cannot be opened or created. Check that its folder exists and that you may write to it.</source>
+        <translation>La base de données des dossiers &quot;%1&quot; ne peut être ni ouverte ni créée. Vérifiez que son répertoire existe et que vous pouvez y écrire.</translation>
+    </message>
+    <message>
+        <source>The case database &quot;%1&quot; cannot be read with the database key: it was made with another key, or it is not a case database.</source>
+        <translation>La base de données des dossiers &quot;%1&quot; ne peut pas être lue avec la clé de la base de données : elle a été créée avec une autre clé, ou ce n&apos;est pas une base de données des dossiers.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a case database.</source>
+        <translation>Le fichier &quot;%1&quot; n&apos;est pas une base de données des dossiers.</translation>
+    </message>
+    <message>
+        <source>The case database &quot;%1&quot; is damaged: some of its contents cannot be read. Restore it from a backup copy (in the folder &quot;backup&quot; beside it).</source>
+        <translation>La base de données des dossiers &quot;%1&quot; est endommagée : une partie de son contenu ne peut pas être lue. Restaurez-la à partir d&apos;une copie de sauvegarde (dans le répertoire &quot;backup&quot; à côté d&apos;elle).</translation>
+    </message>
+    <message>
+        <source>Cannot open database</source>
+        <translation>Impossible d&apos;ouvrir la base de données</translation>
     </message>
 </context>
 <context>
@@ -3055,23 +3111,6 @@ Voulez-vous vraiment continuer ?</translation>
     <message>
         <source>Capillaroscopy</source>
         <translation>Capillaroscopie</translation>
-    </message>
-</context>
-<context>
-    <name>QApplication</name>
-    <message>
-        <source>Cannot open database</source>
-        <translation>Impossible d&apos;ouvrir la base de données</translation>
-    </message>
-    <message>
-        <source>Unable to establish a database connection.
-This example needs SQLite support. Please read the Qt SQL driver documentation for information how to build it.
-
-Click Cancel to exit.</source>
-        <translation>Impossible d&apos;établir une connexion à la base de données.
-Ce programme nécessite la prise en charge de SQLite. Consultez la documentation des pilotes Qt SQL pour savoir comment la compiler.
-
-Cliquez sur Annuler pour quitter.</translation>
     </message>
 </context>
 <context>

@@ -919,20 +919,6 @@ The reference image will be scaled. </source>
         <source>Birth Date</source>
         <translation>生年月日</translation>
     </message>
-    <message>
-        <source>Cannot open database</source>
-        <translation>データベースを開けません</translation>
-    </message>
-    <message>
-        <source>Unable to establish a database connection.
-This example needs SQLite support. Please read the Qt SQL driver documentation for information how to build it.
-
-Click Cancel to exit.</source>
-        <translation>データベース接続を確立できません。
-このプログラムには SQLite のサポートが必要です。ビルド方法については Qt SQL ドライバーのドキュメントを参照してください。
-
-終了するには [キャンセル] をクリックしてください。</translation>
-    </message>
 </context>
 <context>
     <name>DermoEditCase</name>
@@ -1574,10 +1560,6 @@ Number of Files to write: </source>
     <message>
         <source>permanently?</source>
         <translation>完全に削除してもよろしいですか?</translation>
-    </message>
-    <message>
-        <source>The file could not be stored in the case.</source>
-        <translation>ファイルをケースに保存できませんでした。</translation>
     </message>
     <message>
         <source>Export Case Directory</source>
@@ -2755,6 +2737,42 @@ Do you want to choose one now?</source>
         <translation>画像の保存先フォルダーが選択されていません。
 今すぐ選択しますか?</translation>
     </message>
+    <message>
+        <source>The legacy database &quot;%1&quot; was not taken over: a current database &quot;%2&quot; is already there.
+
+The legacy file was left as it is.</source>
+        <translation>旧形式のデータベース &quot;%1&quot; は引き継がれませんでした: 現在のデータベース &quot;%2&quot; が既にあります。
+
+旧形式のファイルはそのまま残されています。</translation>
+    </message>
+    <message>
+        <source>The legacy database &quot;%1&quot; was not taken over: it could not be deciphered (it is damaged, or it was enciphered with another key).
+
+The legacy file was left as it is.</source>
+        <translation>旧形式のデータベース &quot;%1&quot; は引き継がれませんでした: 復号できませんでした (破損しているか、別のキーで暗号化されています)。
+
+旧形式のファイルはそのまま残されています。</translation>
+    </message>
+    <message>
+        <source>The legacy database &quot;%1&quot; was not taken over: it could not be turned into a current database.
+
+The legacy file was left as it is.</source>
+        <translation>旧形式のデータベース &quot;%1&quot; は引き継がれませんでした: 現在の形式のデータベースに変換できませんでした。
+
+旧形式のファイルはそのまま残されています。</translation>
+    </message>
+    <message>
+        <source>Legacy database</source>
+        <translation>旧形式のデータベース</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be read: the file is empty or damaged, or it holds no picture.</source>
+        <translation>画像 &quot;%1&quot; を読み込めません: ファイルが空か破損しているか、画像が含まれていません。</translation>
+    </message>
+    <message>
+        <source>The measurement results of this picture are not shown: its results file is larger than any results file the program writes (more than %1 rows, a line of more than %2 characters, or more than %3 million characters).</source>
+        <translation>この画像の測定結果は表示されません: 結果ファイルが、このプログラムが書き出すどの結果ファイルよりも大きすぎます (%1 行を超える、%2 文字を超える行がある、または合計 %3 百万文字を超える)。</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
@@ -2798,6 +2816,17 @@ Are you sure you want to continue?</source>
     <message>
         <source>Don&apos;t show this message again</source>
         <translation>今後このメッセージを表示しない</translation>
+    </message>
+</context>
+<context>
+    <name>Module</name>
+    <message>
+        <source>Nothing was stored in the case: the case database could not take &quot;%1&quot;.
+
+The disk that holds it may be full.</source>
+        <translation>ケースには何も保存されませんでした: ケースデータベースが &quot;%1&quot; を受け付けられませんでした。
+
+データベースのあるディスクがいっぱいの可能性があります。</translation>
     </message>
 </context>
 <context>
@@ -2848,6 +2877,33 @@ Are you sure you want to continue?</source>
     <message>
         <source>All fields are mandatory</source>
         <translation>すべての項目が必須です</translation>
+    </message>
+</context>
+<context>
+    <name>PatientDatabase</name>
+    <message>
+        <source>The file was left as it is.</source>
+        <translation>ファイルはそのまま残されています。</translation>
+    </message>
+    <message>
+        <source>The case database &quot;%1&quot; cannot be opened or created. Check that its folder exists and that you may write to it.</source>
+        <translation>ケースデータベース &quot;%1&quot; を開くことも作成することもできません。フォルダーが存在し、書き込みが許可されているか確認してください。</translation>
+    </message>
+    <message>
+        <source>The case database &quot;%1&quot; cannot be read with the database key: it was made with another key, or it is not a case database.</source>
+        <translation>ケースデータベース &quot;%1&quot; はデータベースキーで読み込めません: 別のキーで作成されたか、ケースデータベースではありません。</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a case database.</source>
+        <translation>ファイル &quot;%1&quot; はケースデータベースではありません。</translation>
+    </message>
+    <message>
+        <source>The case database &quot;%1&quot; is damaged: some of its contents cannot be read. Restore it from a backup copy (in the folder &quot;backup&quot; beside it).</source>
+        <translation>ケースデータベース &quot;%1&quot; は破損しています: 内容の一部を読み込めません。バックアップ (隣の &quot;backup&quot; フォルダー内) から復元してください。</translation>
+    </message>
+    <message>
+        <source>Cannot open database</source>
+        <translation>データベースを開けません</translation>
     </message>
 </context>
 <context>
@@ -3053,23 +3109,6 @@ Are you sure you want to continue?</source>
     <message>
         <source>Capillaroscopy</source>
         <translation>毛細血管顕微鏡</translation>
-    </message>
-</context>
-<context>
-    <name>QApplication</name>
-    <message>
-        <source>Cannot open database</source>
-        <translation>データベースを開けません</translation>
-    </message>
-    <message>
-        <source>Unable to establish a database connection.
-This example needs SQLite support. Please read the Qt SQL driver documentation for information how to build it.
-
-Click Cancel to exit.</source>
-        <translation>データベース接続を確立できません。
-このプログラムには SQLite のサポートが必要です。ビルド方法については Qt SQL ドライバーのドキュメントを参照してください。
-
-終了するには [キャンセル] をクリックしてください。</translation>
     </message>
 </context>
 <context>

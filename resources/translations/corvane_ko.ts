@@ -919,20 +919,6 @@ The reference image will be scaled. </source>
         <source>Birth Date</source>
         <translation>생년월일</translation>
     </message>
-    <message>
-        <source>Cannot open database</source>
-        <translation>데이터베이스를 열 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Unable to establish a database connection.
-This example needs SQLite support. Please read the Qt SQL driver documentation for information how to build it.
-
-Click Cancel to exit.</source>
-        <translation>데이터베이스 연결을 설정할 수 없습니다.
-이 프로그램에는 SQLite 지원이 필요합니다. 빌드 방법은 Qt SQL 드라이버 설명서를 참조하십시오.
-
-종료하려면 취소를 클릭하십시오.</translation>
-    </message>
 </context>
 <context>
     <name>DermoEditCase</name>
@@ -1574,10 +1560,6 @@ Number of Files to write: </source>
     <message>
         <source>permanently?</source>
         <translation>영구적으로 삭제하시겠습니까?</translation>
-    </message>
-    <message>
-        <source>The file could not be stored in the case.</source>
-        <translation>파일을 케이스에 저장할 수 없습니다.</translation>
     </message>
     <message>
         <source>Export Case Directory</source>
@@ -2755,6 +2737,42 @@ Do you want to choose one now?</source>
         <translation>사진을 저장할 대상 폴더가 선택되지 않았습니다.
 지금 선택하시겠습니까?</translation>
     </message>
+    <message>
+        <source>The legacy database &quot;%1&quot; was not taken over: a current database &quot;%2&quot; is already there.
+
+The legacy file was left as it is.</source>
+        <translation>이전 데이터베이스 &quot;%1&quot;을(를) 가져오지 않았습니다: 현재 데이터베이스 &quot;%2&quot;이(가) 이미 있습니다.
+
+이전 파일은 그대로 남겨 두었습니다.</translation>
+    </message>
+    <message>
+        <source>The legacy database &quot;%1&quot; was not taken over: it could not be deciphered (it is damaged, or it was enciphered with another key).
+
+The legacy file was left as it is.</source>
+        <translation>이전 데이터베이스 &quot;%1&quot;을(를) 가져오지 않았습니다: 복호화할 수 없습니다 (손상되었거나 다른 키로 암호화되었습니다).
+
+이전 파일은 그대로 남겨 두었습니다.</translation>
+    </message>
+    <message>
+        <source>The legacy database &quot;%1&quot; was not taken over: it could not be turned into a current database.
+
+The legacy file was left as it is.</source>
+        <translation>이전 데이터베이스 &quot;%1&quot;을(를) 가져오지 않았습니다: 현재 데이터베이스로 변환할 수 없습니다.
+
+이전 파일은 그대로 남겨 두었습니다.</translation>
+    </message>
+    <message>
+        <source>Legacy database</source>
+        <translation>이전 데이터베이스</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be read: the file is empty or damaged, or it holds no picture.</source>
+        <translation>사진 &quot;%1&quot;을(를) 읽을 수 없습니다: 파일이 비어 있거나 손상되었거나 사진이 들어 있지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The measurement results of this picture are not shown: its results file is larger than any results file the program writes (more than %1 rows, a line of more than %2 characters, or more than %3 million characters).</source>
+        <translation>이 사진의 측정 결과를 표시하지 않습니다: 결과 파일이 프로그램이 쓰는 어떤 결과 파일보다 큽니다 (%1행 초과, %2자를 넘는 줄, 또는 %3백만 자 초과).</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
@@ -2798,6 +2816,17 @@ Are you sure you want to continue?</source>
     <message>
         <source>Don&apos;t show this message again</source>
         <translation>이 메시지를 다시 표시하지 않음</translation>
+    </message>
+</context>
+<context>
+    <name>Module</name>
+    <message>
+        <source>Nothing was stored in the case: the case database could not take &quot;%1&quot;.
+
+The disk that holds it may be full.</source>
+        <translation>케이스에 아무것도 저장되지 않았습니다: 케이스 데이터베이스가 &quot;%1&quot;을(를) 받아들이지 못했습니다.
+
+데이터베이스가 있는 디스크가 가득 찼을 수 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -2848,6 +2877,33 @@ Are you sure you want to continue?</source>
     <message>
         <source>All fields are mandatory</source>
         <translation>모든 필드는 필수입니다</translation>
+    </message>
+</context>
+<context>
+    <name>PatientDatabase</name>
+    <message>
+        <source>The file was left as it is.</source>
+        <translation>파일은 그대로 남겨 두었습니다.</translation>
+    </message>
+    <message>
+        <source>The case database &quot;%1&quot; cannot be opened or created. Check that its folder exists and that you may write to it.</source>
+        <translation>케이스 데이터베이스 &quot;%1&quot;을(를) 열거나 만들 수 없습니다. 폴더가 있는지, 쓰기 권한이 있는지 확인하십시오.</translation>
+    </message>
+    <message>
+        <source>The case database &quot;%1&quot; cannot be read with the database key: it was made with another key, or it is not a case database.</source>
+        <translation>케이스 데이터베이스 &quot;%1&quot;을(를) 데이터베이스 키로 읽을 수 없습니다: 다른 키로 만들어졌거나 케이스 데이터베이스가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a case database.</source>
+        <translation>파일 &quot;%1&quot;은(는) 케이스 데이터베이스가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>The case database &quot;%1&quot; is damaged: some of its contents cannot be read. Restore it from a backup copy (in the folder &quot;backup&quot; beside it).</source>
+        <translation>케이스 데이터베이스 &quot;%1&quot;이(가) 손상되었습니다: 내용 일부를 읽을 수 없습니다. 백업 사본(옆의 &quot;backup&quot; 폴더)에서 복원하십시오.</translation>
+    </message>
+    <message>
+        <source>Cannot open database</source>
+        <translation>데이터베이스를 열 수 없습니다</translation>
     </message>
 </context>
 <context>
@@ -3053,23 +3109,6 @@ Are you sure you want to continue?</source>
     <message>
         <source>Capillaroscopy</source>
         <translation>모세혈관경</translation>
-    </message>
-</context>
-<context>
-    <name>QApplication</name>
-    <message>
-        <source>Cannot open database</source>
-        <translation>데이터베이스를 열 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Unable to establish a database connection.
-This example needs SQLite support. Please read the Qt SQL driver documentation for information how to build it.
-
-Click Cancel to exit.</source>
-        <translation>데이터베이스 연결을 설정할 수 없습니다.
-이 프로그램에는 SQLite 지원이 필요합니다. 빌드 방법은 Qt SQL 드라이버 설명서를 참조하십시오.
-
-종료하려면 취소를 클릭하십시오.</translation>
     </message>
 </context>
 <context>

@@ -921,20 +921,6 @@ The reference image will be scaled. </source>
         <source>Birth Date</source>
         <translation>Дата рождения</translation>
     </message>
-    <message>
-        <source>Cannot open database</source>
-        <translation>Не удаётся открыть базу данных</translation>
-    </message>
-    <message>
-        <source>Unable to establish a database connection.
-This example needs SQLite support. Please read the Qt SQL driver documentation for information how to build it.
-
-Click Cancel to exit.</source>
-        <translation>Не удаётся установить соединение с базой данных.
-Для работы программы требуется поддержка SQLite. Сведения о сборке см. в документации по драйверам Qt SQL.
-
-Нажмите «Отмена» для выхода.</translation>
-    </message>
 </context>
 <context>
     <name>DermoEditCase</name>
@@ -1578,10 +1564,6 @@ Number of Files to write: </source>
     <message>
         <source>permanently?</source>
         <translation>безвозвратно?</translation>
-    </message>
-    <message>
-        <source>The file could not be stored in the case.</source>
-        <translation>Не удалось сохранить файл в случае.</translation>
     </message>
     <message>
         <source>Export Case Directory</source>
@@ -2759,6 +2741,42 @@ Do you want to choose one now?</source>
         <translation>Папка назначения для снимков не выбрана.
 Выбрать её сейчас?</translation>
     </message>
+    <message>
+        <source>The legacy database &quot;%1&quot; was not taken over: a current database &quot;%2&quot; is already there.
+
+The legacy file was left as it is.</source>
+        <translation>Старая база данных &quot;%1&quot; не перенесена: текущая база данных &quot;%2&quot; уже существует.
+
+Старый файл оставлен без изменений.</translation>
+    </message>
+    <message>
+        <source>The legacy database &quot;%1&quot; was not taken over: it could not be deciphered (it is damaged, or it was enciphered with another key).
+
+The legacy file was left as it is.</source>
+        <translation>Старая база данных &quot;%1&quot; не перенесена: её не удалось расшифровать (она повреждена или зашифрована другим ключом).
+
+Старый файл оставлен без изменений.</translation>
+    </message>
+    <message>
+        <source>The legacy database &quot;%1&quot; was not taken over: it could not be turned into a current database.
+
+The legacy file was left as it is.</source>
+        <translation>Старая база данных &quot;%1&quot; не перенесена: её не удалось преобразовать в текущую базу данных.
+
+Старый файл оставлен без изменений.</translation>
+    </message>
+    <message>
+        <source>Legacy database</source>
+        <translation>Старая база данных</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be read: the file is empty or damaged, or it holds no picture.</source>
+        <translation>Не удаётся прочитать изображение &quot;%1&quot;: файл пуст или повреждён либо не содержит изображения.</translation>
+    </message>
+    <message>
+        <source>The measurement results of this picture are not shown: its results file is larger than any results file the program writes (more than %1 rows, a line of more than %2 characters, or more than %3 million characters).</source>
+        <translation>Результаты измерений этого изображения не показаны: его файл результатов больше любого файла результатов, который записывает программа (более %1 строк, строка длиннее %2 символов или более %3 млн символов).</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
@@ -2802,6 +2820,17 @@ Are you sure you want to continue?</source>
     <message>
         <source>Don&apos;t show this message again</source>
         <translation>Больше не показывать это сообщение</translation>
+    </message>
+</context>
+<context>
+    <name>Module</name>
+    <message>
+        <source>Nothing was stored in the case: the case database could not take &quot;%1&quot;.
+
+The disk that holds it may be full.</source>
+        <translation>В случае ничего не сохранено: база данных случаев не смогла принять &quot;%1&quot;.
+
+Возможно, диск, на котором она находится, заполнен.</translation>
     </message>
 </context>
 <context>
@@ -2852,6 +2881,33 @@ Are you sure you want to continue?</source>
     <message>
         <source>All fields are mandatory</source>
         <translation>Все поля обязательны</translation>
+    </message>
+</context>
+<context>
+    <name>PatientDatabase</name>
+    <message>
+        <source>The file was left as it is.</source>
+        <translation>Файл оставлен без изменений.</translation>
+    </message>
+    <message>
+        <source>The case database &quot;%1&quot; cannot be opened or created. Check that its folder exists and that you may write to it.</source>
+        <translation>Базу данных случаев &quot;%1&quot; не удаётся ни открыть, ни создать. Проверьте, что её папка существует и что у вас есть право записи в неё.</translation>
+    </message>
+    <message>
+        <source>The case database &quot;%1&quot; cannot be read with the database key: it was made with another key, or it is not a case database.</source>
+        <translation>Базу данных случаев &quot;%1&quot; не удаётся прочитать с ключом базы данных: она создана с другим ключом или не является базой данных случаев.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a case database.</source>
+        <translation>Файл &quot;%1&quot; не является базой данных случаев.</translation>
+    </message>
+    <message>
+        <source>The case database &quot;%1&quot; is damaged: some of its contents cannot be read. Restore it from a backup copy (in the folder &quot;backup&quot; beside it).</source>
+        <translation>База данных случаев &quot;%1&quot; повреждена: часть её содержимого не читается. Восстановите её из резервной копии (в папке &quot;backup&quot; рядом с ней).</translation>
+    </message>
+    <message>
+        <source>Cannot open database</source>
+        <translation>Не удаётся открыть базу данных</translation>
     </message>
 </context>
 <context>
@@ -3057,23 +3113,6 @@ Are you sure you want to continue?</source>
     <message>
         <source>Capillaroscopy</source>
         <translation>Капилляроскопия</translation>
-    </message>
-</context>
-<context>
-    <name>QApplication</name>
-    <message>
-        <source>Cannot open database</source>
-        <translation>Не удаётся открыть базу данных</translation>
-    </message>
-    <message>
-        <source>Unable to establish a database connection.
-This example needs SQLite support. Please read the Qt SQL driver documentation for information how to build it.
-
-Click Cancel to exit.</source>
-        <translation>Не удаётся установить соединение с базой данных.
-Для работы программы требуется поддержка SQLite. Сведения о сборке см. в документации по драйверам Qt SQL.
-
-Нажмите «Отмена» для выхода.</translation>
     </message>
 </context>
 <context>

@@ -920,20 +920,6 @@ La imagen de referencia se escalará. </translation>
         <source>Birth Date</source>
         <translation>Fecha de nacimiento</translation>
     </message>
-    <message>
-        <source>Cannot open database</source>
-        <translation>No se puede abrir la base de datos</translation>
-    </message>
-    <message>
-        <source>Unable to establish a database connection.
-This example needs SQLite support. Please read the Qt SQL driver documentation for information how to build it.
-
-Click Cancel to exit.</source>
-        <translation>No se puede establecer una conexión con la base de datos.
-Este programa necesita compatibilidad con SQLite. Consulte la documentación de los controladores Qt SQL para saber cómo compilarla.
-
-Haga clic en Cancelar para salir.</translation>
-    </message>
 </context>
 <context>
     <name>DermoEditCase</name>
@@ -1576,10 +1562,6 @@ Número de archivos que se escribirán: </translation>
     <message>
         <source>permanently?</source>
         <translation>definitivamente?</translation>
-    </message>
-    <message>
-        <source>The file could not be stored in the case.</source>
-        <translation>No se pudo guardar el archivo en el caso.</translation>
     </message>
     <message>
         <source>Export Case Directory</source>
@@ -2757,6 +2739,42 @@ Do you want to choose one now?</source>
         <translation>No se ha elegido ninguna carpeta de destino para las imágenes.
 ¿Desea elegir una ahora?</translation>
     </message>
+    <message>
+        <source>The legacy database &quot;%1&quot; was not taken over: a current database &quot;%2&quot; is already there.
+
+The legacy file was left as it is.</source>
+        <translation>La base de datos antigua &quot;%1&quot; no se ha incorporado: ya existe una base de datos actual &quot;%2&quot;.
+
+El archivo antiguo se ha dejado tal como estaba.</translation>
+    </message>
+    <message>
+        <source>The legacy database &quot;%1&quot; was not taken over: it could not be deciphered (it is damaged, or it was enciphered with another key).
+
+The legacy file was left as it is.</source>
+        <translation>La base de datos antigua &quot;%1&quot; no se ha incorporado: no se pudo descifrar (está dañada o se cifró con otra clave).
+
+El archivo antiguo se ha dejado tal como estaba.</translation>
+    </message>
+    <message>
+        <source>The legacy database &quot;%1&quot; was not taken over: it could not be turned into a current database.
+
+The legacy file was left as it is.</source>
+        <translation>La base de datos antigua &quot;%1&quot; no se ha incorporado: no se pudo convertir en una base de datos actual.
+
+El archivo antiguo se ha dejado tal como estaba.</translation>
+    </message>
+    <message>
+        <source>Legacy database</source>
+        <translation>Base de datos antigua</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be read: the file is empty or damaged, or it holds no picture.</source>
+        <translation>La imagen &quot;%1&quot; no se puede leer: el archivo está vacío o dañado, o no contiene ninguna imagen.</translation>
+    </message>
+    <message>
+        <source>The measurement results of this picture are not shown: its results file is larger than any results file the program writes (more than %1 rows, a line of more than %2 characters, or more than %3 million characters).</source>
+        <translation>Los resultados de medición de esta imagen no se muestran: su archivo de resultados es más grande que cualquier archivo de resultados que escribe el programa (más de %1 filas, una línea de más de %2 caracteres o más de %3 millones de caracteres).</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
@@ -2800,6 +2818,17 @@ Are you sure you want to continue?</source>
     <message>
         <source>Don&apos;t show this message again</source>
         <translation>No volver a mostrar este mensaje</translation>
+    </message>
+</context>
+<context>
+    <name>Module</name>
+    <message>
+        <source>Nothing was stored in the case: the case database could not take &quot;%1&quot;.
+
+The disk that holds it may be full.</source>
+        <translation>No se ha guardado nada en el caso: la base de datos de casos no pudo aceptar &quot;%1&quot;.
+
+Es posible que el disco que la contiene esté lleno.</translation>
     </message>
 </context>
 <context>
@@ -2850,6 +2879,33 @@ Are you sure you want to continue?</source>
     <message>
         <source>All fields are mandatory</source>
         <translation>Todos los campos son obligatorios</translation>
+    </message>
+</context>
+<context>
+    <name>PatientDatabase</name>
+    <message>
+        <source>The file was left as it is.</source>
+        <translation>El archivo se ha dejado tal como estaba.</translation>
+    </message>
+    <message>
+        <source>The case database &quot;%1&quot; cannot be opened or created. Check that its folder exists and that you may write to it.</source>
+        <translation>La base de datos de casos &quot;%1&quot; no se puede abrir ni crear. Compruebe que su carpeta existe y que puede escribir en ella.</translation>
+    </message>
+    <message>
+        <source>The case database &quot;%1&quot; cannot be read with the database key: it was made with another key, or it is not a case database.</source>
+        <translation>La base de datos de casos &quot;%1&quot; no se puede leer con la clave de la base de datos: se creó con otra clave o no es una base de datos de casos.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a case database.</source>
+        <translation>El archivo &quot;%1&quot; no es una base de datos de casos.</translation>
+    </message>
+    <message>
+        <source>The case database &quot;%1&quot; is damaged: some of its contents cannot be read. Restore it from a backup copy (in the folder &quot;backup&quot; beside it).</source>
+        <translation>La base de datos de casos &quot;%1&quot; está dañada: parte de su contenido no se puede leer. Restáurela a partir de una copia de seguridad (en la carpeta &quot;backup&quot; que está a su lado).</translation>
+    </message>
+    <message>
+        <source>Cannot open database</source>
+        <translation>No se puede abrir la base de datos</translation>
     </message>
 </context>
 <context>
@@ -3055,23 +3111,6 @@ Are you sure you want to continue?</source>
     <message>
         <source>Capillaroscopy</source>
         <translation>Capilaroscopia</translation>
-    </message>
-</context>
-<context>
-    <name>QApplication</name>
-    <message>
-        <source>Cannot open database</source>
-        <translation>No se puede abrir la base de datos</translation>
-    </message>
-    <message>
-        <source>Unable to establish a database connection.
-This example needs SQLite support. Please read the Qt SQL driver documentation for information how to build it.
-
-Click Cancel to exit.</source>
-        <translation>No se puede establecer una conexión con la base de datos.
-Este programa necesita compatibilidad con SQLite. Consulte la documentación de los controladores Qt SQL para saber cómo compilarla.
-
-Haga clic en Cancelar para salir.</translation>
     </message>
 </context>
 <context>

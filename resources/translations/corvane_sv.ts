@@ -920,20 +920,6 @@ Referensbilden kommer att skalas. </translation>
         <source>Birth Date</source>
         <translation>Födelsedatum</translation>
     </message>
-    <message>
-        <source>Cannot open database</source>
-        <translation>Det går inte att öppna databasen</translation>
-    </message>
-    <message>
-        <source>Unable to establish a database connection.
-This example needs SQLite support. Please read the Qt SQL driver documentation for information how to build it.
-
-Click Cancel to exit.</source>
-        <translation>Det går inte att upprätta en databasanslutning.
-Programmet kräver stöd för SQLite. Läs dokumentationen för Qt SQL-drivrutinerna om hur det byggs.
-
-Klicka på Avbryt för att avsluta.</translation>
-    </message>
 </context>
 <context>
     <name>DermoEditCase</name>
@@ -1576,10 +1562,6 @@ Antal filer att skriva: </translation>
     <message>
         <source>permanently?</source>
         <translation>permanent?</translation>
-    </message>
-    <message>
-        <source>The file could not be stored in the case.</source>
-        <translation>Det gick inte att spara filen i fallet.</translation>
     </message>
     <message>
         <source>Export Case Directory</source>
@@ -2757,6 +2739,42 @@ Do you want to choose one now?</source>
         <translation>Ingen målmapp är vald för bilderna.
 Vill du välja en nu?</translation>
     </message>
+    <message>
+        <source>The legacy database &quot;%1&quot; was not taken over: a current database &quot;%2&quot; is already there.
+
+The legacy file was left as it is.</source>
+        <translation>Den gamla databasen &quot;%1&quot; togs inte över: en aktuell databas &quot;%2&quot; finns redan.
+
+Den gamla filen lämnades som den var.</translation>
+    </message>
+    <message>
+        <source>The legacy database &quot;%1&quot; was not taken over: it could not be deciphered (it is damaged, or it was enciphered with another key).
+
+The legacy file was left as it is.</source>
+        <translation>Den gamla databasen &quot;%1&quot; togs inte över: den kunde inte dekrypteras (den är skadad, eller den krypterades med en annan nyckel).
+
+Den gamla filen lämnades som den var.</translation>
+    </message>
+    <message>
+        <source>The legacy database &quot;%1&quot; was not taken over: it could not be turned into a current database.
+
+The legacy file was left as it is.</source>
+        <translation>Den gamla databasen &quot;%1&quot; togs inte över: den kunde inte göras om till en aktuell databas.
+
+Den gamla filen lämnades som den var.</translation>
+    </message>
+    <message>
+        <source>Legacy database</source>
+        <translation>Gammal databas</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be read: the file is empty or damaged, or it holds no picture.</source>
+        <translation>Bilden &quot;%1&quot; kan inte läsas: filen är tom eller skadad, eller så innehåller den ingen bild.</translation>
+    </message>
+    <message>
+        <source>The measurement results of this picture are not shown: its results file is larger than any results file the program writes (more than %1 rows, a line of more than %2 characters, or more than %3 million characters).</source>
+        <translation>Mätresultaten för den här bilden visas inte: dess resultatfil är större än någon resultatfil som programmet skriver (fler än %1 rader, en rad med fler än %2 tecken eller fler än %3 miljoner tecken).</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
@@ -2800,6 +2818,17 @@ Vill du verkligen fortsätta?</translation>
     <message>
         <source>Don&apos;t show this message again</source>
         <translation>Visa inte det här meddelandet igen</translation>
+    </message>
+</context>
+<context>
+    <name>Module</name>
+    <message>
+        <source>Nothing was stored in the case: the case database could not take &quot;%1&quot;.
+
+The disk that holds it may be full.</source>
+        <translation>Ingenting sparades i fallet: falldatabasen kunde inte ta emot &quot;%1&quot;.
+
+Disken som den ligger på kan vara full.</translation>
     </message>
 </context>
 <context>
@@ -2850,6 +2879,33 @@ Vill du verkligen fortsätta?</translation>
     <message>
         <source>All fields are mandatory</source>
         <translation>Alla fält är obligatoriska</translation>
+    </message>
+</context>
+<context>
+    <name>PatientDatabase</name>
+    <message>
+        <source>The file was left as it is.</source>
+        <translation>Filen lämnades som den var.</translation>
+    </message>
+    <message>
+        <source>The case database &quot;%1&quot; cannot be opened or created. Check that its folder exists and that you may write to it.</source>
+        <translation>Falldatabasen &quot;%1&quot; kan varken öppnas eller skapas. Kontrollera att dess mapp finns och att du får skriva i den.</translation>
+    </message>
+    <message>
+        <source>The case database &quot;%1&quot; cannot be read with the database key: it was made with another key, or it is not a case database.</source>
+        <translation>Falldatabasen &quot;%1&quot; kan inte läsas med databasnyckeln: den skapades med en annan nyckel, eller så är den ingen falldatabas.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a case database.</source>
+        <translation>Filen &quot;%1&quot; är ingen falldatabas.</translation>
+    </message>
+    <message>
+        <source>The case database &quot;%1&quot; is damaged: some of its contents cannot be read. Restore it from a backup copy (in the folder &quot;backup&quot; beside it).</source>
+        <translation>Falldatabasen &quot;%1&quot; är skadad: en del av innehållet kan inte läsas. Återställ den från en säkerhetskopia (i mappen &quot;backup&quot; bredvid den).</translation>
+    </message>
+    <message>
+        <source>Cannot open database</source>
+        <translation>Kan inte öppna databasen</translation>
     </message>
 </context>
 <context>
@@ -3055,23 +3111,6 @@ Vill du verkligen fortsätta?</translation>
     <message>
         <source>Capillaroscopy</source>
         <translation>Kapillaroskopi</translation>
-    </message>
-</context>
-<context>
-    <name>QApplication</name>
-    <message>
-        <source>Cannot open database</source>
-        <translation>Det går inte att öppna databasen</translation>
-    </message>
-    <message>
-        <source>Unable to establish a database connection.
-This example needs SQLite support. Please read the Qt SQL driver documentation for information how to build it.
-
-Click Cancel to exit.</source>
-        <translation>Det går inte att upprätta en databasanslutning.
-Programmet kräver stöd för SQLite. Läs dokumentationen för Qt SQL-drivrutinerna om hur det byggs.
-
-Klicka på Avbryt för att avsluta.</translation>
     </message>
 </context>
 <context>

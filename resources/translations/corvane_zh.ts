@@ -919,20 +919,6 @@ The reference image will be scaled. </source>
         <source>Birth Date</source>
         <translation>出生日期</translation>
     </message>
-    <message>
-        <source>Cannot open database</source>
-        <translation>无法打开数据库</translation>
-    </message>
-    <message>
-        <source>Unable to establish a database connection.
-This example needs SQLite support. Please read the Qt SQL driver documentation for information how to build it.
-
-Click Cancel to exit.</source>
-        <translation>无法建立数据库连接。
-本程序需要 SQLite 支持。有关如何构建，请参阅 Qt SQL 驱动程序文档。
-
-单击“取消”退出。</translation>
-    </message>
 </context>
 <context>
     <name>DermoEditCase</name>
@@ -1574,10 +1560,6 @@ Number of Files to write: </source>
     <message>
         <source>permanently?</source>
         <translation>永久删除吗？</translation>
-    </message>
-    <message>
-        <source>The file could not be stored in the case.</source>
-        <translation>无法将文件存储到病例中。</translation>
     </message>
     <message>
         <source>Export Case Directory</source>
@@ -2755,6 +2737,42 @@ Do you want to choose one now?</source>
         <translation>尚未选择图片的目标文件夹。
 是否现在选择？</translation>
     </message>
+    <message>
+        <source>The legacy database &quot;%1&quot; was not taken over: a current database &quot;%2&quot; is already there.
+
+The legacy file was left as it is.</source>
+        <translation>旧版数据库 &quot;%1&quot; 未被接管: 已存在当前数据库 &quot;%2&quot;。
+
+旧版文件保持原样。</translation>
+    </message>
+    <message>
+        <source>The legacy database &quot;%1&quot; was not taken over: it could not be deciphered (it is damaged, or it was enciphered with another key).
+
+The legacy file was left as it is.</source>
+        <translation>旧版数据库 &quot;%1&quot; 未被接管: 无法解密 (文件已损坏, 或使用了其他密钥加密)。
+
+旧版文件保持原样。</translation>
+    </message>
+    <message>
+        <source>The legacy database &quot;%1&quot; was not taken over: it could not be turned into a current database.
+
+The legacy file was left as it is.</source>
+        <translation>旧版数据库 &quot;%1&quot; 未被接管: 无法将其转换为当前数据库。
+
+旧版文件保持原样。</translation>
+    </message>
+    <message>
+        <source>Legacy database</source>
+        <translation>旧版数据库</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be read: the file is empty or damaged, or it holds no picture.</source>
+        <translation>无法读取图片 &quot;%1&quot;: 文件为空或已损坏, 或其中没有图片。</translation>
+    </message>
+    <message>
+        <source>The measurement results of this picture are not shown: its results file is larger than any results file the program writes (more than %1 rows, a line of more than %2 characters, or more than %3 million characters).</source>
+        <translation>此图片的测量结果未显示: 其结果文件比本程序写出的任何结果文件都大 (超过 %1 行、某行超过 %2 个字符, 或总计超过 %3 百万个字符)。</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
@@ -2798,6 +2816,17 @@ Are you sure you want to continue?</source>
     <message>
         <source>Don&apos;t show this message again</source>
         <translation>不再显示此消息</translation>
+    </message>
+</context>
+<context>
+    <name>Module</name>
+    <message>
+        <source>Nothing was stored in the case: the case database could not take &quot;%1&quot;.
+
+The disk that holds it may be full.</source>
+        <translation>病例中未保存任何内容: 病例数据库无法接收 &quot;%1&quot;。
+
+存放数据库的磁盘可能已满。</translation>
     </message>
 </context>
 <context>
@@ -2848,6 +2877,33 @@ Are you sure you want to continue?</source>
     <message>
         <source>All fields are mandatory</source>
         <translation>所有字段均为必填项</translation>
+    </message>
+</context>
+<context>
+    <name>PatientDatabase</name>
+    <message>
+        <source>The file was left as it is.</source>
+        <translation>文件保持原样。</translation>
+    </message>
+    <message>
+        <source>The case database &quot;%1&quot; cannot be opened or created. Check that its folder exists and that you may write to it.</source>
+        <translation>无法打开或创建病例数据库 &quot;%1&quot;。请检查其文件夹是否存在, 以及您是否有写入权限。</translation>
+    </message>
+    <message>
+        <source>The case database &quot;%1&quot; cannot be read with the database key: it was made with another key, or it is not a case database.</source>
+        <translation>无法用数据库密钥读取病例数据库 &quot;%1&quot;: 它是用其他密钥创建的, 或者不是病例数据库。</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a case database.</source>
+        <translation>文件 &quot;%1&quot; 不是病例数据库。</translation>
+    </message>
+    <message>
+        <source>The case database &quot;%1&quot; is damaged: some of its contents cannot be read. Restore it from a backup copy (in the folder &quot;backup&quot; beside it).</source>
+        <translation>病例数据库 &quot;%1&quot; 已损坏: 部分内容无法读取。请从备份副本恢复 (位于其旁边的 &quot;backup&quot; 文件夹中)。</translation>
+    </message>
+    <message>
+        <source>Cannot open database</source>
+        <translation>无法打开数据库</translation>
     </message>
 </context>
 <context>
@@ -3053,23 +3109,6 @@ Are you sure you want to continue?</source>
     <message>
         <source>Capillaroscopy</source>
         <translation>毛细血管镜</translation>
-    </message>
-</context>
-<context>
-    <name>QApplication</name>
-    <message>
-        <source>Cannot open database</source>
-        <translation>无法打开数据库</translation>
-    </message>
-    <message>
-        <source>Unable to establish a database connection.
-This example needs SQLite support. Please read the Qt SQL driver documentation for information how to build it.
-
-Click Cancel to exit.</source>
-        <translation>无法建立数据库连接。
-本程序需要 SQLite 支持。有关如何构建，请参阅 Qt SQL 驱动程序文档。
-
-单击“取消”退出。</translation>
     </message>
 </context>
 <context>

@@ -13,8 +13,10 @@ TestCaseDatabase::~TestCaseDatabase() = default;
 
 bool TestCaseDatabase::open()
 {
-    if (!openKeyed(m_filePath))
+    if (!openKeyed(m_filePath)) {
+        reportOpenFailure();
         return false;
+    }
     createDatabase();
     model = new QSqlQueryModel;
     model->setQuery(QStringLiteral("SELECT id, name, lastname, idNumber, birthDate FROM cases"), connection());

@@ -92,6 +92,15 @@ void TestModule::saveFile(QString fileName, QByteArray data)
         getFiles();
 }
 
+bool TestModule::saveFiles(QStringList names, QList<QByteArray> contents)
+{
+    bool stored = true;
+    for (int i = 0; i < names.size(); ++i)
+        stored = m_data->writeFile(names.at(i), contents.value(i)) == 0 && stored;
+    getFiles();
+    return stored;
+}
+
 bool TestModule::deleteFile(QString fileName)
 {
     return m_data->deleteFile(fileName) == 0;

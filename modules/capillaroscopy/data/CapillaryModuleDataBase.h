@@ -30,6 +30,10 @@ public:
     QString getHistoryFinger() const { return historyFinger; }
     bool isSigned() const { return signedExamination; }
 
+    // Stores the files side by side (a picture and its results file) with the current
+    // finger's flag: all of it or nothing. writeFile's answers; WriteFailed when nothing
+    // was stored.
+    virtual int writeFiles(QStringList names, QList<QByteArray> contents) = 0;
     virtual QStringList getMenuFingerFiles() = 0;
     virtual QByteArray getFileData(QString fileName) = 0;
     virtual QByteArray getHistoryFileData(QString date, QString fileName) = 0;

@@ -155,29 +155,40 @@ QStringList CapillaryModuleDataCapi::getFileNames(QString finger)
 
 int CapillaryModuleDataCapi::writeFile(QString fileName, QByteArray data)
 {
-    CV_TRACE() << caseId << data.size();
+    return writeFiles({fileName}, {data});
+}
+
+int CapillaryModuleDataCapi::writeFiles(QStringList names, QList<QByteArray> contents)
+{
+    CV_TRACE() << caseId << names.size();
     if (signedExamination) {
         // A snapshot is a picture and its results: one message for the pair.
-        if (++m_refusedSaves >= 2) {
-            m_refusedSaves = 0;
-            return 2;
+        int result = 0;
+        for (int i = 0; i < names.size(); ++i) {
+            if (++m_refusedSaves >= 2) {
+                m_refusedSaves = 0;
+                result = 2;
+            }
         }
-        return 0;
+        return result;
     }
-    if (!hasDatabase("writeFile"))
-        return 3;
-    // The row and its finger's marker in one commit: one sync of the file, not two.
-    m_capi->batched([&] {
-        if (!m_capi->writeFileToDatabase(caseId, {fileName, currentExamination, currentFinger}, data)) {
-            // No file, no marker.
-            CV_TRACE() << "file not stored";
-            return false;
+    if (!hasDatabase("writeFiles"))
+        return WriteFailed;
+    // The files and the finger's marker together, or nothing: no marker without a file,
+    // no results without their picture.
+    const bool stored = m_capi->inTransaction([&] {
+        for (int i = 0; i < names.size(); ++i) {
+            if (!m_capi->writeFileToDatabase(caseId, {names.at(i), currentExamination, currentFinger}, contents.value(i)))
+                return false;
         }
         const int flag = m_capi->getFlag(caseId, currentExamination, currentFinger);
-        if (flag != FingerFlag::FollowUp && flag != FingerFlag::Carried)
-            m_capi->writeFlags(caseId, currentExamination, currentFinger, FingerFlag::Taken);
-        return true;
+        return flag == FingerFlag::FollowUp || flag == FingerFlag::Carried
+            || m_capi->writeFlags(caseId, currentExamination, currentFinger, FingerFlag::Taken);
     });
+    if (!stored) {
+        CV_TRACE() << "files not stored";
+        return WriteFailed;
+    }
     return 3;
 }
 

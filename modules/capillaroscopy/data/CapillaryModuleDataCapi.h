@@ -19,8 +19,9 @@ public:
     void newExamination() override;
     // The date leaves getExaminations() when the examination was deleted.
     void deleteCurrentExamination() override;
-    // 3 stored; 0 or 2 refused (signed), 2 on every second refusal.
+    // 3 stored; WriteFailed; 0 or 2 refused (signed), 2 on every second refused file.
     int writeFile(QString fileName, QByteArray data) override;
+    int writeFiles(QStringList names, QList<QByteArray> contents) override;
     // 5 picture and results, 4 sound note, 3 recording; 0 refused (signed).
     int deleteFile(QString fileName) override;
     void getFiles() override;

@@ -1,12 +1,10 @@
 #include "modules/capillaroscopy/database/CapiDatabase.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 
 #include "framework/settings/AppSettings.h"
-#include "framework/ui/Prompts.h"
 #include "framework/ui/Trace.h"
 
 namespace {
@@ -57,17 +55,6 @@ CapiDatabase::~CapiDatabase()
     CV_TRACE();
 }
 
-void CapiDatabase::showOpenFailure()
-{
-    Prompts::instance().critical(nullptr, QCoreApplication::translate("QApplication", "Cannot open database"),
-        QCoreApplication::translate("QApplication",
-            "Unable to establish a database connection.\n"
-            "This example needs SQLite support. Please read the Qt SQL driver documentation for information "
-            "how to build it.\n\n"
-            "Click Cancel to exit."),
-        QMessageBox::Cancel);
-}
-
 // ---- opening
 
 bool CapiDatabase::open()
@@ -88,13 +75,13 @@ bool CapiDatabase::open()
             const Migration migration = migrateLegacyFile(legacyPath, filePath,
                 {tr("Cannot create database"), tr("Cannot export database"), tr("Cannot detached database")});
             if (migration == Migration::Unreadable)
-                showOpenFailure();
+                reportOpenFailure();
             if (migration != Migration::Done)
                 return false;
         }
     }
     if (!openKeyed(filePath)) {
-        showOpenFailure();
+        reportOpenFailure();
         return false;
     }
     createDatabase();
@@ -507,7 +494,7 @@ int CapiDatabase::getFlag(int caseId, QString examinationDate, QString finger)
     return query.next() ? query.value(0).toInt() : NoFlag;
 }
 
-void CapiDatabase::writeFlags(int caseId, QString examinationDate, QString finger, int flag)
+bool CapiDatabase::writeFlags(int caseId, QString examinationDate, QString finger, int flag)
 {
     CV_TRACE() << caseId << flag;
     QSqlQuery query(connection());
@@ -516,7 +503,7 @@ void CapiDatabase::writeFlags(int caseId, QString examinationDate, QString finge
     if (!ok) {
         // Taking id 1 blindly could replace another finger's row.
         CV_TRACE() << "ERROR SELECTING";
-        return;
+        return false;
     }
     if (!empty) {
         query.prepare(QStringLiteral("SELECT id FROM flags WHERE caseId = ? AND examinationDate = ? AND finger = ?"));
@@ -532,9 +519,11 @@ void CapiDatabase::writeFlags(int caseId, QString examinationDate, QString finge
             query.addBindValue(caseId);
             query.addBindValue(text(examinationDate));
             query.addBindValue(text(finger));
-            if (!query.exec())
+            if (!query.exec()) {
                 CV_TRACE() << "ERROR";
-            return;
+                return false;
+            }
+            return true;
         }
         query.finish();
     }
@@ -542,14 +531,17 @@ void CapiDatabase::writeFlags(int caseId, QString examinationDate, QString finge
                                       "VALUES (%1, ?, ?, ?, ?)")
                            .arg(newIdSql(QStringLiteral("flags"), empty)))) {
         CV_TRACE() << "Error preparing query";
-        return;
+        return false;
     }
     query.addBindValue(caseId);
     query.addBindValue(text(examinationDate));
     query.addBindValue(text(finger));
     query.addBindValue(flag);
-    if (!query.exec())
+    if (!query.exec()) {
         CV_TRACE() << "ERROR";
+        return false;
+    }
+    return true;
 }
 
 void CapiDatabase::deleteFlag(int caseId, QString examinationDate, QString finger)

@@ -42,7 +42,8 @@ public:
 
     // Follow-up flags of a finger; 1000 when the finger has none.
     int getFlag(int caseId, QString examinationDate, QString finger);
-    void writeFlags(int caseId, QString examinationDate, QString finger, int flag);
+    // False when the row could not be written.
+    bool writeFlags(int caseId, QString examinationDate, QString finger, int flag);
     void deleteFlag(int caseId, QString examinationDate, QString finger);
 
     // Notes record: notes, anamnesis, status, actions, printed name; and [signed].
@@ -55,8 +56,6 @@ public:
     void writeSummary(int caseId, QString examinationDate, QByteArray data);
 
 private:
-    void showOpenFailure();
-
     bool m_casesExisted = false;
     bool m_versionExisted = false;
 };

@@ -271,10 +271,15 @@ void CapillaryModuleBase::getFiles()
 
 void CapillaryModuleBase::saveFile(QString fileName, QByteArray data)
 {
-    CV_TRACE() << data.size();
-    if (!hasData("saveFile"))
-        return;
-    const int result = moduleData->writeFile(fileName, data);
+    saveFiles({fileName}, {data});
+}
+
+bool CapillaryModuleBase::saveFiles(QStringList names, QList<QByteArray> contents)
+{
+    CV_TRACE() << names;
+    if (!hasData("saveFiles"))
+        return false;
+    const int result = moduleData->writeFiles(names, contents);
     if (result == 2) {
         Prompts::instance().information(nullptr, QString(),
             tr("Current examination is signed,\n therefore the image will not be saved to the database."),
@@ -282,7 +287,10 @@ void CapillaryModuleBase::saveFile(QString fileName, QByteArray data)
     } else if (result == 3) {
         getFiles();
         capiGUI->markFinger(moduleData->getCurrentFinger(), moduleData->getCurrentFingerFlag());
+    } else if (result == ModuleDataBase::WriteFailed) {
+        dropNotStored(names);
     }
+    return result == 3;
 }
 
 bool CapillaryModuleBase::deleteFile(QString fileName)

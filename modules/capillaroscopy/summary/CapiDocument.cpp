@@ -15,6 +15,10 @@
 namespace {
 const char* const Formula = "CSURI Index: M x D / N<sup>2</sup> = ";
 const char* const WhiteEdit = "QLineEdit{background: white}";
+// What a field of three characters holds. A stored form may carry more; such a value reads
+// as an empty field.
+const int LowestValue = -99;
+const int HighestValue = 999;
 const char* const Rows[] = {"density1", "density2", "background1", "background2", "morphology1", "morphology2",
     "morphology3", "morphology4", "morphology5"};
 // The three rows of the index: title in summary mode and in CSURI mode.
@@ -217,7 +221,7 @@ void CapiDocument::readRow(const QString& row, QList<int>& values)
         const QString text = value ? value->text() : QString();
         bool ok = false;
         const int number = text.toInt(&ok, 10);
-        values << (ok ? number : 0);
+        values << (ok && number >= LowestValue && number <= HighestValue ? number : 0);
     }
 }
 
@@ -280,8 +284,8 @@ void CapiDocument::calculateCSURI()
         showError(tr("Giant capillary cannot be smaller than 50um"));
         return;
     }
-    const int numerator = m * d;
-    const int denominator = minN * minN;
+    const qint64 numerator = qint64(m) * d;
+    const qint64 denominator = qint64(minN) * minN;
     m_csuri = double(numerator) / double(denominator);
     CV_TRACE() << "CSURI" << m_csuri;
 

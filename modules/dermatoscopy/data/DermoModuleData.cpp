@@ -198,30 +198,49 @@ void DermoModuleData::deleteCurrentExamination()
 
 int DermoModuleData::writeFile(QString fileName, QByteArray data)
 {
-    CV_TRACE() << caseId << currentViewId << currentX << currentY << data.size();
+    return writeFiles({fileName}, {data});
+}
+
+int DermoModuleData::writeFiles(QStringList names, QList<QByteArray> contents)
+{
+    CV_TRACE() << caseId << currentViewId << currentX << currentY << names.size();
     if (signedExamination) {
         // A snapshot is a picture and its results: one message for the pair.
-        if (++refusedWrites >= 2) {
-            refusedWrites = 0;
-            return 2;
+        int result = 0;
+        for (int i = 0; i < names.size(); ++i) {
+            if (++refusedWrites >= 2) {
+                refusedWrites = 0;
+                result = 2;
+            }
         }
-        return 0;
+        return result;
     }
-    if (!hasDatabase("writeFile"))
-        return 0;
-    if (currentViewId == HandMap)
-        useFingerTolerance();
-    if (!dermoDatabase->writeFileToDatabase(
-            caseId, currentExamination, currentViewId, currentX, currentY, fileName, data)) {
-        // A file that is not stored gets no mole.
-        CV_TRACE() << "file not stored";
-        return 0;
+    if (!hasDatabase("writeFiles"))
+        return WriteFailed;
+    // The files and their mole or finger flag together, or nothing.
+    const bool stored = dermoDatabase->inTransaction([&] {
+        for (int i = 0; i < names.size(); ++i) {
+            if (currentViewId == HandMap)
+                useFingerTolerance();
+            if (!dermoDatabase->writeFileToDatabase(
+                    caseId, currentExamination, currentViewId, currentX, currentY, names.at(i), contents.value(i)))
+                return false;
+        }
+        return writeStoredFileFlag();
+    });
+    if (!stored) {
+        CV_TRACE() << "files not stored";
+        return WriteFailed;
     }
+    return 3;
+}
+
+bool DermoModuleData::writeStoredFileFlag()
+{
     int flag = getCurrentFingerFlag();
     if (flag != FingerFlag::FollowUp && flag != FingerFlag::Carried)
         flag = FingerFlag::Taken;
-    dermoDatabase->writeFlags(caseId, currentExamination, currentViewId, currentX, currentY, flag);
-    return 3;
+    return dermoDatabase->writeFlags(caseId, currentExamination, currentViewId, currentX, currentY, flag);
 }
 
 int DermoModuleData::deleteFile(QString)

@@ -30,9 +30,10 @@ public:
     void newExamination() override;
     // The date leaves the examination list when the database deleted it.
     void deleteCurrentExamination() override;
-    // 3 stored; 0 not stored; on a signed examination 0, 2, 0, 2, ... (one message per
-    // picture-and-results snapshot).
+    // 3 stored; WriteFailed not stored; on a signed examination 0, 2, 0, 2, ... per file
+    // (one message per picture-and-results snapshot).
     int writeFile(QString fileName, QByteArray data) override;
+    int writeFiles(QStringList names, QList<QByteArray> contents) override;
     int deleteFile(QString fileName) override;
     // The current finger's files of the current examination, alone in the temporary folder.
     void getFiles() override;
@@ -98,6 +99,8 @@ signals:
     void setLoading(int percent);
 
 protected:
+    // The flag of the current point once its files are stored; false when it was not written.
+    virtual bool writeStoredFileFlag();
     // False, with a trace, when the database is no DermoDatabase.
     bool hasDatabase(const char* operation) const;
     bool refusedWhenSigned(const char* operation) const;

@@ -75,8 +75,6 @@ public:
     // nothing changed, for a body picture, a view with a followed-up mole (1 or 4) or a view
     // that is no picture. The view's pictures stay as they were.
     QPixmap rotateCurrentView();
-    // After a stored file the flag at the current point is 1 when it was 1 or 4, else 0.
-    int writeFile(QString fileName, QByteArray data) override;
     // "yyyy-MM-dd-Thhmmsszzz.jpg" from the data object's clock.
     QString newPictureName() const;
     // The database's mole snap tolerance, passed on unchanged.
@@ -89,6 +87,9 @@ public:
     void setFlagMenuPoint(int x, int y) { setRotation(x, y); }
 
 protected:
+    // After stored files the flag at the current point is 1 when it was 1 or 4, else 0.
+    bool writeStoredFileFlag() override;
+
     QPoint hoverPoint;
     QPoint flagMenuPoint;
     QList<QPixmap> bodyPictures;

@@ -127,17 +127,16 @@ QPixmap DermoModuleDataDermo::rotateCurrentView()
     return QPixmap::fromImage(turned);
 }
 
-int DermoModuleDataDermo::writeFile(QString fileName, QByteArray data)
+bool DermoModuleDataDermo::writeStoredFileFlag()
 {
-    const int result = DermoModuleData::writeFile(fileName, data);
-    if (result != 3 || !hasDatabase("writeFile"))
-        return result;
+    if (!DermoModuleData::writeStoredFileFlag())
+        return false;
     // A carried follow-up (4) becomes an ordinary one (1) with its first new file.
     const int flag = getFlagForExamAndXY(currentExamination, currentX, currentY);
     if (currentViewId == kHandView)
         useFingerTolerance();
-    dermoDatabase->writeFlags(caseId, currentExamination, currentViewId, currentX, currentY, isFollowUp(flag) ? 1 : 0);
-    return result;
+    return dermoDatabase->writeFlags(
+        caseId, currentExamination, currentViewId, currentX, currentY, isFollowUp(flag) ? 1 : 0);
 }
 
 void DermoModuleDataDermo::setCurrentViewField(int tolerance)

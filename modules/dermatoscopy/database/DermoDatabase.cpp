@@ -1,7 +1,6 @@
 #include "modules/dermatoscopy/database/DermoDatabase.h"
 
 #include "framework/settings/AppSettings.h"
-#include "framework/ui/Prompts.h"
 #include "framework/ui/Trace.h"
 
 #include <QFileInfo>
@@ -84,7 +83,7 @@ bool DermoDatabase::open()
             const Migration migration = migrateLegacyFile(legacyPath, filePath,
                 {tr("Cannot create database"), tr("Cannot export database"), tr("Cannot detached database")});
             if (migration == Migration::Unreadable)
-                showOpenError();
+                reportOpenFailure();
             if (migration != Migration::Done)
                 return false;
         }
@@ -92,7 +91,7 @@ bool DermoDatabase::open()
 
     CV_TRACE() << "Create Connection";
     if (!openKeyed(filePath)) {
-        showOpenError();
+        reportOpenFailure();
         return false;
     }
     createDatabase();
@@ -117,15 +116,6 @@ bool DermoDatabase::open()
 
     checkDatabase();
     return true;
-}
-
-void DermoDatabase::showOpenError()
-{
-    Prompts::instance().critical(nullptr, tr("Cannot open database"),
-        tr("Unable to establish a database connection.\n"
-           "This example needs SQLite support. Please read the Qt SQL driver documentation for information how "
-           "to build it.\n\nClick Cancel to exit."),
-        QMessageBox::Cancel);
 }
 
 // ---- schema

@@ -9,7 +9,6 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-#include <functional>
 
 class QSqlQuery;
 
@@ -120,10 +119,6 @@ public:
     int getAmountOfFiles(int caseId, QString examinationDate);
     int getAmountOfImages(int caseId, QString examinationDate);
 
-    // Runs the work as one transaction: committed when it answers true, rolled back when it
-    // answers false. False when the transaction could not start or commit.
-    bool inTransaction(const std::function<bool()>& work);
-
     // Half-width in pixels of the square window in which a position snaps to a stored
     // mole; the body map sets it from the circles on show, the hand map to 1.
     int moleTolerance = 4;
@@ -149,7 +144,6 @@ protected:
 private:
     // Rows of an examination over every view; `table` is one of our own table names.
     int countExaminationRows(const QString& table, int caseId, const QString& examinationDate) const;
-    void showOpenError();
 
     bool casesTableExisted = false;
     bool versionTableExisted = false;

@@ -17,25 +17,6 @@ constexpr int NoteFlags = 2;
 
 // ---- deletion
 
-bool DermoDatabase::inTransaction(const std::function<bool()>& work)
-{
-    QSqlDatabase db = connection();
-    if (!db.transaction()) {
-        CV_TRACE() << "no transaction";
-        return false;
-    }
-    if (!work()) {
-        db.rollback();
-        return false;
-    }
-    if (!db.commit()) {
-        CV_TRACE() << "commit failed";
-        db.rollback();
-        return false;
-    }
-    return true;
-}
-
 bool DermoDatabase::deleteCase(int caseId)
 {
     CV_TRACE() << caseId;

@@ -359,15 +359,25 @@ void DermoModuleBase::refreshAfterFileChange()
 
 void DermoModuleBase::saveFile(QString fileName, QByteArray data)
 {
-    CV_TRACE() << data.size();
+    saveFiles({fileName}, {data});
+}
+
+bool DermoModuleBase::saveFiles(QStringList names, QList<QByteArray> contents)
+{
+    CV_TRACE() << names;
     applySnapTolerance();
-    const int result = moduleData->writeFile(fileName, data);
+    const int result = moduleData->writeFiles(names, contents);
     if (result == 2) {
         showSignedBox(tr("Current examination is signed,\n therefore the image will not be saved to the database."));
-        return;
+        return false;
+    }
+    if (result == ModuleDataBase::WriteFailed) {
+        dropNotStored(names);
+        return false;
     }
     refreshAfterFileChange();
     reloadThumbnails();
+    return result == 3;
 }
 
 bool DermoModuleBase::deleteFile(QString fileName)

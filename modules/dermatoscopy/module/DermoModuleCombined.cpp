@@ -203,6 +203,11 @@ void DermoModuleCombined::saveFile(QString fileName, QByteArray data)
         currentModule->saveFile(fileName, data);
 }
 
+bool DermoModuleCombined::saveFiles(QStringList names, QList<QByteArray> contents)
+{
+    return currentModule && currentModule->saveFiles(names, contents);
+}
+
 bool DermoModuleCombined::deleteFile(QString fileName)
 {
     return currentModule && currentModule->deleteFile(fileName);

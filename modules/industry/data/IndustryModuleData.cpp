@@ -107,8 +107,20 @@ void IndustryModuleData::deleteCurrentExamination()
 
 int IndustryModuleData::writeFile(QString fileName, QByteArray data)
 {
-    CV_TRACE() << caseId << data.size();
-    return m_database->writeFileToDatabase(caseId, {fileName}, data, currentExamination) ? 3 : 0;
+    return writeFiles({fileName}, {data});
+}
+
+int IndustryModuleData::writeFiles(QStringList names, QList<QByteArray> contents)
+{
+    CV_TRACE() << caseId << names.size();
+    const bool stored = m_database->inTransaction([&] {
+        for (int i = 0; i < names.size(); ++i) {
+            if (!m_database->writeFileToDatabase(caseId, {names.at(i)}, contents.value(i), currentExamination))
+                return false;
+        }
+        return true;
+    });
+    return stored ? 3 : WriteFailed;
 }
 
 int IndustryModuleData::deleteFile(QString fileName)

@@ -29,8 +29,11 @@ public:
     void openExamination(QString examination) override;
     void newExamination() override;
     void deleteCurrentExamination() override;
-    // 3 when the database stored the file, else 0.
+    // 3 when the database stored the file, else WriteFailed.
     int writeFile(QString fileName, QByteArray data) override;
+    // The files side by side (a picture and its results file): 3 when all were stored,
+    // WriteFailed when none was.
+    int writeFiles(QStringList names, QList<QByteArray> contents);
     // 3 a recording, 4 a sound note, 5 a picture with its results file, 0 a results file alone.
     int deleteFile(QString fileName) override;
     void getFiles() override;

@@ -1,10 +1,8 @@
 #include "modules/industry/database/IndustryDatabase.h"
 
 #include "framework/settings/AppSettings.h"
-#include "framework/ui/Prompts.h"
 #include "framework/ui/Trace.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlQuery>
@@ -23,15 +21,6 @@ QVariant text(const QString& value)
 QVariant bytes(const QByteArray& data)
 {
     return data.isNull() ? QVariant(QByteArray("", 0)) : QVariant(data);
-}
-
-void showCannotOpen()
-{
-    Prompts::instance().critical(nullptr, QApplication::translate("QApplication", "Cannot open database"),
-        QApplication::translate("QApplication",
-            "Unable to establish a database connection.\nThis example needs SQLite support. Please read the Qt SQL "
-            "driver documentation for information how to build it.\n\nClick Cancel to exit."),
-        QMessageBox::Cancel);
 }
 }
 
@@ -90,14 +79,14 @@ bool IndustryDatabase::openFrom(const QString& folderKey, const OpenTexts& texts
             const Migration migration = migrateLegacyFile(legacyPath, targetPath,
                 {texts.cannotCreate, texts.cannotExport, texts.cannotDetach});
             if (migration == Migration::Unreadable)
-                showCannotOpen();
+                reportOpenFailure();
             if (migration != Migration::Done)
                 return false;
         }
     }
 
     if (!openKeyed(targetPath)) {
-        showCannotOpen();
+        reportOpenFailure();
         return false;
     }
     createSchema();

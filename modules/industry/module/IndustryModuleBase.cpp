@@ -277,12 +277,18 @@ void IndustryModuleBase::selectedPointWithFileName(QString)
 
 void IndustryModuleBase::saveFile(QString fileName, QByteArray data)
 {
-    CV_TRACE() << data.size();
-    if (m_data->writeFile(fileName, data) != 3) {
-        Prompts::instance().warning(this, QString(), tr("The file could not be stored in the case."));
-        return;
+    saveFiles({fileName}, {data});
+}
+
+bool IndustryModuleBase::saveFiles(QStringList names, QList<QByteArray> contents)
+{
+    CV_TRACE() << names;
+    if (m_data->writeFiles(names, contents) != 3) {
+        dropNotStored(names);
+        return false;
     }
     getFiles();
+    return true;
 }
 
 bool IndustryModuleBase::deleteFile(QString fileName)

@@ -85,12 +85,30 @@ void XYZModuleBase::saveXYZImage(QImage picture, QString name)
     // Only into the module's private folder; the picture is stored in the case regardless.
     if (!tempFolder.isEmpty() && picture.save(path, nullptr, 100))
         CV_TRACE() << "Success";
+    m_holdingResults = true;
     emit saveXYZValuesSignal(path);
+    m_holdingResults = false;
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     picture.save(&buffer, "jpg");
-    saveFile(name, bytes);
+    QStringList names{name};
+    QList<QByteArray> contents{bytes};
+    names += m_heldNames;
+    contents += m_heldContents;
+    m_heldNames.clear();
+    m_heldContents.clear();
+    saveFiles(names, contents);
+}
+
+void XYZModuleBase::saveFile(QString fileName, QByteArray data)
+{
+    if (!m_holdingResults) {
+        IndustryModuleBase::saveFile(fileName, data);
+        return;
+    }
+    m_heldNames << fileName;
+    m_heldContents << data;
 }
 
 void XYZModuleBase::playVideo()

@@ -47,6 +47,9 @@ public slots:
     void noFreshReading();
     void isZVisible(bool visible);
     void exportCaseTriggered() override;
+    // While the main window writes a height picture's results file, the file it hands back
+    // is held and stored together with the picture: both or neither.
+    void saveFile(QString fileName, QByteArray data) override;
 
     double getZValue() override;
     void pauseSerial() override;
@@ -56,4 +59,7 @@ public slots:
 private:
     XYZModuleGUI* m_window;
     SerialCom* m_link;
+    bool m_holdingResults = false;
+    QStringList m_heldNames;
+    QList<QByteArray> m_heldContents;
 };

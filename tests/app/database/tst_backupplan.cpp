@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <limits>
+
 class TestBackupPlan : public QObject
 {
     Q_OBJECT
@@ -30,6 +32,21 @@ private slots:
         QFETCH(bool, due);
         const int today = BackupPlan::dayCount(QDate(2024, 5, 20));
         QCOMPARE(BackupPlan::isDue(stored, today - apart, today), due);
+    }
+
+    // Counts from a damaged or edited settings file: never an overflow, always an offer.
+    void unusableStoredCount_data()
+    {
+        QTest::addColumn<int>("storedCount");
+        QTest::newRow("lowest int") << std::numeric_limits<int>::min();
+        QTest::newRow("zero") << 0;
+        QTest::newRow("tomorrow") << BackupPlan::dayCount(QDate(2024, 5, 21));
+        QTest::newRow("highest int") << std::numeric_limits<int>::max();
+    }
+    void unusableStoredCount()
+    {
+        QFETCH(int, storedCount);
+        QVERIFY(BackupPlan::isDue(true, storedCount, BackupPlan::dayCount(QDate(2024, 5, 20))));
     }
 
     void dayCountIsTheStoredFormula()

@@ -110,49 +110,76 @@ private slots:
     void decipher_data()
     {
         QTest::addColumn<QByteArray>("legacy");
-        QTest::addColumn<QString>("existingPlain");   // "file", "folder" or none
-        QTest::addColumn<bool>("converted");
-        QTest::newRow("legacy database") << encipher(plainDatabase(), "609827") << QString() << true;
-        QTest::newRow("plain one already there") << encipher(plainDatabase(), "609827") << "file" << false;
-        QTest::newRow("empty legacy file") << QByteArray() << QString() << false;
-        QTest::newRow("another key") << encipher(plainDatabase(), "123456") << QString() << false;
-        QTest::newRow("target cannot be written") << encipher(plainDatabase(), "609827") << "folder" << false;
+        QTest::addColumn<QString>("existing");   // "plain file", "plain folder", "current" or none
+        QTest::addColumn<bool>("deciphered");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("legacy database") << encipher(plainDatabase(), "609827") << QString() << true << "";
+        QTest::newRow("plain one already there") << encipher(plainDatabase(), "609827") << "plain file" << false
+                                                 << "";
+        QTest::newRow("current one already there") << encipher(plainDatabase(), "609827") << "current" << false
+                                                   << "a current database";
+        QTest::newRow("empty legacy file") << QByteArray() << QString() << false << "could not be deciphered";
+        QTest::newRow("another key") << encipher(plainDatabase(), "123456") << QString() << false
+                                     << "could not be deciphered";
+        QTest::newRow("target cannot be written") << encipher(plainDatabase(), "609827") << "plain folder" << false
+                                                  << "could not be deciphered";
     }
 
-    // The legacy file goes only when a real database came out of it, in the group's own folder.
+    // The plain file is written, for the owner only, only when the migration can follow, in
+    // the group's own folder; the legacy file stays until the migration has taken it over.
     void decipher()
     {
         QFETCH(QByteArray, legacy);
-        QFETCH(QString, existingPlain);
-        QFETCH(bool, converted);
+        QFETCH(QString, existing);
+        QFETCH(bool, deciphered);
+        QFETCH(QString, told);
         const QString ebb = folder + "CorvaneData.ebb";
         const QString dbb = folder + "CorvaneData.dbb";
         QVERIFY(write(ebb, legacy));
-        if (existingPlain == "file")
+        if (existing == "plain file")
             QVERIFY(write(dbb, "kept as it is"));
-        else if (existingPlain == "folder")
+        else if (existing == "plain folder")
             QVERIFY(QDir().mkpath(dbb));
+        else if (existing == "current")
+            QVERIFY(write(folder + "CorvaneData.dbb2", "current"));
         start();
         TraceRecorder trace;
         window->decryptDatabase("CorvaneData");
 
-        QCOMPARE(QFileInfo::exists(ebb), !converted);
-        if (!converted)
-            QCOMPARE(read(ebb), legacy);
-        if (converted) {
+        QCOMPARE(read(ebb), legacy);
+        QCOMPARE(prompts->count("warning"), told.isEmpty() ? 0 : 1);
+        if (!told.isEmpty())
+            QVERIFY2(prompts->last("warning")->text.contains(told), qPrintable(prompts->last("warning")->text));
+        if (deciphered) {
             QCOMPARE(read(dbb), plainDatabase());
+            QCOMPARE(QFileInfo(dbb).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
             QVERIFY(trace.lines().contains("MainWindow::decryptDatabase Decrypt Done"));
-        } else if (existingPlain == "file") {
+        } else if (existing == "plain file") {
             QCOMPARE(read(dbb), QByteArray("kept as it is"));
-        } else if (existingPlain == "folder") {
+        } else if (existing == "plain folder") {
             QVERIFY(QFileInfo(dbb).isDir());
         } else {
             QVERIFY(!QFileInfo::exists(dbb));
-            QVERIFY(trace.lines().contains("MainWindow::decryptDatabase DecryptError"));
         }
         QVERIFY(!QFileInfo::exists(sandbox->path() + "/general/CorvaneData.dbb"));
         for (const QString& line : trace.lines())
             QVERIFY(!line.contains("609827"));
+    }
+
+    // A database that does not take the deciphered file over: the plain copy goes, the
+    // legacy file stays and the user is told.
+    void decipheredButNotTakenOver()
+    {
+        const QString ebb = folder + "CorvaneData.ebb";
+        const QByteArray legacy = encipher(plainDatabase(), "609827");
+        QVERIFY(write(ebb, legacy));
+        AppSettings().setValue("database/CorvaneData", today.year() * 365 + today.month() * 30 + today.day());
+        start();
+        openCapillaroscopy();
+        QVERIFY(!QFileInfo::exists(folder + "CorvaneData.dbb"));
+        QCOMPARE(read(ebb), legacy);
+        QCOMPARE(prompts->count("warning"), 1);
+        QVERIFY(prompts->last("warning")->text.contains("could not be turned into a current database"));
     }
 
     void backupDue_data()

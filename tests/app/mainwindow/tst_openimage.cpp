@@ -1,5 +1,6 @@
 #include "app/mainwindow/Label.h"
 #include "app/mainwindow/MainWindow.h"
+#include "app/results/ResultsFile.h"
 #include "framework/settings/AppSettings.h"
 #include "platform/simdevices/SimDevices.h"
 #include "tests/app/support/TraceRecorder.h"
@@ -70,6 +71,63 @@ private slots:
         prompts.reset();
         sandbox.reset();
         simdevices::clearDescription();
+    }
+
+    // A results file beyond the limits is refused with a message, and the picture is shown
+    // without rows; a long valid one shows all its rows.
+    void largeResultsFiles_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("nameLength");   // of the image name in line 1
+        QTest::addColumn<bool>("read");
+        QTest::newRow("20,000 rows") << 20000 << 1 << true;
+        QTest::newRow("too many rows") << ResultsFile::MaxRows + 1 << 1 << false;
+        QTest::newRow("one line of 50 MB") << 1 << 50 * 1024 * 1024 << false;
+    }
+    void largeResultsFiles()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, nameLength);
+        QFETCH(bool, read);
+        start();
+        const QString path = picture("big.png");
+        QByteArray text = "Image Name:\t" + QByteArray(nameLength, 'p') + "\r\n\r\nDevice: \tTelvaro 2.0MP Camera\r\n"
+                          "Resolution:\t64x48\r\nMagnification:\tNo Magnification\r\nCalibration:\t1\tmm\r\n\r\n"
+                          "Tool\tPhysical quantity\tValue\tUnit\r\n";
+        for (int i = 0; i < rows; ++i)
+            text += "Line " + QByteArray::number(i) + "\tLength\t2.5\tmm\t\r\n";
+        writeFile(folder + "big.txt", text + "Comments:");
+        window->changeImage(path);
+
+        QCOMPARE(window->viewMode, 2);
+        QCOMPARE(window->resultsTable()->rowCount(), read ? rows + 1 : 0);
+        QCOMPARE(prompts->count("warning"), read ? 0 : 1);
+        if (!read)
+            QVERIFY(prompts->last("warning")->text.startsWith("The measurement results of this picture are not shown"));
+    }
+
+    // A file that holds no readable picture is said to be so; what was shown stays.
+    void unreadablePicture_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("0 bytes") << QByteArray();
+        QTest::newRow("text named .jpg") << QByteArray("just some words\n");
+        QTest::newRow("damaged PNG") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) + QByteArray(100, '\x7f');
+    }
+    void unreadablePicture()
+    {
+        QFETCH(QByteArray, content);
+        start();
+        window->changeImage(picture("good.png"));
+        prompts->asked.clear();
+        writeFile(folder + "bad.jpg", content);
+        window->changeImage(folder + "bad.jpg");
+        QCOMPARE(prompts->asked.size(), 1);
+        QCOMPARE(prompts->last("warning")->text,
+            QString("The picture \"bad.jpg\" cannot be read: the file is empty or damaged, or it holds no picture."));
+        QCOMPARE(window->measureData.imageName, QString("good.png"));
+        QCOMPARE(window->resolutionLabel->text(), QString("64x48"));
+        QCOMPARE(window->viewMode, 2);
     }
 
     void routing_data()

@@ -134,9 +134,10 @@ private slots:
             QCOMPARE(module->calls, QStringList());
             return;
         }
+        // The picture and its results go to the module in one hand-over: both or neither.
         QCOMPARE(module->calls,
-            (QStringList { "saveFile " + base + ".jpg", "removeFolderThumbnail " + where + base + ".jpg",
-                "saveFile " + base + ".txt" }));
+            (QStringList { "saveFiles " + base + ".jpg " + base + ".txt",
+                "removeFolderThumbnail " + where + base + ".jpg" }));
         QCOMPARE(QImage::fromData(module->savedFiles.at(0).second, "JPG").size(), QSize(64, 48));
         QCOMPARE(module->savedFiles.at(1).second, readAll(where + base + ".txt"));
     }

@@ -4,6 +4,8 @@
 #include <QTableWidget>
 #include <QTextStream>
 
+#include <optional>
+
 namespace {
 const QStringList Devices { "Telvaro 2.0MP Camera", "5MP Camera" };
 
@@ -51,12 +53,21 @@ QStringList rowTexts(const QTableWidget& table, int row)
     return texts;
 }
 
-std::optional<int> parse(const QByteArray& bytes, QTableWidget& table)
+ResultsFile::Reading readFile(const QByteArray& bytes, QTableWidget& table)
 {
     QByteArray copy = bytes;
     QTextStream in(&copy);
     in.setCodec("UTF-8");
     return ResultsFile::read(in, table, Devices);
+}
+
+// The table's row count when the file was read, nothing otherwise.
+std::optional<int> parse(const QByteArray& bytes, QTableWidget& table)
+{
+    const ResultsFile::Reading reading = readFile(bytes, table);
+    if (reading.outcome != ResultsFile::Outcome::Read)
+        return std::nullopt;
+    return reading.rowCount;
 }
 
 const QByteArray Head = "Image Name:\ta.b\r\n\r\nDevice: \tTelvaro 2.0MP Camera\r\nResolution:\t1600x1200\r\n"
@@ -185,6 +196,50 @@ private slots:
         QCOMPARE(*parse(file, table), 4);
         QCOMPARE(rowTexts(table, 2), rowTexts(table, 0));
         QCOMPARE(table.item(3, 1)->background().color(), QColor(Qt::black));
+    }
+
+    // Files beyond the limits are refused whole and leave the table as it was; files at
+    // the limits are read.
+    void limits_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("lineLength");   // of the rows' first field
+        QTest::addColumn<bool>("read");
+        const int longest = ResultsFile::MaxLineLength - 13;   // the rest of the row line
+        QTest::newRow("rows at the limit") << ResultsFile::MaxRows << 5 << true;
+        QTest::newRow("one row more") << ResultsFile::MaxRows + 1 << 5 << false;
+        QTest::newRow("a line at the limit") << 2 << longest << true;
+        QTest::newRow("a line one longer") << 2 << longest + 1 << false;
+        QTest::newRow("too much in all") << 1100 << longest << false;
+    }
+    void limits()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, lineLength);
+        QFETCH(bool, read);
+        QByteArray file = Head + "Tool\tPhysical quantity\tValue\tUnit\r\n";
+        const QByteArray row = QByteArray(lineLength, 'L') + "\tLength\t2\tmm\t\r\n";
+        QCOMPARE(row.size() - 2 <= ResultsFile::MaxLineLength, lineLength <= ResultsFile::MaxLineLength - 13);
+        for (int r = 0; r < rows; ++r)
+            file += row;
+        file += "Comments:";
+        QTableWidget table(0, 4);
+        QCOMPARE(*parse(Head + "Tool\r\nearlier\r\nComments:", table), 2);
+        const ResultsFile::Reading reading = readFile(file, table);
+        QCOMPARE(reading.outcome, read ? ResultsFile::Outcome::Read : ResultsFile::Outcome::TooLarge);
+        // The header line is the 8th; the separator closes the rows.
+        QCOMPARE(table.rowCount(), read ? 2 + rows + 1 : 2);
+        QCOMPARE(reading.rowCount, table.rowCount());
+        QCOMPARE(table.item(0, 0)->text(), QString("earlier"));
+    }
+
+    // A single line of 50 MB is refused from its first characters on.
+    void oneHugeLine()
+    {
+        QTableWidget table(0, 4);
+        const QByteArray file = "Image Name:\t" + QByteArray(50 * 1024 * 1024, 'x') + "\r\n";
+        QCOMPARE(readFile(file, table).outcome, ResultsFile::Outcome::TooLarge);
+        QCOMPARE(table.rowCount(), 0);
     }
 
     void roundTrip()

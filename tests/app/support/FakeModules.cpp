@@ -105,6 +105,16 @@ void FakeModule::saveFile(QString fileName, QByteArray data)
     savedFiles.append({ fileName, data });
 }
 
+bool FakeModule::saveFiles(QStringList names, QList<QByteArray> contents)
+{
+    calls << QStringLiteral("saveFiles ") + names.join(QLatin1Char(' '));
+    if (!storeSucceeds)
+        return false;
+    for (int i = 0; i < names.size(); ++i)
+        savedFiles.append({ names.at(i), contents.value(i) });
+    return true;
+}
+
 bool FakeModule::deleteFile(QString fileName)
 {
     calls << QStringLiteral("deleteFile ") + fileName;

@@ -14,7 +14,8 @@
 #include <functional>
 
 // Module doubles for the main window's tests: each kind has exactly that kind's signals,
-// and every operation the window calls is written to `calls` ("saveFile jpg.jpg", ...).
+// and every operation the window calls is written to `calls` ("saveFile a.wav",
+// "saveFiles a.jpg a.txt", ...).
 class FakeModule : public ModuleBase
 {
     Q_OBJECT
@@ -30,6 +31,7 @@ public:
     QString dateAndFinger = QStringLiteral("JD R2-A");
     bool signedExamination = false;
     bool deleteSucceeds = true;
+    bool storeSucceeds = true;   // false: saveFiles stores nothing, as a full database
     int currentCase = -1;
     QWidget* notes = nullptr;   // owned when set
     // Run in the destructor and in cleanFiles (tests check the database is still there).
@@ -54,6 +56,7 @@ public:
     QString getTextData(QString fileName) override;
     void removeFolderThumbnail(QString path) override;
     void saveFile(QString fileName, QByteArray data) override;
+    bool saveFiles(QStringList names, QList<QByteArray> contents) override;
     bool deleteFile(QString fileName) override;
     void flushPendingWrites() override;
     void caseEdited(int caseId) override;

@@ -107,6 +107,34 @@ private slots:
         RegistryStore::close(h);
     }
 
+    // A key line without its "]" starts a section of its own: its entries belong to no key,
+    // not to the key before it, and the lines stay in the file through later writes.
+    void keyLineWithoutBracket()
+    {
+        const QString file = m_dir->filePath("sub/registry.ini");
+        QVERIFY(QDir().mkpath(m_dir->filePath("sub")));
+        const QByteArray damaged = "[Software\\Telvaro\\Other\nExposure=dword:120\n";
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("before=dword:1\n[Software\\Telvaro\\Camera]\nGain=dword:4\n" + damaged);
+        f.close();
+        const int camera = RegistryStore::openKey("Software\\Telvaro\\Camera", false);
+        QVERIFY(camera >= 0);
+        QVERIFY(!RegistryStore::queryValue(camera, "Exposure").exists);
+        QVERIFY(!RegistryStore::queryValue(camera, "before").exists);
+        QCOMPARE(RegistryStore::queryValue(camera, "Gain").data, (std::vector<uint8_t>{4, 0, 0, 0}));
+        QVERIFY(RegistryStore::setDword(camera, "Exposure", 300));
+        QCOMPARE(RegistryStore::queryValue(camera, "Exposure").data, (std::vector<uint8_t>{44, 1, 0, 0}));
+        RegistryStore::close(camera);
+        QCOMPARE(RegistryStore::openKey("Software\\Telvaro\\Other", false), -1);
+
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray text = f.readAll();
+        QVERIFY(text.startsWith("before=dword:1\n"));
+        QVERIFY(text.contains("[Software\\Telvaro\\Camera]\nGain=dword:4\nExposure=dword:300\n"));
+        QVERIFY(text.contains(damaged));
+    }
+
     // A value the file cannot hold as it is (a 2-byte dword would read back as binary) is
     // reported as not written and leaves the file as it was.
     void unreadableWriteFails()

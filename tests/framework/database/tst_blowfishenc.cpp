@@ -98,6 +98,7 @@ private slots:
         QTest::newRow("7") << 7 << 8;
         QTest::newRow("8") << 8 << 8;
         QTest::newRow("9") << 9 << 16;
+        QTest::newRow("23: a partial last block") << 23 << 24;
         QTest::newRow("1023") << 1023 << 1024;
     }
     void roundTrip()
@@ -109,15 +110,16 @@ private slots:
         BlowFishEnc a("609827");
         BlowFishEnc b("609827");
 
-        // Two buffers; the output is pre-filled so a byte written past length is visible.
+        // Two buffers; the output is pre-filled so a byte written past the padded length is
+        // visible. The unpadded input gives every cipher block, padding included.
         QByteArray out(padded + 8, '\x5A');
         QCOMPARE(int(a.encrypt(reinterpret_cast<const uchar*>(plain.constData()), unsigned(length),
                                reinterpret_cast<uchar*>(out.data()))),
-                 length);
-        QCOMPARE(out.mid(length), QByteArray(padded + 8 - length, '\x5A'));
+                 padded);
+        QCOMPARE(out.mid(padded), QByteArray(8, '\x5A'));
         const QByteArray whole = enciphered(a, plain);
         QCOMPARE(whole.size(), padded);
-        QCOMPARE(out.left(length), whole.left(length));
+        QCOMPARE(out.left(padded), whole);
 
         // In place, with a second object from the same key.
         QByteArray inPlace = plainPadded;
@@ -135,8 +137,9 @@ private slots:
         QCOMPARE(inPlace, plainPadded);
     }
 
-    // A partial last block goes through a zero-padded copy: nothing past length is read or
-    // written, so an exact-size buffer is enough (the sanitizer build checks the reads).
+    // decrypt takes a partial last block from a zero-padded copy: nothing past length is read
+    // or written, so an exact-size buffer is enough (the sanitizer build checks the reads).
+    // encrypt pads in the caller's buffer, which holds the padded length, even in place.
     void partialLastBlock()
     {
         BlowFishEnc c("609827");
@@ -155,13 +158,14 @@ private slots:
         QCOMPARE(c.decrypt(reinterpret_cast<const uchar*>(cipher.constData()), 13, o), 13u);
         QCOMPARE(out, padded.left(13) + QByteArray(3, '\x5A'));
 
-        // encrypt likewise: exactly 13 bytes in and out, the last block taken zero-padded.
-        std::memcpy(exact.get(), "abcdefghijklm", 13);
-        out.fill('\x5A');
-        QCOMPARE(c.encrypt(exact.get(), 13, o), 13u);
-        QCOMPARE(out, enciphered(c, QByteArray("abcdefghijklm")).left(13) + QByteArray(3, '\x5A'));
-        QCOMPARE(c.encrypt(exact.get(), 13, exact.get()), 13u);
-        QCOMPARE(QByteArray(reinterpret_cast<const char*>(exact.get()), 13), out.left(13));
+        std::unique_ptr<uchar[]> inPlace(new uchar[16]);
+        std::memcpy(inPlace.get(), "abcdefghijklm\x5A\x5A\x5A", 16);
+        QCOMPARE(c.encrypt(inPlace.get(), 13, inPlace.get()), 16u);
+        const QByteArray whole = enciphered(c, QByteArray("abcdefghijklm"));
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(inPlace.get()), 16), whole);
+        QCOMPARE(c.decrypt(inPlace.get(), 16, inPlace.get()), 16u);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(inPlace.get()), 16),
+            QByteArray("abcdefghijklm") + QByteArray(3, '\0'));
     }
 
     void keyLengths()

@@ -1,8 +1,13 @@
 #include "framework/database/sql/SqlCipherDriver.h"
+#include "framework/settings/AppSettings.h"
+#include "tests/support/FakePrompts.h"
 #include "tests/support/SettingsSandbox.h"
 #include "tests/support/TestCaseDatabase.h"
 #include "tests/support/TestMain.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 
@@ -28,6 +33,38 @@ int scalar(QSqlDatabase db, const QString& sql)
     QSqlQuery q(db);
     q.exec(sql);
     return q.next() ? q.value(0).toInt() : -99;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+}
+
+// A keyed database of many pages: cases with long names.
+QByteArray manyPages(const QString& path)
+{
+    {
+        TestCaseDatabase db(path);
+        if (!db.open())
+            return QByteArray();
+        QSqlDatabase connection = db.db();
+        connection.transaction();
+        QSqlQuery insert(connection);
+        for (int n = 1; n <= 200; ++n)
+            insert.exec(QString("INSERT INTO cases VALUES (%1, '%2', 'Last', 1, 'ID-%1', '01-02-1990')")
+                            .arg(n)
+                            .arg(QString(300, QChar('a' + n % 26))));
+        connection.commit();
+    }
+    return readAll(path);
 }
 }
 
@@ -101,6 +138,75 @@ private slots:
         QSqlQueryModel* found = db.searchModel("", "name", "name", true);
         QCOMPARE(found, db.model);
         QCOMPARE(found->headerData(1, Qt::Horizontal).toString(), QStringLiteral("First Name"));
+    }
+
+    // A file that does not open is refused with what failed in the user's terms, and left
+    // byte for byte as it was: nothing is created in it or written to it.
+    void refusedFiles_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("wrong key") << "wrongKey" << "cannot be read with the database key";
+        QTest::newRow("whole pages of random bytes") << "randomPages" << "cannot be read with the database key";
+        QTest::newRow("random bytes") << "random" << "is not a case database";
+        QTest::newRow("plain database") << "plain" << "is not a case database";
+        QTest::newRow("cut short of its first page") << "firstPageCut" << "is not a case database";
+        QTest::newRow("cut in half") << "halved" << "is damaged";
+        QTest::newRow("a damaged page") << "damagedPage" << "is damaged";
+        QTest::newRow("no such folder") << "noFolder" << "cannot be opened or created";
+    }
+    void refusedFiles()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QString, says);
+        QTemporaryDir tmp;
+        QString path = tmp.filePath("refused.dbb2");
+        const QByteArray made = manyPages(path);
+        QVERIFY(made.size() > 100 * 1024);
+        QByteArray bytes = made;
+        if (fixture == "wrongKey") {
+            AppSettings().setValue("Database/Key", "111111");
+        } else if (fixture == "randomPages" || fixture == "random") {
+            bytes.resize(fixture == "random" ? 5000 : 8192);
+            for (int i = 0; i < bytes.size(); ++i)
+                bytes[i] = char((i * 7919 + 13) % 251);
+        } else if (fixture == "plain") {
+            QFile::remove(path);
+            {
+                QSqlDatabase plain = QSqlDatabase::addDatabase("QSQLCIPHER", "plainFixture");
+                plain.setDatabaseName(path);
+                QVERIFY(plain.open());
+                QSqlQuery(plain).exec("CREATE TABLE cases (id int primary key)");
+                plain.close();
+            }
+            QSqlDatabase::removeDatabase("plainFixture");
+            bytes = readAll(path);
+            QVERIFY(bytes.startsWith("SQLite format 3"));
+        } else if (fixture == "firstPageCut") {
+            bytes.truncate(700);
+        } else if (fixture == "halved") {
+            bytes.truncate(bytes.size() / 2 + 100);
+        } else if (fixture == "damagedPage") {
+            bytes[bytes.size() - 3000] = char(bytes.at(bytes.size() - 3000) ^ 0x40);
+        } else if (fixture == "noFolder") {
+            path = tmp.filePath("missing/refused.dbb2");
+        }
+        if (fixture != "noFolder")
+            writeAll(path, bytes);
+
+        FakePrompts prompts;
+        TestCaseDatabase db(path);
+        QVERIFY(!db.open());
+        QVERIFY(!db.isOpen());
+        QVERIFY(!QSqlDatabase::contains("testDatabase"));
+        QCOMPARE(prompts.count("critical"), 1);
+        QCOMPARE(prompts.last("critical")->title, QStringLiteral("Cannot open database"));
+        QVERIFY2(prompts.last("critical")->text.contains(says), qPrintable(prompts.last("critical")->text));
+        QVERIFY(prompts.last("critical")->text.contains(QDir::toNativeSeparators(path)));
+        if (fixture == "noFolder")
+            QVERIFY(!QFileInfo::exists(path));
+        else
+            QCOMPARE(readAll(path), bytes);
     }
 
     void idRule()

@@ -1,4 +1,5 @@
 #include "framework/database/sql/SqlCipherDriver.h"
+#include "tests/support/FakePrompts.h"
 #include "tests/support/SettingsSandbox.h"
 #include "tests/support/TestCaseDatabase.h"
 #include "tests/support/TestMain.h"
@@ -50,6 +51,7 @@ class TestSqlCipher : public QObject
 {
     Q_OBJECT
     SettingsSandbox* m_sandbox = nullptr;
+    FakePrompts* m_prompts = nullptr;   // a database that does not open says so in a box
     QTemporaryDir* m_tmp = nullptr;
 
     // A plain connection over the driver, for the driver-level checks.
@@ -66,6 +68,7 @@ private slots:
     void init()
     {
         m_sandbox = new SettingsSandbox;
+        m_prompts = new FakePrompts;
         m_tmp = new QTemporaryDir;
     }
     void cleanup()
@@ -73,6 +76,7 @@ private slots:
         for (const QString& c : QSqlDatabase::connectionNames())
             QSqlDatabase::removeDatabase(c);
         delete m_tmp;
+        delete m_prompts;
         delete m_sandbox;
     }
 
@@ -111,6 +115,7 @@ private slots:
             TestCaseDatabase db(path);
             QVERIFY(!db.open());
             QVERIFY(!QSqlDatabase::contains("testDatabase"));
+            QCOMPARE(m_prompts->count("critical"), 1);
         }
 
         if (QStandardPaths::findExecutable("sqlcipher").isEmpty())

@@ -60,6 +60,11 @@ public:
     void getFiles() override {}
     QString getTextData(QString fileName) override { return texts.value(fileName); }
     void saveFile(QString fileName, QByteArray) override { saved << fileName; }
+    bool saveFiles(QStringList names, QList<QByteArray>) override
+    {
+        saved << names;
+        return true;
+    }
     bool deleteFile(QString fileName) override
     {
         deleted << fileName;

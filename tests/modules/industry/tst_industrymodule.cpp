@@ -227,7 +227,8 @@ private slots:
         QVERIFY(m_fx->exec("ALTER TABLE files RENAME TO gone"));
         QFile::remove(folder() + "V1.avi");
         m_module->saveFile("t.jpg", jpeg(Qt::red));
-        QCOMPARE(m_fx->prompts.last("warning")->text, QString("The file could not be stored in the case."));
+        QVERIFY(m_fx->prompts.last("warning")->text.startsWith(
+            "Nothing was stored in the case: the case database could not take \"t.jpg\"."));
         QVERIFY(!QFile::exists(folder() + "t.jpg"));
         QVERIFY(QFile::exists(folder() + "V2.avi"));
     }

@@ -184,7 +184,7 @@ private slots:
         QCOMPARE(m_data->getFileWithName("old.jpg"), QByteArray("changed"));
 
         QVERIFY(m_fx->exec("ALTER TABLE files RENAME TO gone"));
-        QCOMPARE(m_data->writeFile("c.jpg", "x"), 0);
+        QCOMPARE(m_data->writeFile("c.jpg", "x"), int(ModuleDataBase::WriteFailed));
     }
 
     void exportCase()

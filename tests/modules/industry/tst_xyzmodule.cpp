@@ -237,9 +237,14 @@ private slots:
 
         QSignalSpy values(module, &XYZModuleBase::saveXYZValuesSignal);
         QSignalSpy played(module, &XYZModuleBase::playVideoSignal);
+        // As the main window: the results file written and handed to the module, which
+        // stores it only together with its picture.
+        const QString results = QFileInfo(name).completeBaseName() + ".txt";
         QStringList rowsAtSignal;
-        connect(module, &XYZModuleBase::saveXYZValuesSignal, this,
-            [&] { rowsAtSignal = m_db->getFileNames(id, module->data()->getCurrentExamination()); });
+        connect(module, &XYZModuleBase::saveXYZValuesSignal, this, [&] {
+            module->saveFile(results, "height");
+            rowsAtSignal = m_db->getFileNames(id, module->data()->getCurrentExamination());
+        });
         view->actionButton->click();
         view->actionButton->click();
         QCOMPARE(played.size(), 2);
@@ -247,7 +252,7 @@ private slots:
         QCOMPARE(values.first().first().toString(), folder() + name);
         QCOMPARE(rowsAtSignal, QStringList());
         QCOMPARE(QFileInfo(folder() + name).isFile(), !blocked);
-        QCOMPARE(m_db->getFileNames(id, module->data()->getCurrentExamination()), QStringList {name});
+        QCOMPARE(m_db->getFileNames(id, module->data()->getCurrentExamination()), (QStringList {name, results}));
         QCOMPARE(module->getZValue(), 0.0);
         module->flushPendingWrites();
         delete module;

@@ -176,6 +176,44 @@ private slots:
         QCOMPARE(m_data->getFileData(Picture), jpeg(64, 48));
     }
 
+    // A picture, its results and the finger's marker are stored together or not at all:
+    // whichever of them the database refuses, none is kept.
+    void storingTogetherOrNothing_data()
+    {
+        QTest::addColumn<QString>("refused");
+        QTest::newRow("a full disk") << "space";
+        QTest::newRow("the results") << "results";
+        QTest::newRow("the finger's marker") << "marker";
+    }
+    void storingTogetherOrNothing()
+    {
+        QFETCH(QString, refused);
+        openCase(1);
+        m_data->setCurrentFinger("R3");
+        const QByteArray picture = jpeg(2000, 1500);
+        if (refused == "space") {
+            const QString pages = scalar(connection(), "PRAGMA page_count").toString();
+            exec(connection(), "PRAGMA max_page_count = " + pages);
+        } else {
+            exec(connection(), QString("CREATE TEMP TRIGGER refuse BEFORE INSERT ON %1 %2 BEGIN "
+                                       "SELECT RAISE(ABORT, 'refused'); END")
+                                   .arg(refused == "results" ? "files" : "flags",
+                                       refused == "results" ? "WHEN NEW.filename LIKE '%.txt'" : ""));
+        }
+        QCOMPARE(m_data->writeFiles({Picture, Results}, {picture, "results"}), int(ModuleDataBase::WriteFailed));
+        QCOMPARE(m_data->getFileNames("R3"), QStringList());
+        QCOMPARE(m_data->getCurrentFingerFlag(), 1000);
+
+        // Once the database takes them again, all is stored.
+        if (refused == "space")
+            exec(connection(), "PRAGMA max_page_count = 1073741823");
+        else
+            exec(connection(), "DROP TRIGGER temp.refuse");
+        QCOMPARE(m_data->writeFiles({Picture, Results}, {picture, "results"}), 3);
+        QCOMPARE(m_data->getFileNames("R3"), (QStringList{Picture, Results}));
+        QCOMPARE(m_data->getCurrentFingerFlag(), int(FingerFlag::Taken));
+    }
+
     void signedExaminationRefusesWrites()
     {
         openCase(2);
@@ -376,7 +414,7 @@ private slots:
         data.openCase(1);
         data.openExamination("x");
         data.newExamination();
-        QCOMPARE(data.writeFile("a.jpg", "x"), 3);
+        QCOMPARE(data.writeFile("a.jpg", "x"), int(ModuleDataBase::WriteFailed));
         QCOMPARE(data.deleteFile("a.jpg"), 0);
         QCOMPARE(data.getCurrentFingerFlag(), 1000);
         QCOMPARE(data.getExaminationFlags(), QList<int>() << 1000 << 1000 << 1000 << 1000 << 1000 << 1000 << 1000

@@ -258,7 +258,7 @@ private slots:
         QCOMPARE(m_prompts->count("critical"), 1);
         QCOMPARE(m_prompts->last("critical")->title, title);
         if (title == "Cannot open database")
-            QVERIFY(m_prompts->last("critical")->text.startsWith("Unable to establish a database connection.\n"));
+            QVERIFY(m_prompts->last("critical")->text.endsWith("The file was left as it is."));
         QVERIFY(!QSqlDatabase::contains("CorvaneData"));
         QVERIFY(!QSqlDatabase::contains("CorvaneData_legacy"));
         QVERIFY(!database.model);

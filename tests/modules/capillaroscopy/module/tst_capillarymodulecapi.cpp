@@ -155,6 +155,27 @@ private slots:
         QTRY_COMPARE(texts(*window()->picFolder).size(), 2);
     }
 
+    // A snapshot the database cannot take (its disk is full) is stored not at all, the
+    // list shows what the database holds, and the user is told.
+    void snapshotOnAFullDisk()
+    {
+        makeCase(1);
+        QVERIFY(m_module->saveFiles({"a.jpg", "a.txt"}, {jpeg(640, 480), "results"}));
+        exec(connection(), "PRAGMA max_page_count = " + scalar(connection(), "PRAGMA page_count").toString());
+        // The main window has written both into the module's folder before it hands them over.
+        writeFile(m_folder + "b.jpg", "b");
+        writeFile(m_folder + "b.txt", "b");
+        QVERIFY(!m_module->saveFiles({"b.jpg", "b.txt"}, {jpeg(2000, 1500), "results"}));
+        QCOMPARE(m_db->getFileNames(1, m_exams.first()), (QStringList{"a.jpg", "a.txt"}));
+        QCOMPARE(m_prompts->count("warning"), 1);
+        const QString told = m_prompts->last("warning")->text;
+        QVERIFY2(told.contains("b.jpg") && told.contains("b.txt"), qPrintable(told));
+        QVERIFY(!QFileInfo::exists(m_folder + "b.jpg"));
+        QVERIFY(!QFileInfo::exists(m_folder + "b.txt"));
+        QTRY_COMPARE(texts(*window()->picFolder).size(), 2);
+        exec(connection(), "PRAGMA max_page_count = 1073741823");
+    }
+
     void signing()
     {
         makeCase(1);

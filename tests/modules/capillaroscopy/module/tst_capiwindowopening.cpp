@@ -4,6 +4,7 @@
 #include "app/startup/Startup.h"
 #include "framework/cases/DatabaseDockWidget.h"
 #include "framework/cases/PatientGUI.h"
+#include "framework/database/BlowFishEnc.h"
 #include "framework/settings/AppSettings.h"
 #include "modules/capillaroscopy/data/CapillaryModuleDataCapi.h"
 #include "modules/capillaroscopy/database/CapiDatabase.h"
@@ -17,9 +18,44 @@
 #include "tests/support/TestMain.h"
 
 #include <QDir>
+#include <QFile>
 #include <QPointer>
+#include <QSqlQuery>
 
 using namespace capi;
+
+namespace {
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+}
+
+// A legacy ".ebb": a plain database of one case, enciphered with the legacy key (the
+// scratch file is removed again).
+QByteArray enciphered(const QString& scratch)
+{
+    withPlainFile(scratch, [](QSqlDatabase plain) {
+        exec(plain, "create table cases (id int primary key, name varchar(40), lastname varchar(40), "
+                    "idNumber varchar(40), birthDate varchar(40), caseFolder varchar(40))");
+        exec(plain, "INSERT INTO cases VALUES (1, 'Ann', 'Legacy', 'ID-OLD', '1-1-1950', '')");
+    });
+    QByteArray bytes = readAll(scratch);
+    QFile::remove(scratch);
+    bytes.append(QByteArray((8 - bytes.size() % 8) % 8, '\0'));
+    BlowFishEnc cipher("609827");
+    auto* data = reinterpret_cast<unsigned char*>(bytes.data());
+    bytes.resize(int(cipher.encrypt(data, unsigned(bytes.size()), data)));
+    return bytes;
+}
+}
 
 // The real capillaroscopy module, opened from the main window through its registered factory.
 class TestCapiWindowOpening : public QObject
@@ -91,6 +127,80 @@ private slots:
         QVERIFY(!window.module && !window.moduleDatabase && !window.caseManager);
         QCOMPARE(window.moduleGroup, QString("Corvane"));
         QVERIFY(QFileInfo::exists(folder + "CorvaneData.dbb2"));
+        simdevices::clearDescription();
+    }
+
+    // A legacy file is deciphered only for a migration that follows; whatever happens, no
+    // plain copy is left beside it, and a legacy file that was not taken over stays and is said.
+    void legacyFile_data()
+    {
+        QTest::addColumn<QString>("beside");   // what else the folder holds
+        QTest::addColumn<bool>("takenOver");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("taken over") << "" << true << "";
+        QTest::newRow("the migration fails") << "export target is a folder" << false
+                                             << "could not be turned into a current database";
+        QTest::newRow("a current database is there") << "current database" << false
+                                                     << "a current database";
+    }
+    void legacyFile()
+    {
+        QFETCH(QString, beside);
+        QFETCH(bool, takenOver);
+        QFETCH(QString, told);
+        simdevices::setDescription("");
+        SettingsSandbox sandbox;
+        FakePrompts prompts;
+        const QString folder = sandbox.path() + "/capillaroscopy/";
+        QVERIFY(QDir().mkpath(folder));
+        setDatabaseDir(folder);
+        const QDate today(2014, 3, 5);
+        AppSettings().setValue("database/CorvaneData", today.year() * 365 + today.month() * 30 + today.day());
+        const QString ebb = folder + "CorvaneData.ebb";
+        const QByteArray legacy = enciphered(folder + "scratch.db");
+        writeAll(ebb, legacy);
+        QByteArray current;
+        if (beside == "export target is a folder") {
+            QVERIFY(QDir().mkpath(folder + "encrypted.db"));
+        } else if (beside == "current database") {
+            withKeyedFile(folder + "CorvaneData.dbb2", [](QSqlDatabase keyed) { exec(keyed, "create table t (x int)"); });
+            current = readAll(folder + "CorvaneData.dbb2");
+        }
+
+        MainWindow window;
+        window.readSettings();
+        window.AppInit();
+        window.currentTime = [today] { return QDateTime(today, QTime(14, 22, 33)); };
+        window.show();
+        QStringList names;
+        prompts.onDialog([&](QDialog* dialog) {
+            auto* manager = qobject_cast<PatientGUI*>(dialog);
+            auto* database = manager ? qobject_cast<CapiDatabase*>(manager->database) : nullptr;
+            if (database)
+                names = database->getPatientInfo(1);
+            return int(QDialog::Rejected);
+        });
+        window.initCapilaryModule();
+
+        QVERIFY(!QFileInfo::exists(folder + "CorvaneData.dbb"));
+        QCOMPARE(QFileInfo::exists(ebb), !takenOver);
+        QCOMPARE(prompts.count("warning"), told.isEmpty() ? 0 : 1);
+        if (takenOver) {
+            QCOMPARE(names.value(1), QString("Legacy"));
+            QVERIFY(window.module);
+        } else {
+            QCOMPARE(readAll(ebb), legacy);
+            QCOMPARE(prompts.last("warning")->title, QString("Legacy database"));
+            QVERIFY2(prompts.last("warning")->text.contains(told), qPrintable(prompts.last("warning")->text));
+        }
+        if (beside == "current database") {
+            QVERIFY(window.module);
+            QVERIFY(names.isEmpty() || names.value(1).isEmpty());
+        } else if (!takenOver) {
+            QVERIFY(!window.module);
+            QVERIFY(!QFileInfo::exists(folder + "CorvaneData.dbb2"));
+        }
+        window.checkDatabase();
         simdevices::clearDescription();
     }
 };

@@ -123,6 +123,42 @@ private slots:
         QTest::newRow("letters count 0") << Values{"*:10"} << Values{"R3:ab"} << Values{"R3:60"}
                                          << "At least one giant capillary should be present" << "" << "";
     }
+
+    // A stored form is not bound to three characters: larger values read as empty fields.
+    void storedValuesBeyondTheField_data()
+    {
+        QTest::addColumn<QString>("giant");
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("both 99999") << "99999" << "99999" << "At least one giant capillary should be present";
+        QTest::newRow("largest int") << "2147483647" << "2147483647" << "At least one giant capillary should be present";
+        QTest::newRow("diameter only") << "3" << "99999" << "Giant capillary cannot be smaller than 50um";
+        QTest::newRow("999 still counts") << "999" << "999" << "Calculated on finger R3";
+    }
+    void storedValuesBeyondTheField()
+    {
+        QFETCH(QString, giant);
+        QFETCH(QString, diameter);
+        QFETCH(QString, message);
+        QString form = R"(<ui version="4.0"><widget class="QWidget" name="capiDocument">)";
+        auto addEdit = [&form](const QString& name, const QString& text) {
+            form += "<widget class=\"QLineEdit\" name=\"" + name + "\"><property name=\"text\"><string>" + text
+                + "</string></property></widget>";
+        };
+        for (const QString& f : FingerOrder)
+            addEdit("density1_" + f, "1");
+        addEdit("morphology1_R3", giant);
+        addEdit("morphology2_R3", diameter);
+        QWidget* stored = SummaryForm::load((form + "</widget></ui>").toUtf8());
+        QVERIFY(stored);
+        QCOMPARE(stored->findChild<QLineEdit*>("morphology1_R3")->text(), giant);
+        m_doc->addWidget(stored);
+        m_doc->setCSURIChecked(true);
+        m_doc->calculateCSURI();
+        QCOMPARE(label("messageLabel")->text(), message);
+        if (message.startsWith("Calculated"))
+            QCOMPARE(m_doc->getCSURIText(), QStringLiteral("CSURI Index = 998001.00\nCalculated on finger R3"));
+    }
     void csuri()
     {
         QFETCH(Values, n);

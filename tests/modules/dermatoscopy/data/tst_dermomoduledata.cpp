@@ -140,13 +140,27 @@ private slots:
         QCOMPARE(f->number("SELECT count(*) FROM flags"), 0);
     }
 
+    // A picture, its results and the mole are stored together or not at all.
+    void fileNotStoredGetsNoMole_data()
+    {
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("no files table") << "ALTER TABLE files RENAME TO filesAway";
+        QTest::newRow("the results refused")
+            << "CREATE TEMP TRIGGER refuse BEFORE INSERT ON files WHEN NEW.filename LIKE '%.txt' "
+               "BEGIN SELECT RAISE(ABORT, 'refused'); END";
+        QTest::newRow("the mole refused")
+            << "CREATE TEMP TRIGGER refuse BEFORE INSERT ON flags BEGIN SELECT RAISE(ABORT, 'refused'); END";
+    }
     void fileNotStoredGetsNoMole()
     {
+        QFETCH(QString, refusal);
         openWith({First});
-        f->exec("ALTER TABLE files RENAME TO filesAway");
+        f->exec(refusal);
         data->at(3, 10, 10);
-        QCOMPARE(data->writeFile("m.jpg", "picture"), 0);
+        QCOMPARE(data->writeFiles({"m.jpg", "m.txt"}, {"picture", "results"}), int(ModuleDataBase::WriteFailed));
         QCOMPARE(f->number("SELECT count(*) FROM flags"), 0);
+        if (!refusal.startsWith("ALTER"))
+            QCOMPARE(f->number("SELECT count(*) FROM files"), 0);
     }
 
     void fingersOnTheHandMap()
@@ -400,7 +414,7 @@ private slots:
         orphan.openExamination("x");
         orphan.newExamination();
         orphan.deleteCurrentExamination();
-        QCOMPARE(orphan.writeFile("a.jpg", "p"), 0);
+        QCOMPARE(orphan.writeFile("a.jpg", "p"), int(ModuleDataBase::WriteFailed));
         QCOMPARE(orphan.getExaminationFlags(), QVector<int>(10, 1000).toList());
         QCOMPARE(orphan.getCurrentFingerFlag(), 1000);
         QVERIFY(orphan.getFileData("a.jpg").isEmpty());

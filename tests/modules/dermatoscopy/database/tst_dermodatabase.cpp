@@ -195,7 +195,8 @@ private slots:
         QVERIFY(!openDatabase());
         QCOMPARE(m_prompts->count("critical"), 1);
         QCOMPARE(m_prompts->last("critical")->title, QStringLiteral("Cannot open database"));
-        QVERIFY(m_prompts->last("critical")->text.startsWith("Unable to establish a database connection."));
+        QVERIFY(m_prompts->last("critical")->text.contains(
+            wrongKey ? "cannot be read with the database key" : "is not a case database"));
         QVERIFY(!m_prompts->last("critical")->text.contains("111111"));
         QCOMPARE(readAll(dbb2()), before);
         QVERIFY(!m_db->getModel());
