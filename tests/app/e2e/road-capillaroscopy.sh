@@ -83,7 +83,7 @@ files="SELECT finger || '|' || filename FROM files WHERE caseId = $case_id AND e
 wait_db "$db" "SELECT count(*) FROM files WHERE caseId = $case_id AND examinationDate = '$newest';" '^2$' 30000 \
   > /dev/null || fail "the snapshot and its results are not stored in the new examination"
 # Its thumbnail shows in the finger's list.
-wait_drawn "$window" $((right - 530)) 510 120 80 30000 || fail "no thumbnail in the finger's list"
+wait_drawn "$window" $((right - 530)) 510 120 110 30000 || fail "no thumbnail in the finger's list"
 shot module
 
 # File menu of the module, its last entry "Create Examination Report"; a click on the thumbnail
