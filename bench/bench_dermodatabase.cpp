@@ -3,6 +3,7 @@
 // the mouse moves over it (history popup, count labels, mole marks).
 #include "modules/dermatoscopy/database/DermoDatabase.h"
 
+#include "framework/database/CheckedFileStamp.h"
 #include "framework/database/sql/SqlCipherDriver.h"
 #include "framework/settings/AppSettings.h"
 
@@ -85,12 +86,20 @@ void BM_OpenLargeDatabase(benchmark::State& state)
         }
         connection.commit();
     }
+    // Arg 1: a file written since the program last closed it, which gets the integrity check.
+    const bool changed = state.range(0) == 1;
+    const QString path = folder + QStringLiteral("dermoDatabase.dbb2");
     for (auto _ : state) {
+        if (changed) {
+            state.PauseTiming();
+            CheckedFileStamp::forget(path);
+            state.ResumeTiming();
+        }
         DermoDatabase db;
         benchmark::DoNotOptimize(db.open());
     }
 }
-BENCHMARK(BM_OpenLargeDatabase)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_OpenLargeDatabase)->Unit(benchmark::kMillisecond)->Iterations(5)->Arg(0)->Arg(1);
 
 void BM_UpgradeFromVersion100(benchmark::State& state)
 {

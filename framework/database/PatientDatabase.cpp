@@ -1,6 +1,7 @@
 #include "framework/database/PatientDatabase.h"
 
 #include "framework/cases/AdditionalFields.h"
+#include "framework/database/CheckedFileStamp.h"
 #include "framework/settings/AppSettings.h"
 #include "framework/settings/Common.h"
 #include "framework/ui/Prompts.h"
@@ -87,7 +88,7 @@ bool PatientDatabase::openKeyed(const QString& filePath)
                 // SQLITE_CORRUPT: the first page deciphers, the rest does not hold together.
                 const bool corrupt = query.lastError().nativeErrorCode() == QLatin1String("11");
                 m_openFailure = corrupt ? OpenFailure::Damaged : undecipherable(filePath);
-            } else {
+            } else if (!CheckedFileStamp::isUnchanged(filePath)) {
                 query.finish();
                 // Nothing is written to a damaged file: the check comes before any change.
                 if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next()
@@ -96,6 +97,7 @@ bool PatientDatabase::openKeyed(const QString& filePath)
             }
         }
         if (m_openFailure == OpenFailure::None) {
+            m_openedFile = filePath;
             // Pages stay deciphered between the case manager's keystrokes (the default
             // keeps 2 MB); a setting of this connection, not of the file.
             QSqlQuery(db).exec(QStringLiteral("PRAGMA cache_size = -65536"));
@@ -357,6 +359,10 @@ bool PatientDatabase::remove()
         }
         QSqlDatabase::removeDatabase(name);
         m_ownsConnection = false;
+        // Closed after a whole session: the next opening needs no check of an unchanged file.
+        if (!m_openedFile.isEmpty())
+            CheckedFileStamp::remember(m_openedFile);
+        m_openedFile.clear();
     }
     CV_TRACE();
     return true;

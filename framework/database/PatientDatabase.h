@@ -83,7 +83,8 @@ protected:
     // connection, opened with that same key: SQLCipher would derive the key again.
     bool applyKey(QSqlQuery& query) const;
     // Registers a "QSQLCIPHER" connection under `name` for the file, opens it, applies the
-    // key, probes it and runs SQLite's quick check over it before anything is written. A
+    // key, probes it and runs SQLite's quick check over it before anything is written (not
+    // when the file is as the program left it at its last close: CheckedFileStamp). A
     // file that does not open, does not decipher or is damaged closes and removes the
     // connection again, is left as it is, and answers false; reportOpenFailure() then says why.
     bool openKeyed(const QString& filePath);
@@ -153,5 +154,6 @@ private:
     QString m_failedFile;
     bool m_ownsConnection = false;
     QString m_openedKey;   // the key openKeyed gave the connection; never traced
+    QString m_openedFile;  // the file openKeyed opened, while its connection is open
     std::function<QDateTime()> m_clock;
 };

@@ -1,3 +1,4 @@
+#include "framework/database/CheckedFileStamp.h"
 #include "framework/database/sql/SqlCipherDriver.h"
 #include "framework/settings/AppSettings.h"
 #include "tests/support/FakePrompts.h"
@@ -5,6 +6,7 @@
 #include "tests/support/TestCaseDatabase.h"
 #include "tests/support/TestMain.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -46,6 +48,15 @@ void writeAll(const QString& path, const QByteArray& bytes)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), qint64(bytes.size()));
+}
+
+// Gives a file the modification time `seconds` after now, as a write in a later session does
+// (a write within the same clock tick as the last close would keep its time).
+void setTimeLater(const QString& path, int seconds)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(seconds), QFileDevice::FileModificationTime));
 }
 
 // A keyed database of many pages: cases with long names.
@@ -191,8 +202,10 @@ private slots:
         } else if (fixture == "noFolder") {
             path = tmp.filePath("missing/refused.dbb2");
         }
-        if (fixture != "noFolder")
+        if (fixture != "noFolder") {
             writeAll(path, bytes);
+            setTimeLater(path, 2);
+        }
 
         FakePrompts prompts;
         TestCaseDatabase db(path);
@@ -207,6 +220,36 @@ private slots:
             QVERIFY(!QFileInfo::exists(path));
         else
             QCOMPARE(readAll(path), bytes);
+    }
+
+    // A file left unchanged since the program's last close is not checked again; once its
+    // size or time differ, the check runs and refuses a damaged page.
+    void checkSkippedOnlyForAnUnchangedFile()
+    {
+        QTemporaryDir tmp;
+        const QString path = tmp.filePath("checked.dbb2");
+        QByteArray bytes = manyPages(path);
+        QVERIFY(CheckedFileStamp::isUnchanged(path));
+        const QDateTime closed = QFileInfo(path).lastModified();
+        bytes[bytes.size() - 3000] = char(bytes.at(bytes.size() - 3000) ^ 0x40);
+        writeAll(path, bytes);
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(closed, QFileDevice::FileModificationTime));
+        }
+        {
+            FakePrompts prompts;
+            TestCaseDatabase db(path);
+            QVERIFY(db.open());
+        }
+        writeAll(path, bytes);
+        setTimeLater(path, 2);
+        FakePrompts prompts;
+        TestCaseDatabase db(path);
+        QVERIFY(!db.open());
+        QVERIFY(prompts.last("critical")->text.contains("is damaged"));
+        QCOMPARE(readAll(path), bytes);
     }
 
     void idRule()
