@@ -1,21 +1,17 @@
 #include "modules/capillaroscopy/notes/CapiNotes.h"
 
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "framework/cases/TextEditNotes.h"
-#include "framework/ui/Prompts.h"
 #include "framework/ui/Trace.h"
 
 CapiNotes::CapiNotes(QWidget* parent)
-    : QWidget(parent)
-    , m_font(QStringLiteral("Verdana"), 10)
+    : ExaminationNotes(parent)
 {
     CV_TRACE();
     m_anamnesisLabel = new QLabel(tr("Anamnesis"));
@@ -67,13 +63,9 @@ CapiNotes::CapiNotes(QWidget* parent)
     m_mainLayout->addLayout(m_bottomRow);
 
     for (QLabel* label : {m_anamnesisLabel, m_statusLabel, m_actionsLabel, m_notesLabel, m_printedNameLabel})
-        label->setFont(m_font);
-    m_keyWords->setFont(m_font);
+        label->setFont(labelFont);
+    m_keyWords->setFont(labelFont);
 
-    m_timer = new QTimer(this);
-    m_timer->setSingleShot(true);
-    m_timer->setInterval(500);
-    connect(m_timer, &QTimer::timeout, this, &CapiNotes::saveNotes);
     for (TextEditNotes* edit : {m_notes, m_anamnesis, m_status, m_actions})
         connect(edit, &QTextEdit::textChanged, this, &CapiNotes::notetextChanged);
     connect(m_printedName, &QLineEdit::textChanged, this, &CapiNotes::notetextChanged);
@@ -85,24 +77,15 @@ CapiNotes::~CapiNotes()
     CV_TRACE();
 }
 
-void CapiNotes::notetextChanged()
+QStringList CapiNotes::recordTexts() const
 {
-    m_timer->start(500);
+    return {m_notes->toPlainText(), m_anamnesis->toPlainText(), m_status->toPlainText(), m_actions->toPlainText(),
+        m_printedName->text()};
 }
 
-void CapiNotes::saveNotes()
+QList<bool> CapiNotes::recordFlags() const
 {
-    CV_TRACE() << m_signed;
-    m_timer->stop();
-    const QStringList texts = {m_notes->toPlainText(), m_anamnesis->toPlainText(), m_status->toPlainText(),
-        m_actions->toPlainText(), m_printedName->text()};
-    emit saveNote(texts, {m_signed});
-}
-
-void CapiNotes::flushPendingSave()
-{
-    if (m_timer->isActive())
-        saveNotes();
+    return {isSigned()};
 }
 
 void CapiNotes::addNotes(QStringList texts, QList<bool> flags)
@@ -113,31 +96,11 @@ void CapiNotes::addNotes(QStringList texts, QList<bool> flags)
     m_status->setPlainText(texts.value(2));
     m_actions->setPlainText(texts.value(3));
     m_printedName->setText(texts.value(4));
-    m_signed = flags.value(0, false);
-    setFieldsEnabled(!m_signed);
+    showSigned(flags.value(0, false));
 }
 
-void CapiNotes::setFieldsEnabled(bool enabled)
+void CapiNotes::setEditorsEnabled(bool enabled)
 {
     for (QWidget* field : std::initializer_list<QWidget*> {m_notes, m_anamnesis, m_status, m_actions, m_printedName})
         field->setEnabled(enabled);
-}
-
-void CapiNotes::signExamination()
-{
-    CV_TRACE();
-    const QMessageBox::StandardButton answer = Prompts::instance().question(nullptr, tr("Sign Examination"),
-        tr("Are you sure to sign and lock the examination?"), QMessageBox::Ok | QMessageBox::Cancel);
-    if (answer != QMessageBox::Ok)
-        return;
-    m_signed = true;
-    saveNotes();
-    setFieldsEnabled(false);
-}
-
-void CapiNotes::closeEvent(QCloseEvent* event)
-{
-    CV_TRACE();
-    saveNotes();
-    event->accept();
 }

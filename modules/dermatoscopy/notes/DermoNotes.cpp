@@ -1,22 +1,18 @@
 #include "modules/dermatoscopy/notes/DermoNotes.h"
 
 #include "framework/cases/TextEditNotes.h"
-#include "framework/ui/Prompts.h"
 #include "framework/ui/Trace.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
-const int SaveDelayMs = 500;
 const char* const Sections[] = {QT_TRANSLATE_NOOP("DermoNotes", "Anamnesis"),
     QT_TRANSLATE_NOOP("DermoNotes", "Medical History"), QT_TRANSLATE_NOOP("DermoNotes", "Physical Examination"),
     QT_TRANSLATE_NOOP("DermoNotes", "Previous skin diseases"), QT_TRANSLATE_NOOP("DermoNotes", "Status"),
@@ -24,16 +20,15 @@ const char* const Sections[] = {QT_TRANSLATE_NOOP("DermoNotes", "Anamnesis"),
 }
 
 DermoNotes::DermoNotes(QWidget* parent)
-    : QWidget(parent)
-    , m_font(QStringLiteral("Verdana"), 10)
+    : ExaminationNotes(parent)
 {
     CV_TRACE();
     m_sectionsLayout = new QVBoxLayout;
     m_sectionsLayout->setAlignment(Qt::AlignTop);
     for (const char* section : Sections) {
         auto* label = new QLabel(tr(section));
-        label->setFont(m_font);
-        label->setFixedHeight(QFontMetrics(m_font).height());
+        label->setFont(labelFont);
+        label->setFixedHeight(QFontMetrics(labelFont).height());
         auto* editor = new TextEditNotes;
         editor->setMaximumHeight(80);
         m_sectionsLayout->addWidget(label);
@@ -42,18 +37,18 @@ DermoNotes::DermoNotes(QWidget* parent)
         sectionEditors << editor;
     }
     consentBox = new QCheckBox(tr("Patient accepts to store captured images"));
-    consentBox->setFont(m_font);
+    consentBox->setFont(labelFont);
     m_sectionsLayout->addWidget(consentBox);
     m_keyWords = new QGroupBox(tr("Key Words"));
     m_keyWords->setLayout(m_sectionsLayout);
-    m_keyWords->setFont(m_font);
+    m_keyWords->setFont(labelFont);
 
     m_notesLabel = new QLabel(tr("Notes"));
-    m_notesLabel->setFont(m_font);
+    m_notesLabel->setFont(labelFont);
     notesEditor = new TextEditNotes;
     notesEditor->setMinimumHeight(70);
     m_printedNameLabel = new QLabel(tr("Printed name of physician"));
-    m_printedNameLabel->setFont(m_font);
+    m_printedNameLabel->setFont(labelFont);
     printedNameEdit = new QLineEdit;
     signButton = new QPushButton(tr("Sign"));
     m_nameRow = new QHBoxLayout;
@@ -74,9 +69,6 @@ DermoNotes::DermoNotes(QWidget* parent)
     m_mainLayout->addWidget(m_printedNameLabel);
     m_mainLayout->addLayout(m_bottomRow);
 
-    m_timer = new QTimer(this);
-    m_timer->setSingleShot(true);
-    connect(m_timer, &QTimer::timeout, this, &DermoNotes::saveNotes);
     connect(signButton, &QPushButton::released, this, &DermoNotes::signExamination);
     connect(notesEditor, &QTextEdit::textChanged, this, &DermoNotes::notetextChanged);
     for (TextEditNotes* editor : qAsConst(sectionEditors))
@@ -100,43 +92,21 @@ void DermoNotes::addNotes(QStringList texts, QList<bool> flags)
         sectionEditors.at(i)->setPlainText(texts.value(i + 1));
     printedNameEdit->setText(texts.value(7));
     consentBox->setChecked(flags.value(0, false));
-    m_signed = flags.value(1, false);
-    setEditorsEnabled(!m_signed);
+    showSigned(flags.value(1, false));
 }
 
-void DermoNotes::flushPendingSave()
+QStringList DermoNotes::recordTexts() const
 {
-    if (m_timer->isActive())
-        saveNotes();
-}
-
-void DermoNotes::notetextChanged()
-{
-    CV_TRACE();
-    m_timer->start(SaveDelayMs);
-}
-
-void DermoNotes::saveNotes()
-{
-    CV_TRACE() << m_signed;
     QStringList texts{notesEditor->toPlainText()};
-    for (TextEditNotes* editor : qAsConst(sectionEditors))
+    for (TextEditNotes* editor : sectionEditors)
         texts << editor->toPlainText();
     texts << printedNameEdit->text();
-    m_timer->stop();
-    emit saveNote(texts, {consentBox->isChecked(), m_signed});
+    return texts;
 }
 
-void DermoNotes::signExamination()
+QList<bool> DermoNotes::recordFlags() const
 {
-    CV_TRACE();
-    const QMessageBox::StandardButton answer = Prompts::instance().question(nullptr, tr("Sign Examination"),
-        tr("Are you sure to sign and lock the examination?"), QMessageBox::Ok | QMessageBox::Cancel);
-    if (answer != QMessageBox::Ok)
-        return;
-    m_signed = true;
-    saveNotes();
-    setEditorsEnabled(false);
+    return {consentBox->isChecked(), isSigned()};
 }
 
 void DermoNotes::setEditorsEnabled(bool enabled)
@@ -146,11 +116,4 @@ void DermoNotes::setEditorsEnabled(bool enabled)
         editor->setEnabled(enabled);
     printedNameEdit->setEnabled(enabled);
     consentBox->setEnabled(enabled);
-}
-
-void DermoNotes::closeEvent(QCloseEvent* event)
-{
-    CV_TRACE();
-    saveNotes();
-    event->accept();
 }
