@@ -27,6 +27,57 @@
     </message>
 </context>
 <context>
+    <name>BirthDate</name>
+    <message>
+        <source>January</source>
+        <translation>Januar</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Februar</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>März</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Dezember</translation>
+    </message>
+</context>
+<context>
     <name>CapiCreateReport</name>
     <message>
         <source>Printed name of Physician</source>
@@ -218,54 +269,6 @@
 <context>
     <name>CapiNewCase</name>
     <message>
-        <source>January</source>
-        <translation>Januar</translation>
-    </message>
-    <message>
-        <source>February</source>
-        <translation>Februar</translation>
-    </message>
-    <message>
-        <source>March</source>
-        <translation>März</translation>
-    </message>
-    <message>
-        <source>April</source>
-        <translation>April</translation>
-    </message>
-    <message>
-        <source>May</source>
-        <translation>Mai</translation>
-    </message>
-    <message>
-        <source>June</source>
-        <translation>Juni</translation>
-    </message>
-    <message>
-        <source>July</source>
-        <translation>Juli</translation>
-    </message>
-    <message>
-        <source>August</source>
-        <translation>August</translation>
-    </message>
-    <message>
-        <source>September</source>
-        <translation>September</translation>
-    </message>
-    <message>
-        <source>October</source>
-        <translation>Oktober</translation>
-    </message>
-    <message>
-        <source>November</source>
-        <translation>November</translation>
-    </message>
-    <message>
-        <source>December</source>
-        <translation>Dezember</translation>
-    </message>
-    <message>
         <source>First Name:</source>
         <translation>Vorname:</translation>
     </message>
@@ -311,14 +314,6 @@
     <message>
         <source>Sign</source>
         <translation>Unterschreiben</translation>
-    </message>
-    <message>
-        <source>Sign Examination</source>
-        <translation>Untersuchung unterschreiben</translation>
-    </message>
-    <message>
-        <source>Are you sure to sign and lock the examination?</source>
-        <translation>Möchten Sie die Untersuchung wirklich unterschreiben und sperren?</translation>
     </message>
 </context>
 <context>
@@ -969,10 +964,6 @@ Klicken Sie auf Abbrechen, um das Programm zu beenden.</translation>
         <translation>Fall löschen</translation>
     </message>
     <message>
-        <source> Are you sure to delete selected case permanently ?</source>
-        <translation> Möchten Sie den ausgewählten Fall wirklich endgültig löschen?</translation>
-    </message>
-    <message>
         <source>The case holds signed examinations. Delete them permanently too?</source>
         <translation>Der Fall enthält unterschriebene Untersuchungen. Diese ebenfalls endgültig löschen?</translation>
     </message>
@@ -1248,54 +1239,6 @@ Anzahl der zu schreibenden Dateien: </translation>
 <context>
     <name>DermoNewCase</name>
     <message>
-        <source>January</source>
-        <translation>Januar</translation>
-    </message>
-    <message>
-        <source>February</source>
-        <translation>Februar</translation>
-    </message>
-    <message>
-        <source>March</source>
-        <translation>März</translation>
-    </message>
-    <message>
-        <source>April</source>
-        <translation>April</translation>
-    </message>
-    <message>
-        <source>May</source>
-        <translation>Mai</translation>
-    </message>
-    <message>
-        <source>June</source>
-        <translation>Juni</translation>
-    </message>
-    <message>
-        <source>July</source>
-        <translation>Juli</translation>
-    </message>
-    <message>
-        <source>August</source>
-        <translation>August</translation>
-    </message>
-    <message>
-        <source>September</source>
-        <translation>September</translation>
-    </message>
-    <message>
-        <source>October</source>
-        <translation>Oktober</translation>
-    </message>
-    <message>
-        <source>November</source>
-        <translation>November</translation>
-    </message>
-    <message>
-        <source>December</source>
-        <translation>Dezember</translation>
-    </message>
-    <message>
         <source>First Name:</source>
         <translation>Vorname:</translation>
     </message>
@@ -1370,14 +1313,6 @@ Anzahl der zu schreibenden Dateien: </translation>
         <source>Sign</source>
         <translation>Unterschreiben</translation>
     </message>
-    <message>
-        <source>Sign Examination</source>
-        <translation>Untersuchung unterschreiben</translation>
-    </message>
-    <message>
-        <source>Are you sure to sign and lock the examination?</source>
-        <translation>Möchten Sie die Untersuchung wirklich unterschreiben und sperren?</translation>
-    </message>
 </context>
 <context>
     <name>DermoPreferences</name>
@@ -1412,6 +1347,17 @@ Anzahl der zu schreibenden Dateien: </translation>
     <message>
         <source>Add</source>
         <translation>Hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>ExaminationNotes</name>
+    <message>
+        <source>Sign Examination</source>
+        <translation>Untersuchung unterschreiben</translation>
+    </message>
+    <message>
+        <source>Are you sure to sign and lock the examination?</source>
+        <translation>Möchten Sie die Untersuchung wirklich unterschreiben und sperren?</translation>
     </message>
 </context>
 <context>
@@ -1553,10 +1499,6 @@ Anzahl der zu schreibenden Dateien: </translation>
     <message>
         <source>Could not add case.</source>
         <translation>Der Fall konnte nicht hinzugefügt werden.</translation>
-    </message>
-    <message>
-        <source> Are you sure to delete selected case permanently ?</source>
-        <translation> Möchten Sie den ausgewählten Fall wirklich endgültig löschen?</translation>
     </message>
 </context>
 <context>

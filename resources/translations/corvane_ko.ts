@@ -27,6 +27,57 @@
     </message>
 </context>
 <context>
+    <name>BirthDate</name>
+    <message>
+        <source>January</source>
+        <translation>1월</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>2월</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>3월</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>4월</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>5월</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>6월</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>7월</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>8월</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>9월</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>10월</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>11월</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>12월</translation>
+    </message>
+</context>
+<context>
     <name>CapiCreateReport</name>
     <message>
         <source>Printed name of Physician</source>
@@ -218,54 +269,6 @@
 <context>
     <name>CapiNewCase</name>
     <message>
-        <source>January</source>
-        <translation>1월</translation>
-    </message>
-    <message>
-        <source>February</source>
-        <translation>2월</translation>
-    </message>
-    <message>
-        <source>March</source>
-        <translation>3월</translation>
-    </message>
-    <message>
-        <source>April</source>
-        <translation>4월</translation>
-    </message>
-    <message>
-        <source>May</source>
-        <translation>5월</translation>
-    </message>
-    <message>
-        <source>June</source>
-        <translation>6월</translation>
-    </message>
-    <message>
-        <source>July</source>
-        <translation>7월</translation>
-    </message>
-    <message>
-        <source>August</source>
-        <translation>8월</translation>
-    </message>
-    <message>
-        <source>September</source>
-        <translation>9월</translation>
-    </message>
-    <message>
-        <source>October</source>
-        <translation>10월</translation>
-    </message>
-    <message>
-        <source>November</source>
-        <translation>11월</translation>
-    </message>
-    <message>
-        <source>December</source>
-        <translation>12월</translation>
-    </message>
-    <message>
         <source>First Name:</source>
         <translation>이름:</translation>
     </message>
@@ -311,14 +314,6 @@
     <message>
         <source>Sign</source>
         <translation>서명</translation>
-    </message>
-    <message>
-        <source>Sign Examination</source>
-        <translation>검사 서명</translation>
-    </message>
-    <message>
-        <source>Are you sure to sign and lock the examination?</source>
-        <translation>검사에 서명하고 잠그시겠습니까?</translation>
     </message>
 </context>
 <context>
@@ -968,10 +963,6 @@ Click Cancel to exit.</source>
         <translation>케이스 삭제</translation>
     </message>
     <message>
-        <source> Are you sure to delete selected case permanently ?</source>
-        <translation> 선택한 케이스를 영구적으로 삭제하시겠습니까?</translation>
-    </message>
-    <message>
         <source>The case holds signed examinations. Delete them permanently too?</source>
         <translation>이 케이스에는 서명된 검사가 있습니다. 해당 검사도 영구적으로 삭제하시겠습니까?</translation>
     </message>
@@ -1246,54 +1237,6 @@ Number of Files to write: </source>
 <context>
     <name>DermoNewCase</name>
     <message>
-        <source>January</source>
-        <translation>1월</translation>
-    </message>
-    <message>
-        <source>February</source>
-        <translation>2월</translation>
-    </message>
-    <message>
-        <source>March</source>
-        <translation>3월</translation>
-    </message>
-    <message>
-        <source>April</source>
-        <translation>4월</translation>
-    </message>
-    <message>
-        <source>May</source>
-        <translation>5월</translation>
-    </message>
-    <message>
-        <source>June</source>
-        <translation>6월</translation>
-    </message>
-    <message>
-        <source>July</source>
-        <translation>7월</translation>
-    </message>
-    <message>
-        <source>August</source>
-        <translation>8월</translation>
-    </message>
-    <message>
-        <source>September</source>
-        <translation>9월</translation>
-    </message>
-    <message>
-        <source>October</source>
-        <translation>10월</translation>
-    </message>
-    <message>
-        <source>November</source>
-        <translation>11월</translation>
-    </message>
-    <message>
-        <source>December</source>
-        <translation>12월</translation>
-    </message>
-    <message>
         <source>First Name:</source>
         <translation>이름:</translation>
     </message>
@@ -1368,14 +1311,6 @@ Number of Files to write: </source>
         <source>Sign</source>
         <translation>서명</translation>
     </message>
-    <message>
-        <source>Sign Examination</source>
-        <translation>검사 서명</translation>
-    </message>
-    <message>
-        <source>Are you sure to sign and lock the examination?</source>
-        <translation>검사에 서명하고 잠그시겠습니까?</translation>
-    </message>
 </context>
 <context>
     <name>DermoPreferences</name>
@@ -1410,6 +1345,17 @@ Number of Files to write: </source>
     <message>
         <source>Add</source>
         <translation>추가</translation>
+    </message>
+</context>
+<context>
+    <name>ExaminationNotes</name>
+    <message>
+        <source>Sign Examination</source>
+        <translation>검사 서명</translation>
+    </message>
+    <message>
+        <source>Are you sure to sign and lock the examination?</source>
+        <translation>검사에 서명하고 잠그시겠습니까?</translation>
     </message>
 </context>
 <context>
@@ -1551,10 +1497,6 @@ Number of Files to write: </source>
     <message>
         <source>Could not add case.</source>
         <translation>케이스를 추가할 수 없습니다.</translation>
-    </message>
-    <message>
-        <source> Are you sure to delete selected case permanently ?</source>
-        <translation> 선택한 케이스를 영구적으로 삭제하시겠습니까?</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,57 @@
     </message>
 </context>
 <context>
+    <name>BirthDate</name>
+    <message>
+        <source>January</source>
+        <translation>Январь</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Февраль</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>Март</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>Апрель</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Май</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Июнь</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Июль</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>Август</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>Сентябрь</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Октябрь</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>Ноябрь</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Декабрь</translation>
+    </message>
+</context>
+<context>
     <name>CapiCreateReport</name>
     <message>
         <source>Printed name of Physician</source>
@@ -218,54 +269,6 @@
 <context>
     <name>CapiNewCase</name>
     <message>
-        <source>January</source>
-        <translation>Январь</translation>
-    </message>
-    <message>
-        <source>February</source>
-        <translation>Февраль</translation>
-    </message>
-    <message>
-        <source>March</source>
-        <translation>Март</translation>
-    </message>
-    <message>
-        <source>April</source>
-        <translation>Апрель</translation>
-    </message>
-    <message>
-        <source>May</source>
-        <translation>Май</translation>
-    </message>
-    <message>
-        <source>June</source>
-        <translation>Июнь</translation>
-    </message>
-    <message>
-        <source>July</source>
-        <translation>Июль</translation>
-    </message>
-    <message>
-        <source>August</source>
-        <translation>Август</translation>
-    </message>
-    <message>
-        <source>September</source>
-        <translation>Сентябрь</translation>
-    </message>
-    <message>
-        <source>October</source>
-        <translation>Октябрь</translation>
-    </message>
-    <message>
-        <source>November</source>
-        <translation>Ноябрь</translation>
-    </message>
-    <message>
-        <source>December</source>
-        <translation>Декабрь</translation>
-    </message>
-    <message>
         <source>First Name:</source>
         <translation>Имя:</translation>
     </message>
@@ -311,14 +314,6 @@
     <message>
         <source>Sign</source>
         <translation>Подписать</translation>
-    </message>
-    <message>
-        <source>Sign Examination</source>
-        <translation>Подписать обследование</translation>
-    </message>
-    <message>
-        <source>Are you sure to sign and lock the examination?</source>
-        <translation>Вы действительно хотите подписать и заблокировать обследование?</translation>
     </message>
 </context>
 <context>
@@ -970,10 +965,6 @@ Click Cancel to exit.</source>
         <translation>Удалить случай</translation>
     </message>
     <message>
-        <source> Are you sure to delete selected case permanently ?</source>
-        <translation> Вы действительно хотите безвозвратно удалить выбранный случай?</translation>
-    </message>
-    <message>
         <source>The case holds signed examinations. Delete them permanently too?</source>
         <translation>Случай содержит подписанные обследования. Удалить безвозвратно и их?</translation>
     </message>
@@ -1250,54 +1241,6 @@ Number of Files to write: </source>
 <context>
     <name>DermoNewCase</name>
     <message>
-        <source>January</source>
-        <translation>Январь</translation>
-    </message>
-    <message>
-        <source>February</source>
-        <translation>Февраль</translation>
-    </message>
-    <message>
-        <source>March</source>
-        <translation>Март</translation>
-    </message>
-    <message>
-        <source>April</source>
-        <translation>Апрель</translation>
-    </message>
-    <message>
-        <source>May</source>
-        <translation>Май</translation>
-    </message>
-    <message>
-        <source>June</source>
-        <translation>Июнь</translation>
-    </message>
-    <message>
-        <source>July</source>
-        <translation>Июль</translation>
-    </message>
-    <message>
-        <source>August</source>
-        <translation>Август</translation>
-    </message>
-    <message>
-        <source>September</source>
-        <translation>Сентябрь</translation>
-    </message>
-    <message>
-        <source>October</source>
-        <translation>Октябрь</translation>
-    </message>
-    <message>
-        <source>November</source>
-        <translation>Ноябрь</translation>
-    </message>
-    <message>
-        <source>December</source>
-        <translation>Декабрь</translation>
-    </message>
-    <message>
         <source>First Name:</source>
         <translation>Имя:</translation>
     </message>
@@ -1372,14 +1315,6 @@ Number of Files to write: </source>
         <source>Sign</source>
         <translation>Подписать</translation>
     </message>
-    <message>
-        <source>Sign Examination</source>
-        <translation>Подписать обследование</translation>
-    </message>
-    <message>
-        <source>Are you sure to sign and lock the examination?</source>
-        <translation>Вы действительно хотите подписать и заблокировать обследование?</translation>
-    </message>
 </context>
 <context>
     <name>DermoPreferences</name>
@@ -1414,6 +1349,17 @@ Number of Files to write: </source>
     <message>
         <source>Add</source>
         <translation>Добавить</translation>
+    </message>
+</context>
+<context>
+    <name>ExaminationNotes</name>
+    <message>
+        <source>Sign Examination</source>
+        <translation>Подписать обследование</translation>
+    </message>
+    <message>
+        <source>Are you sure to sign and lock the examination?</source>
+        <translation>Вы действительно хотите подписать и заблокировать обследование?</translation>
     </message>
 </context>
 <context>
@@ -1555,10 +1501,6 @@ Number of Files to write: </source>
     <message>
         <source>Could not add case.</source>
         <translation>Не удалось добавить случай.</translation>
-    </message>
-    <message>
-        <source> Are you sure to delete selected case permanently ?</source>
-        <translation> Вы действительно хотите безвозвратно удалить выбранный случай?</translation>
     </message>
 </context>
 <context>

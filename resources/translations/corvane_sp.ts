@@ -27,6 +27,57 @@
     </message>
 </context>
 <context>
+    <name>BirthDate</name>
+    <message>
+        <source>January</source>
+        <translation>Enero</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Febrero</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>Marzo</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>Abril</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mayo</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Junio</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Julio</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>Agosto</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>Septiembre</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Octubre</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>Noviembre</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Diciembre</translation>
+    </message>
+</context>
+<context>
     <name>CapiCreateReport</name>
     <message>
         <source>Printed name of Physician</source>
@@ -218,54 +269,6 @@
 <context>
     <name>CapiNewCase</name>
     <message>
-        <source>January</source>
-        <translation>Enero</translation>
-    </message>
-    <message>
-        <source>February</source>
-        <translation>Febrero</translation>
-    </message>
-    <message>
-        <source>March</source>
-        <translation>Marzo</translation>
-    </message>
-    <message>
-        <source>April</source>
-        <translation>Abril</translation>
-    </message>
-    <message>
-        <source>May</source>
-        <translation>Mayo</translation>
-    </message>
-    <message>
-        <source>June</source>
-        <translation>Junio</translation>
-    </message>
-    <message>
-        <source>July</source>
-        <translation>Julio</translation>
-    </message>
-    <message>
-        <source>August</source>
-        <translation>Agosto</translation>
-    </message>
-    <message>
-        <source>September</source>
-        <translation>Septiembre</translation>
-    </message>
-    <message>
-        <source>October</source>
-        <translation>Octubre</translation>
-    </message>
-    <message>
-        <source>November</source>
-        <translation>Noviembre</translation>
-    </message>
-    <message>
-        <source>December</source>
-        <translation>Diciembre</translation>
-    </message>
-    <message>
         <source>First Name:</source>
         <translation>Nombre:</translation>
     </message>
@@ -311,14 +314,6 @@
     <message>
         <source>Sign</source>
         <translation>Firmar</translation>
-    </message>
-    <message>
-        <source>Sign Examination</source>
-        <translation>Firmar examen</translation>
-    </message>
-    <message>
-        <source>Are you sure to sign and lock the examination?</source>
-        <translation>¿Seguro que desea firmar y bloquear el examen?</translation>
     </message>
 </context>
 <context>
@@ -969,10 +964,6 @@ Haga clic en Cancelar para salir.</translation>
         <translation>Eliminar caso</translation>
     </message>
     <message>
-        <source> Are you sure to delete selected case permanently ?</source>
-        <translation> ¿Seguro que desea eliminar definitivamente el caso seleccionado?</translation>
-    </message>
-    <message>
         <source>The case holds signed examinations. Delete them permanently too?</source>
         <translation>El caso contiene exámenes firmados. ¿Desea eliminarlos también definitivamente?</translation>
     </message>
@@ -1248,54 +1239,6 @@ Número de archivos que se escribirán: </translation>
 <context>
     <name>DermoNewCase</name>
     <message>
-        <source>January</source>
-        <translation>Enero</translation>
-    </message>
-    <message>
-        <source>February</source>
-        <translation>Febrero</translation>
-    </message>
-    <message>
-        <source>March</source>
-        <translation>Marzo</translation>
-    </message>
-    <message>
-        <source>April</source>
-        <translation>Abril</translation>
-    </message>
-    <message>
-        <source>May</source>
-        <translation>Mayo</translation>
-    </message>
-    <message>
-        <source>June</source>
-        <translation>Junio</translation>
-    </message>
-    <message>
-        <source>July</source>
-        <translation>Julio</translation>
-    </message>
-    <message>
-        <source>August</source>
-        <translation>Agosto</translation>
-    </message>
-    <message>
-        <source>September</source>
-        <translation>Septiembre</translation>
-    </message>
-    <message>
-        <source>October</source>
-        <translation>Octubre</translation>
-    </message>
-    <message>
-        <source>November</source>
-        <translation>Noviembre</translation>
-    </message>
-    <message>
-        <source>December</source>
-        <translation>Diciembre</translation>
-    </message>
-    <message>
         <source>First Name:</source>
         <translation>Nombre:</translation>
     </message>
@@ -1370,14 +1313,6 @@ Número de archivos que se escribirán: </translation>
         <source>Sign</source>
         <translation>Firmar</translation>
     </message>
-    <message>
-        <source>Sign Examination</source>
-        <translation>Firmar examen</translation>
-    </message>
-    <message>
-        <source>Are you sure to sign and lock the examination?</source>
-        <translation>¿Seguro que desea firmar y bloquear el examen?</translation>
-    </message>
 </context>
 <context>
     <name>DermoPreferences</name>
@@ -1412,6 +1347,17 @@ Número de archivos que se escribirán: </translation>
     <message>
         <source>Add</source>
         <translation>Añadir</translation>
+    </message>
+</context>
+<context>
+    <name>ExaminationNotes</name>
+    <message>
+        <source>Sign Examination</source>
+        <translation>Firmar examen</translation>
+    </message>
+    <message>
+        <source>Are you sure to sign and lock the examination?</source>
+        <translation>¿Seguro que desea firmar y bloquear el examen?</translation>
     </message>
 </context>
 <context>
@@ -1553,10 +1499,6 @@ Número de archivos que se escribirán: </translation>
     <message>
         <source>Could not add case.</source>
         <translation>No se pudo añadir el caso.</translation>
-    </message>
-    <message>
-        <source> Are you sure to delete selected case permanently ?</source>
-        <translation> ¿Seguro que desea eliminar definitivamente el caso seleccionado?</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,57 @@
     </message>
 </context>
 <context>
+    <name>BirthDate</name>
+    <message>
+        <source>January</source>
+        <translation>Januari</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Februari</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>Mars</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Maj</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>Augusti</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>December</translation>
+    </message>
+</context>
+<context>
     <name>CapiCreateReport</name>
     <message>
         <source>Printed name of Physician</source>
@@ -218,54 +269,6 @@
 <context>
     <name>CapiNewCase</name>
     <message>
-        <source>January</source>
-        <translation>Januari</translation>
-    </message>
-    <message>
-        <source>February</source>
-        <translation>Februari</translation>
-    </message>
-    <message>
-        <source>March</source>
-        <translation>Mars</translation>
-    </message>
-    <message>
-        <source>April</source>
-        <translation>April</translation>
-    </message>
-    <message>
-        <source>May</source>
-        <translation>Maj</translation>
-    </message>
-    <message>
-        <source>June</source>
-        <translation>Juni</translation>
-    </message>
-    <message>
-        <source>July</source>
-        <translation>Juli</translation>
-    </message>
-    <message>
-        <source>August</source>
-        <translation>Augusti</translation>
-    </message>
-    <message>
-        <source>September</source>
-        <translation>September</translation>
-    </message>
-    <message>
-        <source>October</source>
-        <translation>Oktober</translation>
-    </message>
-    <message>
-        <source>November</source>
-        <translation>November</translation>
-    </message>
-    <message>
-        <source>December</source>
-        <translation>December</translation>
-    </message>
-    <message>
         <source>First Name:</source>
         <translation>Förnamn:</translation>
     </message>
@@ -311,14 +314,6 @@
     <message>
         <source>Sign</source>
         <translation>Signera</translation>
-    </message>
-    <message>
-        <source>Sign Examination</source>
-        <translation>Signera undersökning</translation>
-    </message>
-    <message>
-        <source>Are you sure to sign and lock the examination?</source>
-        <translation>Vill du verkligen signera och låsa undersökningen?</translation>
     </message>
 </context>
 <context>
@@ -969,10 +964,6 @@ Klicka på Avbryt för att avsluta.</translation>
         <translation>Ta bort fall</translation>
     </message>
     <message>
-        <source> Are you sure to delete selected case permanently ?</source>
-        <translation> Vill du verkligen ta bort det valda fallet permanent?</translation>
-    </message>
-    <message>
         <source>The case holds signed examinations. Delete them permanently too?</source>
         <translation>Fallet innehåller signerade undersökningar. Ta bort även dem permanent?</translation>
     </message>
@@ -1248,54 +1239,6 @@ Antal filer att skriva: </translation>
 <context>
     <name>DermoNewCase</name>
     <message>
-        <source>January</source>
-        <translation>Januari</translation>
-    </message>
-    <message>
-        <source>February</source>
-        <translation>Februari</translation>
-    </message>
-    <message>
-        <source>March</source>
-        <translation>Mars</translation>
-    </message>
-    <message>
-        <source>April</source>
-        <translation>April</translation>
-    </message>
-    <message>
-        <source>May</source>
-        <translation>Maj</translation>
-    </message>
-    <message>
-        <source>June</source>
-        <translation>Juni</translation>
-    </message>
-    <message>
-        <source>July</source>
-        <translation>Juli</translation>
-    </message>
-    <message>
-        <source>August</source>
-        <translation>Augusti</translation>
-    </message>
-    <message>
-        <source>September</source>
-        <translation>September</translation>
-    </message>
-    <message>
-        <source>October</source>
-        <translation>Oktober</translation>
-    </message>
-    <message>
-        <source>November</source>
-        <translation>November</translation>
-    </message>
-    <message>
-        <source>December</source>
-        <translation>December</translation>
-    </message>
-    <message>
         <source>First Name:</source>
         <translation>Förnamn:</translation>
     </message>
@@ -1370,14 +1313,6 @@ Antal filer att skriva: </translation>
         <source>Sign</source>
         <translation>Signera</translation>
     </message>
-    <message>
-        <source>Sign Examination</source>
-        <translation>Signera undersökning</translation>
-    </message>
-    <message>
-        <source>Are you sure to sign and lock the examination?</source>
-        <translation>Vill du verkligen signera och låsa undersökningen?</translation>
-    </message>
 </context>
 <context>
     <name>DermoPreferences</name>
@@ -1412,6 +1347,17 @@ Antal filer att skriva: </translation>
     <message>
         <source>Add</source>
         <translation>Lägg till</translation>
+    </message>
+</context>
+<context>
+    <name>ExaminationNotes</name>
+    <message>
+        <source>Sign Examination</source>
+        <translation>Signera undersökning</translation>
+    </message>
+    <message>
+        <source>Are you sure to sign and lock the examination?</source>
+        <translation>Vill du verkligen signera och låsa undersökningen?</translation>
     </message>
 </context>
 <context>
@@ -1553,10 +1499,6 @@ Antal filer att skriva: </translation>
     <message>
         <source>Could not add case.</source>
         <translation>Det gick inte att lägga till fallet.</translation>
-    </message>
-    <message>
-        <source> Are you sure to delete selected case permanently ?</source>
-        <translation> Vill du verkligen ta bort det valda fallet permanent?</translation>
     </message>
 </context>
 <context>

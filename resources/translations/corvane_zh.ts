@@ -27,6 +27,57 @@
     </message>
 </context>
 <context>
+    <name>BirthDate</name>
+    <message>
+        <source>January</source>
+        <translation>一月</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>二月</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>三月</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>四月</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>五月</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>六月</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>七月</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>八月</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>九月</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>十月</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>十一月</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>十二月</translation>
+    </message>
+</context>
+<context>
     <name>CapiCreateReport</name>
     <message>
         <source>Printed name of Physician</source>
@@ -218,54 +269,6 @@
 <context>
     <name>CapiNewCase</name>
     <message>
-        <source>January</source>
-        <translation>一月</translation>
-    </message>
-    <message>
-        <source>February</source>
-        <translation>二月</translation>
-    </message>
-    <message>
-        <source>March</source>
-        <translation>三月</translation>
-    </message>
-    <message>
-        <source>April</source>
-        <translation>四月</translation>
-    </message>
-    <message>
-        <source>May</source>
-        <translation>五月</translation>
-    </message>
-    <message>
-        <source>June</source>
-        <translation>六月</translation>
-    </message>
-    <message>
-        <source>July</source>
-        <translation>七月</translation>
-    </message>
-    <message>
-        <source>August</source>
-        <translation>八月</translation>
-    </message>
-    <message>
-        <source>September</source>
-        <translation>九月</translation>
-    </message>
-    <message>
-        <source>October</source>
-        <translation>十月</translation>
-    </message>
-    <message>
-        <source>November</source>
-        <translation>十一月</translation>
-    </message>
-    <message>
-        <source>December</source>
-        <translation>十二月</translation>
-    </message>
-    <message>
         <source>First Name:</source>
         <translation>名：</translation>
     </message>
@@ -311,14 +314,6 @@
     <message>
         <source>Sign</source>
         <translation>签署</translation>
-    </message>
-    <message>
-        <source>Sign Examination</source>
-        <translation>签署检查</translation>
-    </message>
-    <message>
-        <source>Are you sure to sign and lock the examination?</source>
-        <translation>确定要签署并锁定该检查吗？</translation>
     </message>
 </context>
 <context>
@@ -968,10 +963,6 @@ Click Cancel to exit.</source>
         <translation>删除病例</translation>
     </message>
     <message>
-        <source> Are you sure to delete selected case permanently ?</source>
-        <translation> 确定要永久删除所选病例吗？</translation>
-    </message>
-    <message>
         <source>The case holds signed examinations. Delete them permanently too?</source>
         <translation>该病例包含已签署的检查。是否也将其永久删除？</translation>
     </message>
@@ -1246,54 +1237,6 @@ Number of Files to write: </source>
 <context>
     <name>DermoNewCase</name>
     <message>
-        <source>January</source>
-        <translation>一月</translation>
-    </message>
-    <message>
-        <source>February</source>
-        <translation>二月</translation>
-    </message>
-    <message>
-        <source>March</source>
-        <translation>三月</translation>
-    </message>
-    <message>
-        <source>April</source>
-        <translation>四月</translation>
-    </message>
-    <message>
-        <source>May</source>
-        <translation>五月</translation>
-    </message>
-    <message>
-        <source>June</source>
-        <translation>六月</translation>
-    </message>
-    <message>
-        <source>July</source>
-        <translation>七月</translation>
-    </message>
-    <message>
-        <source>August</source>
-        <translation>八月</translation>
-    </message>
-    <message>
-        <source>September</source>
-        <translation>九月</translation>
-    </message>
-    <message>
-        <source>October</source>
-        <translation>十月</translation>
-    </message>
-    <message>
-        <source>November</source>
-        <translation>十一月</translation>
-    </message>
-    <message>
-        <source>December</source>
-        <translation>十二月</translation>
-    </message>
-    <message>
         <source>First Name:</source>
         <translation>名：</translation>
     </message>
@@ -1368,14 +1311,6 @@ Number of Files to write: </source>
         <source>Sign</source>
         <translation>签署</translation>
     </message>
-    <message>
-        <source>Sign Examination</source>
-        <translation>签署检查</translation>
-    </message>
-    <message>
-        <source>Are you sure to sign and lock the examination?</source>
-        <translation>确定要签署并锁定该检查吗？</translation>
-    </message>
 </context>
 <context>
     <name>DermoPreferences</name>
@@ -1410,6 +1345,17 @@ Number of Files to write: </source>
     <message>
         <source>Add</source>
         <translation>添加</translation>
+    </message>
+</context>
+<context>
+    <name>ExaminationNotes</name>
+    <message>
+        <source>Sign Examination</source>
+        <translation>签署检查</translation>
+    </message>
+    <message>
+        <source>Are you sure to sign and lock the examination?</source>
+        <translation>确定要签署并锁定该检查吗？</translation>
     </message>
 </context>
 <context>
@@ -1551,10 +1497,6 @@ Number of Files to write: </source>
     <message>
         <source>Could not add case.</source>
         <translation>无法添加病例。</translation>
-    </message>
-    <message>
-        <source> Are you sure to delete selected case permanently ?</source>
-        <translation> 确定要永久删除所选病例吗？</translation>
     </message>
 </context>
 <context>
