@@ -52,6 +52,13 @@ PatientGUI::~PatientGUI()
     delete ui;
 }
 
+PatientGUI::ModuleCases PatientGUI::patientCases(const QString& settingsGroup)
+{
+    return {settingsGroup,
+        {QStringLiteral("name"), QStringLiteral("lastname"), QStringLiteral("idNumber"), QStringLiteral("birthDate")},
+        {tr("First Name"), tr("Last Name"), tr("ID Number"), tr("Birth Date")}, tr("Could not add patient.")};
+}
+
 void PatientGUI::setUpModule(
     PatientDatabase* caseDatabase, const ModuleCases& cases, NewCase* newCaseDialog, NewCase* editCaseDialog)
 {

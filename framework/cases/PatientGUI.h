@@ -68,6 +68,8 @@ protected:
         QStringList labels;         // their search entries, without the ":"
         QString refused;            // told when the database refuses a new case
     };
+    // The clinical modules' cases: first name, last name, ID number and birth date.
+    static ModuleCases patientCases(const QString& settingsGroup);
     // Opens the database and shows its cases, searching the second column; takes the two
     // dialogs, whose ok() stores a case and whose cancel() shows the manager again.
     void setUpModule(PatientDatabase* caseDatabase, const ModuleCases& cases, NewCase* newCaseDialog,

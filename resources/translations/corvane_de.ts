@@ -244,29 +244,6 @@
     </message>
 </context>
 <context>
-    <name>CapiGUI</name>
-    <message>
-        <source>First Name</source>
-        <translation>Vorname</translation>
-    </message>
-    <message>
-        <source>Last Name</source>
-        <translation>Nachname</translation>
-    </message>
-    <message>
-        <source>ID Number</source>
-        <translation>ID-Nummer</translation>
-    </message>
-    <message>
-        <source>Birth Date</source>
-        <translation>Geburtsdatum</translation>
-    </message>
-    <message>
-        <source>Could not add patient.</source>
-        <translation>Der Patient konnte nicht hinzugefügt werden.</translation>
-    </message>
-</context>
-<context>
     <name>CapiNewCase</name>
     <message>
         <source>First Name:</source>
@@ -298,22 +275,6 @@
     <message>
         <source>Actions</source>
         <translation>Maßnahmen</translation>
-    </message>
-    <message>
-        <source>Key Words</source>
-        <translation>Schlüsselwörter</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>Notizen</translation>
-    </message>
-    <message>
-        <source>Printed name of physician</source>
-        <translation>Name des Arztes in Druckschrift</translation>
-    </message>
-    <message>
-        <source>Sign</source>
-        <translation>Unterschreiben</translation>
     </message>
 </context>
 <context>
@@ -940,26 +901,6 @@ Klicken Sie auf Abbrechen, um das Programm zu beenden.</translation>
 <context>
     <name>DermoGUI</name>
     <message>
-        <source>First Name</source>
-        <translation>Vorname</translation>
-    </message>
-    <message>
-        <source>Last Name</source>
-        <translation>Nachname</translation>
-    </message>
-    <message>
-        <source>ID Number</source>
-        <translation>ID-Nummer</translation>
-    </message>
-    <message>
-        <source>Birth Date</source>
-        <translation>Geburtsdatum</translation>
-    </message>
-    <message>
-        <source>Could not add patient.</source>
-        <translation>Der Patient konnte nicht hinzugefügt werden.</translation>
-    </message>
-    <message>
         <source>Delete Case</source>
         <translation>Fall löschen</translation>
     </message>
@@ -1297,22 +1238,6 @@ Anzahl der zu schreibenden Dateien: </translation>
         <source>Patient accepts to store captured images</source>
         <translation>Patient stimmt der Speicherung der aufgenommenen Bilder zu</translation>
     </message>
-    <message>
-        <source>Key Words</source>
-        <translation>Schlüsselwörter</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>Notizen</translation>
-    </message>
-    <message>
-        <source>Printed name of physician</source>
-        <translation>Name des Arztes in Druckschrift</translation>
-    </message>
-    <message>
-        <source>Sign</source>
-        <translation>Unterschreiben</translation>
-    </message>
 </context>
 <context>
     <name>DermoPreferences</name>
@@ -1358,6 +1283,22 @@ Anzahl der zu schreibenden Dateien: </translation>
     <message>
         <source>Are you sure to sign and lock the examination?</source>
         <translation>Möchten Sie die Untersuchung wirklich unterschreiben und sperren?</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>Unterschreiben</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Printed name of physician</source>
+        <translation>Name des Arztes in Druckschrift</translation>
+    </message>
+    <message>
+        <source>Key Words</source>
+        <translation>Schlüsselwörter</translation>
     </message>
 </context>
 <context>
@@ -2831,6 +2772,22 @@ Möchten Sie wirklich fortfahren?</translation>
     <message>
         <source>Could not add patient.</source>
         <translation>Der Patient konnte nicht hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>ID-Nummer</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>Geburtsdatum</translation>
     </message>
 </context>
 <context>

@@ -244,29 +244,6 @@
     </message>
 </context>
 <context>
-    <name>CapiGUI</name>
-    <message>
-        <source>First Name</source>
-        <translation>Prénom</translation>
-    </message>
-    <message>
-        <source>Last Name</source>
-        <translation>Nom</translation>
-    </message>
-    <message>
-        <source>ID Number</source>
-        <translation>Numéro d&apos;identification</translation>
-    </message>
-    <message>
-        <source>Birth Date</source>
-        <translation>Date de naissance</translation>
-    </message>
-    <message>
-        <source>Could not add patient.</source>
-        <translation>Impossible d&apos;ajouter le patient.</translation>
-    </message>
-</context>
-<context>
     <name>CapiNewCase</name>
     <message>
         <source>First Name:</source>
@@ -298,22 +275,6 @@
     <message>
         <source>Actions</source>
         <translation>Actions</translation>
-    </message>
-    <message>
-        <source>Key Words</source>
-        <translation>Mots-clés</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>Notes</translation>
-    </message>
-    <message>
-        <source>Printed name of physician</source>
-        <translation>Nom du médecin en capitales</translation>
-    </message>
-    <message>
-        <source>Sign</source>
-        <translation>Signer</translation>
     </message>
 </context>
 <context>
@@ -940,26 +901,6 @@ Cliquez sur Annuler pour quitter.</translation>
 <context>
     <name>DermoGUI</name>
     <message>
-        <source>First Name</source>
-        <translation>Prénom</translation>
-    </message>
-    <message>
-        <source>Last Name</source>
-        <translation>Nom</translation>
-    </message>
-    <message>
-        <source>ID Number</source>
-        <translation>Numéro d&apos;identification</translation>
-    </message>
-    <message>
-        <source>Birth Date</source>
-        <translation>Date de naissance</translation>
-    </message>
-    <message>
-        <source>Could not add patient.</source>
-        <translation>Impossible d&apos;ajouter le patient.</translation>
-    </message>
-    <message>
         <source>Delete Case</source>
         <translation>Supprimer le cas</translation>
     </message>
@@ -1297,22 +1238,6 @@ Nombre de fichiers à écrire : </translation>
         <source>Patient accepts to store captured images</source>
         <translation>Le patient accepte l&apos;enregistrement des images capturées</translation>
     </message>
-    <message>
-        <source>Key Words</source>
-        <translation>Mots-clés</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>Notes</translation>
-    </message>
-    <message>
-        <source>Printed name of physician</source>
-        <translation>Nom du médecin en capitales</translation>
-    </message>
-    <message>
-        <source>Sign</source>
-        <translation>Signer</translation>
-    </message>
 </context>
 <context>
     <name>DermoPreferences</name>
@@ -1358,6 +1283,22 @@ Nombre de fichiers à écrire : </translation>
     <message>
         <source>Are you sure to sign and lock the examination?</source>
         <translation>Voulez-vous vraiment signer et verrouiller l&apos;examen ?</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>Signer</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Printed name of physician</source>
+        <translation>Nom du médecin en capitales</translation>
+    </message>
+    <message>
+        <source>Key Words</source>
+        <translation>Mots-clés</translation>
     </message>
 </context>
 <context>
@@ -2831,6 +2772,22 @@ Voulez-vous vraiment continuer ?</translation>
     <message>
         <source>Could not add patient.</source>
         <translation>Impossible d&apos;ajouter le patient.</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>Numéro d&apos;identification</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>Date de naissance</translation>
     </message>
 </context>
 <context>

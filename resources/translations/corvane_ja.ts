@@ -244,29 +244,6 @@
     </message>
 </context>
 <context>
-    <name>CapiGUI</name>
-    <message>
-        <source>First Name</source>
-        <translation>名</translation>
-    </message>
-    <message>
-        <source>Last Name</source>
-        <translation>姓</translation>
-    </message>
-    <message>
-        <source>ID Number</source>
-        <translation>ID 番号</translation>
-    </message>
-    <message>
-        <source>Birth Date</source>
-        <translation>生年月日</translation>
-    </message>
-    <message>
-        <source>Could not add patient.</source>
-        <translation>患者を追加できませんでした。</translation>
-    </message>
-</context>
-<context>
     <name>CapiNewCase</name>
     <message>
         <source>First Name:</source>
@@ -298,22 +275,6 @@
     <message>
         <source>Actions</source>
         <translation>処置</translation>
-    </message>
-    <message>
-        <source>Key Words</source>
-        <translation>キーワード</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>メモ</translation>
-    </message>
-    <message>
-        <source>Printed name of physician</source>
-        <translation>医師氏名</translation>
-    </message>
-    <message>
-        <source>Sign</source>
-        <translation>署名</translation>
     </message>
 </context>
 <context>
@@ -939,26 +900,6 @@ Click Cancel to exit.</source>
 <context>
     <name>DermoGUI</name>
     <message>
-        <source>First Name</source>
-        <translation>名</translation>
-    </message>
-    <message>
-        <source>Last Name</source>
-        <translation>姓</translation>
-    </message>
-    <message>
-        <source>ID Number</source>
-        <translation>ID 番号</translation>
-    </message>
-    <message>
-        <source>Birth Date</source>
-        <translation>生年月日</translation>
-    </message>
-    <message>
-        <source>Could not add patient.</source>
-        <translation>患者を追加できませんでした。</translation>
-    </message>
-    <message>
         <source>Delete Case</source>
         <translation>ケースを削除</translation>
     </message>
@@ -1295,22 +1236,6 @@ Number of Files to write: </source>
         <source>Patient accepts to store captured images</source>
         <translation>患者は撮影画像の保存に同意しています</translation>
     </message>
-    <message>
-        <source>Key Words</source>
-        <translation>キーワード</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>メモ</translation>
-    </message>
-    <message>
-        <source>Printed name of physician</source>
-        <translation>医師氏名</translation>
-    </message>
-    <message>
-        <source>Sign</source>
-        <translation>署名</translation>
-    </message>
 </context>
 <context>
     <name>DermoPreferences</name>
@@ -1356,6 +1281,22 @@ Number of Files to write: </source>
     <message>
         <source>Are you sure to sign and lock the examination?</source>
         <translation>検査に署名してロックしてもよろしいですか?</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>署名</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>メモ</translation>
+    </message>
+    <message>
+        <source>Printed name of physician</source>
+        <translation>医師氏名</translation>
+    </message>
+    <message>
+        <source>Key Words</source>
+        <translation>キーワード</translation>
     </message>
 </context>
 <context>
@@ -2829,6 +2770,22 @@ Are you sure you want to continue?</source>
     <message>
         <source>Could not add patient.</source>
         <translation>患者を追加できませんでした。</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>名</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>姓</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>ID 番号</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>生年月日</translation>
     </message>
 </context>
 <context>

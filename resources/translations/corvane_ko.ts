@@ -244,29 +244,6 @@
     </message>
 </context>
 <context>
-    <name>CapiGUI</name>
-    <message>
-        <source>First Name</source>
-        <translation>이름</translation>
-    </message>
-    <message>
-        <source>Last Name</source>
-        <translation>성</translation>
-    </message>
-    <message>
-        <source>ID Number</source>
-        <translation>ID 번호</translation>
-    </message>
-    <message>
-        <source>Birth Date</source>
-        <translation>생년월일</translation>
-    </message>
-    <message>
-        <source>Could not add patient.</source>
-        <translation>환자를 추가할 수 없습니다.</translation>
-    </message>
-</context>
-<context>
     <name>CapiNewCase</name>
     <message>
         <source>First Name:</source>
@@ -298,22 +275,6 @@
     <message>
         <source>Actions</source>
         <translation>조치</translation>
-    </message>
-    <message>
-        <source>Key Words</source>
-        <translation>키워드</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>메모</translation>
-    </message>
-    <message>
-        <source>Printed name of physician</source>
-        <translation>의사 성명</translation>
-    </message>
-    <message>
-        <source>Sign</source>
-        <translation>서명</translation>
     </message>
 </context>
 <context>
@@ -939,26 +900,6 @@ Click Cancel to exit.</source>
 <context>
     <name>DermoGUI</name>
     <message>
-        <source>First Name</source>
-        <translation>이름</translation>
-    </message>
-    <message>
-        <source>Last Name</source>
-        <translation>성</translation>
-    </message>
-    <message>
-        <source>ID Number</source>
-        <translation>ID 번호</translation>
-    </message>
-    <message>
-        <source>Birth Date</source>
-        <translation>생년월일</translation>
-    </message>
-    <message>
-        <source>Could not add patient.</source>
-        <translation>환자를 추가할 수 없습니다.</translation>
-    </message>
-    <message>
         <source>Delete Case</source>
         <translation>케이스 삭제</translation>
     </message>
@@ -1295,22 +1236,6 @@ Number of Files to write: </source>
         <source>Patient accepts to store captured images</source>
         <translation>환자가 촬영한 이미지의 저장에 동의함</translation>
     </message>
-    <message>
-        <source>Key Words</source>
-        <translation>키워드</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>메모</translation>
-    </message>
-    <message>
-        <source>Printed name of physician</source>
-        <translation>의사 성명</translation>
-    </message>
-    <message>
-        <source>Sign</source>
-        <translation>서명</translation>
-    </message>
 </context>
 <context>
     <name>DermoPreferences</name>
@@ -1356,6 +1281,22 @@ Number of Files to write: </source>
     <message>
         <source>Are you sure to sign and lock the examination?</source>
         <translation>검사에 서명하고 잠그시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>서명</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>메모</translation>
+    </message>
+    <message>
+        <source>Printed name of physician</source>
+        <translation>의사 성명</translation>
+    </message>
+    <message>
+        <source>Key Words</source>
+        <translation>키워드</translation>
     </message>
 </context>
 <context>
@@ -2829,6 +2770,22 @@ Are you sure you want to continue?</source>
     <message>
         <source>Could not add patient.</source>
         <translation>환자를 추가할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>성</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>ID 번호</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>생년월일</translation>
     </message>
 </context>
 <context>

@@ -244,29 +244,6 @@
     </message>
 </context>
 <context>
-    <name>CapiGUI</name>
-    <message>
-        <source>First Name</source>
-        <translation>Имя</translation>
-    </message>
-    <message>
-        <source>Last Name</source>
-        <translation>Фамилия</translation>
-    </message>
-    <message>
-        <source>ID Number</source>
-        <translation>Идентификационный номер</translation>
-    </message>
-    <message>
-        <source>Birth Date</source>
-        <translation>Дата рождения</translation>
-    </message>
-    <message>
-        <source>Could not add patient.</source>
-        <translation>Не удалось добавить пациента.</translation>
-    </message>
-</context>
-<context>
     <name>CapiNewCase</name>
     <message>
         <source>First Name:</source>
@@ -298,22 +275,6 @@
     <message>
         <source>Actions</source>
         <translation>Меры</translation>
-    </message>
-    <message>
-        <source>Key Words</source>
-        <translation>Ключевые слова</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>Заметки</translation>
-    </message>
-    <message>
-        <source>Printed name of physician</source>
-        <translation>Ф. И. О. врача</translation>
-    </message>
-    <message>
-        <source>Sign</source>
-        <translation>Подписать</translation>
     </message>
 </context>
 <context>
@@ -941,26 +902,6 @@ Click Cancel to exit.</source>
 <context>
     <name>DermoGUI</name>
     <message>
-        <source>First Name</source>
-        <translation>Имя</translation>
-    </message>
-    <message>
-        <source>Last Name</source>
-        <translation>Фамилия</translation>
-    </message>
-    <message>
-        <source>ID Number</source>
-        <translation>Идентификационный номер</translation>
-    </message>
-    <message>
-        <source>Birth Date</source>
-        <translation>Дата рождения</translation>
-    </message>
-    <message>
-        <source>Could not add patient.</source>
-        <translation>Не удалось добавить пациента.</translation>
-    </message>
-    <message>
         <source>Delete Case</source>
         <translation>Удалить случай</translation>
     </message>
@@ -1299,22 +1240,6 @@ Number of Files to write: </source>
         <source>Patient accepts to store captured images</source>
         <translation>Пациент согласен на хранение полученных изображений</translation>
     </message>
-    <message>
-        <source>Key Words</source>
-        <translation>Ключевые слова</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>Заметки</translation>
-    </message>
-    <message>
-        <source>Printed name of physician</source>
-        <translation>Ф. И. О. врача</translation>
-    </message>
-    <message>
-        <source>Sign</source>
-        <translation>Подписать</translation>
-    </message>
 </context>
 <context>
     <name>DermoPreferences</name>
@@ -1360,6 +1285,22 @@ Number of Files to write: </source>
     <message>
         <source>Are you sure to sign and lock the examination?</source>
         <translation>Вы действительно хотите подписать и заблокировать обследование?</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>Подписать</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Заметки</translation>
+    </message>
+    <message>
+        <source>Printed name of physician</source>
+        <translation>Ф. И. О. врача</translation>
+    </message>
+    <message>
+        <source>Key Words</source>
+        <translation>Ключевые слова</translation>
     </message>
 </context>
 <context>
@@ -2833,6 +2774,22 @@ Are you sure you want to continue?</source>
     <message>
         <source>Could not add patient.</source>
         <translation>Не удалось добавить пациента.</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Фамилия</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>Идентификационный номер</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>Дата рождения</translation>
     </message>
 </context>
 <context>

@@ -244,29 +244,6 @@
     </message>
 </context>
 <context>
-    <name>CapiGUI</name>
-    <message>
-        <source>First Name</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
-        <source>Last Name</source>
-        <translation>Apellidos</translation>
-    </message>
-    <message>
-        <source>ID Number</source>
-        <translation>Número de identificación</translation>
-    </message>
-    <message>
-        <source>Birth Date</source>
-        <translation>Fecha de nacimiento</translation>
-    </message>
-    <message>
-        <source>Could not add patient.</source>
-        <translation>No se pudo añadir el paciente.</translation>
-    </message>
-</context>
-<context>
     <name>CapiNewCase</name>
     <message>
         <source>First Name:</source>
@@ -298,22 +275,6 @@
     <message>
         <source>Actions</source>
         <translation>Acciones</translation>
-    </message>
-    <message>
-        <source>Key Words</source>
-        <translation>Palabras clave</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>Notas</translation>
-    </message>
-    <message>
-        <source>Printed name of physician</source>
-        <translation>Nombre del médico en letra de imprenta</translation>
-    </message>
-    <message>
-        <source>Sign</source>
-        <translation>Firmar</translation>
     </message>
 </context>
 <context>
@@ -940,26 +901,6 @@ Haga clic en Cancelar para salir.</translation>
 <context>
     <name>DermoGUI</name>
     <message>
-        <source>First Name</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
-        <source>Last Name</source>
-        <translation>Apellidos</translation>
-    </message>
-    <message>
-        <source>ID Number</source>
-        <translation>Número de identificación</translation>
-    </message>
-    <message>
-        <source>Birth Date</source>
-        <translation>Fecha de nacimiento</translation>
-    </message>
-    <message>
-        <source>Could not add patient.</source>
-        <translation>No se pudo añadir el paciente.</translation>
-    </message>
-    <message>
         <source>Delete Case</source>
         <translation>Eliminar caso</translation>
     </message>
@@ -1297,22 +1238,6 @@ Número de archivos que se escribirán: </translation>
         <source>Patient accepts to store captured images</source>
         <translation>El paciente acepta que se almacenen las imágenes capturadas</translation>
     </message>
-    <message>
-        <source>Key Words</source>
-        <translation>Palabras clave</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>Notas</translation>
-    </message>
-    <message>
-        <source>Printed name of physician</source>
-        <translation>Nombre del médico en letra de imprenta</translation>
-    </message>
-    <message>
-        <source>Sign</source>
-        <translation>Firmar</translation>
-    </message>
 </context>
 <context>
     <name>DermoPreferences</name>
@@ -1358,6 +1283,22 @@ Número de archivos que se escribirán: </translation>
     <message>
         <source>Are you sure to sign and lock the examination?</source>
         <translation>¿Seguro que desea firmar y bloquear el examen?</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>Firmar</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Printed name of physician</source>
+        <translation>Nombre del médico en letra de imprenta</translation>
+    </message>
+    <message>
+        <source>Key Words</source>
+        <translation>Palabras clave</translation>
     </message>
 </context>
 <context>
@@ -2831,6 +2772,22 @@ Are you sure you want to continue?</source>
     <message>
         <source>Could not add patient.</source>
         <translation>No se pudo añadir el paciente.</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Apellidos</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>Número de identificación</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>Fecha de nacimiento</translation>
     </message>
 </context>
 <context>

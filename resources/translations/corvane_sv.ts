@@ -244,29 +244,6 @@
     </message>
 </context>
 <context>
-    <name>CapiGUI</name>
-    <message>
-        <source>First Name</source>
-        <translation>Förnamn</translation>
-    </message>
-    <message>
-        <source>Last Name</source>
-        <translation>Efternamn</translation>
-    </message>
-    <message>
-        <source>ID Number</source>
-        <translation>ID-nummer</translation>
-    </message>
-    <message>
-        <source>Birth Date</source>
-        <translation>Födelsedatum</translation>
-    </message>
-    <message>
-        <source>Could not add patient.</source>
-        <translation>Det gick inte att lägga till patienten.</translation>
-    </message>
-</context>
-<context>
     <name>CapiNewCase</name>
     <message>
         <source>First Name:</source>
@@ -298,22 +275,6 @@
     <message>
         <source>Actions</source>
         <translation>Åtgärder</translation>
-    </message>
-    <message>
-        <source>Key Words</source>
-        <translation>Nyckelord</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>Anteckningar</translation>
-    </message>
-    <message>
-        <source>Printed name of physician</source>
-        <translation>Läkarens namnförtydligande</translation>
-    </message>
-    <message>
-        <source>Sign</source>
-        <translation>Signera</translation>
     </message>
 </context>
 <context>
@@ -940,26 +901,6 @@ Klicka på Avbryt för att avsluta.</translation>
 <context>
     <name>DermoGUI</name>
     <message>
-        <source>First Name</source>
-        <translation>Förnamn</translation>
-    </message>
-    <message>
-        <source>Last Name</source>
-        <translation>Efternamn</translation>
-    </message>
-    <message>
-        <source>ID Number</source>
-        <translation>ID-nummer</translation>
-    </message>
-    <message>
-        <source>Birth Date</source>
-        <translation>Födelsedatum</translation>
-    </message>
-    <message>
-        <source>Could not add patient.</source>
-        <translation>Det gick inte att lägga till patienten.</translation>
-    </message>
-    <message>
         <source>Delete Case</source>
         <translation>Ta bort fall</translation>
     </message>
@@ -1297,22 +1238,6 @@ Antal filer att skriva: </translation>
         <source>Patient accepts to store captured images</source>
         <translation>Patienten godkänner att tagna bilder sparas</translation>
     </message>
-    <message>
-        <source>Key Words</source>
-        <translation>Nyckelord</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>Anteckningar</translation>
-    </message>
-    <message>
-        <source>Printed name of physician</source>
-        <translation>Läkarens namnförtydligande</translation>
-    </message>
-    <message>
-        <source>Sign</source>
-        <translation>Signera</translation>
-    </message>
 </context>
 <context>
     <name>DermoPreferences</name>
@@ -1358,6 +1283,22 @@ Antal filer att skriva: </translation>
     <message>
         <source>Are you sure to sign and lock the examination?</source>
         <translation>Vill du verkligen signera och låsa undersökningen?</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>Signera</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Anteckningar</translation>
+    </message>
+    <message>
+        <source>Printed name of physician</source>
+        <translation>Läkarens namnförtydligande</translation>
+    </message>
+    <message>
+        <source>Key Words</source>
+        <translation>Nyckelord</translation>
     </message>
 </context>
 <context>
@@ -2831,6 +2772,22 @@ Vill du verkligen fortsätta?</translation>
     <message>
         <source>Could not add patient.</source>
         <translation>Det gick inte att lägga till patienten.</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Förnamn</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Efternamn</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>ID-nummer</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>Födelsedatum</translation>
     </message>
 </context>
 <context>

@@ -244,29 +244,6 @@
     </message>
 </context>
 <context>
-    <name>CapiGUI</name>
-    <message>
-        <source>First Name</source>
-        <translation>名</translation>
-    </message>
-    <message>
-        <source>Last Name</source>
-        <translation>姓</translation>
-    </message>
-    <message>
-        <source>ID Number</source>
-        <translation>编号</translation>
-    </message>
-    <message>
-        <source>Birth Date</source>
-        <translation>出生日期</translation>
-    </message>
-    <message>
-        <source>Could not add patient.</source>
-        <translation>无法添加患者。</translation>
-    </message>
-</context>
-<context>
     <name>CapiNewCase</name>
     <message>
         <source>First Name:</source>
@@ -298,22 +275,6 @@
     <message>
         <source>Actions</source>
         <translation>处置</translation>
-    </message>
-    <message>
-        <source>Key Words</source>
-        <translation>关键词</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>备注</translation>
-    </message>
-    <message>
-        <source>Printed name of physician</source>
-        <translation>医师姓名</translation>
-    </message>
-    <message>
-        <source>Sign</source>
-        <translation>签署</translation>
     </message>
 </context>
 <context>
@@ -939,26 +900,6 @@ Click Cancel to exit.</source>
 <context>
     <name>DermoGUI</name>
     <message>
-        <source>First Name</source>
-        <translation>名</translation>
-    </message>
-    <message>
-        <source>Last Name</source>
-        <translation>姓</translation>
-    </message>
-    <message>
-        <source>ID Number</source>
-        <translation>编号</translation>
-    </message>
-    <message>
-        <source>Birth Date</source>
-        <translation>出生日期</translation>
-    </message>
-    <message>
-        <source>Could not add patient.</source>
-        <translation>无法添加患者。</translation>
-    </message>
-    <message>
         <source>Delete Case</source>
         <translation>删除病例</translation>
     </message>
@@ -1295,22 +1236,6 @@ Number of Files to write: </source>
         <source>Patient accepts to store captured images</source>
         <translation>患者同意保存拍摄的图像</translation>
     </message>
-    <message>
-        <source>Key Words</source>
-        <translation>关键词</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>备注</translation>
-    </message>
-    <message>
-        <source>Printed name of physician</source>
-        <translation>医师姓名</translation>
-    </message>
-    <message>
-        <source>Sign</source>
-        <translation>签署</translation>
-    </message>
 </context>
 <context>
     <name>DermoPreferences</name>
@@ -1356,6 +1281,22 @@ Number of Files to write: </source>
     <message>
         <source>Are you sure to sign and lock the examination?</source>
         <translation>确定要签署并锁定该检查吗？</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>签署</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Printed name of physician</source>
+        <translation>医师姓名</translation>
+    </message>
+    <message>
+        <source>Key Words</source>
+        <translation>关键词</translation>
     </message>
 </context>
 <context>
@@ -2829,6 +2770,22 @@ Are you sure you want to continue?</source>
     <message>
         <source>Could not add patient.</source>
         <translation>无法添加患者。</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>名</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>姓</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>出生日期</translation>
     </message>
 </context>
 <context>

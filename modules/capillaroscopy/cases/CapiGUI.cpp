@@ -11,11 +11,7 @@ CapiGUI::CapiGUI(QWidget* parent, CapiDatabase* database)
     , m_editCase(new CapiEditCase(database))
 {
     CV_TRACE();
-    setUpModule(database,
-        ModuleCases {QStringLiteral("Capillaroscopy"),
-            {QStringLiteral("name"), QStringLiteral("lastname"), QStringLiteral("idNumber"), QStringLiteral("birthDate")},
-            {tr("First Name"), tr("Last Name"), tr("ID Number"), tr("Birth Date")}, tr("Could not add patient.")},
-        m_newCase, m_editCase);
+    setUpModule(database, patientCases(QStringLiteral("Capillaroscopy")), m_newCase, m_editCase);
 }
 
 CapiGUI::~CapiGUI()

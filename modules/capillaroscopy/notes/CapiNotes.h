@@ -4,13 +4,8 @@
 
 #include "framework/cases/ExaminationNotes.h"
 
-class QGroupBox;
 class QHBoxLayout;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class QVBoxLayout;
-class TextEditNotes;
 
 // The notes window of the capillaroscopy module: the record of the examination shown
 // (notes, anamnesis, status, actions, printed name; and [signed]) with "Sign". It knows
@@ -27,9 +22,7 @@ public:
     void addNotes(QStringList texts, QList<bool> flags);
 
 protected:
-    QStringList recordTexts() const override;
     QList<bool> recordFlags() const override;
-    void setEditorsEnabled(bool enabled) override;
 
 private:
     QLabel* m_anamnesisLabel;
@@ -38,18 +31,8 @@ private:
     TextEditNotes* m_anamnesis;
     TextEditNotes* m_status;
     TextEditNotes* m_actions;
-    TextEditNotes* m_notes;
-    QLineEdit* m_printedName;
     QVBoxLayout* m_firstColumn;
     QVBoxLayout* m_secondColumn;
     QHBoxLayout* m_columns;
     QVBoxLayout* m_groupLayout;
-    QGroupBox* m_keyWords;
-    QLabel* m_notesLabel;
-    QLabel* m_printedNameLabel;
-    QPushButton* m_sign;
-    QHBoxLayout* m_nameRow;
-    QHBoxLayout* m_signRow;
-    QHBoxLayout* m_bottomRow;
-    QVBoxLayout* m_mainLayout;
 };

@@ -13,11 +13,7 @@ DermoGUI::DermoGUI(QWidget* parent, DermoDatabase* database, QDate today)
     , m_editCase(new DermoEditCase(database, today))
 {
     CV_TRACE();
-    setUpModule(database,
-        ModuleCases {QStringLiteral("Capillaroscopy Perlan"),
-            {QStringLiteral("name"), QStringLiteral("lastname"), QStringLiteral("idNumber"), QStringLiteral("birthDate")},
-            {tr("First Name"), tr("Last Name"), tr("ID Number"), tr("Birth Date")}, tr("Could not add patient.")},
-        m_newCase, m_editCase);
+    setUpModule(database, patientCases(QStringLiteral("Capillaroscopy Perlan")), m_newCase, m_editCase);
     // This module's new-case dialog is a plain window on top, not a dialog.
     m_newCase->setWindowFlags(Qt::WindowStaysOnTopHint);
 }

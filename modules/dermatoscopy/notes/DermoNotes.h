@@ -5,11 +5,6 @@
 #include <QStringList>
 
 class QCheckBox;
-class QGroupBox;
-class QHBoxLayout;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class QVBoxLayout;
 class TextEditNotes;
 
@@ -32,23 +27,12 @@ public:
     // Section editors in record order (texts 1 to 6).
     QList<TextEditNotes*> sectionEditors;
     QList<QLabel*> sectionLabels;
-    TextEditNotes* notesEditor;
-    QLineEdit* printedNameEdit;
     QCheckBox* consentBox;
-    QPushButton* signButton;
 
 protected:
-    QStringList recordTexts() const override;
     QList<bool> recordFlags() const override;
     void setEditorsEnabled(bool enabled) override;
 
 private:
     QVBoxLayout* m_sectionsLayout;
-    QGroupBox* m_keyWords;
-    QLabel* m_notesLabel;
-    QLabel* m_printedNameLabel;
-    QHBoxLayout* m_nameRow;
-    QHBoxLayout* m_buttonRow;
-    QHBoxLayout* m_bottomRow;
-    QVBoxLayout* m_mainLayout;
 };

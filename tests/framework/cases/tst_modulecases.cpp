@@ -2,6 +2,7 @@
 #include "framework/cases/ExaminationNotes.h"
 #include "framework/cases/NewCase.h"
 #include "framework/cases/PatientGUI.h"
+#include "framework/cases/TextEditNotes.h"
 #include "framework/database/sql/SqlCipherDriver.h"
 #include "tests/support/FakePrompts.h"
 #include "tests/support/SettingsSandbox.h"
@@ -12,10 +13,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSqlQueryModel>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace {
 // A module's case dialog with one own field; as an edit dialog it loads the stored case.
@@ -64,25 +67,21 @@ private:
     bool m_askMore;
 };
 
-// A notes window with one editor and a record of one text and [signed].
+// A notes window with one section of its own and a record of three texts and [signed].
 class OneNote : public ExaminationNotes
 {
 public:
     OneNote()
         : ExaminationNotes(nullptr)
-        , edit(new QLineEdit(this))
+        , section(new TextEditNotes)
     {
-        connect(edit, &QLineEdit::textChanged, this, &ExaminationNotes::notetextChanged);
+        auto* keyWords = new QVBoxLayout;
+        keyWords->addWidget(section);
+        layOut(keyWords, {section}, 50, 0);
     }
-    void show(const QString& text, bool isSigned)
-    {
-        edit->setText(text);
-        showSigned(isSigned);
-    }
-    QStringList recordTexts() const override { return {edit->text()}; }
+    void show(const QStringList& texts, bool isSigned) { showRecord(texts, isSigned); }
     QList<bool> recordFlags() const override { return {isSigned()}; }
-    void setEditorsEnabled(bool enabled) override { edit->setEnabled(enabled); }
-    QLineEdit* edit;
+    TextEditNotes* section;
 };
 
 void storeFields(const QStringList& titles)
@@ -277,32 +276,35 @@ private slots:
         QTimer* timer = notes.findChild<QTimer*>();
         QVERIFY(timer);
 
-        // Changes wait for the timer; a flush sends them at once, and only once.
-        notes.edit->setText("a");
-        notes.edit->setText("ab");
+        // A record shown goes out again once its changes have waited for the timer; a flush
+        // sends them at once, and only once.
+        notes.show({"notes", "section", "Dr. A"}, false);
+        notes.printedNameEdit->setText("Dr. B");
         QVERIFY(timer->isActive());
         QCOMPARE(saved.count(), 0);
         notes.flushPendingSave();
         notes.flushPendingSave();
         QCOMPARE(saved.count(), 1);
-        QCOMPARE(saved.last().at(0).toStringList(), QStringList{"ab"});
+        QCOMPARE(saved.last().at(0).toStringList(), (QStringList{"notes", "section", "Dr. B"}));
 
-        // Cancel at the question changes nothing; Ok saves signed and locks.
+        // Cancel at the question changes nothing; Ok saves signed and locks every editor.
         notes.signExamination();
         QCOMPARE(saved.count(), 1);
-        QVERIFY(notes.edit->isEnabled());
+        QVERIFY(notes.section->isEnabled());
         m_prompts->answer(int(QMessageBox::Ok));
-        notes.signExamination();
+        notes.signButton->released();
         QCOMPARE(m_prompts->last("question")->title, QStringLiteral("Sign Examination"));
         QCOMPARE(saved.count(), 2);
         QCOMPARE(saved.last().at(1).value<QList<bool>>(), QList<bool>{true});
-        QVERIFY(!notes.edit->isEnabled());
+        for (QWidget* editor : QList<QWidget*>{notes.notesEditor, notes.section, notes.printedNameEdit})
+            QVERIFY(!editor->isEnabled());
 
-        // A record shown unsigned unlocks; closing saves at once.
-        notes.show("c", false);
-        QVERIFY(notes.edit->isEnabled());
+        // A record shown unsigned unlocks; missing texts read empty; closing saves at once.
+        notes.show({"other"}, false);
+        QVERIFY(notes.section->isEnabled());
         notes.close();
         QCOMPARE(saved.count(), 3);
+        QCOMPARE(saved.last().at(0).toStringList(), (QStringList{"other", "", ""}));
         QCOMPARE(saved.last().at(1).value<QList<bool>>(), QList<bool>{false});
         QVERIFY(!timer->isActive());
     }
