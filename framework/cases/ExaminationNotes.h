@@ -18,7 +18,8 @@ class TextEditNotes;
 // shown by itself: 500 ms after the last change, at once on close and on signing; "Sign"
 // asks, then locks the editors. What is stored, and whether at all, is the module's
 // decision. A record's texts are the notes, the module's sections in order, the printed
-// name; its flags end with the signed state.
+// name; its flags end with the signed state. The module windows show a record with their
+// own addNotes(texts, flags), alike by design but for the record's length.
 class ExaminationNotes : public QWidget
 {
     Q_OBJECT

@@ -86,6 +86,12 @@ QHBoxLayout* NewCase::addEntryRow(QLabel* label, const QList<QWidget*>& editors)
     return row;
 }
 
+void NewCase::setEditTitle(const QString& title)
+{
+    setWindowTitle(title);
+    groupBox->setTitle(title);
+}
+
 void NewCase::loadCase(int)
 {
 }

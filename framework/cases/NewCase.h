@@ -35,6 +35,8 @@ public:
     // then the editors side by side.
     QHBoxLayout* addEntryRow(QLabel* label, const QList<QWidget*>& editors);
 
+    // Edit-case dialogs: the window and the group box both carry `title`.
+    void setEditTitle(const QString& title);
     // Edit-case dialogs: fills the form from the stored case. Nothing here.
     virtual void loadCase(int caseId);
     // The additional rows' titles as shown (the labels without their ":").

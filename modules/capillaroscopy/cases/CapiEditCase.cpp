@@ -1,7 +1,6 @@
 #include "modules/capillaroscopy/cases/CapiEditCase.h"
 
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLineEdit>
 
 #include "framework/cases/BirthDate.h"
@@ -12,8 +11,7 @@ CapiEditCase::CapiEditCase(CapiDatabase* database)
     : m_database(database)
 {
     CV_TRACE();
-    setWindowTitle(tr("Edit Case"));
-    groupBox->setTitle(tr("Edit Case"));
+    setEditTitle(tr("Edit Case"));
 }
 
 CapiEditCase::~CapiEditCase()

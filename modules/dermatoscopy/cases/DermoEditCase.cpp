@@ -5,7 +5,6 @@
 #include "modules/dermatoscopy/database/DermoDatabase.h"
 
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -15,8 +14,7 @@ DermoEditCase::DermoEditCase(DermoDatabase* database, QDate today)
     , m_years(yearTexts)
 {
     CV_TRACE();
-    setWindowTitle(tr("Edit Case"));
-    groupBox->setTitle(tr("Edit Case"));
+    setEditTitle(tr("Edit Case"));
 }
 
 DermoEditCase::~DermoEditCase()

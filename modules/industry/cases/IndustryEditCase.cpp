@@ -3,7 +3,6 @@
 #include "framework/ui/Trace.h"
 #include "modules/industry/database/IndustryDatabase.h"
 
-#include <QGroupBox>
 #include <QLineEdit>
 
 IndustryEditCase::IndustryEditCase(IndustryDatabase* database)
@@ -11,8 +10,7 @@ IndustryEditCase::IndustryEditCase(IndustryDatabase* database)
     , m_database(database)
 {
     CV_TRACE();
-    setWindowTitle(tr("Edit Case"));
-    groupBox->setTitle(tr("Edit Case"));
+    setEditTitle(tr("Edit Case"));
 }
 
 IndustryEditCase::~IndustryEditCase()
