@@ -1,6 +1,7 @@
 #include "framework/cases/NewCase.h"
 
 #include "framework/cases/AdditionalFields.h"
+#include "framework/database/PatientDatabase.h"
 #include "framework/settings/PrefsImages.h"
 #include "framework/ui/ElidedLabel.h"
 #include "framework/ui/Prompts.h"
@@ -69,6 +70,54 @@ QWidget* NewCase::makeRowSpacer(QLabel* label)
         label->setMaximumWidth(width);
     spacer->setMaximumHeight(width + 20);
     return spacer;
+}
+
+QHBoxLayout* NewCase::addEntryRow(QLabel* label, const QList<QWidget*>& editors)
+{
+    label->setFont(labelFont);
+    QWidget* spacer = makeRowSpacer(label);
+    rowSpacers << spacer;
+    auto* row = new QHBoxLayout;
+    row->addWidget(label);
+    row->addWidget(spacer);
+    for (QWidget* editor : editors)
+        row->addWidget(editor);
+    groupLayout->addLayout(row);
+    return row;
+}
+
+void NewCase::setEditTitle(const QString& title)
+{
+    setWindowTitle(title);
+    groupBox->setTitle(title);
+}
+
+void NewCase::loadCase(int)
+{
+}
+
+void NewCase::showStoredAdditionalFields(PatientDatabase* database, int caseId)
+{
+    QStringList storedTitles;
+    QStringList storedTexts;
+    database->getAdditionalFields(caseId, &storedTitles, &storedTexts);
+    QStringList titles;
+    QStringList texts;
+    for (int i = 0; i < storedTitles.size(); ++i) {
+        if (!storedTitles.at(i).isEmpty()) {
+            titles << storedTitles.at(i);
+            texts << storedTexts.value(i);
+        }
+    }
+    addAdditionalFields(titles, texts);
+}
+
+QStringList NewCase::getAdditionalFieldTitles() const
+{
+    QStringList titles;
+    for (QLabel* label : titleLabels)
+        titles << label->text().chopped(1);
+    return titles;
 }
 
 void NewCase::alignRows()

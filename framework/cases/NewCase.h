@@ -4,6 +4,7 @@
 #include <QList>
 #include <QStringList>
 
+class PatientDatabase;
 class QGroupBox;
 class QHBoxLayout;
 class QLabel;
@@ -30,6 +31,16 @@ public:
 
     // A spacer for an entry row titled by `label`: it carries the title's text width.
     QWidget* makeRowSpacer(QLabel* label);
+    // Appends an entry row of the module's own: the title in the label font, its spacer,
+    // then the editors side by side.
+    QHBoxLayout* addEntryRow(QLabel* label, const QList<QWidget*>& editors);
+
+    // Edit-case dialogs: the window and the group box both carry `title`.
+    void setEditTitle(const QString& title);
+    // Edit-case dialogs: fills the form from the stored case. Nothing here.
+    virtual void loadCase(int caseId);
+    // The additional rows' titles as shown (the labels without their ":").
+    QStringList getAdditionalFieldTitles() const;
 
     QList<QHBoxLayout*> rows;
     QPushButton* okButton;
@@ -60,4 +71,7 @@ public slots:
 protected:
     // Lines up every editor: each spacer gets the widest title's width minus its own.
     void alignRows();
+    // Edit-case dialogs: the additional rows the case was stored with (its titles that are
+    // not empty, with their texts), whatever the settings say now.
+    void showStoredAdditionalFields(PatientDatabase* database, int caseId);
 };

@@ -1,6 +1,7 @@
 #include "framework/cases/PatientGUI.h"
 
 #include "framework/cases/AdditionalFields.h"
+#include "framework/cases/NewCase.h"
 #include "framework/database/PatientDatabase.h"
 #include "framework/settings/PrefsImages.h"
 #include "framework/ui/Prompts.h"
@@ -9,6 +10,7 @@
 
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QShowEvent>
 #include <QSqlQueryModel>
 
 PatientGUI::PatientGUI(QWidget* parent)
@@ -45,11 +47,61 @@ PatientGUI::PatientGUI(QWidget* parent)
 PatientGUI::~PatientGUI()
 {
     CV_TRACE();
+    delete m_newCase;
+    delete m_editCase;
     delete ui;
+}
+
+PatientGUI::ModuleCases PatientGUI::patientCases(const QString& settingsGroup)
+{
+    return {settingsGroup,
+        {QStringLiteral("name"), QStringLiteral("lastname"), QStringLiteral("idNumber"), QStringLiteral("birthDate")},
+        {tr("First Name"), tr("Last Name"), tr("ID Number"), tr("Birth Date")}, tr("Could not add patient.")};
+}
+
+void PatientGUI::setUpModule(
+    PatientDatabase* caseDatabase, const ModuleCases& cases, NewCase* newCaseDialog, NewCase* editCaseDialog)
+{
+    CV_TRACE() << cases.settingsGroup;
+    database = caseDatabase;
+    m_settingsGroup = cases.settingsGroup;
+    m_fixedColumns = cases.columns.size();
+    m_refused = cases.refused;
+    // A database that does not open has said so; the table then stays empty.
+    if (!database->open())
+        CV_TRACE() << "database not opened";
+    ui->tableView->setModel(database->getModel());
+    ui->tableView->hideColumn(0);
+
+    columnNames = cases.columns;
+    for (const QString& label : cases.labels)
+        ui->comboBox->addItem(label + QLatin1Char(':'));
+    ui->comboBox->setCurrentIndex(1);
+
+    m_newCase = newCaseDialog;
+    m_newCase->setWindowFlags(m_newCase->windowFlags() | Qt::WindowStaysOnTopHint);
+    connect(m_newCase, &NewCase::ok, this, &PatientGUI::createNewCase);
+    connect(m_newCase, &NewCase::cancel, this, &PatientGUI::show);
+    ui->tableView->resizeColumnsToContents();
+    m_editCase = editCaseDialog;
+    connect(m_editCase, &NewCase::ok, this, &PatientGUI::updateCurrentCase);
 }
 
 void PatientGUI::closeEvent(QCloseEvent*)
 {
+}
+
+void PatientGUI::showEvent(QShowEvent* event)
+{
+    CV_TRACE();
+    refreshAdditionalSearchEntries();
+    QDialog::showEvent(event);
+}
+
+void PatientGUI::refreshAdditionalSearchEntries()
+{
+    if (!m_settingsGroup.isEmpty())
+        setAdditionalSearchEntries(m_fixedColumns, AdditionalFields::searchable(m_settingsGroup));
 }
 
 int PatientGUI::caseIdOf(const QModelIndex& index)
@@ -160,12 +212,17 @@ int PatientGUI::getCurrentIndex()
     return caseIdOf(index);
 }
 
+bool PatientGUI::confirmDeletion(int)
+{
+    return Prompts::instance().question(this, tr("Delete Case"), tr(" Are you sure to delete selected case permanently ?"),
+               QMessageBox::Ok | QMessageBox::Cancel)
+        == QMessageBox::Ok;
+}
+
 void PatientGUI::procedeDeletingCase(int caseId)
 {
     CV_TRACE() << caseId;
-    const auto answer = Prompts::instance().question(this, tr("Delete Case"),
-        tr(" Are you sure to delete selected case permanently ?"), QMessageBox::Ok | QMessageBox::Cancel);
-    if (answer == QMessageBox::Ok && database && !database->deleteCase(caseId))
+    if (confirmDeletion(caseId) && database && !database->deleteCase(caseId))
         Prompts::instance().warning(this, QString(), tr("Could not delete the case."));
     filter(ui->searchField->text());
 }
@@ -173,6 +230,25 @@ void PatientGUI::procedeDeletingCase(int caseId)
 void PatientGUI::editCase()
 {
     CV_TRACE();
+    if (!m_editCase)
+        return;
+    const int id = getCurrentIndex();
+    if (id == -1)
+        return;
+    m_editCase->loadCase(id);
+    Prompts::instance().execDialog(m_editCase);
+}
+
+void PatientGUI::createNewCase(QStringList record, QStringList additionalTexts)
+{
+    CV_TRACE();
+    storeNewCase(record, AdditionalFields::inUse(m_settingsGroup), additionalTexts, m_refused);
+}
+
+void PatientGUI::updateCurrentCase(QStringList record, QStringList additionalTexts)
+{
+    CV_TRACE();
+    storeEditedCase(record, m_editCase->getAdditionalFieldTitles(), additionalTexts);
 }
 
 void PatientGUI::storeNewCase(
@@ -221,6 +297,15 @@ void PatientGUI::setAdditionalSearchEntries(int fixed, const QStringList& titles
 bool PatientGUI::newCase()
 {
     CV_TRACE();
+    if (!m_newCase)
+        return newCaseWithForm();
+    hide();
+    m_newCase->updatedNewCase();
+    return Prompts::instance().execDialog(m_newCase) == QDialog::Accepted;
+}
+
+bool PatientGUI::newCaseWithForm()
+{
     hide();
     QDialog dialog;
     dialog.setWindowModality(Qt::ApplicationModal);

@@ -5,12 +5,15 @@
 
 #include "ui_PatientGUI.h"  // module case managers fill the form's combo box
 
+class NewCase;
 class PatientDatabase;
 class QCloseEvent;
+class QShowEvent;
 
 // The "Case Manager" dialog: a searchable, sortable table of a module's cases. Module case
-// managers derive from it, set `database` and `columnNames` and fill the combo box.
-// The database is not owned.
+// managers derive from it and hand setUpModule() their database, their table of columns and
+// texts and their new-case and edit-case dialogs; the manager then creates, edits and
+// searches cases with them. The database is not owned; the two dialogs are.
 class PatientGUI : public QDialog
 {
     Q_OBJECT
@@ -45,6 +48,11 @@ public slots:
     virtual void selectedHeader(int section);
     virtual void editCase();
 
+    // The new-case dialog's ok(): stores the case with the additional fields in use.
+    void createNewCase(QStringList record, QStringList additionalTexts);
+    // The edit-case dialog's ok(): stores the selected case with the titles it shows.
+    void updateCurrentCase(QStringList record, QStringList additionalTexts);
+
     void openCase(QModelIndex index);
     void deleteCase();
     void openCase();
@@ -53,7 +61,26 @@ public slots:
     void currentIndexChanged(int index);
 
 protected:
+    // What a module's case manager is made of; texts translated in the module's context.
+    struct ModuleCases {
+        QString settingsGroup;      // where the module's additional fields are defined
+        QStringList columns;        // database columns of table columns 1, 2, ...
+        QStringList labels;         // their search entries, without the ":"
+        QString refused;            // told when the database refuses a new case
+    };
+    // The clinical modules' cases: first name, last name, ID number and birth date.
+    static ModuleCases patientCases(const QString& settingsGroup);
+    // Opens the database and shows its cases, searching the second column; takes the two
+    // dialogs, whose ok() stores a case and whose cancel() shows the manager again.
+    void setUpModule(PatientDatabase* caseDatabase, const ModuleCases& cases, NewCase* newCaseDialog,
+        NewCase* editCaseDialog);
+
     void closeEvent(QCloseEvent* event) override;
+    // Every showing offers the additional fields in use as search entries.
+    void showEvent(QShowEvent* event) override;
+    void refreshAdditionalSearchEntries();
+    // Asked before a case is deleted; true goes on.
+    virtual bool confirmDeletion(int caseId);
 
     // Stores a new case: the record, then (when texts came) its additional fields as seven
     // titles and seven texts, then a first examination, and opens it. A record the database
@@ -67,7 +94,14 @@ protected:
     void setAdditionalSearchEntries(int fixed, const QStringList& titles);
 
 private:
+    bool newCaseWithForm();
     QModelIndex selectedIndex() const;
     static int caseIdOf(const QModelIndex& index);
     void showModel(QAbstractItemModel* model);
+
+    QString m_settingsGroup;
+    int m_fixedColumns = 0;
+    QString m_refused;
+    NewCase* m_newCase = nullptr;
+    NewCase* m_editCase = nullptr;
 };

@@ -27,6 +27,57 @@
     </message>
 </context>
 <context>
+    <name>BirthDate</name>
+    <message>
+        <source>January</source>
+        <translation>Januar</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Februar</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>März</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Dezember</translation>
+    </message>
+</context>
+<context>
     <name>CapiCreateReport</name>
     <message>
         <source>Printed name of Physician</source>
@@ -193,78 +244,7 @@
     </message>
 </context>
 <context>
-    <name>CapiGUI</name>
-    <message>
-        <source>First Name</source>
-        <translation>Vorname</translation>
-    </message>
-    <message>
-        <source>Last Name</source>
-        <translation>Nachname</translation>
-    </message>
-    <message>
-        <source>ID Number</source>
-        <translation>ID-Nummer</translation>
-    </message>
-    <message>
-        <source>Birth Date</source>
-        <translation>Geburtsdatum</translation>
-    </message>
-    <message>
-        <source>Could not add patient.</source>
-        <translation>Der Patient konnte nicht hinzugefügt werden.</translation>
-    </message>
-</context>
-<context>
     <name>CapiNewCase</name>
-    <message>
-        <source>January</source>
-        <translation>Januar</translation>
-    </message>
-    <message>
-        <source>February</source>
-        <translation>Februar</translation>
-    </message>
-    <message>
-        <source>March</source>
-        <translation>März</translation>
-    </message>
-    <message>
-        <source>April</source>
-        <translation>April</translation>
-    </message>
-    <message>
-        <source>May</source>
-        <translation>Mai</translation>
-    </message>
-    <message>
-        <source>June</source>
-        <translation>Juni</translation>
-    </message>
-    <message>
-        <source>July</source>
-        <translation>Juli</translation>
-    </message>
-    <message>
-        <source>August</source>
-        <translation>August</translation>
-    </message>
-    <message>
-        <source>September</source>
-        <translation>September</translation>
-    </message>
-    <message>
-        <source>October</source>
-        <translation>Oktober</translation>
-    </message>
-    <message>
-        <source>November</source>
-        <translation>November</translation>
-    </message>
-    <message>
-        <source>December</source>
-        <translation>Dezember</translation>
-    </message>
     <message>
         <source>First Name:</source>
         <translation>Vorname:</translation>
@@ -295,30 +275,6 @@
     <message>
         <source>Actions</source>
         <translation>Maßnahmen</translation>
-    </message>
-    <message>
-        <source>Key Words</source>
-        <translation>Schlüsselwörter</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>Notizen</translation>
-    </message>
-    <message>
-        <source>Printed name of physician</source>
-        <translation>Name des Arztes in Druckschrift</translation>
-    </message>
-    <message>
-        <source>Sign</source>
-        <translation>Unterschreiben</translation>
-    </message>
-    <message>
-        <source>Sign Examination</source>
-        <translation>Untersuchung unterschreiben</translation>
-    </message>
-    <message>
-        <source>Are you sure to sign and lock the examination?</source>
-        <translation>Möchten Sie die Untersuchung wirklich unterschreiben und sperren?</translation>
     </message>
 </context>
 <context>
@@ -931,32 +887,8 @@ Das Referenzbild wird skaliert. </translation>
 <context>
     <name>DermoGUI</name>
     <message>
-        <source>First Name</source>
-        <translation>Vorname</translation>
-    </message>
-    <message>
-        <source>Last Name</source>
-        <translation>Nachname</translation>
-    </message>
-    <message>
-        <source>ID Number</source>
-        <translation>ID-Nummer</translation>
-    </message>
-    <message>
-        <source>Birth Date</source>
-        <translation>Geburtsdatum</translation>
-    </message>
-    <message>
-        <source>Could not add patient.</source>
-        <translation>Der Patient konnte nicht hinzugefügt werden.</translation>
-    </message>
-    <message>
         <source>Delete Case</source>
         <translation>Fall löschen</translation>
-    </message>
-    <message>
-        <source> Are you sure to delete selected case permanently ?</source>
-        <translation> Möchten Sie den ausgewählten Fall wirklich endgültig löschen?</translation>
     </message>
     <message>
         <source>The case holds signed examinations. Delete them permanently too?</source>
@@ -1234,54 +1166,6 @@ Anzahl der zu schreibenden Dateien: </translation>
 <context>
     <name>DermoNewCase</name>
     <message>
-        <source>January</source>
-        <translation>Januar</translation>
-    </message>
-    <message>
-        <source>February</source>
-        <translation>Februar</translation>
-    </message>
-    <message>
-        <source>March</source>
-        <translation>März</translation>
-    </message>
-    <message>
-        <source>April</source>
-        <translation>April</translation>
-    </message>
-    <message>
-        <source>May</source>
-        <translation>Mai</translation>
-    </message>
-    <message>
-        <source>June</source>
-        <translation>Juni</translation>
-    </message>
-    <message>
-        <source>July</source>
-        <translation>Juli</translation>
-    </message>
-    <message>
-        <source>August</source>
-        <translation>August</translation>
-    </message>
-    <message>
-        <source>September</source>
-        <translation>September</translation>
-    </message>
-    <message>
-        <source>October</source>
-        <translation>Oktober</translation>
-    </message>
-    <message>
-        <source>November</source>
-        <translation>November</translation>
-    </message>
-    <message>
-        <source>December</source>
-        <translation>Dezember</translation>
-    </message>
-    <message>
         <source>First Name:</source>
         <translation>Vorname:</translation>
     </message>
@@ -1340,30 +1224,6 @@ Anzahl der zu schreibenden Dateien: </translation>
         <source>Patient accepts to store captured images</source>
         <translation>Patient stimmt der Speicherung der aufgenommenen Bilder zu</translation>
     </message>
-    <message>
-        <source>Key Words</source>
-        <translation>Schlüsselwörter</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>Notizen</translation>
-    </message>
-    <message>
-        <source>Printed name of physician</source>
-        <translation>Name des Arztes in Druckschrift</translation>
-    </message>
-    <message>
-        <source>Sign</source>
-        <translation>Unterschreiben</translation>
-    </message>
-    <message>
-        <source>Sign Examination</source>
-        <translation>Untersuchung unterschreiben</translation>
-    </message>
-    <message>
-        <source>Are you sure to sign and lock the examination?</source>
-        <translation>Möchten Sie die Untersuchung wirklich unterschreiben und sperren?</translation>
-    </message>
 </context>
 <context>
     <name>DermoPreferences</name>
@@ -1398,6 +1258,33 @@ Anzahl der zu schreibenden Dateien: </translation>
     <message>
         <source>Add</source>
         <translation>Hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>ExaminationNotes</name>
+    <message>
+        <source>Sign Examination</source>
+        <translation>Untersuchung unterschreiben</translation>
+    </message>
+    <message>
+        <source>Are you sure to sign and lock the examination?</source>
+        <translation>Möchten Sie die Untersuchung wirklich unterschreiben und sperren?</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>Unterschreiben</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Printed name of physician</source>
+        <translation>Name des Arztes in Druckschrift</translation>
+    </message>
+    <message>
+        <source>Key Words</source>
+        <translation>Schlüsselwörter</translation>
     </message>
 </context>
 <context>
@@ -1539,10 +1426,6 @@ Anzahl der zu schreibenden Dateien: </translation>
     <message>
         <source>Could not add case.</source>
         <translation>Der Fall konnte nicht hinzugefügt werden.</translation>
-    </message>
-    <message>
-        <source> Are you sure to delete selected case permanently ?</source>
-        <translation> Möchten Sie den ausgewählten Fall wirklich endgültig löschen?</translation>
     </message>
 </context>
 <context>
@@ -2945,6 +2828,22 @@ Der Datenträger, auf dem sie liegt, ist möglicherweise voll.</translation>
     <message>
         <source>Could not add patient.</source>
         <translation>Der Patient konnte nicht hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>ID-Nummer</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>Geburtsdatum</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,57 @@
     </message>
 </context>
 <context>
+    <name>BirthDate</name>
+    <message>
+        <source>January</source>
+        <translation>Janvier</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Février</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>Mars</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>Avril</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Juin</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Juillet</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>Août</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>Septembre</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Octobre</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>Novembre</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Décembre</translation>
+    </message>
+</context>
+<context>
     <name>CapiCreateReport</name>
     <message>
         <source>Printed name of Physician</source>
@@ -193,78 +244,7 @@
     </message>
 </context>
 <context>
-    <name>CapiGUI</name>
-    <message>
-        <source>First Name</source>
-        <translation>Prénom</translation>
-    </message>
-    <message>
-        <source>Last Name</source>
-        <translation>Nom</translation>
-    </message>
-    <message>
-        <source>ID Number</source>
-        <translation>Numéro d&apos;identification</translation>
-    </message>
-    <message>
-        <source>Birth Date</source>
-        <translation>Date de naissance</translation>
-    </message>
-    <message>
-        <source>Could not add patient.</source>
-        <translation>Impossible d&apos;ajouter le patient.</translation>
-    </message>
-</context>
-<context>
     <name>CapiNewCase</name>
-    <message>
-        <source>January</source>
-        <translation>Janvier</translation>
-    </message>
-    <message>
-        <source>February</source>
-        <translation>Février</translation>
-    </message>
-    <message>
-        <source>March</source>
-        <translation>Mars</translation>
-    </message>
-    <message>
-        <source>April</source>
-        <translation>Avril</translation>
-    </message>
-    <message>
-        <source>May</source>
-        <translation>Mai</translation>
-    </message>
-    <message>
-        <source>June</source>
-        <translation>Juin</translation>
-    </message>
-    <message>
-        <source>July</source>
-        <translation>Juillet</translation>
-    </message>
-    <message>
-        <source>August</source>
-        <translation>Août</translation>
-    </message>
-    <message>
-        <source>September</source>
-        <translation>Septembre</translation>
-    </message>
-    <message>
-        <source>October</source>
-        <translation>Octobre</translation>
-    </message>
-    <message>
-        <source>November</source>
-        <translation>Novembre</translation>
-    </message>
-    <message>
-        <source>December</source>
-        <translation>Décembre</translation>
-    </message>
     <message>
         <source>First Name:</source>
         <translation>Prénom :</translation>
@@ -295,30 +275,6 @@
     <message>
         <source>Actions</source>
         <translation>Actions</translation>
-    </message>
-    <message>
-        <source>Key Words</source>
-        <translation>Mots-clés</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>Notes</translation>
-    </message>
-    <message>
-        <source>Printed name of physician</source>
-        <translation>Nom du médecin en capitales</translation>
-    </message>
-    <message>
-        <source>Sign</source>
-        <translation>Signer</translation>
-    </message>
-    <message>
-        <source>Sign Examination</source>
-        <translation>Signer l&apos;examen</translation>
-    </message>
-    <message>
-        <source>Are you sure to sign and lock the examination?</source>
-        <translation>Voulez-vous vraiment signer et verrouiller l&apos;examen ?</translation>
     </message>
 </context>
 <context>
@@ -931,32 +887,8 @@ L&apos;image de référence sera mise à l&apos;échelle. </translation>
 <context>
     <name>DermoGUI</name>
     <message>
-        <source>First Name</source>
-        <translation>Prénom</translation>
-    </message>
-    <message>
-        <source>Last Name</source>
-        <translation>Nom</translation>
-    </message>
-    <message>
-        <source>ID Number</source>
-        <translation>Numéro d&apos;identification</translation>
-    </message>
-    <message>
-        <source>Birth Date</source>
-        <translation>Date de naissance</translation>
-    </message>
-    <message>
-        <source>Could not add patient.</source>
-        <translation>Impossible d&apos;ajouter le patient.</translation>
-    </message>
-    <message>
         <source>Delete Case</source>
         <translation>Supprimer le cas</translation>
-    </message>
-    <message>
-        <source> Are you sure to delete selected case permanently ?</source>
-        <translation> Voulez-vous vraiment supprimer définitivement le cas sélectionné ?</translation>
     </message>
     <message>
         <source>The case holds signed examinations. Delete them permanently too?</source>
@@ -1234,54 +1166,6 @@ Nombre de fichiers à écrire : </translation>
 <context>
     <name>DermoNewCase</name>
     <message>
-        <source>January</source>
-        <translation>Janvier</translation>
-    </message>
-    <message>
-        <source>February</source>
-        <translation>Février</translation>
-    </message>
-    <message>
-        <source>March</source>
-        <translation>Mars</translation>
-    </message>
-    <message>
-        <source>April</source>
-        <translation>Avril</translation>
-    </message>
-    <message>
-        <source>May</source>
-        <translation>Mai</translation>
-    </message>
-    <message>
-        <source>June</source>
-        <translation>Juin</translation>
-    </message>
-    <message>
-        <source>July</source>
-        <translation>Juillet</translation>
-    </message>
-    <message>
-        <source>August</source>
-        <translation>Août</translation>
-    </message>
-    <message>
-        <source>September</source>
-        <translation>Septembre</translation>
-    </message>
-    <message>
-        <source>October</source>
-        <translation>Octobre</translation>
-    </message>
-    <message>
-        <source>November</source>
-        <translation>Novembre</translation>
-    </message>
-    <message>
-        <source>December</source>
-        <translation>Décembre</translation>
-    </message>
-    <message>
         <source>First Name:</source>
         <translation>Prénom :</translation>
     </message>
@@ -1340,30 +1224,6 @@ Nombre de fichiers à écrire : </translation>
         <source>Patient accepts to store captured images</source>
         <translation>Le patient accepte l&apos;enregistrement des images capturées</translation>
     </message>
-    <message>
-        <source>Key Words</source>
-        <translation>Mots-clés</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>Notes</translation>
-    </message>
-    <message>
-        <source>Printed name of physician</source>
-        <translation>Nom du médecin en capitales</translation>
-    </message>
-    <message>
-        <source>Sign</source>
-        <translation>Signer</translation>
-    </message>
-    <message>
-        <source>Sign Examination</source>
-        <translation>Signer l&apos;examen</translation>
-    </message>
-    <message>
-        <source>Are you sure to sign and lock the examination?</source>
-        <translation>Voulez-vous vraiment signer et verrouiller l&apos;examen ?</translation>
-    </message>
 </context>
 <context>
     <name>DermoPreferences</name>
@@ -1398,6 +1258,33 @@ Nombre de fichiers à écrire : </translation>
     <message>
         <source>Add</source>
         <translation>Ajouter</translation>
+    </message>
+</context>
+<context>
+    <name>ExaminationNotes</name>
+    <message>
+        <source>Sign Examination</source>
+        <translation>Signer l&apos;examen</translation>
+    </message>
+    <message>
+        <source>Are you sure to sign and lock the examination?</source>
+        <translation>Voulez-vous vraiment signer et verrouiller l&apos;examen ?</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>Signer</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Printed name of physician</source>
+        <translation>Nom du médecin en capitales</translation>
+    </message>
+    <message>
+        <source>Key Words</source>
+        <translation>Mots-clés</translation>
     </message>
 </context>
 <context>
@@ -1539,10 +1426,6 @@ Nombre de fichiers à écrire : </translation>
     <message>
         <source>Could not add case.</source>
         <translation>Impossible d&apos;ajouter le cas.</translation>
-    </message>
-    <message>
-        <source> Are you sure to delete selected case permanently ?</source>
-        <translation> Voulez-vous vraiment supprimer définitivement le cas sélectionné ?</translation>
     </message>
 </context>
 <context>
@@ -2945,6 +2828,22 @@ Le disque qui la contient est peut-être plein.</translation>
     <message>
         <source>Could not add patient.</source>
         <translation>Impossible d&apos;ajouter le patient.</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>Numéro d&apos;identification</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>Date de naissance</translation>
     </message>
 </context>
 <context>

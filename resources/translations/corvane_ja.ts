@@ -27,6 +27,57 @@
     </message>
 </context>
 <context>
+    <name>BirthDate</name>
+    <message>
+        <source>January</source>
+        <translation>1月</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>2月</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>3月</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>4月</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>5月</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>6月</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>7月</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>8月</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>9月</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>10月</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>11月</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>12月</translation>
+    </message>
+</context>
+<context>
     <name>CapiCreateReport</name>
     <message>
         <source>Printed name of Physician</source>
@@ -193,78 +244,7 @@
     </message>
 </context>
 <context>
-    <name>CapiGUI</name>
-    <message>
-        <source>First Name</source>
-        <translation>名</translation>
-    </message>
-    <message>
-        <source>Last Name</source>
-        <translation>姓</translation>
-    </message>
-    <message>
-        <source>ID Number</source>
-        <translation>ID 番号</translation>
-    </message>
-    <message>
-        <source>Birth Date</source>
-        <translation>生年月日</translation>
-    </message>
-    <message>
-        <source>Could not add patient.</source>
-        <translation>患者を追加できませんでした。</translation>
-    </message>
-</context>
-<context>
     <name>CapiNewCase</name>
-    <message>
-        <source>January</source>
-        <translation>1月</translation>
-    </message>
-    <message>
-        <source>February</source>
-        <translation>2月</translation>
-    </message>
-    <message>
-        <source>March</source>
-        <translation>3月</translation>
-    </message>
-    <message>
-        <source>April</source>
-        <translation>4月</translation>
-    </message>
-    <message>
-        <source>May</source>
-        <translation>5月</translation>
-    </message>
-    <message>
-        <source>June</source>
-        <translation>6月</translation>
-    </message>
-    <message>
-        <source>July</source>
-        <translation>7月</translation>
-    </message>
-    <message>
-        <source>August</source>
-        <translation>8月</translation>
-    </message>
-    <message>
-        <source>September</source>
-        <translation>9月</translation>
-    </message>
-    <message>
-        <source>October</source>
-        <translation>10月</translation>
-    </message>
-    <message>
-        <source>November</source>
-        <translation>11月</translation>
-    </message>
-    <message>
-        <source>December</source>
-        <translation>12月</translation>
-    </message>
     <message>
         <source>First Name:</source>
         <translation>名:</translation>
@@ -295,30 +275,6 @@
     <message>
         <source>Actions</source>
         <translation>処置</translation>
-    </message>
-    <message>
-        <source>Key Words</source>
-        <translation>キーワード</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>メモ</translation>
-    </message>
-    <message>
-        <source>Printed name of physician</source>
-        <translation>医師氏名</translation>
-    </message>
-    <message>
-        <source>Sign</source>
-        <translation>署名</translation>
-    </message>
-    <message>
-        <source>Sign Examination</source>
-        <translation>検査に署名</translation>
-    </message>
-    <message>
-        <source>Are you sure to sign and lock the examination?</source>
-        <translation>検査に署名してロックしてもよろしいですか?</translation>
     </message>
 </context>
 <context>
@@ -930,32 +886,8 @@ The reference image will be scaled. </source>
 <context>
     <name>DermoGUI</name>
     <message>
-        <source>First Name</source>
-        <translation>名</translation>
-    </message>
-    <message>
-        <source>Last Name</source>
-        <translation>姓</translation>
-    </message>
-    <message>
-        <source>ID Number</source>
-        <translation>ID 番号</translation>
-    </message>
-    <message>
-        <source>Birth Date</source>
-        <translation>生年月日</translation>
-    </message>
-    <message>
-        <source>Could not add patient.</source>
-        <translation>患者を追加できませんでした。</translation>
-    </message>
-    <message>
         <source>Delete Case</source>
         <translation>ケースを削除</translation>
-    </message>
-    <message>
-        <source> Are you sure to delete selected case permanently ?</source>
-        <translation> 選択したケースを完全に削除してもよろしいですか?</translation>
     </message>
     <message>
         <source>The case holds signed examinations. Delete them permanently too?</source>
@@ -1232,54 +1164,6 @@ Number of Files to write: </source>
 <context>
     <name>DermoNewCase</name>
     <message>
-        <source>January</source>
-        <translation>1月</translation>
-    </message>
-    <message>
-        <source>February</source>
-        <translation>2月</translation>
-    </message>
-    <message>
-        <source>March</source>
-        <translation>3月</translation>
-    </message>
-    <message>
-        <source>April</source>
-        <translation>4月</translation>
-    </message>
-    <message>
-        <source>May</source>
-        <translation>5月</translation>
-    </message>
-    <message>
-        <source>June</source>
-        <translation>6月</translation>
-    </message>
-    <message>
-        <source>July</source>
-        <translation>7月</translation>
-    </message>
-    <message>
-        <source>August</source>
-        <translation>8月</translation>
-    </message>
-    <message>
-        <source>September</source>
-        <translation>9月</translation>
-    </message>
-    <message>
-        <source>October</source>
-        <translation>10月</translation>
-    </message>
-    <message>
-        <source>November</source>
-        <translation>11月</translation>
-    </message>
-    <message>
-        <source>December</source>
-        <translation>12月</translation>
-    </message>
-    <message>
         <source>First Name:</source>
         <translation>名:</translation>
     </message>
@@ -1338,30 +1222,6 @@ Number of Files to write: </source>
         <source>Patient accepts to store captured images</source>
         <translation>患者は撮影画像の保存に同意しています</translation>
     </message>
-    <message>
-        <source>Key Words</source>
-        <translation>キーワード</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>メモ</translation>
-    </message>
-    <message>
-        <source>Printed name of physician</source>
-        <translation>医師氏名</translation>
-    </message>
-    <message>
-        <source>Sign</source>
-        <translation>署名</translation>
-    </message>
-    <message>
-        <source>Sign Examination</source>
-        <translation>検査に署名</translation>
-    </message>
-    <message>
-        <source>Are you sure to sign and lock the examination?</source>
-        <translation>検査に署名してロックしてもよろしいですか?</translation>
-    </message>
 </context>
 <context>
     <name>DermoPreferences</name>
@@ -1396,6 +1256,33 @@ Number of Files to write: </source>
     <message>
         <source>Add</source>
         <translation>追加</translation>
+    </message>
+</context>
+<context>
+    <name>ExaminationNotes</name>
+    <message>
+        <source>Sign Examination</source>
+        <translation>検査に署名</translation>
+    </message>
+    <message>
+        <source>Are you sure to sign and lock the examination?</source>
+        <translation>検査に署名してロックしてもよろしいですか?</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>署名</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>メモ</translation>
+    </message>
+    <message>
+        <source>Printed name of physician</source>
+        <translation>医師氏名</translation>
+    </message>
+    <message>
+        <source>Key Words</source>
+        <translation>キーワード</translation>
     </message>
 </context>
 <context>
@@ -1537,10 +1424,6 @@ Number of Files to write: </source>
     <message>
         <source>Could not add case.</source>
         <translation>ケースを追加できませんでした。</translation>
-    </message>
-    <message>
-        <source> Are you sure to delete selected case permanently ?</source>
-        <translation> 選択したケースを完全に削除してもよろしいですか?</translation>
     </message>
 </context>
 <context>
@@ -2943,6 +2826,22 @@ The disk that holds it may be full.</source>
     <message>
         <source>Could not add patient.</source>
         <translation>患者を追加できませんでした。</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>名</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>姓</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>ID 番号</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>生年月日</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,57 @@
     </message>
 </context>
 <context>
+    <name>BirthDate</name>
+    <message>
+        <source>January</source>
+        <translation>1월</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>2월</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>3월</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>4월</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>5월</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>6월</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>7월</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>8월</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>9월</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>10월</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>11월</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>12월</translation>
+    </message>
+</context>
+<context>
     <name>CapiCreateReport</name>
     <message>
         <source>Printed name of Physician</source>
@@ -193,78 +244,7 @@
     </message>
 </context>
 <context>
-    <name>CapiGUI</name>
-    <message>
-        <source>First Name</source>
-        <translation>이름</translation>
-    </message>
-    <message>
-        <source>Last Name</source>
-        <translation>성</translation>
-    </message>
-    <message>
-        <source>ID Number</source>
-        <translation>ID 번호</translation>
-    </message>
-    <message>
-        <source>Birth Date</source>
-        <translation>생년월일</translation>
-    </message>
-    <message>
-        <source>Could not add patient.</source>
-        <translation>환자를 추가할 수 없습니다.</translation>
-    </message>
-</context>
-<context>
     <name>CapiNewCase</name>
-    <message>
-        <source>January</source>
-        <translation>1월</translation>
-    </message>
-    <message>
-        <source>February</source>
-        <translation>2월</translation>
-    </message>
-    <message>
-        <source>March</source>
-        <translation>3월</translation>
-    </message>
-    <message>
-        <source>April</source>
-        <translation>4월</translation>
-    </message>
-    <message>
-        <source>May</source>
-        <translation>5월</translation>
-    </message>
-    <message>
-        <source>June</source>
-        <translation>6월</translation>
-    </message>
-    <message>
-        <source>July</source>
-        <translation>7월</translation>
-    </message>
-    <message>
-        <source>August</source>
-        <translation>8월</translation>
-    </message>
-    <message>
-        <source>September</source>
-        <translation>9월</translation>
-    </message>
-    <message>
-        <source>October</source>
-        <translation>10월</translation>
-    </message>
-    <message>
-        <source>November</source>
-        <translation>11월</translation>
-    </message>
-    <message>
-        <source>December</source>
-        <translation>12월</translation>
-    </message>
     <message>
         <source>First Name:</source>
         <translation>이름:</translation>
@@ -295,30 +275,6 @@
     <message>
         <source>Actions</source>
         <translation>조치</translation>
-    </message>
-    <message>
-        <source>Key Words</source>
-        <translation>키워드</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>메모</translation>
-    </message>
-    <message>
-        <source>Printed name of physician</source>
-        <translation>의사 성명</translation>
-    </message>
-    <message>
-        <source>Sign</source>
-        <translation>서명</translation>
-    </message>
-    <message>
-        <source>Sign Examination</source>
-        <translation>검사 서명</translation>
-    </message>
-    <message>
-        <source>Are you sure to sign and lock the examination?</source>
-        <translation>검사에 서명하고 잠그시겠습니까?</translation>
     </message>
 </context>
 <context>
@@ -930,32 +886,8 @@ The reference image will be scaled. </source>
 <context>
     <name>DermoGUI</name>
     <message>
-        <source>First Name</source>
-        <translation>이름</translation>
-    </message>
-    <message>
-        <source>Last Name</source>
-        <translation>성</translation>
-    </message>
-    <message>
-        <source>ID Number</source>
-        <translation>ID 번호</translation>
-    </message>
-    <message>
-        <source>Birth Date</source>
-        <translation>생년월일</translation>
-    </message>
-    <message>
-        <source>Could not add patient.</source>
-        <translation>환자를 추가할 수 없습니다.</translation>
-    </message>
-    <message>
         <source>Delete Case</source>
         <translation>케이스 삭제</translation>
-    </message>
-    <message>
-        <source> Are you sure to delete selected case permanently ?</source>
-        <translation> 선택한 케이스를 영구적으로 삭제하시겠습니까?</translation>
     </message>
     <message>
         <source>The case holds signed examinations. Delete them permanently too?</source>
@@ -1232,54 +1164,6 @@ Number of Files to write: </source>
 <context>
     <name>DermoNewCase</name>
     <message>
-        <source>January</source>
-        <translation>1월</translation>
-    </message>
-    <message>
-        <source>February</source>
-        <translation>2월</translation>
-    </message>
-    <message>
-        <source>March</source>
-        <translation>3월</translation>
-    </message>
-    <message>
-        <source>April</source>
-        <translation>4월</translation>
-    </message>
-    <message>
-        <source>May</source>
-        <translation>5월</translation>
-    </message>
-    <message>
-        <source>June</source>
-        <translation>6월</translation>
-    </message>
-    <message>
-        <source>July</source>
-        <translation>7월</translation>
-    </message>
-    <message>
-        <source>August</source>
-        <translation>8월</translation>
-    </message>
-    <message>
-        <source>September</source>
-        <translation>9월</translation>
-    </message>
-    <message>
-        <source>October</source>
-        <translation>10월</translation>
-    </message>
-    <message>
-        <source>November</source>
-        <translation>11월</translation>
-    </message>
-    <message>
-        <source>December</source>
-        <translation>12월</translation>
-    </message>
-    <message>
         <source>First Name:</source>
         <translation>이름:</translation>
     </message>
@@ -1338,30 +1222,6 @@ Number of Files to write: </source>
         <source>Patient accepts to store captured images</source>
         <translation>환자가 촬영한 이미지의 저장에 동의함</translation>
     </message>
-    <message>
-        <source>Key Words</source>
-        <translation>키워드</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>메모</translation>
-    </message>
-    <message>
-        <source>Printed name of physician</source>
-        <translation>의사 성명</translation>
-    </message>
-    <message>
-        <source>Sign</source>
-        <translation>서명</translation>
-    </message>
-    <message>
-        <source>Sign Examination</source>
-        <translation>검사 서명</translation>
-    </message>
-    <message>
-        <source>Are you sure to sign and lock the examination?</source>
-        <translation>검사에 서명하고 잠그시겠습니까?</translation>
-    </message>
 </context>
 <context>
     <name>DermoPreferences</name>
@@ -1396,6 +1256,33 @@ Number of Files to write: </source>
     <message>
         <source>Add</source>
         <translation>추가</translation>
+    </message>
+</context>
+<context>
+    <name>ExaminationNotes</name>
+    <message>
+        <source>Sign Examination</source>
+        <translation>검사 서명</translation>
+    </message>
+    <message>
+        <source>Are you sure to sign and lock the examination?</source>
+        <translation>검사에 서명하고 잠그시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>서명</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>메모</translation>
+    </message>
+    <message>
+        <source>Printed name of physician</source>
+        <translation>의사 성명</translation>
+    </message>
+    <message>
+        <source>Key Words</source>
+        <translation>키워드</translation>
     </message>
 </context>
 <context>
@@ -1537,10 +1424,6 @@ Number of Files to write: </source>
     <message>
         <source>Could not add case.</source>
         <translation>케이스를 추가할 수 없습니다.</translation>
-    </message>
-    <message>
-        <source> Are you sure to delete selected case permanently ?</source>
-        <translation> 선택한 케이스를 영구적으로 삭제하시겠습니까?</translation>
     </message>
 </context>
 <context>
@@ -2943,6 +2826,22 @@ The disk that holds it may be full.</source>
     <message>
         <source>Could not add patient.</source>
         <translation>환자를 추가할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>성</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>ID 번호</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>생년월일</translation>
     </message>
 </context>
 <context>

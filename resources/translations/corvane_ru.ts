@@ -27,6 +27,57 @@
     </message>
 </context>
 <context>
+    <name>BirthDate</name>
+    <message>
+        <source>January</source>
+        <translation>Январь</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Февраль</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>Март</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>Апрель</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Май</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Июнь</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Июль</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>Август</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>Сентябрь</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Октябрь</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>Ноябрь</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Декабрь</translation>
+    </message>
+</context>
+<context>
     <name>CapiCreateReport</name>
     <message>
         <source>Printed name of Physician</source>
@@ -193,78 +244,7 @@
     </message>
 </context>
 <context>
-    <name>CapiGUI</name>
-    <message>
-        <source>First Name</source>
-        <translation>Имя</translation>
-    </message>
-    <message>
-        <source>Last Name</source>
-        <translation>Фамилия</translation>
-    </message>
-    <message>
-        <source>ID Number</source>
-        <translation>Идентификационный номер</translation>
-    </message>
-    <message>
-        <source>Birth Date</source>
-        <translation>Дата рождения</translation>
-    </message>
-    <message>
-        <source>Could not add patient.</source>
-        <translation>Не удалось добавить пациента.</translation>
-    </message>
-</context>
-<context>
     <name>CapiNewCase</name>
-    <message>
-        <source>January</source>
-        <translation>Январь</translation>
-    </message>
-    <message>
-        <source>February</source>
-        <translation>Февраль</translation>
-    </message>
-    <message>
-        <source>March</source>
-        <translation>Март</translation>
-    </message>
-    <message>
-        <source>April</source>
-        <translation>Апрель</translation>
-    </message>
-    <message>
-        <source>May</source>
-        <translation>Май</translation>
-    </message>
-    <message>
-        <source>June</source>
-        <translation>Июнь</translation>
-    </message>
-    <message>
-        <source>July</source>
-        <translation>Июль</translation>
-    </message>
-    <message>
-        <source>August</source>
-        <translation>Август</translation>
-    </message>
-    <message>
-        <source>September</source>
-        <translation>Сентябрь</translation>
-    </message>
-    <message>
-        <source>October</source>
-        <translation>Октябрь</translation>
-    </message>
-    <message>
-        <source>November</source>
-        <translation>Ноябрь</translation>
-    </message>
-    <message>
-        <source>December</source>
-        <translation>Декабрь</translation>
-    </message>
     <message>
         <source>First Name:</source>
         <translation>Имя:</translation>
@@ -295,30 +275,6 @@
     <message>
         <source>Actions</source>
         <translation>Меры</translation>
-    </message>
-    <message>
-        <source>Key Words</source>
-        <translation>Ключевые слова</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>Заметки</translation>
-    </message>
-    <message>
-        <source>Printed name of physician</source>
-        <translation>Ф. И. О. врача</translation>
-    </message>
-    <message>
-        <source>Sign</source>
-        <translation>Подписать</translation>
-    </message>
-    <message>
-        <source>Sign Examination</source>
-        <translation>Подписать обследование</translation>
-    </message>
-    <message>
-        <source>Are you sure to sign and lock the examination?</source>
-        <translation>Вы действительно хотите подписать и заблокировать обследование?</translation>
     </message>
 </context>
 <context>
@@ -932,32 +888,8 @@ The reference image will be scaled. </source>
 <context>
     <name>DermoGUI</name>
     <message>
-        <source>First Name</source>
-        <translation>Имя</translation>
-    </message>
-    <message>
-        <source>Last Name</source>
-        <translation>Фамилия</translation>
-    </message>
-    <message>
-        <source>ID Number</source>
-        <translation>Идентификационный номер</translation>
-    </message>
-    <message>
-        <source>Birth Date</source>
-        <translation>Дата рождения</translation>
-    </message>
-    <message>
-        <source>Could not add patient.</source>
-        <translation>Не удалось добавить пациента.</translation>
-    </message>
-    <message>
         <source>Delete Case</source>
         <translation>Удалить случай</translation>
-    </message>
-    <message>
-        <source> Are you sure to delete selected case permanently ?</source>
-        <translation> Вы действительно хотите безвозвратно удалить выбранный случай?</translation>
     </message>
     <message>
         <source>The case holds signed examinations. Delete them permanently too?</source>
@@ -1236,54 +1168,6 @@ Number of Files to write: </source>
 <context>
     <name>DermoNewCase</name>
     <message>
-        <source>January</source>
-        <translation>Январь</translation>
-    </message>
-    <message>
-        <source>February</source>
-        <translation>Февраль</translation>
-    </message>
-    <message>
-        <source>March</source>
-        <translation>Март</translation>
-    </message>
-    <message>
-        <source>April</source>
-        <translation>Апрель</translation>
-    </message>
-    <message>
-        <source>May</source>
-        <translation>Май</translation>
-    </message>
-    <message>
-        <source>June</source>
-        <translation>Июнь</translation>
-    </message>
-    <message>
-        <source>July</source>
-        <translation>Июль</translation>
-    </message>
-    <message>
-        <source>August</source>
-        <translation>Август</translation>
-    </message>
-    <message>
-        <source>September</source>
-        <translation>Сентябрь</translation>
-    </message>
-    <message>
-        <source>October</source>
-        <translation>Октябрь</translation>
-    </message>
-    <message>
-        <source>November</source>
-        <translation>Ноябрь</translation>
-    </message>
-    <message>
-        <source>December</source>
-        <translation>Декабрь</translation>
-    </message>
-    <message>
         <source>First Name:</source>
         <translation>Имя:</translation>
     </message>
@@ -1342,30 +1226,6 @@ Number of Files to write: </source>
         <source>Patient accepts to store captured images</source>
         <translation>Пациент согласен на хранение полученных изображений</translation>
     </message>
-    <message>
-        <source>Key Words</source>
-        <translation>Ключевые слова</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>Заметки</translation>
-    </message>
-    <message>
-        <source>Printed name of physician</source>
-        <translation>Ф. И. О. врача</translation>
-    </message>
-    <message>
-        <source>Sign</source>
-        <translation>Подписать</translation>
-    </message>
-    <message>
-        <source>Sign Examination</source>
-        <translation>Подписать обследование</translation>
-    </message>
-    <message>
-        <source>Are you sure to sign and lock the examination?</source>
-        <translation>Вы действительно хотите подписать и заблокировать обследование?</translation>
-    </message>
 </context>
 <context>
     <name>DermoPreferences</name>
@@ -1400,6 +1260,33 @@ Number of Files to write: </source>
     <message>
         <source>Add</source>
         <translation>Добавить</translation>
+    </message>
+</context>
+<context>
+    <name>ExaminationNotes</name>
+    <message>
+        <source>Sign Examination</source>
+        <translation>Подписать обследование</translation>
+    </message>
+    <message>
+        <source>Are you sure to sign and lock the examination?</source>
+        <translation>Вы действительно хотите подписать и заблокировать обследование?</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>Подписать</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Заметки</translation>
+    </message>
+    <message>
+        <source>Printed name of physician</source>
+        <translation>Ф. И. О. врача</translation>
+    </message>
+    <message>
+        <source>Key Words</source>
+        <translation>Ключевые слова</translation>
     </message>
 </context>
 <context>
@@ -1541,10 +1428,6 @@ Number of Files to write: </source>
     <message>
         <source>Could not add case.</source>
         <translation>Не удалось добавить случай.</translation>
-    </message>
-    <message>
-        <source> Are you sure to delete selected case permanently ?</source>
-        <translation> Вы действительно хотите безвозвратно удалить выбранный случай?</translation>
     </message>
 </context>
 <context>
@@ -2947,6 +2830,22 @@ The disk that holds it may be full.</source>
     <message>
         <source>Could not add patient.</source>
         <translation>Не удалось добавить пациента.</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Фамилия</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>Идентификационный номер</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>Дата рождения</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,57 @@
     </message>
 </context>
 <context>
+    <name>BirthDate</name>
+    <message>
+        <source>January</source>
+        <translation>Enero</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Febrero</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>Marzo</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>Abril</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mayo</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Junio</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Julio</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>Agosto</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>Septiembre</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Octubre</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>Noviembre</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Diciembre</translation>
+    </message>
+</context>
+<context>
     <name>CapiCreateReport</name>
     <message>
         <source>Printed name of Physician</source>
@@ -193,78 +244,7 @@
     </message>
 </context>
 <context>
-    <name>CapiGUI</name>
-    <message>
-        <source>First Name</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
-        <source>Last Name</source>
-        <translation>Apellidos</translation>
-    </message>
-    <message>
-        <source>ID Number</source>
-        <translation>Número de identificación</translation>
-    </message>
-    <message>
-        <source>Birth Date</source>
-        <translation>Fecha de nacimiento</translation>
-    </message>
-    <message>
-        <source>Could not add patient.</source>
-        <translation>No se pudo añadir el paciente.</translation>
-    </message>
-</context>
-<context>
     <name>CapiNewCase</name>
-    <message>
-        <source>January</source>
-        <translation>Enero</translation>
-    </message>
-    <message>
-        <source>February</source>
-        <translation>Febrero</translation>
-    </message>
-    <message>
-        <source>March</source>
-        <translation>Marzo</translation>
-    </message>
-    <message>
-        <source>April</source>
-        <translation>Abril</translation>
-    </message>
-    <message>
-        <source>May</source>
-        <translation>Mayo</translation>
-    </message>
-    <message>
-        <source>June</source>
-        <translation>Junio</translation>
-    </message>
-    <message>
-        <source>July</source>
-        <translation>Julio</translation>
-    </message>
-    <message>
-        <source>August</source>
-        <translation>Agosto</translation>
-    </message>
-    <message>
-        <source>September</source>
-        <translation>Septiembre</translation>
-    </message>
-    <message>
-        <source>October</source>
-        <translation>Octubre</translation>
-    </message>
-    <message>
-        <source>November</source>
-        <translation>Noviembre</translation>
-    </message>
-    <message>
-        <source>December</source>
-        <translation>Diciembre</translation>
-    </message>
     <message>
         <source>First Name:</source>
         <translation>Nombre:</translation>
@@ -295,30 +275,6 @@
     <message>
         <source>Actions</source>
         <translation>Acciones</translation>
-    </message>
-    <message>
-        <source>Key Words</source>
-        <translation>Palabras clave</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>Notas</translation>
-    </message>
-    <message>
-        <source>Printed name of physician</source>
-        <translation>Nombre del médico en letra de imprenta</translation>
-    </message>
-    <message>
-        <source>Sign</source>
-        <translation>Firmar</translation>
-    </message>
-    <message>
-        <source>Sign Examination</source>
-        <translation>Firmar examen</translation>
-    </message>
-    <message>
-        <source>Are you sure to sign and lock the examination?</source>
-        <translation>¿Seguro que desea firmar y bloquear el examen?</translation>
     </message>
 </context>
 <context>
@@ -931,32 +887,8 @@ La imagen de referencia se escalará. </translation>
 <context>
     <name>DermoGUI</name>
     <message>
-        <source>First Name</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
-        <source>Last Name</source>
-        <translation>Apellidos</translation>
-    </message>
-    <message>
-        <source>ID Number</source>
-        <translation>Número de identificación</translation>
-    </message>
-    <message>
-        <source>Birth Date</source>
-        <translation>Fecha de nacimiento</translation>
-    </message>
-    <message>
-        <source>Could not add patient.</source>
-        <translation>No se pudo añadir el paciente.</translation>
-    </message>
-    <message>
         <source>Delete Case</source>
         <translation>Eliminar caso</translation>
-    </message>
-    <message>
-        <source> Are you sure to delete selected case permanently ?</source>
-        <translation> ¿Seguro que desea eliminar definitivamente el caso seleccionado?</translation>
     </message>
     <message>
         <source>The case holds signed examinations. Delete them permanently too?</source>
@@ -1234,54 +1166,6 @@ Número de archivos que se escribirán: </translation>
 <context>
     <name>DermoNewCase</name>
     <message>
-        <source>January</source>
-        <translation>Enero</translation>
-    </message>
-    <message>
-        <source>February</source>
-        <translation>Febrero</translation>
-    </message>
-    <message>
-        <source>March</source>
-        <translation>Marzo</translation>
-    </message>
-    <message>
-        <source>April</source>
-        <translation>Abril</translation>
-    </message>
-    <message>
-        <source>May</source>
-        <translation>Mayo</translation>
-    </message>
-    <message>
-        <source>June</source>
-        <translation>Junio</translation>
-    </message>
-    <message>
-        <source>July</source>
-        <translation>Julio</translation>
-    </message>
-    <message>
-        <source>August</source>
-        <translation>Agosto</translation>
-    </message>
-    <message>
-        <source>September</source>
-        <translation>Septiembre</translation>
-    </message>
-    <message>
-        <source>October</source>
-        <translation>Octubre</translation>
-    </message>
-    <message>
-        <source>November</source>
-        <translation>Noviembre</translation>
-    </message>
-    <message>
-        <source>December</source>
-        <translation>Diciembre</translation>
-    </message>
-    <message>
         <source>First Name:</source>
         <translation>Nombre:</translation>
     </message>
@@ -1340,30 +1224,6 @@ Número de archivos que se escribirán: </translation>
         <source>Patient accepts to store captured images</source>
         <translation>El paciente acepta que se almacenen las imágenes capturadas</translation>
     </message>
-    <message>
-        <source>Key Words</source>
-        <translation>Palabras clave</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>Notas</translation>
-    </message>
-    <message>
-        <source>Printed name of physician</source>
-        <translation>Nombre del médico en letra de imprenta</translation>
-    </message>
-    <message>
-        <source>Sign</source>
-        <translation>Firmar</translation>
-    </message>
-    <message>
-        <source>Sign Examination</source>
-        <translation>Firmar examen</translation>
-    </message>
-    <message>
-        <source>Are you sure to sign and lock the examination?</source>
-        <translation>¿Seguro que desea firmar y bloquear el examen?</translation>
-    </message>
 </context>
 <context>
     <name>DermoPreferences</name>
@@ -1398,6 +1258,33 @@ Número de archivos que se escribirán: </translation>
     <message>
         <source>Add</source>
         <translation>Añadir</translation>
+    </message>
+</context>
+<context>
+    <name>ExaminationNotes</name>
+    <message>
+        <source>Sign Examination</source>
+        <translation>Firmar examen</translation>
+    </message>
+    <message>
+        <source>Are you sure to sign and lock the examination?</source>
+        <translation>¿Seguro que desea firmar y bloquear el examen?</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>Firmar</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Printed name of physician</source>
+        <translation>Nombre del médico en letra de imprenta</translation>
+    </message>
+    <message>
+        <source>Key Words</source>
+        <translation>Palabras clave</translation>
     </message>
 </context>
 <context>
@@ -1539,10 +1426,6 @@ Número de archivos que se escribirán: </translation>
     <message>
         <source>Could not add case.</source>
         <translation>No se pudo añadir el caso.</translation>
-    </message>
-    <message>
-        <source> Are you sure to delete selected case permanently ?</source>
-        <translation> ¿Seguro que desea eliminar definitivamente el caso seleccionado?</translation>
     </message>
 </context>
 <context>
@@ -2945,6 +2828,22 @@ Es posible que el disco que la contiene esté lleno.</translation>
     <message>
         <source>Could not add patient.</source>
         <translation>No se pudo añadir el paciente.</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Apellidos</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>Número de identificación</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>Fecha de nacimiento</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,57 @@
     </message>
 </context>
 <context>
+    <name>BirthDate</name>
+    <message>
+        <source>January</source>
+        <translation>Januari</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Februari</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>Mars</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Maj</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>Augusti</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>December</translation>
+    </message>
+</context>
+<context>
     <name>CapiCreateReport</name>
     <message>
         <source>Printed name of Physician</source>
@@ -193,78 +244,7 @@
     </message>
 </context>
 <context>
-    <name>CapiGUI</name>
-    <message>
-        <source>First Name</source>
-        <translation>Förnamn</translation>
-    </message>
-    <message>
-        <source>Last Name</source>
-        <translation>Efternamn</translation>
-    </message>
-    <message>
-        <source>ID Number</source>
-        <translation>ID-nummer</translation>
-    </message>
-    <message>
-        <source>Birth Date</source>
-        <translation>Födelsedatum</translation>
-    </message>
-    <message>
-        <source>Could not add patient.</source>
-        <translation>Det gick inte att lägga till patienten.</translation>
-    </message>
-</context>
-<context>
     <name>CapiNewCase</name>
-    <message>
-        <source>January</source>
-        <translation>Januari</translation>
-    </message>
-    <message>
-        <source>February</source>
-        <translation>Februari</translation>
-    </message>
-    <message>
-        <source>March</source>
-        <translation>Mars</translation>
-    </message>
-    <message>
-        <source>April</source>
-        <translation>April</translation>
-    </message>
-    <message>
-        <source>May</source>
-        <translation>Maj</translation>
-    </message>
-    <message>
-        <source>June</source>
-        <translation>Juni</translation>
-    </message>
-    <message>
-        <source>July</source>
-        <translation>Juli</translation>
-    </message>
-    <message>
-        <source>August</source>
-        <translation>Augusti</translation>
-    </message>
-    <message>
-        <source>September</source>
-        <translation>September</translation>
-    </message>
-    <message>
-        <source>October</source>
-        <translation>Oktober</translation>
-    </message>
-    <message>
-        <source>November</source>
-        <translation>November</translation>
-    </message>
-    <message>
-        <source>December</source>
-        <translation>December</translation>
-    </message>
     <message>
         <source>First Name:</source>
         <translation>Förnamn:</translation>
@@ -295,30 +275,6 @@
     <message>
         <source>Actions</source>
         <translation>Åtgärder</translation>
-    </message>
-    <message>
-        <source>Key Words</source>
-        <translation>Nyckelord</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>Anteckningar</translation>
-    </message>
-    <message>
-        <source>Printed name of physician</source>
-        <translation>Läkarens namnförtydligande</translation>
-    </message>
-    <message>
-        <source>Sign</source>
-        <translation>Signera</translation>
-    </message>
-    <message>
-        <source>Sign Examination</source>
-        <translation>Signera undersökning</translation>
-    </message>
-    <message>
-        <source>Are you sure to sign and lock the examination?</source>
-        <translation>Vill du verkligen signera och låsa undersökningen?</translation>
     </message>
 </context>
 <context>
@@ -931,32 +887,8 @@ Referensbilden kommer att skalas. </translation>
 <context>
     <name>DermoGUI</name>
     <message>
-        <source>First Name</source>
-        <translation>Förnamn</translation>
-    </message>
-    <message>
-        <source>Last Name</source>
-        <translation>Efternamn</translation>
-    </message>
-    <message>
-        <source>ID Number</source>
-        <translation>ID-nummer</translation>
-    </message>
-    <message>
-        <source>Birth Date</source>
-        <translation>Födelsedatum</translation>
-    </message>
-    <message>
-        <source>Could not add patient.</source>
-        <translation>Det gick inte att lägga till patienten.</translation>
-    </message>
-    <message>
         <source>Delete Case</source>
         <translation>Ta bort fall</translation>
-    </message>
-    <message>
-        <source> Are you sure to delete selected case permanently ?</source>
-        <translation> Vill du verkligen ta bort det valda fallet permanent?</translation>
     </message>
     <message>
         <source>The case holds signed examinations. Delete them permanently too?</source>
@@ -1234,54 +1166,6 @@ Antal filer att skriva: </translation>
 <context>
     <name>DermoNewCase</name>
     <message>
-        <source>January</source>
-        <translation>Januari</translation>
-    </message>
-    <message>
-        <source>February</source>
-        <translation>Februari</translation>
-    </message>
-    <message>
-        <source>March</source>
-        <translation>Mars</translation>
-    </message>
-    <message>
-        <source>April</source>
-        <translation>April</translation>
-    </message>
-    <message>
-        <source>May</source>
-        <translation>Maj</translation>
-    </message>
-    <message>
-        <source>June</source>
-        <translation>Juni</translation>
-    </message>
-    <message>
-        <source>July</source>
-        <translation>Juli</translation>
-    </message>
-    <message>
-        <source>August</source>
-        <translation>Augusti</translation>
-    </message>
-    <message>
-        <source>September</source>
-        <translation>September</translation>
-    </message>
-    <message>
-        <source>October</source>
-        <translation>Oktober</translation>
-    </message>
-    <message>
-        <source>November</source>
-        <translation>November</translation>
-    </message>
-    <message>
-        <source>December</source>
-        <translation>December</translation>
-    </message>
-    <message>
         <source>First Name:</source>
         <translation>Förnamn:</translation>
     </message>
@@ -1340,30 +1224,6 @@ Antal filer att skriva: </translation>
         <source>Patient accepts to store captured images</source>
         <translation>Patienten godkänner att tagna bilder sparas</translation>
     </message>
-    <message>
-        <source>Key Words</source>
-        <translation>Nyckelord</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>Anteckningar</translation>
-    </message>
-    <message>
-        <source>Printed name of physician</source>
-        <translation>Läkarens namnförtydligande</translation>
-    </message>
-    <message>
-        <source>Sign</source>
-        <translation>Signera</translation>
-    </message>
-    <message>
-        <source>Sign Examination</source>
-        <translation>Signera undersökning</translation>
-    </message>
-    <message>
-        <source>Are you sure to sign and lock the examination?</source>
-        <translation>Vill du verkligen signera och låsa undersökningen?</translation>
-    </message>
 </context>
 <context>
     <name>DermoPreferences</name>
@@ -1398,6 +1258,33 @@ Antal filer att skriva: </translation>
     <message>
         <source>Add</source>
         <translation>Lägg till</translation>
+    </message>
+</context>
+<context>
+    <name>ExaminationNotes</name>
+    <message>
+        <source>Sign Examination</source>
+        <translation>Signera undersökning</translation>
+    </message>
+    <message>
+        <source>Are you sure to sign and lock the examination?</source>
+        <translation>Vill du verkligen signera och låsa undersökningen?</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>Signera</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Anteckningar</translation>
+    </message>
+    <message>
+        <source>Printed name of physician</source>
+        <translation>Läkarens namnförtydligande</translation>
+    </message>
+    <message>
+        <source>Key Words</source>
+        <translation>Nyckelord</translation>
     </message>
 </context>
 <context>
@@ -1539,10 +1426,6 @@ Antal filer att skriva: </translation>
     <message>
         <source>Could not add case.</source>
         <translation>Det gick inte att lägga till fallet.</translation>
-    </message>
-    <message>
-        <source> Are you sure to delete selected case permanently ?</source>
-        <translation> Vill du verkligen ta bort det valda fallet permanent?</translation>
     </message>
 </context>
 <context>
@@ -2945,6 +2828,22 @@ Disken som den ligger på kan vara full.</translation>
     <message>
         <source>Could not add patient.</source>
         <translation>Det gick inte att lägga till patienten.</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Förnamn</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Efternamn</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>ID-nummer</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>Födelsedatum</translation>
     </message>
 </context>
 <context>

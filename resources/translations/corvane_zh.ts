@@ -27,6 +27,57 @@
     </message>
 </context>
 <context>
+    <name>BirthDate</name>
+    <message>
+        <source>January</source>
+        <translation>一月</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>二月</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>三月</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>四月</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>五月</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>六月</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>七月</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>八月</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>九月</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>十月</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>十一月</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>十二月</translation>
+    </message>
+</context>
+<context>
     <name>CapiCreateReport</name>
     <message>
         <source>Printed name of Physician</source>
@@ -193,78 +244,7 @@
     </message>
 </context>
 <context>
-    <name>CapiGUI</name>
-    <message>
-        <source>First Name</source>
-        <translation>名</translation>
-    </message>
-    <message>
-        <source>Last Name</source>
-        <translation>姓</translation>
-    </message>
-    <message>
-        <source>ID Number</source>
-        <translation>编号</translation>
-    </message>
-    <message>
-        <source>Birth Date</source>
-        <translation>出生日期</translation>
-    </message>
-    <message>
-        <source>Could not add patient.</source>
-        <translation>无法添加患者。</translation>
-    </message>
-</context>
-<context>
     <name>CapiNewCase</name>
-    <message>
-        <source>January</source>
-        <translation>一月</translation>
-    </message>
-    <message>
-        <source>February</source>
-        <translation>二月</translation>
-    </message>
-    <message>
-        <source>March</source>
-        <translation>三月</translation>
-    </message>
-    <message>
-        <source>April</source>
-        <translation>四月</translation>
-    </message>
-    <message>
-        <source>May</source>
-        <translation>五月</translation>
-    </message>
-    <message>
-        <source>June</source>
-        <translation>六月</translation>
-    </message>
-    <message>
-        <source>July</source>
-        <translation>七月</translation>
-    </message>
-    <message>
-        <source>August</source>
-        <translation>八月</translation>
-    </message>
-    <message>
-        <source>September</source>
-        <translation>九月</translation>
-    </message>
-    <message>
-        <source>October</source>
-        <translation>十月</translation>
-    </message>
-    <message>
-        <source>November</source>
-        <translation>十一月</translation>
-    </message>
-    <message>
-        <source>December</source>
-        <translation>十二月</translation>
-    </message>
     <message>
         <source>First Name:</source>
         <translation>名：</translation>
@@ -295,30 +275,6 @@
     <message>
         <source>Actions</source>
         <translation>处置</translation>
-    </message>
-    <message>
-        <source>Key Words</source>
-        <translation>关键词</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>备注</translation>
-    </message>
-    <message>
-        <source>Printed name of physician</source>
-        <translation>医师姓名</translation>
-    </message>
-    <message>
-        <source>Sign</source>
-        <translation>签署</translation>
-    </message>
-    <message>
-        <source>Sign Examination</source>
-        <translation>签署检查</translation>
-    </message>
-    <message>
-        <source>Are you sure to sign and lock the examination?</source>
-        <translation>确定要签署并锁定该检查吗？</translation>
     </message>
 </context>
 <context>
@@ -930,32 +886,8 @@ The reference image will be scaled. </source>
 <context>
     <name>DermoGUI</name>
     <message>
-        <source>First Name</source>
-        <translation>名</translation>
-    </message>
-    <message>
-        <source>Last Name</source>
-        <translation>姓</translation>
-    </message>
-    <message>
-        <source>ID Number</source>
-        <translation>编号</translation>
-    </message>
-    <message>
-        <source>Birth Date</source>
-        <translation>出生日期</translation>
-    </message>
-    <message>
-        <source>Could not add patient.</source>
-        <translation>无法添加患者。</translation>
-    </message>
-    <message>
         <source>Delete Case</source>
         <translation>删除病例</translation>
-    </message>
-    <message>
-        <source> Are you sure to delete selected case permanently ?</source>
-        <translation> 确定要永久删除所选病例吗？</translation>
     </message>
     <message>
         <source>The case holds signed examinations. Delete them permanently too?</source>
@@ -1232,54 +1164,6 @@ Number of Files to write: </source>
 <context>
     <name>DermoNewCase</name>
     <message>
-        <source>January</source>
-        <translation>一月</translation>
-    </message>
-    <message>
-        <source>February</source>
-        <translation>二月</translation>
-    </message>
-    <message>
-        <source>March</source>
-        <translation>三月</translation>
-    </message>
-    <message>
-        <source>April</source>
-        <translation>四月</translation>
-    </message>
-    <message>
-        <source>May</source>
-        <translation>五月</translation>
-    </message>
-    <message>
-        <source>June</source>
-        <translation>六月</translation>
-    </message>
-    <message>
-        <source>July</source>
-        <translation>七月</translation>
-    </message>
-    <message>
-        <source>August</source>
-        <translation>八月</translation>
-    </message>
-    <message>
-        <source>September</source>
-        <translation>九月</translation>
-    </message>
-    <message>
-        <source>October</source>
-        <translation>十月</translation>
-    </message>
-    <message>
-        <source>November</source>
-        <translation>十一月</translation>
-    </message>
-    <message>
-        <source>December</source>
-        <translation>十二月</translation>
-    </message>
-    <message>
         <source>First Name:</source>
         <translation>名：</translation>
     </message>
@@ -1338,30 +1222,6 @@ Number of Files to write: </source>
         <source>Patient accepts to store captured images</source>
         <translation>患者同意保存拍摄的图像</translation>
     </message>
-    <message>
-        <source>Key Words</source>
-        <translation>关键词</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>备注</translation>
-    </message>
-    <message>
-        <source>Printed name of physician</source>
-        <translation>医师姓名</translation>
-    </message>
-    <message>
-        <source>Sign</source>
-        <translation>签署</translation>
-    </message>
-    <message>
-        <source>Sign Examination</source>
-        <translation>签署检查</translation>
-    </message>
-    <message>
-        <source>Are you sure to sign and lock the examination?</source>
-        <translation>确定要签署并锁定该检查吗？</translation>
-    </message>
 </context>
 <context>
     <name>DermoPreferences</name>
@@ -1396,6 +1256,33 @@ Number of Files to write: </source>
     <message>
         <source>Add</source>
         <translation>添加</translation>
+    </message>
+</context>
+<context>
+    <name>ExaminationNotes</name>
+    <message>
+        <source>Sign Examination</source>
+        <translation>签署检查</translation>
+    </message>
+    <message>
+        <source>Are you sure to sign and lock the examination?</source>
+        <translation>确定要签署并锁定该检查吗？</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>签署</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Printed name of physician</source>
+        <translation>医师姓名</translation>
+    </message>
+    <message>
+        <source>Key Words</source>
+        <translation>关键词</translation>
     </message>
 </context>
 <context>
@@ -1537,10 +1424,6 @@ Number of Files to write: </source>
     <message>
         <source>Could not add case.</source>
         <translation>无法添加病例。</translation>
-    </message>
-    <message>
-        <source> Are you sure to delete selected case permanently ?</source>
-        <translation> 确定要永久删除所选病例吗？</translation>
     </message>
 </context>
 <context>
@@ -2943,6 +2826,22 @@ The disk that holds it may be full.</source>
     <message>
         <source>Could not add patient.</source>
         <translation>无法添加患者。</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>名</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>姓</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>出生日期</translation>
     </message>
 </context>
 <context>

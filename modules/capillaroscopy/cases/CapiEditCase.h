@@ -14,9 +14,7 @@ public:
     explicit CapiEditCase(CapiDatabase* database);
     ~CapiEditCase() override;
 
-    void loadCase(int caseId);
-    // The additional rows' titles, without their colons.
-    QStringList getAdditionalFieldTitles() const;
+    void loadCase(int caseId) override;
 
 private:
     // Selects the stored date; false when it is no day 1-31, month 1-12 and year.

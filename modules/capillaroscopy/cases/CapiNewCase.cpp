@@ -7,18 +7,10 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "framework/cases/BirthDate.h"
 #include "framework/ui/Trace.h"
 
 namespace {
-const int FirstYear = 1895;
-const char* const Months[] = {QT_TRANSLATE_NOOP("CapiNewCase", "January"),
-    QT_TRANSLATE_NOOP("CapiNewCase", "February"), QT_TRANSLATE_NOOP("CapiNewCase", "March"),
-    QT_TRANSLATE_NOOP("CapiNewCase", "April"), QT_TRANSLATE_NOOP("CapiNewCase", "May"),
-    QT_TRANSLATE_NOOP("CapiNewCase", "June"), QT_TRANSLATE_NOOP("CapiNewCase", "July"),
-    QT_TRANSLATE_NOOP("CapiNewCase", "August"), QT_TRANSLATE_NOOP("CapiNewCase", "September"),
-    QT_TRANSLATE_NOOP("CapiNewCase", "October"), QT_TRANSLATE_NOOP("CapiNewCase", "November"),
-    QT_TRANSLATE_NOOP("CapiNewCase", "December")};
-
 std::function<QDate()>& dateSource()
 {
     static std::function<QDate()> source;
@@ -38,21 +30,16 @@ CapiNewCase::CapiNewCase()
     firstName = new QLineEdit(groupBox);
     lastName = new QLineEdit(groupBox);
     idNumber = new QLineEdit(groupBox);
-    groupLayout->addLayout(entryRow(tr("First Name:"), firstName));
-    groupLayout->addLayout(entryRow(tr("Last Name:"), lastName));
-    groupLayout->addLayout(entryRow(tr("ID Number:"), idNumber));
+    addEntryRow(new QLabel(tr("First Name:"), groupBox), {firstName});
+    addEntryRow(new QLabel(tr("Last Name:"), groupBox), {lastName});
+    addEntryRow(new QLabel(tr("ID Number:"), groupBox), {idNumber});
 
     day = new QComboBox(groupBox);
-    for (int d = 1; d <= 31; ++d)
-        day->addItem(QString::number(d));
+    day->addItems(BirthDate::dayTexts());
     month = new QComboBox(groupBox);
-    for (const char* name : Months)
-        month->addItem(tr(name));
+    month->addItems(BirthDate::monthNames());
     year = new QComboBox(groupBox);
-    // Nobody is born after today: the list starts at the current year.
-    const QDate today = dateSource() ? dateSource()() : QDate::currentDate();
-    for (int y = today.year(); y >= FirstYear; --y)
-        year->addItem(QString::number(y));
+    year->addItems(BirthDate::yearTexts(dateSource() ? dateSource()() : QDate::currentDate()));
 
     auto* label = new QLabel(tr("Date of Birth:"), groupBox);
     label->setFont(labelFont);
@@ -71,19 +58,6 @@ CapiNewCase::CapiNewCase()
 CapiNewCase::~CapiNewCase()
 {
     CV_TRACE();
-}
-
-QHBoxLayout* CapiNewCase::entryRow(const QString& title, QLineEdit* edit)
-{
-    auto* label = new QLabel(title, groupBox);
-    label->setFont(labelFont);
-    QWidget* spacer = makeRowSpacer(label);
-    rowSpacers << spacer;
-    auto* row = new QHBoxLayout;
-    row->addWidget(label);
-    row->addWidget(spacer);
-    row->addWidget(edit);
-    return row;
 }
 
 void CapiNewCase::resetModuleCase()
@@ -111,9 +85,7 @@ QStringList CapiNewCase::getModuleFields()
         // Whatever was stored stays, rather than a date with parts missing.
         birthDate = unparsedBirthDate;
     } else {
-        birthDate = day->currentText() + QLatin1Char('-')
-            + QStringLiteral("%1").arg(month->currentIndex() + 1, 2, 10, QLatin1Char('0')) + QLatin1Char('-')
-            + year->currentText();
+        birthDate = BirthDate::compose(day->currentText(), month->currentIndex(), year->currentText());
     }
     return {firstName->text(), lastName->text(), idNumber->text(), birthDate};
 }

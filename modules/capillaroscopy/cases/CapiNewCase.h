@@ -41,7 +41,5 @@ protected:
     QString unparsedBirthDate;
 
 private:
-    QHBoxLayout* entryRow(const QString& title, QLineEdit* edit);
-
     QGridLayout* m_birthRow;
 };

@@ -1,32 +1,24 @@
 #include "modules/capillaroscopy/notes/CapiNotes.h"
 
-#include <QCloseEvent>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "framework/cases/TextEditNotes.h"
-#include "framework/ui/Prompts.h"
 #include "framework/ui/Trace.h"
 
 CapiNotes::CapiNotes(QWidget* parent)
-    : QWidget(parent)
-    , m_font(QStringLiteral("Verdana"), 10)
+    : ExaminationNotes(parent)
 {
     CV_TRACE();
     m_anamnesisLabel = new QLabel(tr("Anamnesis"));
     m_statusLabel = new QLabel(tr("Status"));
     m_actionsLabel = new QLabel(tr("Actions"));
+    for (QLabel* label : {m_anamnesisLabel, m_statusLabel, m_actionsLabel})
+        label->setFont(labelFont);
     m_anamnesis = new TextEditNotes;
     m_status = new TextEditNotes;
     m_actions = new TextEditNotes;
-    m_notes = new TextEditNotes;
-    m_notes->setMinimumHeight(200);
-    m_printedName = new QLineEdit;
 
     m_firstColumn = new QVBoxLayout;
     m_firstColumn->setAlignment(Qt::AlignTop);
@@ -44,40 +36,7 @@ CapiNotes::CapiNotes(QWidget* parent)
     m_columns->addLayout(m_secondColumn);
     m_groupLayout = new QVBoxLayout;
     m_groupLayout->addLayout(m_columns);
-    m_keyWords = new QGroupBox(tr("Key Words"));
-    m_keyWords->setLayout(m_groupLayout);
-
-    m_notesLabel = new QLabel(tr("Notes"));
-    m_printedNameLabel = new QLabel(tr("Printed name of physician"));
-    m_sign = new QPushButton(tr("Sign"));
-    m_nameRow = new QHBoxLayout;
-    m_nameRow->addWidget(m_printedName, 0, Qt::AlignLeft);
-    m_signRow = new QHBoxLayout;
-    m_signRow->addWidget(m_sign, 0, Qt::AlignLeft);
-    m_bottomRow = new QHBoxLayout;
-    m_bottomRow->addLayout(m_nameRow);
-    m_bottomRow->addLayout(m_signRow);
-
-    m_mainLayout = new QVBoxLayout(this);
-    m_mainLayout->setContentsMargins(0, 0, 0, 0);
-    m_mainLayout->addWidget(m_keyWords);
-    m_mainLayout->addWidget(m_notesLabel);
-    m_mainLayout->addWidget(m_notes);
-    m_mainLayout->addWidget(m_printedNameLabel);
-    m_mainLayout->addLayout(m_bottomRow);
-
-    for (QLabel* label : {m_anamnesisLabel, m_statusLabel, m_actionsLabel, m_notesLabel, m_printedNameLabel})
-        label->setFont(m_font);
-    m_keyWords->setFont(m_font);
-
-    m_timer = new QTimer(this);
-    m_timer->setSingleShot(true);
-    m_timer->setInterval(500);
-    connect(m_timer, &QTimer::timeout, this, &CapiNotes::saveNotes);
-    for (TextEditNotes* edit : {m_notes, m_anamnesis, m_status, m_actions})
-        connect(edit, &QTextEdit::textChanged, this, &CapiNotes::notetextChanged);
-    connect(m_printedName, &QLineEdit::textChanged, this, &CapiNotes::notetextChanged);
-    connect(m_sign, &QPushButton::released, this, &CapiNotes::signExamination);
+    layOut(m_groupLayout, {m_anamnesis, m_status, m_actions}, 200, 0);
 }
 
 CapiNotes::~CapiNotes()
@@ -85,59 +44,13 @@ CapiNotes::~CapiNotes()
     CV_TRACE();
 }
 
-void CapiNotes::notetextChanged()
+QList<bool> CapiNotes::recordFlags() const
 {
-    m_timer->start(500);
-}
-
-void CapiNotes::saveNotes()
-{
-    CV_TRACE() << m_signed;
-    m_timer->stop();
-    const QStringList texts = {m_notes->toPlainText(), m_anamnesis->toPlainText(), m_status->toPlainText(),
-        m_actions->toPlainText(), m_printedName->text()};
-    emit saveNote(texts, {m_signed});
-}
-
-void CapiNotes::flushPendingSave()
-{
-    if (m_timer->isActive())
-        saveNotes();
+    return {isSigned()};
 }
 
 void CapiNotes::addNotes(QStringList texts, QList<bool> flags)
 {
     CV_TRACE() << texts.size() << flags.size();
-    m_notes->setPlainText(texts.value(0));
-    m_anamnesis->setPlainText(texts.value(1));
-    m_status->setPlainText(texts.value(2));
-    m_actions->setPlainText(texts.value(3));
-    m_printedName->setText(texts.value(4));
-    m_signed = flags.value(0, false);
-    setFieldsEnabled(!m_signed);
-}
-
-void CapiNotes::setFieldsEnabled(bool enabled)
-{
-    for (QWidget* field : std::initializer_list<QWidget*> {m_notes, m_anamnesis, m_status, m_actions, m_printedName})
-        field->setEnabled(enabled);
-}
-
-void CapiNotes::signExamination()
-{
-    CV_TRACE();
-    const QMessageBox::StandardButton answer = Prompts::instance().question(nullptr, tr("Sign Examination"),
-        tr("Are you sure to sign and lock the examination?"), QMessageBox::Ok | QMessageBox::Cancel);
-    if (answer != QMessageBox::Ok)
-        return;
-    m_signed = true;
-    saveNotes();
-    setFieldsEnabled(false);
-}
-
-void CapiNotes::closeEvent(QCloseEvent* event)
-{
-    CV_TRACE();
-    saveNotes();
-    event->accept();
+    showRecord(texts, flags.value(0, false));
 }

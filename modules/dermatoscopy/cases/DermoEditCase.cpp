@@ -1,11 +1,10 @@
 #include "modules/dermatoscopy/cases/DermoEditCase.h"
 
+#include "framework/cases/BirthDate.h"
 #include "framework/ui/Trace.h"
 #include "modules/dermatoscopy/database/DermoDatabase.h"
 
 #include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -15,8 +14,7 @@ DermoEditCase::DermoEditCase(DermoDatabase* database, QDate today)
     , m_years(yearTexts)
 {
     CV_TRACE();
-    setWindowTitle(tr("Edit Case"));
-    groupBox->setTitle(tr("Edit Case"));
+    setEditTitle(tr("Edit Case"));
 }
 
 DermoEditCase::~DermoEditCase()
@@ -38,19 +36,7 @@ void DermoEditCase::caseId(int id)
     const bool male = m_database->getGender(id) == 1;
     maleButton->setChecked(male);
     femaleButton->setChecked(!male);
-
-    QStringList storedTitles;
-    QStringList storedTexts;
-    m_database->getAdditionalFields(id, &storedTitles, &storedTexts);
-    QStringList titles;
-    QStringList texts;
-    for (int i = 0; i < storedTitles.size(); ++i) {
-        if (!storedTitles.at(i).isEmpty()) {
-            titles << storedTitles.at(i);
-            texts << storedTexts.value(i);
-        }
-    }
-    addAdditionalFields(titles, texts);
+    showStoredAdditionalFields(m_database, id);
 }
 
 bool DermoEditCase::showBirthDate(const QString& birthDate)
@@ -65,31 +51,17 @@ bool DermoEditCase::showBirthDate(const QString& birthDate)
     monthBox->setCurrentIndex(-1);
     yearBox->setCurrentIndex(-1);
 
-    const QStringList parts = birthDate.split(QLatin1Char('-'));
-    if (parts.size() != 3)
-        return false;
-    bool dayOk = false;
-    bool monthOk = false;
-    bool yearOk = false;
-    const int day = parts.at(0).toInt(&dayOk);
-    const int month = parts.at(1).toInt(&monthOk);
-    const int year = parts.at(2).toInt(&yearOk);
-    if (!dayOk || !monthOk || !yearOk || !QDate(year, month, day).isValid())
+    const std::optional<BirthDate::Parts> date = BirthDate::split(birthDate);
+    if (!date || !QDate(date->year, date->month, date->day).isValid())
         return false;
 
-    const QString yearText = QString::number(year);
-    int yearIndex = yearTexts.indexOf(yearText);
-    if (yearIndex < 0) {
-        // A year the box lacks (a birth before its oldest year) takes its place in the
-        // descending list.
-        yearIndex = 0;
-        while (yearIndex < yearTexts.size() && yearTexts.at(yearIndex).toInt() > year)
-            ++yearIndex;
-        yearTexts.insert(yearIndex, yearText);
-        yearBox->insertItem(yearIndex, yearText);
-    }
-    dayBox->setCurrentIndex(day - 1);
-    monthBox->setCurrentIndex(month - 1);
+    // A year the box lacks (a birth before its oldest year) takes its place in the
+    // descending list.
+    const int yearIndex = BirthDate::placeYear(yearBox, date->year);
+    if (yearBox->count() != yearTexts.size())
+        yearTexts.insert(yearIndex, yearBox->itemText(yearIndex));
+    dayBox->setCurrentIndex(date->day - 1);
+    monthBox->setCurrentIndex(date->month - 1);
     yearBox->setCurrentIndex(yearIndex);
     return true;
 }
@@ -100,12 +72,4 @@ QStringList DermoEditCase::getModuleFields()
     if (!dateChosen())
         fields[4] = m_storedBirthDate;
     return fields;
-}
-
-QStringList DermoEditCase::getAdditionalFieldTitles() const
-{
-    QStringList titles;
-    for (QLabel* label : titleLabels)
-        titles << label->text().chopped(1);
-    return titles;
 }

@@ -17,8 +17,7 @@ public:
 
     // Fills the form from the stored case.
     void caseId(int id);
-    // The additional rows' titles as stored (the labels without their ":").
-    QStringList getAdditionalFieldTitles() const;
+    void loadCase(int id) override { caseId(id); }
 
 public slots:
     QStringList getModuleFields() override;

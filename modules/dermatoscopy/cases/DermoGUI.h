@@ -6,11 +6,10 @@
 class DermoDatabase;
 class DermoEditCase;
 class DermoNewCase;
-class QShowEvent;
 
 // The combined module's case manager: the cases of the body-map database with their five
 // columns, and the additional fields in use as further search entries. The constructor
-// opens the database (not owned); the two case dialogs are owned.
+// opens the database (not owned); the two case dialogs are the base's.
 class DermoGUI : public PatientGUI
 {
     Q_OBJECT
@@ -23,15 +22,9 @@ public:
     DermoNewCase* newCaseDialog() const { return m_newCase; }
     DermoEditCase* editCaseDialog() const { return m_editCase; }
 
-public slots:
-    void procedeDeletingCase(int caseId) override;
-    bool newCase() override;
-    void editCase() override;
-    void createNewCase(QStringList record, QStringList additionalTexts);
-    void updateCurrentCase(QStringList record, QStringList additionalTexts);
-
 protected:
-    void showEvent(QShowEvent* event) override;
+    // Signed examinations go with their case only when asked for once more.
+    bool confirmDeletion(int caseId) override;
 
 private:
     bool holdsSignedExamination(int caseId);

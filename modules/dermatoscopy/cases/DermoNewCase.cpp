@@ -1,5 +1,6 @@
 #include "modules/dermatoscopy/cases/DermoNewCase.h"
 
+#include "framework/cases/BirthDate.h"
 #include "framework/ui/Trace.h"
 
 #include <QComboBox>
@@ -10,35 +11,21 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace {
-const int OldestYear = 1895;
-const char* const Months[] = {QT_TRANSLATE_NOOP("DermoNewCase", "January"),
-    QT_TRANSLATE_NOOP("DermoNewCase", "February"), QT_TRANSLATE_NOOP("DermoNewCase", "March"),
-    QT_TRANSLATE_NOOP("DermoNewCase", "April"), QT_TRANSLATE_NOOP("DermoNewCase", "May"),
-    QT_TRANSLATE_NOOP("DermoNewCase", "June"), QT_TRANSLATE_NOOP("DermoNewCase", "July"),
-    QT_TRANSLATE_NOOP("DermoNewCase", "August"), QT_TRANSLATE_NOOP("DermoNewCase", "September"),
-    QT_TRANSLATE_NOOP("DermoNewCase", "October"), QT_TRANSLATE_NOOP("DermoNewCase", "November"),
-    QT_TRANSLATE_NOOP("DermoNewCase", "December")};
-}
-
 DermoNewCase::DermoNewCase(QDate today)
 {
     CV_TRACE();
-    for (int day = 1; day <= 31; ++day)
-        dayTexts << QString::number(day);
-    for (const char* month : Months)
-        monthTexts << tr(month);
-    for (int year = today.year(); year >= OldestYear; --year)
-        yearTexts << QString::number(year);
+    dayTexts = BirthDate::dayTexts();
+    monthTexts = BirthDate::monthNames();
+    yearTexts = BirthDate::yearTexts(today);
     settingsGroup = QStringLiteral("Capillaroscopy Perlan");
 
     firstNameLabel = new QLabel(tr("First Name:"), groupBox);
     firstNameEdit = new QLineEdit(groupBox);
-    addRow(firstNameLabel, {firstNameEdit});
+    addEntryRow(firstNameLabel, {firstNameEdit});
 
     lastNameLabel = new QLabel(tr("Last Name:"), groupBox);
     lastNameEdit = new QLineEdit(groupBox);
-    addRow(lastNameLabel, {lastNameEdit});
+    addEntryRow(lastNameLabel, {lastNameEdit});
 
     genderLabel = new QLabel(tr("Gender:"), groupBox);
     maleButton = new QRadioButton(tr("Male"), groupBox);
@@ -46,11 +33,11 @@ DermoNewCase::DermoNewCase(QDate today)
     maleButton->setFont(labelFont);
     femaleButton->setFont(labelFont);
     maleButton->setChecked(true);
-    addRow(genderLabel, {maleButton, femaleButton});
+    addEntryRow(genderLabel, {maleButton, femaleButton});
 
     idNumberLabel = new QLabel(tr("ID Number:"), groupBox);
     idNumberEdit = new QLineEdit(groupBox);
-    addRow(idNumberLabel, {idNumberEdit});
+    addEntryRow(idNumberLabel, {idNumberEdit});
 
     birthDateLabel = new QLabel(tr("Date of Birth:"), groupBox);
     dayBox = new QComboBox(groupBox);
@@ -59,26 +46,13 @@ DermoNewCase::DermoNewCase(QDate today)
     monthBox->addItems(monthTexts);
     yearBox = new QComboBox(groupBox);
     yearBox->addItems(yearTexts);
-    addRow(birthDateLabel, {dayBox, monthBox, yearBox});
+    addEntryRow(birthDateLabel, {dayBox, monthBox, yearBox});
     alignRows();
 }
 
 DermoNewCase::~DermoNewCase()
 {
     CV_TRACE();
-}
-
-void DermoNewCase::addRow(QLabel* label, const QList<QWidget*>& editors)
-{
-    label->setFont(labelFont);
-    QWidget* spacer = makeRowSpacer(label);
-    rowSpacers << spacer;
-    auto* row = new QHBoxLayout;
-    row->addWidget(label);
-    row->addWidget(spacer);
-    for (QWidget* editor : editors)
-        row->addWidget(editor);
-    groupLayout->addLayout(row);
 }
 
 void DermoNewCase::resetModuleCase()
@@ -110,9 +84,7 @@ bool DermoNewCase::checkModuleIncompleted()
 QStringList DermoNewCase::getModuleFields()
 {
     CV_TRACE();
-    const QString birthDate = dayBox->currentText() + QLatin1Char('-')
-        + QStringLiteral("%1").arg(monthBox->currentIndex() + 1, 2, 10, QLatin1Char('0')) + QLatin1Char('-')
-        + yearBox->currentText();
+    const QString birthDate = BirthDate::compose(dayBox->currentText(), monthBox->currentIndex(), yearBox->currentText());
     return {firstNameEdit->text(), lastNameEdit->text(),
         maleButton->isChecked() ? QStringLiteral("1") : QStringLiteral("0"), idNumberEdit->text(), birthDate};
 }

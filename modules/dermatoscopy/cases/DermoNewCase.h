@@ -50,7 +50,4 @@ public slots:
 protected:
     // All three date boxes hold a selection.
     bool dateChosen() const;
-
-private:
-    void addRow(QLabel* label, const QList<QWidget*>& editors);
 };

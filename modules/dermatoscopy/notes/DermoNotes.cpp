@@ -1,22 +1,14 @@
 #include "modules/dermatoscopy/notes/DermoNotes.h"
 
 #include "framework/cases/TextEditNotes.h"
-#include "framework/ui/Prompts.h"
 #include "framework/ui/Trace.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QFontMetrics>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
-const int SaveDelayMs = 500;
 const char* const Sections[] = {QT_TRANSLATE_NOOP("DermoNotes", "Anamnesis"),
     QT_TRANSLATE_NOOP("DermoNotes", "Medical History"), QT_TRANSLATE_NOOP("DermoNotes", "Physical Examination"),
     QT_TRANSLATE_NOOP("DermoNotes", "Previous skin diseases"), QT_TRANSLATE_NOOP("DermoNotes", "Status"),
@@ -24,16 +16,15 @@ const char* const Sections[] = {QT_TRANSLATE_NOOP("DermoNotes", "Anamnesis"),
 }
 
 DermoNotes::DermoNotes(QWidget* parent)
-    : QWidget(parent)
-    , m_font(QStringLiteral("Verdana"), 10)
+    : ExaminationNotes(parent)
 {
     CV_TRACE();
     m_sectionsLayout = new QVBoxLayout;
     m_sectionsLayout->setAlignment(Qt::AlignTop);
     for (const char* section : Sections) {
         auto* label = new QLabel(tr(section));
-        label->setFont(m_font);
-        label->setFixedHeight(QFontMetrics(m_font).height());
+        label->setFont(labelFont);
+        label->setFixedHeight(QFontMetrics(labelFont).height());
         auto* editor = new TextEditNotes;
         editor->setMaximumHeight(80);
         m_sectionsLayout->addWidget(label);
@@ -42,46 +33,9 @@ DermoNotes::DermoNotes(QWidget* parent)
         sectionEditors << editor;
     }
     consentBox = new QCheckBox(tr("Patient accepts to store captured images"));
-    consentBox->setFont(m_font);
+    consentBox->setFont(labelFont);
     m_sectionsLayout->addWidget(consentBox);
-    m_keyWords = new QGroupBox(tr("Key Words"));
-    m_keyWords->setLayout(m_sectionsLayout);
-    m_keyWords->setFont(m_font);
-
-    m_notesLabel = new QLabel(tr("Notes"));
-    m_notesLabel->setFont(m_font);
-    notesEditor = new TextEditNotes;
-    notesEditor->setMinimumHeight(70);
-    m_printedNameLabel = new QLabel(tr("Printed name of physician"));
-    m_printedNameLabel->setFont(m_font);
-    printedNameEdit = new QLineEdit;
-    signButton = new QPushButton(tr("Sign"));
-    m_nameRow = new QHBoxLayout;
-    m_nameRow->setAlignment(Qt::AlignLeft);
-    m_nameRow->addWidget(printedNameEdit);
-    m_buttonRow = new QHBoxLayout;
-    m_buttonRow->setAlignment(Qt::AlignLeft);
-    m_buttonRow->addWidget(signButton);
-    m_bottomRow = new QHBoxLayout;
-    m_bottomRow->addLayout(m_nameRow);
-    m_bottomRow->addLayout(m_buttonRow);
-
-    m_mainLayout = new QVBoxLayout(this);
-    m_mainLayout->setContentsMargins(6, 0, 6, 0);
-    m_mainLayout->addWidget(m_keyWords);
-    m_mainLayout->addWidget(m_notesLabel);
-    m_mainLayout->addWidget(notesEditor);
-    m_mainLayout->addWidget(m_printedNameLabel);
-    m_mainLayout->addLayout(m_bottomRow);
-
-    m_timer = new QTimer(this);
-    m_timer->setSingleShot(true);
-    connect(m_timer, &QTimer::timeout, this, &DermoNotes::saveNotes);
-    connect(signButton, &QPushButton::released, this, &DermoNotes::signExamination);
-    connect(notesEditor, &QTextEdit::textChanged, this, &DermoNotes::notetextChanged);
-    for (TextEditNotes* editor : qAsConst(sectionEditors))
-        connect(editor, &QTextEdit::textChanged, this, &DermoNotes::notetextChanged);
-    connect(printedNameEdit, &QLineEdit::textChanged, this, &DermoNotes::notetextChanged);
+    layOut(m_sectionsLayout, sectionEditors, 70, 6);
     connect(consentBox, &QCheckBox::clicked, this, &DermoNotes::notetextChanged);
 }
 
@@ -95,62 +49,17 @@ void DermoNotes::addNotes(QStringList texts, QList<bool> flags)
     CV_TRACE() << flags.value(1, false);
     // Edits of the record still on show belong to it: they go out before it is replaced.
     flushPendingSave();
-    notesEditor->setPlainText(texts.value(0));
-    for (int i = 0; i < sectionEditors.size(); ++i)
-        sectionEditors.at(i)->setPlainText(texts.value(i + 1));
-    printedNameEdit->setText(texts.value(7));
     consentBox->setChecked(flags.value(0, false));
-    m_signed = flags.value(1, false);
-    setEditorsEnabled(!m_signed);
+    showRecord(texts, flags.value(1, false));
 }
 
-void DermoNotes::flushPendingSave()
+QList<bool> DermoNotes::recordFlags() const
 {
-    if (m_timer->isActive())
-        saveNotes();
-}
-
-void DermoNotes::notetextChanged()
-{
-    CV_TRACE();
-    m_timer->start(SaveDelayMs);
-}
-
-void DermoNotes::saveNotes()
-{
-    CV_TRACE() << m_signed;
-    QStringList texts{notesEditor->toPlainText()};
-    for (TextEditNotes* editor : qAsConst(sectionEditors))
-        texts << editor->toPlainText();
-    texts << printedNameEdit->text();
-    m_timer->stop();
-    emit saveNote(texts, {consentBox->isChecked(), m_signed});
-}
-
-void DermoNotes::signExamination()
-{
-    CV_TRACE();
-    const QMessageBox::StandardButton answer = Prompts::instance().question(nullptr, tr("Sign Examination"),
-        tr("Are you sure to sign and lock the examination?"), QMessageBox::Ok | QMessageBox::Cancel);
-    if (answer != QMessageBox::Ok)
-        return;
-    m_signed = true;
-    saveNotes();
-    setEditorsEnabled(false);
+    return {consentBox->isChecked(), isSigned()};
 }
 
 void DermoNotes::setEditorsEnabled(bool enabled)
 {
-    notesEditor->setEnabled(enabled);
-    for (TextEditNotes* editor : qAsConst(sectionEditors))
-        editor->setEnabled(enabled);
-    printedNameEdit->setEnabled(enabled);
+    ExaminationNotes::setEditorsEnabled(enabled);
     consentBox->setEnabled(enabled);
-}
-
-void DermoNotes::closeEvent(QCloseEvent* event)
-{
-    CV_TRACE();
-    saveNotes();
-    event->accept();
 }

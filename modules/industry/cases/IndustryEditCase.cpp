@@ -3,8 +3,6 @@
 #include "framework/ui/Trace.h"
 #include "modules/industry/database/IndustryDatabase.h"
 
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 
 IndustryEditCase::IndustryEditCase(IndustryDatabase* database)
@@ -12,8 +10,7 @@ IndustryEditCase::IndustryEditCase(IndustryDatabase* database)
     , m_database(database)
 {
     CV_TRACE();
-    setWindowTitle(tr("Edit Case"));
-    groupBox->setTitle(tr("Edit Case"));
+    setEditTitle(tr("Edit Case"));
 }
 
 IndustryEditCase::~IndustryEditCase()
@@ -30,25 +27,5 @@ void IndustryEditCase::loadCase(int caseId)
     caseIdEdit->setText(fields.value(1));
     companyEdit->setText(fields.value(2));
     operatorEdit->setText(fields.value(3));
-
-    QStringList storedTitles;
-    QStringList storedTexts;
-    m_database->getAdditionalFields(caseId, &storedTitles, &storedTexts);
-    QStringList titles;
-    QStringList texts;
-    for (int i = 0; i < storedTitles.size(); ++i) {
-        if (!storedTitles.at(i).isEmpty()) {
-            titles << storedTitles.at(i);
-            texts << storedTexts.value(i);
-        }
-    }
-    addAdditionalFields(titles, texts);
-}
-
-QStringList IndustryEditCase::getAdditionalFieldTitles() const
-{
-    QStringList titles;
-    for (QLabel* label : titleLabels)
-        titles << label->text().chopped(1);
-    return titles;
+    showStoredAdditionalFields(m_database, caseId);
 }

@@ -14,9 +14,7 @@ public:
     explicit IndustryEditCase(IndustryDatabase* database);
     ~IndustryEditCase() override;
 
-    void loadCase(int caseId);
-    // The additional rows' titles as stored (the labels without their ":").
-    QStringList getAdditionalFieldTitles() const;
+    void loadCase(int caseId) override;
     int caseId() const { return m_caseId; }
 
 private:

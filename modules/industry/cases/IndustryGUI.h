@@ -8,7 +8,7 @@ class QShowEvent;
 
 // The case manager of the industrial and the XYZ module: the cases of the module's
 // database with the four case columns and the additional fields in use as search entries.
-// The constructor opens the database (not owned); the two case dialogs are owned.
+// The constructor opens the database (not owned); the two case dialogs are the base's.
 class IndustryGUI : public PatientGUI
 {
     Q_OBJECT
@@ -22,19 +22,11 @@ public:
     IndustryNewCase* newCaseDialog() const { return m_newCase; }
     IndustryEditCase* editCaseDialog() const { return m_editCase; }
 
-public slots:
-    bool newCase() override;
-    void createNewCase(QStringList fields, QStringList additionalTexts);
-    void editCase() override;
-    void updateCurrentCase(QStringList fields, QStringList additionalTexts);
-    void procedeDeletingCase(int caseId) override;
-
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     QString m_group;
-    IndustryDatabase* m_database;
     IndustryNewCase* m_newCase;
     IndustryEditCase* m_editCase;
 };

@@ -3,10 +3,8 @@
 #include "framework/ui/Trace.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 IndustryNewCase::IndustryNewCase(QString group)
 {
@@ -26,18 +24,8 @@ IndustryNewCase::~IndustryNewCase()
 
 QLineEdit* IndustryNewCase::addRow(const QString& title)
 {
-    auto* label = new QLabel(title, groupBox);
-    label->setFont(labelFont);
-    QWidget* spacer = makeRowSpacer(label);
-    rowSpacers << spacer;
     auto* edit = new QLineEdit(groupBox);
-    auto* row = new QHBoxLayout;
-    row->addWidget(label);
-    row->addWidget(spacer);
-    row->addWidget(edit);
-    groupLayout->addLayout(row);
-    m_labels << label;
-    m_rows << row;
+    addEntryRow(new QLabel(title, groupBox), {edit});
     return edit;
 }
 

@@ -1,8 +1,6 @@
 #pragma once
 #include "framework/cases/NewCase.h"
 
-class QHBoxLayout;
-class QLabel;
 class QLineEdit;
 
 // The industrial new-case dialog: case name, case ID, company and operator above the
@@ -28,7 +26,4 @@ public slots:
 
 private:
     QLineEdit* addRow(const QString& title);
-
-    QList<QLabel*> m_labels;
-    QList<QHBoxLayout*> m_rows;
 };

@@ -1,0 +1,70 @@
+#include "framework/cases/BirthDate.h"
+
+#include <QComboBox>
+
+namespace {
+const int OldestYear = 1895;
+const char* const Months[] = {QT_TRANSLATE_NOOP("BirthDate", "January"), QT_TRANSLATE_NOOP("BirthDate", "February"),
+    QT_TRANSLATE_NOOP("BirthDate", "March"), QT_TRANSLATE_NOOP("BirthDate", "April"),
+    QT_TRANSLATE_NOOP("BirthDate", "May"), QT_TRANSLATE_NOOP("BirthDate", "June"),
+    QT_TRANSLATE_NOOP("BirthDate", "July"), QT_TRANSLATE_NOOP("BirthDate", "August"),
+    QT_TRANSLATE_NOOP("BirthDate", "September"), QT_TRANSLATE_NOOP("BirthDate", "October"),
+    QT_TRANSLATE_NOOP("BirthDate", "November"), QT_TRANSLATE_NOOP("BirthDate", "December")};
+}
+
+QStringList BirthDate::dayTexts()
+{
+    QStringList days;
+    for (int day = 1; day <= 31; ++day)
+        days << QString::number(day);
+    return days;
+}
+
+QStringList BirthDate::monthNames()
+{
+    QStringList months;
+    for (const char* month : Months)
+        months << tr(month);
+    return months;
+}
+
+QStringList BirthDate::yearTexts(const QDate& today)
+{
+    QStringList years;
+    for (int year = today.year(); year >= OldestYear; --year)
+        years << QString::number(year);
+    return years;
+}
+
+QString BirthDate::compose(const QString& day, int monthIndex, const QString& year)
+{
+    return day + QLatin1Char('-') + QStringLiteral("%1").arg(monthIndex + 1, 2, 10, QLatin1Char('0'))
+        + QLatin1Char('-') + year;
+}
+
+std::optional<BirthDate::Parts> BirthDate::split(const QString& text)
+{
+    const QStringList parts = text.split(QLatin1Char('-'));
+    if (parts.size() != 3)
+        return std::nullopt;
+    bool dayOk = false;
+    bool monthOk = false;
+    bool yearOk = false;
+    const Parts date {parts.at(0).toInt(&dayOk), parts.at(1).toInt(&monthOk), parts.at(2).toInt(&yearOk)};
+    if (!dayOk || !monthOk || !yearOk)
+        return std::nullopt;
+    return date;
+}
+
+int BirthDate::placeYear(QComboBox* years, int year)
+{
+    const QString text = QString::number(year);
+    int at = years->findText(text);
+    if (at < 0) {
+        at = 0;
+        while (at < years->count() && years->itemText(at).toInt() > year)
+            ++at;
+        years->insertItem(at, text);
+    }
+    return at;
+}

@@ -1,0 +1,36 @@
+#pragma once
+#include <QCoreApplication>
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QComboBox;
+
+// The date of birth of the clinical case records, "d-MM-yyyy" (the day without a leading
+// zero), and the day, month and year lists of the case dialogs it is chosen from.
+class BirthDate
+{
+    Q_DECLARE_TR_FUNCTIONS(BirthDate)
+
+public:
+    struct Parts {
+        int day = 0;
+        int month = 0;
+        int year = 0;
+    };
+
+    // "1" to "31".
+    static QStringList dayTexts();
+    // January to December, translated.
+    static QStringList monthNames();
+    // Nobody is born after today: from today's year down to 1895, newest first.
+    static QStringList yearTexts(const QDate& today);
+
+    // monthIndex: 0 for January.
+    static QString compose(const QString& day, int monthIndex, const QString& year);
+    // A stored date's three numbers; nothing unless it is three whole numbers joined by "-".
+    static std::optional<Parts> split(const QString& text);
+    // The index of `year` in a newest-first year box, inserted at its place when missing.
+    static int placeYear(QComboBox* years, int year);
+};
