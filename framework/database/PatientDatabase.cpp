@@ -27,12 +27,6 @@ const char* const CaseColumns = "id, name, lastname, idNumber, birthDate";
 const char* const CommentsName = "report.txt";
 const char* const NoFinger = "NA";
 const QSize ThumbnailBox(100, 75);
-
-// Texts are stored as text, never as NULL.
-QVariant text(const QString& value)
-{
-    return value.isNull() ? QVariant(QString::fromLatin1("")) : QVariant(value);
-}
 }
 
 PatientDatabase::PatientDatabase(QObject* parent)
@@ -46,6 +40,24 @@ PatientDatabase::~PatientDatabase()
 {
     CV_TRACE();
     remove();
+}
+
+QVariant PatientDatabase::textValue(const QString& value)
+{
+    return value.isNull() ? QVariant(QString::fromLatin1("")) : QVariant(value);
+}
+
+QVariant PatientDatabase::blobValue(const QByteArray& value)
+{
+    return value.isNull() ? QVariant(QByteArray("", 0)) : QVariant(value);
+}
+
+QString PatientDatabase::storedText(QByteArray data)
+{
+    const int zero = data.indexOf('\0');
+    if (zero >= 0)
+        data.truncate(zero);
+    return QString::fromUtf8(data);
 }
 
 QSqlDatabase PatientDatabase::connection() const
@@ -227,6 +239,90 @@ PatientDatabase::Migration PatientDatabase::migrateLegacyFile(const QString& leg
     return Migration::Failed;
 }
 
+bool PatientDatabase::openCaseFile(const CaseFile& file)
+{
+    CV_TRACE() << name;
+    // A second opening starts from scratch: one connection, one case model.
+    remove();
+    {
+        AppSettings s;
+        dir = s.value(file.folderKey).toString();
+    }
+    if (dir.isEmpty() && file.workingFolderWhenUnset)
+        dir = QDir::currentPath() + QLatin1Char('/');
+    // The folder setting ends with a separator: the names join it directly.
+    const QString legacyPath = dir + name + QStringLiteral(".dbb");
+    const QString filePath = dir + name + QStringLiteral(".dbb2");
+    if (QFileInfo(legacyPath).isFile()) {
+        if (QFileInfo::exists(filePath)) {
+            CV_TRACE() << "legacy file kept";
+        } else {
+            const Migration migration = migrateLegacyFile(legacyPath, filePath, file.titles);
+            if (migration == Migration::Unreadable)
+                reportOpenFailure();
+            if (migration != Migration::Done)
+                return false;
+        }
+    }
+    if (!openKeyed(filePath)) {
+        reportOpenFailure();
+        return false;
+    }
+    createDatabase();
+    createIndexes(file.indexes, file.listedColumns);
+    CV_TRACE() << "databaseName: " << name;
+    model = new QSqlQueryModel;
+    model->setQuery(file.listStatement, connection());
+    for (int column = 0; column < file.headers.size(); ++column)
+        model->setHeaderData(column, Qt::Horizontal, file.headers.at(column), Qt::EditRole);
+    checkDatabase();
+    return true;
+}
+
+void PatientDatabase::checkDatabase()
+{
+}
+
+int PatientDatabase::storedSchemaVersion()
+{
+    QSqlQuery query(connection());
+    if (!query.exec(QStringLiteral("SELECT number FROM version")))
+        CV_TRACE() << "ERROR SELECTING number FROM version";
+    int version = 0;
+    if (casesTableExisted && !versionTableExisted)
+        version = 100;
+    else if (query.isActive() && query.next())
+        version = query.value(0).toInt();
+    query.finish();
+    CV_TRACE() << "databaseVersion" << version;
+    return version;
+}
+
+void PatientDatabase::storeSchemaVersion(int number)
+{
+    QSqlQuery query(connection());
+    query.prepare(QStringLiteral("INSERT OR REPLACE INTO version (id, number) VALUES (0, ?)"));
+    query.addBindValue(number);
+    if (!query.exec())
+        CV_TRACE() << "Couldn't add version of database";
+}
+
+void PatientDatabase::storeThumbnail(qint64 rowid, const QString& fileName)
+{
+    QSqlQuery query(connection());
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT data FROM files WHERE rowid = ?"));
+    query.addBindValue(rowid);
+    const QByteArray picture = query.exec() && query.next() ? query.value(0).toByteArray() : QByteArray();
+    query.finish();
+    // By row: equal names in other cases or examinations have pictures of their own.
+    query.prepare(QStringLiteral("UPDATE files SET thumbnail = ? WHERE rowid = ?"));
+    query.addBindValue(blobValue(makeThumbnail(fileName, picture)));
+    query.addBindValue(rowid);
+    if (!query.exec())
+        CV_TRACE() << "ERROR Updating files";
+}
+
 QByteArray PatientDatabase::makeThumbnail(const QString& fileName, const QByteArray& data)
 {
     if (fileName.contains(QLatin1String(".txt")) || data.isEmpty())
@@ -380,24 +476,34 @@ int PatientDatabase::addCase(QStringList record)
     CV_TRACE() << record.size();
     if (record.size() < 5)
         return -1;
+    QVariantList values;
+    for (int i = 0; i < 5; ++i)
+        values << textValue(record.at(i));
+    return insertCase(QStringLiteral("idNumber"), textValue(record.at(3)),
+        QStringLiteral("INSERT INTO cases VALUES (%1, ?, ?, ?, ?, ?)"), values);
+}
+
+int PatientDatabase::insertCase(const QString& uniqueColumn, const QVariant& uniqueValue, const QString& insert,
+    const QVariantList& values)
+{
     QSqlQuery query(connection());
     applyKey(query);
-    query.prepare(QStringLiteral("SELECT id FROM cases WHERE idNumber = ?"));
-    query.addBindValue(text(record.at(3)));
+    query.prepare(QStringLiteral("SELECT id FROM cases WHERE %1 = ?").arg(uniqueColumn));
+    query.addBindValue(uniqueValue);
     if (query.exec() && query.next()) {
         CV_TRACE() << "FALSE SELECTING";
         return -1;
     }
     bool ok = false;
-    bool empty = tableIsEmpty(query, QStringLiteral("cases"), &ok);
+    const bool empty = tableIsEmpty(query, QStringLiteral("cases"), &ok);
     if (!ok) {
+        // Taking id 1 blindly could collide with a case that is there.
         CV_TRACE() << "FALSE SELECTING";
-        empty = true;
+        return -1;
     }
-    query.prepare(QStringLiteral("INSERT INTO cases VALUES (%1, ?, ?, ?, ?, ?)")
-                      .arg(newIdSql(QStringLiteral("cases"), empty)));
-    for (int i = 0; i < 5; ++i)
-        query.addBindValue(text(record.at(i)));
+    query.prepare(insert.arg(newIdSql(QStringLiteral("cases"), empty)));
+    for (const QVariant& value : values)
+        query.addBindValue(value);
     if (!query.exec()) {
         CV_TRACE() << "FALSE INSERTING";
         return -1;
@@ -408,7 +514,9 @@ int PatientDatabase::addCase(QStringList record)
     }
     if (!query.next() || query.value(0).isNull())
         return 1;
-    return query.value(0).toInt();
+    const int id = query.value(0).toInt();
+    CV_TRACE() << id;
+    return id;
 }
 
 void PatientDatabase::updateCase(int caseId, QStringList record)
@@ -416,18 +524,27 @@ void PatientDatabase::updateCase(int caseId, QStringList record)
     CV_TRACE() << caseId;
     if (record.size() < 5)
         return;
+    QVariantList values;
+    for (int i = 0; i < 5; ++i)
+        values << textValue(record.at(i));
+    replaceCase(caseId, QStringLiteral("INSERT OR REPLACE INTO cases VALUES (?, ?, ?, ?, ?, ?)"), values);
+}
+
+void PatientDatabase::replaceCase(int caseId, const QString& replace, const QVariantList& values)
+{
     QSqlQuery query(connection());
     applyKey(query);
-    query.prepare(QStringLiteral("SELECT * FROM cases WHERE id = ?"));
+    query.prepare(QStringLiteral("SELECT id FROM cases WHERE id = ?"));
     query.addBindValue(caseId);
     if (!query.exec()) {
         CV_TRACE() << "FALSE id";
         return;
     }
-    query.prepare(QStringLiteral("INSERT OR REPLACE INTO cases VALUES (?, ?, ?, ?, ?, ?)"));
+    query.finish();
+    query.prepare(replace);
     query.addBindValue(caseId);
-    for (int i = 0; i < 5; ++i)
-        query.addBindValue(text(record.at(i)));
+    for (const QVariant& value : values)
+        query.addBindValue(value);
     if (!query.exec())
         CV_TRACE() << "FALSE updating";
 }
@@ -543,18 +660,50 @@ QStringList PatientDatabase::getPatientInfo(int caseId)
 int PatientDatabase::getId(QString firstName, QString lastName, QString idNumber, QString birthDate)
 {
     CV_TRACE() << name;
+    return findCase(
+        QStringLiteral("SELECT id FROM cases WHERE name = ? AND lastname = ? AND idNumber = ? AND birthDate = ?"),
+        {firstName, lastName, idNumber, birthDate});
+}
+
+int PatientDatabase::findCase(const QString& select, const QStringList& values)
+{
     QSqlQuery query(connection());
-    query.prepare(QStringLiteral(
-        "SELECT id FROM cases WHERE name = ? AND lastname = ? AND idNumber = ? AND birthDate = ?"));
-    query.addBindValue(text(firstName));
-    query.addBindValue(text(lastName));
-    query.addBindValue(text(idNumber));
-    query.addBindValue(text(birthDate));
+    query.prepare(select);
+    for (const QString& value : values)
+        query.addBindValue(textValue(value));
     if (!query.exec()) {
         CV_TRACE() << "FALSE SELECTING id";
         return 0;
     }
     return query.next() ? query.value(0).toInt() : 0;
+}
+
+QVariantList PatientDatabase::examinationRow(const QString& table, const QString& columns, int caseId,
+    const QString& examinationDate, bool last)
+{
+    QSqlQuery query(connection());
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE caseId = ? AND examinationDate = ? ORDER BY rowid%3 LIMIT 1")
+                      .arg(columns, table, last ? QStringLiteral(" DESC") : QString()));
+    query.addBindValue(caseId);
+    query.addBindValue(textValue(examinationDate));
+    QVariantList row;
+    if (!query.exec()) {
+        CV_TRACE() << "FALSE SELECTING" << table;
+        return row;
+    }
+    if (query.next()) {
+        for (int i = 0; i < query.record().count(); ++i)
+            row << query.value(i);
+    }
+    return row;
+}
+
+bool PatientDatabase::writeExaminationRow(const QString& table, int caseId, const QString& examinationDate,
+    const QStringList& columns, const QVariantList& values)
+{
+    return replaceRow(table, {QStringLiteral("caseId"), QStringLiteral("examinationDate")},
+        {caseId, textValue(examinationDate)}, columns, values);
 }
 
 // ---- case list
@@ -681,6 +830,17 @@ QString PatientDatabase::addExamination(int caseId)
     return examination;
 }
 
+bool PatientDatabase::deleteExamination(int caseId, QString examinationDate)
+{
+    CV_TRACE() << caseId;
+    return deleteInTransaction(
+        {
+            {QStringLiteral("DELETE FROM files WHERE caseId = ? AND examinationDate = ?"), "FALSE DELETING files"},
+            {QStringLiteral("DELETE FROM examinations WHERE caseId = ? AND date = ?"), "FALSE DELETING examinations"},
+        },
+        {caseId, textValue(examinationDate)});
+}
+
 bool PatientDatabase::examinationDates(int caseId, QStringList& dates)
 {
     QSqlQuery query(connection());
@@ -736,10 +896,10 @@ bool PatientDatabase::writeFileToDatabase(int caseId, QStringList file, QByteArr
         "INSERT OR REPLACE INTO files (id, caseId, examinationDate, finger, fileName, data) VALUES (%1, ?, ?, ?, ?, ?)")
                       .arg(newIdSql(QStringLiteral("files"), empty)));
     query.addBindValue(caseId);
-    query.addBindValue(text(file.at(1)));
-    query.addBindValue(text(file.at(2)));
-    query.addBindValue(text(file.at(0)));
-    query.addBindValue(data.isNull() ? QByteArray("", 0) : data);
+    query.addBindValue(textValue(file.at(1)));
+    query.addBindValue(textValue(file.at(2)));
+    query.addBindValue(textValue(file.at(0)));
+    query.addBindValue(blobValue(data));
     if (!query.exec()) {
         CV_TRACE() << "ERROR";
         return false;
@@ -756,7 +916,7 @@ QStringList PatientDatabase::getFileNames(int caseId, QString examinationDate)
     // `id` is not SQLite's row id; rowid is the order in which the rows were stored.
     query.prepare(QStringLiteral("SELECT fileName FROM files WHERE caseId = ? AND examinationDate = ? ORDER BY rowid"));
     query.addBindValue(caseId);
-    query.addBindValue(text(examinationDate));
+    query.addBindValue(textValue(examinationDate));
     if (query.exec()) {
         while (query.next())
             result << query.value(0).toString();
@@ -773,8 +933,8 @@ QStringList PatientDatabase::getFileNames(int caseId, QString examinationDate, Q
     query.prepare(QStringLiteral(
         "SELECT fileName FROM files WHERE caseId = ? AND examinationDate = ? AND finger = ? ORDER BY rowid"));
     query.addBindValue(caseId);
-    query.addBindValue(text(examinationDate));
-    query.addBindValue(text(finger));
+    query.addBindValue(textValue(examinationDate));
+    query.addBindValue(textValue(finger));
     if (query.exec()) {
         while (query.next())
             result << query.value(0).toString();
@@ -790,7 +950,7 @@ QList<QByteArray> PatientDatabase::getFiles(int caseId, QString examinationDate)
     query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT data FROM files WHERE caseId = ? AND examinationDate = ? ORDER BY rowid"));
     query.addBindValue(caseId);
-    query.addBindValue(text(examinationDate));
+    query.addBindValue(textValue(examinationDate));
     if (query.exec()) {
         while (query.next())
             result << query.value(0).toByteArray();
@@ -807,8 +967,8 @@ QList<QByteArray> PatientDatabase::getFiles(int caseId, QString examinationDate,
     query.prepare(QStringLiteral(
         "SELECT data FROM files WHERE caseId = ? AND examinationDate = ? AND finger = ? ORDER BY rowid"));
     query.addBindValue(caseId);
-    query.addBindValue(text(examinationDate));
-    query.addBindValue(text(finger));
+    query.addBindValue(textValue(examinationDate));
+    query.addBindValue(textValue(finger));
     if (query.exec()) {
         while (query.next())
             result << query.value(0).toByteArray();
@@ -822,8 +982,8 @@ int PatientDatabase::amountOfImages(int caseId, QString examinationDate, QString
     QSqlQuery query(connection());
     query.prepare(QStringLiteral("SELECT count(*) FROM files WHERE caseId = ? AND examinationDate = ? AND finger = ?"));
     query.addBindValue(caseId);
-    query.addBindValue(text(examinationDate));
-    query.addBindValue(text(finger));
+    query.addBindValue(textValue(examinationDate));
+    query.addBindValue(textValue(finger));
     if (!query.exec() || !query.next())
         return 0;
     return query.value(0).toInt();
@@ -835,8 +995,8 @@ void PatientDatabase::deleteFile(int caseId, QString examinationDate, QString fi
     QSqlQuery query(connection());
     query.prepare(QStringLiteral("DELETE FROM files WHERE caseId = ? AND examinationDate = ? AND fileName = ?"));
     query.addBindValue(caseId);
-    query.addBindValue(text(examinationDate));
-    query.addBindValue(text(fileName));
+    query.addBindValue(textValue(examinationDate));
+    query.addBindValue(textValue(fileName));
     if (!query.exec())
         CV_TRACE() << "FALSE DELETING files";
 }
@@ -846,10 +1006,10 @@ void PatientDatabase::changeDataOfFile(int caseId, QString examinationDate, QStr
     CV_TRACE() << caseId << data.size();
     QSqlQuery query(connection());
     query.prepare(QStringLiteral("UPDATE files SET data = ? WHERE caseId = ? AND examinationDate = ? AND fileName = ?"));
-    query.addBindValue(data.isNull() ? QByteArray("", 0) : data);
+    query.addBindValue(blobValue(data));
     query.addBindValue(caseId);
-    query.addBindValue(text(examinationDate));
-    query.addBindValue(text(fileName));
+    query.addBindValue(textValue(examinationDate));
+    query.addBindValue(textValue(fileName));
     if (!query.exec())
         CV_TRACE() << "FALSE UPDATING files";
 }
@@ -867,7 +1027,7 @@ bool PatientDatabase::saveFile(int caseId, QString examinationDate, QByteArray d
     query.prepare(QStringLiteral(
         "SELECT id FROM files WHERE caseId = ? AND examinationDate = ? AND finger = ? AND fileName = ?"));
     query.addBindValue(caseId);
-    query.addBindValue(text(examinationDate));
+    query.addBindValue(textValue(examinationDate));
     query.addBindValue(QString::fromLatin1(NoFinger));
     query.addBindValue(QString::fromLatin1(CommentsName));
     if (!query.exec()) {
@@ -888,10 +1048,10 @@ bool PatientDatabase::saveFile(int caseId, QString examinationDate, QByteArray d
         "INSERT OR REPLACE INTO files (id, caseId, examinationDate, finger, fileName, data) VALUES (%1, ?, ?, ?, ?, ?)")
                       .arg(newIdSql(QStringLiteral("files"), empty)));
     query.addBindValue(caseId);
-    query.addBindValue(text(examinationDate));
+    query.addBindValue(textValue(examinationDate));
     query.addBindValue(QString::fromLatin1(NoFinger));
     query.addBindValue(QString::fromLatin1(CommentsName));
-    query.addBindValue(data.isNull() ? QByteArray("", 0) : data);
+    query.addBindValue(blobValue(data));
     if (!query.exec()) {
         CV_TRACE() << "ERROR";
         return false;
@@ -906,15 +1066,11 @@ QString PatientDatabase::loadText(int caseId, QString examinationDate)
     query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT data FROM files WHERE caseId = ? AND examinationDate = ? AND fileName = ?"));
     query.addBindValue(caseId);
-    query.addBindValue(text(examinationDate));
+    query.addBindValue(textValue(examinationDate));
     query.addBindValue(QString::fromLatin1(CommentsName));
     if (!query.exec() || !query.next())
         return QString();
-    QByteArray data = query.value(0).toByteArray();
-    const int zero = data.indexOf('\0');
-    if (zero >= 0)
-        data.truncate(zero);
-    return QString::fromUtf8(data);
+    return storedText(query.value(0).toByteArray());
 }
 
 // ---- additional fields
@@ -961,8 +1117,8 @@ void PatientDatabase::writeAdditionalFields(int caseId, QStringList titles, QStr
         query.addBindValue(ownId);
     query.addBindValue(caseId);
     for (int i = 0; i < 7; ++i) {
-        query.addBindValue(text(titles.value(i)));
-        query.addBindValue(text(texts.value(i)));
+        query.addBindValue(textValue(titles.value(i)));
+        query.addBindValue(textValue(texts.value(i)));
     }
     if (!query.exec())
         CV_TRACE() << "ERROR";

@@ -38,6 +38,8 @@ public:
     // The new examination's name, or the empty text when it could not be stored.
     virtual QString addExamination(int caseId);
     virtual QStringList openExamination(int caseId);
+    // The examination's rows of every table, in one transaction: all or nothing.
+    virtual bool deleteExamination(int caseId, QString examinationDate);
     virtual QSqlQueryModel* getModel();
     virtual QSqlQueryModel* searchModel(QString text, QString sortColumn, QString searchColumn, bool ascending);
     // file: file name, examination name, finger. True when the row was stored.
@@ -75,6 +77,12 @@ public:
     QSqlQueryModel* model = nullptr;
 
 protected:
+    // Texts and bytes are stored as such, never as NULL.
+    static QVariant textValue(const QString& value);
+    static QVariant blobValue(const QByteArray& value);
+    // A stored text, read as UTF-8 up to its first NUL.
+    static QString storedText(QByteArray data);
+
     // The connection registered under `name`, looked up without opening it.
     QSqlDatabase connection() const;
     // The key pragma with the key from the settings as a quoted literal. Never trace it.
@@ -104,6 +112,48 @@ protected:
     // legacy file is left to the caller's reportOpenFailure().
     Migration migrateLegacyFile(const QString& legacyPath, const QString& targetPath,
         const MigrationTitles& titles);
+    // What tells one module's case file from another's, in the module's own words.
+    struct CaseFile {
+        QString folderKey;               // the setting that names the folder, ending in "/"
+        bool workingFolderWhenUnset;     // an unset folder means the working directory's path
+        MigrationTitles titles;
+        QString listStatement;           // the case list's statement
+        QStringList headers;             // the case list's column titles
+        QStringList indexes;             // the module's own, as createIndexes takes them
+        QString listedColumns;           // as createIndexes takes them
+    };
+    // Opens dir + name + ".dbb2" afresh (whatever this object had open goes first): reads
+    // the folder, migrates a legacy ".dbb" when there is no ".dbb2" yet (both present: the
+    // enciphered one is the database, the plain one is left alone, and no box, which would
+    // come back at every opening), opens the file keyed, creates the tables
+    // (createDatabase()), the indexes and the case list, then brings an older schema up to
+    // date (checkDatabase()). False, with the reason shown, when it cannot be opened.
+    bool openCaseFile(const CaseFile& file);
+    // Brings the tables of an older schema up to date; run last by openCaseFile.
+    virtual void checkDatabase();
+    // The schema the file had before this opening: 100 where createDatabase() found the
+    // cases table but no version table, else the stored number (0 when there is none).
+    int storedSchemaVersion();
+    void storeSchemaVersion(int number);
+
+    // Adds a case unless `uniqueColumn` holds `uniqueValue` already: `insert` takes the
+    // new id for %1 and `values` for its placeholders. The new (largest) id, or -1.
+    int insertCase(const QString& uniqueColumn, const QVariant& uniqueValue, const QString& insert,
+        const QVariantList& values);
+    // Stores a case's record through `replace`, which takes caseId and then `values`, once
+    // the cases table answers.
+    void replaceCase(int caseId, const QString& replace, const QVariantList& values);
+    // The id of the first case (in storage order) that `select` finds with `values`; 0 for none.
+    int findCase(const QString& select, const QStringList& values);
+    // The columns of one examination's row of `table`: the first stored, or the last one
+    // with `last`; empty when there is none or the select failed.
+    QVariantList examinationRow(const QString& table, const QString& columns, int caseId,
+        const QString& examinationDate, bool last = false);
+    // Replaces the examination's one row of `table` (see replaceRow).
+    bool writeExaminationRow(const QString& table, int caseId, const QString& examinationDate,
+        const QStringList& columns, const QVariantList& values);
+    // Makes the stored thumbnail of the picture in the files row `rowid` again.
+    void storeThumbnail(qint64 rowid, const QString& fileName);
     // Runs the statements in one transaction, each with the same values bound: all or nothing.
     // A failing one is traced with its failure text, followed by the statement (placeholders
     // only) where that text ends in "SQL:"; the transaction is rolled back and false returned.
@@ -134,6 +184,10 @@ protected:
     // opening; rows and results stay the same, since every statement that lists rows names
     // its whole order.
     void createIndexes(const QStringList& moduleIndexes, const QString& listedColumns = QString());
+
+    // What createDatabase() found already there: the schema's age follows from them.
+    bool casesTableExisted = false;
+    bool versionTableExisted = false;
 
 private:
     // Why a database file was not opened.

@@ -5,7 +5,9 @@
 #include "framework/module/ModuleDataBase.h"
 #include "framework/module/PicFolderModule.h"
 #include "framework/module/TXTFileInfo.h"
+#include "framework/settings/Common.h"
 #include "framework/ui/DesktopOpener.h"
+#include "framework/ui/MessageDialog.h"
 #include "framework/ui/Prompts.h"
 #include "framework/ui/Trace.h"
 
@@ -15,8 +17,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-Module::Module()
+Module::Module(QString tempFolder)
     : commentsEditor(new TXTFileInfo)
+    , tempFolder(tempFolder)
 {
     CV_TRACE();
     type = 5;
@@ -165,6 +168,38 @@ void Module::doubleClickedOnOtherFile(QString path)
     // Files from the case database reach the desktop only as recordings or sound notes.
     if (!FileKinds::isRecording(path))
         return;
+    if (FileKinds::hasSuffix(path, "avi")) {
+        path = recordingToOpen(path);
+        if (path.isEmpty()) {
+            CV_TRACE() << "no recording to open";
+            return;
+        }
+    }
     if (!DesktopOpener::instance().openUrl(QUrl::fromLocalFile(path)))
         CV_TRACE() << "failed to open";
+}
+
+QString Module::recordingToOpen(const QString& path)
+{
+    return path;
+}
+
+bool Module::confirmExaminationDelete(int count, const QString& date, const ExaminationDeleteTexts& texts)
+{
+    if (count <= 1) {
+        Prompts::instance().warning(nullptr, texts.title, texts.lastOne, QMessageBox::Ok);
+        return false;
+    }
+    MessageDialog question;
+    question.setTitleAndText(
+        texts.title, texts.question + QStringLiteral(" (") + date + QStringLiteral(") ") + texts.permanently);
+    return question.exec() == QMessageBox::Ok;
+}
+
+void Module::pictureDeleted(const QString& fileName)
+{
+    QString picture;
+    QString results;
+    Common::getFileNames(fileName, picture, results);
+    emit removeThumbnail(tempFolder + picture);
 }

@@ -14,7 +14,8 @@ class Module : public ModuleBase
 {
     Q_OBJECT
 public:
-    Module();
+    // tempFolder: the module's private folder, which its picture list shows.
+    explicit Module(QString tempFolder = QString());
     ~Module() override;
 
     QString getFolderPath() override;
@@ -39,6 +40,8 @@ public slots:
     void executeTXTfileInfo(QString fileName);
     void iconDoubleClicked(QListWidgetItem* item);
     virtual void txtFileChanged(QString fileName, QString text) = 0;
+    // Opens a recording or sound note on the desktop; a recording through
+    // recordingToOpen(). Anything else stays closed.
     virtual void doubleClickedOnOtherFile(QString path);
 
 signals:
@@ -48,8 +51,27 @@ signals:
     void saveAudioAs(QString fileName);
     void saveVideoAs(QString fileName);
     void txtFileSelected(QString path);
+    void removeThumbnail(QString path);
 
 protected:
+    // What a failed examination deletion and its question say, in the module's words
+    // (each module has its own translations).
+    struct ExaminationDeleteTexts {
+        QString title;
+        QString lastOne;
+        QString question;
+        QString permanently;
+    };
+    // Asks before the examination of that date goes; false, with a box, when it is the
+    // last one of `count`, and false when the user declines.
+    bool confirmExaminationDelete(int count, const QString& date, const ExaminationDeleteTexts& texts);
+    // The recording to open for a double-clicked ".avi" in the folder; "" opens nothing.
+    // The path itself unless a module keeps its recordings elsewhere.
+    virtual QString recordingToOpen(const QString& path);
+    // The picture list's thumbnail of a deleted picture (or of the picture of a deleted
+    // results file) goes too.
+    void pictureDeleted(const QString& fileName);
+
     // Files the case database did not take (nothing of them was stored): their copies leave
     // the module's folder, the list is shown again, and the user is told.
     void dropNotStored(const QStringList& names);
@@ -58,4 +80,5 @@ protected:
     ModuleBaseGUI* moduleGUI = nullptr;
     QWidget* notesWidget = nullptr;
     ModuleDataBase* moduleDataBase = nullptr;
+    QString tempFolder;
 };

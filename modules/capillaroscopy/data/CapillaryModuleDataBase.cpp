@@ -1,11 +1,13 @@
 #include "modules/capillaroscopy/data/CapillaryModuleDataBase.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTextCodec>
 
 #include "framework/database/PatientDatabase.h"
 #include "framework/files/FileKinds.h"
 #include "framework/ui/Trace.h"
+#include "modules/capillaroscopy/data/CaseInitials.h"
 
 CapillaryModuleDataBase::CapillaryModuleDataBase(PatientDatabase* database, QString tempFolder)
     : ModuleDataBase(tempFolder)
@@ -60,4 +62,99 @@ QString CapillaryModuleDataBase::recordingPath(const QByteArray& stored) const
         return QString();
     }
     return canonical;
+}
+
+void CapillaryModuleDataBase::noteOwnDatabase(bool own)
+{
+    m_ownDatabase = own;
+    if (!own)
+        CV_TRACE() << "the database is not the module's own kind";
+}
+
+bool CapillaryModuleDataBase::hasDatabase(const char* operation) const
+{
+    if (m_ownDatabase)
+        return true;
+    CV_TRACE() << operation << "without the module's database";
+    return false;
+}
+
+bool CapillaryModuleDataBase::refusedWhenSigned(const char* operation) const
+{
+    if (!signedExamination)
+        return false;
+    CV_TRACE() << operation << "refused: the examination is signed";
+    return true;
+}
+
+void CapillaryModuleDataBase::openCase(int caseId)
+{
+    CV_TRACE() << caseId;
+    if (!hasDatabase("openCase"))
+        return;
+    this->caseId = caseId;
+    reloadCaseRecord();
+    examinations = database->getPatientCases(caseId);
+    currentExamination = examinations.value(0);
+    CV_TRACE() << caseId << examinations.size();
+}
+
+void CapillaryModuleDataBase::deleteCurrentExamination()
+{
+    CV_TRACE() << caseId;
+    if (!hasDatabase("deleteCurrentExamination") || refusedWhenSigned("deleteCurrentExamination"))
+        return;
+    // The current examination stays current: the caller opens another one.
+    if (database->deleteExamination(caseId, currentExamination))
+        examinations.removeAll(currentExamination);
+}
+
+int CapillaryModuleDataBase::writeFile(QString fileName, QByteArray data)
+{
+    return writeFiles({fileName}, {data});
+}
+
+int CapillaryModuleDataBase::writeFiles(QStringList names, QList<QByteArray> contents)
+{
+    CV_TRACE() << caseId << names.size();
+    if (signedExamination) {
+        // A snapshot is a picture and its results: one message for the pair.
+        int result = 0;
+        for (int i = 0; i < names.size(); ++i) {
+            if (++refusedWrites >= 2) {
+                refusedWrites = 0;
+                result = 2;
+            }
+        }
+        return result;
+    }
+    if (!hasDatabase("writeFiles"))
+        return WriteFailed;
+    // The files and their marker together, or nothing: no marker without a file, no
+    // results without their picture.
+    const bool stored = database->inTransaction([&] {
+        for (int i = 0; i < names.size(); ++i) {
+            if (!storeFile(names.at(i), contents.value(i)))
+                return false;
+        }
+        return storeFileFlag();
+    });
+    if (!stored) {
+        CV_TRACE() << "files not stored";
+        return WriteFailed;
+    }
+    return 3;
+}
+
+QString CapillaryModuleDataBase::makeExportFolder(const QString& directory) const
+{
+    const QDateTime now = clock();
+    const QString name = CaseInitials::of(firstName, lastName) + QLatin1Char(' ')
+        + now.toString(QStringLiteral("dd-MM-yyyy")) + QLatin1Char(' ') + now.toString(QStringLiteral("hh.mm.ss"));
+    QDir parent(directory);
+    if (directory.isEmpty() || !parent.exists() || !parent.mkpath(name)) {
+        CV_TRACE() << "case folder not created";
+        return QString();
+    }
+    return parent.filePath(name);
 }

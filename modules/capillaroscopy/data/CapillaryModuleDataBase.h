@@ -30,10 +30,16 @@ public:
     QString getHistoryFinger() const { return historyFinger; }
     bool isSigned() const { return signedExamination; }
 
+    // The case's record (reloadCaseRecord) and its examinations, newest first and current.
+    void openCase(int caseId) override;
+    // The date leaves getExaminations() when the database deleted the examination.
+    void deleteCurrentExamination() override;
+    int writeFile(QString fileName, QByteArray data) override;
     // Stores the files side by side (a picture and its results file) with the current
-    // finger's flag: all of it or nothing. writeFile's answers; WriteFailed when nothing
-    // was stored.
-    virtual int writeFiles(QStringList names, QList<QByteArray> contents) = 0;
+    // finger's flag: all of it or nothing. 3 stored; WriteFailed when nothing was stored;
+    // on a signed examination nothing is stored and the answer is 0 or, on every second
+    // refused file, 2: one message per picture-and-results snapshot.
+    virtual int writeFiles(QStringList names, QList<QByteArray> contents);
     virtual QStringList getMenuFingerFiles() = 0;
     virtual QByteArray getFileData(QString fileName) = 0;
     virtual QByteArray getHistoryFileData(QString date, QString fileName) = 0;
@@ -68,6 +74,27 @@ public:
     void setClock(std::function<QDateTime()> clock);
 
 protected:
+    // The database as the module's own kind; null, traced, when it is another kind, and
+    // hasDatabase() then refuses every operation.
+    template <class Own>
+    Own* ownDatabase(PatientDatabase* database)
+    {
+        Own* own = qobject_cast<Own*>(database);
+        noteOwnDatabase(own != nullptr);
+        return own;
+    }
+    // False, with a trace, when the database is not the module's own kind.
+    bool hasDatabase(const char* operation) const;
+    // True, with a trace, while the examination is signed: the operation is refused.
+    bool refusedWhenSigned(const char* operation) const;
+    // Creates "<initials> dd-MM-yyyy hh.mm.ss" (the clock's time) in the directory for a
+    // case export; its path, or "" when it could not be made.
+    QString makeExportFolder(const QString& directory) const;
+    // writeFiles' steps inside its transaction: one file of the current finger, then the
+    // finger's flag once its files are in. False rolls everything back.
+    virtual bool storeFile(const QString& name, const QByteArray& data) = 0;
+    virtual bool storeFileFlag() = 0;
+
     QString firstName;
     QString lastName;
     QString birthDate;
@@ -77,4 +104,10 @@ protected:
     bool signedExamination = false;
     PatientDatabase* database;
     std::function<QDateTime()> clock;
+    int refusedWrites = 0;
+
+private:
+    void noteOwnDatabase(bool own);
+
+    bool m_ownDatabase = false;
 };

@@ -7,7 +7,6 @@
 #include "framework/files/FileKinds.h"
 #include "framework/settings/Common.h"
 #include "framework/ui/Trace.h"
-#include "modules/capillaroscopy/data/CaseInitials.h"
 #include "modules/capillaroscopy/data/FingerFlag.h"
 #include "modules/capillaroscopy/database/CapiDatabase.h"
 
@@ -22,32 +21,14 @@ QByteArray crlf(const QString& text)
 
 CapillaryModuleDataCapi::CapillaryModuleDataCapi(PatientDatabase* database, QString tempFolder)
     : CapillaryModuleDataBase(database, tempFolder)
-    , m_capi(qobject_cast<CapiDatabase*>(database))
+    , m_capi(ownDatabase<CapiDatabase>(database))
 {
     CV_TRACE();
-    if (!m_capi)
-        CV_TRACE() << "the database is no capillaroscopy database";
 }
 
 CapillaryModuleDataCapi::~CapillaryModuleDataCapi()
 {
     CV_TRACE();
-}
-
-bool CapillaryModuleDataCapi::hasDatabase(const char* operation) const
-{
-    if (m_capi)
-        return true;
-    CV_TRACE() << operation << "without a capillaroscopy database";
-    return false;
-}
-
-bool CapillaryModuleDataCapi::refusedWhenSigned(const char* operation) const
-{
-    if (!signedExamination)
-        return false;
-    CV_TRACE() << operation << "refused: the examination is signed";
-    return true;
 }
 
 QString CapillaryModuleDataCapi::getName()
@@ -56,18 +37,6 @@ QString CapillaryModuleDataCapi::getName()
 }
 
 // ---- case, examinations
-
-void CapillaryModuleDataCapi::openCase(int caseId)
-{
-    CV_TRACE() << caseId;
-    if (!hasDatabase("openCase"))
-        return;
-    this->caseId = caseId;
-    reloadCaseRecord();
-    examinations = m_capi->getPatientCases(caseId);
-    currentExamination = examinations.value(0);
-    CV_TRACE() << caseId << examinations.size();
-}
 
 void CapillaryModuleDataCapi::reloadCaseRecord()
 {
@@ -134,16 +103,6 @@ void CapillaryModuleDataCapi::carryFlags(const QString& previous)
     }
 }
 
-void CapillaryModuleDataCapi::deleteCurrentExamination()
-{
-    CV_TRACE() << caseId;
-    if (!hasDatabase("deleteCurrentExamination") || refusedWhenSigned("deleteCurrentExamination"))
-        return;
-    // The current examination stays current: the caller opens another one.
-    if (m_capi->deleteExamination(caseId, currentExamination))
-        examinations.removeAll(currentExamination);
-}
-
 // ---- files
 
 QStringList CapillaryModuleDataCapi::getFileNames(QString finger)
@@ -153,43 +112,16 @@ QStringList CapillaryModuleDataCapi::getFileNames(QString finger)
     return m_capi->getFileNames(caseId, currentExamination, finger);
 }
 
-int CapillaryModuleDataCapi::writeFile(QString fileName, QByteArray data)
+bool CapillaryModuleDataCapi::storeFile(const QString& name, const QByteArray& data)
 {
-    return writeFiles({fileName}, {data});
+    return m_capi->writeFileToDatabase(caseId, {name, currentExamination, currentFinger}, data);
 }
 
-int CapillaryModuleDataCapi::writeFiles(QStringList names, QList<QByteArray> contents)
+bool CapillaryModuleDataCapi::storeFileFlag()
 {
-    CV_TRACE() << caseId << names.size();
-    if (signedExamination) {
-        // A snapshot is a picture and its results: one message for the pair.
-        int result = 0;
-        for (int i = 0; i < names.size(); ++i) {
-            if (++m_refusedSaves >= 2) {
-                m_refusedSaves = 0;
-                result = 2;
-            }
-        }
-        return result;
-    }
-    if (!hasDatabase("writeFiles"))
-        return WriteFailed;
-    // The files and the finger's marker together, or nothing: no marker without a file,
-    // no results without their picture.
-    const bool stored = m_capi->inTransaction([&] {
-        for (int i = 0; i < names.size(); ++i) {
-            if (!m_capi->writeFileToDatabase(caseId, {names.at(i), currentExamination, currentFinger}, contents.value(i)))
-                return false;
-        }
-        const int flag = m_capi->getFlag(caseId, currentExamination, currentFinger);
-        return flag == FingerFlag::FollowUp || flag == FingerFlag::Carried
-            || m_capi->writeFlags(caseId, currentExamination, currentFinger, FingerFlag::Taken);
-    });
-    if (!stored) {
-        CV_TRACE() << "files not stored";
-        return WriteFailed;
-    }
-    return 3;
+    const int flag = m_capi->getFlag(caseId, currentExamination, currentFinger);
+    return flag == FingerFlag::FollowUp || flag == FingerFlag::Carried
+        || m_capi->writeFlags(caseId, currentExamination, currentFinger, FingerFlag::Taken);
 }
 
 int CapillaryModuleDataCapi::deleteFile(QString fileName)
@@ -389,15 +321,9 @@ QString CapillaryModuleDataCapi::exportCaseToDir(QString directory)
     m_skippedOnLastExport = 0;
     if (!hasDatabase("exportCaseToDir"))
         return QString();
-    const QDateTime now = clock();
-    const QString name = CaseInitials::of(firstName, lastName) + QLatin1Char(' ')
-        + now.toString(QStringLiteral("dd-MM-yyyy")) + QLatin1Char(' ') + now.toString(QStringLiteral("hh.mm.ss"));
-    QDir parent(directory);
-    if (directory.isEmpty() || !parent.exists() || !parent.mkpath(name)) {
-        CV_TRACE() << "case folder not created";
+    const QString caseFolder = makeExportFolder(directory);
+    if (caseFolder.isEmpty())
         return QString();
-    }
-    const QString caseFolder = parent.filePath(name);
     for (const QString& date : qAsConst(examinations)) {
         if (!exportExamination(caseFolder, date))
             ++m_skippedOnLastExport;

@@ -13,15 +13,9 @@ public:
     CapillaryModuleDataCapi(PatientDatabase* database, QString tempFolder);
     ~CapillaryModuleDataCapi() override;
 
-    void openCase(int caseId) override;
     void reloadCaseRecord() override;
     void openExamination(QString date) override;
     void newExamination() override;
-    // The date leaves getExaminations() when the examination was deleted.
-    void deleteCurrentExamination() override;
-    // 3 stored; WriteFailed; 0 or 2 refused (signed), 2 on every second refused file.
-    int writeFile(QString fileName, QByteArray data) override;
-    int writeFiles(QStringList names, QList<QByteArray> contents) override;
     // 5 picture and results, 4 sound note, 3 recording; 0 refused (signed).
     int deleteFile(QString fileName) override;
     void getFiles() override;
@@ -52,14 +46,15 @@ public:
     // Files the last export could not write.
     int skippedOnLastExport() const { return m_skippedOnLastExport; }
 
+protected:
+    bool storeFile(const QString& name, const QByteArray& data) override;
+    // A finger's first file marks it taken; a follow-up mark stays as it is.
+    bool storeFileFlag() override;
+
 private:
-    // False, with a trace, when no CapiDatabase is there to answer.
-    bool hasDatabase(const char* operation) const;
-    bool refusedWhenSigned(const char* operation) const;
     void carryFlags(const QString& previous);
     bool exportExamination(const QString& caseFolder, const QString& date);
 
     CapiDatabase* m_capi;
-    int m_refusedSaves = 0;
     int m_skippedOnLastExport = 0;
 };

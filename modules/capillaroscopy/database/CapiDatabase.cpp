@@ -1,10 +1,7 @@
 #include "modules/capillaroscopy/database/CapiDatabase.h"
 
-#include <QFileInfo>
 #include <QSqlQuery>
-#include <QSqlQueryModel>
 
-#include "framework/settings/AppSettings.h"
 #include "framework/ui/Trace.h"
 
 namespace {
@@ -12,19 +9,6 @@ const char* const BaseName = "CorvaneData";
 const char* const CommentsName = "report.txt";
 const int SchemaVersion = 110;
 const int NoFlag = 1000;
-const QStringList ExaminationKey = {QStringLiteral("caseId"), QStringLiteral("examinationDate")};
-
-// Texts are stored as text, never as NULL.
-QVariant text(const QString& value)
-{
-    return value.isNull() ? QVariant(QString::fromLatin1("")) : QVariant(value);
-}
-
-QVariant blob(const QByteArray& data)
-{
-    return data.isNull() ? QVariant(QByteArray("", 0)) : QVariant(data);
-}
-
 QString additionalFieldColumns()
 {
     QString columns;
@@ -33,14 +17,6 @@ QString additionalFieldColumns()
     return columns;
 }
 
-// A stored text, read up to its first NUL.
-QString storedText(QByteArray data)
-{
-    const int zero = data.indexOf('\0');
-    if (zero >= 0)
-        data.truncate(zero);
-    return QString::fromUtf8(data);
-}
 }
 
 CapiDatabase::CapiDatabase(QObject* parent)
@@ -60,47 +36,23 @@ CapiDatabase::~CapiDatabase()
 bool CapiDatabase::open()
 {
     CV_TRACE();
-    {
-        AppSettings s;
-        dir = s.value(QStringLiteral("Capillaroscopy/databaseDir")).toString();
-    }
-    // The folder setting ends with a separator: the names join it directly.
-    const QString legacyPath = dir + name + QStringLiteral(".dbb");
-    const QString filePath = dir + name + QStringLiteral(".dbb2");
-    if (QFileInfo::exists(legacyPath)) {
-        if (QFileInfo::exists(filePath)) {
-            // Both present: the enciphered file is the database; the plain one is left alone.
-            CV_TRACE() << "legacy file kept";
-        } else {
-            const Migration migration = migrateLegacyFile(legacyPath, filePath,
-                {tr("Cannot create database"), tr("Cannot export database"), tr("Cannot detached database")});
-            if (migration == Migration::Unreadable)
-                reportOpenFailure();
-            if (migration != Migration::Done)
-                return false;
-        }
-    }
-    if (!openKeyed(filePath)) {
-        reportOpenFailure();
-        return false;
-    }
-    createDatabase();
-    // The history popup reads a finger's thumbnails from the last index alone, never
-    // through the rows' large data.
-    createIndexes({QStringLiteral("files_finger ON files (caseId, examinationDate, finger)"),
-        QStringLiteral("files_thumbnails ON files (caseId, examinationDate, finger, filename, thumbnail)"),
-        QStringLiteral("flags_finger ON flags (caseId, examinationDate, finger)"),
-        QStringLiteral("report_examination ON report (caseId, examinationDate)"),
-        QStringLiteral("summary_examination ON summary (caseId, examinationDate)")});
-    model = new QSqlQueryModel;
-    model->setQuery(QStringLiteral("SELECT id, name, lastname, IdNumber, birthDate FROM cases"), connection());
     const char* const headers[] = {
         QT_TR_NOOP("ID"), QT_TR_NOOP("First Name"), QT_TR_NOOP("Last Name"), QT_TR_NOOP("ID Number"),
         QT_TR_NOOP("Birth Date")};
-    for (int column = 0; column < 5; ++column)
-        model->setHeaderData(column, Qt::Horizontal, tr(headers[column]), Qt::EditRole);
-    checkDatabase();
-    return true;
+    QStringList titles;
+    for (const char* header : headers)
+        titles << tr(header);
+    // The history popup reads a finger's thumbnails from the last index alone, never
+    // through the rows' large data.
+    return openCaseFile({QStringLiteral("Capillaroscopy/databaseDir"), false,
+        {tr("Cannot create database"), tr("Cannot export database"), tr("Cannot detached database")},
+        QStringLiteral("SELECT id, name, lastname, IdNumber, birthDate FROM cases"), titles,
+        {QStringLiteral("files_finger ON files (caseId, examinationDate, finger)"),
+            QStringLiteral("files_thumbnails ON files (caseId, examinationDate, finger, filename, thumbnail)"),
+            QStringLiteral("flags_finger ON flags (caseId, examinationDate, finger)"),
+            QStringLiteral("report_examination ON report (caseId, examinationDate)"),
+            QStringLiteral("summary_examination ON summary (caseId, examinationDate)")},
+        QString()});
 }
 
 // ---- schema
@@ -108,14 +60,14 @@ bool CapiDatabase::open()
 void CapiDatabase::createDatabase()
 {
     CV_TRACE();
-    m_casesExisted = false;
-    m_versionExisted = false;
+    casesTableExisted = false;
+    versionTableExisted = false;
     QSqlQuery query(connection());
 
     if (!query.exec(QStringLiteral("create table cases (id int primary key, name varchar(40), lastname varchar(40), "
                                    "idNumber varchar(40), birthDate varchar(40), caseFolder varchar(40))"))) {
         CV_TRACE() << "FAILED CREATING cases";
-        m_casesExisted = true;
+        casesTableExisted = true;
     }
     if (!query.exec(QStringLiteral("create table examinations (id int primary key, date varchar(40), caseId int)")))
         CV_TRACE() << "FAILED CREATING examinations";
@@ -169,7 +121,7 @@ void CapiDatabase::createDatabase()
 
     if (!query.exec(QStringLiteral("create table version (id int primary key, number int)"))) {
         CV_TRACE() << "Failed creating version";
-        m_versionExisted = true;
+        versionTableExisted = true;
     }
     if (!query.exec(QStringLiteral("create table additionalFields (id int primary key, caseId int%1)")
                         .arg(additionalFieldColumns())))
@@ -179,20 +131,9 @@ void CapiDatabase::createDatabase()
 void CapiDatabase::checkDatabase()
 {
     CV_TRACE();
-    QSqlQuery query(connection());
-    int version = 0;
-    if (!query.exec(QStringLiteral("SELECT number FROM version")))
-        CV_TRACE() << "ERROR SELECTING number FROM version";
-    if (m_casesExisted && !m_versionExisted)
-        version = 100;
-    else if (query.isActive() && query.next())
-        version = query.value(0).toInt();
-    query.finish();
-    CV_TRACE() << "databaseVersion" << version;
-    if (version == 100)
+    if (storedSchemaVersion() == 100)
         updateDatabaseFromV100();
-    if (!query.exec(QStringLiteral("INSERT OR REPLACE INTO version VALUES (0, %1)").arg(SchemaVersion)))
-        CV_TRACE() << "Couldn't add version of database";
+    storeSchemaVersion(SchemaVersion);
 }
 
 void CapiDatabase::updateDatabaseFromV100()
@@ -204,6 +145,7 @@ void CapiDatabase::updateDatabaseFromV100()
         int caseId;
         QString examination;
         QString finger;
+        QString fileName;
     };
     QList<Row> pictures;
     {
@@ -216,26 +158,14 @@ void CapiDatabase::updateDatabaseFromV100()
             while (query.next()) {
                 if (!query.value(4).toString().contains(QLatin1String(".txt")))
                     pictures.append({query.value(0).toLongLong(), query.value(1).toInt(), query.value(2).toString(),
-                        query.value(3).toString()});
+                        query.value(3).toString(), query.value(4).toString()});
             }
         }
     }
     // One transaction for the whole upgrade: thousands of single commits would take minutes.
     const bool inTransaction = db.transaction();
     for (const Row& row : qAsConst(pictures)) {
-        QSqlQuery query(db);
-        query.prepare(QStringLiteral("SELECT filename, data FROM files WHERE rowid = ?"));
-        query.addBindValue(row.rowid);
-        if (!query.exec() || !query.next())
-            continue;
-        const QByteArray thumbnail = makeThumbnail(query.value(0).toString(), query.value(1).toByteArray());
-        query.finish();
-        // By row: equal names in other cases or examinations have pictures of their own.
-        query.prepare(QStringLiteral("UPDATE files SET thumbnail = ? WHERE rowid = ?"));
-        query.addBindValue(blob(thumbnail));
-        query.addBindValue(row.rowid);
-        if (!query.exec())
-            CV_TRACE() << "ERROR Updating files";
+        storeThumbnail(row.rowid, row.fileName);
         writeFlags(row.caseId, row.examination, row.finger, 0);
     }
 
@@ -274,9 +204,9 @@ void CapiDatabase::updateDatabaseFromV100()
             CV_TRACE() << "Error preparing query";
             continue;
         }
-        query.addBindValue(text(row.examination));
+        query.addBindValue(textValue(row.examination));
         query.addBindValue(row.caseId);
-        query.addBindValue(text(row.text));
+        query.addBindValue(textValue(row.text));
         if (!query.exec())
             CV_TRACE() << "ERROR moving report";
     }
@@ -292,36 +222,13 @@ int CapiDatabase::addCase(QStringList record)
     CV_TRACE() << record.size();
     if (record.size() < 4)
         return -1;
-    QSqlQuery query(connection());
-    applyKey(query);
-    query.prepare(QStringLiteral("SELECT id FROM cases WHERE idNumber = ?"));
-    query.addBindValue(text(record.at(2)));
-    if (query.exec() && query.next()) {
-        CV_TRACE() << "FALSE SELECTING";
-        return -1;
-    }
-    bool ok = false;
-    const bool empty = tableIsEmpty(query, QStringLiteral("cases"), &ok);
-    if (!ok) {
-        CV_TRACE() << "FALSE SELECTING";
-        return -1;
-    }
-    query.prepare(QStringLiteral("INSERT INTO cases (id, name, lastname, idNumber, birthDate, caseFolder) "
-                                 "VALUES (%1, ?, ?, ?, ?, '')")
-                      .arg(newIdSql(QStringLiteral("cases"), empty)));
+    QVariantList values;
     for (int i = 0; i < 4; ++i)
-        query.addBindValue(text(record.at(i)));
-    if (!query.exec()) {
-        CV_TRACE() << "FALSE INSERTING";
-        return -1;
-    }
-    if (!query.exec(QStringLiteral("SELECT max(id) FROM cases")) || !query.next()) {
-        CV_TRACE() << "false selecting max id";
-        return -1;
-    }
-    const int id = query.value(0).toInt();
-    CV_TRACE() << id;
-    return id;
+        values << textValue(record.at(i));
+    return insertCase(QStringLiteral("idNumber"), textValue(record.at(2)),
+        QStringLiteral("INSERT INTO cases (id, name, lastname, idNumber, birthDate, caseFolder) "
+                       "VALUES (%1, ?, ?, ?, ?, '')"),
+        values);
 }
 
 void CapiDatabase::updateCase(int caseId, QStringList record)
@@ -329,22 +236,13 @@ void CapiDatabase::updateCase(int caseId, QStringList record)
     CV_TRACE() << caseId;
     if (record.size() < 4)
         return;
-    QSqlQuery query(connection());
-    applyKey(query);
-    query.prepare(QStringLiteral("SELECT id FROM cases WHERE id = ?"));
-    query.addBindValue(caseId);
-    if (!query.exec()) {
-        CV_TRACE() << "FALSE id";
-        return;
-    }
-    query.finish();
-    query.prepare(QStringLiteral("INSERT OR REPLACE INTO cases (id, name, lastname, idNumber, birthDate, caseFolder) "
-                                 "VALUES (?, ?, ?, ?, ?, '')"));
-    query.addBindValue(caseId);
+    QVariantList values;
     for (int i = 0; i < 4; ++i)
-        query.addBindValue(text(record.at(i)));
-    if (!query.exec())
-        CV_TRACE() << "FALSE updating";
+        values << textValue(record.at(i));
+    replaceCase(caseId,
+        QStringLiteral("INSERT OR REPLACE INTO cases (id, name, lastname, idNumber, birthDate, caseFolder) "
+                       "VALUES (?, ?, ?, ?, ?, '')"),
+        values);
 }
 
 bool CapiDatabase::deleteCase(int caseId)
@@ -386,7 +284,7 @@ bool CapiDatabase::deleteExamination(int caseId, QString examinationDate)
             {QStringLiteral("DELETE FROM examinations WHERE caseId = ? AND date = ?"),
                 "FALSE DELETING examinations, SQL:"},
         },
-        {caseId, text(examinationDate)});
+        {caseId, textValue(examinationDate)});
 }
 
 // ---- files
@@ -409,11 +307,11 @@ bool CapiDatabase::writeFileToDatabase(int caseId, QStringList file, QByteArray 
                                  "VALUES (%1, ?, ?, ?, ?, ?, ?)")
                       .arg(newIdSql(QStringLiteral("files"), empty)));
     query.addBindValue(caseId);
-    query.addBindValue(text(file.at(1)));
-    query.addBindValue(text(file.at(2)));
-    query.addBindValue(text(file.at(0)));
-    query.addBindValue(blob(data));
-    query.addBindValue(blob(thumbnail));
+    query.addBindValue(textValue(file.at(1)));
+    query.addBindValue(textValue(file.at(2)));
+    query.addBindValue(textValue(file.at(0)));
+    query.addBindValue(blobValue(data));
+    query.addBindValue(blobValue(thumbnail));
     if (!query.exec()) {
         CV_TRACE() << "ERROR";
         return false;
@@ -428,11 +326,11 @@ void CapiDatabase::changeDataOfFile(
     QSqlQuery query(connection());
     query.prepare(QStringLiteral("UPDATE files SET data = ? WHERE caseId = ? AND examinationDate = ? AND finger = ? "
                                  "AND filename = ?"));
-    query.addBindValue(blob(data));
+    query.addBindValue(blobValue(data));
     query.addBindValue(caseId);
-    query.addBindValue(text(examinationDate));
-    query.addBindValue(text(finger));
-    query.addBindValue(text(fileName));
+    query.addBindValue(textValue(examinationDate));
+    query.addBindValue(textValue(finger));
+    query.addBindValue(textValue(fileName));
     if (!query.exec())
         CV_TRACE() << "FALSE UPDATING files";
 }
@@ -445,9 +343,9 @@ QByteArray CapiDatabase::getFile(int caseId, QString examinationDate, QString fi
     query.prepare(QStringLiteral("SELECT data FROM files WHERE caseId = ? AND examinationDate = ? AND finger = ? "
                                  "AND filename = ? ORDER BY rowid LIMIT 1"));
     query.addBindValue(caseId);
-    query.addBindValue(text(examinationDate));
-    query.addBindValue(text(finger));
-    query.addBindValue(text(fileName));
+    query.addBindValue(textValue(examinationDate));
+    query.addBindValue(textValue(finger));
+    query.addBindValue(textValue(fileName));
     if (!query.exec()) {
         CV_TRACE() << "ERROR SELECTING";
         return QByteArray();
@@ -465,8 +363,8 @@ void CapiDatabase::getThumbnails(
     query.prepare(QStringLiteral("SELECT rowid, filename, thumbnail FROM files WHERE caseId = ? "
                                  "AND examinationDate = ? AND finger = ?"));
     query.addBindValue(caseId);
-    query.addBindValue(text(examinationDate));
-    query.addBindValue(text(finger));
+    query.addBindValue(textValue(examinationDate));
+    query.addBindValue(textValue(finger));
     if (!query.exec()) {
         CV_TRACE() << "ERROR SELECTING";
         return;
@@ -485,8 +383,8 @@ int CapiDatabase::getFlag(int caseId, QString examinationDate, QString finger)
     query.prepare(QStringLiteral("SELECT flag FROM flags WHERE caseId = ? AND examinationDate = ? AND finger = ? "
                                  "ORDER BY rowid LIMIT 1"));
     query.addBindValue(caseId);
-    query.addBindValue(text(examinationDate));
-    query.addBindValue(text(finger));
+    query.addBindValue(textValue(examinationDate));
+    query.addBindValue(textValue(finger));
     if (!query.exec()) {
         CV_TRACE() << "ERROR SELECTING";
         return NoFlag;
@@ -508,8 +406,8 @@ bool CapiDatabase::writeFlags(int caseId, QString examinationDate, QString finge
     if (!empty) {
         query.prepare(QStringLiteral("SELECT id FROM flags WHERE caseId = ? AND examinationDate = ? AND finger = ?"));
         query.addBindValue(caseId);
-        query.addBindValue(text(examinationDate));
-        query.addBindValue(text(finger));
+        query.addBindValue(textValue(examinationDate));
+        query.addBindValue(textValue(finger));
         if (query.exec() && query.next()) {
             CV_TRACE() << "has that finger returning";
             query.finish();
@@ -517,8 +415,8 @@ bool CapiDatabase::writeFlags(int caseId, QString examinationDate, QString finge
                                          "AND finger = ?"));
             query.addBindValue(flag);
             query.addBindValue(caseId);
-            query.addBindValue(text(examinationDate));
-            query.addBindValue(text(finger));
+            query.addBindValue(textValue(examinationDate));
+            query.addBindValue(textValue(finger));
             if (!query.exec()) {
                 CV_TRACE() << "ERROR";
                 return false;
@@ -534,8 +432,8 @@ bool CapiDatabase::writeFlags(int caseId, QString examinationDate, QString finge
         return false;
     }
     query.addBindValue(caseId);
-    query.addBindValue(text(examinationDate));
-    query.addBindValue(text(finger));
+    query.addBindValue(textValue(examinationDate));
+    query.addBindValue(textValue(finger));
     query.addBindValue(flag);
     if (!query.exec()) {
         CV_TRACE() << "ERROR";
@@ -550,8 +448,8 @@ void CapiDatabase::deleteFlag(int caseId, QString examinationDate, QString finge
     QSqlQuery query(connection());
     query.prepare(QStringLiteral("DELETE FROM flags WHERE caseId = ? AND examinationDate = ? AND finger = ?"));
     query.addBindValue(caseId);
-    query.addBindValue(text(examinationDate));
-    query.addBindValue(text(finger));
+    query.addBindValue(textValue(examinationDate));
+    query.addBindValue(textValue(finger));
     if (!query.exec())
         CV_TRACE() << "FALSE DELETING flags";
 }
@@ -561,34 +459,18 @@ void CapiDatabase::deleteFlag(int caseId, QString examinationDate, QString finge
 void CapiDatabase::getNotes(int caseId, QString examinationDate, QStringList* notes, QList<bool>* states)
 {
     CV_TRACE() << caseId;
-    QSqlQuery query(connection());
-    query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT data, anamnesis, status, actions, printedName, signed FROM report "
-                                 "WHERE caseId = ? AND examinationDate = ? ORDER BY rowid LIMIT 1"));
-    query.addBindValue(caseId);
-    query.addBindValue(text(examinationDate));
-    const bool read = query.exec();
-    if (!read)
-        CV_TRACE() << "FALSE SELECTING report";
-    const bool found = read && query.next();
+    const QVariantList row = examinationRow(QStringLiteral("report"),
+        QStringLiteral("data, anamnesis, status, actions, printedName, signed"), caseId, examinationDate);
+    const bool found = !row.isEmpty();
     for (int i = 0; i < 5; ++i)
-        notes->append(found ? query.value(i).toString() : QString::fromLatin1(""));
-    states->append(found && query.value(5).toInt() != 0);
+        notes->append(found ? row.at(i).toString() : QString::fromLatin1(""));
+    states->append(found && row.at(5).toInt() != 0);
 }
 
 bool CapiDatabase::getSigned(int caseId, QString examinationDate)
 {
-    QSqlQuery query(connection());
-    query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT signed FROM report WHERE caseId = ? AND examinationDate = ? "
-                                 "ORDER BY rowid LIMIT 1"));
-    query.addBindValue(caseId);
-    query.addBindValue(text(examinationDate));
-    if (!query.exec()) {
-        CV_TRACE() << "FALSE SELECTING report";
-        return false;
-    }
-    return query.next() && query.value(0).toInt() != 0;
+    return examinationRow(QStringLiteral("report"), QStringLiteral("signed"), caseId, examinationDate).value(0).toInt()
+        != 0;
 }
 
 void CapiDatabase::writeNotes(int caseId, QString examinationDate, QStringList notes, QList<bool> states)
@@ -596,9 +478,9 @@ void CapiDatabase::writeNotes(int caseId, QString examinationDate, QStringList n
     CV_TRACE() << caseId << states.value(0);
     QVariantList values;
     for (int i = 0; i < 5; ++i)
-        values << text(notes.value(i));
+        values << textValue(notes.value(i));
     values << (states.value(0) ? 1 : 0);
-    replaceRow(QStringLiteral("report"), ExaminationKey, {caseId, text(examinationDate)},
+    writeExaminationRow(QStringLiteral("report"), caseId, examinationDate,
         {QStringLiteral("data"), QStringLiteral("anamnesis"), QStringLiteral("status"), QStringLiteral("actions"),
             QStringLiteral("printedName"), QStringLiteral("signed")},
         values);
@@ -607,25 +489,14 @@ void CapiDatabase::writeNotes(int caseId, QString examinationDate, QStringList n
 QByteArray CapiDatabase::getSummary(int caseId, QString examinationDate)
 {
     CV_TRACE() << caseId;
-    QSqlQuery query(connection());
-    query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT data FROM summary WHERE caseId = ? AND examinationDate = ? ORDER BY rowid"));
-    query.addBindValue(caseId);
-    query.addBindValue(text(examinationDate));
-    QByteArray data;
-    if (!query.exec()) {
-        CV_TRACE() << "ERROR SELECTING";
-        return data;
-    }
-    // Several rows of one examination: the last one read wins.
-    while (query.next())
-        data = query.value(0).toByteArray();
-    return data;
+    // Several rows of one examination: the last one stored wins.
+    return examinationRow(QStringLiteral("summary"), QStringLiteral("data"), caseId, examinationDate, true)
+        .value(0)
+        .toByteArray();
 }
 
 void CapiDatabase::writeSummary(int caseId, QString examinationDate, QByteArray data)
 {
     CV_TRACE() << caseId << data.size();
-    replaceRow(QStringLiteral("summary"), ExaminationKey, {caseId, text(examinationDate)}, {QStringLiteral("data")},
-        {blob(data)});
+    writeExaminationRow(QStringLiteral("summary"), caseId, examinationDate, {QStringLiteral("data")}, {blobValue(data)});
 }

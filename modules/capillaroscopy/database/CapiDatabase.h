@@ -21,7 +21,7 @@ public:
 
     bool open() override;
     void createDatabase() override;
-    void checkDatabase();
+    void checkDatabase() override;
     void updateDatabaseFromV100();
 
     // Cases.
@@ -30,7 +30,7 @@ public:
     bool deleteCase(int caseId) override;
 
     // Examinations.
-    bool deleteExamination(int caseId, QString examinationDate);
+    bool deleteExamination(int caseId, QString examinationDate) override;
 
     // Files. file: name, examination, finger.
     bool writeFileToDatabase(int caseId, QStringList file, QByteArray data) override;
@@ -54,8 +54,4 @@ public:
     // The examination's summary form document.
     QByteArray getSummary(int caseId, QString examinationDate);
     void writeSummary(int caseId, QString examinationDate, QByteArray data);
-
-private:
-    bool m_casesExisted = false;
-    bool m_versionExisted = false;
 };

@@ -10,9 +10,7 @@
 
 #include "framework/files/FileKinds.h"
 #include "framework/module/PicFolderModule.h"
-#include "framework/settings/Common.h"
 #include "framework/ui/MenuEntries.h"
-#include "framework/ui/MessageDialog.h"
 #include "framework/ui/Prompts.h"
 #include "framework/ui/Trace.h"
 #include "modules/capillaroscopy/data/CapillaryModuleDataBase.h"
@@ -25,7 +23,7 @@
 #include "modules/capillaroscopy/window/CapillaryModuleGUI.h"
 
 CapillaryModuleBase::CapillaryModuleBase(QWidget* guiParent, QString tempFolder)
-    : tempFolder(tempFolder)
+    : Module(tempFolder)
 {
     CV_TRACE();
     summaryWindow = new CapiDocument;
@@ -221,17 +219,11 @@ void CapillaryModuleBase::deleteExaminationFunc()
     if (!hasData("deleteExaminationFunc"))
         return;
     QComboBox* selector = capiGUI->examinationBox;
-    if (selector->count() == 1) {
-        Prompts::instance().warning(
-            nullptr, tr("Delete Examination"), tr("You cannot delete the last examination"), QMessageBox::Ok);
-        return;
-    }
     const QString date = moduleData->getCurrentExamination();
-    MessageDialog question;
-    question.setTitleAndText(tr("Delete Examination"),
-        tr("Are you sure to delete current examination") + QStringLiteral(" (") + date + QStringLiteral(") ")
-            + tr("permanently?"));
-    if (question.exec() != QMessageBox::Ok)
+    // The same texts as the other modules', but this module's translations.
+    if (!confirmExaminationDelete(selector->count(), date,
+            {tr("Delete Examination"), tr("You cannot delete the last examination"),
+                tr("Are you sure to delete current examination"), tr("permanently?")}))
         return;
     leavingExamination();
     moduleData->deleteCurrentExamination();
@@ -299,12 +291,8 @@ bool CapillaryModuleBase::deleteFile(QString fileName)
     if (!hasData("deleteFile"))
         return true;
     const int result = moduleData->deleteFile(fileName);
-    if (result == 5) {
-        QString picture;
-        QString results;
-        Common::getFileNames(fileName, picture, results);
-        emit removeThumbnail(tempFolder + picture);
-    }
+    if (result == 5)
+        pictureDeleted(fileName);
     if (result >= 3 && result <= 5) {
         getFiles();
         capiGUI->markFinger(moduleData->getCurrentFinger(), moduleData->getCurrentFingerFlag());
@@ -400,22 +388,12 @@ void CapillaryModuleBase::txtFileChanged(QString fileName, QString text)
         moduleData->changeFileWithData(fileName, text.toUtf8());
 }
 
-void CapillaryModuleBase::doubleClickedOnOtherFile(QString path)
+QString CapillaryModuleBase::recordingToOpen(const QString& path)
 {
-    CV_TRACE();
-    if (!hasData("doubleClickedOnOtherFile"))
-        return;
-    if (FileKinds::hasSuffix(path, "avi")) {
-        // The row holds the recording's location; only one inside the videos folder opens.
-        const QString recording = moduleData->recordingPath(moduleData->getFileData(QFileInfo(path).fileName()));
-        if (recording.isEmpty()) {
-            CV_TRACE() << "no recording to open";
-            return;
-        }
-        Module::doubleClickedOnOtherFile(recording);
-    } else if (FileKinds::hasSuffix(path, "wav")) {
-        Module::doubleClickedOnOtherFile(path);
-    }
+    // The row holds the recording's location; only one inside the videos folder opens.
+    if (!hasData("recordingToOpen"))
+        return QString();
+    return moduleData->recordingPath(moduleData->getFileData(QFileInfo(path).fileName()));
 }
 
 // ---- history popup, pictures to the report, summary window, report table

@@ -40,7 +40,6 @@ public:
     QString getDateNFinger() override;
     void setFilter(int filter, bool on) override;
     QString getTextData(QString fileName) override;
-    void doubleClickedOnOtherFile(QString path) override;
 
     // The subclass's report.
     virtual void setReportExamination(int caseId, QString examination, CapiDocument* summary) = 0;
@@ -87,7 +86,6 @@ signals:
     void updateNotes();
     void openImage(QImage image);
     void loadMeasurement(QByteArray text);
-    void removeThumbnail(QString path);
     void filterToggled(bool on);
     void openRecord();
 
@@ -102,10 +100,10 @@ protected:
     bool hasData(const char* operation) const;
     // A stored results text up to its first NUL.
     static QByteArray resultsText(QByteArray stored);
+    QString recordingToOpen(const QString& path) override;
 
     CapillaryModuleGUI* capiGUI;
     CapiDocument* summaryWindow;
-    QString tempFolder;
     int hoverCounter = 0;
     CapillaryModuleDataBase* moduleData = nullptr;
 

@@ -31,33 +31,15 @@ QStringList fingerCodes()
 
 DermoModuleData::DermoModuleData(PatientDatabase* database, QString tempFolder)
     : CapillaryModuleDataBase(database, tempFolder)
-    , dermoDatabase(qobject_cast<DermoDatabase*>(database))
+    , dermoDatabase(ownDatabase<DermoDatabase>(database))
     , moleLetters(QStringLiteral("abcdefghijklmnopqrstuvwxyz"))
 {
     CV_TRACE();
-    if (!dermoDatabase)
-        CV_TRACE() << "Error casting patientdatabase to dermatoscopy database";
 }
 
 DermoModuleData::~DermoModuleData()
 {
     CV_TRACE();
-}
-
-bool DermoModuleData::hasDatabase(const char* operation) const
-{
-    if (dermoDatabase)
-        return true;
-    CV_TRACE() << operation << "without a dermatoscopy database";
-    return false;
-}
-
-bool DermoModuleData::refusedWhenSigned(const char* operation) const
-{
-    if (!signedExamination)
-        return false;
-    CV_TRACE() << operation << "refused: the examination is signed";
-    return true;
 }
 
 void DermoModuleData::useFingerTolerance()
@@ -72,18 +54,6 @@ QString DermoModuleData::getName()
 }
 
 // ---- case and examinations
-
-void DermoModuleData::openCase(int caseId)
-{
-    CV_TRACE() << caseId;
-    if (!hasDatabase("openCase"))
-        return;
-    this->caseId = caseId;
-    reloadCaseRecord();
-    examinations = dermoDatabase->getPatientCases(caseId);
-    currentExamination = examinations.value(0);
-    CV_TRACE() << caseId << examinations.size() << gender;
-}
 
 void DermoModuleData::reloadCaseRecord()
 {
@@ -184,58 +154,17 @@ void DermoModuleData::carryMoles(const QString& previous)
     }
 }
 
-void DermoModuleData::deleteCurrentExamination()
-{
-    CV_TRACE() << caseId;
-    if (!hasDatabase("deleteCurrentExamination") || refusedWhenSigned("deleteCurrentExamination"))
-        return;
-    // The current examination stays current: the caller opens another one.
-    if (dermoDatabase->deleteExamination(caseId, currentExamination))
-        examinations.removeAll(currentExamination);
-}
-
 // ---- files
 
-int DermoModuleData::writeFile(QString fileName, QByteArray data)
+bool DermoModuleData::storeFile(const QString& name, const QByteArray& data)
 {
-    return writeFiles({fileName}, {data});
+    if (currentViewId == HandMap)
+        useFingerTolerance();
+    return dermoDatabase->writeFileToDatabase(
+        caseId, currentExamination, currentViewId, currentX, currentY, name, data);
 }
 
-int DermoModuleData::writeFiles(QStringList names, QList<QByteArray> contents)
-{
-    CV_TRACE() << caseId << currentViewId << currentX << currentY << names.size();
-    if (signedExamination) {
-        // A snapshot is a picture and its results: one message for the pair.
-        int result = 0;
-        for (int i = 0; i < names.size(); ++i) {
-            if (++refusedWrites >= 2) {
-                refusedWrites = 0;
-                result = 2;
-            }
-        }
-        return result;
-    }
-    if (!hasDatabase("writeFiles"))
-        return WriteFailed;
-    // The files and their mole or finger flag together, or nothing.
-    const bool stored = dermoDatabase->inTransaction([&] {
-        for (int i = 0; i < names.size(); ++i) {
-            if (currentViewId == HandMap)
-                useFingerTolerance();
-            if (!dermoDatabase->writeFileToDatabase(
-                    caseId, currentExamination, currentViewId, currentX, currentY, names.at(i), contents.value(i)))
-                return false;
-        }
-        return writeStoredFileFlag();
-    });
-    if (!stored) {
-        CV_TRACE() << "files not stored";
-        return WriteFailed;
-    }
-    return 3;
-}
-
-bool DermoModuleData::writeStoredFileFlag()
+bool DermoModuleData::storeFileFlag()
 {
     int flag = getCurrentFingerFlag();
     if (flag != FingerFlag::FollowUp && flag != FingerFlag::Carried)

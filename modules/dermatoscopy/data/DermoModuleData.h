@@ -23,17 +23,10 @@ public:
     DermoModuleData(PatientDatabase* database, QString tempFolder);
     ~DermoModuleData() override;
 
-    void openCase(int caseId) override;
     // Names, ID number, birth date and gender.
     void reloadCaseRecord() override;
     void openExamination(QString date) override;
     void newExamination() override;
-    // The date leaves the examination list when the database deleted it.
-    void deleteCurrentExamination() override;
-    // 3 stored; WriteFailed not stored; on a signed examination 0, 2, 0, 2, ... per file
-    // (one message per picture-and-results snapshot).
-    int writeFile(QString fileName, QByteArray data) override;
-    int writeFiles(QStringList names, QList<QByteArray> contents) override;
     int deleteFile(QString fileName) override;
     // The current finger's files of the current examination, alone in the temporary folder.
     void getFiles() override;
@@ -99,11 +92,9 @@ signals:
     void setLoading(int percent);
 
 protected:
-    // The flag of the current point once its files are stored; false when it was not written.
-    virtual bool writeStoredFileFlag();
-    // False, with a trace, when the database is no DermoDatabase.
-    bool hasDatabase(const char* operation) const;
-    bool refusedWhenSigned(const char* operation) const;
+    // The files of the current point and their flag once they are stored; false when not written.
+    bool storeFile(const QString& name, const QByteArray& data) override;
+    bool storeFileFlag() override;
     // Slot 1000's fingers lie closer together than the body tab's tolerance.
     void useFingerTolerance();
     // The label of the mole at that position among a view's moles: a to z, then aa, ab, ...
@@ -112,7 +103,6 @@ protected:
     int currentX = 0;
     int currentY = 0;
     DermoDatabase* dermoDatabase;
-    int refusedWrites = 0;
     int currentViewId = 0;
     int gender = 0;
     const QString moleLetters;

@@ -5,7 +5,6 @@
 #include "framework/settings/AppSettings.h"
 #include "framework/settings/Common.h"
 #include "framework/ui/Trace.h"
-#include "modules/capillaroscopy/data/CaseInitials.h"
 #include "modules/capillaroscopy/data/FingerFlag.h"
 #include "modules/dermatoscopy/database/DermoDatabase.h"
 #include "modules/dermatoscopy/resources/DermoResources.h"
@@ -342,15 +341,9 @@ QString DermoModuleDataDermo::exportCaseToDir(QString directory)
     m_exportDone = 0;
     if (!hasDatabase("exportCaseToDir"))
         return QString();
-    const QDateTime now = clock();
-    const QString name = CaseInitials::of(firstName, lastName) + QLatin1Char(' ')
-        + now.toString(QStringLiteral("dd-MM-yyyy")) + QLatin1Char(' ') + now.toString(QStringLiteral("hh.mm.ss"));
-    QDir parent(directory);
-    if (directory.isEmpty() || !parent.exists() || !parent.mkpath(name)) {
-        CV_TRACE() << "case folder not created";
+    const QString caseFolder = makeExportFolder(directory);
+    if (caseFolder.isEmpty())
         return QString();
-    }
-    const QString caseFolder = parent.filePath(name);
     // The body pictures and the hand map are counted too, so the progress ends at 100.
     m_exportTotal = qMax(1, amountOfFilesToExport() + 3 * examinations.size());
     for (const QString& examination : qAsConst(examinations))

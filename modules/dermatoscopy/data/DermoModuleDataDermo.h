@@ -88,7 +88,7 @@ public:
 
 protected:
     // After stored files the flag at the current point is 1 when it was 1 or 4, else 0.
-    bool writeStoredFileFlag() override;
+    bool storeFileFlag() override;
 
     QPoint hoverPoint;
     QPoint flagMenuPoint;

@@ -127,9 +127,9 @@ QPixmap DermoModuleDataDermo::rotateCurrentView()
     return QPixmap::fromImage(turned);
 }
 
-bool DermoModuleDataDermo::writeStoredFileFlag()
+bool DermoModuleDataDermo::storeFileFlag()
 {
-    if (!DermoModuleData::writeStoredFileFlag())
+    if (!DermoModuleData::storeFileFlag())
         return false;
     // A carried follow-up (4) becomes an ordinary one (1) with its first new file.
     const int flag = getFlagForExamAndXY(currentExamination, currentX, currentY);

@@ -1,11 +1,8 @@
 #include "modules/dermatoscopy/database/DermoDatabase.h"
 
-#include "framework/settings/AppSettings.h"
 #include "framework/ui/Trace.h"
 
-#include <QFileInfo>
 #include <QSqlQuery>
-#include <QSqlQueryModel>
 
 namespace {
 const char* const SettingsGroup = "Capillaroscopy Perlan";
@@ -68,54 +65,25 @@ DermoDatabase::~DermoDatabase()
 bool DermoDatabase::open()
 {
     CV_TRACE();
-    {
-        AppSettings s;
-        s.beginGroup(QString::fromLatin1(SettingsGroup));
-        dir = s.value(QStringLiteral("databaseDir")).toString();
-    }
-    const QString filePath = dir + name + QStringLiteral(".dbb2");
-    const QString legacyPath = dir + name + QStringLiteral(".dbb");
-
-    if (QFileInfo::exists(legacyPath)) {
-        if (QFileInfo::exists(filePath))
-            CV_TRACE() << "legacy file kept";
-        else {
-            const Migration migration = migrateLegacyFile(legacyPath, filePath,
-                {tr("Cannot create database"), tr("Cannot export database"), tr("Cannot detached database")});
-            if (migration == Migration::Unreadable)
-                reportOpenFailure();
-            if (migration != Migration::Done)
-                return false;
-        }
-    }
-
-    CV_TRACE() << "Create Connection";
-    if (!openKeyed(filePath)) {
-        reportOpenFailure();
-        return false;
-    }
-    createDatabase();
-    // A mole's history thumbnails are read from the last index alone, never through the
-    // rows' large data.
-    createIndexes({QStringLiteral("files_view ON files (caseId, examinationDate, imageId)"),
-        QStringLiteral("files_thumbnails ON files (caseId, examinationDate, imageId, x, y, filename, thumbnail)"),
-        QStringLiteral("flags_view ON flags (caseId, examinationDate, imageId)"),
-        QStringLiteral("views_examination ON views (caseId, examinationDate)"),
-        QStringLiteral("images_view ON images (caseId, examinationDate, imageId)"),
-        QStringLiteral("report_examination ON report (caseId, examinationDate)"),
-        QStringLiteral("summary_examination ON summary (caseId, examinationDate)")});
-    CV_TRACE() << "databaseName: " << name;
-
-    model = new QSqlQueryModel;
-    model->setQuery(QStringLiteral("SELECT id, name,lastname,idNumber,birthDate FROM cases"), connection());
     const char* const titles[] = {
         QT_TR_NOOP("ID"), QT_TR_NOOP("First Name"), QT_TR_NOOP("Last Name"), QT_TR_NOOP("ID Number"),
         QT_TR_NOOP("Birth Date")};
-    for (int column = 0; column < 5; ++column)
-        model->setHeaderData(column, Qt::Horizontal, tr(titles[column]));
-
-    checkDatabase();
-    return true;
+    QStringList headers;
+    for (const char* title : titles)
+        headers << tr(title);
+    // A mole's history thumbnails are read from the last index alone, never through the
+    // rows' large data.
+    return openCaseFile({QString::fromLatin1(SettingsGroup) + QStringLiteral("/databaseDir"), false,
+        {tr("Cannot create database"), tr("Cannot export database"), tr("Cannot detached database")},
+        QStringLiteral("SELECT id, name,lastname,idNumber,birthDate FROM cases"), headers,
+        {QStringLiteral("files_view ON files (caseId, examinationDate, imageId)"),
+            QStringLiteral("files_thumbnails ON files (caseId, examinationDate, imageId, x, y, filename, thumbnail)"),
+            QStringLiteral("flags_view ON flags (caseId, examinationDate, imageId)"),
+            QStringLiteral("views_examination ON views (caseId, examinationDate)"),
+            QStringLiteral("images_view ON images (caseId, examinationDate, imageId)"),
+            QStringLiteral("report_examination ON report (caseId, examinationDate)"),
+            QStringLiteral("summary_examination ON summary (caseId, examinationDate)")},
+        QString()});
 }
 
 // ---- schema
@@ -177,24 +145,12 @@ void DermoDatabase::createDatabase()
 void DermoDatabase::checkDatabase()
 {
     CV_TRACE() << casesTableExisted << versionTableExisted;
-    QSqlQuery query(connection());
-    if (!query.exec(QStringLiteral("SELECT number FROM version")))
-        CV_TRACE() << "ERROR SELECTING number FROM version";
-    int version = 0;
-    if (casesTableExisted && !versionTableExisted)
-        version = 100;
-    else if (query.isActive() && query.next())
-        version = query.value(0).toInt();
-    query.finish();
-
-    CV_TRACE() << "databaseVersion" << version;
+    const int version = storedSchemaVersion();
     if (version == 100)
         updateDatabaseFromV100();
     else if (version == 110)
         updateDatabaseFromV110();
-
-    if (!query.exec(QStringLiteral("INSERT OR REPLACE INTO version (id, number) VALUES (0, 120)")))
-        CV_TRACE() << "Couldn't add version of database";
+    storeSchemaVersion(120);
 }
 
 void DermoDatabase::updateDatabaseFromV100()
@@ -226,21 +182,9 @@ void DermoDatabase::updateDatabaseFromV100()
     // with a thousand pictures would otherwise wait on thousands of disk syncs.
     QSqlDatabase db = connection();
     const bool inTransaction = db.transaction();
-    // Rows are addressed by rowid: rows that share a name keep their own thumbnail.
-    QSqlQuery data(db);
-    data.setForwardOnly(true);
     for (const Row& row : qAsConst(rows)) {
-        if (!row.fileName.contains(QLatin1String(".txt"))) {
-            data.prepare(QStringLiteral("SELECT data FROM files WHERE rowid = ?"));
-            data.addBindValue(row.rowId);
-            const QByteArray picture = data.exec() && data.next() ? data.value(0).toByteArray() : QByteArray();
-            data.finish();
-            query.prepare(QStringLiteral("UPDATE files SET thumbnail = :thumbnailData WHERE rowid = :rowId"));
-            query.bindValue(QStringLiteral(":thumbnailData"), blobValue(makeThumbnail(row.fileName, picture)));
-            query.bindValue(QStringLiteral(":rowId"), row.rowId);
-            if (!query.exec())
-                CV_TRACE() << "ERROR Updating files";
-        }
+        if (!row.fileName.contains(QLatin1String(".txt")))
+            storeThumbnail(row.rowId, row.fileName);
         writeFlags(row.caseId, row.examinationDate, row.imageId, row.x, row.y, 0);
     }
     updateDatabaseFromV110();
@@ -265,22 +209,13 @@ void DermoDatabase::updateCase(int caseId, QStringList record)
     CV_TRACE() << caseId << record.size();
     if (record.size() < 5)
         return;
-    QSqlQuery query(connection());
-    applyKey(query);
-    query.prepare(QStringLiteral("SELECT id FROM cases WHERE id = ?"));
-    query.addBindValue(caseId);
-    if (!query.exec()) {
-        CV_TRACE() << "FALSE id";
-        return;
-    }
-    query.finish();
-    query.prepare(QStringLiteral(
-        "INSERT OR REPLACE INTO cases (id, name, lastname, gender, idNumber, birthDate) VALUES (?, ?, ?, ?, ?, ?)"));
-    query.addBindValue(caseId);
+    QVariantList values;
     for (int i = 0; i < 5; ++i)
-        query.addBindValue(textValue(record.at(i)));
-    if (!query.exec())
-        CV_TRACE() << "FALSE updating";
+        values << textValue(record.at(i));
+    replaceCase(caseId,
+        QStringLiteral(
+            "INSERT OR REPLACE INTO cases (id, name, lastname, gender, idNumber, birthDate) VALUES (?, ?, ?, ?, ?, ?)"),
+        values);
 }
 
 int DermoDatabase::getGender(int caseId)
@@ -294,16 +229,6 @@ int DermoDatabase::getGender(int caseId)
         return 0;
     }
     return query.next() ? query.value(0).toInt() : 0;
-}
-
-QVariant DermoDatabase::textValue(const QString& value)
-{
-    return value.isNull() ? QVariant(QString::fromLatin1("")) : QVariant(value);
-}
-
-QVariant DermoDatabase::blobValue(const QByteArray& value)
-{
-    return value.isNull() ? QVariant(QByteArray("", 0)) : QVariant(value);
 }
 
 QSqlQuery DermoDatabase::viewQuery(const QString& head, int caseId, const QString& examinationDate, int imageId,

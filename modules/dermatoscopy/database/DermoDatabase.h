@@ -36,7 +36,7 @@ public:
     int getGender(int caseId);
 
     // The rows of one examination in one transaction; a signed examination is kept (false).
-    bool deleteExamination(int caseId, QString examinationDate);
+    bool deleteExamination(int caseId, QString examinationDate) override;
 
     // The notes record: eight texts (data, anamnesis, hereditary, skinType, prevSkinDis,
     // status, actions, printedName) and two flags (acceptPhoto, signed). getNotes appends
@@ -124,11 +124,7 @@ public:
     int moleTolerance = 4;
 
 protected:
-    // Texts and bytes are stored as such, never as NULL.
-    static QVariant textValue(const QString& value);
-    static QVariant blobValue(const QByteArray& value);
-
-    void checkDatabase();
+    void checkDatabase() override;
     void updateDatabaseFromV100();
     void updateDatabaseFromV110();
 
@@ -144,7 +140,4 @@ protected:
 private:
     // Rows of an examination over every view; `table` is one of our own table names.
     int countExaminationRows(const QString& table, int caseId, const QString& examinationDate) const;
-
-    bool casesTableExisted = false;
-    bool versionTableExisted = false;
 };

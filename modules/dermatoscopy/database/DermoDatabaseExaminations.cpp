@@ -70,28 +70,22 @@ bool DermoDatabase::writeNotes(int caseId, QString examinationDate, QStringList 
         values << textValue(texts.at(i));
     for (int i = 0; i < NoteFlags; ++i)
         values << flags.at(i);
-    return replaceRow(QStringLiteral("report"), ExaminationKey, {caseId, textValue(examinationDate)},
+    return writeExaminationRow(QStringLiteral("report"), caseId, examinationDate,
         QString::fromLatin1(ReportColumns).split(QStringLiteral(", ")), values);
 }
 
 void DermoDatabase::getNotes(int caseId, QString examinationDate, QStringList* texts, QList<bool>* flags)
 {
     CV_TRACE() << caseId;
-    QSqlQuery query(connection());
-    query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT %1 FROM report").arg(QLatin1String(ReportColumns))
-        + QLatin1String(ByExamination) + QStringLiteral(" ORDER BY rowid LIMIT 1"));
-    query.addBindValue(caseId);
-    query.addBindValue(textValue(examinationDate));
-    if (!query.exec())
-        CV_TRACE() << "FALSE SELECTING report";
-    const bool found = query.isActive() && query.next();
+    const QVariantList row
+        = examinationRow(QStringLiteral("report"), QLatin1String(ReportColumns), caseId, examinationDate);
+    const bool found = !row.isEmpty();
     for (int i = 0; i < NoteTexts; ++i) {
         if (texts)
-            texts->append(found ? query.value(i).toString() : QString());
+            texts->append(found ? row.at(i).toString() : QString());
     }
     for (int i = 0; i < NoteFlags; ++i) {
-        const bool flag = found && query.value(NoteTexts + i).toBool();
+        const bool flag = found && row.at(NoteTexts + i).toBool();
         CV_TRACE() << flag;
         if (flags)
             flags->append(flag);
@@ -101,33 +95,23 @@ void DermoDatabase::getNotes(int caseId, QString examinationDate, QStringList* t
 bool DermoDatabase::getSigned(int caseId, QString examinationDate)
 {
     CV_TRACE() << caseId;
-    QSqlQuery query(connection());
-    query.prepare(QStringLiteral("SELECT signed FROM report") + QLatin1String(ByExamination)
-        + QStringLiteral(" ORDER BY rowid LIMIT 1"));
-    query.addBindValue(caseId);
-    query.addBindValue(textValue(examinationDate));
-    if (!query.exec()) {
-        CV_TRACE() << "FALSE SELECTING report";
-        return false;
-    }
-    return query.next() && query.value(0).toBool();
+    return examinationRow(QStringLiteral("report"), QStringLiteral("signed"), caseId, examinationDate)
+        .value(0)
+        .toBool();
 }
 
 QByteArray DermoDatabase::getSummary(int caseId, QString examinationDate)
 {
-    QSqlQuery query(connection());
-    query.prepare(QStringLiteral("SELECT data FROM summary") + QLatin1String(ByExamination)
-        + QStringLiteral(" ORDER BY rowid DESC LIMIT 1"));
-    query.addBindValue(caseId);
-    query.addBindValue(textValue(examinationDate));
-    return query.exec() && query.next() ? query.value(0).toByteArray() : QByteArray();
+    return examinationRow(QStringLiteral("summary"), QStringLiteral("data"), caseId, examinationDate, true)
+        .value(0)
+        .toByteArray();
 }
 
 bool DermoDatabase::writeSummary(int caseId, QString examinationDate, QByteArray data)
 {
     CV_TRACE() << caseId << data.size();
-    return replaceRow(QStringLiteral("summary"), ExaminationKey, {caseId, textValue(examinationDate)},
-        {QStringLiteral("data")}, {blobValue(data)});
+    return writeExaminationRow(
+        QStringLiteral("summary"), caseId, examinationDate, {QStringLiteral("data")}, {blobValue(data)});
 }
 
 // ---- view pictures

@@ -61,7 +61,7 @@ struct WaitCursor
 }
 
 DermoModuleBase::DermoModuleBase(QWidget* guiParent, PatientDatabase* database, QString tempFolder)
-    : tempFolder(tempFolder)
+    : Module(tempFolder)
 {
     CV_TRACE();
     report = new DermoCapiCreateReport;
@@ -272,17 +272,11 @@ void DermoModuleBase::deleteExaminationFunc()
 {
     CV_TRACE();
     QComboBox* selector = dermoGUI->examinationBox;
-    if (selector->count() == 1) {
-        Prompts::instance().warning(
-            nullptr, tr("Delete Examination"), tr("You cannot delete the last examination"), QMessageBox::Ok);
-        return;
-    }
     const QString date = moduleData->getCurrentExamination();
-    MessageDialog question;
-    question.setTitleAndText(tr("Delete Examination"),
-        tr("Are you sure to delete current examination") + QStringLiteral(" (") + date + QStringLiteral(") ")
-            + tr("permanently?"));
-    if (question.exec() != QMessageBox::Ok)
+    // The same texts as the other modules', but this module's translations.
+    if (!confirmExaminationDelete(selector->count(), date,
+            {tr("Delete Examination"), tr("You cannot delete the last examination"),
+                tr("Are you sure to delete current examination"), tr("permanently?")}))
         return;
     moduleData->deleteCurrentExamination();
     // Deleted means gone from the data object's list; only then does the selector follow.
@@ -385,12 +379,8 @@ bool DermoModuleBase::deleteFile(QString fileName)
     CV_TRACE();
     applySnapTolerance();
     const int result = moduleData->deleteFile(fileName);
-    if (result == 5) {
-        QString picture;
-        QString results;
-        Common::getFileNames(fileName, picture, results);
-        emit removeThumbnail(tempFolder + picture);
-    }
+    if (result == 5)
+        pictureDeleted(fileName);
     if (result >= 3 && result <= 5)
         refreshAfterFileChange();
     return true;
@@ -411,20 +401,13 @@ QString DermoModuleBase::getTextData(QString fileName)
 void DermoModuleBase::doubleClickedOnOtherFile(QString path)
 {
     selectedPointWithFileName(path);
-    if (FileKinds::hasSuffix(path, "avi")) {
-        // The row holds the recording's location; only one inside the videos folder opens.
-        const QString recording = moduleData->recordingPath(moduleData->getFileData(fileNameOf(path)));
-        CV_TRACE() << " --------- " << !recording.isEmpty();
-        if (recording.isEmpty()) {
-            CV_TRACE() << "failed to open";
-            return;
-        }
-        Module::doubleClickedOnOtherFile(recording);
-    } else if (FileKinds::hasSuffix(path, "wav")) {
-        Module::doubleClickedOnOtherFile(path);
-    } else {
-        CV_TRACE() << "failed to open";
-    }
+    Module::doubleClickedOnOtherFile(path);
+}
+
+QString DermoModuleBase::recordingToOpen(const QString& path)
+{
+    // The row holds the recording's location; only one inside the videos folder opens.
+    return moduleData->recordingPath(moduleData->getFileData(fileNameOf(path)));
 }
 
 void DermoModuleBase::imageSelected(QString path)

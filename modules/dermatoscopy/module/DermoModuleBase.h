@@ -93,10 +93,12 @@ signals:
     void openingCaseAndExamination(int caseId, QString examination);
     void openImage(QImage image);
     void loadMeasurement(QByteArray text);
-    void removeThumbnail(QString path);
     void openRecord();
     void gridFunc();
     void updateNotes();
+
+protected:
+    QString recordingToOpen(const QString& path) override;
 
 private:
     // The snap tolerance of the picture on show: its mole circles' radius minus 1, never
@@ -117,7 +119,6 @@ private:
     DermoModuleDataDermo* moduleData = nullptr;
     DermoModuleGUI* dermoGUI = nullptr;
     DermoCapiCreateReport* report = nullptr;
-    QString tempFolder;
     int hoverCounter = 0;
     Camera* camera = nullptr;
     QStringList deleteAllFiles;   // what the mole menu's "Delete All" deletes

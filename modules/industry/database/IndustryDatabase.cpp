@@ -1,27 +1,13 @@
 #include "modules/industry/database/IndustryDatabase.h"
 
-#include "framework/settings/AppSettings.h"
 #include "framework/ui/Trace.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 
 namespace {
 const char* const CaseColumns = "id,caseName,caseID,caseCompany,caseOperator";
 const int SchemaVersion = 110;
-
-// Texts are stored as text, never as NULL.
-QVariant text(const QString& value)
-{
-    return value.isNull() ? QVariant(QString::fromLatin1("")) : QVariant(value);
-}
-
-QVariant bytes(const QByteArray& data)
-{
-    return data.isNull() ? QVariant(QByteArray("", 0)) : QVariant(data);
-}
 }
 
 IndustryDatabase::IndustryDatabase()
@@ -58,46 +44,15 @@ QString IndustryDatabase::settingsGroup() const
 bool IndustryDatabase::openFrom(const QString& folderKey, const OpenTexts& texts)
 {
     CV_TRACE() << name;
-    // A second opening starts from scratch: one connection, one case model.
-    remove();
-    {
-        AppSettings s;
-        dir = s.value(folderKey).toString();
-    }
     // A stored folder ends in "/"; without one the database lives in the working directory.
-    if (dir.isEmpty())
-        dir = QDir::currentPath() + QLatin1Char('/');
-    const QString legacyPath = dir + name + QStringLiteral(".dbb");
-    const QString targetPath = dir + name + QStringLiteral(".dbb2");
+    return openCaseFile({folderKey, true, {texts.cannotCreate, texts.cannotExport, texts.cannotDetach},
+        QStringLiteral("SELECT %1 FROM cases").arg(QLatin1String(CaseColumns)), texts.headers,
+        {QStringLiteral("report_examination ON report (caseId, examinationDate)")}, QLatin1String(CaseColumns)});
+}
 
-    if (QFileInfo(legacyPath).isFile()) {
-        // Both files present: the enciphered one is the current one; nothing is merged, and
-        // no box, which would come back at every opening.
-        if (QFileInfo::exists(targetPath))
-            CV_TRACE() << "legacy file kept";
-        else {
-            const Migration migration = migrateLegacyFile(legacyPath, targetPath,
-                {texts.cannotCreate, texts.cannotExport, texts.cannotDetach});
-            if (migration == Migration::Unreadable)
-                reportOpenFailure();
-            if (migration != Migration::Done)
-                return false;
-        }
-    }
-
-    if (!openKeyed(targetPath)) {
-        reportOpenFailure();
-        return false;
-    }
+void IndustryDatabase::createDatabase()
+{
     createSchema();
-    createIndexes({QStringLiteral("report_examination ON report (caseId, examinationDate)")}, QLatin1String(CaseColumns));
-    CV_TRACE() << "databaseName: " << name;
-
-    model = new QSqlQueryModel;
-    model->setQuery(QStringLiteral("SELECT %1 FROM cases").arg(QLatin1String(CaseColumns)), connection());
-    for (int section = 0; section < texts.headers.size(); ++section)
-        model->setHeaderData(section, Qt::Horizontal, texts.headers.at(section), Qt::EditRole);
-    return true;
 }
 
 void IndustryDatabase::createSchema()
@@ -138,35 +93,12 @@ int IndustryDatabase::addCase(QStringList fields)
     CV_TRACE() << fields.size();
     if (fields.size() < 4)
         return -1;
-    QSqlQuery query(connection());
-    query.prepare(QStringLiteral("SELECT id FROM cases WHERE caseID = ?"));
-    query.addBindValue(text(fields.at(1)));
-    if (query.exec() && query.next()) {
-        CV_TRACE() << "FALSE SELECTING";
-        return -1;
-    }
-    bool ok = false;
-    const bool empty = tableIsEmpty(query, QStringLiteral("cases"), &ok);
-    if (!ok) {
-        CV_TRACE() << "FALSE SELECTING";
-        return -1;
-    }
-    query.prepare(QStringLiteral(
-        "INSERT INTO cases (id, caseName, caseID, caseCompany, caseOperator) VALUES (%1, ?, ?, ?, ?)")
-                      .arg(newIdSql(QStringLiteral("cases"), empty)));
+    QVariantList values;
     for (int i = 0; i < 4; ++i)
-        query.addBindValue(text(fields.at(i)));
-    if (!query.exec()) {
-        CV_TRACE() << "FALSE INSERTING";
-        return -1;
-    }
-    if (!query.exec(QStringLiteral("SELECT max(id) FROM cases"))) {
-        CV_TRACE() << "false selecting max id";
-        return -1;
-    }
-    if (!query.next() || query.value(0).isNull())
-        return 1;
-    return query.value(0).toInt();
+        values << textValue(fields.at(i));
+    return insertCase(QStringLiteral("caseID"), textValue(fields.at(1)),
+        QStringLiteral("INSERT INTO cases (id, caseName, caseID, caseCompany, caseOperator) VALUES (%1, ?, ?, ?, ?)"),
+        values);
 }
 
 void IndustryDatabase::updateCase(int caseId, QStringList fields)
@@ -174,21 +106,12 @@ void IndustryDatabase::updateCase(int caseId, QStringList fields)
     CV_TRACE() << caseId;
     if (fields.size() < 4)
         return;
-    QSqlQuery query(connection());
-    applyKey(query);
-    query.prepare(QStringLiteral("SELECT id FROM cases WHERE id = ?"));
-    query.addBindValue(caseId);
-    if (!query.exec()) {
-        CV_TRACE() << "FALSE id";
-        return;
-    }
-    query.prepare(QStringLiteral(
-        "REPLACE INTO cases (id, caseName, caseID, caseCompany, caseOperator) VALUES (?, ?, ?, ?, ?)"));
-    query.addBindValue(caseId);
+    QVariantList values;
     for (int i = 0; i < 4; ++i)
-        query.addBindValue(text(fields.at(i)));
-    if (!query.exec())
-        CV_TRACE() << "FALSE updating";
+        values << textValue(fields.at(i));
+    replaceCase(caseId,
+        QStringLiteral("REPLACE INTO cases (id, caseName, caseID, caseCompany, caseOperator) VALUES (?, ?, ?, ?, ?)"),
+        values);
 }
 
 bool IndustryDatabase::deleteCase(int caseId)
@@ -225,16 +148,9 @@ QStringList IndustryDatabase::getCaseInfo(int caseId)
 int IndustryDatabase::getId(QString caseName, QString caseID, QString caseCompany, QString caseOperator)
 {
     CV_TRACE();
-    QSqlQuery query(connection());
-    query.prepare(QStringLiteral("SELECT id FROM cases WHERE caseName = ? AND caseID = ? AND caseCompany = ? AND "
-                                 "caseOperator = ? ORDER BY rowid LIMIT 1"));
-    for (const QString& value : {caseName, caseID, caseCompany, caseOperator})
-        query.addBindValue(text(value));
-    if (!query.exec()) {
-        CV_TRACE() << "FALSE SELECTING id";
-        return 0;
-    }
-    return query.next() ? query.value(0).toInt() : 0;
+    return findCase(QStringLiteral("SELECT id FROM cases WHERE caseName = ? AND caseID = ? AND caseCompany = ? AND "
+                                   "caseOperator = ? ORDER BY rowid LIMIT 1"),
+        {caseName, caseID, caseCompany, caseOperator});
 }
 
 // ---- case list
@@ -273,7 +189,7 @@ bool IndustryDatabase::deleteExamination(int caseId, QString examinationDate)
             {QStringLiteral("DELETE FROM examinations WHERE caseId = ? AND date = ?"),
                 "FALSE DELETING examinations, SQL:"},
         },
-        {caseId, text(examinationDate)});
+        {caseId, textValue(examinationDate)});
 }
 
 // ---- files
@@ -295,10 +211,10 @@ bool IndustryDatabase::writeFileToDatabase(int caseId, QStringList names, QByteA
     query.prepare(QStringLiteral("insert or replace into files(id,examinationDate,caseId,fileName,data) values "
                                  "(%1,:examinationDate,:caseId,:fileName,:data)")
                       .arg(newIdSql(QStringLiteral("files"), empty)));
-    query.bindValue(QStringLiteral(":examinationDate"), text(examinationDate));
+    query.bindValue(QStringLiteral(":examinationDate"), textValue(examinationDate));
     query.bindValue(QStringLiteral(":caseId"), caseId);
-    query.bindValue(QStringLiteral(":fileName"), text(names.at(0)));
-    query.bindValue(QStringLiteral(":data"), bytes(data));
+    query.bindValue(QStringLiteral(":fileName"), textValue(names.at(0)));
+    query.bindValue(QStringLiteral(":data"), blobValue(data));
     if (!query.exec()) {
         CV_TRACE() << "ERROR";
         return false;
@@ -314,8 +230,8 @@ QByteArray IndustryDatabase::getFile(int caseId, QString examinationDate, QStrin
     query.prepare(QStringLiteral(
         "SELECT data FROM files WHERE caseId = ? AND examinationDate = ? AND fileName = ? ORDER BY rowid LIMIT 1"));
     query.addBindValue(caseId);
-    query.addBindValue(text(examinationDate));
-    query.addBindValue(text(fileName));
+    query.addBindValue(textValue(examinationDate));
+    query.addBindValue(textValue(fileName));
     if (!query.exec() || !query.next())
         return QByteArray();
     return query.value(0).toByteArray();
@@ -327,8 +243,8 @@ bool IndustryDatabase::removeFile(int caseId, QString fileName, QString examinat
     QSqlQuery query(connection());
     query.prepare(QStringLiteral("DELETE FROM files WHERE caseId = ? AND fileName = ? AND examinationDate = ?"));
     query.addBindValue(caseId);
-    query.addBindValue(text(fileName));
-    query.addBindValue(text(examinationDate));
+    query.addBindValue(textValue(fileName));
+    query.addBindValue(textValue(examinationDate));
     if (!query.exec()) {
         CV_TRACE() << "ERROR";
         return false;
@@ -344,7 +260,7 @@ bool IndustryDatabase::saveFile(int caseId, QString examinationDate, QByteArray 
     // One notes row per inspection, replaced in place.
     const QStringList key = {QStringLiteral("caseId"), QStringLiteral("examinationDate")};
     const bool stored
-        = replaceRow(QStringLiteral("report"), key, {caseId, text(examinationDate)}, {QStringLiteral("data")}, {bytes(notes)});
+        = replaceRow(QStringLiteral("report"), key, {caseId, textValue(examinationDate)}, {QStringLiteral("data")}, {blobValue(notes)});
     CV_TRACE() << stored;
     return stored;
 }
@@ -357,12 +273,8 @@ QString IndustryDatabase::loadText(int caseId, QString examinationDate)
     query.prepare(QStringLiteral(
         "SELECT data FROM report WHERE caseId = ? AND examinationDate = ? ORDER BY rowid LIMIT 1"));
     query.addBindValue(caseId);
-    query.addBindValue(text(examinationDate));
+    query.addBindValue(textValue(examinationDate));
     if (!query.exec() || !query.next())
         return QString();
-    QByteArray data = query.value(0).toByteArray();
-    const int zero = data.indexOf('\0');
-    if (zero >= 0)
-        data.truncate(zero);
-    return QString::fromUtf8(data);
+    return storedText(query.value(0).toByteArray());
 }

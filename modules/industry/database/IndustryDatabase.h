@@ -23,6 +23,8 @@ public:
     ~IndustryDatabase() override;
 
     bool open() override;
+    // The industrial schema; tables already there stay as they are.
+    void createDatabase() override;
     // -1 when the case ID (fields[1]) is taken or a statement failed.
     int addCase(QStringList fields) override;
     // All or nothing: files, report, examinations, additionalFields, cases.
@@ -43,7 +45,7 @@ public:
     bool saveFile(int caseId, QString examinationDate, QByteArray notes) override;
 
     // All or nothing: files, report, examinations of that case and date.
-    bool deleteExamination(int caseId, QString examinationDate);
+    bool deleteExamination(int caseId, QString examinationDate) override;
     QStringList getCaseInfo(int caseId);
     QByteArray getFile(int caseId, QString examinationDate, QString fileName);
     bool removeFile(int caseId, QString fileName, QString examinationDate);
@@ -56,8 +58,7 @@ protected:
         QString cannotDetach;
         QStringList headers;
     };
-    // Opens folder + name + ".dbb2" with the folder read from folderKey, migrating a
-    // legacy ".dbb" first; creates the schema and the case model.
+    // Opens folder + name + ".dbb2" with the folder read from folderKey (see openCaseFile).
     bool openFrom(const QString& folderKey, const OpenTexts& texts);
 
 private:

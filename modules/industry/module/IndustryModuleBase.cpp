@@ -3,8 +3,6 @@
 #include "framework/files/FileKinds.h"
 #include "framework/module/PicFolderModule.h"
 #include "framework/settings/Common.h"
-#include "framework/ui/DesktopOpener.h"
-#include "framework/ui/MessageDialog.h"
 #include "framework/ui/Prompts.h"
 #include "framework/ui/Trace.h"
 #include "modules/industry/data/IndustryModuleData.h"
@@ -18,7 +16,6 @@
 #include <QPixmap>
 #include <QTextEdit>
 #include <QTimer>
-#include <QUrl>
 
 namespace {
 const int NotesPause = 100;
@@ -33,7 +30,7 @@ QString utf8Text(QByteArray data)
 }
 
 IndustryModuleBase::IndustryModuleBase(QWidget*, IndustryDatabase* database, QString folder)
-    : tempFolder(folder)
+    : Module(folder)
 {
     CV_TRACE() << folder;
     if (folder.isEmpty())
@@ -186,15 +183,10 @@ void IndustryModuleBase::deleteExaminationFunc()
 {
     CV_TRACE();
     QComboBox* box = moduleWindow->examinationBox;
-    if (box->count() <= 1) {
-        Prompts::instance().warning(nullptr, tr("Delete Examination"), tr("You cannot delete the last examination"));
-        return;
-    }
-    MessageDialog question;
-    question.setTitleAndText(tr("Delete Examination"),
-        tr("Are you sure to delete current examination") + QStringLiteral(" (") + m_data->getCurrentExamination()
-            + QStringLiteral(") ") + tr("permanently?"));
-    if (question.exec() != QMessageBox::Ok)
+    // The same texts as the other modules', but this module's translations.
+    if (!confirmExaminationDelete(box->count(), m_data->getCurrentExamination(),
+            {tr("Delete Examination"), tr("You cannot delete the last examination"),
+                tr("Are you sure to delete current examination"), tr("permanently?")}))
         return;
     flushPendingWrites();
     m_data->deleteCurrentExamination();
@@ -295,7 +287,7 @@ bool IndustryModuleBase::deleteFile(QString fileName)
 {
     CV_TRACE();
     if (m_data->deleteFile(fileName) == 5)
-        emit removeThumbnail(tempFolder + QFileInfo(fileName).completeBaseName() + QStringLiteral(".jpg"));
+        pictureDeleted(fileName);
     return true;
 }
 
@@ -305,22 +297,10 @@ void IndustryModuleBase::txtFileChanged(QString fileName, QString text)
     m_data->changeFileWithData(fileName, text.toUtf8());
 }
 
-void IndustryModuleBase::doubleClickedOnOtherFile(QString path)
+QString IndustryModuleBase::recordingToOpen(const QString& path)
 {
-    CV_TRACE();
-    const QString name = QFileInfo(path).fileName();
-    if (!FileKinds::hasSuffix(name, "avi")) {
-        Module::doubleClickedOnOtherFile(path);
-        return;
-    }
     // The folder only holds the recording's path: open the recording itself, when it is ours.
-    const QString recording = m_data->getRecordingPath(name);
-    if (recording.isEmpty()) {
-        CV_TRACE() << "recording not opened";
-        return;
-    }
-    if (!DesktopOpener::instance().openUrl(QUrl::fromLocalFile(recording)))
-        CV_TRACE() << "failed to open";
+    return m_data->getRecordingPath(QFileInfo(path).fileName());
 }
 
 // ---- export

@@ -48,9 +48,6 @@ public:
     IndustryCreateReportBase* reportPage() const { return report; }
     IndustryModuleGUI* window() const { return moduleWindow; }
 
-signals:
-    void removeThumbnail(QString path);
-
 public slots:
     void createReportTriggered();
     virtual void exportCaseTriggered();
@@ -63,11 +60,11 @@ public slots:
     bool saveFiles(QStringList names, QList<QByteArray> contents) override;
     bool deleteFile(QString fileName) override;
     void txtFileChanged(QString fileName, QString text) override;
-    void doubleClickedOnOtherFile(QString path) override;
     void saveNotes();
     void noteTextChanged();
 
 protected:
+    QString recordingToOpen(const QString& path) override;
     // Wires the window's signals to this widget's slots and takes its layout over.
     void connectWindow(IndustryModuleGUI* window);
     void refillInspections();
@@ -75,7 +72,6 @@ protected:
     IndustryModuleData* m_data;
     IndustryModuleGUI* moduleWindow = nullptr;
     IndustryCreateReportBase* report = nullptr;
-    QString tempFolder;
     QTimer* notesTimer;
 
 private:

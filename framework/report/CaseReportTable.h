@@ -1,0 +1,69 @@
+#pragma once
+#include <QStringList>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTextTableFormat>
+
+class QTextDocument;
+class QTextTable;
+
+// The read-only case table of a report page: each cell a label over its value, the
+// module's fixed labels with the case's additional titles inserted in pairs. Passive:
+// mouse and wheel events go on to the page, which pans and zooms. Owns its document.
+// A module's table gives its layout (createTable) and its cells' look (writeToTable).
+class CaseReportTable : public QTextEdit
+{
+    Q_OBJECT
+
+public:
+    // fixedLabels: the cells' labels without additional fields; titlesAt: where the titles
+    // go in; fixedRows: the rows without additional fields.
+    CaseReportTable(const QStringList& fixedLabels, int titlesAt, int fixedRows);
+    ~CaseReportTable() override;
+
+    // A table of rows × columns in place of the old one.
+    virtual void createTable(int rows, int columns) = 0;
+    // One value per label: the fixed ones with the titles inserted (and an empty one after
+    // an odd number of them, so that they fill whole rows). Values beyond the cells are
+    // dropped.
+    void writeAllToTable(QStringList values, QStringList titles, double zoom);
+    // Writes the cell of that index (row by row, a merged cell once).
+    virtual void writeToTable(int index, const QString& label, const QString& value) = 0;
+    void rescaleTable(double zoom);
+    // Value 0 + " - " + value 1.
+    QString getFullName() const { return m_fullName; }
+
+    QTextTable* table() const { return m_table; }
+    QStringList labels() const { return m_labels; }
+    QStringList values() const { return m_values; }
+
+protected:
+    // Inserts the table at the start of the document: the rows between the first and the
+    // last `fullRows` in two merged pairs, those last rows merged across.
+    void insertTable(int rows, int columns, const QTextTableFormat& format, int fullRows);
+    // The frame the body-map and industrial tables have.
+    static QTextTableFormat solidFrame();
+    // A cursor over the cell of that index with its text removed; a null cursor without one.
+    QTextCursor emptiedCell(int index) const;
+    // After the cells were written (again).
+    virtual void cellsWritten();
+
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+    QTextDocument* m_document;
+    QTextTable* m_table = nullptr;
+    double m_zoom = 1.0;
+
+private:
+    void writeCells();
+
+    const QStringList m_fixedLabels;
+    const int m_titlesAt;
+    const int m_fixedRows;
+    QStringList m_labels;
+    QStringList m_values;
+    QString m_fullName;
+};
