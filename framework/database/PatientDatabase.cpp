@@ -257,7 +257,8 @@ bool PatientDatabase::openCaseFile(const CaseFile& file)
         if (QFileInfo::exists(filePath)) {
             CV_TRACE() << "legacy file kept";
         } else {
-            const Migration migration = migrateLegacyFile(legacyPath, filePath, file.titles);
+            const Migration migration = migrateLegacyFile(legacyPath, filePath,
+                {tr("Cannot create database"), tr("Cannot export database"), tr("Cannot detached database")});
             if (migration == Migration::Unreadable)
                 reportOpenFailure();
             if (migration != Migration::Done)
@@ -281,6 +282,11 @@ bool PatientDatabase::openCaseFile(const CaseFile& file)
 
 void PatientDatabase::checkDatabase()
 {
+}
+
+QStringList PatientDatabase::clinicalHeaders()
+{
+    return {tr("ID"), tr("First Name"), tr("Last Name"), tr("ID Number"), tr("Birth Date")};
 }
 
 int PatientDatabase::storedSchemaVersion()
@@ -474,22 +480,19 @@ void PatientDatabase::createDatabase()
 int PatientDatabase::addCase(QStringList record)
 {
     CV_TRACE() << record.size();
-    if (record.size() < 5)
-        return -1;
-    QVariantList values;
-    for (int i = 0; i < 5; ++i)
-        values << textValue(record.at(i));
-    return insertCase(QStringLiteral("idNumber"), textValue(record.at(3)),
-        QStringLiteral("INSERT INTO cases VALUES (%1, ?, ?, ?, ?, ?)"), values);
+    return insertCase(
+        QStringLiteral("idNumber"), 3, QStringLiteral("INSERT INTO cases VALUES (%1, ?, ?, ?, ?, ?)"), record, 5);
 }
 
-int PatientDatabase::insertCase(const QString& uniqueColumn, const QVariant& uniqueValue, const QString& insert,
-    const QVariantList& values)
+int PatientDatabase::insertCase(
+    const QString& uniqueColumn, int uniqueField, const QString& insert, const QStringList& record, int fields)
 {
+    if (record.size() < fields)
+        return -1;
     QSqlQuery query(connection());
     applyKey(query);
     query.prepare(QStringLiteral("SELECT id FROM cases WHERE %1 = ?").arg(uniqueColumn));
-    query.addBindValue(uniqueValue);
+    query.addBindValue(textValue(record.at(uniqueField)));
     if (query.exec() && query.next()) {
         CV_TRACE() << "FALSE SELECTING";
         return -1;
@@ -502,8 +505,8 @@ int PatientDatabase::insertCase(const QString& uniqueColumn, const QVariant& uni
         return -1;
     }
     query.prepare(insert.arg(newIdSql(QStringLiteral("cases"), empty)));
-    for (const QVariant& value : values)
-        query.addBindValue(value);
+    for (int i = 0; i < fields; ++i)
+        query.addBindValue(textValue(record.at(i)));
     if (!query.exec()) {
         CV_TRACE() << "FALSE INSERTING";
         return -1;
@@ -522,16 +525,13 @@ int PatientDatabase::insertCase(const QString& uniqueColumn, const QVariant& uni
 void PatientDatabase::updateCase(int caseId, QStringList record)
 {
     CV_TRACE() << caseId;
-    if (record.size() < 5)
-        return;
-    QVariantList values;
-    for (int i = 0; i < 5; ++i)
-        values << textValue(record.at(i));
-    replaceCase(caseId, QStringLiteral("INSERT OR REPLACE INTO cases VALUES (?, ?, ?, ?, ?, ?)"), values);
+    replaceCase(caseId, QStringLiteral("INSERT OR REPLACE INTO cases VALUES (?, ?, ?, ?, ?, ?)"), record, 5);
 }
 
-void PatientDatabase::replaceCase(int caseId, const QString& replace, const QVariantList& values)
+void PatientDatabase::replaceCase(int caseId, const QString& replace, const QStringList& record, int fields)
 {
+    if (record.size() < fields)
+        return;
     QSqlQuery query(connection());
     applyKey(query);
     query.prepare(QStringLiteral("SELECT id FROM cases WHERE id = ?"));
@@ -543,8 +543,8 @@ void PatientDatabase::replaceCase(int caseId, const QString& replace, const QVar
     query.finish();
     query.prepare(replace);
     query.addBindValue(caseId);
-    for (const QVariant& value : values)
-        query.addBindValue(value);
+    for (int i = 0; i < fields; ++i)
+        query.addBindValue(textValue(record.at(i)));
     if (!query.exec())
         CV_TRACE() << "FALSE updating";
 }
@@ -552,11 +552,13 @@ void PatientDatabase::replaceCase(int caseId, const QString& replace, const QVar
 bool PatientDatabase::deleteInTransaction(const QList<QPair<QString, const char*>>& steps, const QVariantList& values)
 {
     QSqlDatabase db = connection();
+    QSqlQuery query(db);
+    applyKey(query);
+    query.finish();
     if (!db.transaction()) {
         CV_TRACE() << "no transaction";
         return false;
     }
-    QSqlQuery query(db);
     for (const auto& step : steps) {
         query.prepare(step.first);
         for (const QVariant& value : values)
@@ -626,9 +628,6 @@ bool PatientDatabase::replaceRow(const QString& table, const QStringList& keyCol
 bool PatientDatabase::deleteCase(int caseId)
 {
     CV_TRACE() << caseId;
-    QSqlQuery query(connection());
-    applyKey(query);
-    query.finish();
     // All or nothing: a half-deleted case would keep files without an examination.
     return deleteInTransaction(
         {

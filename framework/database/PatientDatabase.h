@@ -112,16 +112,17 @@ protected:
     // legacy file is left to the caller's reportOpenFailure().
     Migration migrateLegacyFile(const QString& legacyPath, const QString& targetPath,
         const MigrationTitles& titles);
-    // What tells one module's case file from another's, in the module's own words.
+    // What tells one module's case file from another's.
     struct CaseFile {
         QString folderKey;               // the setting that names the folder, ending in "/"
         bool workingFolderWhenUnset;     // an unset folder means the working directory's path
-        MigrationTitles titles;
         QString listStatement;           // the case list's statement
         QStringList headers;             // the case list's column titles
         QStringList indexes;             // the module's own, as createIndexes takes them
         QString listedColumns;           // as createIndexes takes them
     };
+    // The column titles of the clinical modules' case list: ID, names, ID number, birth date.
+    static QStringList clinicalHeaders();
     // Opens dir + name + ".dbb2" afresh (whatever this object had open goes first): reads
     // the folder, migrates a legacy ".dbb" when there is no ".dbb2" yet (both present: the
     // enciphered one is the database, the plain one is left alone, and no box, which would
@@ -136,13 +137,14 @@ protected:
     int storedSchemaVersion();
     void storeSchemaVersion(int number);
 
-    // Adds a case unless `uniqueColumn` holds `uniqueValue` already: `insert` takes the
-    // new id for %1 and `values` for its placeholders. The new (largest) id, or -1.
-    int insertCase(const QString& uniqueColumn, const QVariant& uniqueValue, const QString& insert,
-        const QVariantList& values);
-    // Stores a case's record through `replace`, which takes caseId and then `values`, once
-    // the cases table answers.
-    void replaceCase(int caseId, const QString& replace, const QVariantList& values);
+    // Adds a case unless `uniqueColumn` holds record[uniqueField] already: `insert` takes
+    // the new id for %1 and the record's first `fields` texts for its placeholders. The
+    // new (largest) id, or -1 (also for a record of fewer texts).
+    int insertCase(const QString& uniqueColumn, int uniqueField, const QString& insert, const QStringList& record,
+        int fields);
+    // Stores a case's record through `replace`, which takes caseId and then the record's
+    // first `fields` texts, once the cases table answers; nothing for a shorter record.
+    void replaceCase(int caseId, const QString& replace, const QStringList& record, int fields);
     // The id of the first case (in storage order) that `select` finds with `values`; 0 for none.
     int findCase(const QString& select, const QStringList& values);
     // The columns of one examination's row of `table`: the first stored, or the last one
@@ -155,6 +157,7 @@ protected:
     // Makes the stored thumbnail of the picture in the files row `rowid` again.
     void storeThumbnail(qint64 rowid, const QString& fileName);
     // Runs the statements in one transaction, each with the same values bound: all or nothing.
+    // The key goes first where the connection needs it (applyKey).
     // A failing one is traced with its failure text, followed by the statement (placeholders
     // only) where that text ends in "SQL:"; the transaction is rolled back and false returned.
     bool deleteInTransaction(const QList<QPair<QString, const char*>>& steps, const QVariantList& values);

@@ -143,41 +143,6 @@
     </message>
 </context>
 <context>
-    <name>CapiDatabase</name>
-    <message>
-        <source>Cannot create database</source>
-        <translation>Datenbank kann nicht erstellt werden</translation>
-    </message>
-    <message>
-        <source>Cannot export database</source>
-        <translation>Datenbank kann nicht exportiert werden</translation>
-    </message>
-    <message>
-        <source>Cannot detached database</source>
-        <translation>Datenbank kann nicht getrennt werden</translation>
-    </message>
-    <message>
-        <source>ID</source>
-        <translation>ID</translation>
-    </message>
-    <message>
-        <source>First Name</source>
-        <translation>Vorname</translation>
-    </message>
-    <message>
-        <source>Last Name</source>
-        <translation>Nachname</translation>
-    </message>
-    <message>
-        <source>ID Number</source>
-        <translation>ID-Nummer</translation>
-    </message>
-    <message>
-        <source>Birth Date</source>
-        <translation>Geburtsdatum</translation>
-    </message>
-</context>
-<context>
     <name>CapiDocument</name>
     <message>
         <source># Capillaries / mm</source>
@@ -843,41 +808,6 @@ Das Referenzbild wird skaliert. </translation>
     </message>
 </context>
 <context>
-    <name>DermoDatabase</name>
-    <message>
-        <source>Cannot create database</source>
-        <translation>Datenbank kann nicht erstellt werden</translation>
-    </message>
-    <message>
-        <source>Cannot export database</source>
-        <translation>Datenbank kann nicht exportiert werden</translation>
-    </message>
-    <message>
-        <source>Cannot detached database</source>
-        <translation>Datenbank kann nicht getrennt werden</translation>
-    </message>
-    <message>
-        <source>ID</source>
-        <translation>ID</translation>
-    </message>
-    <message>
-        <source>First Name</source>
-        <translation>Vorname</translation>
-    </message>
-    <message>
-        <source>Last Name</source>
-        <translation>Nachname</translation>
-    </message>
-    <message>
-        <source>ID Number</source>
-        <translation>ID-Nummer</translation>
-    </message>
-    <message>
-        <source>Birth Date</source>
-        <translation>Geburtsdatum</translation>
-    </message>
-</context>
-<context>
     <name>DermoEditCase</name>
     <message>
         <source>Edit Case</source>
@@ -1349,18 +1279,6 @@ Anzahl der zu schreibenden Dateien: </translation>
 </context>
 <context>
     <name>IndustryDatabase</name>
-    <message>
-        <source>Cannot create database</source>
-        <translation>Datenbank kann nicht erstellt werden</translation>
-    </message>
-    <message>
-        <source>Cannot export database</source>
-        <translation>Datenbank kann nicht exportiert werden</translation>
-    </message>
-    <message>
-        <source>Cannot detached database</source>
-        <translation>Datenbank kann nicht getrennt werden</translation>
-    </message>
     <message>
         <source>ID</source>
         <translation>ID</translation>
@@ -2790,6 +2708,38 @@ Der Datenträger, auf dem sie liegt, ist möglicherweise voll.</translation>
         <source>Cannot open database</source>
         <translation>Datenbank kann nicht geöffnet werden</translation>
     </message>
+    <message>
+        <source>Cannot create database</source>
+        <translation>Datenbank kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Cannot export database</source>
+        <translation>Datenbank kann nicht exportiert werden</translation>
+    </message>
+    <message>
+        <source>Cannot detached database</source>
+        <translation>Datenbank kann nicht getrennt werden</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>ID-Nummer</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>Geburtsdatum</translation>
+    </message>
 </context>
 <context>
     <name>PatientGUI</name>
@@ -3331,41 +3281,6 @@ Der Datenträger, auf dem sie liegt, ist möglicherweise voll.</translation>
     <message>
         <source>Password Protect</source>
         <translation>Kennwortschutz</translation>
-    </message>
-</context>
-<context>
-    <name>XYZDatabase</name>
-    <message>
-        <source>Cannot create database</source>
-        <translation>Datenbank kann nicht erstellt werden</translation>
-    </message>
-    <message>
-        <source>Cannot export database</source>
-        <translation>Datenbank kann nicht exportiert werden</translation>
-    </message>
-    <message>
-        <source>Cannot detached database</source>
-        <translation>Datenbank kann nicht getrennt werden</translation>
-    </message>
-    <message>
-        <source>ID</source>
-        <translation>ID</translation>
-    </message>
-    <message>
-        <source>Case Name</source>
-        <translation>Fallname</translation>
-    </message>
-    <message>
-        <source>Case ID</source>
-        <translation>Fall-ID</translation>
-    </message>
-    <message>
-        <source>Case Company</source>
-        <translation>Firma des Falls</translation>
-    </message>
-    <message>
-        <source>Case Operator</source>
-        <translation>Bediener des Falls</translation>
     </message>
 </context>
 <context>

@@ -143,41 +143,6 @@
     </message>
 </context>
 <context>
-    <name>CapiDatabase</name>
-    <message>
-        <source>Cannot create database</source>
-        <translation>Impossible de créer la base de données</translation>
-    </message>
-    <message>
-        <source>Cannot export database</source>
-        <translation>Impossible d&apos;exporter la base de données</translation>
-    </message>
-    <message>
-        <source>Cannot detached database</source>
-        <translation>Impossible de détacher la base de données</translation>
-    </message>
-    <message>
-        <source>ID</source>
-        <translation>ID</translation>
-    </message>
-    <message>
-        <source>First Name</source>
-        <translation>Prénom</translation>
-    </message>
-    <message>
-        <source>Last Name</source>
-        <translation>Nom</translation>
-    </message>
-    <message>
-        <source>ID Number</source>
-        <translation>Numéro d&apos;identification</translation>
-    </message>
-    <message>
-        <source>Birth Date</source>
-        <translation>Date de naissance</translation>
-    </message>
-</context>
-<context>
     <name>CapiDocument</name>
     <message>
         <source># Capillaries / mm</source>
@@ -843,41 +808,6 @@ L&apos;image de référence sera mise à l&apos;échelle. </translation>
     </message>
 </context>
 <context>
-    <name>DermoDatabase</name>
-    <message>
-        <source>Cannot create database</source>
-        <translation>Impossible de créer la base de données</translation>
-    </message>
-    <message>
-        <source>Cannot export database</source>
-        <translation>Impossible d&apos;exporter la base de données</translation>
-    </message>
-    <message>
-        <source>Cannot detached database</source>
-        <translation>Impossible de détacher la base de données</translation>
-    </message>
-    <message>
-        <source>ID</source>
-        <translation>ID</translation>
-    </message>
-    <message>
-        <source>First Name</source>
-        <translation>Prénom</translation>
-    </message>
-    <message>
-        <source>Last Name</source>
-        <translation>Nom</translation>
-    </message>
-    <message>
-        <source>ID Number</source>
-        <translation>Numéro d&apos;identification</translation>
-    </message>
-    <message>
-        <source>Birth Date</source>
-        <translation>Date de naissance</translation>
-    </message>
-</context>
-<context>
     <name>DermoEditCase</name>
     <message>
         <source>Edit Case</source>
@@ -1349,18 +1279,6 @@ Nombre de fichiers à écrire : </translation>
 </context>
 <context>
     <name>IndustryDatabase</name>
-    <message>
-        <source>Cannot create database</source>
-        <translation>Impossible de créer la base de données</translation>
-    </message>
-    <message>
-        <source>Cannot export database</source>
-        <translation>Impossible d&apos;exporter la base de données</translation>
-    </message>
-    <message>
-        <source>Cannot detached database</source>
-        <translation>Impossible de détacher la base de données</translation>
-    </message>
     <message>
         <source>ID</source>
         <translation>ID</translation>
@@ -2790,6 +2708,38 @@ Le disque qui la contient est peut-être plein.</translation>
         <source>Cannot open database</source>
         <translation>Impossible d&apos;ouvrir la base de données</translation>
     </message>
+    <message>
+        <source>Cannot create database</source>
+        <translation>Impossible de créer la base de données</translation>
+    </message>
+    <message>
+        <source>Cannot export database</source>
+        <translation>Impossible d&apos;exporter la base de données</translation>
+    </message>
+    <message>
+        <source>Cannot detached database</source>
+        <translation>Impossible de détacher la base de données</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>Numéro d&apos;identification</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>Date de naissance</translation>
+    </message>
 </context>
 <context>
     <name>PatientGUI</name>
@@ -3331,41 +3281,6 @@ Le disque qui la contient est peut-être plein.</translation>
     <message>
         <source>Password Protect</source>
         <translation>Protéger par mot de passe</translation>
-    </message>
-</context>
-<context>
-    <name>XYZDatabase</name>
-    <message>
-        <source>Cannot create database</source>
-        <translation>Impossible de créer la base de données</translation>
-    </message>
-    <message>
-        <source>Cannot export database</source>
-        <translation>Impossible d&apos;exporter la base de données</translation>
-    </message>
-    <message>
-        <source>Cannot detached database</source>
-        <translation>Impossible de détacher la base de données</translation>
-    </message>
-    <message>
-        <source>ID</source>
-        <translation>ID</translation>
-    </message>
-    <message>
-        <source>Case Name</source>
-        <translation>Nom du cas</translation>
-    </message>
-    <message>
-        <source>Case ID</source>
-        <translation>ID du cas</translation>
-    </message>
-    <message>
-        <source>Case Company</source>
-        <translation>Société du cas</translation>
-    </message>
-    <message>
-        <source>Case Operator</source>
-        <translation>Opérateur du cas</translation>
     </message>
 </context>
 <context>

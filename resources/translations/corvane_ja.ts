@@ -143,41 +143,6 @@
     </message>
 </context>
 <context>
-    <name>CapiDatabase</name>
-    <message>
-        <source>Cannot create database</source>
-        <translation>データベースを作成できません</translation>
-    </message>
-    <message>
-        <source>Cannot export database</source>
-        <translation>データベースをエクスポートできません</translation>
-    </message>
-    <message>
-        <source>Cannot detached database</source>
-        <translation>データベースを切り離せません</translation>
-    </message>
-    <message>
-        <source>ID</source>
-        <translation>ID</translation>
-    </message>
-    <message>
-        <source>First Name</source>
-        <translation>名</translation>
-    </message>
-    <message>
-        <source>Last Name</source>
-        <translation>姓</translation>
-    </message>
-    <message>
-        <source>ID Number</source>
-        <translation>ID 番号</translation>
-    </message>
-    <message>
-        <source>Birth Date</source>
-        <translation>生年月日</translation>
-    </message>
-</context>
-<context>
     <name>CapiDocument</name>
     <message>
         <source># Capillaries / mm</source>
@@ -842,41 +807,6 @@ The reference image will be scaled. </source>
     </message>
 </context>
 <context>
-    <name>DermoDatabase</name>
-    <message>
-        <source>Cannot create database</source>
-        <translation>データベースを作成できません</translation>
-    </message>
-    <message>
-        <source>Cannot export database</source>
-        <translation>データベースをエクスポートできません</translation>
-    </message>
-    <message>
-        <source>Cannot detached database</source>
-        <translation>データベースを切り離せません</translation>
-    </message>
-    <message>
-        <source>ID</source>
-        <translation>ID</translation>
-    </message>
-    <message>
-        <source>First Name</source>
-        <translation>名</translation>
-    </message>
-    <message>
-        <source>Last Name</source>
-        <translation>姓</translation>
-    </message>
-    <message>
-        <source>ID Number</source>
-        <translation>ID 番号</translation>
-    </message>
-    <message>
-        <source>Birth Date</source>
-        <translation>生年月日</translation>
-    </message>
-</context>
-<context>
     <name>DermoEditCase</name>
     <message>
         <source>Edit Case</source>
@@ -1347,18 +1277,6 @@ Number of Files to write: </source>
 </context>
 <context>
     <name>IndustryDatabase</name>
-    <message>
-        <source>Cannot create database</source>
-        <translation>データベースを作成できません</translation>
-    </message>
-    <message>
-        <source>Cannot export database</source>
-        <translation>データベースをエクスポートできません</translation>
-    </message>
-    <message>
-        <source>Cannot detached database</source>
-        <translation>データベースを切り離せません</translation>
-    </message>
     <message>
         <source>ID</source>
         <translation>ID</translation>
@@ -2788,6 +2706,38 @@ The disk that holds it may be full.</source>
         <source>Cannot open database</source>
         <translation>データベースを開けません</translation>
     </message>
+    <message>
+        <source>Cannot create database</source>
+        <translation>データベースを作成できません</translation>
+    </message>
+    <message>
+        <source>Cannot export database</source>
+        <translation>データベースをエクスポートできません</translation>
+    </message>
+    <message>
+        <source>Cannot detached database</source>
+        <translation>データベースを切り離せません</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>名</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>姓</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>ID 番号</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>生年月日</translation>
+    </message>
 </context>
 <context>
     <name>PatientGUI</name>
@@ -3329,41 +3279,6 @@ The disk that holds it may be full.</source>
     <message>
         <source>Password Protect</source>
         <translation>パスワードで保護</translation>
-    </message>
-</context>
-<context>
-    <name>XYZDatabase</name>
-    <message>
-        <source>Cannot create database</source>
-        <translation>データベースを作成できません</translation>
-    </message>
-    <message>
-        <source>Cannot export database</source>
-        <translation>データベースをエクスポートできません</translation>
-    </message>
-    <message>
-        <source>Cannot detached database</source>
-        <translation>データベースを切り離せません</translation>
-    </message>
-    <message>
-        <source>ID</source>
-        <translation>ID</translation>
-    </message>
-    <message>
-        <source>Case Name</source>
-        <translation>ケース名</translation>
-    </message>
-    <message>
-        <source>Case ID</source>
-        <translation>ケース ID</translation>
-    </message>
-    <message>
-        <source>Case Company</source>
-        <translation>会社</translation>
-    </message>
-    <message>
-        <source>Case Operator</source>
-        <translation>オペレーター</translation>
     </message>
 </context>
 <context>

@@ -143,41 +143,6 @@
     </message>
 </context>
 <context>
-    <name>CapiDatabase</name>
-    <message>
-        <source>Cannot create database</source>
-        <translation>데이터베이스를 만들 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Cannot export database</source>
-        <translation>데이터베이스를 내보낼 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Cannot detached database</source>
-        <translation>데이터베이스를 분리할 수 없습니다</translation>
-    </message>
-    <message>
-        <source>ID</source>
-        <translation>ID</translation>
-    </message>
-    <message>
-        <source>First Name</source>
-        <translation>이름</translation>
-    </message>
-    <message>
-        <source>Last Name</source>
-        <translation>성</translation>
-    </message>
-    <message>
-        <source>ID Number</source>
-        <translation>ID 번호</translation>
-    </message>
-    <message>
-        <source>Birth Date</source>
-        <translation>생년월일</translation>
-    </message>
-</context>
-<context>
     <name>CapiDocument</name>
     <message>
         <source># Capillaries / mm</source>
@@ -842,41 +807,6 @@ The reference image will be scaled. </source>
     </message>
 </context>
 <context>
-    <name>DermoDatabase</name>
-    <message>
-        <source>Cannot create database</source>
-        <translation>데이터베이스를 만들 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Cannot export database</source>
-        <translation>데이터베이스를 내보낼 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Cannot detached database</source>
-        <translation>데이터베이스를 분리할 수 없습니다</translation>
-    </message>
-    <message>
-        <source>ID</source>
-        <translation>ID</translation>
-    </message>
-    <message>
-        <source>First Name</source>
-        <translation>이름</translation>
-    </message>
-    <message>
-        <source>Last Name</source>
-        <translation>성</translation>
-    </message>
-    <message>
-        <source>ID Number</source>
-        <translation>ID 번호</translation>
-    </message>
-    <message>
-        <source>Birth Date</source>
-        <translation>생년월일</translation>
-    </message>
-</context>
-<context>
     <name>DermoEditCase</name>
     <message>
         <source>Edit Case</source>
@@ -1347,18 +1277,6 @@ Number of Files to write: </source>
 </context>
 <context>
     <name>IndustryDatabase</name>
-    <message>
-        <source>Cannot create database</source>
-        <translation>데이터베이스를 만들 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Cannot export database</source>
-        <translation>데이터베이스를 내보낼 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Cannot detached database</source>
-        <translation>데이터베이스를 분리할 수 없습니다</translation>
-    </message>
     <message>
         <source>ID</source>
         <translation>ID</translation>
@@ -2788,6 +2706,38 @@ The disk that holds it may be full.</source>
         <source>Cannot open database</source>
         <translation>데이터베이스를 열 수 없습니다</translation>
     </message>
+    <message>
+        <source>Cannot create database</source>
+        <translation>데이터베이스를 만들 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Cannot export database</source>
+        <translation>데이터베이스를 내보낼 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Cannot detached database</source>
+        <translation>데이터베이스를 분리할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>성</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>ID 번호</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>생년월일</translation>
+    </message>
 </context>
 <context>
     <name>PatientGUI</name>
@@ -3329,41 +3279,6 @@ The disk that holds it may be full.</source>
     <message>
         <source>Password Protect</source>
         <translation>암호로 보호</translation>
-    </message>
-</context>
-<context>
-    <name>XYZDatabase</name>
-    <message>
-        <source>Cannot create database</source>
-        <translation>데이터베이스를 만들 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Cannot export database</source>
-        <translation>데이터베이스를 내보낼 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Cannot detached database</source>
-        <translation>데이터베이스를 분리할 수 없습니다</translation>
-    </message>
-    <message>
-        <source>ID</source>
-        <translation>ID</translation>
-    </message>
-    <message>
-        <source>Case Name</source>
-        <translation>케이스 이름</translation>
-    </message>
-    <message>
-        <source>Case ID</source>
-        <translation>케이스 ID</translation>
-    </message>
-    <message>
-        <source>Case Company</source>
-        <translation>회사</translation>
-    </message>
-    <message>
-        <source>Case Operator</source>
-        <translation>작업자</translation>
     </message>
 </context>
 <context>

@@ -143,41 +143,6 @@
     </message>
 </context>
 <context>
-    <name>CapiDatabase</name>
-    <message>
-        <source>Cannot create database</source>
-        <translation>Не удаётся создать базу данных</translation>
-    </message>
-    <message>
-        <source>Cannot export database</source>
-        <translation>Не удаётся экспортировать базу данных</translation>
-    </message>
-    <message>
-        <source>Cannot detached database</source>
-        <translation>Не удаётся отсоединить базу данных</translation>
-    </message>
-    <message>
-        <source>ID</source>
-        <translation>ID</translation>
-    </message>
-    <message>
-        <source>First Name</source>
-        <translation>Имя</translation>
-    </message>
-    <message>
-        <source>Last Name</source>
-        <translation>Фамилия</translation>
-    </message>
-    <message>
-        <source>ID Number</source>
-        <translation>Идентификационный номер</translation>
-    </message>
-    <message>
-        <source>Birth Date</source>
-        <translation>Дата рождения</translation>
-    </message>
-</context>
-<context>
     <name>CapiDocument</name>
     <message>
         <source># Capillaries / mm</source>
@@ -844,41 +809,6 @@ The reference image will be scaled. </source>
     </message>
 </context>
 <context>
-    <name>DermoDatabase</name>
-    <message>
-        <source>Cannot create database</source>
-        <translation>Не удаётся создать базу данных</translation>
-    </message>
-    <message>
-        <source>Cannot export database</source>
-        <translation>Не удаётся экспортировать базу данных</translation>
-    </message>
-    <message>
-        <source>Cannot detached database</source>
-        <translation>Не удаётся отсоединить базу данных</translation>
-    </message>
-    <message>
-        <source>ID</source>
-        <translation>ID</translation>
-    </message>
-    <message>
-        <source>First Name</source>
-        <translation>Имя</translation>
-    </message>
-    <message>
-        <source>Last Name</source>
-        <translation>Фамилия</translation>
-    </message>
-    <message>
-        <source>ID Number</source>
-        <translation>Идентификационный номер</translation>
-    </message>
-    <message>
-        <source>Birth Date</source>
-        <translation>Дата рождения</translation>
-    </message>
-</context>
-<context>
     <name>DermoEditCase</name>
     <message>
         <source>Edit Case</source>
@@ -1351,18 +1281,6 @@ Number of Files to write: </source>
 </context>
 <context>
     <name>IndustryDatabase</name>
-    <message>
-        <source>Cannot create database</source>
-        <translation>Не удаётся создать базу данных</translation>
-    </message>
-    <message>
-        <source>Cannot export database</source>
-        <translation>Не удаётся экспортировать базу данных</translation>
-    </message>
-    <message>
-        <source>Cannot detached database</source>
-        <translation>Не удаётся отсоединить базу данных</translation>
-    </message>
     <message>
         <source>ID</source>
         <translation>ID</translation>
@@ -2792,6 +2710,38 @@ The disk that holds it may be full.</source>
         <source>Cannot open database</source>
         <translation>Не удаётся открыть базу данных</translation>
     </message>
+    <message>
+        <source>Cannot create database</source>
+        <translation>Не удаётся создать базу данных</translation>
+    </message>
+    <message>
+        <source>Cannot export database</source>
+        <translation>Не удаётся экспортировать базу данных</translation>
+    </message>
+    <message>
+        <source>Cannot detached database</source>
+        <translation>Не удаётся отсоединить базу данных</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Фамилия</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>Идентификационный номер</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>Дата рождения</translation>
+    </message>
 </context>
 <context>
     <name>PatientGUI</name>
@@ -3333,41 +3283,6 @@ The disk that holds it may be full.</source>
     <message>
         <source>Password Protect</source>
         <translation>Защитить паролем</translation>
-    </message>
-</context>
-<context>
-    <name>XYZDatabase</name>
-    <message>
-        <source>Cannot create database</source>
-        <translation>Не удаётся создать базу данных</translation>
-    </message>
-    <message>
-        <source>Cannot export database</source>
-        <translation>Не удаётся экспортировать базу данных</translation>
-    </message>
-    <message>
-        <source>Cannot detached database</source>
-        <translation>Не удаётся отсоединить базу данных</translation>
-    </message>
-    <message>
-        <source>ID</source>
-        <translation>ID</translation>
-    </message>
-    <message>
-        <source>Case Name</source>
-        <translation>Название случая</translation>
-    </message>
-    <message>
-        <source>Case ID</source>
-        <translation>ID случая</translation>
-    </message>
-    <message>
-        <source>Case Company</source>
-        <translation>Компания</translation>
-    </message>
-    <message>
-        <source>Case Operator</source>
-        <translation>Оператор</translation>
     </message>
 </context>
 <context>

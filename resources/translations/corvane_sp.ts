@@ -143,41 +143,6 @@
     </message>
 </context>
 <context>
-    <name>CapiDatabase</name>
-    <message>
-        <source>Cannot create database</source>
-        <translation>No se puede crear la base de datos</translation>
-    </message>
-    <message>
-        <source>Cannot export database</source>
-        <translation>No se puede exportar la base de datos</translation>
-    </message>
-    <message>
-        <source>Cannot detached database</source>
-        <translation>No se puede desvincular la base de datos</translation>
-    </message>
-    <message>
-        <source>ID</source>
-        <translation>ID</translation>
-    </message>
-    <message>
-        <source>First Name</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
-        <source>Last Name</source>
-        <translation>Apellidos</translation>
-    </message>
-    <message>
-        <source>ID Number</source>
-        <translation>Número de identificación</translation>
-    </message>
-    <message>
-        <source>Birth Date</source>
-        <translation>Fecha de nacimiento</translation>
-    </message>
-</context>
-<context>
     <name>CapiDocument</name>
     <message>
         <source># Capillaries / mm</source>
@@ -843,41 +808,6 @@ La imagen de referencia se escalará. </translation>
     </message>
 </context>
 <context>
-    <name>DermoDatabase</name>
-    <message>
-        <source>Cannot create database</source>
-        <translation>No se puede crear la base de datos</translation>
-    </message>
-    <message>
-        <source>Cannot export database</source>
-        <translation>No se puede exportar la base de datos</translation>
-    </message>
-    <message>
-        <source>Cannot detached database</source>
-        <translation>No se puede desvincular la base de datos</translation>
-    </message>
-    <message>
-        <source>ID</source>
-        <translation>ID</translation>
-    </message>
-    <message>
-        <source>First Name</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
-        <source>Last Name</source>
-        <translation>Apellidos</translation>
-    </message>
-    <message>
-        <source>ID Number</source>
-        <translation>Número de identificación</translation>
-    </message>
-    <message>
-        <source>Birth Date</source>
-        <translation>Fecha de nacimiento</translation>
-    </message>
-</context>
-<context>
     <name>DermoEditCase</name>
     <message>
         <source>Edit Case</source>
@@ -1349,18 +1279,6 @@ Número de archivos que se escribirán: </translation>
 </context>
 <context>
     <name>IndustryDatabase</name>
-    <message>
-        <source>Cannot create database</source>
-        <translation>No se puede crear la base de datos</translation>
-    </message>
-    <message>
-        <source>Cannot export database</source>
-        <translation>No se puede exportar la base de datos</translation>
-    </message>
-    <message>
-        <source>Cannot detached database</source>
-        <translation>No se puede desvincular la base de datos</translation>
-    </message>
     <message>
         <source>ID</source>
         <translation>ID</translation>
@@ -2790,6 +2708,38 @@ Es posible que el disco que la contiene esté lleno.</translation>
         <source>Cannot open database</source>
         <translation>No se puede abrir la base de datos</translation>
     </message>
+    <message>
+        <source>Cannot create database</source>
+        <translation>No se puede crear la base de datos</translation>
+    </message>
+    <message>
+        <source>Cannot export database</source>
+        <translation>No se puede exportar la base de datos</translation>
+    </message>
+    <message>
+        <source>Cannot detached database</source>
+        <translation>No se puede desvincular la base de datos</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Apellidos</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>Número de identificación</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>Fecha de nacimiento</translation>
+    </message>
 </context>
 <context>
     <name>PatientGUI</name>
@@ -3331,41 +3281,6 @@ Es posible que el disco que la contiene esté lleno.</translation>
     <message>
         <source>Password Protect</source>
         <translation>Proteger con contraseña</translation>
-    </message>
-</context>
-<context>
-    <name>XYZDatabase</name>
-    <message>
-        <source>Cannot create database</source>
-        <translation>No se puede crear la base de datos</translation>
-    </message>
-    <message>
-        <source>Cannot export database</source>
-        <translation>No se puede exportar la base de datos</translation>
-    </message>
-    <message>
-        <source>Cannot detached database</source>
-        <translation>No se puede desvincular la base de datos</translation>
-    </message>
-    <message>
-        <source>ID</source>
-        <translation>ID</translation>
-    </message>
-    <message>
-        <source>Case Name</source>
-        <translation>Nombre del caso</translation>
-    </message>
-    <message>
-        <source>Case ID</source>
-        <translation>ID del caso</translation>
-    </message>
-    <message>
-        <source>Case Company</source>
-        <translation>Empresa del caso</translation>
-    </message>
-    <message>
-        <source>Case Operator</source>
-        <translation>Operador del caso</translation>
     </message>
 </context>
 <context>

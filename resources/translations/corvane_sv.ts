@@ -143,41 +143,6 @@
     </message>
 </context>
 <context>
-    <name>CapiDatabase</name>
-    <message>
-        <source>Cannot create database</source>
-        <translation>Det går inte att skapa databasen</translation>
-    </message>
-    <message>
-        <source>Cannot export database</source>
-        <translation>Det går inte att exportera databasen</translation>
-    </message>
-    <message>
-        <source>Cannot detached database</source>
-        <translation>Det går inte att koppla från databasen</translation>
-    </message>
-    <message>
-        <source>ID</source>
-        <translation>ID</translation>
-    </message>
-    <message>
-        <source>First Name</source>
-        <translation>Förnamn</translation>
-    </message>
-    <message>
-        <source>Last Name</source>
-        <translation>Efternamn</translation>
-    </message>
-    <message>
-        <source>ID Number</source>
-        <translation>ID-nummer</translation>
-    </message>
-    <message>
-        <source>Birth Date</source>
-        <translation>Födelsedatum</translation>
-    </message>
-</context>
-<context>
     <name>CapiDocument</name>
     <message>
         <source># Capillaries / mm</source>
@@ -843,41 +808,6 @@ Referensbilden kommer att skalas. </translation>
     </message>
 </context>
 <context>
-    <name>DermoDatabase</name>
-    <message>
-        <source>Cannot create database</source>
-        <translation>Det går inte att skapa databasen</translation>
-    </message>
-    <message>
-        <source>Cannot export database</source>
-        <translation>Det går inte att exportera databasen</translation>
-    </message>
-    <message>
-        <source>Cannot detached database</source>
-        <translation>Det går inte att koppla från databasen</translation>
-    </message>
-    <message>
-        <source>ID</source>
-        <translation>ID</translation>
-    </message>
-    <message>
-        <source>First Name</source>
-        <translation>Förnamn</translation>
-    </message>
-    <message>
-        <source>Last Name</source>
-        <translation>Efternamn</translation>
-    </message>
-    <message>
-        <source>ID Number</source>
-        <translation>ID-nummer</translation>
-    </message>
-    <message>
-        <source>Birth Date</source>
-        <translation>Födelsedatum</translation>
-    </message>
-</context>
-<context>
     <name>DermoEditCase</name>
     <message>
         <source>Edit Case</source>
@@ -1349,18 +1279,6 @@ Antal filer att skriva: </translation>
 </context>
 <context>
     <name>IndustryDatabase</name>
-    <message>
-        <source>Cannot create database</source>
-        <translation>Det går inte att skapa databasen</translation>
-    </message>
-    <message>
-        <source>Cannot export database</source>
-        <translation>Det går inte att exportera databasen</translation>
-    </message>
-    <message>
-        <source>Cannot detached database</source>
-        <translation>Det går inte att koppla från databasen</translation>
-    </message>
     <message>
         <source>ID</source>
         <translation>ID</translation>
@@ -2790,6 +2708,38 @@ Disken som den ligger på kan vara full.</translation>
         <source>Cannot open database</source>
         <translation>Kan inte öppna databasen</translation>
     </message>
+    <message>
+        <source>Cannot create database</source>
+        <translation>Det går inte att skapa databasen</translation>
+    </message>
+    <message>
+        <source>Cannot export database</source>
+        <translation>Det går inte att exportera databasen</translation>
+    </message>
+    <message>
+        <source>Cannot detached database</source>
+        <translation>Det går inte att koppla från databasen</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Förnamn</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Efternamn</translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation>ID-nummer</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>Födelsedatum</translation>
+    </message>
 </context>
 <context>
     <name>PatientGUI</name>
@@ -3331,41 +3281,6 @@ Disken som den ligger på kan vara full.</translation>
     <message>
         <source>Password Protect</source>
         <translation>Lösenordsskydda</translation>
-    </message>
-</context>
-<context>
-    <name>XYZDatabase</name>
-    <message>
-        <source>Cannot create database</source>
-        <translation>Det går inte att skapa databasen</translation>
-    </message>
-    <message>
-        <source>Cannot export database</source>
-        <translation>Det går inte att exportera databasen</translation>
-    </message>
-    <message>
-        <source>Cannot detached database</source>
-        <translation>Det går inte att koppla från databasen</translation>
-    </message>
-    <message>
-        <source>ID</source>
-        <translation>ID</translation>
-    </message>
-    <message>
-        <source>Case Name</source>
-        <translation>Fallnamn</translation>
-    </message>
-    <message>
-        <source>Case ID</source>
-        <translation>Fall-ID</translation>
-    </message>
-    <message>
-        <source>Case Company</source>
-        <translation>Fallets företag</translation>
-    </message>
-    <message>
-        <source>Case Operator</source>
-        <translation>Fallets operatör</translation>
     </message>
 </context>
 <context>

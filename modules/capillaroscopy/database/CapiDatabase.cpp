@@ -36,17 +36,10 @@ CapiDatabase::~CapiDatabase()
 bool CapiDatabase::open()
 {
     CV_TRACE();
-    const char* const headers[] = {
-        QT_TR_NOOP("ID"), QT_TR_NOOP("First Name"), QT_TR_NOOP("Last Name"), QT_TR_NOOP("ID Number"),
-        QT_TR_NOOP("Birth Date")};
-    QStringList titles;
-    for (const char* header : headers)
-        titles << tr(header);
     // The history popup reads a finger's thumbnails from the last index alone, never
     // through the rows' large data.
     return openCaseFile({QStringLiteral("Capillaroscopy/databaseDir"), false,
-        {tr("Cannot create database"), tr("Cannot export database"), tr("Cannot detached database")},
-        QStringLiteral("SELECT id, name, lastname, IdNumber, birthDate FROM cases"), titles,
+        QStringLiteral("SELECT id, name, lastname, IdNumber, birthDate FROM cases"), clinicalHeaders(),
         {QStringLiteral("files_finger ON files (caseId, examinationDate, finger)"),
             QStringLiteral("files_thumbnails ON files (caseId, examinationDate, finger, filename, thumbnail)"),
             QStringLiteral("flags_finger ON flags (caseId, examinationDate, finger)"),
@@ -220,37 +213,24 @@ void CapiDatabase::updateDatabaseFromV100()
 int CapiDatabase::addCase(QStringList record)
 {
     CV_TRACE() << record.size();
-    if (record.size() < 4)
-        return -1;
-    QVariantList values;
-    for (int i = 0; i < 4; ++i)
-        values << textValue(record.at(i));
-    return insertCase(QStringLiteral("idNumber"), textValue(record.at(2)),
+    return insertCase(QStringLiteral("idNumber"), 2,
         QStringLiteral("INSERT INTO cases (id, name, lastname, idNumber, birthDate, caseFolder) "
                        "VALUES (%1, ?, ?, ?, ?, '')"),
-        values);
+        record, 4);
 }
 
 void CapiDatabase::updateCase(int caseId, QStringList record)
 {
     CV_TRACE() << caseId;
-    if (record.size() < 4)
-        return;
-    QVariantList values;
-    for (int i = 0; i < 4; ++i)
-        values << textValue(record.at(i));
     replaceCase(caseId,
         QStringLiteral("INSERT OR REPLACE INTO cases (id, name, lastname, idNumber, birthDate, caseFolder) "
                        "VALUES (?, ?, ?, ?, ?, '')"),
-        values);
+        record, 4);
 }
 
 bool CapiDatabase::deleteCase(int caseId)
 {
     CV_TRACE() << caseId;
-    QSqlQuery key(connection());
-    applyKey(key);
-    key.finish();
     // All or nothing: a half-deleted case would keep rows nobody can reach.
     return deleteInTransaction(
         {
@@ -270,9 +250,6 @@ bool CapiDatabase::deleteCase(int caseId)
 bool CapiDatabase::deleteExamination(int caseId, QString examinationDate)
 {
     CV_TRACE() << caseId;
-    QSqlQuery key(connection());
-    applyKey(key);
-    key.finish();
     return deleteInTransaction(
         {
             {QStringLiteral("DELETE FROM files WHERE caseId = ? AND examinationDate = ?"),

@@ -65,17 +65,10 @@ DermoDatabase::~DermoDatabase()
 bool DermoDatabase::open()
 {
     CV_TRACE();
-    const char* const titles[] = {
-        QT_TR_NOOP("ID"), QT_TR_NOOP("First Name"), QT_TR_NOOP("Last Name"), QT_TR_NOOP("ID Number"),
-        QT_TR_NOOP("Birth Date")};
-    QStringList headers;
-    for (const char* title : titles)
-        headers << tr(title);
     // A mole's history thumbnails are read from the last index alone, never through the
     // rows' large data.
     return openCaseFile({QString::fromLatin1(SettingsGroup) + QStringLiteral("/databaseDir"), false,
-        {tr("Cannot create database"), tr("Cannot export database"), tr("Cannot detached database")},
-        QStringLiteral("SELECT id, name,lastname,idNumber,birthDate FROM cases"), headers,
+        QStringLiteral("SELECT id, name,lastname,idNumber,birthDate FROM cases"), clinicalHeaders(),
         {QStringLiteral("files_view ON files (caseId, examinationDate, imageId)"),
             QStringLiteral("files_thumbnails ON files (caseId, examinationDate, imageId, x, y, filename, thumbnail)"),
             QStringLiteral("flags_view ON flags (caseId, examinationDate, imageId)"),
@@ -207,15 +200,10 @@ void DermoDatabase::updateDatabaseFromV110()
 void DermoDatabase::updateCase(int caseId, QStringList record)
 {
     CV_TRACE() << caseId << record.size();
-    if (record.size() < 5)
-        return;
-    QVariantList values;
-    for (int i = 0; i < 5; ++i)
-        values << textValue(record.at(i));
     replaceCase(caseId,
         QStringLiteral(
             "INSERT OR REPLACE INTO cases (id, name, lastname, gender, idNumber, birthDate) VALUES (?, ?, ?, ?, ?, ?)"),
-        values);
+        record, 5);
 }
 
 int DermoDatabase::getGender(int caseId)

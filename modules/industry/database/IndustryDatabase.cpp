@@ -27,13 +27,7 @@ IndustryDatabase::~IndustryDatabase()
 bool IndustryDatabase::open()
 {
     CV_TRACE();
-    return openFrom(QStringLiteral("Industry/databaseDir"), openTexts());
-}
-
-IndustryDatabase::OpenTexts IndustryDatabase::openTexts() const
-{
-    return {tr("Cannot create database"), tr("Cannot export database"), tr("Cannot detached database"),
-        {tr("ID"), tr("Case Name"), tr("Case ID"), tr("Case Company"), tr("Case Operator")}};
+    return openFrom(QStringLiteral("Industry/databaseDir"));
 }
 
 QString IndustryDatabase::settingsGroup() const
@@ -41,12 +35,12 @@ QString IndustryDatabase::settingsGroup() const
     return name == QLatin1String("XYZDatabase") ? QStringLiteral("XYZMeasurements") : QStringLiteral("Industry");
 }
 
-bool IndustryDatabase::openFrom(const QString& folderKey, const OpenTexts& texts)
+bool IndustryDatabase::openFrom(const QString& folderKey)
 {
     CV_TRACE() << name;
     // A stored folder ends in "/"; without one the database lives in the working directory.
-    return openCaseFile({folderKey, true, {texts.cannotCreate, texts.cannotExport, texts.cannotDetach},
-        QStringLiteral("SELECT %1 FROM cases").arg(QLatin1String(CaseColumns)), texts.headers,
+    return openCaseFile({folderKey, true, QStringLiteral("SELECT %1 FROM cases").arg(QLatin1String(CaseColumns)),
+        {tr("ID"), tr("Case Name"), tr("Case ID"), tr("Case Company"), tr("Case Operator")},
         {QStringLiteral("report_examination ON report (caseId, examinationDate)")}, QLatin1String(CaseColumns)});
 }
 
@@ -91,27 +85,17 @@ void IndustryDatabase::createSchema()
 int IndustryDatabase::addCase(QStringList fields)
 {
     CV_TRACE() << fields.size();
-    if (fields.size() < 4)
-        return -1;
-    QVariantList values;
-    for (int i = 0; i < 4; ++i)
-        values << textValue(fields.at(i));
-    return insertCase(QStringLiteral("caseID"), textValue(fields.at(1)),
+    return insertCase(QStringLiteral("caseID"), 1,
         QStringLiteral("INSERT INTO cases (id, caseName, caseID, caseCompany, caseOperator) VALUES (%1, ?, ?, ?, ?)"),
-        values);
+        fields, 4);
 }
 
 void IndustryDatabase::updateCase(int caseId, QStringList fields)
 {
     CV_TRACE() << caseId;
-    if (fields.size() < 4)
-        return;
-    QVariantList values;
-    for (int i = 0; i < 4; ++i)
-        values << textValue(fields.at(i));
     replaceCase(caseId,
         QStringLiteral("REPLACE INTO cases (id, caseName, caseID, caseCompany, caseOperator) VALUES (?, ?, ?, ?, ?)"),
-        values);
+        fields, 4);
 }
 
 bool IndustryDatabase::deleteCase(int caseId)

@@ -51,18 +51,10 @@ public:
     bool removeFile(int caseId, QString fileName, QString examinationDate);
 
 protected:
-    // What open() shows, translated in the context of the class that opens.
-    struct OpenTexts {
-        QString cannotCreate;
-        QString cannotExport;
-        QString cannotDetach;
-        QStringList headers;
-    };
     // Opens folder + name + ".dbb2" with the folder read from folderKey (see openCaseFile).
-    bool openFrom(const QString& folderKey, const OpenTexts& texts);
+    bool openFrom(const QString& folderKey);
 
 private:
-    OpenTexts openTexts() const;
     // The settings group of the additional fields this database's cases use.
     QString settingsGroup() const;
     void createSchema();

@@ -16,7 +16,5 @@ XYZDatabase::~XYZDatabase()
 bool XYZDatabase::open()
 {
     CV_TRACE();
-    return openFrom(QStringLiteral("XYZMeasurements/databaseDir"),
-        {tr("Cannot create database"), tr("Cannot export database"), tr("Cannot detached database"),
-            {tr("ID"), tr("Case Name"), tr("Case ID"), tr("Case Company"), tr("Case Operator")}});
+    return openFrom(QStringLiteral("XYZMeasurements/databaseDir"));
 }
