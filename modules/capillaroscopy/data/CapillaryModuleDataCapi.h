@@ -13,6 +13,8 @@ public:
     CapillaryModuleDataCapi(PatientDatabase* database, QString tempFolder);
     ~CapillaryModuleDataCapi() override;
 
+    // The hand-map interface, answered from this module's own tables (DermoModuleData
+    // answers the same calls from the combined module's).
     void reloadCaseRecord() override;
     void openExamination(QString date) override;
     void newExamination() override;

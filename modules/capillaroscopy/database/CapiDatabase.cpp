@@ -231,7 +231,8 @@ void CapiDatabase::updateCase(int caseId, QStringList record)
 bool CapiDatabase::deleteCase(int caseId)
 {
     CV_TRACE() << caseId;
-    // All or nothing: a half-deleted case would keep rows nobody can reach.
+    // All or nothing: a half-deleted case would keep rows nobody can reach. The base's
+    // steps again, with this module's own tables among them.
     return deleteInTransaction(
         {
             {QStringLiteral("DELETE FROM files WHERE caseId = ?"), "FALSE DELETING files, SQL:"},

@@ -7,8 +7,7 @@
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/x11-helpers.sh"
-# The module's dock sits at the right edge of a main window that is wider than 1280 pixels
-# today: a screen wide enough to show all of it.
+# A desktop-sized screen; the dock's controls are found from its right edge.
 road_on_display 1920x1080 "$@"
 program=$1
 road_begin industrial "$2"
