@@ -13,6 +13,8 @@ TestCaseDatabase::~TestCaseDatabase() = default;
 
 bool TestCaseDatabase::open()
 {
+    // As the module databases: a second opening (the case manager's) starts from scratch.
+    remove();
     if (!openKeyed(m_filePath)) {
         reportOpenFailure();
         return false;

@@ -40,12 +40,18 @@ quiet() {
   [ ! -s "$errors" ] || fail "standard error $1: $(head -c 600 "$errors")"
 }
 
-# The main window's picture changes within 1.5 s.
+# The main window's picture changes within 8 s (a sanitized build draws slowly; a stale
+# picture never changes).
 live_moves() {
-  import -window "$window" "$tmp/a.png" && sleep 1.5 && import -window "$window" "$tmp/b.png" || return 1
-  local differing
-  differing=$(compare -metric AE "$tmp/a.png" "$tmp/b.png" null: 2>&1)
-  [ "${differing%% *}" != 0 ]
+  import -window "$window" "$tmp/a.png" || return 1
+  local differing tries
+  for tries in 1 2 3 4 5 6 7 8; do
+    sleep 1
+    import -window "$window" "$tmp/b.png" || return 1
+    differing=$(compare -metric AE "$tmp/a.png" "$tmp/b.png" null: 2>&1)
+    [ "${differing%% *}" != 0 ] && return 0
+  done
+  return 1
 }
 
 "$program" > "$out/record-program.log" 2> "$errors" &
