@@ -1,13 +1,17 @@
 #pragma once
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 class QListWidget;
+class QSqlQueryModel;
 
 // The item texts of a list, top to bottom.
 QStringList texts(const QListWidget& list);
-// Creates or overwrites the file; a failed open fails the running test.
+// Creates or overwrites the file; a failed open or short write fails the running test.
 void writeFile(const QString& path, const QByteArray& content = "text");
 // The file's bytes, or "<missing>" when it cannot be read.
 QByteArray readAll(const QString& path);
+// The first column of every row of the model, all of them fetched.
+QList<int> modelIds(QSqlQueryModel* model);

@@ -7,6 +7,7 @@
 #include "modules/industry/database/XYZDatabase.h"
 #include "tests/support/FakePrompts.h"
 #include "tests/support/SettingsSandbox.h"
+#include "tests/support/TestHelpers.h"
 #include "tests/support/TestMain.h"
 
 #include <QBuffer>
@@ -57,16 +58,6 @@ void exec(QSqlQuery& query, const QString& sql, const QVariantList& values = {})
     for (const QVariant& value : values)
         query.addBindValue(value);
     QVERIFY2(query.exec(), qPrintable(sql + ": " + query.lastError().text()));
-}
-
-QList<int> modelIds(QSqlQueryModel* model)
-{
-    while (model->canFetchMore())
-        model->fetchMore();
-    QList<int> ids;
-    for (int row = 0; row < model->rowCount(); ++row)
-        ids << model->data(model->index(row, 0)).toInt();
-    return ids;
 }
 
 QStringList indexNames(QSqlDatabase db)

@@ -202,7 +202,7 @@ private slots:
         QVERIFY(about->isVisible());
         QCOMPARE(about->windowTitle(), QStringLiteral("About Corvane"));
         QCOMPARE(about->findChildren<QLabel*>("linkLabel").size(), 1);
-        QVERIFY(!window->aboutForm->picLabel->pixmap()->isNull());
+        QVERIFY(!window->aboutForm->picLabel->pixmap(Qt::ReturnByValue).isNull());
         QVERIFY(window->aboutForm->aboutLabel->text().startsWith("Corvane\nVersion "));
 
         const QString link = "https://corvane.example.org/";

@@ -4,6 +4,7 @@
 #include "tests/support/FakePrompts.h"
 #include "tests/support/SettingsSandbox.h"
 #include "tests/support/TestCaseDatabase.h"
+#include "tests/support/TestHelpers.h"
 #include "tests/support/TestMain.h"
 
 #include <QDateTime>
@@ -35,19 +36,6 @@ int scalar(QSqlDatabase db, const QString& sql)
     QSqlQuery q(db);
     q.exec(sql);
     return q.next() ? q.value(0).toInt() : -99;
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), qint64(bytes.size()));
 }
 
 // Gives a file the modification time `seconds` after now, as a write in a later session does
@@ -203,7 +191,7 @@ private slots:
             path = tmp.filePath("missing/refused.dbb2");
         }
         if (fixture != "noFolder") {
-            writeAll(path, bytes);
+            writeFile(path, bytes);
             setTimeLater(path, 2);
         }
 
@@ -232,7 +220,7 @@ private slots:
         QVERIFY(CheckedFileStamp::isUnchanged(path));
         const QDateTime closed = QFileInfo(path).lastModified();
         bytes[bytes.size() - 3000] = char(bytes.at(bytes.size() - 3000) ^ 0x40);
-        writeAll(path, bytes);
+        writeFile(path, bytes);
         {
             QFile file(path);
             QVERIFY(file.open(QIODevice::ReadWrite));
@@ -243,7 +231,7 @@ private slots:
             TestCaseDatabase db(path);
             QVERIFY(db.open());
         }
-        writeAll(path, bytes);
+        writeFile(path, bytes);
         setTimeLater(path, 2);
         FakePrompts prompts;
         TestCaseDatabase db(path);

@@ -4,6 +4,7 @@
 #include "tests/support/FakePrompts.h"
 #include "tests/support/SettingsSandbox.h"
 #include "tests/support/TestCaseDatabase.h"
+#include "tests/support/TestHelpers.h"
 #include "tests/support/TestMain.h"
 
 #include <QBuffer>
@@ -34,16 +35,6 @@ int count(QSqlDatabase db, const QString& sql)
     return q.next() ? q.value(0).toInt() : -99;
 }
 
-QList<int> modelIds(QSqlQueryModel* model)
-{
-    while (model->canFetchMore())
-        model->fetchMore();
-    QList<int> ids;
-    for (int row = 0; row < model->rowCount(); ++row)
-        ids << model->data(model->index(row, 0)).toInt();
-    return ids;
-}
-
 const QStringList Titles = {"Town", "Job", "Hobby", "", "", "", ""};
 
 // Opens the migration to the test.
@@ -55,19 +46,6 @@ public:
     using PatientDatabase::migrateLegacyFile;
     using PatientDatabase::replaceRow;
 };
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // A plain (unkeyed) file with one table of two rows.
 void writePlainDatabase(const QString& path)

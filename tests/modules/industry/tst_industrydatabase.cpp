@@ -34,16 +34,6 @@ QVariant scalar(QSqlDatabase db, const QString& sql)
     return q.value(0);
 }
 
-QList<int> modelIds(QSqlQueryModel* model)
-{
-    while (model->canFetchMore())
-        model->fetchMore();
-    QList<int> ids;
-    for (int row = 0; row < model->rowCount(); ++row)
-        ids << model->data(model->index(row, 0)).toInt();
-    return ids;
-}
-
 void setSetting(const QString& key, const QVariant& value)
 {
     QSettings s(QSettings::IniFormat, QSettings::UserScope, "Telvaro", "Corvane");

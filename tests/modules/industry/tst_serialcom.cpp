@@ -66,9 +66,9 @@ private slots:
         QTest::addColumn<bool>("found");
         const QString host = "HOST";
         QTest::newRow("last of two instruments")
-            << QList<QStringList> {{Missing, "Mitutoyo USB-ITN", ""}, {host, "Mitutoyo Digimatic", "x"}} << true;
+            << QList<QStringList> {{Missing, "Mitutoyo gauge 1", ""}, {host, "Mitutoyo gauge 2", "x"}} << true;
         QTest::newRow("the last one is the one opened")
-            << QList<QStringList> {{host, "Mitutoyo USB-ITN", ""}, {Missing, "Mitutoyo Digimatic", ""}} << false;
+            << QList<QStringList> {{host, "Mitutoyo gauge 1", ""}, {Missing, "Mitutoyo gauge 2", ""}} << false;
         QTest::newRow("manufacturer only") << QList<QStringList> {{host, "USB Serial", "Mitutoyo"}} << false;
         QTest::newRow("lower case") << QList<QStringList> {{host, "mitutoyo gauge", ""}} << false;
         QTest::newRow("none listed") << QList<QStringList> {} << false;

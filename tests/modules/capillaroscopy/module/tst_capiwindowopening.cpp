@@ -15,6 +15,7 @@
 #include "tests/modules/capillaroscopy/CapiFixtures.h"
 #include "tests/support/FakePrompts.h"
 #include "tests/support/SettingsSandbox.h"
+#include "tests/support/TestHelpers.h"
 #include "tests/support/TestMain.h"
 
 #include <QDir>
@@ -25,19 +26,6 @@
 using namespace capi;
 
 namespace {
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), qint64(bytes.size()));
-}
-
 // A legacy ".ebb": a plain database of one case, enciphered with the legacy key (the
 // scratch file is removed again).
 QByteArray enciphered(const QString& scratch)
@@ -158,7 +146,7 @@ private slots:
         AppSettings().setValue("database/CorvaneData", today.year() * 365 + today.month() * 30 + today.day());
         const QString ebb = folder + "CorvaneData.ebb";
         const QByteArray legacy = enciphered(folder + "scratch.db");
-        writeAll(ebb, legacy);
+        writeFile(ebb, legacy);
         QByteArray current;
         if (beside == "export target is a folder") {
             QVERIFY(QDir().mkpath(folder + "encrypted.db"));
