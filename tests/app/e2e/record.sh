@@ -40,12 +40,12 @@ quiet() {
   [ ! -s "$errors" ] || fail "standard error $1: $(head -c 600 "$errors")"
 }
 
-# The main window's picture changes within 8 s (a sanitized build draws slowly; a stale
-# picture never changes).
+# The main window's picture changes within 20 s (a sanitized build on a busy machine draws
+# slowly; a stale picture never changes, however long one waits).
 live_moves() {
   import -window "$window" "$tmp/a.png" || return 1
   local differing tries
-  for tries in 1 2 3 4 5 6 7 8; do
+  for tries in $(seq 1 20); do
     sleep 1
     import -window "$window" "$tmp/b.png" || return 1
     differing=$(compare -metric AE "$tmp/a.png" "$tmp/b.png" null: 2>&1)
