@@ -185,7 +185,26 @@ void XYZModuleBase::pauseSerial()
 void XYZModuleBase::resumeSerial()
 {
     CV_TRACE();
+    if (!m_window->isZVisible())
+        return;
+    // Readings from before the pause are not the object as it is now: points wait for the
+    // first new one.
+    if (!m_link->isSampling())
+        m_window->zView->setConnecting();
     m_link->resume();
+}
+
+void XYZModuleBase::inspectionShown()
+{
+    CV_TRACE();
+    m_window->zView->reset();
+}
+
+void XYZModuleBase::showEvent(QShowEvent* event)
+{
+    // However the docks come back (the tool bar, Open Case), sampling comes back with them.
+    resumeSerial();
+    IndustryModuleBase::showEvent(event);
 }
 
 void XYZModuleBase::updateUnitType()
