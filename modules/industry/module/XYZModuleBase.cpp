@@ -202,8 +202,10 @@ void XYZModuleBase::inspectionShown()
 
 void XYZModuleBase::showEvent(QShowEvent* event)
 {
-    // However the docks come back (the tool bar, Open Case), sampling comes back with them.
-    resumeSerial();
+    // However the docks come back (the tool bar, Open Case), a paused gauge comes back with
+    // them; one that failed waits for "Connect to device", not for a tab switch.
+    if (m_link->isConnected())
+        resumeSerial();
     IndustryModuleBase::showEvent(event);
 }
 

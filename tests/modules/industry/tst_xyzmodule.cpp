@@ -342,6 +342,10 @@ private slots:
         QCOMPARE(module->xyzWindow()->zView->actionButton->text(), QString("Connect to device"));
         QTest::qWait(300);
         QCOMPARE(m_fx->prompts.count("warning"), 1);
+        // Shown again, a gauge that failed waits for "Connect to device".
+        module->show();
+        QCOMPARE(module->xyzWindow()->zView->actionButton->text(), QString("Connect to device"));
+        QVERIFY(!module->link()->isSampling());
         delete module;
     }
 
