@@ -451,6 +451,8 @@ private:
     // Recordings and sound notes: the file a picture list names, in the module's folder or
     // the destination; empty when the name is not a single file name.
     QString mediaSource(const QString& iconName);
+    // Asks the question and offers the folder chooser; true once a destination folder is chosen.
+    bool offerDestinationFolder(const QString& question);
 
     // The state a calibration started from: a run that changed neither value was cancelled.
     double calibrationBeforeRun = 0;

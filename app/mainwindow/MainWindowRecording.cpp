@@ -48,6 +48,11 @@ void MainWindow::openRecord()
     CV_TRACE();
     if (!trackController || !cameraLabel || !isPortableDevice(cameraLabel->text()))
         return;
+    // Without a module the recording goes into the viewer's folder, which must be chosen.
+    if (!databaseWindowShown() && !FileNames::isChosenFolder(destinationFolder)
+        && !offerDestinationFolder(
+            tr("No destination folder is chosen for the recordings.\nDo you want to choose one now?")))
+        return;
     pauseVideo();
     connect(trackController, &TrackController::destroyRecording, this, &MainWindow::closingRecordWidget,
         Qt::UniqueConnection);

@@ -333,6 +333,14 @@ void MainWindow::readBytearraysToTable(QTextStream& in)
     }
 }
 
+bool MainWindow::offerDestinationFolder(const QString& question)
+{
+    if (Prompts::instance().question(this, tr("Set Destination Folder"), question) != QMessageBox::Yes)
+        return false;
+    browseFunc();
+    return FileNames::isChosenFolder(destinationFolder);
+}
+
 void MainWindow::snapFunc()
 {
     CV_TRACE();
@@ -358,14 +366,10 @@ void MainWindow::snapFunc()
     if (!FileNames::isChosenFolder(folder)) {
         // A module names its own folder; without one the viewer offers the folder chooser.
         if (databaseWindowShown()
-            || Prompts::instance().question(this, tr("Set Destination Folder"),
-                   tr("No destination folder is chosen for the pictures.\nDo you want to choose one now?"))
-                != QMessageBox::Yes)
+            || !offerDestinationFolder(
+                tr("No destination folder is chosen for the pictures.\nDo you want to choose one now?")))
             return;
-        browseFunc();
         folder = destinationFolder;
-        if (!FileNames::isChosenFolder(folder))
-            return;
         when = currentTime();
     }
     // Names with whole seconds must not meet an earlier snapshot of the same second: wait

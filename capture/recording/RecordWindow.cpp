@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -30,6 +31,13 @@ std::function<QDateTime()>& clockHook()
 
 const QString RecordIcon = QStringLiteral(":/Corvane/images/Record/Record2.png");
 const QString StopIcon = QStringLiteral(":/Corvane/images/Record/Stop2.png");
+
+// A dangling link counts too: writing through it would land elsewhere.
+bool isTaken(const QString& path)
+{
+    const QFileInfo file(path);
+    return file.exists() || file.isSymLink();
+}
 
 } // namespace
 
@@ -99,6 +107,35 @@ int RecordWindow::readInt(const QString& key, int defaultValue)
     return settings.contains(key) ? settings.value(key).toInt() : defaultValue;
 }
 
+QString RecordWindow::freeFileName() const
+{
+    const QDir folder(videoFolder);
+    QDateTime when = now();
+    QString name = fileNameAt(when);
+    for (int tries = 0; tries < 86400 && isTaken(folder.filePath(name)); ++tries) {
+        when = when.addSecs(1);
+        name = fileNameAt(when);
+    }
+    return name;
+}
+
+bool RecordWindow::keepWrittenFile() const
+{
+    const QFileInfo file(filePath());
+    if (file.size() > 0)
+        return true;
+    // A full disk leaves an empty file: nothing to keep, list or file.
+    if (file.exists())
+        QFile::remove(file.filePath());
+    return false;
+}
+
+void RecordWindow::showFileName(const QString& name)
+{
+    videoFileName = name;
+    ui->fileName->setText(videoFileName);
+}
+
 QDateTime RecordWindow::now()
 {
     return clockHook() ? clockHook()() : QDateTime::currentDateTime();
@@ -145,8 +182,7 @@ void RecordWindow::show(QString name, bool useModuleFolder)
     }
     if (!isMaximized())
         showMaximized();
-    videoFileName = fileNameAt(now());
-    ui->fileName->setText(videoFileName);
+    showFileName(freeFileName());
     if (captureThread) {
         captureThread->stopCapture();
         captureThread->killCamera();
@@ -183,6 +219,9 @@ void RecordWindow::startRecord()
         stop();
         return;
     }
+    // The name was made at the last stop; a file may have taken it since.
+    if (isTaken(filePath()))
+        showFileName(freeFileName());
     const QString fullPath = filePath();
     recording = true;
     ui->label_4->setText(tr("Duration: 00:00.000"));
@@ -200,6 +239,7 @@ void RecordWindow::startRecord()
     const QString error = captureThread ? captureThread->recordingError() : QString();
     if (!error.isEmpty()) {
         recording = false;
+        keepWrittenFile();
         showPreviewing();
         Prompts::instance().warning(this, windowTitle(), tr("The video could not be recorded: %1").arg(error));
     }
@@ -220,15 +260,14 @@ void RecordWindow::stop()
         captureThread->stopRecording();
     showPreviewing();
     const QString error = captureThread ? captureThread->recordingError() : QString();
-    const bool written = QFileInfo::exists(filePath());
+    const bool written = keepWrittenFile();
     if (!error.isEmpty())
         Prompts::instance().warning(this, windowTitle(), tr("The video could not be recorded: %1").arg(error));
     // What was written is kept and filed, even when the recording broke off.
-    if (error.isEmpty() || written)
+    if (written)
         emit recordingDone(videoFolder, videoFileName);
     recording = false;
-    videoFileName = fileNameAt(now());
-    ui->fileName->setText(videoFileName);
+    showFileName(freeFileName());
 }
 
 void RecordWindow::updateMs()
@@ -300,12 +339,19 @@ void RecordWindow::keyReleaseEvent(QKeyEvent* event)
     QDialog::keyReleaseEvent(event);
 }
 
+void RecordWindow::reject()
+{
+    CV_TRACE();
+    // Escape, the title bar and close() all end here: a running recording is stopped first,
+    // so the file is complete and announced.
+    if (recording)
+        startRecord();
+    QDialog::reject();
+}
+
 void RecordWindow::closeEvent(QCloseEvent* event)
 {
     CV_TRACE();
-    // A running recording is stopped first: the file is complete and announced.
-    if (recording)
-        startRecord();
     reject();
     event->accept();
 }

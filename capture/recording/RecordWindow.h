@@ -21,7 +21,9 @@ class recordSettings;
 // named "V" + ddMMyyyy + "_" + hhmmss + ".avi", stopping at a time or size limit, announcing each
 // finished file with recordingDone. The capture thread (owned by the track controller, which may
 // delete it before this window's deferred deletion) is held weakly; once gone it is not touched.
-// Closing while recording first stops the recording, so the file is complete and filed.
+// Every way of closing (Escape, the title bar, close()) first stops a running recording, so
+// the file is complete and filed. A name is never that of a file already in the folder, and a
+// recording that wrote nothing leaves no file and is not announced.
 // Space and F11 toggle the recording once per physical press, and only when no control of the
 // window takes the key (the fields, the drop-down and the limits dialog keep their keys).
 class RecordWindow : public QDialog
@@ -53,6 +55,7 @@ signals:
 
 public slots:
     void startRecord();
+    void reject() override;
     void updateMs();
     void resizeWindow(int w, int h);
     void showSettings();
@@ -66,6 +69,11 @@ private:
     static QDateTime now();
     static int readInt(const QString& key, int defaultValue);
     QString filePath() const;
+    // The clock's name, or the first free one after it in whole seconds.
+    QString freeFileName() const;
+    void showFileName(const QString& name);
+    // Whether the recording's file holds anything; an empty one is removed.
+    bool keepWrittenFile() const;
     void stop();
     // Back to previewing: the timer stops, the controls that a recording locks are enabled.
     void showPreviewing();

@@ -284,14 +284,26 @@ void PatientGUI::storeEditedCase(const QStringList& record, const QStringList& t
 void PatientGUI::setAdditionalSearchEntries(int fixed, const QStringList& titles)
 {
     CV_TRACE() << columnNames.size() - fixed << titles.size();
-    while (columnNames.size() > fixed) {
-        columnNames.removeLast();
-        ui->comboBox->removeItem(fixed);
+    // A search on an additional field stays on that field while it is still offered; the
+    // typed text would otherwise search another column and the list look empty.
+    const int chosen = ui->comboBox->currentIndex();
+    const QString chosenField = chosen >= fixed ? columnNames.value(chosen) : QString();
+    {
+        const QSignalBlocker blocker(ui->comboBox);
+        while (columnNames.size() > fixed) {
+            columnNames.removeLast();
+            ui->comboBox->removeItem(fixed);
+        }
+        for (const QString& title : titles) {
+            ui->comboBox->addItem(title + QLatin1Char(':'));
+            columnNames << title;
+        }
+        const int kept = chosenField.isEmpty() ? -1 : columnNames.indexOf(chosenField, fixed);
+        if (kept >= 0)
+            ui->comboBox->setCurrentIndex(kept);
     }
-    for (const QString& title : titles) {
-        ui->comboBox->addItem(title + QLatin1Char(':'));
-        columnNames << title;
-    }
+    if (ui->comboBox->currentIndex() != searchColumn)
+        currentIndexChanged(ui->comboBox->currentIndex());
 }
 
 bool PatientGUI::newCase()

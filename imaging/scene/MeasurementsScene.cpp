@@ -157,7 +157,7 @@ void MeasurementsScene::startPan(QGraphicsSceneMouseEvent* event)
     QApplication::setOverrideCursor(Qt::ClosedHandCursor);
 }
 
-void MeasurementsScene::createAtPress(QPointF p)
+bool MeasurementsScene::createAtPress(QPointF p)
 {
     switch (measureData->mode) {
     case MeasurementType::Line: {
@@ -181,7 +181,7 @@ void MeasurementsScene::createAtPress(QPointF p)
     case MeasurementType::Angle2L: {
         // The second drag draws the second arm of the angle the first drag began.
         if (lastItemUnfinished(ItemKind::Angle2LDrawing) && currentItem)
-            break;
+            return false;
         auto* angle = newMeasurement<Angle2LMeasurement>(ItemKind::Angle);
         angle->startDraw(p);
         calibrate(angle);
@@ -206,8 +206,22 @@ void MeasurementsScene::createAtPress(QPointF p)
         break;
     }
     default:
-        break;
+        return false;
     }
+    return true;
+}
+
+bool MeasurementsScene::releasedInPlace(QPointF p) const
+{
+    return !movedSincePress && p == pressPoint;
+}
+
+void MeasurementsScene::dropCurrentItem()
+{
+    SceneItemBase* item = currentItem;
+    items.removeAll(item);
+    forgetItem(item);
+    delete item;
 }
 
 void MeasurementsScene::releaseClickTool(QPointF p)
@@ -242,8 +256,13 @@ void MeasurementsScene::releaseClickTool(QPointF p)
         }
         break;
     case MeasurementType::Angle2L:
-        if (lastItemUnfinished(ItemKind::Angle2LDrawing) && currentItem)
+        if (!lastItemUnfinished(ItemKind::Angle2LDrawing) || !currentItem)
+            break;
+        // A click in place draws no arm: a first one goes, a second one is still awaited.
+        if (!releasedInPlace(p))
             currentItem->endDraw(p);
+        else if (createdAtPress)
+            dropCurrentItem();
         break;
     default:
         break;
@@ -277,8 +296,11 @@ void MeasurementsScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
         startPan(event);
         return;
     default:
-        if (isDragTool(measureData->mode))
-            createAtPress(event->scenePos());
+        if (isDragTool(measureData->mode)) {
+            pressPoint = event->scenePos();
+            movedSincePress = false;
+            createdAtPress = createAtPress(pressPoint);
+        }
         break;
     }
     QGraphicsScene::mousePressEvent(event);
@@ -295,8 +317,10 @@ void MeasurementsScene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
     }
     if (measureData->mode == MeasurementType::Select)
         selectMove(event);
-    else if (isDragTool(measureData->mode) && currentItem)
+    else if (isDragTool(measureData->mode) && currentItem) {
+        movedSincePress = movedSincePress || event->scenePos() != pressPoint;
         currentItem->draw(event->scenePos());
+    }
     QGraphicsScene::mouseMoveEvent(event);
 }
 
@@ -325,7 +349,10 @@ void MeasurementsScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     case MeasurementType::CircleBR:
     case MeasurementType::Curve:
     case MeasurementType::FreeForm:
-        if (currentItem)
+        // A click without a drag would be a measurement of nothing (a length of 0).
+        if (currentItem && releasedInPlace(p))
+            dropCurrentItem();
+        else if (currentItem)
             currentItem->endDraw(p);
         break;
     case MeasurementType::Circle3P:

@@ -106,6 +106,10 @@ public:
     bool panning = false;
     // A double click closed a polygon: its release must not open the next one.
     bool polygonJustClosed = false;
+    // The drag tools' last press: a release in place, with no move between, measures nothing.
+    QPointF pressPoint;
+    bool movedSincePress = false;
+    bool createdAtPress = false;
     // info overlay
     QGraphicsItemGroup* infoGroup = nullptr;
 
@@ -128,7 +132,11 @@ private:
     // Constructs a measurement in the record's style, makes it current and appends it.
     template <typename T> T* newMeasurement(int numberingKind);
     void startPan(QGraphicsSceneMouseEvent* event);
-    void createAtPress(QPointF p);
+    // True when the press began a new item.
+    bool createAtPress(QPointF p);
     void releaseClickTool(QPointF p);
+    bool releasedInPlace(QPointF p) const;
+    // Takes the current item out of the list and deletes it.
+    void dropCurrentItem();
     void calibrate(SceneItemBase* item);
 };

@@ -2576,6 +2576,12 @@ Die alte Datei wurde unverändert gelassen.</translation>
         <source>The measurement results of this picture are not shown: its results file is larger than any results file the program writes (more than %1 rows, a line of more than %2 characters, or more than %3 million characters).</source>
         <translation>Die Messergebnisse dieses Bildes werden nicht angezeigt: Seine Ergebnisdatei ist größer als jede Ergebnisdatei, die das Programm schreibt (mehr als %1 Zeilen, eine Zeile mit mehr als %2 Zeichen oder mehr als %3 Millionen Zeichen).</translation>
     </message>
+    <message>
+        <source>No destination folder is chosen for the recordings.
+Do you want to choose one now?</source>
+        <translation>Für die Aufnahmen ist kein Zielordner gewählt.
+Möchten Sie jetzt einen wählen?</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

@@ -2574,6 +2574,12 @@ The legacy file was left as it is.</source>
         <source>The measurement results of this picture are not shown: its results file is larger than any results file the program writes (more than %1 rows, a line of more than %2 characters, or more than %3 million characters).</source>
         <translation>이 사진의 측정 결과를 표시하지 않습니다: 결과 파일이 프로그램이 쓰는 어떤 결과 파일보다 큽니다 (%1행 초과, %2자를 넘는 줄, 또는 %3백만 자 초과).</translation>
     </message>
+    <message>
+        <source>No destination folder is chosen for the recordings.
+Do you want to choose one now?</source>
+        <translation>녹화를 저장할 대상 폴더가 선택되지 않았습니다.
+지금 선택하시겠습니까?</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

@@ -10,6 +10,7 @@
 #include "tests/support/FakePrompts.h"
 #include "tests/support/PlatformKeys.h"
 #include "tests/support/SettingsSandbox.h"
+#include "tests/support/TestHelpers.h"
 #include "tests/support/TestMain.h"
 
 #include <QComboBox>
@@ -22,11 +23,37 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <csignal>
 #include <memory>
+
+#include <sys/resource.h>
 
 namespace {
 
 const QDateTime Stamp(QDate(2026, 12, 15), QTime(14, 30, 5));
+
+// No write to a file grows it while this lives, as on a full disk (EFBIG in place of ENOSPC).
+class FullDisk
+{
+public:
+    FullDisk()
+    {
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        m_handler = signal(SIGXFSZ, SIG_IGN);
+        rlimit none = m_before;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_before);
+        signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    rlimit m_before {};
+    void (*m_handler)(int) = nullptr;
+};
 
 } // namespace
 
@@ -222,8 +249,21 @@ private slots:
         QCOMPARE(done.count(), 0);
     }
 
+    // However the window closes, a running recording is stopped and filed, once.
+    void closingWhileRecordingStopsFirst_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("title bar") << "close";
+        QTest::newRow("Escape") << "escape";
+        QTest::newRow("time limit, then closed") << "limit";
+    }
     void closingWhileRecordingStopsFirst()
     {
+        QFETCH(QString, how);
+        if (how == "limit") {
+            AppSettings().setValue("Record/Limit", 1);
+            AppSettings().setValue("Record/LimitTimeValue", 1);
+        }
         auto* controller = new TrackController;
         QSignalSpy destroyed(controller, &TrackController::destroyRecording);
         QSignalSpy done(controller, &TrackController::recordingDoneS);
@@ -233,8 +273,15 @@ private slots:
         window->startRecord();
         const QString name = window->fileName();
         QTRY_VERIFY(QFileInfo(m_dir->filePath(name)).size() > 0);
-        window->close();
+        if (how == "escape") {
+            QTest::keyClick(window.data(), Qt::Key_Escape);
+        } else {
+            if (how == "limit")
+                QTRY_VERIFY(!RecordWindow::isRecording());
+            window->close();
+        }
         QCOMPARE(done.count(), 1);
+        QCOMPARE(done.first(), (QList<QVariant>{ m_dir->path(), name }));
         QCOMPARE(rejected.count(), 1);
         QCOMPARE(destroyed.count(), 1);
         QVERIFY(readAvi(m_dir->filePath(name), false).opened);
@@ -242,6 +289,58 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!window);
         QCOMPARE(destroyed.count(), 1);
+    }
+
+    // Stops within one second (a clock standing still) never write over an earlier recording,
+    // nor over a file that took the next name meanwhile.
+    void namesAreNeverReused()
+    {
+        writeFile(m_dir->filePath("V15122026_143005.avi"));
+        CaptureThread thread;
+        RecordWindow window(&thread, nullptr);
+        QSignalSpy done(&window, &RecordWindow::recordingDone);
+        window.show(m_dir->path(), false);
+        QCOMPARE(window.fileName(), QString("V15122026_143006.avi"));
+        QTRY_VERIFY(window.host()->framesPresented() > 0);
+        for (int i = 0; i < 2; ++i) {
+            window.startRecord();
+            QTRY_VERIFY(QFileInfo(m_dir->filePath(window.fileName())).size() > 100000);
+            window.startRecord();
+        }
+        QCOMPARE(window.fileName(), QString("V15122026_143008.avi"));
+        writeFile(m_dir->filePath("V15122026_143008.avi"));
+        window.startRecord();
+        QCOMPARE(window.fileName(), QString("V15122026_143009.avi"));
+        QTRY_VERIFY(QFileInfo(m_dir->filePath(window.fileName())).size() > 0);
+        window.startRecord();
+        QCOMPARE(done.count(), 3);
+        QCOMPARE(done.at(0).at(1).toString(), QString("V15122026_143006.avi"));
+        QCOMPARE(done.at(1).at(1).toString(), QString("V15122026_143007.avi"));
+        QCOMPARE(done.at(2).at(1).toString(), QString("V15122026_143009.avi"));
+        QCOMPARE(readAll(m_dir->filePath("V15122026_143005.avi")), QByteArray("text"));
+        QCOMPARE(readAll(m_dir->filePath("V15122026_143008.avi")), QByteArray("text"));
+        QVERIFY(readAvi(m_dir->filePath("V15122026_143006.avi"), false).frames > 0);
+    }
+
+    // A full disk: the file is made but nothing reaches it. It goes, and nothing is announced.
+    void recordingThatWroteNothingLeavesNoFile()
+    {
+        CaptureThread thread;
+        RecordWindow window(&thread, nullptr);
+        QSignalSpy done(&window, &RecordWindow::recordingDone);
+        window.show(m_dir->path(), false);
+        QTRY_VERIFY(window.host()->framesPresented() > 0);
+        const QString path = m_dir->filePath(window.fileName());
+        {
+            FullDisk full;
+            window.startRecord();
+            QTRY_VERIFY(!RecordWindow::isRecording());
+        }
+        QCOMPARE(m_prompts->count("warning"), 1);
+        QVERIFY(m_prompts->last("warning")->text.startsWith("The video could not be recorded: "));
+        QCOMPARE(done.count(), 0);
+        QVERIFY(!QFileInfo::exists(path));
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList());
     }
 
     // A held key toggles once; keys that a control takes, and Return, never toggle.

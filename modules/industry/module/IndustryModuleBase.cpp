@@ -168,6 +168,7 @@ void IndustryModuleBase::selectedExaminationIndex(int index)
     getNotes();
     writeToReport();
     report->setExamination(m_data->getCaseId(), date);
+    inspectionShown();
 }
 
 void IndustryModuleBase::newExaminationTriggered()

@@ -68,6 +68,8 @@ protected:
     // Wires the window's signals to this widget's slots and takes its layout over.
     void connectWindow(IndustryModuleGUI* window);
     void refillInspections();
+    // Another inspection (of this or another case) is now the one shown; nothing by default.
+    virtual void inspectionShown() {}
 
     IndustryModuleData* m_data;
     IndustryModuleGUI* moduleWindow = nullptr;

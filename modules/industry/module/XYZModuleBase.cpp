@@ -185,7 +185,28 @@ void XYZModuleBase::pauseSerial()
 void XYZModuleBase::resumeSerial()
 {
     CV_TRACE();
+    if (!m_window->isZVisible())
+        return;
+    // Readings from before the pause are not the object as it is now: points wait for the
+    // first new one.
+    if (!m_link->isSampling())
+        m_window->zView->setConnecting();
     m_link->resume();
+}
+
+void XYZModuleBase::inspectionShown()
+{
+    CV_TRACE();
+    m_window->zView->reset();
+}
+
+void XYZModuleBase::showEvent(QShowEvent* event)
+{
+    // However the docks come back (the tool bar, Open Case), a paused gauge comes back with
+    // them; one that failed waits for "Connect to device", not for a tab switch.
+    if (m_link->isConnected())
+        resumeSerial();
+    IndustryModuleBase::showEvent(event);
 }
 
 void XYZModuleBase::updateUnitType()

@@ -14,6 +14,8 @@ struct measureData;
 // The XYZ measurement module (type 4): the industrial module with its own database and
 // the height gauge. It owns the gauge's link, the XYZ report and the window, and deletes
 // them in this order; the link samples while the Z view is visible and no export runs.
+// A measurement belongs to the inspection it was begun in: another inspection or case
+// starts the Z view afresh.
 class XYZModuleBase : public IndustryModuleBase, public XYZModuleInterface
 {
     Q_OBJECT
@@ -55,6 +57,10 @@ public slots:
     void pauseSerial() override;
     void resumeSerial() override;
     void updateUnitType() override;
+
+protected:
+    void inspectionShown() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     XYZModuleGUI* m_window;

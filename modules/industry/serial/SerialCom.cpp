@@ -120,6 +120,11 @@ void SerialCom::resume()
     startSampling();
 }
 
+bool SerialCom::isSampling() const
+{
+    return m_sampleTimer->isActive();
+}
+
 void SerialCom::sample()
 {
     if (!m_connected || !m_port->isOpen())

@@ -26,6 +26,8 @@ public:
     // Stops the timers; the port stays open.
     void pause();
     void resume();
+    // The timers run: requests go out (also while a connection is still being tried).
+    bool isSampling() const;
 
     bool isConnected() const { return m_connected; }
     // For tests only: the sample, read and time-out intervals (400, 20, 5000 ms).

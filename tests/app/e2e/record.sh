@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # End-to-end recording run: the built program with the simulated portable 5 MP device under
-# Xvfb, driven from outside as a user would. The tool bar's "Record" opens "Record Video"; F11
-# held down starts one recording, a second press stops it; the title bar's close button hands
-# the device back, and the main window's live picture moves again. The AVI must decode frame
-# by frame, F11 held in the main window must give one snapshot, and standard error must stay
-# empty up to that snapshot (whose shutter sound may find no sound server).
+# Xvfb on a fresh profile, driven from outside as a user would. The tool bar's "Record" first
+# asks for a destination folder (none is chosen yet), then opens "Record Video"; F11 held down
+# starts one recording, a second press stops it; two more recordings in quick succession keep
+# files of their own; the title bar's close button hands the device back, and the main
+# window's live picture moves again. The AVI must decode frame by frame, F11 held in the main
+# window must give one snapshot, and standard error must stay empty up to that snapshot (whose
+# shutter sound may find no sound server). Then in the capillaroscopy module, a recording
+# ended by Escape is filed in the new case.
 # Usage: record.sh PROGRAM AVICHECK WMCLOSE RENDERICON OUTDIR
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -32,7 +35,6 @@ unset VANTACAM_SIMULATOR CORVANE_PORTABLE_DEVICE CORVANE_SIM_SERIAL
 
 videos="$tmp/videos"
 mkdir -p "$videos" "$out"
-printf '[MainWindow]\nfolder=%s\n' "$videos" >> "$XDG_CONFIG_HOME/Telvaro/Corvane.ini"
 errors="$out/record-stderr.log"
 
 # Standard error holds nothing so far.
@@ -63,12 +65,32 @@ quiet "after the start"
 
 "$rendericon" "$here/../../../resources/icons/record-video.svg" 24x24 "$tmp/record-icon.png" \
   || fail "cannot draw the Record button's icon"
-position=$(find_icon "$tmp/record-icon.png" 24x24) \
-  || fail "the tool bar's Record button is not to be seen"
-xdotool mousemove $position click 1
-record=$(wait_window '^Record Video$' 20000 "$window") || fail "no Record Video window after Record"
-sleep 1
-xdotool windowfocus --sync "$record" 2>/dev/null || xdotool windowfocus "$record"
+# The tool bar's "Record", found by its icon.
+click_record() {
+  local position
+  position=$(find_icon "$tmp/record-icon.png" 24x24) || fail "the tool bar's Record button is not to be seen"
+  xdotool mousemove $position click 1
+}
+# "Record Video" once it shows, with the keyboard focus: sets $record.
+focus_record_window() {
+  record=$(wait_window '^Record Video$' 20000 "$window") || fail "no Record Video window after Record"
+  sleep 1
+  xdotool windowfocus --sync "$record" 2>/dev/null || xdotool windowfocus "$record"
+}
+
+click_record
+# No folder is chosen yet: "Set Destination Folder" (Yes), then the folder chooser takes the
+# typed path (a completion list may take the first Return).
+asked=$(wait_window '^Set Destination Folder$' 20000 "$window") || fail "Record did not ask for a folder"
+xdotool windowfocus --sync "$asked" 2>/dev/null || xdotool windowfocus "$asked"
+xdotool key Return
+chooser=$(wait_window '^Select Destination Folder$' 20000 "$window") || fail "no folder chooser"
+xdotool windowfocus --sync "$chooser" 2>/dev/null || xdotool windowfocus "$chooser"
+xdotool key ctrl+a
+xdotool type --delay 20 "$videos"
+xdotool key Return
+wait_no_window '^Select Destination Folder$' 3000 || xdotool key Return
+focus_record_window
 
 # Held down, F11 repeats: one recording starts, however the repeats come.
 xdotool keydown F11
@@ -79,7 +101,20 @@ xdotool key F11
 avis=("$videos"/*.avi)
 [ "${#avis[@]}" -eq 1 ] && [ -e "${avis[0]}" ] || fail "not one recording: ${avis[*]}"
 wait_file "${avis[0]}" 20000 || fail "the recording does not end"
+first=${avis[0]}
+
+# Two more, the second started at once after the first stopped: three files of their own.
+xdotool key F11
 sleep 1
+xdotool key F11 F11
+sleep 1
+xdotool key F11
+sleep 1
+avis=("$videos"/*.avi)
+[ "${#avis[@]}" -eq 3 ] || fail "three recordings left ${#avis[@]} files: ${avis[*]}"
+for avi in "${avis[@]}"; do
+  [ -s "$avi" ] || fail "the recording $avi is empty"
+done
 import -window root "$out/record-window.png"
 quiet "while recording"
 
@@ -90,7 +125,7 @@ live_moves || fail "the live picture stands still after the recording window clo
 import -window root "$out/record-screen.png"
 quiet "after the recording window closed"
 
-check=$("$avicheck" "${avis[0]}") || fail "the recording does not decode frame by frame: $check"
+check=$("$avicheck" "$first") || fail "the recording does not decode frame by frame: $check"
 echo "recording: $check"
 
 # Held down in the main window, F11 takes one snapshot.
@@ -103,6 +138,26 @@ while [ -z "$(ls "$videos"/*.jpg 2>/dev/null)" ] && [ $(( $(now_ms) - start )) -
 sleep 1
 snapshots=$(ls "$videos"/*.jpg 2>/dev/null | wc -l)
 [ "$snapshots" -eq 1 ] || fail "F11 held down took $snapshots snapshots"
+
+# The capillaroscopy module with a new case; "Record", F11, and Escape: the recording is
+# stopped and filed in the case's examination, as the title bar's close does.
+open_module 1
+type_new_case "$window" "Ingrid" "Halvorsen" "IH-1968-042" "14" "Mar" "1968" || fail "making a new case"
+db="$HOME/Documents/CorvaneDatabase/CorvaneData.dbb2"
+case_id=$(wait_db "$db" "SELECT id FROM cases WHERE idNumber = 'IH-1968-042';" '^[0-9]+$' 30000) \
+  || fail "the case was not stored"
+sleep 1
+click_record
+focus_record_window
+xdotool key F11
+sleep 2
+xdotool key Escape
+wait_no_window '^Record Video$' 10000 || fail "Record Video stays open after Escape"
+filed=$(wait_db "$db" "SELECT filename FROM files WHERE caseId = $case_id AND filename LIKE 'V%.avi';" \
+  '^V[0-9]{8}_[0-9]{6}\.avi$' 30000) || fail "the recording ended by Escape is not filed in the case"
+path=$(case_db "$db" "SELECT CAST(data AS TEXT) FROM files WHERE caseId = $case_id AND filename = '$filed';")
+[ "$(basename "$path")" = "$filed" ] && [ -s "$path" ] || fail "the filed recording names no recording: '$path'"
+check=$("$avicheck" "$path") || fail "the recording ended by Escape does not decode: $check"
 
 "$wmclose" "$window" || fail "could not ask the main window to close"
 wait_exit "$pid" 30000 || fail "the program did not end within 30 s of its close"

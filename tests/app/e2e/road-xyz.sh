@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # End-to-end road through the XYZ measurement module with a simulated height gauge, driven
 # from outside as a user would: Database → "Industrial Module", a new case, "Set START Point",
-# the gauge's reading changes, "Set STOP Point", File → "Exit Corvane". The stored height
-# picture and its values file are checked in the case database (sqlcipher) and in the
-# module's folder.
+# the gauge's reading changes, "Set STOP Point"; a START point, then a second case opened:
+# its first press is a START point again; the docks closed and the first case opened again
+# from the case manager: the gauge is asked again; File → "Exit Corvane". The stored height
+# picture and its values file are checked in the case database (sqlcipher) and in the module's
+# folder.
 # Usage: road-xyz.sh PROGRAM OUTDIR
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -107,6 +109,46 @@ until copy=$(find "$XDG_DATA_HOME" -path '*XYZMeasurements*' -name "$values" 2>/
 done
 shot screen
 
+# "New measure", then a START point on this case; another case opened (Database → "Open Case
+# Manager" → New Case) starts the Z view afresh: the next press takes a START point there,
+# never a height between two objects.
+click_at "$window" $((WIDTH - 78)) 367
+sleep 0.5
+click_at "$window" $((WIDTH - 78)) 367
+wait_drawn "$window" $((WIDTH - 310)) 282 100 60 30000 || fail "no START point on the first case"
+set_reading +0019.000
+open_menu "$window" 392 10 || fail "the Database menu did not open"
+xdotool key Down Down Return
+type_new_case "$window" "Second Block" "GB-0008" "$company" "$operator" || fail "making a second case"
+second_id=$(wait_db "$db" "SELECT id FROM cases WHERE caseID='GB-0008';" '.+' 30000) || fail "the second case was not stored"
+wait_answers $(( $(answers) + 3 )) 30000 || fail "the gauge stopped being asked"
+click_at "$window" $((WIDTH - 78)) 367
+wait_drawn "$window" $((WIDTH - 310)) 282 100 60 30000 || fail "no START point on the second case"
+sleep 2
+[ -z "$(case_db "$db" "SELECT fileName FROM files WHERE caseId=$second_id;")" ] \
+  || fail "a height across two cases was stored in the second case"
+shot second-case
+
+# The dock's close button pauses the gauge. Case Manager → the first case → "Open Case" shows
+# the docks again: the gauge is asked again, and a press at once waits for its reading instead
+# of saying that the instrument failed.
+click_at "$window" $((WIDTH - 7)) 74
+sleep 2
+paused=$(answers)
+sleep 1
+[ "$(answers)" -le $((paused + 1)) ] || fail "the gauge is still asked with the docks closed"
+open_menu "$window" 392 10 || fail "the Database menu did not open"
+xdotool key Down Down Return
+manager=$(wait_window '^Case Manager$' 30000 "$window") || fail "no case manager"
+click_at "$manager" 100 85
+click_at "$manager" 555 65
+wait_no_window '^Case Manager$' 30000 || fail "Open Case left the case manager open"
+wait_pixel $((X + WIDTH - 140)) $((Y + 260)) "169 210 225" 30000 || fail "the Z view is not shown again"
+click_at "$window" $((WIDTH - 78)) 367
+wait_answers $((paused + 3)) 30000 || fail "the gauge is not asked again after Open Case"
+! wait_window '^Corvane$' 2000 "$window" > /dev/null || fail "a false instrument failure after Open Case"
+shot reopened
+
 # Close as a user does: "File", then Up to its last entry, "Exit Corvane", and Return.
 open_menu "$window" 20 10 || fail "the File menu did not open"
 xdotool key Up Return
@@ -122,8 +164,9 @@ for p in "$socat" "$answerer"; do
 done
 
 # The case with its one inspection, which holds the height picture and its values file.
-[ "$(case_db "$db" "SELECT caseName, caseID, caseCompany, caseOperator FROM cases;")" = "$name|$id|$company|$operator" ] \
-  || fail "the cases table does not hold exactly the new case"
+[ "$(case_db "$db" "SELECT caseName, caseID, caseCompany, caseOperator FROM cases ORDER BY id;")" \
+  = "$name|$id|$company|$operator"$'\n'"Second Block|GB-0008|$company|$operator" ] \
+  || fail "the cases table does not hold exactly the two new cases"
 inspection=$(case_db "$db" "SELECT date FROM examinations WHERE caseId=$case_id;")
 [ "$(wc -l <<< "$inspection")" -eq 1 ] || fail "the case has not exactly one inspection: [$inspection]"
 [[ $stem =~ ^ZMeasurement-[0-9]{2}-[0-9]{2}-[0-9]{4}-T[0-9]{9}$ ]] || fail "unexpected picture name $stem"

@@ -390,6 +390,39 @@ private slots:
             delete first.data();
     }
 
+    // As for snapshots: without a chosen folder, "Record" offers the chooser first.
+    void recordWithoutFolderOffersTheChooser_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("a folder chosen") << int(QMessageBox::Yes) << true;
+        QTest::newRow("the offer declined") << int(QMessageBox::No) << false;
+    }
+    void recordWithoutFolderOffersTheChooser()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, opened);
+        const QString target = sandbox->path() + "/chosen";
+        QDir().mkpath(target);
+        start(true, false);
+        QCOMPARE(window->destinationFolder, QStringLiteral("/"));
+        window->killCamera();
+        window->trackController = new TrackController;
+        window->cameraLabel->setText("5MP Camera");
+        prompts->answer(answer);
+        if (opened)
+            prompts->answer(target);
+        window->openRecord();
+        QCOMPARE(prompts->count("question"), 1);
+        QCOMPARE(prompts->last("question")->title, QStringLiteral("Set Destination Folder"));
+        QCOMPARE(prompts->last("question")->text,
+            QStringLiteral("No destination folder is chosen for the recordings.\nDo you want to choose one now?"));
+        RecordWindow* record = window->trackController->getRecordWindow();
+        QCOMPARE(bool(record), opened);
+        if (record)
+            QCOMPARE(record->folder(), target + "/");
+    }
+
     // Closing the record window hands the device back: the main window's live picture moves.
     void recordWindowHandsLiveVideoBack()
     {

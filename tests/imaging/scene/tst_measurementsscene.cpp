@@ -16,6 +16,7 @@
 #include <QGraphicsPixmapItem>
 #include <QGraphicsSimpleTextItem>
 #include <QPointer>
+#include <QTableWidget>
 
 class TestMeasurementsScene : public QObject
 {
@@ -218,6 +219,43 @@ private slots:
         drag(8, {500, 500}, {600, 500});
         QCOMPARE(m_scene->items.size(), 2);
         QCOMPARE(item(1)->getName(), QStringLiteral("Angle 2"));
+    }
+
+    // A press and release in place measures nothing (no row of length 0) and takes no number.
+    void clickInPlaceAddsNoMeasurement_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("line") << 2 << "Distance 1";
+        QTest::newRow("smart line") << 3 << "Distance 1";
+        QTest::newRow("circle by centre and radius") << 6 << "Radius 1";
+        QTest::newRow("angle by two lines") << 8 << "Angle 1";
+        QTest::newRow("curve") << 10 << "Curve 1";
+        QTest::newRow("free form") << 11 << "Area 1";
+    }
+    void clickInPlaceAddsNoMeasurement()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, name);
+        click(mode, {100, 100});
+        QCOMPARE(m_scene->items.size(), 0);
+        QVERIFY(!m_scene->currentItem);
+        QCOMPARE(m_host->table->rowCount(), 0);
+        drag(mode, {100, 100}, {200, 150});
+        QCOMPARE(m_scene->items.size(), 1);
+        QCOMPARE(item(0)->getName(), name);
+    }
+
+    // The second arm of a two-line angle is drawn by a drag: a click leaves it awaited.
+    void twoLineAngleWaitsForItsSecondArm()
+    {
+        drag(8, {300, 300}, {400, 300});
+        click(8, {300, 300});
+        QCOMPARE(m_scene->items.size(), 1);
+        QVERIFY(!item(0)->isFinished());
+        drag(8, {300, 300}, {300, 200});
+        QVERIFY(item(0)->isFinished());
+        QCOMPARE(item(0)->getName(), QStringLiteral("Angle 1"));
     }
 
     void twoLineAngleWithoutCurrentItemStartsAgain()

@@ -219,6 +219,11 @@ private slots:
         gui.ui->searchField->setText("L-");
         QCOMPARE(tableIds(gui.ui->tableView), QList<int> {1});
         gui.hide();
+        // Shown again, the search stays on that field and still finds the case.
+        gui.show();
+        QCOMPARE(gui.ui->comboBox->currentText(), QString("Line:"));
+        QCOMPARE(tableIds(gui.ui->tableView), QList<int> {1});
+        gui.hide();
 
         // The XYZ manager reads its own group.
         useFields("XYZMeasurements", {"Gauge"}, {true});

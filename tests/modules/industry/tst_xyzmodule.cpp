@@ -258,6 +258,80 @@ private slots:
         delete module;
     }
 
+    // A START point belongs to the object it was taken on: another case or inspection starts
+    // the view afresh, so no STOP press measures across them.
+    void startPointStaysWithItsInspection_data()
+    {
+        QTest::addColumn<bool>("otherCase");
+        QTest::newRow("another case opened") << true;
+        QTest::newRow("a new inspection") << false;
+    }
+    void startPointStaysWithItsInspection()
+    {
+        QFETCH(bool, otherCase);
+        useSimulator();
+        XYZModuleBase* module = makeModule();
+        ZMeasurement* view = module->xyzWindow()->zView;
+        const int beta = m_db->addCase({"Beta", "B-1", "A", "B"});
+        m_db->addExamination(beta);
+        const int alpha = m_db->addCase({"Alpha", "A-1", "A", "B"});
+        m_db->addExamination(alpha);
+        module->openCase(beta);
+        QTRY_COMPARE(view->actionButton->text(), QString("  Set START Point"));
+        view->actionButton->click();
+        QCOMPARE(view->actionButton->text(), QString("  Set STOP Point"));
+
+        if (otherCase)
+            module->openCase(alpha);
+        else
+            module->newExaminationTriggered();
+        QCOMPARE(view->getStep(), -1);
+        QVERIFY(view->points.isEmpty());
+        QCOMPARE(view->actionButton->text(), QString("  Set START Point"));
+        QSignalSpy values(module, &XYZModuleBase::saveXYZValuesSignal);
+        view->actionButton->click();
+        QCOMPARE(view->getStep(), 0);
+        QCOMPARE(values.size(), 0);
+        QCOMPARE(m_db->getFileNames(module->data()->getCaseId(), module->data()->getCurrentExamination()),
+            QStringList());
+        module->flushPendingWrites();
+        delete module;
+    }
+
+    // However the docks come back (the tool bar, Open Case), the gauge is asked again; until
+    // its first new reading a press waits instead of failing.
+    void samplingComesBackWithTheDocks()
+    {
+        useSimulator();
+        XYZModuleBase* module = makeModule();
+        ZMeasurement* view = module->xyzWindow()->zView;
+        module->show();
+        QTRY_COMPARE(view->actionButton->text(), QString("  Set START Point"));
+        // The dock's close button: the main window pauses the gauge and hides the docks.
+        module->pauseSerial();
+        module->hide();
+        QTest::qWait(ZMeasurement::FreshReadingMs + 300);
+        const int requests = m_sim->requests.size();
+        module->show();
+        QCOMPARE(view->actionButton->text(), QString("Connecting..."));
+        view->actionButton->click();
+        QCOMPARE(view->getStep(), -1);
+        QTRY_COMPARE(view->actionButton->text(), QString("  Set START Point"));
+        QVERIFY(m_sim->requests.size() > requests);
+        view->actionButton->click();
+        QCOMPARE(view->getStep(), 0);
+
+        // The Z view hidden and shown again: the same wait, no false failure.
+        module->xyzWindow()->zAction->trigger();
+        module->xyzWindow()->zAction->trigger();
+        view->actionButton->click();
+        QTRY_COMPARE(view->actionButton->text(), QString("  Set START Point"));
+        view->actionButton->click();
+        QCOMPARE(view->getStep(), 0);
+        QCOMPARE(m_fx->prompts.count("warning"), 0);
+        delete module;
+    }
+
     void silentInstrument()
     {
         useSimulator();
@@ -268,6 +342,10 @@ private slots:
         QCOMPARE(module->xyzWindow()->zView->actionButton->text(), QString("Connect to device"));
         QTest::qWait(300);
         QCOMPARE(m_fx->prompts.count("warning"), 1);
+        // Shown again, a gauge that failed waits for "Connect to device".
+        module->show();
+        QCOMPARE(module->xyzWindow()->zView->actionButton->text(), QString("Connect to device"));
+        QVERIFY(!module->link()->isSampling());
         delete module;
     }
 
