@@ -12,12 +12,24 @@
 
 #include <QMenuBar>
 #include <QScreen>
+#include <QWindow>
 
 namespace {
 // The central area in screen coordinates: the compare windows are top-level windows.
 QRect onScreen(QWidget* widget)
 {
     return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+}
+
+// A compare window is the main window's transient: the window manager keeps it above the
+// main window when a press in the thumbnail strip raises that one, so a thumbnail can be
+// dragged onto it. Created before the main window had a window of its own, it has no
+// transient parent from Qt.
+void keepAbove(QWidget* window, QWidget* owner)
+{
+    window->winId();
+    if (QWindow* handle = window->windowHandle())
+        handle->setTransientParent(owner->windowHandle());
 }
 }
 
@@ -34,6 +46,7 @@ void MainWindow::showCompareWindow()
     compareShown = true;
     compareWindow->setWindowFlags(Qt::Window);
     compareWindow->setWindowIcon(windowIcon());
+    keepAbove(compareWindow, this);
     compareWindow->show();
     compareWindow->setGeometry(onScreen(centralWidget()));
 }
@@ -83,6 +96,7 @@ void MainWindow::showCompareLiveWindow()
         Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
     compareLiveWindow->setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
     compareLiveWindow->setWindowIcon(windowIcon());
+    keepAbove(compareLiveWindow, this);
 
     // Lent, not given: the scroll area gets it back when the window closes.
     QWidget* live = videoScrollArea->takeWidget();
