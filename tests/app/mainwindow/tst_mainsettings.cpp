@@ -271,9 +271,10 @@ private slots:
         QTest::addColumn<bool>("watched");
         QTest::addColumn<bool>("record");
         QTest::addColumn<int>("width");
-        QTest::newRow("RK410") << "Telvaro 2.0MP Camera" << true << false << 1600;
-        QTest::newRow("portable 5MP") << "5MP Camera" << false << true << 2000;
-        QTest::newRow("no device") << "" << false << false << 0;
+        QTest::addColumn<bool>("liveCompare");
+        QTest::newRow("RK410") << "Telvaro 2.0MP Camera" << true << false << 1600 << true;
+        QTest::newRow("portable 5MP") << "5MP Camera" << false << true << 2000 << true;
+        QTest::newRow("no device") << "" << false << false << 0 << false;
     }
 
     void byDevice()
@@ -282,11 +283,17 @@ private slots:
         QFETCH(bool, watched);
         QFETCH(bool, record);
         QFETCH(int, width);
+        QFETCH(bool, liveCompare);
         simdevices::setDescription(devices.toStdString());
         auto window = started();
         QCOMPARE(watcherConnected(*window), watched);
         QCOMPARE(window->ui->actionRecord->isVisible(), record);
         QCOMPARE(window->defaultCalibrationWidth, width);
+        // Live video runs from the start: comparing with it is offered at once.
+        QCOMPARE(window->ui->actionLiveCompare->isEnabled(), liveCompare);
+        // As Preferences -> OK does: the enabled functions do not bring "Record" back.
+        window->updateEnabledFunctions();
+        QCOMPARE(window->ui->actionRecord->isVisible(), record);
     }
 
     void staleIndicesDoNoHarm()
