@@ -6,6 +6,7 @@
 #include "framework/settings/AppSettings.h"
 #include "imaging/items/RectangleTool.h"
 #include "imaging/scene/GraphicsScene.h"
+#include "imaging/scene/GraphicsView.h"
 #include "imaging/scene/MeasurementsScene.h"
 #include "platform/simdevices/SimDevices.h"
 #include "tests/app/support/FakeModules.h"
