@@ -21,10 +21,10 @@ QRect onScreen(QWidget* widget)
     return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
 }
 
-// A compare window is the main window's transient: the window manager keeps it above the
-// main window when a press in the thumbnail strip raises that one, so a thumbnail can be
-// dragged onto it. Created before the main window had a window of its own, it has no
-// transient parent from Qt.
+// A compare window is a tool window and the main window's transient: the window manager
+// keeps it above the main window when a press in the thumbnail strip raises that one, so a
+// thumbnail can be dragged onto it. (A plain window is announced to the window manager with
+// no transient parent; this one was also made before the main window had a window.)
 void keepAbove(QWidget* window, QWidget* owner)
 {
     window->winId();
@@ -44,7 +44,7 @@ void MainWindow::showCompareWindow()
     connect(compareWindow, &CompareWindow::itemDroppedSignal, this, &MainWindow::generateDropData,
         Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
     compareShown = true;
-    compareWindow->setWindowFlags(Qt::Window);
+    compareWindow->setWindowFlags(Qt::Tool);
     compareWindow->setWindowIcon(windowIcon());
     keepAbove(compareWindow, this);
     compareWindow->show();
@@ -94,7 +94,7 @@ void MainWindow::showCompareLiveWindow()
         Qt::UniqueConnection);
     connect(compareLiveWindow, &CompareLiveWindow::itemDroppedSignal, this, &MainWindow::generateDropData,
         Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
-    compareLiveWindow->setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
+    compareLiveWindow->setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
     compareLiveWindow->setWindowIcon(windowIcon());
     keepAbove(compareLiveWindow, this);
 
