@@ -200,6 +200,8 @@ private slots:
         auto* layout = new QVBoxLayout(&host);
         auto* field = new QLineEdit;
         auto* view = new QGraphicsView;
+        // As the module's views: hover moves reach them.
+        view->viewport()->setMouseTracking(true);
         layout->addWidget(field);
         layout->addWidget(view);
         host.show();
