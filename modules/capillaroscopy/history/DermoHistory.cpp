@@ -104,6 +104,10 @@ bool DermoHistory::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Leave:
         hideUnlessNear(QCursor::pos());
         break;
+    case QEvent::MouseButtonRelease:
+        // A click on the mark raised the main window: the popup stays in sight above it.
+        raise();
+        break;
     case QEvent::Hide:
         hide();
         break;
