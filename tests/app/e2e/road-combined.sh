@@ -159,7 +159,7 @@ sleep 0.2
 xdotool mousemove "$mole_x" "$mole_y"
 popup=""
 for _ in $(seq 1 50); do
-  popup=$(tooltip_window) && break
+  popup=$(window_of_type TOOLTIP) && break
   xdotool mousemove_relative 1 0 mousemove_relative -- -1 0
   sleep 0.2
 done
@@ -170,7 +170,7 @@ xdotool key F11
 wait_db "$db" "SELECT count(*) FROM files;" '4' 30000 > /dev/null || fail "F11 stored nothing with the popup shown"
 xdotool mousemove $((X + 300)) $((Y + 300))
 start=$(now_ms)
-while tooltip_window > /dev/null; do
+while window_of_type TOOLTIP > /dev/null; do
   [ $(( $(now_ms) - start )) -lt 5000 ] || fail "the popup stays after the pointer moved away"
   sleep 0.1
 done

@@ -39,18 +39,26 @@ other_windows() {
   done
 }
 
+# The id of a shown window whose window type names the given word (MENU, TOOLTIP: the
+# history popup is a tool tip), empty when there is none.
+window_of_type() {
+  local id
+  for id in $(xdotool search --onlyvisible --maxdepth 1 --name '' 2>/dev/null); do
+    if xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q "$1"; then
+      echo "$id"
+      return 0
+    fi
+  done
+  return 1
+}
+
 # The id of the pop-up menu on show (see wait_menu), to click its entries in its own
 # coordinates; empty after the time-out (milliseconds).
 wait_menu_window() {
-  local timeout=$1 start id
+  local timeout=$1 start
   start=$(now_ms)
   while [ $(( $(now_ms) - start )) -lt "$timeout" ]; do
-    for id in $(xdotool search --onlyvisible --maxdepth 1 --name '' 2>/dev/null); do
-      if xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q 'MENU'; then
-        echo "$id"
-        return 0
-      fi
-    done
+    window_of_type MENU && return 0
     sleep 0.05
   done
   return 1
@@ -307,18 +315,6 @@ wait_maximised() {
     sleep 0.1
   done
   echo "window state: ${state:-none}" >&2
-  return 1
-}
-
-# The id of the shown tool-tip window (the history popup is one), empty when there is none.
-tooltip_window() {
-  local id
-  for id in $(xdotool search --onlyvisible --maxdepth 1 --name '' 2>/dev/null); do
-    if xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q 'TOOLTIP'; then
-      echo "$id"
-      return 0
-    fi
-  done
   return 1
 }
 
