@@ -190,7 +190,8 @@ void CompareLiveWindow::putImage(const QImage& picture)
     CV_TRACE() << "VideoRatio" << (live.height() > 0 ? double(live.width()) / live.height() : 0)
                << " Image Ratio" << pictureAspect << " Aspect Ratio" << streamAspect;
     if (pictureAspect != streamAspect) {
-        Prompts::instance().information(nullptr, QString(),
+        // Over this window, which stays on top: a box without parent would hide under it.
+        Prompts::instance().information(this, QString(),
             tr("Reference image has different format than live image! \nThe reference image will be scaled. "));
         referenceImage = picture.scaled(live, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     }
@@ -327,7 +328,7 @@ void CompareLiveWindow::dragEnterEvent(QDragEnterEvent* event)
 {
     QObject* source = event->source();
     if (source && (source == this || isAncestorOf(qobject_cast<QWidget*>(source)))) {
-        Prompts::instance().information(nullptr, QString(), QStringLiteral("Wrong source"));
+        Prompts::instance().information(this, QString(), QStringLiteral("Wrong source"));
         event->setDropAction(Qt::MoveAction);
         event->accept();
     } else {

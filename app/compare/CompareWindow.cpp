@@ -312,7 +312,7 @@ void CompareWindow::dragEnterEvent(QDragEnterEvent* event)
 {
     QObject* source = event->source();
     if (source && (source == this || isAncestorOf(qobject_cast<QWidget*>(source)))) {
-        Prompts::instance().information(nullptr, QString(), QStringLiteral("wrong source"));
+        Prompts::instance().information(this, QString(), QStringLiteral("wrong source"));
         event->setDropAction(Qt::MoveAction);
         event->accept();
     } else {

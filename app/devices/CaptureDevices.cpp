@@ -25,3 +25,8 @@ bool CaptureDevices::hasResolutionDialog(const QString& name)
     return name == QLatin1String("Telvaro 2.0MP Camera") || name == QLatin1String("5MP Camera")
         || name == QLatin1String("Telvaro 5MP Cam");
 }
+
+bool CaptureDevices::records(const QString& name)
+{
+    return name == QLatin1String("5MP Camera") || name == QLatin1String("Telvaro 5MP Cam");
+}

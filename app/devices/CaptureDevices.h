@@ -14,4 +14,6 @@ public:
     static QString nameAt(int index);
     // The devices whose capture size the resolution dialog sets.
     static bool hasResolutionDialog(const QString& name);
+    // The devices that record video (the portable device): "Record" is offered for these only.
+    static bool records(const QString& name);
 };

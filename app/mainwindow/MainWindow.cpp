@@ -6,6 +6,7 @@
 #include "app/mainwindow/AppResources.h"
 #include "app/mainwindow/Label.h"
 #include "app/mainwindow/MainScrollArea.h"
+#include "app/overlays/GraticuleOverlay.h"
 #include "app/ModuleType.h"
 #include "capture/adjustment/AdjustmentVideo.h"
 #include "capture/controller/TrackController.h"
@@ -103,10 +104,9 @@ MainWindow::MainWindow(QWidget* parent)
     buildDocks();
 
     graticuleShown = false;
-    fullScreenOverlay = new QLabel(this, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    fullScreenOverlay->setAttribute(Qt::WA_TranslucentBackground);
-    fullScreenOverlay->setAlignment(Qt::AlignCenter);
-    fullScreenOverlay->hide();
+    fullScreenOverlay = new GraticuleOverlay(this);
+    // F6 leaves full screen too, when the bars that carry the action are hidden.
+    addAction(ui->actionFull_Screen);
 
     ui->verticalLayout->addWidget(picFolder);
     copyWidget = new CopyWidget;
@@ -471,6 +471,13 @@ void MainWindow::showDatabaseTabs()
         tabifyDockWidget(databaseDocks.at(i), databaseDocks.at(i + 1));
     for (QDockWidget* dock : databaseDocks)
         dock->show();
+    // The module's dock keeps one width, at least the module's minimum (a width restored
+    // from the last run may be narrower), whatever the pictures it shows later ask for.
+    if (isVisible() && databaseDock->isVisible()) {
+        layout()->activate();
+        resizeDocks({ databaseDock }, { qMax(databaseDock->width(), databaseDock->minimumSizeHint().width()) },
+            Qt::Horizontal);
+    }
 }
 
 void MainWindow::showCorvaneTabs()

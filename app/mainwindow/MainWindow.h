@@ -30,6 +30,7 @@ class CopyWidget;
 class CustomizeFont;
 class DatabaseDockWidget;
 class GraphicsScene;
+class GraticuleOverlay;
 class GraphicsView;
 class Label;
 class MainScrollArea;
@@ -322,6 +323,8 @@ public:
     QLabel* ratioLabel = nullptr;
     Label* cameraLabel = nullptr;
     bool fullScreenOn = false;
+    // The menu bar, tool bars and status bar that were shown when full screen began.
+    QList<QWidget*> barsBeforeFullScreen;
     int imageWidth = 0;
     int imageHeight = 0;
     QActionGroup* magnificationGroup = nullptr;
@@ -358,7 +361,8 @@ public:
     QString deviceName;
     QString cameraFolder;
     QString databasePrefix;
-    QLabel* fullScreenOverlay = nullptr;
+    // Lives in the viewport it is shown on once shown: the view may delete it first.
+    QPointer<GraticuleOverlay> fullScreenOverlay;
     QLabel* zoomLabel = nullptr;
     QLabel* imageModeLabel = nullptr;
     Label* magnificationLabel = nullptr;

@@ -12,12 +12,24 @@
 
 #include <QMenuBar>
 #include <QScreen>
+#include <QWindow>
 
 namespace {
 // The central area in screen coordinates: the compare windows are top-level windows.
 QRect onScreen(QWidget* widget)
 {
     return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+}
+
+// A compare window is a tool window and the main window's transient: the window manager
+// keeps it above the main window when a press in the thumbnail strip raises that one, so a
+// thumbnail can be dragged onto it. (A plain window is announced to the window manager with
+// no transient parent; this one was also made before the main window had a window.)
+void keepAbove(QWidget* window, QWidget* owner)
+{
+    window->winId();
+    if (QWindow* handle = window->windowHandle())
+        handle->setTransientParent(owner->windowHandle());
 }
 }
 
@@ -32,8 +44,9 @@ void MainWindow::showCompareWindow()
     connect(compareWindow, &CompareWindow::itemDroppedSignal, this, &MainWindow::generateDropData,
         Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
     compareShown = true;
-    compareWindow->setWindowFlags(Qt::Window);
+    compareWindow->setWindowFlags(Qt::Tool);
     compareWindow->setWindowIcon(windowIcon());
+    keepAbove(compareWindow, this);
     compareWindow->show();
     compareWindow->setGeometry(onScreen(centralWidget()));
 }
@@ -81,8 +94,9 @@ void MainWindow::showCompareLiveWindow()
         Qt::UniqueConnection);
     connect(compareLiveWindow, &CompareLiveWindow::itemDroppedSignal, this, &MainWindow::generateDropData,
         Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
-    compareLiveWindow->setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
+    compareLiveWindow->setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
     compareLiveWindow->setWindowIcon(windowIcon());
+    keepAbove(compareLiveWindow, this);
 
     // Lent, not given: the scroll area gets it back when the window closes.
     QWidget* live = videoScrollArea->takeWidget();

@@ -1,6 +1,7 @@
 #include "app/mainwindow/MainWindow.h"
 
 #include "app/database/BackupPlan.h"
+#include "app/devices/CaptureDevices.h"
 #include "app/mainwindow/ModuleDescriptor.h"
 #include "app/ModuleType.h"
 #include "app/XYZModuleInterface.h"
@@ -140,8 +141,7 @@ void MainWindow::closingDatabaseWidget()
     if (type == ModuleType::XYZ)
         if (auto* xyz = dynamic_cast<XYZModuleInterface*>(module))
             xyz->pauseSerial();
-    ui->actionRecord->setVisible(
-        deviceName == QLatin1String("5MP Camera") || deviceName == QLatin1String("Telvaro 5MP Cam"));
+    ui->actionRecord->setVisible(CaptureDevices::records(deviceName));
     hideDatabaseTabs();
     showCorvaneTabs();
     ui->verticalLayout->addWidget(picFolder, 0);

@@ -2,6 +2,7 @@
 
 #include "app/magnification/UnitSystem.h"
 #include "app/mainwindow/MainScrollArea.h"
+#include "app/overlays/GraticuleOverlay.h"
 #include "app/overlays/OverlaySizes.h"
 #include "app/ModuleType.h"
 #include "capture/controller/TrackController.h"
@@ -21,6 +22,7 @@
 #include "ui_rectangleDialog.h"
 
 #include <QDialog>
+#include <QGraphicsView>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -192,6 +194,7 @@ void MainWindow::graticuleFunc()
     if (graticuleShown) {
         graticuleShown = false;
         ui->actionGraticule->setChecked(false);
+        fullScreenOverlay->hide();
         return;
     }
     AppSettings settings;
@@ -303,11 +306,11 @@ void MainWindow::fullScreen()
     const QRect desktop = QGuiApplication::primaryScreen()->geometry();
     const QList<QToolBar*> bars { ui->Edit, ui->Measurements, ui->File, ui->toolBar4 };
     if (!fullScreenOn) {
-        if (graticuleShown) {
-            fullScreenOverlay->setGeometry(desktop);
-            fullScreenOverlay->setPixmap(graticulePixmap);
-            fullScreenOverlay->show();
-        }
+        barsBeforeFullScreen.clear();
+        for (QWidget* bar : std::initializer_list<QWidget*> { ui->Edit, ui->Measurements, ui->File, ui->toolBar4,
+                 ui->databaseToolBar, menuBar(), statusBar() })
+            if (bar->isVisible())
+                barsBeforeFullScreen << bar;
         for (QToolBar* bar : bars)
             bar->hide();
         ui->databaseToolBar->hide();
@@ -332,34 +335,35 @@ void MainWindow::fullScreen()
         } else {
             zoomFit();
         }
+        // Over the picture as shown, at its zoom: not over the desktop.
+        if (graticuleShown) {
+            QGraphicsView* shown = viewMode == 0 ? static_cast<QGraphicsView*>(videoView) : graphicsView;
+            fullScreenOverlay->showOn(shown, graticulePixmap);
+        }
         area->activateWindow();
         area->setFocus();
         return;
     }
     if (graticuleShown)
         fullScreenOverlay->hide();
-    hide();
     changeImageVisiblity(viewMode == 0);
-    if (databaseMode == 1) {
+    if (databaseMode == 1)
         showDatabaseTabs();
-        ui->databaseToolBar->show();
-    } else {
+    else
         showCorvaneTabs();
-    }
     fullScreenOn = false;
     for (MainScrollArea* area : { videoScrollArea, imageScrollArea }) {
         area->acceptEvents();
         area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     }
-    menuBar()->show();
-    for (QToolBar* bar : bars)
+    // Exactly the bars there were: viewer mode keeps its case tool bar.
+    for (QWidget* bar : qAsConst(barsBeforeFullScreen))
         bar->show();
     ui->dockWidgetTable->show();
-    statusBar()->show();
-    showMaximized();
-    if (module)
-        ui->databaseToolBar->show();
+    // A change of state, not an unmap and a new map: hiding the window first raced with
+    // the window manager, which then brought it back unmaximised or still full screen.
+    setWindowState((windowState() & ~Qt::WindowFullScreen) | Qt::WindowMaximized);
     QTimer::singleShot(100, this, &MainWindow::zoomFit);
 }
 

@@ -1,5 +1,6 @@
 #include "app/mainwindow/MainWindow.h"
 
+#include "app/devices/CaptureDevices.h"
 #include "app/files/FileNames.h"
 #include "app/mainwindow/Label.h"
 #include "capture/controller/TrackController.h"
@@ -22,11 +23,6 @@ namespace {
 const int RemoveAttempts = 11;
 const int RemoveWaitMs = 10;
 
-bool isPortableDevice(const QString& name)
-{
-    return name == QLatin1String("Telvaro 5MP Cam") || name == QLatin1String("5MP Camera");
-}
-
 // The source of a recording filed in a module: "<databaseDir>Videos/<name>", but only when
 // it really lies in that folder once links and ".." are resolved.
 QString moduleVideoPath(const QString& group, const QString& name)
@@ -46,7 +42,7 @@ QString moduleVideoPath(const QString& group, const QString& name)
 void MainWindow::openRecord()
 {
     CV_TRACE();
-    if (!trackController || !cameraLabel || !isPortableDevice(cameraLabel->text()))
+    if (!trackController || !cameraLabel || !CaptureDevices::records(cameraLabel->text()))
         return;
     // Without a module the recording goes into the viewer's folder, which must be chosen.
     if (!databaseWindowShown() && !FileNames::isChosenFolder(destinationFolder)

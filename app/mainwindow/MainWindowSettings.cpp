@@ -327,12 +327,13 @@ bool MainWindow::AppInit()
     if (viewMode == 0 && trackController)
         setDefCalibration(trackController->getFrameWidth());
     CV_TRACE() << "sedDefCali called ?";
-    ui->actionRecord->setVisible(name == QLatin1String("5MP Camera") || name == QLatin1String("Telvaro 5MP Cam"));
+    ui->actionRecord->setVisible(CaptureDevices::records(name));
 
     measureData.lastMode = 0;
     moduleDatabase = nullptr;
     caseManager = nullptr;
-    ui->actionLiveCompare->setEnabled(false);
+    // Live video set up above already runs: comparing with it is offered at once.
+    ui->actionLiveCompare->setEnabled(cameraConnected);
     restoreGeometry(geometryState);
 
     changeColorOfFontIcon(measureData.textBrush.color());
@@ -468,4 +469,7 @@ void MainWindow::updateEnabledFunctions()
     }
     settings.endGroup();
     settings.endGroup();
+    // Enabled or not, recording needs a device that records.
+    if (!CaptureDevices::records(deviceName))
+        ui->actionRecord->setVisible(false);
 }

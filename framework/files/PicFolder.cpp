@@ -1,5 +1,7 @@
 #include "framework/files/PicFolder.h"
 
+#include <utility>
+
 #include "framework/files/FileKinds.h"
 #include "framework/files/ThumbnailDelegate.h"
 #include "framework/files/ThumbnailThread.h"
@@ -195,7 +197,7 @@ QIcon PicFolder::iconOf(const QImage& image)
 
 void PicFolder::changeIcon(QListWidgetItem* item)
 {
-    if (!item)
+    if (!item || m_ignoreClick)
         return;
     CV_TRACE();
     emit selectImage(m_folder + item->text());
@@ -236,8 +238,17 @@ void PicFolder::loadPreviousImage()
 void PicFolder::mouseDoubleClickEvent(QMouseEvent*)
 {
     // No in-place editing on a double click: the file is opened instead.
+    m_doubleClickRelease = true;
     if (QListWidgetItem* item = currentItem())
         emit itemDoubleClicked(item);
+}
+
+void PicFolder::mouseReleaseEvent(QMouseEvent* event)
+{
+    // A double click chooses its picture once, not once per release.
+    m_ignoreClick = std::exchange(m_doubleClickRelease, false);
+    QListWidget::mouseReleaseEvent(event);
+    m_ignoreClick = false;
 }
 
 void PicFolder::contextMenuEvent(QContextMenuEvent* event)

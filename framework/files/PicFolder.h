@@ -67,6 +67,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     // A thumbnail dragged out of the strip carries its file, and only as a copy: a drop
     // elsewhere must never take the item out of the strip.
@@ -101,6 +102,9 @@ private:
     bool m_freshFolder = false;   // the strip still shows the previous job
     bool m_jobDone = false;       // the worker's done came; setLoading(100) once all are shown
     bool m_appendScheduled = false;
+    // The release that ends a double click: its item was chosen by the first click already.
+    bool m_doubleClickRelease = false;
+    bool m_ignoreClick = false;
     QHash<qint64, QIcon> m_icons;           // by QImage::cacheKey, of the items shown
     QHash<qint64, QIcon> m_previousIcons;   // of the listing before, until this one is done
     bool m_clipboardFull = false;

@@ -120,8 +120,10 @@ void Module::setModuleGUI(ModuleBaseGUI* window)
     connect(list, &PicFolder::saveAudioAs, this, &Module::saveAudioAs);
     connect(list, &PicFolder::saveVideoAs, this, &Module::saveVideoAs);
     connect(list, &QListWidget::itemDoubleClicked, this, &Module::iconDoubleClicked);
-    // Takes the layout off the window, with its menu bar and every widget in it.
+    // Takes the layout off the window, with its menu bar and every widget in it, and the
+    // width the window needs: it is this widget that the main window docks.
     setLayout(window->mainLayout);
+    setMinimumWidth(window->minimumWidth());
 }
 
 void Module::setCurrentExamination(QString examination)

@@ -1,6 +1,9 @@
 #include "modules/capillaroscopy/history/DermoHistory.h"
 
+#include <QAbstractScrollArea>
+#include <QCursor>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -12,8 +15,10 @@ DermoHistory::DermoHistory(QWidget* parent)
     : QWidget(parent)
 {
     CV_TRACE();
-    setWindowModality(Qt::WindowModal);
-    setWindowFlags(Qt::FramelessWindowHint);
+    // A tool tip's window: the window manager neither focuses nor stacks it under the
+    // main window, and no modality makes it claim the focus either.
+    setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TranslucentBackground);
     m_view = new DermoHistoryView;
     m_layout = new QVBoxLayout;
@@ -57,7 +62,15 @@ void DermoHistory::getHistory(int x, int y, int width, int height, QRect keepCle
         screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->geometry() : QRect(QPoint(0, 0), size());
     move(HistoryPlacement::topLeft(clear, size(), area));
+    m_mark = clear;
     show();
+}
+
+void DermoHistory::setSource(QWidget* view)
+{
+    view->installEventFilter(this);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(view))
+        area->viewport()->installEventFilter(this);
 }
 
 void DermoHistory::openImageSlot(QString fileName, QString date)
@@ -76,6 +89,36 @@ void DermoHistory::leaveEvent(QEvent* event)
 {
     CV_TRACE() << event->type();
     if (m_hideOnLeave)
-        hide();
+        hideUnlessNear(QCursor::pos());
     QWidget::leaveEvent(event);
+}
+
+bool DermoHistory::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!isVisible())
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        hideUnlessNear(static_cast<QMouseEvent*>(event)->globalPos());
+        break;
+    case QEvent::Leave:
+        hideUnlessNear(QCursor::pos());
+        break;
+    case QEvent::MouseButtonRelease:
+        // A click on the mark raised the main window: the popup stays in sight above it.
+        raise();
+        break;
+    case QEvent::Hide:
+        hide();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void DermoHistory::hideUnlessNear(const QPoint& pointer)
+{
+    if (!HistoryPlacement::keepsOpen(pointer, m_mark, geometry()))
+        hide();
 }

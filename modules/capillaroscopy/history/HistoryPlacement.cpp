@@ -17,3 +17,9 @@ QPoint HistoryPlacement::topLeft(const QRect& keepClear, const QSize& popup, con
     const int roomLeft = keepClear.left() - Gap - screen.left();
     return QPoint(roomRight >= roomLeft ? rightOf : leftOf, top);
 }
+
+bool HistoryPlacement::keepsOpen(const QPoint& pointer, const QRect& keepClear, const QRect& popup)
+{
+    // Reach is wider than Gap: the way from the mark to the popup counts as near the mark.
+    return keepClear.adjusted(-Reach, -Reach, Reach, Reach).contains(pointer) || popup.contains(pointer);
+}

@@ -16,4 +16,12 @@ public:
     // keepClear: the mark and the pointer, in global coordinates; screen: the geometry of
     // the screen the pointer is on. The popup's top-left corner.
     static QPoint topLeft(const QRect& keepClear, const QSize& popup, const QRect& screen);
+
+    // Pixels around the mark that still count as resting on it.
+    static constexpr int Reach = 8;
+
+    // Whether the popup stays up with the pointer at `pointer` (global): on the mark or
+    // near it (which takes in the gap to the popup), or on the popup. Anywhere else the
+    // user has moved on.
+    static bool keepsOpen(const QPoint& pointer, const QRect& keepClear, const QRect& popup);
 };

@@ -294,6 +294,7 @@ bool CapillaryModuleBase::deleteFile(QString fileName)
     if (result == 5)
         pictureDeleted(fileName);
     if (result >= 3 && result <= 5) {
+        capiGUI->history->hide();
         getFiles();
         capiGUI->markFinger(moduleData->getCurrentFinger(), moduleData->getCurrentFingerFlag());
     }
@@ -558,6 +559,8 @@ void CapillaryModuleBase::saveSummary()
 
 void CapillaryModuleBase::leavingExamination()
 {
+    // What the popup shows belongs to the examination being left.
+    capiGUI->history->hide();
     if (summaryWindow->isVisible() && summaryIsCurrent())
         saveSummary();
 }

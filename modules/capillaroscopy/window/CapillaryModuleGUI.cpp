@@ -92,6 +92,7 @@ CapillaryModuleGUI::CapillaryModuleGUI(QWidget* parent, QString tempFolder)
     connect(videoAction, &QAction::triggered, this, &CapillaryModuleGUI::showVideoR);
 
     history = new DermoHistory;
+    history->setSource(mapView);
 
     label3->hide();
     label4->hide();

@@ -295,6 +295,9 @@ void DermoModuleBase::deleteExaminationFunc()
 void DermoModuleBase::imageIconClicked(int slot)
 {
     CV_TRACE() << "sceneNr:" << slot;
+    // Every change of view, examination or case comes through here: the popup showed
+    // the view being left.
+    dermoGUI->history->hide();
     const QPixmap picture = moduleData->loadView(slot);
     const QPoint start = picture.width() >= 80 && picture.height() >= 80 ? QPoint(80, 80) : QPoint(0, 0);
     moduleData->setCurrentPoint(start.x(), start.y());
@@ -346,6 +349,7 @@ void DermoModuleBase::reloadThumbnails()
 
 void DermoModuleBase::refreshAfterFileChange()
 {
+    dermoGUI->history->hide();
     moduleData->getViewFiles();
     getFlags();
     dermoGUI->setNumberOfImages(moduleData->getMoleCount(), moduleData->getCurrentView());

@@ -163,6 +163,7 @@ DermoModuleGUI::DermoModuleGUI(QWidget* parent, QString folder)
 
     // 13. the history popup
     history = new DermoHistory;
+    history->setSource(dermoView);
     connect(history, &DermoHistory::openImageSignal, this, &DermoModuleGUI::openImageSlot);
 
     // 14. layout, top to bottom: menu bar, header, examination box, view row, tool bar, list

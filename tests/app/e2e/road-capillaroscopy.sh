@@ -65,7 +65,7 @@ wait_db "$db" "SELECT count(*) FROM examinations WHERE caseId = $case_id;" '^1$'
   || fail "the new case has no first examination"
 
 # The module's dock lies at the right edge of the main window: its places are measured from there.
-eval "$(xdotool getwindowgeometry --shell "$window")"
+client_area "$window"
 right=$WIDTH
 
 # Examination menu of the module, "New Examination".
@@ -88,7 +88,7 @@ shot module
 
 # File menu of the module, its last entry "Create Examination Report"; a click on the thumbnail
 # puts the picture into the report.
-open_menu "$window" $((right - 521)) 94 20000 || fail "the module's File menu did not open"
+open_menu "$window" $((right - 493)) 94 20000 || fail "the module's File menu did not open"
 xdotool key Up Return
 report_window=$(wait_window '^Create Report$' 30000 "$window") || fail "no report window"
 click_at "$window" $((right - 464)) 555
@@ -114,6 +114,28 @@ wait_exit "$pid" 30000 || fail "the program did not end within 30 s of Exit"
 [ "$exit_code" -eq 0 ] || fail "exit code $exit_code"
 pid=
 [ ! -e "$XDG_RUNTIME_DIR/Corvane_IS_RUNNING.lock" ] || fail "the single-instance lock is left behind"
+
+# From the second start on the module's dock is as wide as the module needs, whatever width
+# the last run left it: the picture list at its foot spans the module's 460 pixels.
+road_start
+open_menu "$window" 392 10 20000 || fail "the Database menu did not open after the restart"
+xdotool key Down Return
+manager=$(wait_window '^Case Manager$' 30000 "$window") || fail "no case manager after the restart"
+click_at "$manager" 100 85
+click_at "$manager" 555 65
+wait_no_window '^Case Manager$' 30000 || fail "the case did not open after the restart"
+client_area "$window"
+start=$(now_ms)
+until list=$(longest_white_run $((X + WIDTH / 2)) $((Y + HEIGHT - 80)) $((WIDTH / 2))) && [ "$list" -ge 450 ]; do
+  [ $(( $(now_ms) - start )) -lt 20000 ] || fail "after the restart the module's picture list is ${list:-0} pixels wide"
+  sleep 0.5
+done
+shot restarted
+open_menu "$window" 20 10 20000 || fail "the File menu did not open after the restart"
+xdotool key Up Return
+wait_exit "$pid" 30000 || fail "the program did not end within 30 s of the second Exit"
+[ "$exit_code" -eq 0 ] || fail "exit code $exit_code after the restart"
+pid=
 
 # The case database, opened with the sqlcipher tool and the key.
 row=$(case_db "$db" "SELECT name, lastname, idNumber, birthDate FROM cases WHERE id = $case_id;")

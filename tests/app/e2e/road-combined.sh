@@ -57,14 +57,23 @@ wait_db "$db" "SELECT count(*) FROM examinations;" '1' 20000 > /dev/null || fail
 
 # The module's dock sits at the main window's right edge: the "Body Map" tab, then a click
 # on the belly of the front body picture marks the mole; F11 snaps the live picture to it.
-eval "$(xdotool getwindowgeometry --shell "$window")"
+# The tabs' places are measured from the dock's right edge (the dock is as wide as the
+# module needs); the body is found by its colour in the view, left of the slot icons.
+client_area "$window"
 right=$((X + WIDTH))
-mole_x=$((right - 260)) mole_y=$((Y + 384))
+body=""
 for try in 1 2 3 4 5 6; do
-  click_at "$window" $((WIDTH - 161)) 112
-  wait_pixel "$mole_x" "$mole_y" "$skin" 5000 && break
+  click_at "$window" $((WIDTH - 281)) 112
+  sleep 1
+  body=$(import -window root -crop "260x600+$((right - 500))+$Y" +repage png:- 2>/dev/null \
+    | convert - -fuzz 2% -fill black +opaque "rgb(${skin// /,})" -fill white -opaque "rgb(${skin// /,})" -trim \
+      -format '%w %h %X %Y' info: 2>/dev/null)
+  read -r bw bh bx by <<< "$body"
+  [ "${bh:-0}" -gt 200 ] && break
   [ "$try" -lt 6 ] || fail "the body map does not show the body picture"
 done
+mole_x=$((right - 500 + ${bx#+} + bw / 2)) mole_y=$((Y + ${by#+} + bh * 45 / 100))
+wait_pixel "$mole_x" "$mole_y" "$skin" 5000 || fail "no skin at the belly ($mole_x, $mole_y) of the body at $body"
 xdotool mousemove "$mole_x" "$mole_y" click 1
 xdotool key F11
 
@@ -91,18 +100,18 @@ case_db "$db" "SELECT hex(data) FROM files WHERE filename = '$picture';" | xxd -
 
 # The picture list shows the mole's files; the report is opened from the body map's
 # "File" menu (its third row, "Create Examination Report").
-list_x=$((right - 298)) list_y=$((Y + 745))
+list_x=$((right - 390)) list_y=$((Y + 765))
 wait_pixel "$list_x" "$list_y" "128 128 128" 20000 || fail "the picture list does not show the snapshot"
 import -window root "$out/combined-bodymap.png"
-click_at "$window" $((WIDTH - 355)) 140
-menu=$(wait_menu_window 5000) || { click_at "$window" $((WIDTH - 355)) 140; menu=$(wait_menu_window 20000); } \
+click_at "$window" $((WIDTH - 452)) 140
+menu=$(wait_menu_window 5000) || { click_at "$window" $((WIDTH - 452)) 140; menu=$(wait_menu_window 20000); } \
   || fail "the body map's File menu did not open"
 click_at "$menu" 100 64
 report=$(wait_window '^Create Report$' 20000 "$window") || fail "no report window"
 
 # With the report open, choosing the picture in the list puts it into the report's first cell.
 xdotool mousemove "$list_x" "$list_y" click 1
-eval "$(xdotool getwindowgeometry --shell "$report")"
+client_area "$report"
 wait_pixel $((X + 83)) $((Y + 585)) "128 128 128" 20000 || fail "the picture did not reach the report"
 import -window root "$out/combined-report.png"
 
@@ -140,6 +149,35 @@ done
 images=$(pdfimages -list -f "$picture_page" -l "$picture_page" "$pdf")
 grep -q ' image ' <<< "$images" || fail "the picture's page holds no picture"
 echo "case, mole ($x, $y) with $picture, report of $pages pages"
+
+# Hovering the photographed mole shows its history beside it, while the main window keeps
+# the keyboard focus: F11 still stores a picture. Moving on hides the popup, and the controls
+# it stood over take their clicks again.
+client_area "$window"
+xdotool mousemove $((mole_x + 3)) $((mole_y + 3))
+sleep 0.2
+xdotool mousemove "$mole_x" "$mole_y"
+popup=""
+for _ in $(seq 1 50); do
+  popup=$(window_of_type TOOLTIP) && break
+  xdotool mousemove_relative 1 0 mousemove_relative -- -1 0
+  sleep 0.2
+done
+[ -n "$popup" ] || fail "hovering the mole shows no history popup"
+shot popup
+[ "$(xdotool getactivewindow)" = "$window" ] || fail "the popup took the focus from the main window"
+xdotool key F11
+wait_db "$db" "SELECT count(*) FROM files;" '4' 30000 > /dev/null || fail "F11 stored nothing with the popup shown"
+xdotool mousemove $((X + 300)) $((Y + 300))
+start=$(now_ms)
+while window_of_type TOOLTIP > /dev/null; do
+  [ $(( $(now_ms) - start )) -lt 5000 ] || fail "the popup stays after the pointer moved away"
+  sleep 0.1
+done
+# Another control takes its click: the "Hand Map" tab replaces the body picture.
+xdotool mousemove $((right - 410)) $((Y + 112)) click 1
+wait_pixel "$mole_x" "$mole_y" "!$skin" 10000 || fail "a click on the Hand Map tab did not act"
+shot after-popup
 
 # Close as a user does: "File", then Up to its last entry, "Exit Corvane", and Return.
 click_at "$window" 20 10

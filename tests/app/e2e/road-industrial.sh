@@ -28,7 +28,7 @@ case_id=$(wait_db "$db" "SELECT id FROM cases WHERE caseID='$id';" '.+' 30000) |
 
 # The module's dock at the main window's right edge: its menus are placed from that edge.
 dock_menu() {
-  eval "$(xdotool getwindowgeometry --shell "$window")"
+  client_area "$window"
   open_menu "$window" $((WIDTH - $1)) 94
 }
 dock_menu 193 || fail "the module's Inspection menu did not open"
@@ -49,10 +49,10 @@ echo "stored picture: $picture"
 dock_menu 252 || fail "the module's File menu did not open"
 xdotool key Down Down Return
 report=$(wait_window '^Create Report$' 30000 "$window") || fail "no report window"
-eval "$(xdotool getwindowgeometry --shell "$window")"
+client_area "$window"
 wait_drawn "$window" $((WIDTH - 223)) 260 60 40 30000 || fail "the picture list shows no picture"
 click_at "$window" $((WIDTH - 193)) 280
-eval "$(xdotool getwindowgeometry --shell "$report")"
+client_area "$report"
 wait_pixel $((X + 50)) $((Y + 510)) "!255 255 255" 30000 || fail "the picture did not reach the report"
 shot report
 

@@ -77,7 +77,7 @@ case_id=$(wait_db "$db" "SELECT id FROM cases WHERE caseID='$id';" '.+' 30000) |
 
 # The Z view in the module's dock at the main window's right edge: its display (light blue),
 # the Start Frame thumbnail and the one button, placed from the window's right edge.
-eval "$(xdotool getwindowgeometry --shell "$window")"
+client_area "$window"
 wait_pixel $((X + WIDTH - 140)) $((Y + 260)) "169 210 225" 30000 || fail "the Z view is not shown"
 # Readings flow: the button has left "Connecting..." and the view holds a fresh reading.
 wait_answers 3 30000 || fail "the program does not ask the gauge (answers: $(answers))"

@@ -39,18 +39,26 @@ other_windows() {
   done
 }
 
+# The id of a shown window whose window type names the given word (MENU, TOOLTIP: the
+# history popup is a tool tip), empty when there is none.
+window_of_type() {
+  local id
+  for id in $(xdotool search --onlyvisible --maxdepth 1 --name '' 2>/dev/null); do
+    if xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q "$1"; then
+      echo "$id"
+      return 0
+    fi
+  done
+  return 1
+}
+
 # The id of the pop-up menu on show (see wait_menu), to click its entries in its own
 # coordinates; empty after the time-out (milliseconds).
 wait_menu_window() {
-  local timeout=$1 start id
+  local timeout=$1 start
   start=$(now_ms)
   while [ $(( $(now_ms) - start )) -lt "$timeout" ]; do
-    for id in $(xdotool search --onlyvisible --maxdepth 1 --name '' 2>/dev/null); do
-      if xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q 'MENU'; then
-        echo "$id"
-        return 0
-      fi
-    done
+    window_of_type MENU && return 0
     sleep 0.05
   done
   return 1
@@ -158,12 +166,19 @@ wait_pixel() {
   return 1
 }
 
+# The longest run of white pixels in a row of the screen from X Y, LENGTH pixels long.
+longest_white_run() {
+  import -window root -crop "$3x1+$1+$2" +repage -depth 8 txt:- 2>/dev/null \
+    | awk -F'[(),]' 'NR > 1 { white = ($3 >= 250 && $4 >= 250 && $5 >= 250)
+        run = white ? run + 1 : 0; if (run > best) best = run } END { print best + 0 }'
+}
+
 # Waits until an area of a window (window coordinates and size) shows more than one colour (ms).
 wait_drawn() {
   local window=$1 x=$2 y=$3 w=$4 h=$5 timeout=$6 start WINDOW X Y WIDTH HEIGHT SCREEN colours
   start=$(now_ms)
   while [ $(( $(now_ms) - start )) -lt "$timeout" ]; do
-    eval "$(xdotool getwindowgeometry --shell "$window")"
+    client_area "$window"
     colours=$(import -window root -crop "${w}x${h}+$((X + x))+$((Y + y))" +repage png:- 2>/dev/null \
       | identify -format %k - 2>/dev/null)
     [ "${colours:-1}" -gt 1 ] && return 0
@@ -258,9 +273,10 @@ road_on_display() {
 }
 
 # A road's fresh run, named for its files in OUTDIR (made absolute): a sandboxed profile in
-# $tmp, the simulated RK410 picture, no portable device or gauge. The program's id goes into
-# $pid and the ids of helpers the road starts into road_pids: all are stopped at the end. A
-# road may define road_on_fail to keep more than the screenshot when it fails.
+# $tmp, the simulated RK410 picture, no portable device or gauge, and a window manager
+# (openbox) that stacks, focuses and maps windows as a user's desktop does. The program's id
+# goes into $pid and the ids of helpers the road starts into road_pids: all are stopped at
+# the end. A road may define road_on_fail to keep more than the screenshot when it fails.
 road_begin() {
   road_name=$1
   mkdir -p "$2" && out=$(cd "$2" && pwd)
@@ -272,16 +288,34 @@ road_begin() {
   corvane_sandbox "$tmp"
   export QT_QPA_PLATFORM=xcb VANTACAM_SIMULATOR="devices=0;waits=0;scene=bars"
   unset CORVANE_PORTABLE_DEVICE CORVANE_SIM_SERIAL
+  start_window_manager || fail "openbox did not start"
 }
 
-# Starts $program (its output into OUTDIR/<road>-program.log) and waits for its main window:
-# sets $pid and $window.
+# Starts $program (its output into OUTDIR/<road>-program.log, appended on a restart) and
+# waits for its main window, maximised: sets $pid and $window.
 road_start() {
-  "$program" > "$out/$road_name-program.log" 2>&1 &
+  "$program" >> "$out/$road_name-program.log" 2>&1 &
   pid=$!
   window=$(main_window 30000) || fail "no main window within 30 s"
   kill -0 "$pid" 2>/dev/null || fail "the program ended by itself"
+  wait_maximised "$window" 10000 || fail "the main window is not maximised"
   xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+}
+
+# Waits until the window manager has the window maximised and not full screen (ms).
+wait_maximised() {
+  local window=$1 timeout=$2 start state
+  start=$(now_ms)
+  while [ $(( $(now_ms) - start )) -lt "$timeout" ]; do
+    state=$(xprop -id "$window" _NET_WM_STATE 2>/dev/null)
+    if grep -q MAXIMIZED_VERT <<< "$state" && grep -q MAXIMIZED_HORZ <<< "$state" \
+      && ! grep -q FULLSCREEN <<< "$state"; then
+      return 0
+    fi
+    sleep 0.1
+  done
+  echo "window state: ${state:-none}" >&2
+  return 1
 }
 
 # Chooses the Database menu's module entry by its place among the four (1 capillaroscopy,
@@ -318,6 +352,7 @@ road_end() {
   local id
   stop_pid "$pid"
   for id in $road_pids; do stop_pid "$id"; done
+  stop_pid "${wm_pid:-}"
   rm -rf "$tmp"
 }
 
@@ -362,6 +397,9 @@ client_geometry() {
   xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
     /^ *Width:/{w=$NF} /^ *Height:/{h=$NF} END{print x, y, w, h}'
 }
+
+# Sets X, Y, WIDTH and HEIGHT to a window's client area on the screen.
+client_area() { read -r X Y WIDTH HEIGHT <<< "$(client_geometry "$1")"; }
 
 # Saves the screen's rectangle of a window (its client area) as a PNG.
 window_shot() {

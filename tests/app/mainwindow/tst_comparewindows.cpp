@@ -22,6 +22,9 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QWindow>
+#include <QSignalSpy>
 #include <QToolBar>
 
 // The main window's side of the two compare windows: showing, closing, routing pictures.
@@ -142,6 +145,50 @@ private slots:
         window->showCompareWindow();
         QCOMPARE(compareConnections(), QList<bool>({ true, true }));
         QCOMPARE(compareConnections(), QList<bool>({ false, false }));
+    }
+
+    // Both compare windows are the main window's transients: a window manager keeps them
+    // above it when a press in the thumbnail strip raises the main window.
+    void compareWindowsStayAboveTheMainWindow()
+    {
+        start("Generic Webcam|size=1280x960");
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->showCompareWindow();
+        QCOMPARE(window->compareWindow->windowHandle()->transientParent(), window->windowHandle());
+        window->compareWindow->closeWindow();
+        window->showCompareLiveWindow();
+        QVERIFY(window->compareLiveShown);
+        QCOMPARE(window->compareLiveWindow->windowHandle()->transientParent(), window->windowHandle());
+    }
+
+    // A double click on a thumbnail chooses its picture once: one view filled, not two.
+    void doubleClickFillsOneView()
+    {
+        start();
+        picture("one.png");
+        window->destinationFolder = folder;
+        PicFolder* strip = window->picFolder;
+        strip->initFolder(folder);
+        QTRY_COMPARE(strip->count(), 1);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->showCompareWindow();
+        QSignalSpy chosen(strip, &PicFolder::selectImage);
+        QWidget* viewport = strip->viewport();
+        const QPoint at = strip->visualItemRect(strip->item(0)).center();
+        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, at);
+        QMouseEvent second(QEvent::MouseButtonDblClick, at, viewport->mapToGlobal(at), Qt::LeftButton,
+            Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &second);
+        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, at);
+        QCOMPARE(chosen.count(), 1);
+        QVERIFY(window->compareWindow->view(1)->hasImage);
+        QVERIFY(!window->compareWindow->view(2)->hasImage);
+        // The next single click counts again.
+        QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, at, 500);
+        QCOMPARE(chosen.count(), 2);
     }
 
     // A drop asks the main window for the strip's current file at once.

@@ -271,9 +271,11 @@ private slots:
         QTest::addColumn<bool>("watched");
         QTest::addColumn<bool>("record");
         QTest::addColumn<int>("width");
-        QTest::newRow("RK410") << "Telvaro 2.0MP Camera" << true << false << 1600;
-        QTest::newRow("portable 5MP") << "5MP Camera" << false << true << 2000;
-        QTest::newRow("no device") << "" << false << false << 0;
+        QTest::addColumn<bool>("liveCompare");
+        // No RK410 camera is attached here (no simulator): no live video to compare with.
+        QTest::newRow("RK410") << "Telvaro 2.0MP Camera" << true << false << 1600 << false;
+        QTest::newRow("portable 5MP") << "5MP Camera" << false << true << 2000 << true;
+        QTest::newRow("no device") << "" << false << false << 0 << false;
     }
 
     void byDevice()
@@ -282,11 +284,17 @@ private slots:
         QFETCH(bool, watched);
         QFETCH(bool, record);
         QFETCH(int, width);
+        QFETCH(bool, liveCompare);
         simdevices::setDescription(devices.toStdString());
         auto window = started();
         QCOMPARE(watcherConnected(*window), watched);
         QCOMPARE(window->ui->actionRecord->isVisible(), record);
         QCOMPARE(window->defaultCalibrationWidth, width);
+        // Live video runs from the start: comparing with it is offered at once.
+        QCOMPARE(window->ui->actionLiveCompare->isEnabled(), liveCompare);
+        // As Preferences -> OK does: the enabled functions do not bring "Record" back.
+        window->updateEnabledFunctions();
+        QCOMPARE(window->ui->actionRecord->isVisible(), record);
     }
 
     void staleIndicesDoNoHarm()

@@ -1,9 +1,12 @@
 #include "app/mainwindow/MainWindow.h"
+#include "app/overlays/GraticuleOverlay.h"
+#include "app/overlays/GraticulePlacement.h"
 #include "framework/cases/DatabaseDockWidget.h"
 #include "framework/files/PicFolder.h"
 #include "framework/settings/AppSettings.h"
 #include "imaging/items/RectangleTool.h"
 #include "imaging/scene/GraphicsScene.h"
+#include "imaging/scene/GraphicsView.h"
 #include "imaging/scene/MeasurementsScene.h"
 #include "platform/simdevices/SimDevices.h"
 #include "tests/app/support/FakeModules.h"
@@ -204,12 +207,56 @@ private slots:
             QVERIFY(window->fullScreenOn);
             QVERIFY(window->graticuleShown);
             QVERIFY(window->fullScreenOverlay->isVisible());
+            // Over the picture as shown, not over the desktop.
+            QCOMPARE(window->fullScreenOverlay->parentWidget(), window->graphicsView->viewport());
+            QCOMPARE(window->fullScreenOverlay->geometry(), window->graphicsView->viewport()->rect());
         } else {
             QCOMPARE(prompts->last("warning")->text, message);
             QCOMPARE(prompts->last("warning")->title, QStringLiteral("Error"));
             QVERIFY(!window->ui->actionGraticule->isChecked());
             QVERIFY(!window->fullScreenOn);
         }
+    }
+
+    // Centred on the picture, one graticule pixel per picture pixel, at the view's zoom.
+    void graticulePlacement_data()
+    {
+        QTest::addColumn<QTransform>("transform");
+        QTest::addColumn<QSize>("graticule");
+        QTest::addColumn<QRect>("onViewport");
+        QTest::newRow("1:1 from the top-left") << QTransform() << QSize(1000, 800) << QRect(0, 0, 1000, 800);
+        QTest::newRow("smaller graticule, centred") << QTransform() << QSize(400, 200) << QRect(300, 300, 400, 200);
+        QTest::newRow("zoomed to fit") << QTransform::fromScale(0.5, 0.5) << QSize(1000, 800) << QRect(0, 0, 500, 400);
+        QTest::newRow("scrolled") << QTransform::fromTranslate(-100, -50) << QSize(1000, 800)
+                                  << QRect(-100, -50, 1000, 800);
+    }
+    void graticulePlacement()
+    {
+        QFETCH(QTransform, transform);
+        QFETCH(QSize, graticule);
+        QFETCH(QRect, onViewport);
+        QCOMPARE(GraticulePlacement::onViewport(transform, QRectF(0, 0, 1000, 800), graticule), onViewport);
+    }
+
+    // F6 enters and leaves full screen (its bars are hidden then); leaving brings back
+    // exactly the bars that were shown, viewer mode's case tool bar too, maximised.
+    void fullScreenByF6KeepsTheBars()
+    {
+        start(0.01, "mm");
+        window->showMaximized();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QVERIFY(window->ui->databaseToolBar->isVisible());
+        window->ui->Edit->hide();
+        QTest::keyClick(window.get(), Qt::Key_F6);
+        QVERIFY(window->fullScreenOn);
+        QVERIFY(window->windowState() & Qt::WindowFullScreen);
+        QTest::keyClick(window.get(), Qt::Key_F6);
+        QVERIFY(!window->fullScreenOn);
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized), Qt::WindowMaximized);
+        QVERIFY(window->ui->databaseToolBar->isVisible());
+        QVERIFY(window->ui->Measurements->isVisible());
+        QVERIFY(!window->ui->Edit->isVisible());
     }
 
     void fullScreenAndBack()

@@ -1,14 +1,17 @@
 #include "modules/capillaroscopy/window/CapillaryModuleGUI.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsView>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -163,6 +166,81 @@ private slots:
         QVERIFY(!popup.isVisible());
         QVERIFY(popup.windowFlags() & Qt::FramelessWindowHint);
         QVERIFY(popup.isWindow());
+    }
+
+    // The popup stays up while the pointer is on the mark, near it (the gap to the popup
+    // included) or on the popup; anywhere else the user has moved on.
+    void keepsOpen_data()
+    {
+        QTest::addColumn<QPoint>("pointer");
+        QTest::addColumn<bool>("open");
+        QTest::newRow("on the mark") << QPoint(110, 210) << true;
+        QTest::newRow("just beside it") << QPoint(100 - HistoryPlacement::Reach, 210) << true;
+        QTest::newRow("in the gap to the popup") << QPoint(122, 210) << true;
+        QTest::newRow("on the popup") << QPoint(300, 380) << true;
+        QTest::newRow("below the mark") << QPoint(110, 260) << false;
+        QTest::newRow("left of it") << QPoint(60, 210) << false;
+        QTest::newRow("above the popup's row") << QPoint(300, 180) << false;
+    }
+    void keepsOpen()
+    {
+        QFETCH(QPoint, pointer);
+        QFETCH(bool, open);
+        const QRect mark(100, 200, 20, 20);
+        const QRect popup(QPoint(124, 200), QSize(342, 199));
+        QCOMPARE(HistoryPlacement::keepsOpen(pointer, mark, popup), open);
+    }
+
+    // A hover popup takes neither the keyboard focus (the snapshot key goes on working) nor
+    // a click meant elsewhere: it hides once the pointer moves on or leaves the view, and
+    // when the view is hidden (another tab).
+    void popupStaysOutOfTheWay()
+    {
+        QWidget host;
+        auto* layout = new QVBoxLayout(&host);
+        auto* field = new QLineEdit;
+        auto* view = new QGraphicsView;
+        // As the module's views: hover moves reach them.
+        view->viewport()->setMouseTracking(true);
+        layout->addWidget(field);
+        layout->addWidget(view);
+        host.show();
+        host.activateWindow();
+        field->setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(&host));
+        DermoHistory popup;
+        popup.setSource(view);
+        const QPoint pointer = view->viewport()->mapToGlobal(QPoint(20, 20));
+        const QRect mark(pointer - QPoint(6, 6), QSize(13, 13));
+        auto moveTo = [&](QPoint global) {
+            QMouseEvent move(QEvent::MouseMove, view->viewport()->mapFromGlobal(global), global, Qt::NoButton,
+                Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(view->viewport(), &move);
+        };
+
+        popup.getHistory(pointer.x(), pointer.y(), 342, 199, mark);
+        QVERIFY(popup.isVisible());
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), field);
+        QCOMPARE(QApplication::activeWindow(), &host);
+        moveTo(pointer + QPoint(3, 3));
+        QVERIFY(popup.isVisible());
+        moveTo(pointer + QPoint(0, 60));
+        QVERIFY(!popup.isVisible());
+
+        // Leaving the view for the popup keeps it; for anywhere else hides it.
+        popup.getHistory(pointer.x(), pointer.y(), 342, 199, mark);
+        QEvent leave(QEvent::Leave);
+        QCursor::setPos(popup.geometry().center());
+        QCoreApplication::sendEvent(view->viewport(), &leave);
+        QVERIFY(popup.isVisible());
+        QCursor::setPos(popup.geometry().bottomRight() + QPoint(40, 40));
+        QCoreApplication::sendEvent(view->viewport(), &leave);
+        QVERIFY(!popup.isVisible());
+
+        popup.getHistory(pointer.x(), pointer.y(), 342, 199, mark);
+        host.hide();
+        QVERIFY(!popup.isVisible());
     }
 
     void menusAndActions()

@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# The viewer's road under a window manager (openbox), maximised, as a user's desktop runs it:
+# the Compare Image window opened from the tool bar, a thumbnail dragged from the main
+# window's strip onto its first view (a press in the strip raises the main window, and the
+# compare window must stay above it for the drop to land), then full screen by F6 and back
+# by F6 and by Escape, each time ending maximised with the tool bars back.
+# Usage: road-viewer.sh PROGRAM RENDERICON OUTDIR
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/x11-helpers.sh"
+road_on_display 1366x768 "$@"
+program=$1 rendericon=$2
+road_begin viewer "$3"
+export CORVANE_SIM_DEVICES="Telvaro 2.0MP Camera"
+
+# One picture in the folder the strip shows: a solid red that is easy to find on the screen.
+pictures="$tmp/pictures"
+mkdir -p "$pictures"
+convert -size 640x480 xc:red "$pictures/red.jpg"
+printf '[MainWindow]\nfolder=%s/\n' "$pictures" >> "$XDG_CONFIG_HOME/Telvaro/Corvane.ini"
+
+# The bounding box "W H X Y" of the red on the screen within a rectangle (root coordinates).
+red_area() {
+  import -window root -crop "$3x$4+$1+$2" +repage png:- 2>/dev/null \
+    | convert - -fuzz 8% -fill black +opaque red -fill white -opaque red -trim -format '%w %h %X %Y' info: 2>/dev/null
+}
+
+road_start
+client_area "$window"
+screen_width=$WIDTH
+start=$(now_ms)
+# The strip lies in the dock at the right (the live picture has a red bar of its own).
+strip_x=$((X + WIDTH - 300))
+until read -r w h x y <<< "$(red_area "$strip_x" "$Y" 300 "$HEIGHT")" && [ "${w:-0}" -gt 20 ] && [ "$w" -lt 200 ]; do
+  [ $(( $(now_ms) - start )) -lt 30000 ] || fail "the strip shows no thumbnail of red.jpg"
+  sleep 0.3
+done
+thumb_x=$((strip_x + ${x#+} + w / 2)) thumb_y=$((Y + ${y#+} + h / 2))
+
+"$rendericon" "$here/../../../resources/icons/compare.svg" 24x24 "$tmp/compare-icon.png" \
+  || fail "cannot draw the Compare Image button's icon"
+position=$(find_icon "$tmp/compare-icon.png" 24x24) || fail "the tool bar's Compare Image button is not to be seen"
+xdotool mousemove $position
+sleep 0.3
+xdotool click 1
+compare=$(wait_window '^Compare Window$' 20000 "$window") || fail "Compare Image opened no window"
+sleep 1
+read -r cx cy cw ch <<< "$(client_geometry "$compare")"
+target_x=$((cx + cw / 4)) target_y=$((cy + ch / 2))
+# The thumbnail lies under the compare window when that covers the strip: drag from where it shows.
+xdotool mousemove "$thumb_x" "$thumb_y"
+sleep 0.3
+xdotool mousedown 1
+for step in 1 2 3 4 5 6 7 8 9 10; do
+  xdotool mousemove $((thumb_x + (target_x - thumb_x) * step / 10)) $((thumb_y + (target_y - thumb_y) * step / 10))
+  sleep 0.1
+done
+sleep 0.3
+xdotool mouseup 1
+wait_pixel "$target_x" "$target_y" "255 0 0" 10000 || fail "the dropped thumbnail's picture is not in the compare window's view"
+shot compare
+wmctrl -i -c "$compare"
+wait_no_window '^Compare Window$' 10000 || fail "the compare window stayed open"
+
+# F6 enters full screen; F6 leaves it; F6 again and Escape leave it too: maximised each time,
+# with the tool bars (the Compare Image button) back.
+xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+full_screen() {
+  local start state
+  start=$(now_ms)
+  while [ $(( $(now_ms) - start )) -lt 10000 ]; do
+    state=$(xprop -id "$window" _NET_WM_STATE 2>/dev/null)
+    grep -q FULLSCREEN <<< "$state" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+for leave in F6 Escape F6 Escape; do
+  xdotool key F6
+  full_screen || fail "F6 did not enter full screen"
+  sleep 0.5
+  xdotool key "$leave"
+  wait_maximised "$window" 10000 || fail "$leave did not leave full screen maximised"
+  sleep 0.5
+  client_area "$window"
+  [ "$WIDTH" -eq "$screen_width" ] && [ "$X" -ge 0 ] || fail "after $leave the window is ${WIDTH}x$HEIGHT at $X,$Y"
+  find_icon "$tmp/compare-icon.png" 24x24 > /dev/null || fail "after $leave the tool bars are not back"
+done
+shot maximised
+
+# Close as a user does: "File", then Up to its last entry, "Exit Corvane", and Return.
+open_menu "$window" 20 10 20000 || fail "the File menu did not open"
+xdotool key Up Return
+wait_exit "$pid" 30000 || fail "the program did not end within 30 s of Exit"
+pid=
+[ "$exit_code" -eq 0 ] || fail "exit code $exit_code"
+echo "thumbnail dropped on the compare window; full screen left maximised four times; closed with exit code 0"
