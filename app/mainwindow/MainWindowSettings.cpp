@@ -298,6 +298,9 @@ bool MainWindow::AppInit()
     categoryWindow = new QWidget;
     categoryWindow->setWindowIcon(windowIcon());
     categoryForm->setupUi(categoryWindow);
+    // Its labels show the first letter of a user's category name.
+    for (QLabel* label : categoryWindow->findChildren<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
     categoryWindow->setWindowFlags(Qt::WindowStaysOnTopHint);
     categoryButtons = new QButtonGroup;
     categoryButtons->addButton(categoryForm->cataButton, 0);
