@@ -29,6 +29,7 @@ class CompareWindow;
 class CopyWidget;
 class CustomizeFont;
 class DatabaseDockWidget;
+class ElidedLabel;
 class GraphicsScene;
 class GraphicsView;
 class Label;
@@ -316,10 +317,10 @@ public:
     // The window's record.
     QString moduleGroup;
     QTableWidget* resultsTableWidget = nullptr;
-    QLabel* resolutionLabel = nullptr;
+    ElidedLabel* resolutionLabel = nullptr;
     QLabel* instructionsLabel = nullptr;
     QLabel* measurementLabel = nullptr;
-    QLabel* ratioLabel = nullptr;
+    ElidedLabel* ratioLabel = nullptr;
     Label* cameraLabel = nullptr;
     bool fullScreenOn = false;
     int imageWidth = 0;
@@ -359,7 +360,7 @@ public:
     QString cameraFolder;
     QString databasePrefix;
     QLabel* fullScreenOverlay = nullptr;
-    QLabel* zoomLabel = nullptr;
+    ElidedLabel* zoomLabel = nullptr;
     QLabel* imageModeLabel = nullptr;
     Label* magnificationLabel = nullptr;
     QAction* closeFullScreenAction = nullptr;
@@ -447,7 +448,11 @@ private:
     void openWithDesktop(const QString& path);
     // Tells a shown module the state of a display filter (0 contrast enhancement, 1 grid).
     void reportFilter(int kind, bool on);
-    QString ratioText() const;
+    // The status bar's zoom and calibration fields, from the present values.
+    void showZoom();
+    void showRatio();
+    // Brings the normal (not maximised) geometry onto the screen, frame and title bar included.
+    void keepOnScreen();
     // Recordings and sound notes: the file a picture list names, in the module's folder or
     // the destination; empty when the name is not a single file name.
     QString mediaSource(const QString& iconName);

@@ -362,9 +362,10 @@ bool MainWindow::AppInit()
     measureData.calibration = measureData.previousCalibration = calibrationList->at(measureData.magIndex);
     measureData.calibrated = measureData.unit != tr("pixels");
     currentMagName = magnifications.at(measureData.magIndex)->text();
-    ratioLabel->setText(tr("Calibration ratio: ") + QString::number(measureData.calibration, 'g', 6)
-        + QLatin1Char(' ') + measureData.unit + QStringLiteral("/pixels"));
-    magnificationLabel->setText(tr("Magnification: ") + currentMagName);
+    ratioLabel->setCaptionedText(tr("Calibration ratio: "),
+        QString::number(measureData.calibration, 'g', 6) + QLatin1Char(' ') + measureData.unit
+            + QStringLiteral("/pixels"));
+    magnificationLabel->setCaptionedText(tr("Magnification: "), currentMagName);
 
     fontDialog = new CustomizeFont(measureData.textFont, measureData.textBrush.color());
     fontDialog->setWindowIcon(QIcon(QStringLiteral(":/Corvane/images/logga.png")));
@@ -416,8 +417,8 @@ void MainWindow::setMag(QAction* action)
     measureData.calibration = calibrationList->at(index);
     measureData.unit = unitList->at(index);
     measureData.calibrated = measureData.unit != tr("pixels");
-    ratioLabel->setText(ratioText());
-    magnificationLabel->setText(tr("Magnification: ") + action->text());
+    showRatio();
+    magnificationLabel->setCaptionedText(tr("Magnification: "), action->text());
     currentMagName = action->text();
     foregroundFunctions();
     measureData.previousCalibration = measureData.calibration;
