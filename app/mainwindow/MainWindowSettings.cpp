@@ -241,13 +241,17 @@ bool MainWindow::AppInit()
     imageModeLabel = new ElidedLabel;
     connect(magnificationLabel, &Label::rightClickEvent, this, &MainWindow::rightClickMag);
     connect(cameraLabel, &Label::rightClickEvent, this, &MainWindow::rightClickCamera);
-    const QList<QPair<QWidget*, int>> fields { { instructionsLabel, 3 }, { imageModeLabel, 1 }, { cameraLabel, 1 },
-        { measurementLabel, 2 }, { zoomLabel, 1 }, { magnificationLabel, 2 }, { ratioLabel, 2 },
-        { resolutionLabel, 1 }, { progressBar, 1 } };
-    for (int i = 0; i < fields.size(); ++i) {
-        if (i > 0)
-            statusBar()->addPermanentWidget(separator(), 0);
-        statusBar()->addPermanentWidget(fields.at(i).first, fields.at(i).second);
+    // The instructions field is the status bar's message area: a status tip shows in its
+    // place while it lasts (the field keeps its room meanwhile); the others are permanent.
+    QSizePolicy keepRoom = instructionsLabel->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    instructionsLabel->setSizePolicy(keepRoom);
+    statusBar()->addWidget(instructionsLabel, 3);
+    const QList<QPair<QWidget*, int>> fields { { imageModeLabel, 1 }, { cameraLabel, 1 }, { measurementLabel, 2 },
+        { zoomLabel, 1 }, { magnificationLabel, 2 }, { ratioLabel, 2 }, { resolutionLabel, 1 }, { progressBar, 1 } };
+    for (const auto& field : fields) {
+        statusBar()->addPermanentWidget(separator(), 0);
+        statusBar()->addPermanentWidget(field.first, field.second);
     }
     instructionsLabel->setText(tr("Instructions"));
     imageModeLabel->setText(tr("Image mode"));
