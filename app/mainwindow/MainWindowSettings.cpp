@@ -15,6 +15,7 @@
 #include "framework/settings/Preferences.h"
 #include "framework/settings/VisibleIconsDialog.h"
 #include "framework/ui/ElidedLabel.h"
+#include "framework/ui/ScreenFit.h"
 #include "framework/ui/Trace.h"
 #include "imaging/scene/GraphicsScene.h"
 
@@ -30,6 +31,7 @@
 #include <QFileSystemWatcher>
 #include <QHeaderView>
 #include <QProgressBar>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -341,6 +343,8 @@ bool MainWindow::AppInit()
     caseManager = nullptr;
     ui->actionLiveCompare->setEnabled(false);
     restoreGeometry(geometryState);
+    // The designed size, or one stored on a larger screen, is wider than a laptop's.
+    keepOnScreen();
 
     changeColorOfFontIcon(measureData.textBrush.color());
     currentScene->setItemsColor(measureData.itemColor);
@@ -476,4 +480,34 @@ void MainWindow::updateEnabledFunctions()
     }
     settings.endGroup();
     settings.endGroup();
+}
+
+void MainWindow::keepOnScreen()
+{
+    const Qt::WindowStates filling = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
+    QScreen* shownOn = screen();
+    // A hidden window's geometry is its normal one, whatever state it will be shown in.
+    if (!shownOn || (isVisible() && (windowState() & filling)))
+        return;
+    const QRect frame = frameGeometry();
+    const QRect inner = geometry();
+    // Before the first showing the frame is not known: room for a title bar and borders.
+    const QMargins margins = isVisible() && frame != inner
+        ? QMargins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+            frame.bottom() - inner.bottom())
+        : QMargins(4, 4 + 2 * fontMetrics().height(), 4, 4);
+    const QRect fitted = ScreenFit::clamp(inner, margins, shownOn->availableGeometry(), minimumSize());
+    if (fitted != inner)
+        setGeometry(fitted);
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+    // Un-maximised: the window manager gives back the geometry of before, once it has it.
+    if ((before & (Qt::WindowMaximized | Qt::WindowFullScreen)) && windowState() == Qt::WindowNoState)
+        QTimer::singleShot(0, this, &MainWindow::keepOnScreen);
 }

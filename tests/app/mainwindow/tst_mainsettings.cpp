@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTableWidget>
 
@@ -257,7 +258,6 @@ private slots:
         QVERIFY(window->measureData.saveFlag);
     }
 
-    void cameraFolderIsTheCameraLibrarysOne()
     // The Database menu's module entries are told apart by their tips: tool tips in the menu,
     // and status tips in the instructions' room while the permanent fields stay in place.
     void moduleEntriesToldApart()
@@ -309,6 +309,7 @@ private slots:
             qPrintable(QString("%1x%2+%3+%4").arg(normal.width()).arg(normal.height()).arg(normal.x()).arg(normal.y())));
     }
 
+    void cameraFolderIsTheCameraLibrarysOne()
     {
         auto window = started();
         std::string pictures;
