@@ -220,6 +220,7 @@ private slots:
             ":/Corvane/images/dermatoscopy/Body-Icon.png",
             // XYZ module
             ":/Corvane/images/xyzmeasurement/xy-measurement.png", ":/Corvane/images/xyzmeasurement/z-measurement.png",
+            ":/Icon/GUI/startpoint.png", ":/Icon/GUI/stoppoint.png", ":/Icon/GUI/newmeasure.png",
             // compare view, folder tree, live video states, font colour
             ":/Corvane/images/Rotate-left.png", ":/Corvane/images/Rotate-right.png", ":/Corvane/images/up.png",
             ":/Corvane/images/down.png", ":/Corvane/images/file/Play_greenNew.png",
