@@ -231,6 +231,7 @@ private slots:
         QTest::newRow("English") << 0 << "Open Image" << "File" << "Cancel";
         QTest::newRow("Spanish") << 1 << QString::fromUtf8("Abrir imagen") << "Archivo"
                                  << QString::fromUtf8("Cancelar");
+        QTest::newRow("Swedish") << 4 << QString::fromUtf8("Öppna bild") << "Arkiv" << "Avbryt";
         QTest::newRow("Japanese") << 5 << QString::fromUtf8("画像を開く") << QString::fromUtf8("ファイル") << "";
         QTest::newRow("Chinese") << 6 << QString::fromUtf8("打开图像") << QString::fromUtf8("文件") << "";
         QTest::newRow("Russian") << 8 << QString::fromUtf8("Открыть изображение") << QString::fromUtf8("Файл")
@@ -272,7 +273,6 @@ private slots:
         simdevices::clearDescription();
     }
 
-    // Japanese, Chinese and Korean texts get real glyphs, not empty boxes.
     // On a 1366 px wide window the numbers a user measures with stay whole in the status bar,
     // whatever the language's captions: zoom, magnification, calibration ratio, resolution.
     void statusBarValuesStayWhole_data()
@@ -316,6 +316,7 @@ private slots:
         simdevices::clearDescription();
     }
 
+    // Japanese, Chinese and Korean texts get real glyphs, not empty boxes.
     void cjkTextsRenderWithGlyphs_data()
     {
         QTest::addColumn<int>("language");
