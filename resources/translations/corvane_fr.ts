@@ -2627,7 +2627,7 @@ Voulez-vous vraiment continuer ?</translation>
         <source>Nothing was stored in the case: the case database could not take &quot;%1&quot;.
 
 The disk that holds it may be full.</source>
-        <translation>Rien n&apos;a été enregistré dans le dossier : la base de données des dossiers n&apos;a pas pu accepter &quot;%1&quot;.
+        <translation>Rien n&apos;a été enregistré dans le cas : la base de données des cas n&apos;a pas pu accepter &quot;%1&quot;.
 
 Le disque qui la contient est peut-être plein.</translation>
     </message>
@@ -2690,19 +2690,19 @@ Le disque qui la contient est peut-être plein.</translation>
     </message>
     <message>
         <source>The case database &quot;%1&quot; cannot be opened or created. Check that its folder exists and that you may write to it.</source>
-        <translation>La base de données des dossiers &quot;%1&quot; ne peut être ni ouverte ni créée. Vérifiez que son répertoire existe et que vous pouvez y écrire.</translation>
+        <translation>La base de données des cas &quot;%1&quot; ne peut être ni ouverte ni créée. Vérifiez que son répertoire existe et que vous pouvez y écrire.</translation>
     </message>
     <message>
         <source>The case database &quot;%1&quot; cannot be read with the database key: it was made with another key, or it is not a case database.</source>
-        <translation>La base de données des dossiers &quot;%1&quot; ne peut pas être lue avec la clé de la base de données : elle a été créée avec une autre clé, ou ce n&apos;est pas une base de données des dossiers.</translation>
+        <translation>La base de données des cas &quot;%1&quot; ne peut pas être lue avec la clé de la base de données : elle a été créée avec une autre clé, ou ce n&apos;est pas une base de données des cas.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is not a case database.</source>
-        <translation>Le fichier &quot;%1&quot; n&apos;est pas une base de données des dossiers.</translation>
+        <translation>Le fichier &quot;%1&quot; n&apos;est pas une base de données des cas.</translation>
     </message>
     <message>
         <source>The case database &quot;%1&quot; is damaged: some of its contents cannot be read. Restore it from a backup copy (in the folder &quot;backup&quot; beside it).</source>
-        <translation>La base de données des dossiers &quot;%1&quot; est endommagée : une partie de son contenu ne peut pas être lue. Restaurez-la à partir d&apos;une copie de sauvegarde (dans le répertoire &quot;backup&quot; à côté d&apos;elle).</translation>
+        <translation>La base de données des cas &quot;%1&quot; est endommagée : une partie de son contenu ne peut pas être lue. Restaurez-la à partir d&apos;une copie de sauvegarde (dans le répertoire &quot;backup&quot; à côté d&apos;elle).</translation>
     </message>
     <message>
         <source>Cannot open database</source>

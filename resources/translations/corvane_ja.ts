@@ -2572,7 +2572,7 @@ The legacy file was left as it is.</source>
     </message>
     <message>
         <source>The measurement results of this picture are not shown: its results file is larger than any results file the program writes (more than %1 rows, a line of more than %2 characters, or more than %3 million characters).</source>
-        <translation>この画像の測定結果は表示されません: 結果ファイルが、このプログラムが書き出すどの結果ファイルよりも大きすぎます (%1 行を超える、%2 文字を超える行がある、または合計 %3 百万文字を超える)。</translation>
+        <translation>この画像の測定結果は表示されません。結果ファイルが、このプログラムが書き出す結果ファイルの上限を超えています（%1 行を超える、%2 文字を超える行がある、または合計 %3 百万文字を超える）。</translation>
     </message>
 </context>
 <context>
