@@ -304,7 +304,8 @@ private slots:
             window.show();
             QCoreApplication::processEvents();
             QVERIFY2(window.width() <= 1366, qPrintable(QString::number(window.width())));
-            const QList<QPair<ElidedLabel*, QString>> values { { window.zoomLabel, QStringLiteral("100%") },
+            const QList<QPair<ElidedLabel*, QString>> values {
+                { window.zoomLabel, QString::number(window.digitalZoom) + QLatin1Char('%') },
                 { window.magnificationLabel, QStringLiteral("Lens 50x") },
                 { window.ratioLabel,
                     QString::fromUtf8("0.756208 \u00b5m") + QCoreApplication::translate("MainWindow", "/pixels") },
