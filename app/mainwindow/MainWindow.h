@@ -29,6 +29,7 @@ class CompareWindow;
 class CopyWidget;
 class CustomizeFont;
 class DatabaseDockWidget;
+class ElidedLabel;
 class GraphicsScene;
 class GraticuleOverlay;
 class GraphicsView;
@@ -312,15 +313,16 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 public:
     // The window's record.
     QString moduleGroup;
     QTableWidget* resultsTableWidget = nullptr;
-    QLabel* resolutionLabel = nullptr;
+    ElidedLabel* resolutionLabel = nullptr;
     QLabel* instructionsLabel = nullptr;
     QLabel* measurementLabel = nullptr;
-    QLabel* ratioLabel = nullptr;
+    ElidedLabel* ratioLabel = nullptr;
     Label* cameraLabel = nullptr;
     bool fullScreenOn = false;
     // The menu bar, tool bars and status bar that were shown when full screen began.
@@ -363,7 +365,7 @@ public:
     QString databasePrefix;
     // Lives in the viewport it is shown on once shown: the view may delete it first.
     QPointer<GraticuleOverlay> fullScreenOverlay;
-    QLabel* zoomLabel = nullptr;
+    ElidedLabel* zoomLabel = nullptr;
     QLabel* imageModeLabel = nullptr;
     Label* magnificationLabel = nullptr;
     QAction* closeFullScreenAction = nullptr;
@@ -451,7 +453,11 @@ private:
     void openWithDesktop(const QString& path);
     // Tells a shown module the state of a display filter (0 contrast enhancement, 1 grid).
     void reportFilter(int kind, bool on);
-    QString ratioText() const;
+    // The status bar's zoom and calibration fields, from the present values.
+    void showZoom();
+    void showRatio();
+    // Brings the normal (not maximised) geometry onto the screen, frame and title bar included.
+    void keepOnScreen();
     // Recordings and sound notes: the file a picture list names, in the module's folder or
     // the destination; empty when the name is not a single file name.
     QString mediaSource(const QString& iconName);

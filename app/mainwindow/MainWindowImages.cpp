@@ -77,7 +77,7 @@ void MainWindow::putStillImage(QImage image)
     imageZoomFactor = 1.0;
     currentScene->setSceneRect(0, 0, imageWidth, imageHeight);
     graphicsView->setFixedSize(imageWidth, imageHeight);
-    resolutionLabel->setText(QString::number(imageWidth) + QLatin1Char('x') + QString::number(imageHeight));
+    resolutionLabel->setCaptionedText(QString(), QString::number(imageWidth) + QLatin1Char('x') + QString::number(imageHeight));
     imageModeLabel->setText(tr("Saved image"));
     viewMode = 2;
     ui->actionInfo->setChecked(false);
@@ -109,8 +109,7 @@ void MainWindow::initImageView()
     if (viewMode == 0)
         stopVideo();
     digitalZoom = 100;
-    if (zoomLabel)
-        zoomLabel->setText(tr("Digital Zoom: ") + QStringLiteral("100") + QLatin1Char('%'));
+    showZoom();
     currentScene = measurementsScene;
     measurementsScene->clearLiveMode();
     viewMode = 1;
@@ -270,7 +269,7 @@ void MainWindow::setCaliImage(QString imagePath)
                 found = true;
             }
         if (found) {
-            magnificationLabel->setText(tr("Magnification: ") + magnification);
+            magnificationLabel->setCaptionedText(tr("Magnification: "), magnification);
             currentMagName = magnification;
         }
     }
@@ -284,8 +283,9 @@ void MainWindow::setCaliImage(QString imagePath)
             measureData.unit = ResultsFile::repairUnit(unit);
     }
     checkUnitType(&measureData.unit, &measureData.calibration);
-    ratioLabel->setText(tr("Calibration ratio: ") + QString::number(measureData.calibration, 'g', 6)
-        + QLatin1Char(' ') + measureData.unit + QStringLiteral("/pixels"));
+    ratioLabel->setCaptionedText(tr("Calibration ratio: "),
+        QString::number(measureData.calibration, 'g', 6) + QLatin1Char(' ') + measureData.unit
+            + QStringLiteral("/pixels"));
 }
 
 void MainWindow::putMeasurementInTable(QByteArray bytes)

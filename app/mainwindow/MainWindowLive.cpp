@@ -112,7 +112,7 @@ void MainWindow::playVideo()
         initCameraView(width, height);
         viewMode = 0;
         digitalZoom = ZoomMath::percent(liveZoomFactor);
-        zoomLabel->setText(tr("Digital Zoom: ") + QString::number(digitalZoom) + QLatin1Char('%'));
+        showZoom();
     } else {
         // A device that gives no size stays unconnected, and is taken as new next time.
         initCameraView(width, height);
@@ -136,7 +136,7 @@ void MainWindow::playVideo()
     }
     imageWidth = width;
     imageHeight = height;
-    resolutionLabel->setText(QString::number(width) + QLatin1Char('x') + QString::number(height));
+    resolutionLabel->setCaptionedText(QString(), QString::number(width) + QLatin1Char('x') + QString::number(height));
     imageModeLabel->setText(tr("Live image"));
     viewMode = 0;
     ui->actionInfo->setChecked(false);
@@ -170,7 +170,7 @@ void MainWindow::pauseVideo()
     ui->actionCamera_Properties->setEnabled(false);
     if (databaseWindowShown())
         module->videoPaused();
-    resolutionLabel->setText(QString::number(imageWidth) + QLatin1Char('x') + QString::number(imageHeight));
+    resolutionLabel->setCaptionedText(QString(), QString::number(imageWidth) + QLatin1Char('x') + QString::number(imageHeight));
     graphicsView->setCursor(Qt::ArrowCursor);
     imageModeLabel->setText(tr("Freezed image"));
     viewMode = 1;
@@ -245,7 +245,7 @@ void MainWindow::initCameraView(int width, int height)
     }
     graphicsView->setCursor(Qt::CrossCursor);
     cameraConnected = true;
-    zoomLabel->setText(tr("Digital Zoom: ") + QString::number(digitalZoom) + QLatin1Char('%'));
+    showZoom();
     ui->actionLiveCompare->setEnabled(true);
     changeImageVisiblity(true);
     viewMode = 0;
@@ -293,7 +293,7 @@ void MainWindow::showCalibrationRatio()
         changePinCali(*factor);
     }
     measureData.previousCalibration = measureData.calibration;
-    ratioLabel->setText(ratioText());
+    showRatio();
     defaultCalibrationWidth = width;
     foregroundFunctions();
 }

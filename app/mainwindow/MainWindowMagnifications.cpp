@@ -14,12 +14,21 @@
 #include <QMenu>
 #include <QMouseEvent>
 
-QString MainWindow::ratioText() const
+void MainWindow::showRatio()
 {
-    if (measureData.unit == tr("pixels"))
-        return tr("Calibration ratio: Uncalibrated");
-    return tr("Calibration ratio: ") + QString::number(measureData.calibration, 'g', 6) + QLatin1Char(' ')
-        + measureData.unit + tr("/pixels");
+    if (measureData.unit == tr("pixels")) {
+        ratioLabel->setText(tr("Calibration ratio: Uncalibrated"));
+        return;
+    }
+    ratioLabel->setCaptionedText(tr("Calibration ratio: "),
+        QString::number(measureData.calibration, 'g', 6) + QLatin1Char(' ') + measureData.unit + tr("/pixels"));
+}
+
+void MainWindow::showZoom()
+{
+    // None before AppInit.
+    if (zoomLabel)
+        zoomLabel->setCaptionedText(tr("Digital Zoom: "), QString::number(digitalZoom) + QLatin1Char('%'));
 }
 
 void MainWindow::magEdit()
@@ -181,7 +190,7 @@ void MainWindow::calibrateDone()
             (*calibrationList)[measureData.magIndex] = measureData.calibration;
             (*unitList)[measureData.magIndex] = measureData.unit;
         }
-        ratioLabel->setText(ratioText());
+        showRatio();
     }
     for (QAction* tool : toolGroup->actions())
         tool->setEnabled(true);

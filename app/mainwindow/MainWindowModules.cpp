@@ -209,6 +209,8 @@ void MainWindow::describeModuleActions()
         entry.first->setStatusTip(title);
         entry.first->setToolTip(title);
     }
+    // The module entries' names alone do not tell "Inspection" from "Industrial" apart.
+    ui->menuModules->setToolTipsVisible(true);
 }
 
 void MainWindow::writeDefaultCategories(const QString& group)

@@ -15,6 +15,7 @@
 #include "framework/settings/Preferences.h"
 #include "framework/settings/VisibleIconsDialog.h"
 #include "framework/ui/ElidedLabel.h"
+#include "framework/ui/ScreenFit.h"
 #include "framework/ui/Trace.h"
 #include "imaging/scene/GraphicsScene.h"
 
@@ -30,6 +31,7 @@
 #include <QFileSystemWatcher>
 #include <QHeaderView>
 #include <QProgressBar>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -241,13 +243,17 @@ bool MainWindow::AppInit()
     imageModeLabel = new ElidedLabel;
     connect(magnificationLabel, &Label::rightClickEvent, this, &MainWindow::rightClickMag);
     connect(cameraLabel, &Label::rightClickEvent, this, &MainWindow::rightClickCamera);
-    const QList<QPair<QWidget*, int>> fields { { instructionsLabel, 3 }, { imageModeLabel, 1 }, { cameraLabel, 1 },
-        { measurementLabel, 2 }, { zoomLabel, 1 }, { magnificationLabel, 2 }, { ratioLabel, 2 },
-        { resolutionLabel, 1 }, { progressBar, 1 } };
-    for (int i = 0; i < fields.size(); ++i) {
-        if (i > 0)
-            statusBar()->addPermanentWidget(separator(), 0);
-        statusBar()->addPermanentWidget(fields.at(i).first, fields.at(i).second);
+    // The instructions field is the status bar's message area: a status tip shows in its
+    // place while it lasts (the field keeps its room meanwhile); the others are permanent.
+    QSizePolicy keepRoom = instructionsLabel->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    instructionsLabel->setSizePolicy(keepRoom);
+    statusBar()->addWidget(instructionsLabel, 3);
+    const QList<QPair<QWidget*, int>> fields { { imageModeLabel, 1 }, { cameraLabel, 1 }, { measurementLabel, 2 },
+        { zoomLabel, 1 }, { magnificationLabel, 2 }, { ratioLabel, 2 }, { resolutionLabel, 1 }, { progressBar, 1 } };
+    for (const auto& field : fields) {
+        statusBar()->addPermanentWidget(separator(), 0);
+        statusBar()->addPermanentWidget(field.first, field.second);
     }
     instructionsLabel->setText(tr("Instructions"));
     imageModeLabel->setText(tr("Image mode"));
@@ -298,6 +304,9 @@ bool MainWindow::AppInit()
     categoryWindow = new QWidget;
     categoryWindow->setWindowIcon(windowIcon());
     categoryForm->setupUi(categoryWindow);
+    // Its labels show the first letter of a user's category name.
+    for (QLabel* label : categoryWindow->findChildren<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
     categoryWindow->setWindowFlags(Qt::WindowStaysOnTopHint);
     categoryButtons = new QButtonGroup;
     categoryButtons->addButton(categoryForm->cataButton, 0);
@@ -335,6 +344,8 @@ bool MainWindow::AppInit()
     // Live video set up above already runs: comparing with it is offered at once.
     ui->actionLiveCompare->setEnabled(cameraConnected);
     restoreGeometry(geometryState);
+    // The designed size, or one stored on a larger screen, is wider than a laptop's.
+    keepOnScreen();
 
     changeColorOfFontIcon(measureData.textBrush.color());
     currentScene->setItemsColor(measureData.itemColor);
@@ -360,9 +371,10 @@ bool MainWindow::AppInit()
     measureData.calibration = measureData.previousCalibration = calibrationList->at(measureData.magIndex);
     measureData.calibrated = measureData.unit != tr("pixels");
     currentMagName = magnifications.at(measureData.magIndex)->text();
-    ratioLabel->setText(tr("Calibration ratio: ") + QString::number(measureData.calibration, 'g', 6)
-        + QLatin1Char(' ') + measureData.unit + QStringLiteral("/pixels"));
-    magnificationLabel->setText(tr("Magnification: ") + currentMagName);
+    ratioLabel->setCaptionedText(tr("Calibration ratio: "),
+        QString::number(measureData.calibration, 'g', 6) + QLatin1Char(' ') + measureData.unit
+            + QStringLiteral("/pixels"));
+    magnificationLabel->setCaptionedText(tr("Magnification: "), currentMagName);
 
     fontDialog = new CustomizeFont(measureData.textFont, measureData.textBrush.color());
     fontDialog->setWindowIcon(QIcon(QStringLiteral(":/Corvane/images/logga.png")));
@@ -414,8 +426,8 @@ void MainWindow::setMag(QAction* action)
     measureData.calibration = calibrationList->at(index);
     measureData.unit = unitList->at(index);
     measureData.calibrated = measureData.unit != tr("pixels");
-    ratioLabel->setText(ratioText());
-    magnificationLabel->setText(tr("Magnification: ") + action->text());
+    showRatio();
+    magnificationLabel->setCaptionedText(tr("Magnification: "), action->text());
     currentMagName = action->text();
     foregroundFunctions();
     measureData.previousCalibration = measureData.calibration;
@@ -472,4 +484,34 @@ void MainWindow::updateEnabledFunctions()
     // Enabled or not, recording needs a device that records.
     if (!CaptureDevices::records(deviceName))
         ui->actionRecord->setVisible(false);
+}
+
+void MainWindow::keepOnScreen()
+{
+    const Qt::WindowStates filling = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
+    QScreen* shownOn = screen();
+    // A hidden window's geometry is its normal one, whatever state it will be shown in.
+    if (!shownOn || (isVisible() && (windowState() & filling)))
+        return;
+    const QRect frame = frameGeometry();
+    const QRect inner = geometry();
+    // Before the first showing the frame is not known: room for a title bar and borders.
+    const QMargins margins = isVisible() && frame != inner
+        ? QMargins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+            frame.bottom() - inner.bottom())
+        : QMargins(4, 4 + 2 * fontMetrics().height(), 4, 4);
+    const QRect fitted = ScreenFit::clamp(inner, margins, shownOn->availableGeometry(), minimumSize());
+    if (fitted != inner)
+        setGeometry(fitted);
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+    // Un-maximised: the window manager gives back the geometry of before, once it has it.
+    if ((before & (Qt::WindowMaximized | Qt::WindowFullScreen)) && windowState() == Qt::WindowNoState)
+        QTimer::singleShot(0, this, &MainWindow::keepOnScreen);
 }

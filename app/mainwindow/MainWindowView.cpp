@@ -13,8 +13,7 @@ void MainWindow::fullView()
 {
     CV_TRACE();
     digitalZoom = 100;
-    if (zoomLabel)
-        zoomLabel->setText(tr("Digital Zoom: ") + QString::number(digitalZoom) + QLatin1Char('%'));
+    showZoom();
     if (viewMode != 0) {
         imageZoomFactor = 1.0;
         graphicsView->resetTransform();
@@ -74,6 +73,5 @@ void MainWindow::zoomFit()
             ZoomMath::scaledSide(imageHeight, imageZoomFactor));
         digitalZoom = ZoomMath::percent(imageZoomFactor);
     }
-    if (zoomLabel)
-        zoomLabel->setText(tr("Digital Zoom: ") + QString::number(digitalZoom) + QLatin1Char('%'));
+    showZoom();
 }

@@ -50,8 +50,7 @@ void MainWindow::zoom(double step)
         if (currentScene)
             currentScene->update();
     }
-    if (zoomLabel)
-        zoomLabel->setText(tr("Digital Zoom: ") + QString::number(digitalZoom) + QLatin1Char('%'));
+    showZoom();
 }
 
 MainScrollArea* MainWindow::visibleScrollArea() const

@@ -1,5 +1,6 @@
 #include "app/startup/Startup.h"
 
+#include "app/startup/AppStyle.h"
 #include "app/startup/MainWindowStartup.h"
 #include "app/startup/ProcessLauncher.h"
 #include "app/startup/SplashScreen.h"
@@ -14,8 +15,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QProxyStyle>
-#include <QStyleFactory>
 #include <QWidget>
 
 namespace {
@@ -63,7 +62,7 @@ void Startup::message(SplashSink& splash, const char* text)
 
 int Startup::run()
 {
-    QApplication::setStyle(new QProxyStyle(QStyleFactory::create(QStringLiteral("fusion"))));
+    QApplication::setStyle(new AppStyle);
 
     int language = 0;
     if (!chooseLanguage(language))

@@ -21,6 +21,8 @@ MessageDialog::MessageDialog(QWidget* parent)
     addButton(QMessageBox::Ok);
     addButton(QMessageBox::Cancel);
     setIcon(QMessageBox::Question);
+    // Questions name files and cases as users typed them.
+    setTextFormat(Qt::PlainText);
     setWindowModality(Qt::ApplicationModal);
     setWindowFlags(Qt::WindowStaysOnTopHint);
 }

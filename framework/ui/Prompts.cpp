@@ -4,10 +4,19 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMenu>
 
 namespace {
 Prompts* g_installed = nullptr;
+
+// The dialog makes its label when the label text is first set.
+void setPlainLabel(QInputDialog& dialog, const QString& label)
+{
+    dialog.setLabelText(label);
+    if (auto* shown = dialog.findChild<QLabel*>())
+        shown->setTextFormat(Qt::PlainText);
+}
 }
 
 Prompts::~Prompts() = default;
@@ -23,52 +32,100 @@ void Prompts::install(Prompts* prompts)
     g_installed = prompts;
 }
 
+QMessageBox::StandardButton Prompts::messageBox(QMessageBox::Icon icon, QWidget* parent, const QString& title,
+    const QString& text, QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
+{
+    QMessageBox box(icon, title, text, buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
+    if (execDialog(&box) == -1)
+        return QMessageBox::Cancel;
+    return box.standardButton(box.clickedButton());
+}
+
 QMessageBox::StandardButton Prompts::question(QWidget* parent, const QString& title, const QString& text,
     QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
 {
-    return QMessageBox::question(parent, title, text, buttons, defaultButton);
+    return messageBox(QMessageBox::Question, parent, title, text, buttons, defaultButton);
 }
 
 QMessageBox::StandardButton Prompts::information(QWidget* parent, const QString& title, const QString& text,
     QMessageBox::StandardButtons buttons)
 {
-    return QMessageBox::information(parent, title, text, buttons);
+    return messageBox(QMessageBox::Information, parent, title, text, buttons, QMessageBox::NoButton);
 }
 
 QMessageBox::StandardButton Prompts::warning(QWidget* parent, const QString& title, const QString& text,
     QMessageBox::StandardButtons buttons)
 {
-    return QMessageBox::warning(parent, title, text, buttons);
+    return messageBox(QMessageBox::Warning, parent, title, text, buttons, QMessageBox::NoButton);
 }
 
 QMessageBox::StandardButton Prompts::critical(QWidget* parent, const QString& title, const QString& text,
     QMessageBox::StandardButtons buttons)
 {
-    return QMessageBox::critical(parent, title, text, buttons);
+    return messageBox(QMessageBox::Critical, parent, title, text, buttons, QMessageBox::NoButton);
 }
 
 QString Prompts::getText(QWidget* parent, const QString& title, const QString& label, QLineEdit::EchoMode mode,
     const QString& text, bool* ok)
 {
-    return QInputDialog::getText(parent, title, label, mode, text, ok);
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    setPlainLabel(dialog, label);
+    dialog.setTextValue(text);
+    dialog.setTextEchoMode(mode);
+    const bool accepted = execDialog(&dialog) != 0;
+    if (ok)
+        *ok = accepted;
+    return accepted ? dialog.textValue() : QString();
 }
 
 double Prompts::getDouble(QWidget* parent, const QString& title, const QString& label, double value, double min,
     double max, int decimals, bool* ok)
 {
-    return QInputDialog::getDouble(parent, title, label, value, min, max, decimals, ok);
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    setPlainLabel(dialog, label);
+    dialog.setDoubleDecimals(decimals);
+    dialog.setDoubleRange(min, max);
+    dialog.setDoubleValue(value);
+    const bool accepted = execDialog(&dialog) != 0;
+    if (ok)
+        *ok = accepted;
+    return accepted ? dialog.doubleValue() : value;
 }
 
 int Prompts::getInt(QWidget* parent, const QString& title, const QString& label, int value, int min, int max,
     int step, bool* ok)
 {
-    return QInputDialog::getInt(parent, title, label, value, min, max, step, ok);
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    setPlainLabel(dialog, label);
+    dialog.setIntRange(min, max);
+    dialog.setIntValue(value);
+    dialog.setIntStep(step);
+    const bool accepted = execDialog(&dialog) != 0;
+    if (ok)
+        *ok = accepted;
+    return accepted ? dialog.intValue() : value;
 }
 
 QString Prompts::getItem(QWidget* parent, const QString& title, const QString& label, const QStringList& items,
     int current, bool editable, bool* ok)
 {
-    return QInputDialog::getItem(parent, title, label, items, current, editable, ok);
+    const QString text = items.value(current);
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    setPlainLabel(dialog, label);
+    dialog.setComboBoxItems(items);
+    dialog.setTextValue(text);
+    dialog.setComboBoxEditable(editable);
+    const bool accepted = execDialog(&dialog) != 0;
+    if (ok)
+        *ok = accepted;
+    return accepted ? dialog.textValue() : text;
 }
 
 QString Prompts::getOpenFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter)

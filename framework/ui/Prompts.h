@@ -14,7 +14,9 @@ class QWidget;
 
 // Every modal question, message box, input box, file/colour dialog, popup-menu choice
 // and modal run of our own dialogs goes through here, so tests can answer them
-// without a modal loop. The default answers with Qt's own dialogs.
+// without a modal loop. The default answers with Qt's own dialogs, run through
+// execDialog; their texts and labels are plain text, since they carry names, paths and
+// fields typed by users, which Qt would otherwise take for markup (and load an <img>).
 class Prompts
 {
 public:
@@ -62,4 +64,8 @@ public:
     virtual QAction* execMenu(QMenu* menu, const QPoint& screenPos);
     // Runs one of our own dialogs modally and answers its result code.
     virtual int execDialog(QDialog* dialog);
+
+private:
+    QMessageBox::StandardButton messageBox(QMessageBox::Icon icon, QWidget* parent, const QString& title,
+        const QString& text, QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton);
 };

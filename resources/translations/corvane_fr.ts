@@ -2633,7 +2633,7 @@ Voulez-vous vraiment continuer ?</translation>
         <source>Nothing was stored in the case: the case database could not take &quot;%1&quot;.
 
 The disk that holds it may be full.</source>
-        <translation>Rien n&apos;a été enregistré dans le dossier : la base de données des dossiers n&apos;a pas pu accepter &quot;%1&quot;.
+        <translation>Rien n&apos;a été enregistré dans le cas : la base de données des cas n&apos;a pas pu accepter &quot;%1&quot;.
 
 Le disque qui la contient est peut-être plein.</translation>
     </message>
@@ -2696,19 +2696,19 @@ Le disque qui la contient est peut-être plein.</translation>
     </message>
     <message>
         <source>The case database &quot;%1&quot; cannot be opened or created. Check that its folder exists and that you may write to it.</source>
-        <translation>La base de données des dossiers &quot;%1&quot; ne peut être ni ouverte ni créée. Vérifiez que son répertoire existe et que vous pouvez y écrire.</translation>
+        <translation>La base de données des cas &quot;%1&quot; ne peut être ni ouverte ni créée. Vérifiez que son répertoire existe et que vous pouvez y écrire.</translation>
     </message>
     <message>
         <source>The case database &quot;%1&quot; cannot be read with the database key: it was made with another key, or it is not a case database.</source>
-        <translation>La base de données des dossiers &quot;%1&quot; ne peut pas être lue avec la clé de la base de données : elle a été créée avec une autre clé, ou ce n&apos;est pas une base de données des dossiers.</translation>
+        <translation>La base de données des cas &quot;%1&quot; ne peut pas être lue avec la clé de la base de données : elle a été créée avec une autre clé, ou ce n&apos;est pas une base de données des cas.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is not a case database.</source>
-        <translation>Le fichier &quot;%1&quot; n&apos;est pas une base de données des dossiers.</translation>
+        <translation>Le fichier &quot;%1&quot; n&apos;est pas une base de données des cas.</translation>
     </message>
     <message>
         <source>The case database &quot;%1&quot; is damaged: some of its contents cannot be read. Restore it from a backup copy (in the folder &quot;backup&quot; beside it).</source>
-        <translation>La base de données des dossiers &quot;%1&quot; est endommagée : une partie de son contenu ne peut pas être lue. Restaurez-la à partir d&apos;une copie de sauvegarde (dans le répertoire &quot;backup&quot; à côté d&apos;elle).</translation>
+        <translation>La base de données des cas &quot;%1&quot; est endommagée : une partie de son contenu ne peut pas être lue. Restaurez-la à partir d&apos;une copie de sauvegarde (dans le répertoire &quot;backup&quot; à côté d&apos;elle).</translation>
     </message>
     <message>
         <source>Cannot open database</source>
@@ -2966,6 +2966,104 @@ Le disque qui la contient est peut-être plein.</translation>
     <message>
         <source>Capillaroscopy</source>
         <translation>Capillaroscopie</translation>
+    </message>
+</context>
+<context>
+    <name>QGnomeTheme</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Close without Saving</source>
+        <translation>Fermer sans enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Tout enregistrer</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>Yes to &amp;All</source>
+        <translation>Oui à &amp;tout</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
+    </message>
+    <message>
+        <source>N&amp;o to All</source>
+        <translation>Non à to&amp;ut</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Ne pas tenir compte</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Restaurer les valeurs par défaut</translation>
     </message>
 </context>
 <context>

@@ -150,7 +150,7 @@
     </message>
     <message>
         <source># Capillaries (N)</source>
-        <translation>毛细血管数 (N)</translation>
+        <translation>毛细血管数（N）</translation>
     </message>
     <message>
         <source>Enlarged Loops</source>
@@ -158,7 +158,7 @@
     </message>
     <message>
         <source>Giant Capillary (M)</source>
-        <translation>巨大毛细血管 (M)</translation>
+        <translation>巨大毛细血管（M）</translation>
     </message>
     <message>
         <source>Giant Capillary</source>
@@ -166,7 +166,7 @@
     </message>
     <message>
         <source>Max Diameter  (D)</source>
-        <translation>最大直径 (D)</translation>
+        <translation>最大直径（D）</translation>
     </message>
     <message>
         <source>Examination Summary</source>
@@ -328,7 +328,7 @@
         <source>Exporting an examination may take serveral minutes.
 Number of Files to write: </source>
         <translation>导出检查可能需要几分钟。
-要写入的文件数: </translation>
+要写入的文件数：</translation>
     </message>
     <message>
         <source> files</source>
@@ -340,7 +340,7 @@ Number of Files to write: </source>
     </message>
     <message>
         <source>The case is exported to current location: </source>
-        <translation>病例已导出到当前位置: </translation>
+        <translation>病例已导出到当前位置：</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) could not be written.</source>
@@ -468,7 +468,7 @@ The reference image will be scaled. </source>
     </message>
     <message>
         <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
-        <translation>&apos; 已存在于当前目录中。要覆盖它吗？</translation>
+        <translation>”已存在于当前目录中。要覆盖它吗？</translation>
     </message>
 </context>
 <context>
@@ -887,7 +887,7 @@ The reference image will be scaled. </source>
         <source>Exporting an examination may take serveral minutes.
 Number of Files to write: </source>
         <translation>导出检查可能需要几分钟。
-要写入的文件数: </translation>
+要写入的文件数：</translation>
     </message>
     <message>
         <source> files</source>
@@ -899,7 +899,7 @@ Number of Files to write: </source>
     </message>
     <message>
         <source>The case is exported to current location: </source>
-        <translation>病例已导出到当前位置: </translation>
+        <translation>病例已导出到当前位置：</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) could not be written.</source>
@@ -1374,7 +1374,7 @@ Number of Files to write: </source>
         <source>Exporting an examination may take serveral minutes.
 Number of Files to write: </source>
         <translation>导出检查可能需要几分钟。
-要写入的文件数: </translation>
+要写入的文件数：</translation>
     </message>
     <message>
         <source> files</source>
@@ -1382,7 +1382,7 @@ Number of Files to write: </source>
     </message>
     <message>
         <source>The case is exported to current location: </source>
-        <translation>病例已导出到当前位置: </translation>
+        <translation>病例已导出到当前位置：</translation>
     </message>
     <message>
         <source>Recordings that could not be copied: %1</source>
@@ -1874,11 +1874,11 @@ Number of Files to write: </source>
     </message>
     <message>
         <source>New Case</source>
-        <translation>新建案例</translation>
+        <translation>新建病例</translation>
     </message>
     <message>
         <source>Open Case Manager</source>
-        <translation>打开案例管理器</translation>
+        <translation>打开病例管理器</translation>
     </message>
     <message>
         <source>Quick Help</source>
@@ -2058,7 +2058,7 @@ Are you sure you want to close?</source>
     </message>
     <message>
         <source>Destination folder &apos;</source>
-        <translation>目标文件夹 &apos;</translation>
+        <translation>目标文件夹“</translation>
     </message>
     <message>
         <source>Hide Folder Tree</source>
@@ -2082,11 +2082,11 @@ Are you sure you want to close?</source>
     </message>
     <message>
         <source>Are you sure you want to remove the folder &apos;</source>
-        <translation>确定要删除文件夹 &apos;</translation>
+        <translation>确定要删除文件夹“</translation>
     </message>
     <message>
         <source>&apos; and all its contents?</source>
-        <translation>&apos; 及其所有内容吗？</translation>
+        <translation>”及其所有内容吗？</translation>
     </message>
     <message>
         <source>Could not remove the specified folder</source>
@@ -2098,7 +2098,7 @@ Are you sure you want to close?</source>
     </message>
     <message>
         <source>&apos; already exists. Choose a different folder name</source>
-        <translation>&apos; 已存在。请选择其他文件夹名称</translation>
+        <translation>”已存在。请选择其他文件夹名称</translation>
     </message>
     <message>
         <source>A folder with that name already exists in the specified directory.</source>
@@ -2306,7 +2306,7 @@ text file with the same name as the image.</source>
     </message>
     <message>
         <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
-        <translation>&apos; 已存在于当前目录中。要覆盖它吗？</translation>
+        <translation>”已存在于当前目录中。要覆盖它吗？</translation>
     </message>
     <message>
         <source>Save Copy As</source>
@@ -2330,7 +2330,7 @@ text file with the same name as the image.</source>
     </message>
     <message>
         <source>The measurement results have been saved: &apos;</source>
-        <translation>测量结果已保存：&apos;</translation>
+        <translation>测量结果已保存：“</translation>
     </message>
     <message>
         <source>Instructions</source>
@@ -2474,11 +2474,11 @@ text file with the same name as the image.</source>
     </message>
     <message>
         <source>New Case  </source>
-        <translation>新建案例  </translation>
+        <translation>新建病例  </translation>
     </message>
     <message>
         <source>Case Manager  </source>
-        <translation>案例管理器  </translation>
+        <translation>病例管理器  </translation>
     </message>
     <message>
         <source>Capillaroscopy Perlan Database</source>
@@ -2490,11 +2490,11 @@ text file with the same name as the image.</source>
     </message>
     <message>
         <source>New Case </source>
-        <translation>新建案例 </translation>
+        <translation>新建病例 </translation>
     </message>
     <message>
         <source>Case Manager </source>
-        <translation>案例管理器 </translation>
+        <translation>病例管理器 </translation>
     </message>
     <message>
         <source>XYZ Measurement Database</source>
@@ -2506,11 +2506,11 @@ text file with the same name as the image.</source>
     </message>
     <message>
         <source>Error deleting case</source>
-        <translation>删除案例时出错</translation>
+        <translation>删除病例时出错</translation>
     </message>
     <message>
         <source>Cannot delete a case that is open!</source>
-        <translation>无法删除已打开的案例！</translation>
+        <translation>无法删除已打开的病例！</translation>
     </message>
     <message>
         <source>Select Language (Requires Restart to Apply Changes):</source>
@@ -2542,7 +2542,7 @@ Do you want to choose one now?</source>
         <source>The legacy database &quot;%1&quot; was not taken over: a current database &quot;%2&quot; is already there.
 
 The legacy file was left as it is.</source>
-        <translation>旧版数据库 &quot;%1&quot; 未被接管: 已存在当前数据库 &quot;%2&quot;。
+        <translation>旧版数据库“%1”未被接管：已存在当前数据库“%2”。
 
 旧版文件保持原样。</translation>
     </message>
@@ -2550,7 +2550,7 @@ The legacy file was left as it is.</source>
         <source>The legacy database &quot;%1&quot; was not taken over: it could not be deciphered (it is damaged, or it was enciphered with another key).
 
 The legacy file was left as it is.</source>
-        <translation>旧版数据库 &quot;%1&quot; 未被接管: 无法解密 (文件已损坏, 或使用了其他密钥加密)。
+        <translation>旧版数据库“%1”未被接管：无法解密（文件已损坏，或使用了其他密钥加密）。
 
 旧版文件保持原样。</translation>
     </message>
@@ -2558,7 +2558,7 @@ The legacy file was left as it is.</source>
         <source>The legacy database &quot;%1&quot; was not taken over: it could not be turned into a current database.
 
 The legacy file was left as it is.</source>
-        <translation>旧版数据库 &quot;%1&quot; 未被接管: 无法将其转换为当前数据库。
+        <translation>旧版数据库“%1”未被接管：无法将其转换为当前数据库。
 
 旧版文件保持原样。</translation>
     </message>
@@ -2568,11 +2568,11 @@ The legacy file was left as it is.</source>
     </message>
     <message>
         <source>The picture &quot;%1&quot; cannot be read: the file is empty or damaged, or it holds no picture.</source>
-        <translation>无法读取图片 &quot;%1&quot;: 文件为空或已损坏, 或其中没有图片。</translation>
+        <translation>无法读取图片“%1”：文件为空或已损坏，或其中没有图片。</translation>
     </message>
     <message>
         <source>The measurement results of this picture are not shown: its results file is larger than any results file the program writes (more than %1 rows, a line of more than %2 characters, or more than %3 million characters).</source>
-        <translation>此图片的测量结果未显示: 其结果文件比本程序写出的任何结果文件都大 (超过 %1 行、某行超过 %2 个字符, 或总计超过 %3 百万个字符)。</translation>
+        <translation>此图片的测量结果未显示：其结果文件比本程序写出的任何结果文件都大（超过 %1 行、某行超过 %2 个字符，或总计超过 %3 百万个字符）。</translation>
     </message>
     <message>
         <source>No destination folder is chosen for the recordings.
@@ -2631,7 +2631,7 @@ Are you sure you want to continue?</source>
         <source>Nothing was stored in the case: the case database could not take &quot;%1&quot;.
 
 The disk that holds it may be full.</source>
-        <translation>病例中未保存任何内容: 病例数据库无法接收 &quot;%1&quot;。
+        <translation>病例中未保存任何内容：病例数据库无法接收“%1”。
 
 存放数据库的磁盘可能已满。</translation>
     </message>
@@ -2640,7 +2640,7 @@ The disk that holds it may be full.</source>
     <name>ModuleBaseGUI</name>
     <message>
         <source>Export Case</source>
-        <translation>导出案例</translation>
+        <translation>导出病例</translation>
     </message>
     <message>
         <source>Create Report</source>
@@ -2667,11 +2667,11 @@ The disk that holds it may be full.</source>
     <name>NewCase</name>
     <message>
         <source>Add Case</source>
-        <translation>添加案例</translation>
+        <translation>添加病例</translation>
     </message>
     <message>
         <source>New Case</source>
-        <translation>新建案例</translation>
+        <translation>新建病例</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2694,19 +2694,19 @@ The disk that holds it may be full.</source>
     </message>
     <message>
         <source>The case database &quot;%1&quot; cannot be opened or created. Check that its folder exists and that you may write to it.</source>
-        <translation>无法打开或创建病例数据库 &quot;%1&quot;。请检查其文件夹是否存在, 以及您是否有写入权限。</translation>
+        <translation>无法打开或创建病例数据库“%1”。请检查其文件夹是否存在，以及您是否有写入权限。</translation>
     </message>
     <message>
         <source>The case database &quot;%1&quot; cannot be read with the database key: it was made with another key, or it is not a case database.</source>
-        <translation>无法用数据库密钥读取病例数据库 &quot;%1&quot;: 它是用其他密钥创建的, 或者不是病例数据库。</translation>
+        <translation>无法用数据库密钥读取病例数据库“%1”：它是用其他密钥创建的，或者不是病例数据库。</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is not a case database.</source>
-        <translation>文件 &quot;%1&quot; 不是病例数据库。</translation>
+        <translation>文件“%1”不是病例数据库。</translation>
     </message>
     <message>
         <source>The case database &quot;%1&quot; is damaged: some of its contents cannot be read. Restore it from a backup copy (in the folder &quot;backup&quot; beside it).</source>
-        <translation>病例数据库 &quot;%1&quot; 已损坏: 部分内容无法读取。请从备份副本恢复 (位于其旁边的 &quot;backup&quot; 文件夹中)。</translation>
+        <translation>病例数据库“%1”已损坏：部分内容无法读取。请从备份副本恢复（位于其旁边的“backup”文件夹中）。</translation>
     </message>
     <message>
         <source>Cannot open database</source>
@@ -2753,27 +2753,27 @@ The disk that holds it may be full.</source>
     </message>
     <message>
         <source>You have to select an existing case or create a new one.</source>
-        <translation>必须选择现有案例或新建案例。</translation>
+        <translation>必须选择现有病例或新建病例。</translation>
     </message>
     <message>
         <source>You have to select an existing case.</source>
-        <translation>必须选择现有案例。</translation>
+        <translation>必须选择现有病例。</translation>
     </message>
     <message>
         <source>You have to select a case.</source>
-        <translation>必须选择案例。</translation>
+        <translation>必须选择病例。</translation>
     </message>
     <message>
         <source>Delete Case</source>
-        <translation>删除案例</translation>
+        <translation>删除病例</translation>
     </message>
     <message>
         <source> Are you sure to delete selected case permanently ?</source>
-        <translation> 确定要永久删除所选案例吗？</translation>
+        <translation> 确定要永久删除所选病例吗？</translation>
     </message>
     <message>
         <source>Could not delete the case.</source>
-        <translation>无法删除案例。</translation>
+        <translation>无法删除病例。</translation>
     </message>
     <message>
         <source>All fields are mandatory</source>
@@ -2964,6 +2964,104 @@ The disk that holds it may be full.</source>
     <message>
         <source>Capillaroscopy</source>
         <translation>毛细血管镜</translation>
+    </message>
+</context>
+<context>
+    <name>QGnomeTheme</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Close without Saving</source>
+        <translation>关闭且不保存</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>全部保存</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>是(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>Yes to &amp;All</source>
+        <translation>全是(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>否(&amp;N)</translation>
+    </message>
+    <message>
+        <source>N&amp;o to All</source>
+        <translation>全否(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>中止</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>忽略</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>丢弃</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>恢复默认值</translation>
     </message>
 </context>
 <context>
@@ -3193,23 +3291,23 @@ The disk that holds it may be full.</source>
     </message>
     <message>
         <source>  Initiating main window...</source>
-        <translation>  正在初始化主窗口...</translation>
+        <translation>  正在初始化主窗口……</translation>
     </message>
     <message>
         <source>  Building application...</source>
-        <translation>  正在构建应用程序...</translation>
+        <translation>  正在构建应用程序……</translation>
     </message>
     <message>
         <source>  Reading settings...</source>
-        <translation>  正在读取设置...</translation>
+        <translation>  正在读取设置……</translation>
     </message>
     <message>
         <source>  Generating file tree...</source>
-        <translation>  正在生成文件树...</translation>
+        <translation>  正在生成文件树……</translation>
     </message>
     <message>
         <source>  Building the Graphical Interface...</source>
-        <translation>  正在构建图形界面...</translation>
+        <translation>  正在构建图形界面……</translation>
     </message>
 </context>
 <context>
@@ -3377,19 +3475,19 @@ Make sure you have connected it properly and press &apos;Connect to Deivce&apos;
     </message>
     <message>
         <source>Z-Measurment: Start z:</source>
-        <translation>Z 测量: 起始 z：</translation>
+        <translation>Z 测量：起始 z：</translation>
     </message>
     <message>
         <source>Stop z: </source>
-        <translation>结束 z: </translation>
+        <translation>结束 z：</translation>
     </message>
     <message>
         <source>Z-Measurment: Stop z:</source>
-        <translation>Z 测量: 结束 z：</translation>
+        <translation>Z 测量：结束 z：</translation>
     </message>
     <message>
         <source>Z-Measurment: From Start:</source>
-        <translation>Z 测量: 距起点：</translation>
+        <translation>Z 测量：距起点：</translation>
     </message>
     <message>
         <source> from start:</source>
@@ -3401,7 +3499,7 @@ Make sure you have connected it properly and press &apos;Connect to Deivce&apos;
     </message>
     <message>
         <source>Connecting...</source>
-        <translation>正在连接...</translation>
+        <translation>正在连接……</translation>
     </message>
     <message>
         <source>  Set START Point</source>
@@ -3447,7 +3545,7 @@ Make sure you have connected it properly and press &apos;Connect to Deivce&apos;
     <name>addCaseDialog</name>
     <message>
         <source>New Case</source>
-        <translation>新建案例</translation>
+        <translation>新建病例</translation>
     </message>
     <message>
         <source>First Name:</source>
@@ -3688,11 +3786,11 @@ distance and current unit:</source>
     </message>
     <message>
         <source>1/3 inch (4:3)</source>
-        <translation>1/3 英寸 (4:3)</translation>
+        <translation>1/3 英寸（4:3）</translation>
     </message>
     <message>
         <source>1/4 inch (4:3)</source>
-        <translation>1/4 英寸 (4:3)</translation>
+        <translation>1/4 英寸（4:3）</translation>
     </message>
 </context>
 <context>
@@ -3857,7 +3955,7 @@ distance and current unit:</source>
     </message>
     <message>
         <source>Add...</source>
-        <translation>添加...</translation>
+        <translation>添加……</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -3872,7 +3970,7 @@ distance and current unit:</source>
     <name>openCaseDialog</name>
     <message>
         <source>Case Manager</source>
-        <translation>案例管理器</translation>
+        <translation>病例管理器</translation>
     </message>
     <message>
         <source>Search</source>
@@ -3880,19 +3978,19 @@ distance and current unit:</source>
     </message>
     <message>
         <source>Open Case</source>
-        <translation>打开案例</translation>
+        <translation>打开病例</translation>
     </message>
     <message>
         <source> New Case</source>
-        <translation> 新建案例</translation>
+        <translation> 新建病例</translation>
     </message>
     <message>
         <source>Edit Case</source>
-        <translation>编辑案例</translation>
+        <translation>编辑病例</translation>
     </message>
     <message>
         <source>Delete Case</source>
-        <translation>删除案例</translation>
+        <translation>删除病例</translation>
     </message>
     <message>
         <source>Close</source>
@@ -3930,11 +4028,11 @@ distance and current unit:</source>
     </message>
     <message>
         <source>Width (mm):</source>
-        <translation>宽度 (mm)：</translation>
+        <translation>宽度（mm）：</translation>
     </message>
     <message>
         <source>Height (mm):</source>
-        <translation>高度 (mm)：</translation>
+        <translation>高度（mm）：</translation>
     </message>
 </context>
 <context>

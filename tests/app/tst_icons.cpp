@@ -1,9 +1,11 @@
 #include "app/mainwindow/AppResources.h"
+#include "app/startup/AppStyle.h"
 #include "modules/dermatoscopy/resources/DermoResources.h"
 #include "tests/support/TestMain.h"
 
 #include "ui_mainwindow.h"
 
+#include <QApplication>
 #include <QDirIterator>
 #include <QFile>
 #include <QIcon>
@@ -84,7 +86,11 @@ class TestIcons : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { registerAllResources(); }
+    void initTestCase()
+    {
+        registerAllResources();
+        QApplication::setStyle(new AppStyle);
+    }
 
     void drawings_data()
     {
@@ -114,6 +120,17 @@ private slots:
                                    .arg(bar.name())
                                    .arg(standingOut(pixmap, bar))));
         }
+    }
+
+    // On a menu's highlighted row (drawn in the active state, on the selection's blue) a blue
+    // drawing stays visible as well.
+    void drawingsShowOnTheHighlightedRow_data() { drawings_data(); }
+    void drawingsShowOnTheHighlightedRow()
+    {
+        QFETCH(QString, path);
+        const QColor selection = QApplication::palette().color(QPalette::Highlight);
+        const QPixmap active = QIcon(path).pixmap(16, 16, QIcon::Active);
+        QVERIFY2(standingOut(active, selection) >= 12, qPrintable(QString::number(standingOut(active, selection))));
     }
 
     // An icon added as a small raster picture is one outside the drawn set.
@@ -147,6 +164,25 @@ private slots:
             QVERIFY2(drawn.contains(shown(action->icon(), 24)), qPrintable(name));
         }
         QVERIFY2(withIcon >= 50, qPrintable(QString::number(withIcon)));
+    }
+
+    // Every tool of the main window's bars, the recording one included (the 5 MP device), is
+    // on a 1366 px wide window: none behind a bar's "more" button.
+    void toolBarsShareOneRowAt1366()
+    {
+        QMainWindow window;
+        Ui_MainWindow ui;
+        ui.setupUi(&window);
+        window.setStyleSheet(QStringLiteral("QDockWidget { font-size: 10pt; }"));
+        window.resize(1366, 700);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (QToolBar* bar : window.findChildren<QToolBar*>()) {
+            if (bar->parentWidget() != &window)
+                continue;
+            auto* more = bar->findChild<QWidget*>(QStringLiteral("qt_toolbar_ext_button"));
+            QVERIFY2(!more || !more->isVisible(), qPrintable(bar->windowTitle()));
+        }
     }
 
     // The tools of one bar look different from each other.
@@ -184,6 +220,7 @@ private slots:
             ":/Corvane/images/dermatoscopy/Body-Icon.png",
             // XYZ module
             ":/Corvane/images/xyzmeasurement/xy-measurement.png", ":/Corvane/images/xyzmeasurement/z-measurement.png",
+            ":/Icon/GUI/startpoint.png", ":/Icon/GUI/stoppoint.png", ":/Icon/GUI/newmeasure.png",
             // compare view, folder tree, live video states, font colour
             ":/Corvane/images/Rotate-left.png", ":/Corvane/images/Rotate-right.png", ":/Corvane/images/up.png",
             ":/Corvane/images/down.png", ":/Corvane/images/file/Play_greenNew.png",

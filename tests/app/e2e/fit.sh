@@ -29,8 +29,8 @@ unset CORVANE_PORTABLE_DEVICE CORVANE_SIM_SERIAL
 
 # Tool bars hold icons only, so these places are the same in every language (window
 # coordinates): "Polygon" on the Measurements bar, "Device Properties" on the File bar.
-polygon="165 43"
-properties="759 43"
+polygon="147 43"
+properties="673 43"
 
 # English only: the industrial module with a new case of a 300-character name, typed as a
 # user does. The window stays within the screen; the module's header is kept as a screenshot.

@@ -13,7 +13,10 @@
 #include <QActionGroup>
 #include <QDir>
 #include <QFileSystemWatcher>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProgressBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTableWidget>
 
@@ -253,6 +256,57 @@ private slots:
         QCOMPARE(window->resultsTable()->columnCount(), 4);
         QCOMPARE(window->resultsTable()->horizontalHeaderItem(1)->text(), QStringLiteral("Physical quantity"));
         QVERIFY(window->measureData.saveFlag);
+    }
+
+    // The Database menu's module entries are told apart by their tips: tool tips in the menu,
+    // and status tips in the instructions' room while the permanent fields stay in place.
+    void moduleEntriesToldApart()
+    {
+        auto window = started();
+        window->resize(1366, 740);
+        window->show();
+        QCoreApplication::processEvents();
+        QVERIFY(window->ui->menuModules->toolTipsVisible());
+        QSet<QString> tips;
+        for (QAction* entry : { window->ui->actionCapillary, window->ui->actionDermatoscopy,
+                 window->ui->actionInspection, window->ui->actionIndustry }) {
+            QVERIFY(entry->toolTip() != entry->text());
+            tips << entry->toolTip();
+        }
+        QCOMPARE(tips.size(), 4);
+
+        const QPoint fieldsAt = window->imageModeLabel->pos();
+        // as an open menu does when the mouse rests on the entry: to the bar it came from
+        window->ui->actionIndustry->showStatusText(window->menuBar());
+        QCOMPARE(window->statusBar()->currentMessage(), window->ui->actionIndustry->statusTip());
+        QCoreApplication::processEvents();
+        QVERIFY(window->imageModeLabel->isVisible());
+        QCOMPARE(window->imageModeLabel->pos(), fieldsAt);
+        QVERIFY(fieldsAt.x() > window->statusBar()->fontMetrics().horizontalAdvance(
+                                   window->statusBar()->currentMessage()));
+    }
+
+    // A window stored on a larger screen, or one of the designed size (1441 px), comes back
+    // whole on this one, title bar included, for when it is un-maximised.
+    void normalGeometryLiesOnTheScreen_data()
+    {
+        QTest::addColumn<QRect>("stored");
+        QTest::newRow("designed size") << QRect();
+        QTest::newRow("stored on a larger screen") << QRect(300, 200, 1900, 1000);
+    }
+    void normalGeometryLiesOnTheScreen()
+    {
+        QFETCH(QRect, stored);
+        if (stored.isValid()) {
+            QWidget before;
+            before.setGeometry(stored);
+            store("MainWindow/geometry", before.saveGeometry());
+        }
+        auto window = started();
+        const QRect screen = window->screen()->availableGeometry();
+        const QRect normal = window->geometry();
+        QVERIFY2(screen.contains(normal) && normal.top() > screen.top(),
+            qPrintable(QString("%1x%2+%3+%4").arg(normal.width()).arg(normal.height()).arg(normal.x()).arg(normal.y())));
     }
 
     void cameraFolderIsTheCameraLibrarysOne()

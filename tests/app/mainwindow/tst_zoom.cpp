@@ -2,6 +2,7 @@
 #include "app/mainwindow/MainWindow.h"
 #include "capture/controller/TrackController.h"
 #include "capture/live/VideoView.h"
+#include "framework/ui/ElidedLabel.h"
 #include "imaging/scene/GraphicsView.h"
 #include "platform/simdevices/SimDevices.h"
 #include "tests/app/support/TraceRecorder.h"

@@ -1,3 +1,4 @@
+#include "app/mainwindow/Label.h"
 #include "app/mainwindow/MainWindow.h"
 #include "app/startup/Startup.h"
 #include "app/startup/Translations.h"
@@ -230,6 +231,7 @@ private slots:
         QTest::newRow("English") << 0 << "Open Image" << "File" << "Cancel";
         QTest::newRow("Spanish") << 1 << QString::fromUtf8("Abrir imagen") << "Archivo"
                                  << QString::fromUtf8("Cancelar");
+        QTest::newRow("Swedish") << 4 << QString::fromUtf8("Öppna bild") << "Arkiv" << "Avbryt";
         QTest::newRow("Japanese") << 5 << QString::fromUtf8("画像を開く") << QString::fromUtf8("ファイル") << "";
         QTest::newRow("Chinese") << 6 << QString::fromUtf8("打开图像") << QString::fromUtf8("文件") << "";
         QTest::newRow("Russian") << 8 << QString::fromUtf8("Открыть изображение") << QString::fromUtf8("Файл")
@@ -267,6 +269,50 @@ private slots:
         if (!cancel.isEmpty()) {
             QDialogButtonBox box(QDialogButtonBox::Cancel);
             QCOMPARE(box.button(QDialogButtonBox::Cancel)->text(), cancel);
+        }
+        simdevices::clearDescription();
+    }
+
+    // On a 1366 px wide window the numbers a user measures with stay whole in the status bar,
+    // whatever the language's captions: zoom, magnification, calibration ratio, resolution.
+    void statusBarValuesStayWhole_data()
+    {
+        QTest::addColumn<int>("language");
+        for (int language = 0; language <= 8; ++language)
+            QTest::newRow(qPrintable(QString::number(language))) << language;
+    }
+
+    void statusBarValuesStayWhole()
+    {
+        QFETCH(int, language);
+        SettingsSandbox sandbox;
+        FakePrompts prompts;
+        simdevices::setDescription("");
+        AppSettings settings;
+        settings.setValue(QStringLiteral("MagNames/0"), QStringLiteral("Lens 50x"));
+        settings.setValue(QStringLiteral("Calibrations/0"), 0.756208);
+        settings.setValue(QStringLiteral("Units/0"), QString::fromUtf8("\u00b5m"));
+        Translations translations;
+        translations.install(language);
+        {
+            MainWindow window;
+            window.readSettings();
+            window.AppInit();
+            window.changeLabel(QImage(2592, 1944, QImage::Format_RGB32));
+            window.setMag(window.magnificationGroup->actions().last());
+            window.resize(1366, 740);
+            window.show();
+            QCoreApplication::processEvents();
+            QVERIFY2(window.width() <= 1366, qPrintable(QString::number(window.width())));
+            const QList<QPair<ElidedLabel*, QString>> values {
+                { window.zoomLabel, QString::number(window.digitalZoom) + QLatin1Char('%') },
+                { window.magnificationLabel, QStringLiteral("Lens 50x") },
+                { window.ratioLabel,
+                    QString::fromUtf8("0.756208 \u00b5m") + QCoreApplication::translate("MainWindow", "/pixels") },
+                { window.resolutionLabel, QStringLiteral("2592x1944") } };
+            for (const auto& value : values)
+                QVERIFY2(value.first->shownText().endsWith(value.second),
+                    qPrintable(value.first->shownText() + QStringLiteral(" cuts ") + value.second));
         }
         simdevices::clearDescription();
     }

@@ -41,6 +41,55 @@ private slots:
         QVERIFY(label.minimumSizeHint().width() <= label.fontMetrics().horizontalAdvance(QChar(0x2026)) + 1);
     }
 
+    // A value the user measures with stays whole: its caption gives way first, keeping the
+    // separator before the value, in any language's punctuation.
+    void captionGivesWayToTheValue_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("room");   // a text as wide as the label's room
+        QTest::addColumn<QString>("shown");  // empty: the caption's stem is cut
+        QTest::newRow("room for all") << "Digital Zoom: " << "100%" << "Digital Zoom: 100%"
+                                      << "Digital Zoom: 100%";
+        QTest::newRow("caption cut") << "Digital Zoom: " << "100%" << "Digit\u2026: 100%" << "";
+        QTest::newRow("French colon") << "Zoom num\u00e9rique : " << "100 %" << "Zoom\u2026 : 100 %" << "";
+        QTest::newRow("full-width colon") << "\u6570\u5b57\u53d8\u7126\uff1a" << "100%"
+                                          << "\u6570\u2026\uff1a100%" << "";
+        QTest::newRow("value alone") << "Calibration ratio: " << "0.756208 \u00b5m/pixels"
+                                     << "0.756208 \u00b5m/pixels" << "0.756208 \u00b5m/pixels";
+    }
+
+    void captionGivesWayToTheValue()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, value);
+        QFETCH(QString, room);
+        QFETCH(QString, shown);
+        ElidedLabel label;
+        label.setCaptionedText(caption, value);
+        QCOMPARE(label.text(), caption + value);
+        label.resize(label.fontMetrics().horizontalAdvance(room) + 1, label.sizeHint().height());
+        if (shown.isEmpty()) {
+            const QString separator = room.mid(room.indexOf(QChar(0x2026)) + 1);
+            QVERIFY2(label.shownText().endsWith(separator), qPrintable(label.shownText()));
+            QVERIFY(label.shownText().contains(QChar(0x2026)));
+        } else {
+            QCOMPARE(label.shownText(), shown);
+        }
+        // The layout never gives it less than the value.
+        QVERIFY(label.minimumSizeHint().width() >= label.fontMetrics().horizontalAdvance(value));
+    }
+
+    void laterPlainTextIsCutAsAnyText()
+    {
+        ElidedLabel label;
+        label.setCaptionedText("Digital Zoom: ", "100%");
+        label.setText(QString(60, QLatin1Char('N')));
+        label.resize(80, label.sizeHint().height());
+        QVERIFY(label.shownText().endsWith(QChar(0x2026)));
+        QVERIFY(label.minimumSizeHint().width() <= label.fontMetrics().horizontalAdvance(QChar(0x2026)) + 1);
+    }
+
     void tipShowsMarkupAsTyped_data()
     {
         QTest::addColumn<QString>("text");

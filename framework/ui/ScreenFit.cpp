@@ -1,0 +1,19 @@
+#include "framework/ui/ScreenFit.h"
+
+QRect ScreenFit::clamp(const QRect& geometry, const QMargins& frame, const QRect& available, const QSize& minimum)
+{
+    if (available.isEmpty())
+        return geometry;
+    const QRect room = available.marginsRemoved(frame);
+    QRect fitted(geometry.topLeft(), geometry.size().boundedTo(room.size()).expandedTo(minimum));
+    if (fitted.right() > room.right())
+        fitted.moveRight(room.right());
+    if (fitted.bottom() > room.bottom())
+        fitted.moveBottom(room.bottom());
+    // The top left last: the title bar stays reachable when nothing else can.
+    if (fitted.left() < room.left())
+        fitted.moveLeft(room.left());
+    if (fitted.top() < room.top())
+        fitted.moveTop(room.top());
+    return fitted;
+}
