@@ -42,6 +42,7 @@ StorageProblem::Kind StorageProblem::ofSqlite(int code, const QString& filePath)
         return Kind::Damaged;
     case SQLITE_IOERR:
     case SQLITE_CANTOPEN:
+    case SQLITE_ERROR:   // what sqlcipher_export reports for any failure inside it
         return ofDisk(filePath);
     default:
         return Kind::Unknown;

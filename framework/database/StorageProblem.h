@@ -16,7 +16,8 @@ public:
     };
 
     // From SQLite's result code of a failed statement on the file at filePath. Codes that only
-    // say the file could not be opened or written are judged from the disk itself.
+    // say the file could not be opened or written, or nothing at all, are judged from the
+    // disk itself.
     static Kind ofSqlite(int code, const QString& filePath);
     // A write to filePath (a file or a folder's entry) that failed: judged from the disk.
     static Kind ofDisk(const QString& filePath);

@@ -23,6 +23,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QSqlQuery>
+#include <QStateMachine>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -287,6 +288,7 @@ private slots:
         QCOMPARE(plainFilesIn(privateFiles), QStringList());
 
         start();
+        prompts->asked.clear();
         window->decryptDatabase("CorvaneData");
         QCOMPARE(prompts->asked.size(), 0);
         QVERIFY(!QFileInfo::exists(ebb));
@@ -357,12 +359,14 @@ private slots:
         QVERIFY(write(folder + "CorvaneData.dbb2", QByteArray(20000, 'd')));
         const QStringList before = QDir(backups).entryList(QDir::Files, QDir::Name);
         start();
+        prompts->asked.clear();
 
         // The copy fails: a folder stands where it would go.
         const QString copy = backups + "CorvaneData 20-06-2024.dbb2";
         QVERIFY(QDir().mkpath(copy));
         QVERIFY(window->backupDatabase(folder + "CorvaneData.dbb2"));
         QCOMPARE(QDir(backups).entryList(QDir::Files, QDir::Name), before);
+        QTRY_VERIFY(window->copyWidget->machine()->isRunning());
         window->copyWidget->copyButton()->click();
         QTRY_VERIFY(prompts->last("information"));
         QVERIFY(prompts->last("information")->text.contains("could not be exported"));
