@@ -63,8 +63,14 @@ QStringList BackupPlan::earlierBackups(const QString& databasePath)
     return paths;
 }
 
-QString BackupPlan::backupToRemove(const QString& databasePath)
+QString BackupPlan::backupToRemove(const QString& databasePath, const QString& newCopy)
 {
-    const QStringList backups = earlierBackups(databasePath);
+    QStringList backups = earlierBackups(databasePath);
+    const QFileInfo made(newCopy);
+    const auto found = std::find_if(
+        backups.begin(), backups.end(), [&made](const QString& path) { return QFileInfo(path) == made; });
+    if (found == backups.end())
+        return QString();
+    backups.erase(found);
     return backups.size() >= 4 ? backups.first() : QString();
 }

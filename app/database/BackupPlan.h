@@ -23,6 +23,8 @@ public:
     // names of the exact backup form with a valid date count, never another file that
     // merely contains the base name.
     static QStringList earlierBackups(const QString& databasePath);
-    // The one backup to remove before a new copy: the oldest when there are four or more.
-    static QString backupToRemove(const QString& databasePath);
+    // The one backup to remove once the new copy is made: the oldest of the others when
+    // there are four or more of them. None when the new copy is not one of the backups
+    // (the user chose another place for it).
+    static QString backupToRemove(const QString& databasePath, const QString& newCopy);
 };

@@ -1,6 +1,10 @@
 #include "app/database/LegacyDatabase.h"
 
 #include "framework/database/BlowFishEnc.h"
+#include "framework/database/CheckedFileStamp.h"
+#include "framework/database/PlainDatabaseExport.h"
+#include "framework/module/PrivateFolder.h"
+#include "framework/settings/AppSettings.h"
 #include "framework/ui/Trace.h"
 
 #include <QFile>
@@ -9,6 +13,8 @@
 namespace {
 // What every plain database file starts with, its terminating zero included.
 const QByteArray PlainHeader("SQLite format 3", 16);
+// Below the private root, which the start-up empties.
+const char* const ScratchFolder = "Legacy";
 
 bool looksLikeDatabase(const QString& path)
 {
@@ -23,7 +29,32 @@ LegacyDatabase::LegacyDatabase(const QString& folder, const QString& baseName)
 {
 }
 
-LegacyDatabase::Step LegacyDatabase::decipher()
+QString LegacyDatabase::settingsKey() const
+{
+    return QStringLiteral("Legacy/") + m_baseName;
+}
+
+QStringList LegacyDatabase::finishedNote() const
+{
+    return {QFileInfo(legacyPath()).absoluteFilePath(), CheckedFileStamp::stampOf(legacyPath()),
+        CheckedFileStamp::stampOf(currentPath())};
+}
+
+bool LegacyDatabase::finishedEarlier() const
+{
+    return AppSettings().value(settingsKey()).toStringList() == finishedNote();
+}
+
+void LegacyDatabase::removeLegacyFile()
+{
+    // The note stays while the ".ebb" does, so that the next opening tries again.
+    if (QFile::remove(legacyPath()))
+        AppSettings().remove(settingsKey());
+    else
+        CV_TRACE() << "legacy file not removed";
+}
+
+LegacyDatabase::Step LegacyDatabase::takeOver()
 {
     CV_TRACE() << m_baseName;
     {
@@ -33,30 +64,53 @@ LegacyDatabase::Step LegacyDatabase::decipher()
     }
     if (!QFileInfo(legacyPath()).isFile())
         return Step::None;
-    // Nothing would take the plain file over.
-    if (QFileInfo::exists(currentPath()))
-        return Step::CurrentExists;
-    const bool written = decipherLegacyFile(legacyPath(), plainPath());
-    if (!written || !looksLikeDatabase(plainPath())) {
-        if (written)
-            QFile::remove(plainPath());
-        return Step::Undecipherable;
+    if (QFileInfo::exists(currentPath())) {
+        if (!finishedEarlier())
+            return Step::CurrentExists;
+        CV_TRACE() << "taken over by an earlier run";
+        removeLegacyFile();
+        return Step::TakenOver;
     }
-    m_deciphered = true;
-    return Step::Deciphered;
+    return decipherAndExport();
 }
 
-bool LegacyDatabase::finish()
+LegacyDatabase::Step LegacyDatabase::decipherAndExport()
 {
-    CV_TRACE() << m_deciphered;
-    if (!m_deciphered)
-        return false;
-    m_deciphered = false;
-    // There was no current file before: one now is the migration's.
-    const bool takenOver = QFileInfo::exists(currentPath());
-    if (QFileInfo::exists(plainPath()) && !QFile::remove(plainPath()))
-        CV_TRACE() << "plain file not removed";
-    if (takenOver && !QFile::remove(legacyPath()))
-        CV_TRACE() << "legacy file not removed";
-    return takenOver;
+    const QString scratch = PrivateFolder::make(QLatin1String(ScratchFolder));
+    if (scratch.isEmpty()) {
+        m_problem = StorageProblem::ofDisk(PrivateFolder::root());
+        return Step::NotWritten;
+    }
+    const QString plain = scratch + m_baseName + QStringLiteral(".dbb");
+    if (!decipherLegacyFile(legacyPath(), plain)) {
+        QFile::remove(plain);
+        // A file that cannot be written says so; anything else lies in the ".ebb".
+        m_problem = StorageProblem::ofDisk(plain);
+        return m_problem == StorageProblem::Kind::Unknown ? Step::Undecipherable : Step::NotWritten;
+    }
+    if (!looksLikeDatabase(plain)) {
+        QFile::remove(plain);
+        return Step::Undecipherable;
+    }
+    CV_TRACE() << "deciphered";
+    PlainDatabaseExport exporting(plain, currentPath());
+    const PlainDatabaseExport::Step exported = exporting.exportFile(m_baseName + QStringLiteral("_legacy"));
+    QFile::remove(plain);
+    if (exported == PlainDatabaseExport::Step::Unreadable)
+        return Step::Undecipherable;
+    if (exported == PlainDatabaseExport::Step::Done) {
+        CV_TRACE() << "exported";
+        // The export keeps its size and time when it takes the new name.
+        QStringList note = finishedNote();
+        note.last() = CheckedFileStamp::stampOf(exporting.exportPath());
+        AppSettings().setValue(settingsKey(), note);
+        if (exporting.moveIntoPlace() == PlainDatabaseExport::Step::Done) {
+            CV_TRACE() << "in place";
+            removeLegacyFile();
+            return Step::TakenOver;
+        }
+        AppSettings().remove(settingsKey());
+    }
+    m_problem = exporting.problem();
+    return Step::NotWritten;
 }

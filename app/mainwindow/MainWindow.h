@@ -1,5 +1,4 @@
 #pragma once
-#include "app/database/LegacyDatabase.h"
 #include "app/folders/FolderOperations.h"
 #include "app/results/ResultsFile.h"
 #include "framework/ui/HeldKey.h"
@@ -306,6 +305,8 @@ public slots:
     void saveVideoAs(QString iconName);
     void saveAudioAs(QString iconName);
     void copiedDatabase();
+    // The offered backup copy is made (to `destination`).
+    void backupCopied(const QString& destination);
 
 protected:
     bool event(QEvent* event) override;
@@ -414,8 +415,13 @@ public:
     PatientGUI* caseManager = nullptr;
     PicFolder* picFolder = nullptr;
     ModuleBase* module = nullptr;
-    // The legacy file deciphered for the module opening under way.
-    std::optional<LegacyDatabase> legacyTakeOver;
+    // The backup copy offered at the module's opening, until the copy dialog reports. The
+    // day of the offer is stored, and the oldest copy goes, only once the copy is made.
+    struct BackupOffer {
+        QString database;
+        QDate day;
+    };
+    std::optional<BackupOffer> backupOffer;
 
     // Seams for tests: the clock of snapshot names and backups, the wait between removal
     // attempts, the removal of a camera file, and the folder tree's file work.
@@ -477,9 +483,6 @@ private:
     void restoreToolBars();
     // A module whose database did not open: undoes what the opening did so far.
     void abandonModule(const ModuleDescriptor& descriptor);
-    // After the module database's opening: a legacy file deciphered for it is taken over, or
-    // its plain copy goes and the user is told.
-    void finishLegacyTakeOver();
     void tellLegacyNotTakenOver(const QString& text);
     // "New Case" and "Open Case Manager" act on the open module's case manager only.
     void updateCaseActions();

@@ -1,12 +1,14 @@
 #include "app/mainwindow/MainWindow.h"
 
 #include "app/database/BackupPlan.h"
+#include "app/database/LegacyDatabase.h"
 #include "app/devices/CaptureDevices.h"
 #include "app/mainwindow/ModuleDescriptor.h"
 #include "app/ModuleType.h"
 #include "app/XYZModuleInterface.h"
 #include "framework/cases/DatabaseDockWidget.h"
 #include "framework/cases/PatientGUI.h"
+#include "framework/database/StorageProblem.h"
 #include "framework/files/CopyWidget.h"
 #include "framework/files/PicFolder.h"
 #include "framework/module/ModuleBase.h"
@@ -30,10 +32,9 @@ void MainWindow::decryptDatabase(QString baseName)
     // Some kinds decipher before their group is in force: the base name names the kind.
     const ModuleDescriptor* descriptor = ModuleDescriptor::forBaseName(baseName);
     const QString folder = moduleDatabaseFolder(descriptor ? QLatin1String(descriptor->group) : moduleGroup);
-    legacyTakeOver.reset();
     LegacyDatabase legacy(folder, baseName);
     const QString legacyFile = QDir::toNativeSeparators(legacy.legacyPath());
-    switch (legacy.decipher()) {
+    switch (legacy.takeOver()) {
     case LegacyDatabase::Step::None:
         if (!QFileInfo::exists(legacy.plainPath()))
             CV_TRACE() << "DecryptError";
@@ -50,23 +51,16 @@ void MainWindow::decryptDatabase(QString baseName)
                                   "as it is.")
                                    .arg(legacyFile));
         break;
-    case LegacyDatabase::Step::Deciphered:
+    case LegacyDatabase::Step::NotWritten:
+        tellLegacyNotTakenOver(tr("The legacy database \"%1\" was not taken over: the current database \"%2\" "
+                                  "could not be written. %3\n\nThe legacy file was left as it is.")
+                                   .arg(legacyFile, QDir::toNativeSeparators(legacy.currentPath()),
+                                       StorageProblem::sentence(legacy.problem())));
+        break;
+    case LegacyDatabase::Step::TakenOver:
         CV_TRACE() << "Decrypt Done";
-        legacyTakeOver = legacy;
         break;
     }
-}
-
-void MainWindow::finishLegacyTakeOver()
-{
-    if (!legacyTakeOver)
-        return;
-    LegacyDatabase legacy = *legacyTakeOver;
-    legacyTakeOver.reset();
-    if (!legacy.finish())
-        tellLegacyNotTakenOver(tr("The legacy database \"%1\" was not taken over: it could not be turned into a "
-                                  "current database.\n\nThe legacy file was left as it is.")
-                                   .arg(QDir::toNativeSeparators(legacy.legacyPath())));
 }
 
 void MainWindow::tellLegacyNotTakenOver(const QString& text)
@@ -78,33 +72,42 @@ bool MainWindow::backupDatabase(QString path)
 {
     CV_TRACE() << path;
     const QDate today = currentTime().date();
-    const int todayCount = BackupPlan::dayCount(today);
-    const QString key = BackupPlan::settingsKey(path);
     {
         AppSettings settings;
-        if (!BackupPlan::isDue(settings.contains(key), settings.value(key).toInt(), todayCount))
+        const QString key = BackupPlan::settingsKey(path);
+        if (!BackupPlan::isDue(settings.contains(key), settings.value(key).toInt(), BackupPlan::dayCount(today)))
             return false;
-        settings.setValue(key, todayCount);
     }
     QDir().mkpath(BackupPlan::backupFolder(path));
-    // Taken before the new copy is made.
-    const QString oldest = BackupPlan::backupToRemove(path);
+    backupOffer = BackupOffer { path, today };
 
     copyWidget->setWindowFlags(Qt::WindowStaysOnTopHint);
     copyWidget->showFromTo(path, BackupPlan::backupPath(path, today), tr("Please make a backup of your database"));
+    connect(copyWidget, &CopyWidget::copied, this, &MainWindow::backupCopied, Qt::UniqueConnection);
     connect(copyWidget, &CopyWidget::copyIsFinished, this, &MainWindow::copiedDatabase, Qt::UniqueConnection);
     connect(copyWidget, &CopyWidget::copyIsClosed, this, &MainWindow::copiedDatabase, Qt::UniqueConnection);
+    return true;
+}
 
+void MainWindow::backupCopied(const QString& destination)
+{
+    CV_TRACE() << destination;
+    if (!backupOffer)
+        return;
+    // Until a copy exists, the offer comes again at the next opening and no copy goes.
+    AppSettings().setValue(BackupPlan::settingsKey(backupOffer->database), BackupPlan::dayCount(backupOffer->day));
+    const QString oldest = BackupPlan::backupToRemove(backupOffer->database, destination);
     if (!oldest.isEmpty() && QFile::remove(oldest))
         CV_TRACE() << "Last file removed";
-    return true;
 }
 
 void MainWindow::copiedDatabase()
 {
     CV_TRACE();
+    disconnect(copyWidget, &CopyWidget::copied, this, &MainWindow::backupCopied);
     disconnect(copyWidget, &CopyWidget::copyIsClosed, this, &MainWindow::copiedDatabase);
     disconnect(copyWidget, &CopyWidget::copyIsFinished, this, &MainWindow::copiedDatabase);
+    backupOffer.reset();
     if (copyWidget->isVisible())
         copyWidget->close();
     copyWidget->hide();

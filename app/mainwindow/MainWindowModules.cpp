@@ -126,7 +126,6 @@ void MainWindow::openModule(int key)
             break;
         case 'K':
             caseManager = factory->createCaseManager(moduleDatabase, context);
-            finishLegacyTakeOver();
             // The database has told the user why it did not open; nothing of the module stays.
             if (!caseManager || !moduleDatabase || !moduleDatabase->isOpen()) {
                 abandonModule(*descriptor);

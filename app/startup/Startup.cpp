@@ -7,6 +7,7 @@
 #include "app/startup/TiffMessages.h"
 #include "capture/categories/ProductCategories.h"
 #include "framework/database/sql/SqlCipherDriver.h"
+#include "framework/module/PrivateFolder.h"
 #include "framework/settings/AppSettings.h"
 #include "framework/settings/Common.h"
 #include "framework/ui/Prompts.h"
@@ -62,6 +63,9 @@ void Startup::message(SplashSink& splash, const char* text)
 
 int Startup::run()
 {
+    // Before anything else, and only now that this is the one instance: the plain copies
+    // of patients' files that a run which did not end cleanly left in the private folders.
+    PrivateFolder::emptyRoot();
     QApplication::setStyle(new AppStyle);
 
     int language = 0;

@@ -11,9 +11,9 @@ class SingleInstance;
 class SplashSink;
 class StartupWindow;
 
-// The program's start-up after the application object exists: style, language choice,
-// translations, splash, the main window's construction and initialisation, the event
-// loop, and the restart that exit code 10 asks for. main() takes the single-instance
+// The program's start-up after the application object exists: the leftovers of an earlier
+// run, style, language choice, translations, splash, the main window's construction and
+// initialisation, the event loop, and the restart that exit code 10 asks for. main() takes the single-instance
 // lock before the application exists and hands it in.
 class Startup
 {

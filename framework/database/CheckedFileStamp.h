@@ -13,8 +13,9 @@ public:
     static void forget(const QString& path);
     // True when the file's size and time are those remembered for it.
     static bool isUnchanged(const QString& path);
+    // The file's size and modification time as text; empty when it is no file.
+    static QString stampOf(const QString& path);
 
 private:
     static QString key(const QString& path);
-    static QString stampOf(const QString& path);
 };

@@ -2,6 +2,10 @@
 
 #include "framework/cases/AdditionalFields.h"
 #include "framework/database/CheckedFileStamp.h"
+#include "framework/database/IntegrityCheck.h"
+#include "framework/database/PlainDatabaseExport.h"
+#include "framework/database/StorageProblem.h"
+#include "framework/database/sql/SqlCipherDriver.h"
 #include "framework/settings/AppSettings.h"
 #include "framework/settings/Common.h"
 #include "framework/ui/Prompts.h"
@@ -85,6 +89,9 @@ bool PatientDatabase::openKeyed(const QString& filePath)
     CV_TRACE() << name;
     m_openFailure = OpenFailure::None;
     m_failedFile = filePath;
+    m_checkDeferred = false;
+    m_checkedSound = false;
+    m_damageReported = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLCIPHER"), name);
         m_ownsConnection = true;
@@ -100,12 +107,18 @@ bool PatientDatabase::openKeyed(const QString& filePath)
                 // SQLITE_CORRUPT: the first page deciphers, the rest does not hold together.
                 const bool corrupt = query.lastError().nativeErrorCode() == QLatin1String("11");
                 m_openFailure = corrupt ? OpenFailure::Damaged : undecipherable(filePath);
-            } else if (!CheckedFileStamp::isUnchanged(filePath)) {
+            } else if (CheckedFileStamp::isUnchanged(filePath)) {
+                // Damage that kept the size and time (a disk's, another program's) is still
+                // found: by a check after the opening (startDeferredCheck).
+                m_checkDeferred = true;
+            } else {
                 query.finish();
                 // Nothing is written to a damaged file: the check comes before any change.
                 if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next()
                     || query.value(0).toString() != QLatin1String("ok"))
                     m_openFailure = OpenFailure::Damaged;
+                else
+                    m_checkedSound = true;
             }
         }
         if (m_openFailure == OpenFailure::None) {
@@ -139,6 +152,62 @@ PatientDatabase::OpenFailure PatientDatabase::undecipherable(const QString& file
     return size > 0 && size % SmallestPage == 0 ? OpenFailure::WrongKey : OpenFailure::NotACaseDatabase;
 }
 
+QString PatientDatabase::damagedText(const QString& filePath)
+{
+    return tr("The case database \"%1\" is damaged: some of its contents cannot be read. Restore it from a "
+              "backup copy (in the folder \"backup\" beside it).")
+        .arg(QDir::toNativeSeparators(filePath));
+}
+
+void PatientDatabase::startDeferredCheck()
+{
+    if (!m_checkDeferred || !isOpen())
+        return;
+    m_check = std::make_unique<IntegrityCheck>(m_openedFile, m_openedKey);
+    if (auto* driver = qobject_cast<SqlCipherDriver*>(connection().driver()))
+        driver->setWriteGuard([this] { return mayWrite(); });
+}
+
+bool PatientDatabase::mayWrite()
+{
+    // A write during the check waits for it: the check's read lock would hold the write
+    // back anyway, and nothing may go into a file that turns out damaged.
+    if (!m_check || m_check->wait() != IntegrityCheck::Outcome::Damaged)
+        return true;
+    if (!m_damageReported) {
+        m_damageReported = true;
+        CV_TRACE() << name << "damaged, writes refused";
+        CheckedFileStamp::forget(m_openedFile);
+        Prompts::instance().critical(nullptr, tr("Damaged database"),
+            damagedText(m_openedFile) + QStringLiteral("\n\n")
+                + tr("Nothing more is stored in it, so that it stays as it is."),
+            QMessageBox::Ok);
+    }
+    return false;
+}
+
+void PatientDatabase::warnIfReadOnly(const QString& filePath)
+{
+    m_readOnly = !StorageProblem::isWritable(filePath);
+    if (!m_readOnly)
+        return;
+    CV_TRACE() << name << "read-only";
+    Prompts::instance().warning(nullptr, tr("Read-only database"),
+        tr("The case database \"%1\" is on a disk or in a folder that cannot be written to (read-only). Its "
+           "cases can be viewed, but nothing can be stored in it.")
+            .arg(QDir::toNativeSeparators(filePath)));
+}
+
+QString PatientDatabase::writeFailureText() const
+{
+    StorageProblem::Kind kind = StorageProblem::Kind::ReadOnly;
+    if (!m_readOnly) {
+        const auto* driver = qobject_cast<const SqlCipherDriver*>(connection().driver());
+        kind = StorageProblem::ofSqlite(driver ? driver->lastFailure() : 0, m_openedFile);
+    }
+    return StorageProblem::sentence(kind);
+}
+
 void PatientDatabase::reportOpenFailure() const
 {
     const QString file = QDir::toNativeSeparators(m_failedFile);
@@ -160,10 +229,7 @@ void PatientDatabase::reportOpenFailure() const
         text = tr("The file \"%1\" is not a case database.").arg(file) + leftAsItIs;
         break;
     case OpenFailure::Damaged:
-        text = tr("The case database \"%1\" is damaged: some of its contents cannot be read. Restore it from a "
-                  "backup copy (in the folder \"backup\" beside it).")
-                   .arg(file)
-            + leftAsItIs;
+        text = damagedText(m_failedFile) + leftAsItIs;
         break;
     case OpenFailure::None:
         return;
@@ -175,67 +241,31 @@ PatientDatabase::Migration PatientDatabase::migrateLegacyFile(const QString& leg
     const QString& targetPath, const MigrationTitles& titles)
 {
     CV_TRACE() << name;
-    // Named by its absolute path beside the new file: the working directory is never changed.
-    const QString exportPath = QFileInfo(targetPath).absoluteDir().filePath(QStringLiteral("encrypted.db"));
-    const QString legacyConnection = name + QStringLiteral("_legacy");
-    bool readable = false;
-    QString failedTitle;
-    QString failedText;
-    {
-        QSqlDatabase legacy = QSqlDatabase::addDatabase(QStringLiteral("QSQLCIPHER"), legacyConnection);
-        legacy.setDatabaseName(legacyPath);
-        if (legacy.open()) {
-            QSqlQuery query(legacy);
-            readable = query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && query.next();
-            query.finish();
-            if (readable) {
-                // Only ever our own export target, left by a run that failed half-way.
-                if (QFileInfo::exists(exportPath) && !QFile::remove(exportPath))
-                    CV_TRACE() << "stale export file not removed";
-                query.prepare(QStringLiteral("ATTACH DATABASE ? AS encrypted KEY ?"));
-                query.addBindValue(exportPath);
-                query.addBindValue(Common::databaseKey());
-                if (!query.exec()) {
-                    failedTitle = titles.cannotCreate;
-                    failedText = query.lastError().text();
-                } else if (!query.exec(QStringLiteral("SELECT sqlcipher_export('encrypted');"))) {
-                    failedTitle = titles.cannotExport;
-                    failedText = query.lastError().text();
-                    query.exec(QStringLiteral("DETACH DATABASE encrypted;"));
-                } else {
-                    query.finish();
-                    if (!query.exec(QStringLiteral("DETACH DATABASE encrypted;"))) {
-                        failedTitle = titles.cannotDetach;
-                        failedText = query.lastError().text();
-                    }
-                }
-            }
-            query.finish();
-        }
-        legacy.close();
-    }
-    QSqlDatabase::removeDatabase(legacyConnection);
-
-    if (!readable) {
+    PlainDatabaseExport exporting(legacyPath, targetPath);
+    PlainDatabaseExport::Step step = exporting.exportFile(name + QStringLiteral("_legacy"));
+    if (step == PlainDatabaseExport::Step::Unreadable) {
         CV_TRACE() << "legacy file unreadable";
         m_openFailure = OpenFailure::NotACaseDatabase;
         m_failedFile = legacyPath;
         return Migration::Unreadable;
     }
-    if (failedTitle.isEmpty()) {
-        QFile exported(exportPath);
-        if (exported.rename(targetPath)) {
-            if (!QFile::remove(legacyPath))
-                CV_TRACE() << "legacy file not removed";
-            CV_TRACE() << "legacy file migrated";
-            return Migration::Done;
-        }
-        failedTitle = titles.cannotExport;
-        failedText = exported.errorString();
+    if (step == PlainDatabaseExport::Step::Done)
+        step = exporting.moveIntoPlace();
+    if (step == PlainDatabaseExport::Step::Done) {
+        if (!QFile::remove(legacyPath))
+            CV_TRACE() << "legacy file not removed";
+        CV_TRACE() << "legacy file migrated";
+        return Migration::Done;
     }
     CV_TRACE() << "migration failed";
-    QFile::remove(exportPath);
-    Prompts::instance().critical(nullptr, failedTitle, failedText, QMessageBox::Cancel);
+    const QString title = step == PlainDatabaseExport::Step::Attach ? titles.cannotCreate
+        : step == PlainDatabaseExport::Step::Detach                 ? titles.cannotDetach
+                                                                    : titles.cannotExport;
+    const QString text = tr("The database \"%1\" could not be turned into the current database \"%2\". %3")
+                             .arg(QDir::toNativeSeparators(legacyPath), QDir::toNativeSeparators(targetPath),
+                                 StorageProblem::sentence(exporting.problem()))
+        + QStringLiteral("\n\n") + tr("The file was left as it is.");
+    Prompts::instance().critical(nullptr, title, text, QMessageBox::Cancel);
     return Migration::Failed;
 }
 
@@ -269,6 +299,7 @@ bool PatientDatabase::openCaseFile(const CaseFile& file)
         reportOpenFailure();
         return false;
     }
+    warnIfReadOnly(filePath);
     createDatabase();
     createIndexes(file.indexes, file.listedColumns);
     CV_TRACE() << "databaseName: " << name;
@@ -277,6 +308,7 @@ bool PatientDatabase::openCaseFile(const CaseFile& file)
     for (int column = 0; column < file.headers.size(); ++column)
         model->setHeaderData(column, Qt::Horizontal, file.headers.at(column), Qt::EditRole);
     checkDatabase();
+    startDeferredCheck();
     return true;
 }
 
@@ -307,6 +339,13 @@ int PatientDatabase::storedSchemaVersion()
 void PatientDatabase::storeSchemaVersion(int number)
 {
     QSqlQuery query(connection());
+    // An opening writes nothing to a file that is up to date: one as the program last
+    // closed it is then checked in the background before anything goes into it.
+    query.setForwardOnly(true);
+    if (query.exec(QStringLiteral("SELECT number FROM version WHERE id = 0")) && query.next()
+        && query.value(0).toInt() == number)
+        return;
+    query.finish();
     query.prepare(QStringLiteral("INSERT OR REPLACE INTO version (id, number) VALUES (0, ?)"));
     query.addBindValue(number);
     if (!query.exec())
@@ -455,15 +494,28 @@ bool PatientDatabase::remove()
         model = nullptr;
     }
     if (m_ownsConnection) {
+        IntegrityCheck::Outcome checked =
+            m_checkedSound ? IntegrityCheck::Outcome::Sound : IntegrityCheck::Outcome::Unknown;
+        if (m_check) {
+            if (auto* driver = qobject_cast<SqlCipherDriver*>(connection().driver()))
+                driver->setWriteGuard({});
+            m_check->cancel();
+            checked = m_check->outcome();
+            m_check.reset();
+        }
         {
             QSqlDatabase db = connection();
             db.close();
         }
         QSqlDatabase::removeDatabase(name);
         m_ownsConnection = false;
-        // Closed after a whole session: the next opening needs no check of an unchanged file.
-        if (!m_openedFile.isEmpty())
+        // Found sound and closed after a whole session: the next opening needs no check of
+        // the file while it stays as it is now. A file whose check did not end keeps the
+        // stamp it had (nothing was written: writes wait for the check); a damaged one none.
+        if (!m_openedFile.isEmpty() && checked == IntegrityCheck::Outcome::Sound)
             CheckedFileStamp::remember(m_openedFile);
+        else if (!m_openedFile.isEmpty() && checked == IntegrityCheck::Outcome::Damaged)
+            CheckedFileStamp::forget(m_openedFile);
         m_openedFile.clear();
     }
     CV_TRACE();

@@ -8,7 +8,9 @@
 #include <QVariant>
 #include <QSqlDatabase>
 #include <functional>
+#include <memory>
 
+class IntegrityCheck;
 class QSqlQuery;
 class QSqlQueryModel;
 
@@ -19,6 +21,9 @@ class QSqlQueryModel;
 // Ownership: the object owns `model` and the connection registered under `name` by
 // openKeyed(); remove() (run by the destructor) releases both. A connection of the same
 // name that another object registered is never touched.
+// Threads: the connection is used on the GUI thread only. The deferred check (m_check)
+// reads the file on its own thread over a read-only connection of its own; remove()
+// cancels and joins it before the connection closes.
 class PatientDatabase : public DatabaseManager
 {
     Q_OBJECT
@@ -66,6 +71,9 @@ public:
     // answers false. Inside a running one it is part of that one, whose outcome decides.
     // False when the transaction could not start or commit.
     bool inTransaction(const std::function<bool()>& work);
+    // Why the last write did not reach the file: one sentence in the user's terms
+    // (read-only, full, damaged), never SQL.
+    QString writeFailureText() const;
 
     // The thumbnail stored beside a picture: at most 100×75, aspect kept, as a JPEG of
     // quality 100. None for a name containing ".txt" or data that is no picture.
@@ -92,10 +100,17 @@ protected:
     bool applyKey(QSqlQuery& query) const;
     // Registers a "QSQLCIPHER" connection under `name` for the file, opens it, applies the
     // key, probes it and runs SQLite's quick check over it before anything is written (not
-    // when the file is as the program left it at its last close: CheckedFileStamp). A
-    // file that does not open, does not decipher or is damaged closes and removes the
-    // connection again, is left as it is, and answers false; reportOpenFailure() then says why.
+    // when the file is as the program left it at its last close: CheckedFileStamp; that
+    // file is checked by startDeferredCheck). A file that does not open, does not decipher
+    // or is damaged closes and removes the connection again, is left as it is, and answers
+    // false; reportOpenFailure() then says why.
     bool openKeyed(const QString& filePath);
+    // After the whole opening, for a file whose check openKeyed skipped: the quick check
+    // runs in the background (IntegrityCheck), and the first write waits for it. A file
+    // found damaged is named to the user at that write, and no write reaches it.
+    void startDeferredCheck();
+    // Tells the user, once the file is open, when it cannot be written to.
+    void warnIfReadOnly(const QString& filePath);
     // The box for the last failed openKeyed() or unreadable legacy file, in the user's terms.
     void reportOpenFailure() const;
     // Titles of the boxes of a failed legacy migration, in the module's own words.
@@ -135,6 +150,7 @@ protected:
     // The schema the file had before this opening: 100 where createDatabase() found the
     // cases table but no version table, else the stored number (0 when there is none).
     int storedSchemaVersion();
+    // Stores the number unless it is stored already.
     void storeSchemaVersion(int number);
 
     // Adds a case unless `uniqueColumn` holds record[uniqueField] already: `insert` takes
@@ -203,6 +219,9 @@ private:
     };
     // What a file that does not decipher with the key is, judged from its bytes.
     static OpenFailure undecipherable(const QString& filePath);
+    static QString damagedText(const QString& filePath);
+    // The write guard of the connection while a deferred check runs or found damage.
+    bool mayWrite();
     // Appends a case's examination dates, newest first; false when the select failed.
     bool examinationDates(int caseId, QStringList& dates);
 
@@ -212,5 +231,11 @@ private:
     bool m_ownsConnection = false;
     QString m_openedKey;   // the key openKeyed gave the connection; never traced
     QString m_openedFile;  // the file openKeyed opened, while its connection is open
+    bool m_checkDeferred = false;   // openKeyed skipped the check of an unchanged file
+    bool m_checkedSound = false;    // openKeyed's check passed
+    bool m_damageReported = false;
+    bool m_readOnly = false;
+    // The deferred check: its worker thread has a connection of its own, never this one.
+    std::unique_ptr<IntegrityCheck> m_check;
     std::function<QDateTime()> m_clock;
 };

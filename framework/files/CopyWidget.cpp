@@ -146,6 +146,8 @@ void CopyWidget::copyFinished(uint result)
             m_activeCopy = nullptr;
         helper->deleteLater();
     }
+    if (result == 1)
+        emit copied(m_destinationPath);
     emit copyIsFinished();
 }
 

@@ -46,6 +46,8 @@ signals:
     void stopCopy();
     void copyIsFinished();
     void copyIsClosed();
+    // The copy is made, whole, at `destination`; copyIsFinished follows.
+    void copied(const QString& destination);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

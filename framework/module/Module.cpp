@@ -42,10 +42,10 @@ void Module::dropNotStored(const QStringList& names)
         }
         reloadPicFolder();
     }
+    const QString cause = moduleDataBase ? moduleDataBase->writeFailureText() : QString();
     Prompts::instance().warning(this, QString(),
-        tr("Nothing was stored in the case: the case database could not take \"%1\".\n\nThe disk that holds it "
-           "may be full.")
-            .arg(names.join(QStringLiteral("\", \""))));
+        tr("Nothing was stored in the case: the case database could not take \"%1\".\n\n%2")
+            .arg(names.join(QStringLiteral("\", \"")), cause));
 }
 
 QString Module::getFolderPath()

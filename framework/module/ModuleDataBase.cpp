@@ -1,5 +1,6 @@
 #include "framework/module/ModuleDataBase.h"
 
+#include "framework/database/StorageProblem.h"
 #include "framework/files/FileKinds.h"
 #include "framework/ui/Trace.h"
 
@@ -18,6 +19,11 @@ ModuleDataBase::ModuleDataBase(QString tempFolder)
 ModuleDataBase::~ModuleDataBase()
 {
     CV_TRACE();
+}
+
+QString ModuleDataBase::writeFailureText() const
+{
+    return StorageProblem::sentence(StorageProblem::Kind::Unknown);
 }
 
 bool ModuleDataBase::isPlainFileName(const QString& name)

@@ -32,6 +32,8 @@ public:
 
     // writeFile's answer when the database did not take the file: nothing of it was stored.
     static constexpr int WriteFailed = 1;
+    // After WriteFailed: why, in one sentence of the user's terms (read-only, full, damaged).
+    virtual QString writeFailureText() const;
 
     // A single file name: no folder part, not "", "." or "..".
     static bool isPlainFileName(const QString& name);

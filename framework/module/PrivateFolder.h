@@ -14,4 +14,11 @@ public:
     // exist), tightened to 0700 when it is ours with a looser mode; false for a symlink,
     // a file, someone else's folder or a failure.
     static bool ensure(const QString& path);
+    // The private folder `name` one level below the root (both made when missing), ending
+    // in "/"; the empty text for a name that is no plain folder name or when it cannot be
+    // made safely.
+    static QString make(const QString& name);
+    // Removes everything below the root: what a run that ended without closing its modules
+    // (a crash, a kill) left there in the plain. Only while no other instance runs.
+    static void emptyRoot();
 };

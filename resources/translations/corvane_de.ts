@@ -2557,14 +2557,6 @@ The legacy file was left as it is.</source>
 Die alte Datei wurde unverändert gelassen.</translation>
     </message>
     <message>
-        <source>The legacy database &quot;%1&quot; was not taken over: it could not be turned into a current database.
-
-The legacy file was left as it is.</source>
-        <translation>Die alte Datenbank &quot;%1&quot; wurde nicht übernommen: Sie konnte nicht in eine aktuelle Datenbank umgewandelt werden.
-
-Die alte Datei wurde unverändert gelassen.</translation>
-    </message>
-    <message>
         <source>Legacy database</source>
         <translation>Alte Datenbank</translation>
     </message>
@@ -2581,6 +2573,14 @@ Die alte Datei wurde unverändert gelassen.</translation>
 Do you want to choose one now?</source>
         <translation>Für die Aufnahmen ist kein Zielordner gewählt.
 Möchten Sie jetzt einen wählen?</translation>
+    </message>
+    <message>
+        <source>The legacy database &quot;%1&quot; was not taken over: the current database &quot;%2&quot; could not be written. %3
+
+The legacy file was left as it is.</source>
+        <translation>Die alte Datenbank &quot;%1&quot; wurde nicht übernommen: Die aktuelle Datenbank &quot;%2&quot; konnte nicht geschrieben werden. %3
+
+Die alte Datei wurde unverändert gelassen.</translation>
     </message>
 </context>
 <context>
@@ -2632,10 +2632,10 @@ Möchten Sie wirklich fortfahren?</translation>
     <message>
         <source>Nothing was stored in the case: the case database could not take &quot;%1&quot;.
 
-The disk that holds it may be full.</source>
+%2</source>
         <translation>Im Fall wurde nichts gespeichert: Die Falldatenbank konnte &quot;%1&quot; nicht aufnehmen.
 
-Der Datenträger, auf dem sie liegt, ist möglicherweise voll.</translation>
+%2</translation>
     </message>
 </context>
 <context>
@@ -2745,6 +2745,26 @@ Der Datenträger, auf dem sie liegt, ist möglicherweise voll.</translation>
     <message>
         <source>Birth Date</source>
         <translation>Geburtsdatum</translation>
+    </message>
+    <message>
+        <source>Damaged database</source>
+        <translation>Beschädigte Datenbank</translation>
+    </message>
+    <message>
+        <source>Nothing more is stored in it, so that it stays as it is.</source>
+        <translation>Es wird nichts mehr darin gespeichert, damit sie bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>Read-only database</source>
+        <translation>Schreibgeschützte Datenbank</translation>
+    </message>
+    <message>
+        <source>The case database &quot;%1&quot; is on a disk or in a folder that cannot be written to (read-only). Its cases can be viewed, but nothing can be stored in it.</source>
+        <translation>Die Falldatenbank &quot;%1&quot; liegt auf einem Datenträger oder in einem Ordner, in den nicht geschrieben werden kann (schreibgeschützt). Ihre Fälle können angesehen, aber es kann nichts darin gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The database &quot;%1&quot; could not be turned into the current database &quot;%2&quot;. %3</source>
+        <translation>Die Datenbank &quot;%1&quot; konnte nicht in die aktuelle Datenbank &quot;%2&quot; umgewandelt werden. %3</translation>
     </message>
 </context>
 <context>
@@ -3310,6 +3330,25 @@ Der Datenträger, auf dem sie liegt, ist möglicherweise voll.</translation>
     <message>
         <source>  Building the Graphical Interface...</source>
         <translation>  Grafische Oberfläche wird aufgebaut...</translation>
+    </message>
+</context>
+<context>
+    <name>StorageProblem</name>
+    <message>
+        <source>The disk or folder that holds it cannot be written to (it is read-only).</source>
+        <translation>Auf den Datenträger oder Ordner, der sie enthält, kann nicht geschrieben werden (schreibgeschützt).</translation>
+    </message>
+    <message>
+        <source>The disk that holds it is full.</source>
+        <translation>Der Datenträger, der sie enthält, ist voll.</translation>
+    </message>
+    <message>
+        <source>It is damaged.</source>
+        <translation>Sie ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>It could not be written to the disk.</source>
+        <translation>Sie konnte nicht auf den Datenträger geschrieben werden.</translation>
     </message>
 </context>
 <context>

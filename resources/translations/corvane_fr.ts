@@ -2557,14 +2557,6 @@ The legacy file was left as it is.</source>
 L&apos;ancien fichier a été laissé tel quel.</translation>
     </message>
     <message>
-        <source>The legacy database &quot;%1&quot; was not taken over: it could not be turned into a current database.
-
-The legacy file was left as it is.</source>
-        <translation>L&apos;ancienne base de données &quot;%1&quot; n&apos;a pas été reprise : elle n&apos;a pas pu être convertie en base de données actuelle.
-
-L&apos;ancien fichier a été laissé tel quel.</translation>
-    </message>
-    <message>
         <source>Legacy database</source>
         <translation>Ancienne base de données</translation>
     </message>
@@ -2581,6 +2573,14 @@ L&apos;ancien fichier a été laissé tel quel.</translation>
 Do you want to choose one now?</source>
         <translation>Aucun dossier de destination n&apos;est choisi pour les enregistrements.
 Voulez-vous en choisir un maintenant ?</translation>
+    </message>
+    <message>
+        <source>The legacy database &quot;%1&quot; was not taken over: the current database &quot;%2&quot; could not be written. %3
+
+The legacy file was left as it is.</source>
+        <translation>L&apos;ancienne base de données &quot;%1&quot; n&apos;a pas été reprise : la base de données actuelle &quot;%2&quot; n&apos;a pas pu être écrite. %3
+
+L&apos;ancien fichier a été laissé tel quel.</translation>
     </message>
 </context>
 <context>
@@ -2632,10 +2632,10 @@ Voulez-vous vraiment continuer ?</translation>
     <message>
         <source>Nothing was stored in the case: the case database could not take &quot;%1&quot;.
 
-The disk that holds it may be full.</source>
+%2</source>
         <translation>Rien n&apos;a été enregistré dans le cas : la base de données des cas n&apos;a pas pu accepter &quot;%1&quot;.
 
-Le disque qui la contient est peut-être plein.</translation>
+%2</translation>
     </message>
 </context>
 <context>
@@ -2745,6 +2745,26 @@ Le disque qui la contient est peut-être plein.</translation>
     <message>
         <source>Birth Date</source>
         <translation>Date de naissance</translation>
+    </message>
+    <message>
+        <source>Damaged database</source>
+        <translation>Base de données endommagée</translation>
+    </message>
+    <message>
+        <source>Nothing more is stored in it, so that it stays as it is.</source>
+        <translation>Plus rien n&apos;y est enregistré, afin qu&apos;elle reste telle quelle.</translation>
+    </message>
+    <message>
+        <source>Read-only database</source>
+        <translation>Base de données en lecture seule</translation>
+    </message>
+    <message>
+        <source>The case database &quot;%1&quot; is on a disk or in a folder that cannot be written to (read-only). Its cases can be viewed, but nothing can be stored in it.</source>
+        <translation>La base de données des cas &quot;%1&quot; se trouve sur un disque ou dans un dossier où l&apos;on ne peut pas écrire (lecture seule). Ses cas peuvent être consultés, mais rien ne peut y être enregistré.</translation>
+    </message>
+    <message>
+        <source>The database &quot;%1&quot; could not be turned into the current database &quot;%2&quot;. %3</source>
+        <translation>La base de données &quot;%1&quot; n&apos;a pas pu être convertie en base de données actuelle &quot;%2&quot;. %3</translation>
     </message>
 </context>
 <context>
@@ -3310,6 +3330,25 @@ Le disque qui la contient est peut-être plein.</translation>
     <message>
         <source>  Building the Graphical Interface...</source>
         <translation>  Construction de l&apos;interface graphique...</translation>
+    </message>
+</context>
+<context>
+    <name>StorageProblem</name>
+    <message>
+        <source>The disk or folder that holds it cannot be written to (it is read-only).</source>
+        <translation>Le disque ou le dossier qui la contient n&apos;accepte pas l&apos;écriture (lecture seule).</translation>
+    </message>
+    <message>
+        <source>The disk that holds it is full.</source>
+        <translation>Le disque qui la contient est plein.</translation>
+    </message>
+    <message>
+        <source>It is damaged.</source>
+        <translation>Elle est endommagée.</translation>
+    </message>
+    <message>
+        <source>It could not be written to the disk.</source>
+        <translation>Elle n&apos;a pas pu être écrite sur le disque.</translation>
     </message>
 </context>
 <context>

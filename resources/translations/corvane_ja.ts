@@ -2555,14 +2555,6 @@ The legacy file was left as it is.</source>
 旧形式のファイルはそのまま残されています。</translation>
     </message>
     <message>
-        <source>The legacy database &quot;%1&quot; was not taken over: it could not be turned into a current database.
-
-The legacy file was left as it is.</source>
-        <translation>旧形式のデータベース &quot;%1&quot; は引き継がれませんでした: 現在の形式のデータベースに変換できませんでした。
-
-旧形式のファイルはそのまま残されています。</translation>
-    </message>
-    <message>
         <source>Legacy database</source>
         <translation>旧形式のデータベース</translation>
     </message>
@@ -2579,6 +2571,14 @@ The legacy file was left as it is.</source>
 Do you want to choose one now?</source>
         <translation>録画の保存先フォルダーが選択されていません。
 今すぐ選択しますか?</translation>
+    </message>
+    <message>
+        <source>The legacy database &quot;%1&quot; was not taken over: the current database &quot;%2&quot; could not be written. %3
+
+The legacy file was left as it is.</source>
+        <translation>旧形式のデータベース &quot;%1&quot; は引き継がれませんでした: 現在のデータベース &quot;%2&quot; を書き込めませんでした。%3
+
+旧形式のファイルはそのまま残されています。</translation>
     </message>
 </context>
 <context>
@@ -2630,10 +2630,10 @@ Are you sure you want to continue?</source>
     <message>
         <source>Nothing was stored in the case: the case database could not take &quot;%1&quot;.
 
-The disk that holds it may be full.</source>
-        <translation>ケースには何も保存されませんでした: ケースデータベースが &quot;%1&quot; を受け付けられませんでした。
+%2</source>
+        <translation>ケースには何も保存されませんでした: ケースデータベースは &quot;%1&quot; を受け入れられませんでした。
 
-データベースのあるディスクがいっぱいの可能性があります。</translation>
+%2</translation>
     </message>
 </context>
 <context>
@@ -2743,6 +2743,26 @@ The disk that holds it may be full.</source>
     <message>
         <source>Birth Date</source>
         <translation>生年月日</translation>
+    </message>
+    <message>
+        <source>Damaged database</source>
+        <translation>破損したデータベース</translation>
+    </message>
+    <message>
+        <source>Nothing more is stored in it, so that it stays as it is.</source>
+        <translation>そのままの状態を保つため、これ以上何も保存しません。</translation>
+    </message>
+    <message>
+        <source>Read-only database</source>
+        <translation>読み取り専用のデータベース</translation>
+    </message>
+    <message>
+        <source>The case database &quot;%1&quot; is on a disk or in a folder that cannot be written to (read-only). Its cases can be viewed, but nothing can be stored in it.</source>
+        <translation>ケースデータベース &quot;%1&quot; は書き込みできないディスクまたはフォルダーにあります (読み取り専用)。ケースは表示できますが、何も保存できません。</translation>
+    </message>
+    <message>
+        <source>The database &quot;%1&quot; could not be turned into the current database &quot;%2&quot;. %3</source>
+        <translation>データベース &quot;%1&quot; を現在のデータベース &quot;%2&quot; に変換できませんでした。%3</translation>
     </message>
 </context>
 <context>
@@ -3308,6 +3328,25 @@ The disk that holds it may be full.</source>
     <message>
         <source>  Building the Graphical Interface...</source>
         <translation>  グラフィカルインターフェースを構築しています...</translation>
+    </message>
+</context>
+<context>
+    <name>StorageProblem</name>
+    <message>
+        <source>The disk or folder that holds it cannot be written to (it is read-only).</source>
+        <translation>それを含むディスクまたはフォルダーには書き込めません (読み取り専用です)。</translation>
+    </message>
+    <message>
+        <source>The disk that holds it is full.</source>
+        <translation>それを含むディスクがいっぱいです。</translation>
+    </message>
+    <message>
+        <source>It is damaged.</source>
+        <translation>破損しています。</translation>
+    </message>
+    <message>
+        <source>It could not be written to the disk.</source>
+        <translation>ディスクに書き込めませんでした。</translation>
     </message>
 </context>
 <context>

@@ -2555,14 +2555,6 @@ The legacy file was left as it is.</source>
 이전 파일은 그대로 남겨 두었습니다.</translation>
     </message>
     <message>
-        <source>The legacy database &quot;%1&quot; was not taken over: it could not be turned into a current database.
-
-The legacy file was left as it is.</source>
-        <translation>이전 데이터베이스 &quot;%1&quot;을(를) 가져오지 않았습니다: 현재 데이터베이스로 변환할 수 없습니다.
-
-이전 파일은 그대로 남겨 두었습니다.</translation>
-    </message>
-    <message>
         <source>Legacy database</source>
         <translation>이전 데이터베이스</translation>
     </message>
@@ -2579,6 +2571,14 @@ The legacy file was left as it is.</source>
 Do you want to choose one now?</source>
         <translation>녹화를 저장할 대상 폴더가 선택되지 않았습니다.
 지금 선택하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The legacy database &quot;%1&quot; was not taken over: the current database &quot;%2&quot; could not be written. %3
+
+The legacy file was left as it is.</source>
+        <translation>이전 데이터베이스 &quot;%1&quot;을(를) 가져오지 않았습니다: 현재 데이터베이스 &quot;%2&quot;을(를) 쓸 수 없습니다. %3
+
+이전 파일은 그대로 남겨 두었습니다.</translation>
     </message>
 </context>
 <context>
@@ -2630,10 +2630,10 @@ Are you sure you want to continue?</source>
     <message>
         <source>Nothing was stored in the case: the case database could not take &quot;%1&quot;.
 
-The disk that holds it may be full.</source>
-        <translation>케이스에 아무것도 저장되지 않았습니다: 케이스 데이터베이스가 &quot;%1&quot;을(를) 받아들이지 못했습니다.
+%2</source>
+        <translation>케이스에 아무것도 저장되지 않았습니다: 케이스 데이터베이스가 &quot;%1&quot;을(를) 받을 수 없습니다.
 
-데이터베이스가 있는 디스크가 가득 찼을 수 있습니다.</translation>
+%2</translation>
     </message>
 </context>
 <context>
@@ -2743,6 +2743,26 @@ The disk that holds it may be full.</source>
     <message>
         <source>Birth Date</source>
         <translation>생년월일</translation>
+    </message>
+    <message>
+        <source>Damaged database</source>
+        <translation>손상된 데이터베이스</translation>
+    </message>
+    <message>
+        <source>Nothing more is stored in it, so that it stays as it is.</source>
+        <translation>그대로 유지되도록 더 이상 아무것도 저장하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Read-only database</source>
+        <translation>읽기 전용 데이터베이스</translation>
+    </message>
+    <message>
+        <source>The case database &quot;%1&quot; is on a disk or in a folder that cannot be written to (read-only). Its cases can be viewed, but nothing can be stored in it.</source>
+        <translation>케이스 데이터베이스 &quot;%1&quot;이(가) 쓸 수 없는 디스크 또는 폴더에 있습니다(읽기 전용). 케이스는 볼 수 있지만 아무것도 저장할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The database &quot;%1&quot; could not be turned into the current database &quot;%2&quot;. %3</source>
+        <translation>데이터베이스 &quot;%1&quot;을(를) 현재 데이터베이스 &quot;%2&quot;(으)로 바꿀 수 없습니다. %3</translation>
     </message>
 </context>
 <context>
@@ -3308,6 +3328,25 @@ The disk that holds it may be full.</source>
     <message>
         <source>  Building the Graphical Interface...</source>
         <translation>  그래픽 인터페이스를 구성하는 중...</translation>
+    </message>
+</context>
+<context>
+    <name>StorageProblem</name>
+    <message>
+        <source>The disk or folder that holds it cannot be written to (it is read-only).</source>
+        <translation>이를 담고 있는 디스크나 폴더에 쓸 수 없습니다(읽기 전용).</translation>
+    </message>
+    <message>
+        <source>The disk that holds it is full.</source>
+        <translation>이를 담고 있는 디스크가 가득 찼습니다.</translation>
+    </message>
+    <message>
+        <source>It is damaged.</source>
+        <translation>손상되었습니다.</translation>
+    </message>
+    <message>
+        <source>It could not be written to the disk.</source>
+        <translation>디스크에 쓸 수 없습니다.</translation>
     </message>
 </context>
 <context>

@@ -2559,14 +2559,6 @@ The legacy file was left as it is.</source>
 Старый файл оставлен без изменений.</translation>
     </message>
     <message>
-        <source>The legacy database &quot;%1&quot; was not taken over: it could not be turned into a current database.
-
-The legacy file was left as it is.</source>
-        <translation>Старая база данных &quot;%1&quot; не перенесена: её не удалось преобразовать в текущую базу данных.
-
-Старый файл оставлен без изменений.</translation>
-    </message>
-    <message>
         <source>Legacy database</source>
         <translation>Старая база данных</translation>
     </message>
@@ -2583,6 +2575,14 @@ The legacy file was left as it is.</source>
 Do you want to choose one now?</source>
         <translation>Папка назначения для видеозаписей не выбрана.
 Выбрать её сейчас?</translation>
+    </message>
+    <message>
+        <source>The legacy database &quot;%1&quot; was not taken over: the current database &quot;%2&quot; could not be written. %3
+
+The legacy file was left as it is.</source>
+        <translation>Старая база данных &quot;%1&quot; не перенесена: не удалось записать текущую базу данных &quot;%2&quot;. %3
+
+Старый файл оставлен без изменений.</translation>
     </message>
 </context>
 <context>
@@ -2634,10 +2634,10 @@ Are you sure you want to continue?</source>
     <message>
         <source>Nothing was stored in the case: the case database could not take &quot;%1&quot;.
 
-The disk that holds it may be full.</source>
+%2</source>
         <translation>В случае ничего не сохранено: база данных случаев не смогла принять &quot;%1&quot;.
 
-Возможно, диск, на котором она находится, заполнен.</translation>
+%2</translation>
     </message>
 </context>
 <context>
@@ -2747,6 +2747,26 @@ The disk that holds it may be full.</source>
     <message>
         <source>Birth Date</source>
         <translation>Дата рождения</translation>
+    </message>
+    <message>
+        <source>Damaged database</source>
+        <translation>Повреждённая база данных</translation>
+    </message>
+    <message>
+        <source>Nothing more is stored in it, so that it stays as it is.</source>
+        <translation>В неё больше ничего не сохраняется, чтобы она осталась как есть.</translation>
+    </message>
+    <message>
+        <source>Read-only database</source>
+        <translation>База данных только для чтения</translation>
+    </message>
+    <message>
+        <source>The case database &quot;%1&quot; is on a disk or in a folder that cannot be written to (read-only). Its cases can be viewed, but nothing can be stored in it.</source>
+        <translation>База данных случаев &quot;%1&quot; находится на диске или в папке, куда нельзя записывать (только чтение). Её случаи можно просматривать, но ничего сохранить в ней нельзя.</translation>
+    </message>
+    <message>
+        <source>The database &quot;%1&quot; could not be turned into the current database &quot;%2&quot;. %3</source>
+        <translation>Не удалось превратить базу данных &quot;%1&quot; в текущую базу данных &quot;%2&quot;. %3</translation>
     </message>
 </context>
 <context>
@@ -3312,6 +3332,25 @@ The disk that holds it may be full.</source>
     <message>
         <source>  Building the Graphical Interface...</source>
         <translation>  Создание графического интерфейса...</translation>
+    </message>
+</context>
+<context>
+    <name>StorageProblem</name>
+    <message>
+        <source>The disk or folder that holds it cannot be written to (it is read-only).</source>
+        <translation>На диск или в папку, где она находится, нельзя записывать (только чтение).</translation>
+    </message>
+    <message>
+        <source>The disk that holds it is full.</source>
+        <translation>Диск, на котором она находится, заполнен.</translation>
+    </message>
+    <message>
+        <source>It is damaged.</source>
+        <translation>Она повреждена.</translation>
+    </message>
+    <message>
+        <source>It could not be written to the disk.</source>
+        <translation>Не удалось записать её на диск.</translation>
     </message>
 </context>
 <context>

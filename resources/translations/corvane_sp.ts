@@ -2557,14 +2557,6 @@ The legacy file was left as it is.</source>
 El archivo antiguo se ha dejado tal como estaba.</translation>
     </message>
     <message>
-        <source>The legacy database &quot;%1&quot; was not taken over: it could not be turned into a current database.
-
-The legacy file was left as it is.</source>
-        <translation>La base de datos antigua &quot;%1&quot; no se ha incorporado: no se pudo convertir en una base de datos actual.
-
-El archivo antiguo se ha dejado tal como estaba.</translation>
-    </message>
-    <message>
         <source>Legacy database</source>
         <translation>Base de datos antigua</translation>
     </message>
@@ -2581,6 +2573,14 @@ El archivo antiguo se ha dejado tal como estaba.</translation>
 Do you want to choose one now?</source>
         <translation>No se ha elegido ninguna carpeta de destino para las grabaciones.
 ¿Desea elegir una ahora?</translation>
+    </message>
+    <message>
+        <source>The legacy database &quot;%1&quot; was not taken over: the current database &quot;%2&quot; could not be written. %3
+
+The legacy file was left as it is.</source>
+        <translation>La base de datos antigua &quot;%1&quot; no se ha incorporado: no se ha podido escribir la base de datos actual &quot;%2&quot;. %3
+
+El archivo antiguo se ha dejado tal como estaba.</translation>
     </message>
 </context>
 <context>
@@ -2632,10 +2632,10 @@ Are you sure you want to continue?</source>
     <message>
         <source>Nothing was stored in the case: the case database could not take &quot;%1&quot;.
 
-The disk that holds it may be full.</source>
-        <translation>No se ha guardado nada en el caso: la base de datos de casos no pudo aceptar &quot;%1&quot;.
+%2</source>
+        <translation>No se ha guardado nada en el caso: la base de datos de casos no ha podido admitir &quot;%1&quot;.
 
-Es posible que el disco que la contiene esté lleno.</translation>
+%2</translation>
     </message>
 </context>
 <context>
@@ -2745,6 +2745,26 @@ Es posible que el disco que la contiene esté lleno.</translation>
     <message>
         <source>Birth Date</source>
         <translation>Fecha de nacimiento</translation>
+    </message>
+    <message>
+        <source>Damaged database</source>
+        <translation>Base de datos dañada</translation>
+    </message>
+    <message>
+        <source>Nothing more is stored in it, so that it stays as it is.</source>
+        <translation>No se guarda nada más en ella, para que quede tal como está.</translation>
+    </message>
+    <message>
+        <source>Read-only database</source>
+        <translation>Base de datos de solo lectura</translation>
+    </message>
+    <message>
+        <source>The case database &quot;%1&quot; is on a disk or in a folder that cannot be written to (read-only). Its cases can be viewed, but nothing can be stored in it.</source>
+        <translation>La base de datos de casos &quot;%1&quot; está en un disco o en una carpeta en la que no se puede escribir (solo lectura). Sus casos se pueden ver, pero no se puede guardar nada en ella.</translation>
+    </message>
+    <message>
+        <source>The database &quot;%1&quot; could not be turned into the current database &quot;%2&quot;. %3</source>
+        <translation>La base de datos &quot;%1&quot; no se ha podido convertir en la base de datos actual &quot;%2&quot;. %3</translation>
     </message>
 </context>
 <context>
@@ -3310,6 +3330,25 @@ Es posible que el disco que la contiene esté lleno.</translation>
     <message>
         <source>  Building the Graphical Interface...</source>
         <translation>  Construyendo la interfaz gráfica...</translation>
+    </message>
+</context>
+<context>
+    <name>StorageProblem</name>
+    <message>
+        <source>The disk or folder that holds it cannot be written to (it is read-only).</source>
+        <translation>No se puede escribir en el disco o la carpeta que la contiene (es de solo lectura).</translation>
+    </message>
+    <message>
+        <source>The disk that holds it is full.</source>
+        <translation>El disco que la contiene está lleno.</translation>
+    </message>
+    <message>
+        <source>It is damaged.</source>
+        <translation>Está dañada.</translation>
+    </message>
+    <message>
+        <source>It could not be written to the disk.</source>
+        <translation>No se ha podido escribir en el disco.</translation>
     </message>
 </context>
 <context>

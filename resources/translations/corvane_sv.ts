@@ -2557,14 +2557,6 @@ The legacy file was left as it is.</source>
 Den gamla filen lämnades som den var.</translation>
     </message>
     <message>
-        <source>The legacy database &quot;%1&quot; was not taken over: it could not be turned into a current database.
-
-The legacy file was left as it is.</source>
-        <translation>Den gamla databasen &quot;%1&quot; togs inte över: den kunde inte göras om till en aktuell databas.
-
-Den gamla filen lämnades som den var.</translation>
-    </message>
-    <message>
         <source>Legacy database</source>
         <translation>Gammal databas</translation>
     </message>
@@ -2581,6 +2573,14 @@ Den gamla filen lämnades som den var.</translation>
 Do you want to choose one now?</source>
         <translation>Ingen målmapp är vald för inspelningarna.
 Vill du välja en nu?</translation>
+    </message>
+    <message>
+        <source>The legacy database &quot;%1&quot; was not taken over: the current database &quot;%2&quot; could not be written. %3
+
+The legacy file was left as it is.</source>
+        <translation>Den gamla databasen &quot;%1&quot; togs inte över: den aktuella databasen &quot;%2&quot; kunde inte skrivas. %3
+
+Den gamla filen lämnades som den var.</translation>
     </message>
 </context>
 <context>
@@ -2632,10 +2632,10 @@ Vill du verkligen fortsätta?</translation>
     <message>
         <source>Nothing was stored in the case: the case database could not take &quot;%1&quot;.
 
-The disk that holds it may be full.</source>
+%2</source>
         <translation>Ingenting sparades i fallet: falldatabasen kunde inte ta emot &quot;%1&quot;.
 
-Disken som den ligger på kan vara full.</translation>
+%2</translation>
     </message>
 </context>
 <context>
@@ -2745,6 +2745,26 @@ Disken som den ligger på kan vara full.</translation>
     <message>
         <source>Birth Date</source>
         <translation>Födelsedatum</translation>
+    </message>
+    <message>
+        <source>Damaged database</source>
+        <translation>Skadad databas</translation>
+    </message>
+    <message>
+        <source>Nothing more is stored in it, so that it stays as it is.</source>
+        <translation>Ingenting mer sparas i den, så att den förblir som den är.</translation>
+    </message>
+    <message>
+        <source>Read-only database</source>
+        <translation>Skrivskyddad databas</translation>
+    </message>
+    <message>
+        <source>The case database &quot;%1&quot; is on a disk or in a folder that cannot be written to (read-only). Its cases can be viewed, but nothing can be stored in it.</source>
+        <translation>Falldatabasen &quot;%1&quot; ligger på en disk eller i en mapp som inte går att skriva till (skrivskyddad). Dess fall kan visas, men ingenting kan sparas i den.</translation>
+    </message>
+    <message>
+        <source>The database &quot;%1&quot; could not be turned into the current database &quot;%2&quot;. %3</source>
+        <translation>Databasen &quot;%1&quot; kunde inte göras om till den aktuella databasen &quot;%2&quot;. %3</translation>
     </message>
 </context>
 <context>
@@ -3310,6 +3330,25 @@ Disken som den ligger på kan vara full.</translation>
     <message>
         <source>  Building the Graphical Interface...</source>
         <translation>  Bygger det grafiska gränssnittet...</translation>
+    </message>
+</context>
+<context>
+    <name>StorageProblem</name>
+    <message>
+        <source>The disk or folder that holds it cannot be written to (it is read-only).</source>
+        <translation>Disken eller mappen som innehåller den går inte att skriva till (den är skrivskyddad).</translation>
+    </message>
+    <message>
+        <source>The disk that holds it is full.</source>
+        <translation>Disken som innehåller den är full.</translation>
+    </message>
+    <message>
+        <source>It is damaged.</source>
+        <translation>Den är skadad.</translation>
+    </message>
+    <message>
+        <source>It could not be written to the disk.</source>
+        <translation>Den kunde inte skrivas till disken.</translation>
     </message>
 </context>
 <context>

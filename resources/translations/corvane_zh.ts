@@ -2555,14 +2555,6 @@ The legacy file was left as it is.</source>
 旧版文件保持原样。</translation>
     </message>
     <message>
-        <source>The legacy database &quot;%1&quot; was not taken over: it could not be turned into a current database.
-
-The legacy file was left as it is.</source>
-        <translation>旧版数据库“%1”未被接管：无法将其转换为当前数据库。
-
-旧版文件保持原样。</translation>
-    </message>
-    <message>
         <source>Legacy database</source>
         <translation>旧版数据库</translation>
     </message>
@@ -2579,6 +2571,14 @@ The legacy file was left as it is.</source>
 Do you want to choose one now?</source>
         <translation>尚未选择录像的目标文件夹。
 是否现在选择？</translation>
+    </message>
+    <message>
+        <source>The legacy database &quot;%1&quot; was not taken over: the current database &quot;%2&quot; could not be written. %3
+
+The legacy file was left as it is.</source>
+        <translation>旧版数据库 &quot;%1&quot; 未被接管: 无法写入当前数据库 &quot;%2&quot;。%3
+
+旧版文件保持原样。</translation>
     </message>
 </context>
 <context>
@@ -2630,10 +2630,10 @@ Are you sure you want to continue?</source>
     <message>
         <source>Nothing was stored in the case: the case database could not take &quot;%1&quot;.
 
-The disk that holds it may be full.</source>
-        <translation>病例中未保存任何内容：病例数据库无法接收“%1”。
+%2</source>
+        <translation>病例中未保存任何内容: 病例数据库无法接收 &quot;%1&quot;。
 
-存放数据库的磁盘可能已满。</translation>
+%2</translation>
     </message>
 </context>
 <context>
@@ -2743,6 +2743,26 @@ The disk that holds it may be full.</source>
     <message>
         <source>Birth Date</source>
         <translation>出生日期</translation>
+    </message>
+    <message>
+        <source>Damaged database</source>
+        <translation>数据库已损坏</translation>
+    </message>
+    <message>
+        <source>Nothing more is stored in it, so that it stays as it is.</source>
+        <translation>为使其保持原样，不再向其中保存任何内容。</translation>
+    </message>
+    <message>
+        <source>Read-only database</source>
+        <translation>只读数据库</translation>
+    </message>
+    <message>
+        <source>The case database &quot;%1&quot; is on a disk or in a folder that cannot be written to (read-only). Its cases can be viewed, but nothing can be stored in it.</source>
+        <translation>病例数据库 &quot;%1&quot; 位于无法写入的磁盘或文件夹中 (只读)。可以查看其病例，但无法在其中保存任何内容。</translation>
+    </message>
+    <message>
+        <source>The database &quot;%1&quot; could not be turned into the current database &quot;%2&quot;. %3</source>
+        <translation>无法将数据库 &quot;%1&quot; 转换为当前数据库 &quot;%2&quot;。%3</translation>
     </message>
 </context>
 <context>
@@ -3308,6 +3328,25 @@ The disk that holds it may be full.</source>
     <message>
         <source>  Building the Graphical Interface...</source>
         <translation>  正在构建图形界面……</translation>
+    </message>
+</context>
+<context>
+    <name>StorageProblem</name>
+    <message>
+        <source>The disk or folder that holds it cannot be written to (it is read-only).</source>
+        <translation>无法写入包含它的磁盘或文件夹 (只读)。</translation>
+    </message>
+    <message>
+        <source>The disk that holds it is full.</source>
+        <translation>包含它的磁盘已满。</translation>
+    </message>
+    <message>
+        <source>It is damaged.</source>
+        <translation>它已损坏。</translation>
+    </message>
+    <message>
+        <source>It could not be written to the disk.</source>
+        <translation>无法将其写入磁盘。</translation>
     </message>
 </context>
 <context>

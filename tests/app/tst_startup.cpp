@@ -3,6 +3,7 @@
 #include "app/startup/SplashSink.h"
 #include "app/startup/Startup.h"
 #include "app/startup/StartupWindow.h"
+#include "framework/module/PrivateFolder.h"
 #include "framework/settings/AppSettings.h"
 #include "platform/SingleInstance.h"
 #include "tests/support/FakePrompts.h"
@@ -11,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QTimer>
@@ -155,6 +157,39 @@ private slots:
         };
         QCOMPARE(Startup(seams).run(), 0);
         QVERIFY(registeredAtConstruction);
+    }
+
+    // What a run that did not end cleanly left in the private folders (the modules' plain
+    // working copies, a legacy file's deciphered scratch) is gone before the window is
+    // built; files elsewhere stay.
+    void leftoversGoFirst()
+    {
+        storeLanguage(0);
+        const QString root = PrivateFolder::root();
+        const QStringList leftovers { root + "/Capillaroscopy/AB R2-A 01-02-2024 10.00.00.jpg",
+            root + "/Industry/report.txt", root + "/Capillaroscopy Perlan/incoming/p.jpg",
+            root + "/Legacy/CorvaneData.dbb" };
+        for (const QString& file : leftovers) {
+            QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+        }
+        const QString outside = sandbox->path() + "/outside.jpg";
+        QFile(outside).open(QIODevice::WriteOnly);
+        QVERIFY(QFile::link(outside, root + "/Industry/link.jpg"));
+
+        QStringList leftAtConstruction { "not built" };
+        Startup::Seams seams;
+        seams.lock = lock.get();
+        seams.launcher = &launcher;
+        seams.splash = &splash;
+        seams.createWindow = [&] {
+            leftAtConstruction = QDir(root).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+            return std::make_unique<FakeWindow>(0);
+        };
+        QCOMPARE(Startup(seams).run(), 0);
+        QCOMPARE(leftAtConstruction, QStringList());
+        QVERIFY(QFile::exists(outside));
     }
 
     void languageTable_data()

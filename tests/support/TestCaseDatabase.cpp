@@ -25,6 +25,7 @@ bool TestCaseDatabase::open()
     const char* const titles[] = {"Id", "First Name", "Last Name", "ID Number", "Birth Date"};
     for (int i = 0; i < 5; ++i)
         model->setHeaderData(i, Qt::Horizontal, QString::fromLatin1(titles[i]));
+    startDeferredCheck();
     return true;
 }
 

@@ -63,12 +63,17 @@ bool SqlCipherDriver::hasFeature(DriverFeature feature) const
     }
 }
 
-bool SqlCipherDriver::open(const QString& db, const QString&, const QString&, const QString&, int, const QString&)
+bool SqlCipherDriver::open(
+    const QString& db, const QString&, const QString&, const QString&, int, const QString& connOpts)
 {
     if (isOpen())
         close();
+    m_lastFailure = 0;
     const QByteArray path = db.toUtf8();
-    const int rc = sqlite3_open_v2(path.constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const bool readOnly = connOpts.split(QLatin1Char(';'), Qt::SkipEmptyParts)
+                              .contains(QLatin1String("QSQLITE_OPEN_READONLY"));
+    const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const int rc = sqlite3_open_v2(path.constData(), &m_db, flags, nullptr);
     if (rc != SQLITE_OK) {
         setLastError(QSqlError(tr("Error opening database"),
             m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString::fromUtf8(sqlite3_errstr(rc)),
@@ -114,6 +119,7 @@ bool SqlCipherDriver::execSimple(const char* sql, const QString& what)
     char* message = nullptr;
     const int rc = sqlite3_exec(m_db, sql, nullptr, nullptr, &message);
     if (rc != SQLITE_OK) {
+        m_lastFailure = rc;
         setLastError(QSqlError(what, QString::fromUtf8(message ? message : sqlite3_errmsg(m_db)),
             QSqlError::TransactionError, QString::number(rc)));
         sqlite3_free(message);
@@ -124,6 +130,8 @@ bool SqlCipherDriver::execSimple(const char* sql, const QString& what)
 
 bool SqlCipherDriver::beginTransaction()
 {
+    // What failed before has nothing to say about this transaction.
+    m_lastFailure = 0;
     return execSimple("BEGIN", tr("Unable to begin transaction"));
 }
 

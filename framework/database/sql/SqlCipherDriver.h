@@ -2,6 +2,8 @@
 #include <QList>
 #include <QSqlDriver>
 
+#include <functional>
+
 struct sqlite3;
 class SqlCipherResult;
 
@@ -12,6 +14,7 @@ void registerSqlCipherDriver();
 
 // Qt SQL driver over libsqlcipher's C API. The database name is the file path; the key is
 // given by the caller as a "pragma key" statement (or sqlite3_key), never by the driver.
+// The connect option "QSQLITE_OPEN_READONLY" opens the file for reading only.
 // The driver owns the sqlite3 handle; close() finalizes the statements of every result
 // still alive, so the connection can be removed while queries linger.
 class SqlCipherDriver : public QSqlDriver
@@ -40,9 +43,18 @@ public:
 
     sqlite3* connection() const { return m_db; }
 
+    // Asked before every statement that would change the file; when it answers false the
+    // statement fails as on a damaged file (SQLITE_CORRUPT). Empty: every write runs.
+    void setWriteGuard(std::function<bool()> guard) { m_writeGuard = std::move(guard); }
+    // SQLite's result code of the last statement that failed on this connection, 0 for none.
+    int lastFailure() const { return m_lastFailure; }
+
 private:
     bool execSimple(const char* sql, const QString& what);
+    bool mayWrite() const { return !m_writeGuard || m_writeGuard(); }
 
     sqlite3* m_db = nullptr;
+    std::function<bool()> m_writeGuard;
+    int m_lastFailure = 0;
     QList<SqlCipherResult*> m_results;  // not owned; they unregister themselves
 };

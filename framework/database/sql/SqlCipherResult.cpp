@@ -74,6 +74,8 @@ void SqlCipherResult::setError(const QString& text, int type, int code)
 {
     // SQLite's own message only: the statement may hold a key.
     SqlCipherDriver* drv = cipherDriver();
+    if (drv)
+        drv->m_lastFailure = code;
     const QString message = drv && drv->connection() ? QString::fromUtf8(sqlite3_errmsg(drv->connection()))
                                                       : QString::fromUtf8(sqlite3_errstr(code));
     setLastError(QSqlError(text, message, QSqlError::ErrorType(type), QString::number(code)));
@@ -210,6 +212,12 @@ bool SqlCipherResult::exec()
     sqlite3_clear_bindings(m_stmt);
     if (!bindAll())
         return false;
+    if (!sqlite3_stmt_readonly(m_stmt) && !cipherDriver()->mayWrite()) {
+        cipherDriver()->m_lastFailure = SQLITE_CORRUPT;
+        setLastError(QSqlError(QStringLiteral("Unable to execute statement"), QStringLiteral("writes refused"),
+            QSqlError::StatementError, QString::number(SQLITE_CORRUPT)));
+        return false;
+    }
 
     const int rc = sqlite3_step(m_stmt);
     if (rc == SQLITE_ROW) {

@@ -146,6 +146,11 @@ int CapillaryModuleDataBase::writeFiles(QStringList names, QList<QByteArray> con
     return 3;
 }
 
+QString CapillaryModuleDataBase::writeFailureText() const
+{
+    return database ? database->writeFailureText() : ModuleDataBase::writeFailureText();
+}
+
 QString CapillaryModuleDataBase::makeExportFolder(const QString& directory) const
 {
     const QDateTime now = clock();

@@ -40,6 +40,7 @@ public:
     // on a signed examination nothing is stored and the answer is 0 or, on every second
     // refused file, 2: one message per picture-and-results snapshot.
     virtual int writeFiles(QStringList names, QList<QByteArray> contents);
+    QString writeFailureText() const override;
     virtual QStringList getMenuFingerFiles() = 0;
     virtual QByteArray getFileData(QString fileName) = 0;
     virtual QByteArray getHistoryFileData(QString date, QString fileName) = 0;

@@ -123,6 +123,11 @@ int IndustryModuleData::writeFiles(QStringList names, QList<QByteArray> contents
     return stored ? 3 : WriteFailed;
 }
 
+QString IndustryModuleData::writeFailureText() const
+{
+    return m_database->writeFailureText();
+}
+
 int IndustryModuleData::deleteFile(QString fileName)
 {
     CV_TRACE() << caseId;

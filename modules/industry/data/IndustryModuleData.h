@@ -34,6 +34,7 @@ public:
     // The files side by side (a picture and its results file): 3 when all were stored,
     // WriteFailed when none was.
     int writeFiles(QStringList names, QList<QByteArray> contents);
+    QString writeFailureText() const override;
     // 3 a recording, 4 a sound note, 5 a picture with its results file, 0 a results file alone.
     int deleteFile(QString fileName) override;
     void getFiles() override;

@@ -62,7 +62,7 @@ private slots:
             QStringLiteral("/d/backup/CorvaneData 05-03-2024.dbb2"));
     }
 
-    // Only real backups are counted and removed, oldest first.
+    // Only real backups are counted, and the oldest goes once a new one is made among them.
     void rotation()
     {
         QTemporaryDir dir;
@@ -82,9 +82,15 @@ private slots:
             time = time.addDays(1);
         }
         QCOMPARE(BackupPlan::earlierBackups(database).size(), 4);
-        QCOMPARE(BackupPlan::backupToRemove(database), dir.path() + "/backup/" + backups.first());
+        const QString made = BackupPlan::backupPath(database, QDate(2024, 2, 2));
+        QCOMPARE(BackupPlan::backupToRemove(database, made), QString());
+        writeFile(made);
+        QCOMPARE(BackupPlan::backupToRemove(database, made), dir.path() + "/backup/" + backups.first());
+        // A copy the user put elsewhere is no backup here.
+        writeFile(dir.path() + "/elsewhere.dbb2");
+        QCOMPARE(BackupPlan::backupToRemove(database, dir.path() + "/elsewhere.dbb2"), QString());
         QFile::remove(dir.path() + "/backup/" + backups.first());
-        QCOMPARE(BackupPlan::backupToRemove(database), QString());
+        QCOMPARE(BackupPlan::backupToRemove(database, made), QString());
     }
 };
 

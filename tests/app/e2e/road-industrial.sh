@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # End-to-end road through the industrial inspection module, driven from outside as a user
-# would: Database → "Inspection Module", a new case, "New Inspection", a click on the live
-# picture and F11, the report with that picture saved as PDF, File → "Exit Corvane". The
-# case database (sqlcipher) and the PDF (poppler tools) are checked on disk.
+# would: an earlier run's leftover working copy gone at the start, Database → "Inspection
+# Module", a new case, "New Inspection", a click on the live picture and F11, the report
+# with that picture saved as PDF, File → "Exit Corvane". The case database (sqlcipher) and
+# the PDF (poppler tools) are checked on disk.
 # Usage: road-industrial.sh PROGRAM OUTDIR
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -19,7 +20,13 @@ record_desktop_opener "$tmp/bin" "$opened"
 db="$HOME/Documents/CorvaneDatabase/industryDatabase.dbb2"
 name="Gearbox Housing" id="GH-0042" company="Acme Works" operator="Jo Smith"
 
+# A plain working copy that an earlier run, killed with the module open, left behind goes
+# as the program starts.
+leftover="$XDG_DATA_HOME/Corvane/module-files/Industry/$id left behind.jpg"
+mkdir -p "$(dirname "$leftover")" && printf 'plain' > "$leftover"
+
 road_start
+[ ! -e "$leftover" ] || fail "an earlier run's working copy is still there"
 
 # "Inspection Module", the backup offer, and a new case.
 open_module 3

@@ -1,10 +1,13 @@
+#include "app/database/LegacyDatabase.h"
 #include "app/mainwindow/MainWindow.h"
 #include "app/ModuleRegistry.h"
 #include "app/startup/Startup.h"
 #include "framework/cases/DatabaseDockWidget.h"
 #include "framework/database/BlowFishEnc.h"
 #include "framework/files/CopyWidget.h"
+#include "framework/module/PrivateFolder.h"
 #include "framework/settings/AppSettings.h"
+#include "framework/ui/Trace.h"
 #include "imaging/scene/GraphicsScene.h"
 #include "platform/simdevices/SimDevices.h"
 #include "tests/app/support/FakeModules.h"
@@ -12,23 +15,42 @@
 #include "tests/support/FakePrompts.h"
 #include "tests/support/SettingsSandbox.h"
 #include "tests/support/TestMain.h"
+#include "tests/support/TmpfsMount.h"
 
 #include "ui_mainwindow.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QSqlQuery>
+#include <QStateMachine>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 const int Kinds[] = { ModuleType::Capillaroscopy, ModuleType::Combined, ModuleType::Industrial, ModuleType::XYZ };
 
-// A small plain database: the header, some content, trailing zero bytes.
+// A plain database file as the oldest program kept its cases: two cases.
 QByteArray plainDatabase()
 {
-    QByteArray bytes("SQLite format 3", 16);
-    for (int i = 16; i < 4000; ++i)
-        bytes.append(char((i * 7) % 251 + 1));
-    bytes.append(QByteArray(96, '\0'));
-    return bytes;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("plain.db");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLCIPHER", "plainFixture");
+        db.setDatabaseName(path);
+        db.open();
+        QSqlQuery q(db);
+        q.exec("CREATE TABLE cases (id int primary key, name text)");
+        q.exec("INSERT INTO cases VALUES (1, 'Anna'), (2, 'Bo')");
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("plainFixture");
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QByteArray encipher(const QByteArray& plain, const char* key)
@@ -39,6 +61,38 @@ QByteArray encipher(const QByteArray& plain, const char* key)
         unsigned(plain.size()), reinterpret_cast<unsigned char*>(out.data()));
     out.resize(int(length));
     return out;
+}
+
+// The names of the cases in a current database file, read with the case key.
+QStringList caseNames(const QString& path)
+{
+    QStringList names;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLCIPHER", "currentFixture");
+        db.setDatabaseName(path);
+        db.open();
+        QSqlQuery q(db);
+        q.exec("pragma key = '372946';");
+        q.exec("SELECT name FROM cases ORDER BY id");
+        while (q.next())
+            names << q.value(0).toString();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("currentFixture");
+    return names;
+}
+
+// Files under the folder, sub-folders included, that hold a plain database.
+QStringList plainFilesIn(const QString& folder)
+{
+    QStringList found;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (file.open(QIODevice::ReadOnly) && file.read(15) == "SQLite format 3")
+            found << file.fileName();
+    }
+    return found;
 }
 
 bool write(const QString& path, const QByteArray& bytes)
@@ -110,76 +164,138 @@ private slots:
     void decipher_data()
     {
         QTest::addColumn<QByteArray>("legacy");
-        QTest::addColumn<QString>("existing");   // "plain file", "plain folder", "current" or none
-        QTest::addColumn<bool>("deciphered");
+        QTest::addColumn<QString>("existing");   // "plain file", "plain folder", "current", "full disk" or none
+        QTest::addColumn<bool>("takenOver");
         QTest::addColumn<QString>("told");
-        QTest::newRow("legacy database") << encipher(plainDatabase(), "609827") << QString() << true << "";
-        QTest::newRow("plain one already there") << encipher(plainDatabase(), "609827") << "plain file" << false
-                                                 << "";
-        QTest::newRow("current one already there") << encipher(plainDatabase(), "609827") << "current" << false
-                                                   << "a current database";
+        const QByteArray ours = encipher(plainDatabase(), "609827");
+        QTest::newRow("legacy database") << ours << QString() << true << "";
+        QTest::newRow("plain one already there") << ours << "plain file" << false << "";
+        QTest::newRow("a folder named as the plain one") << ours << "plain folder" << true << "";
+        QTest::newRow("current one already there") << ours << "current" << false << "a current database";
         QTest::newRow("empty legacy file") << QByteArray() << QString() << false << "could not be deciphered";
         QTest::newRow("another key") << encipher(plainDatabase(), "123456") << QString() << false
                                      << "could not be deciphered";
-        QTest::newRow("target cannot be written") << encipher(plainDatabase(), "609827") << "plain folder" << false
-                                                  << "could not be deciphered";
+        QTest::newRow("cut short") << ours.left(ours.size() / 2) << QString() << false << "could not be deciphered";
+        QTest::newRow("full disk") << ours << "full disk" << false
+                                   << "could not be written. The disk that holds it is full.";
     }
 
-    // The plain file is written, for the owner only, only when the migration can follow, in
-    // the group's own folder; the legacy file stays until the migration has taken it over.
+    // The legacy file becomes the current database in one step: the plain contents never
+    // lie beside the database, nothing plain is left anywhere, and the legacy file goes only
+    // once the current file holds its cases. What fails is said in the user's terms.
     void decipher()
     {
         QFETCH(QByteArray, legacy);
         QFETCH(QString, existing);
-        QFETCH(bool, deciphered);
+        QFETCH(bool, takenOver);
         QFETCH(QString, told);
+        TmpfsMount disk(128 * 1024);
+        if (existing == "full disk") {
+            if (!disk.isMounted())
+                QSKIP("mounting a small disk needs root");
+            folder = disk.path() + "/";
+            AppSettings().setValue("Capillaroscopy/databaseDir", folder);
+        }
         const QString ebb = folder + "CorvaneData.ebb";
         const QString dbb = folder + "CorvaneData.dbb";
+        const QString current = folder + "CorvaneData.dbb2";
         QVERIFY(write(ebb, legacy));
         if (existing == "plain file")
             QVERIFY(write(dbb, "kept as it is"));
         else if (existing == "plain folder")
             QVERIFY(QDir().mkpath(dbb));
         else if (existing == "current")
-            QVERIFY(write(folder + "CorvaneData.dbb2", "current"));
+            QVERIFY(write(current, "current"));
+        else if (existing == "full disk")
+            QVERIFY(disk.fill(4096));
         start();
         TraceRecorder trace;
         window->decryptDatabase("CorvaneData");
 
-        QCOMPARE(read(ebb), legacy);
         QCOMPARE(prompts->count("warning"), told.isEmpty() ? 0 : 1);
         if (!told.isEmpty())
             QVERIFY2(prompts->last("warning")->text.contains(told), qPrintable(prompts->last("warning")->text));
-        if (deciphered) {
-            QCOMPARE(read(dbb), plainDatabase());
-            QCOMPARE(QFileInfo(dbb).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+        if (takenOver) {
+            QVERIFY(!QFileInfo::exists(ebb));
+            QCOMPARE(caseNames(current), QStringList({ "Anna", "Bo" }));
             QVERIFY(trace.lines().contains("MainWindow::decryptDatabase Decrypt Done"));
-        } else if (existing == "plain file") {
-            QCOMPARE(read(dbb), QByteArray("kept as it is"));
-        } else if (existing == "plain folder") {
-            QVERIFY(QFileInfo(dbb).isDir());
         } else {
-            QVERIFY(!QFileInfo::exists(dbb));
+            QCOMPARE(read(ebb), legacy);
         }
-        QVERIFY(!QFileInfo::exists(sandbox->path() + "/general/CorvaneData.dbb"));
+        if (existing == "plain file")
+            QCOMPARE(read(dbb), QByteArray("kept as it is"));
+        else if (existing == "plain folder")
+            QVERIFY(QFileInfo(dbb).isDir());
+        else
+            QVERIFY(!QFileInfo::exists(dbb));
+        if (existing == "current")
+            QCOMPARE(read(current), QByteArray("current"));
+        else if (!takenOver)
+            QVERIFY(!QFileInfo::exists(current));
+        QVERIFY(!QFileInfo::exists(folder + "encrypted.db"));
+        QCOMPARE(plainFilesIn(folder), QStringList());
+        QCOMPARE(plainFilesIn(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)), QStringList());
+        QVERIFY(!QFileInfo::exists(sandbox->path() + "/general/CorvaneData.dbb2"));
         for (const QString& line : trace.lines())
             QVERIFY(!line.contains("609827"));
+
+        if (takenOver) {
+            prompts->asked.clear();
+            window->decryptDatabase("CorvaneData");
+            QCOMPARE(prompts->asked.size(), 0);
+        }
     }
 
-    // A database that does not take the deciphered file over: the plain copy goes, the
-    // legacy file stays and the user is told.
-    void decipheredButNotTakenOver()
+    void killedDuringTakeOver_data()
     {
+        QTest::addColumn<QString>("stage");
+        QTest::newRow("deciphered") << "deciphered";
+        QTest::newRow("exported") << "exported";
+        QTest::newRow("in place") << "in place";
+    }
+
+    // A run killed at any stage of the take-over leaves no plain database beside the
+    // database, and none at all once the next start has run; the next opening finishes the
+    // take-over, or knows it finished, without a word.
+    void killedDuringTakeOver()
+    {
+        QFETCH(QString, stage);
         const QString ebb = folder + "CorvaneData.ebb";
-        const QByteArray legacy = encipher(plainDatabase(), "609827");
-        QVERIFY(write(ebb, legacy));
-        AppSettings().setValue("database/CorvaneData", today.year() * 365 + today.month() * 30 + today.day());
+        QVERIFY(write(ebb, encipher(plainDatabase(), "609827")));
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            // The program's own trace of its steps is where it dies.
+            static QString dieAt;
+            dieAt = "LegacyDatabase::decipherAndExport " + stage;
+            const_cast<QLoggingCategory&>(lcTrace()).setEnabled(QtDebugMsg, true);
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
+                if (message == dieAt)
+                    ::raise(SIGKILL);
+            });
+            LegacyDatabase(folder, "CorvaneData").takeOver();
+            ::_exit(0);
+        }
+        int status = 0;
+        QVERIFY(::waitpid(child, &status, 0) == child);
+        QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL, "the take-over did not reach the stage");
+        QCOMPARE(plainFilesIn(folder), QStringList());
+
+        const QString privateFiles = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+        if (stage == "deciphered")
+            QCOMPARE(plainFilesIn(privateFiles).size(), 1);
+        PrivateFolder::emptyRoot();   // as the next start does before anything else
+        QCOMPARE(plainFilesIn(privateFiles), QStringList());
+
         start();
-        openCapillaroscopy();
-        QVERIFY(!QFileInfo::exists(folder + "CorvaneData.dbb"));
-        QCOMPARE(read(ebb), legacy);
-        QCOMPARE(prompts->count("warning"), 1);
-        QVERIFY(prompts->last("warning")->text.contains("could not be turned into a current database"));
+        prompts->asked.clear();
+        window->decryptDatabase("CorvaneData");
+        QCOMPARE(prompts->asked.size(), 0);
+        QVERIFY(!QFileInfo::exists(ebb));
+        QVERIFY(!QFileInfo::exists(folder + "encrypted.db"));
+        QCOMPARE(caseNames(folder + "CorvaneData.dbb2"), QStringList({ "Anna", "Bo" }));
+        window->decryptDatabase("CorvaneData");
+        QCOMPARE(prompts->asked.size(), 0);
     }
 
     void backupDue_data()
@@ -191,7 +307,8 @@ private slots:
         QTest::newRow("8 counted days") << 8 << true;
     }
 
-    // An offer shows the copy dialog; the case manager runs once, after the copy ended.
+    // An offer shows the copy dialog; the case manager runs once, after the copy ended. The
+    // day of the offer is kept only once a copy is made: an offer closed unused comes back.
     void backupDue()
     {
         QFETCH(int, daysBefore);
@@ -203,21 +320,25 @@ private slots:
         openCapillaroscopy();
 
         QCOMPARE(window->copyWidget->isVisible(), offered);
-        QCOMPARE(AppSettings().value("database/CorvaneData").toInt(), offered ? todayCount : todayCount - daysBefore);
+        if (daysBefore < 0)
+            QVERIFY(!AppSettings().contains("database/CorvaneData"));
+        else
+            QCOMPARE(AppSettings().value("database/CorvaneData").toInt(), todayCount - daysBefore);
         QCOMPARE(prompts->count("dialog"), offered ? 0 : 1);
         if (!offered)
             return;
         QVERIFY(QFileInfo(folder + "backup").isDir());
         QCOMPARE(window->copyWidget->destinationEdit()->text(), folder + "backup/CorvaneData 20-06-2024.dbb2");
-        emit window->copyWidget->copyIsFinished();
+        window->copyWidget->close();
         QCOMPARE(prompts->count("dialog"), 1);
         QVERIFY(!window->copyWidget->isVisible());
-        emit window->copyWidget->copyIsClosed();
         emit window->copyWidget->copyIsFinished();
         QCOMPARE(prompts->count("dialog"), 1);
+        QVERIFY(window->backupDatabase(folder + "CorvaneData.dbb2"));
     }
 
-    // Only real backups count and go, the oldest first.
+    // The oldest of four copies goes only once a new copy is there; a copy that fails keeps
+    // all four and the offer for the next opening.
     void rotation()
     {
         const QString backups = folder + "backup/";
@@ -235,17 +356,37 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             QVERIFY(file.setFileTime(base.addYears(-3), QFileDevice::FileModificationTime));
         }
+        QVERIFY(write(folder + "CorvaneData.dbb2", QByteArray(20000, 'd')));
+        const QStringList before = QDir(backups).entryList(QDir::Files, QDir::Name);
         start();
-        QVERIFY(window->backupDatabase(folder + "CorvaneData.dbb2"));
-        QStringList left = QDir(backups).entryList(QDir::Files, QDir::Name);
-        QCOMPARE(left, QStringList({ "CorvaneData 09-01-2024.dbb2", "CorvaneData 17-01-2024.dbb2",
-                           "CorvaneData 25-01-2024.dbb2", "CorvaneData notes.txt", "CorvaneData.dbb2.old" }));
+        prompts->asked.clear();
 
-        // Three backups left: the next offer removes none.
-        AppSettings().remove("database/CorvaneData");
-        window->copiedDatabase();
+        // The copy fails: a folder stands where it would go.
+        const QString copy = backups + "CorvaneData 20-06-2024.dbb2";
+        QVERIFY(QDir().mkpath(copy));
         QVERIFY(window->backupDatabase(folder + "CorvaneData.dbb2"));
-        QCOMPARE(QDir(backups).entryList(QDir::Files, QDir::Name), left);
+        QCOMPARE(QDir(backups).entryList(QDir::Files, QDir::Name), before);
+        QTRY_VERIFY(window->copyWidget->machine()->isRunning());
+        window->copyWidget->copyButton()->click();
+        QTRY_VERIFY(prompts->last("information"));
+        QVERIFY(prompts->last("information")->text.contains("could not be exported"));
+        QCOMPARE(QDir(backups).entryList(QDir::Files, QDir::Name), before);
+        QVERIFY(!AppSettings().contains("database/CorvaneData"));
+
+        // The next offer's copy is made: then the oldest goes and the day is kept.
+        QVERIFY(QDir(copy).removeRecursively());
+        prompts->asked.clear();
+        QVERIFY(window->backupDatabase(folder + "CorvaneData.dbb2"));
+        window->copyWidget->copyButton()->click();
+        QTRY_VERIFY(prompts->last("information"));
+        QVERIFY(prompts->last("information")->text.contains("is now exported"));
+        QCOMPARE(read(copy), QByteArray(20000, 'd'));
+        QCOMPARE(QDir(backups).entryList(QDir::Files, QDir::Name),
+            QStringList({ "CorvaneData 09-01-2024.dbb2", "CorvaneData 17-01-2024.dbb2",
+                "CorvaneData 20-06-2024.dbb2", "CorvaneData 25-01-2024.dbb2", "CorvaneData notes.txt",
+                "CorvaneData.dbb2.old" }));
+        QCOMPARE(AppSettings().value("database/CorvaneData").toInt(), today.year() * 365 + today.month() * 30 + 20);
+        QVERIFY(!window->backupDatabase(folder + "CorvaneData.dbb2"));
     }
 
     void deleteCase_data()

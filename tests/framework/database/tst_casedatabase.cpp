@@ -210,14 +210,26 @@ private slots:
             QCOMPARE(readAll(path), bytes);
     }
 
-    // A file left unchanged since the program's last close is not checked again; once its
-    // size or time differ, the check runs and refuses a damaged page.
+    // A file left unchanged since the program's last close opens without the check, which
+    // then runs in the background: a sound file takes writes as ever; damage that kept the
+    // size and time is named at the first write, and no write reaches the file. Its next
+    // opening checks it at once and refuses it.
     void checkSkippedOnlyForAnUnchangedFile()
     {
         QTemporaryDir tmp;
         const QString path = tmp.filePath("checked.dbb2");
         QByteArray bytes = manyPages(path);
         QVERIFY(CheckedFileStamp::isUnchanged(path));
+        {
+            FakePrompts prompts;
+            TestCaseDatabase db(path);
+            QVERIFY(db.open());
+            QVERIFY(!db.addExamination(1).isEmpty());
+            QCOMPARE(prompts.asked.size(), 0);
+        }
+        QVERIFY(CheckedFileStamp::isUnchanged(path));
+
+        bytes = readAll(path);
         const QDateTime closed = QFileInfo(path).lastModified();
         bytes[bytes.size() - 3000] = char(bytes.at(bytes.size() - 3000) ^ 0x40);
         writeFile(path, bytes);
@@ -230,9 +242,16 @@ private slots:
             FakePrompts prompts;
             TestCaseDatabase db(path);
             QVERIFY(db.open());
+            QCOMPARE(prompts.asked.size(), 0);
+            QCOMPARE(db.addExamination(1), QString());
+            QCOMPARE(prompts.count("critical"), 1);
+            QCOMPARE(prompts.last("critical")->title, QStringLiteral("Damaged database"));
+            QVERIFY(prompts.last("critical")->text.contains(QDir::toNativeSeparators(path) + "\" is damaged"));
+            db.writeAdditionalFields(1, {"Title"}, {"text"});
+            QCOMPARE(prompts.count("critical"), 1);
         }
-        writeFile(path, bytes);
-        setTimeLater(path, 2);
+        QCOMPARE(readAll(path), bytes);
+        QVERIFY(!CheckedFileStamp::isUnchanged(path));
         FakePrompts prompts;
         TestCaseDatabase db(path);
         QVERIFY(!db.open());

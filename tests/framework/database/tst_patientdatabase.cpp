@@ -6,6 +6,7 @@
 #include "tests/support/TestCaseDatabase.h"
 #include "tests/support/TestHelpers.h"
 #include "tests/support/TestMain.h"
+#include "tests/support/TmpfsMount.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -331,18 +332,27 @@ private slots:
         QTest::addColumn<QString>("fixture");
         QTest::addColumn<int>("result");
         QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("says");
         using M = MigratingDatabase::Migration;
-        QTest::newRow("plain file") << "plain" << int(M::Done) << "";
-        QTest::newRow("stale export file") << "stale" << int(M::Done) << "";
-        QTest::newRow("text bytes") << "text" << int(M::Unreadable) << "";
-        QTest::newRow("export target a folder") << "folder" << int(M::Failed) << "create";
+        QTest::newRow("plain file") << "plain" << int(M::Done) << "" << "";
+        QTest::newRow("stale export file") << "stale" << int(M::Done) << "" << "";
+        QTest::newRow("text bytes") << "text" << int(M::Unreadable) << "" << "";
+        QTest::newRow("export target a folder") << "folder" << int(M::Failed) << "create"
+                                                << "It could not be written to the disk.";
+        QTest::newRow("full disk") << "full" << int(M::Failed) << "export" << "The disk that holds it is full.";
     }
+    // A failed migration says why in the user's terms, never in SQL's.
     void legacyMigration()
     {
         QFETCH(QString, fixture);
         QFETCH(int, result);
         QFETCH(QString, box);
-        QTemporaryDir dir;
+        QFETCH(QString, says);
+        QTemporaryDir tmp;
+        TmpfsMount disk(256 * 1024);
+        if (fixture == "full" && !disk.isMounted())
+            QSKIP("mounting a small disk needs root");
+        const QDir dir(fixture == "full" ? disk.path() : tmp.path());
         const QString legacy = dir.filePath("old.dbb");
         const QString target = dir.filePath("old.dbb2");
         const QString exportFile = dir.filePath("encrypted.db");
@@ -354,6 +364,8 @@ private slots:
             writeFile(exportFile, "half an export");
         if (fixture == "folder")
             QVERIFY(QDir(dir.path()).mkdir("encrypted.db"));
+        if (fixture == "full")
+            QVERIFY(disk.fill(1024));
         const QByteArray legacyBytes = readAll(legacy);
 
         FakePrompts prompts;
@@ -364,8 +376,14 @@ private slots:
         }
         QVERIFY(!QSqlDatabase::contains("migrating_legacy"));
         QCOMPARE(prompts.count("critical"), box.isEmpty() ? 0 : 1);
-        if (!box.isEmpty())
-            QCOMPARE(prompts.last("critical")->title, box);
+        if (!box.isEmpty()) {
+            const FakePrompts::Asked* told = prompts.last("critical");
+            QCOMPARE(told->title, box);
+            QVERIFY2(told->text.contains(says), qPrintable(told->text));
+            QVERIFY2(told->text.contains(QDir::toNativeSeparators(legacy)), qPrintable(told->text));
+            for (const char* sql : {"SQL", "Unable", "database or disk", "unable to open"})
+                QVERIFY2(!told->text.contains(QLatin1String(sql)), qPrintable(told->text));
+        }
 
         if (result == int(MigratingDatabase::Migration::Done)) {
             QVERIFY(!QFileInfo::exists(legacy));

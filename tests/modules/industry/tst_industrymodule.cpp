@@ -11,6 +11,7 @@
 #include "tests/support/FakeDesktopOpener.h"
 #include "tests/support/TestHelpers.h"
 #include "tests/support/TestMain.h"
+#include "tests/support/TmpfsMount.h"
 
 #include <QBuffer>
 #include <QComboBox>
@@ -80,7 +81,8 @@ private slots:
     }
     void cleanup()
     {
-        m_module->flushPendingWrites();
+        if (m_module)
+            m_module->flushPendingWrites();
         delete m_module;
         delete m_opener;
         delete m_folder;
@@ -231,6 +233,54 @@ private slots:
             "Nothing was stored in the case: the case database could not take \"t.jpg\"."));
         QVERIFY(!QFile::exists(folder() + "t.jpg"));
         QVERIFY(QFile::exists(folder() + "V2.avi"));
+    }
+
+    void storeFailureSaysWhy_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("full disk") << false << "The disk that holds it is full.";
+        QTest::newRow("read-only disk") << true << "cannot be written to (it is read-only).";
+    }
+
+    // A picture the database cannot take is named with the cause the user can act on, and
+    // a database on a disk that takes no writes says so as it opens.
+    void storeFailureSaysWhy()
+    {
+        QFETCH(bool, readOnly);
+        QFETCH(QString, says);
+        TmpfsMount disk(1024 * 1024);
+        if (!disk.isMounted())
+            QSKIP("mounting a small disk needs root");
+        delete m_module;
+        m_module = nullptr;
+        delete m_fx->db;
+        setSetting("Industry/databaseDir", disk.path() + "/");
+        m_fx->db = new IndustryDatabase;
+        QVERIFY(m_fx->db->open());
+        const int id = m_fx->addCase("Pump", "P-7", {Newer});
+        delete m_fx->db;
+        QVERIFY(readOnly ? disk.makeReadOnly() : disk.fill());
+
+        m_fx->db = new IndustryDatabase;
+        QVERIFY(m_fx->db->open());
+        QCOMPARE(m_fx->prompts.count("warning"), readOnly ? 1 : 0);
+        if (readOnly) {
+            QCOMPARE(m_fx->prompts.last("warning")->title, QString("Read-only database"));
+            QVERIFY(m_fx->prompts.last("warning")->text.contains(QDir::toNativeSeparators(disk.path())));
+        }
+        m_module = new IndustryModuleIndustry(nullptr, m_fx->db, folder());
+        m_module->openCase(id);
+        m_module->saveFile("s.jpg", QByteArray(300 * 1024, 'j'));
+        const FakePrompts::Asked* told = m_fx->prompts.last("warning");
+        QVERIFY(told);
+        QVERIFY2(told->text.startsWith("Nothing was stored in the case: the case database could not take \"s.jpg\".")
+                && told->text.endsWith(says),
+            qPrintable(told->text));
+        delete m_module;
+        m_module = nullptr;
+        delete m_fx->db;
+        m_fx->db = nullptr;
     }
 
     // Edit Case on the open case: header, report table and export folder follow at once,

@@ -1,0 +1,65 @@
+#include "framework/database/StorageProblem.h"
+
+#include <QFileInfo>
+#include <QStorageInfo>
+
+#include <sqlcipher/sqlite3.h>
+
+namespace {
+// Less than this free after a failed write: the disk is full (file systems keep a little
+// back, and the write that failed may have been larger).
+const qint64 NearlyFull = 256 * 1024;
+}
+
+bool StorageProblem::isWritable(const QString& filePath)
+{
+    const QFileInfo file(filePath);
+    const QFileInfo folder(file.absolutePath());
+    return folder.isWritable() && (!file.exists() || file.isWritable());
+}
+
+StorageProblem::Kind StorageProblem::ofDisk(const QString& filePath)
+{
+    if (!isWritable(filePath))
+        return Kind::ReadOnly;
+    const QStorageInfo disk(QFileInfo(filePath).absolutePath());
+    if (disk.isValid() && disk.isReadOnly())
+        return Kind::ReadOnly;
+    if (disk.isValid() && disk.bytesAvailable() < NearlyFull)
+        return Kind::Full;
+    return Kind::Unknown;
+}
+
+StorageProblem::Kind StorageProblem::ofSqlite(int code, const QString& filePath)
+{
+    switch (code & 0xff) {
+    case SQLITE_READONLY:
+        return Kind::ReadOnly;
+    case SQLITE_FULL:
+        return Kind::Full;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return Kind::Damaged;
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+    case SQLITE_ERROR:   // what sqlcipher_export reports for any failure inside it
+        return ofDisk(filePath);
+    default:
+        return Kind::Unknown;
+    }
+}
+
+QString StorageProblem::sentence(Kind kind)
+{
+    switch (kind) {
+    case Kind::ReadOnly:
+        return tr("The disk or folder that holds it cannot be written to (it is read-only).");
+    case Kind::Full:
+        return tr("The disk that holds it is full.");
+    case Kind::Damaged:
+        return tr("It is damaged.");
+    case Kind::Unknown:
+        break;
+    }
+    return tr("It could not be written to the disk.");
+}

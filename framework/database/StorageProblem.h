@@ -1,0 +1,29 @@
+#pragma once
+#include <QCoreApplication>
+#include <QString>
+
+// Why a file of the case databases could not be written (or read), in terms the user can
+// act on: a read-only disk or folder, a full disk, a damaged file. Never SQL.
+class StorageProblem
+{
+    Q_DECLARE_TR_FUNCTIONS(StorageProblem)
+public:
+    enum class Kind {
+        Unknown,    // the system gave no better reason
+        ReadOnly,   // the disk or folder takes no writes
+        Full,       // no room left on the disk
+        Damaged     // the file's contents do not hold together
+    };
+
+    // From SQLite's result code of a failed statement on the file at filePath. Codes that only
+    // say the file could not be opened or written, or nothing at all, are judged from the
+    // disk itself.
+    static Kind ofSqlite(int code, const QString& filePath);
+    // A write to filePath (a file or a folder's entry) that failed: judged from the disk.
+    static Kind ofDisk(const QString& filePath);
+    // False when the file, or the folder that would hold it, takes no writes.
+    static bool isWritable(const QString& filePath);
+
+    // One sentence about "it", the file named just before.
+    static QString sentence(Kind kind);
+};
