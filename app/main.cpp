@@ -14,6 +14,9 @@ int main(int argc, char** argv)
     if (!instance.acquire())
         return 0;
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+    // Nothing here draws with OpenGL: plain raster windows spare the start the set-up of
+    // the platform's OpenGL.
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
     QApplication app(argc, argv);
     // The module kinds the main window can open.
     registerCapillaroscopyModule();

@@ -1,6 +1,8 @@
 // The capillaroscopy case manager over N cases with seven additional fields each:
-// building it (opening the database, the case model) and one search keystroke under an
-// additional-field title.
+// building it (opening the database, the case model); one search keystroke under an
+// additional-field title that few cases match; and, with the manager shown, the first
+// keystroke of a search under an additional field that every case matches, as a real key
+// event with the event loop run to idle after it, so the list's repaint is paid.
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -8,10 +10,12 @@
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QVariant>
 #include <benchmark/benchmark.h>
 
+#include "bench/PaintCounter.h"
 #include "framework/database/sql/SqlCipherDriver.h"
 #include "framework/settings/AppSettings.h"
 #include "modules/capillaroscopy/cases/CapiGUI.h"
@@ -85,6 +89,41 @@ void BM_SearchAdditionalField(benchmark::State& state)
         manager.ui->searchField->setText(QStringLiteral("Value 6 of %1").arg(n++ % 97));
 }
 BENCHMARK(BM_SearchAdditionalField)->Unit(benchmark::kMillisecond)->Iterations(10)->Arg(5000)->Arg(20000)->Arg(50000);
+
+void settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+void BM_FirstKeystrokeManyMatches(benchmark::State& state)
+{
+    prepare(int(state.range(0)));
+    CapiDatabase database;
+    CapiGUI manager(nullptr, &database);
+    manager.show();
+    QTest::qWaitForWindowExposed(&manager);
+    manager.ui->comboBox->setCurrentIndex(manager.ui->comboBox->count() - 1);
+    settle();
+    QLineEdit* field = manager.ui->searchField;
+    PaintCounter paints(manager.ui->tableView->viewport());
+    for (auto _ : state) {
+        const int paintsBefore = paints.paints;
+        // Every case's last field reads "Value 6 of ...".
+        QTest::keyClick(field, Qt::Key_V);
+        settle();
+        state.PauseTiming();
+        const QAbstractItemModel* model = manager.ui->tableView->model();
+        if (!model || model->rowCount() == 0 || paints.paints == paintsBefore) {
+            state.SkipWithError("the matches were not listed and painted");
+            break;
+        }
+        QTest::keyClick(field, Qt::Key_Backspace);
+        settle();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstKeystrokeManyMatches)->Unit(benchmark::kMillisecond)->Iterations(10)->Arg(5000)->Arg(20000)->Arg(50000);
 }
 
 int main(int argc, char** argv)

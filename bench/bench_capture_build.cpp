@@ -1,5 +1,6 @@
 // The cost of building one live frame on the capture thread (crop, channel swap, mirror,
-// contrast, deep copy): the RK410 at 1600 × 1200 and 800 × 600 (team 0 crops to 1280 × 960 and
+// contrast) into the memory of the frame before, as the capture thread does once the view
+// has let go of it: the RK410 at 1600 × 1200 and 800 × 600 (team 0 crops to 1280 × 960 and
 // 640 × 480), a generic device at 640 × 480 and 1280 × 720, and adjustContrast at 2592 × 1944.
 #include "capture/contrast/AdjustContrast.h"
 #include "capture/thread/FrameBuilder.h"
@@ -25,8 +26,9 @@ void BM_Rk410Frame(benchmark::State& state)
     const bool crop = state.range(2) != 0;
     const auto raw = picture(w, h);
     const FrameOptions options{ false, false, int(state.range(3)) };
+    QImage frame;
     for (auto _ : state) {
-        QImage frame = FrameBuilder::rk410(raw.data(), w, h, crop ? w / 5 : 0, crop ? h / 5 : 0, options).copy();
+        FrameBuilder::rk410(frame, raw.data(), w, h, crop ? w / 5 : 0, crop ? h / 5 : 0, options);
         benchmark::DoNotOptimize(frame.constBits());
     }
 }
@@ -36,8 +38,9 @@ void BM_GenericFrame(benchmark::State& state)
     const int w = int(state.range(0)), h = int(state.range(1));
     const auto raw = picture(w, h);
     const FrameOptions options{ false, false, int(state.range(2)) };
+    QImage frame;
     for (auto _ : state) {
-        QImage frame = FrameBuilder::generic(raw.data(), w, h, options).copy();
+        FrameBuilder::generic(frame, raw.data(), w, h, options);
         benchmark::DoNotOptimize(frame.constBits());
     }
 }

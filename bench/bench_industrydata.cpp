@@ -7,10 +7,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -45,34 +47,64 @@ IndustryDatabase& database()
     return *db;
 }
 
-// A case whose single inspection holds `pictures` pictures with their results files.
+int storedFiles(int caseId)
+{
+    QSqlQuery query(QSqlDatabase::database(database().name, false));
+    query.prepare("SELECT count(*) FROM files WHERE caseId = ?");
+    query.addBindValue(caseId);
+    return query.exec() && query.next() ? query.value(0).toInt() : -1;
+}
+
+// A case whose single inspection holds `pictures` pictures with their results files, in one
+// transaction of the database's own (the data layer's writes join it); 0 when not all were
+// stored.
 int addCase(const QString& caseId, int pictures, IndustryModuleData& data)
 {
     IndustryDatabase& db = database();
     const int id = db.addCase({"Pump", caseId, "Company", "Operator"});
     db.addExamination(id);
     data.openCase(id);
-    QSqlDatabase conn = QSqlDatabase::database(db.name, false);
-    conn.transaction();
-    for (int i = 0; i < pictures; ++i) {
-        data.writeFile(QString("picture%1.jpg").arg(i), randomBytes(PictureSize));
-        data.writeFile(QString("picture%1.txt").arg(i), QByteArray("Image Name:\nLength 12.3 µm\n").repeated(10));
+    db.inTransaction([&] {
+        for (int i = 0; i < pictures; ++i) {
+            if (data.writeFile(QString("picture%1.jpg").arg(i), randomBytes(PictureSize)) != 3
+                || data.writeFile(QString("picture%1.txt").arg(i),
+                       QByteArray("Image Name:\nLength 12.3 µm\n").repeated(10)) != 3)
+                return false;
+        }
+        return true;
+    });
+    return storedFiles(id) == 2 * pictures ? id : 0;
+}
+
+int filesBelow(const QString& folder)
+{
+    int count = 0;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        ++count;
     }
-    conn.commit();
-    return id;
+    return count;
 }
 
 void BM_SnapshotIntoFullInspection(benchmark::State& state)
 {
     QTemporaryDir folder;
     IndustryModuleData data(&database(), folder.path() + "/");
-    addCase("snap", Pictures, data);
+    if (!addCase("snap", Pictures, data)) {
+        state.SkipWithError("the inspection's files were not stored");
+        return;
+    }
     const QByteArray picture = randomBytes(PictureSize);
     int n = 0;
     for (auto _ : state) {
-        data.writeFile(QString("snap%1.jpg").arg(n++), picture);
+        if (data.writeFile(QString("snap%1.jpg").arg(n++), picture) != 3) {
+            state.SkipWithError("the snapshot was not stored");
+            break;
+        }
         data.getFiles();
     }
+    state.counters["files shown"] = filesBelow(folder.path());
 }
 BENCHMARK(BM_SnapshotIntoFullInspection)->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -80,12 +112,21 @@ void BM_ExportCase(benchmark::State& state)
 {
     QTemporaryDir folder;
     IndustryModuleData data(&database(), folder.path() + "/");
-    addCase("export", ExportFiles / 2, data);
+    if (!addCase("export", ExportFiles / 2, data)) {
+        state.SkipWithError("the case's files were not stored");
+        return;
+    }
     for (auto _ : state) {
         QTemporaryDir target;
         QSignalSpy copies(&data, &IndustryModuleData::exportCopiesFinished);
         data.exportCaseToDir(target.path());
-        copies.wait(60000);
+        if (copies.isEmpty())
+            copies.wait(60000);
+        // The files and the inspection's notes.
+        if (filesBelow(target.path()) < ExportFiles) {
+            state.SkipWithError("the case's files were not exported");
+            break;
+        }
     }
 }
 BENCHMARK(BM_ExportCase)->Unit(benchmark::kMillisecond)->Iterations(5);

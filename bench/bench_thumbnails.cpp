@@ -1,9 +1,11 @@
 // The main window's picture strip over a folder of N pictures (N from the arguments,
 // default 500 1000 2000): from making the folder the destination in the folder tree
 // (getTreePath) to the first and to the last thumbnail shown; then one picture more, as a
-// snapshot adds it, and the strip read again until it shows it. Beside each, the longest
-// time the GUI thread did not get back to its event loop. Medians of three runs.
+// snapshot adds it, and the strip read again until it holds it and has painted it. The
+// window is shown, so every layout and repaint is paid. Beside each, the longest time the
+// GUI thread did not get back to its event loop. Medians of three runs.
 #include "app/mainwindow/MainWindow.h"
+#include "bench/PaintCounter.h"
 #include "framework/files/PicFolder.h"
 #include "framework/settings/AppSettings.h"
 #include "platform/simdevices/SimDevices.h"
@@ -13,6 +15,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -122,9 +125,12 @@ int main(int argc, char** argv)
             window.readSettings();
             window.AppInit();
             window.generateTree();
+            window.resize(1366, 768);
+            window.show();
             QCoreApplication::processEvents();
             window.ui->treeView->setCurrentIndex(window.dirModel->index(folder));
             PicFolder* strip = window.picFolder;
+            PaintCounter stripPaints(strip->viewport());
             Watch shown;
             last << shown.run(strip, [&] { window.getTreePath(); }, [&] { return strip->count() >= size; });
             first << shown.first;
@@ -133,7 +139,13 @@ int main(int argc, char** argv)
             const QString added = QString("%1/snapshot%2.jpg").arg(folder).arg(run);
             writeFile(added, snapshot);
             Watch again;
-            reread << again.run(strip, [&] { strip->reloadFolder(); }, [&] { return strip->count() == size + 1; });
+            int paintsWhenHeld = -1;
+            reread << again.run(strip, [&] { window.getTreePath(); }, [&] {
+                if (paintsWhenHeld < 0 && strip->count() == size + 1 && !strip->findItems(QFileInfo(added).fileName(),
+                                                                           Qt::MatchExactly).isEmpty())
+                    paintsWhenHeld = stripPaints.paints;
+                return paintsWhenHeld >= 0 && stripPaints.paints > paintsWhenHeld;
+            });
             rereadBlock << again.longestBlock;
             QFile::remove(added);
             std::printf("%d pictures, run %d: first %.1f ms, all %.1f ms (GUI held %.1f ms); re-read %.1f ms (%.1f)\n",

@@ -596,7 +596,7 @@ void CaptureThread::getTarnoviewImage()
             return;
         buffer->lock();
         // The buffer's own size, never the recorded one: a frame never reads past it.
-        workImage = FrameBuilder::kit(buffer->data(), buffer->width(), buffer->height(), buffer->bytesPerLine(),
+        FrameBuilder::kit(workImage, buffer->data(), buffer->width(), buffer->height(), buffer->bytesPerLine(),
             frameOptions());
         contrastFilter.beginParamTransfer();
         contrastFilter.setContrast(contrast);
@@ -798,7 +798,7 @@ void CaptureThread::announceRk410Frame()
         rgbBuffer.assign(bytes, 0);
     if (CameraGetImageDataRGB24(rgbBuffer.data()) != 1)
         return;
-    workImage = FrameBuilder::rk410(rgbBuffer.data(), frameWidth, frameHeight, cropWidth, cropHeight, frameOptions());
+    FrameBuilder::rk410(workImage, rgbBuffer.data(), frameWidth, frameHeight, cropWidth, cropHeight, frameOptions());
     announce();
 }
 
@@ -806,7 +806,7 @@ void CaptureThread::announceGenericFrame()
 {
     const int w = directShow.getWidth(deviceIndex);
     const int h = directShow.getHeight(deviceIndex);
-    workImage = FrameBuilder::generic(directShow.getPixels(deviceIndex), w, h, frameOptions());
+    FrameBuilder::generic(workImage, directShow.getPixels(deviceIndex), w, h, frameOptions());
     announce();
 }
 
@@ -817,6 +817,14 @@ FrameOptions CaptureThread::frameOptions() const
 
 void CaptureThread::announce()
 {
-    *frame = workImage.copy();
+    // The frame no receiver holds any more becomes the next build's memory; one still held
+    // stays as it is and the next build takes new memory.
+    if (frame->isDetached()) {
+        // The receiver's release of its copy comes before our writes into that memory.
+        std::atomic_thread_fence(std::memory_order_acquire);
+        frame->swap(workImage);
+    } else {
+        *frame = workImage;
+    }
     emit captureDone(frame);
 }

@@ -35,8 +35,10 @@ namespace capkit { class WindowTarget; }
 // is called (a stop may come from the kit thread while the GUI thread holds `mutex`).
 // `frame` is written only by the thread that then emits captureDone with it (this thread
 // for the RK410 and generic devices, the kit thread for the kit devices), and only by
-// assigning a new deep copy of `workImage`, never in place: a copy a receiver took inside
-// an earlier emission stays intact. `workImage` never leaves the producing thread. The
+// taking over `workImage`'s pixels, never in place: a copy a receiver took inside an earlier
+// emission stays intact. The two trade their memory when no receiver holds the frame any
+// more, so frames are built without new memory. `workImage` never leaves the producing
+// thread. The
 // destructor deletes `frame` only after the loop ended and the kit device is closed.
 class CaptureThread : public QThread
 {

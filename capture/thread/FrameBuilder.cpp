@@ -4,17 +4,27 @@
 
 namespace {
 
+// The frame's own memory when nobody else holds it and it fits; new memory otherwise.
+void prepare(QImage& frame, int width, int height, QImage::Format format)
+{
+    if (frame.isDetached() && frame.width() == width && frame.height() == height && frame.format() == format)
+        return;
+    frame = QImage(width, height, format);
+}
+
 // One pass over the picture: the crop, the channel order, both mirrors and the contrast
 // together. The devices deliver the bottom row first: the frame is upright unless the user
 // flips vertically. With a contrast the frame is 32-bit RGB, as adjustContrast gives it.
-QImage build(const uchar* src, int width, int height, size_t srcStride, int cropWidth, int cropHeight,
+void build(QImage& out, const uchar* src, int width, int height, size_t srcStride, int cropWidth, int cropHeight,
     bool swapRedBlue, const FrameOptions& options, bool withContrast)
 {
     const int outW = width - cropWidth;
     const int outH = height - cropHeight;
-    if (outW <= 0 || outH <= 0)
-        return QImage();
-    QImage out(outW, outH, withContrast ? QImage::Format_RGB32 : QImage::Format_RGB888);
+    if (outW <= 0 || outH <= 0) {
+        out = QImage();
+        return;
+    }
+    prepare(out, outW, outH, withContrast ? QImage::Format_RGB32 : QImage::Format_RGB888);
     const std::array<uint8_t, 256> table = contrastTable(withContrast ? options.contrast : 100);
     const int left = cropWidth / 2;
     const int top = cropHeight / 2;
@@ -36,30 +46,36 @@ QImage build(const uchar* src, int width, int height, size_t srcStride, int crop
             }
         }
     }
-    return out;
 }
 
 } // namespace
 
-QImage FrameBuilder::rk410(const uchar* bgr, int width, int height, int cropWidth, int cropHeight,
+void FrameBuilder::rk410(QImage& frame, const uchar* bgr, int width, int height, int cropWidth, int cropHeight,
     const FrameOptions& options)
 {
-    if (!bgr || width <= 0 || height <= 0)
-        return QImage();
-    return build(bgr, width, height, size_t(width) * 3, cropWidth, cropHeight, true, options,
+    if (!bgr || width <= 0 || height <= 0) {
+        frame = QImage();
+        return;
+    }
+    build(frame, bgr, width, height, size_t(width) * 3, cropWidth, cropHeight, true, options,
         options.contrast != 100 && options.contrast != 0);
 }
 
-QImage FrameBuilder::generic(const uchar* rgb, int width, int height, const FrameOptions& options)
+void FrameBuilder::generic(QImage& frame, const uchar* rgb, int width, int height, const FrameOptions& options)
 {
-    if (!rgb || width <= 0 || height <= 0)
-        return QImage();
-    return build(rgb, width, height, size_t(width) * 3, 0, 0, false, options, options.contrast != 100);
+    if (!rgb || width <= 0 || height <= 0) {
+        frame = QImage();
+        return;
+    }
+    build(frame, rgb, width, height, size_t(width) * 3, 0, 0, false, options, options.contrast != 100);
 }
 
-QImage FrameBuilder::kit(const uchar* bgr, int width, int height, int bytesPerLine, const FrameOptions& options)
+void FrameBuilder::kit(QImage& frame, const uchar* bgr, int width, int height, int bytesPerLine,
+    const FrameOptions& options)
 {
-    if (!bgr || width <= 0 || height <= 0 || bytesPerLine < width * 3)
-        return QImage();
-    return build(bgr, width, height, size_t(bytesPerLine), 0, 0, true, options, false);
+    if (!bgr || width <= 0 || height <= 0 || bytesPerLine < width * 3) {
+        frame = QImage();
+        return;
+    }
+    build(frame, bgr, width, height, size_t(bytesPerLine), 0, 0, true, options, false);
 }

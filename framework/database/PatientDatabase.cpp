@@ -3,6 +3,7 @@
 #include "framework/cases/AdditionalFields.h"
 #include "framework/database/CheckedFileStamp.h"
 #include "framework/database/IntegrityCheck.h"
+#include "framework/database/OpeningProgress.h"
 #include "framework/database/PlainDatabaseExport.h"
 #include "framework/database/StorageProblem.h"
 #include "framework/database/sql/SqlCipherDriver.h"
@@ -300,6 +301,9 @@ bool PatientDatabase::openCaseFile(const CaseFile& file)
         return false;
     }
     warnIfReadOnly(filePath);
+    // The first opening of a file from another version makes indexes (and, in a module,
+    // more): the GUI keeps painting and a second of it shows the loading dialog.
+    const OpeningProgress progress(connection());
     createDatabase();
     createIndexes(file.indexes, file.listedColumns);
     CV_TRACE() << "databaseName: " << name;
@@ -817,20 +821,38 @@ QSqlQueryModel* PatientDatabase::searchCases(const QString& listedColumns, const
         query.addBindValue(pattern);
     } else {
         // One statement whatever the number of matches: the ids never become bound values,
-        // of which SQLite takes at most 999. "+id" keeps SQLite from fetching every match
-        // by its id and sorting them all: it walks the sort column's index instead and
-        // stops when the list has its first screen.
-        QStringList fields;
+        // of which SQLite takes at most 999. Which statement depends on how many field rows
+        // match, counted up to a bound: few are fetched by their ids and sorted; for many,
+        // SQLite walks the sort column's index and asks of each case whether a field row
+        // matches, so it stops when the list has its first screen instead of collecting
+        // every match first. Both list the same cases in the same order.
+        QStringList terms;
         for (int n = 1; n <= AdditionalFields::Count; ++n)
-            fields << QStringLiteral("(title%1 = ? AND text%1 LIKE ?)").arg(n);
-        query.prepare(select
-            + QStringLiteral(" WHERE +id IN (SELECT caseId FROM additionalFields WHERE %1)")
-                  .arg(fields.join(QStringLiteral(" OR ")))
-            + order);
-        for (int n = 1; n <= AdditionalFields::Count; ++n) {
-            query.addBindValue(searchColumn);
-            query.addBindValue(pattern);
+            terms << QStringLiteral("(title%1 = ? AND text%1 LIKE ?)").arg(n);
+        const QString fields = terms.join(QStringLiteral(" OR "));
+        auto bindFields = [&](QSqlQuery& q) {
+            for (int n = 1; n <= AdditionalFields::Count; ++n) {
+                q.addBindValue(searchColumn);
+                q.addBindValue(pattern);
+            }
+        };
+        QSqlQuery count(db);
+        count.prepare(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM additionalFields WHERE %1 LIMIT %2)")
+                          .arg(fields)
+                          .arg(ManyFieldMatches));
+        bindFields(count);
+        const bool many = count.exec() && count.next() && count.value(0).toInt() >= ManyFieldMatches;
+        count.finish();
+        if (many) {
+            query.prepare(select
+                + QStringLiteral(" WHERE EXISTS (SELECT 1 FROM additionalFields WHERE caseId = cases.id AND (%1))")
+                      .arg(fields)
+                + order);
+        } else {
+            query.prepare(select + QStringLiteral(" WHERE id IN (SELECT caseId FROM additionalFields WHERE %1)").arg(fields)
+                + order);
         }
+        bindFields(query);
     }
     if (!query.exec())
         CV_TRACE() << "FALSE SELECTING";

@@ -192,6 +192,9 @@ protected:
     // `fieldsGroup` matches the field's text instead.
     QSqlQueryModel* searchCases(const QString& listedColumns, const QString& fieldsGroup, const QString& text,
         const QString& sortColumn, const QString& searchColumn, bool ascending);
+    // From this many matching field rows on, an additional-field search walks the case list
+    // in its order instead of collecting the matches first.
+    static constexpr int ManyFieldMatches = 2048;
     // Appends column 1 (text) and column 2 (bytes) of every row of an executed query whose
     // column 0 is the rowid, in the order the rows were stored. Used where an ORDER BY
     // rowid would make SQLite read the rows through the table instead of a covering index.

@@ -19,6 +19,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPixmap>
+#include <QSet>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QUrl>
 
@@ -99,7 +101,10 @@ void PicFolder::initFolder(QString folder)
         QStringLiteral("*.xls"), QStringLiteral("*.xlsx"), QStringLiteral("*.avi"), QStringLiteral("*.wav") };
     if (!AppSettings().value(QStringLiteral("Hide Text File"), false).toBool())
         others << QStringLiteral("*.txt");
-    m_freshFolder = true;
+    // The folder shown already (after a snapshot, say) keeps its items until the new listing
+    // is whole, and then changes only what differs.
+    m_rereading = m_shownWhole && m_shownFolder == folder;
+    m_freshFolder = !m_rereading;
     m_jobDone = false;
     m_worker->createThumbnails(m_folder, pictures, others, m_moduleOrder);
 }
@@ -145,27 +150,33 @@ void PicFolder::appendThumbnails()
     QStringList names;
     QList<QImage> images;
     m_worker->getThumbnails(names, images);
+    if (m_rereading) {
+        if (!m_jobDone)
+            return;
+        m_rereading = false;
+        if (updateInPlace(names, images)) {
+            m_jobDone = false;
+            m_previousIcons.clear();
+            if (count() > 0)
+                emit setLoading(100);
+            return;
+        }
+        m_freshFolder = true;
+    }
     if (m_freshFolder || count() > names.size()) {
         clear();
         m_renameSource.clear();
         m_freshFolder = false;
+        m_shownFolder = m_folder;
+        m_shownWhole = false;
         // Icons of the folder shown last serve again when the same pictures come back.
         for (auto icon = m_icons.cbegin(); icon != m_icons.cend(); ++icon)
             m_previousIcons.insert(icon.key(), icon.value());
         m_icons.clear();
     }
     const int end = qMin(names.size(), count() + AppendBatch);
-    for (int i = count(); i < end; ++i) {
-        auto* item = new QListWidgetItem(names.at(i));
-        item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsDragEnabled | Qt::ItemIsEnabled);
-        if (i < images.size() && !images.at(i).isNull())
-            item->setIcon(iconOf(images.at(i)));
-        item->setTextAlignment(Qt::AlignJustify);
-        QFont font = item->font();
-        font.setPointSize(8);
-        item->setFont(font);
-        addItem(item);
-    }
+    for (int i = count(); i < end; ++i)
+        addItem(newItem(names.at(i), images.value(i)));
     if (count() < names.size()) {
         m_appendScheduled = true;
         QTimer::singleShot(0, this, [this] {
@@ -176,10 +187,69 @@ void PicFolder::appendThumbnails()
     }
     if (m_jobDone && !m_freshFolder) {
         m_jobDone = false;
+        m_shownWhole = true;
         m_previousIcons.clear();
         if (count() > 0)
             emit setLoading(100);
     }
+}
+
+QListWidgetItem* PicFolder::newItem(const QString& name, const QImage& image)
+{
+    auto* item = new QListWidgetItem(name);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsDragEnabled | Qt::ItemIsEnabled);
+    if (!image.isNull()) {
+        item->setIcon(iconOf(image));
+        item->setData(ThumbnailKeyRole, image.cacheKey());
+    }
+    item->setTextAlignment(Qt::AlignJustify);
+    QFont font = item->font();
+    font.setPointSize(8);
+    item->setFont(font);
+    return item;
+}
+
+bool PicFolder::updateInPlace(const QStringList& names, const QList<QImage>& images)
+{
+    const QSet<QString> listed(names.cbegin(), names.cend());
+    QSet<QString> shown;
+    for (int row = 0; row < count(); ++row)
+        shown << item(row)->text();
+    // Changing an icon is no rename: the item signals are not the user's edits.
+    const QSignalBlocker quiet(this);
+    int row = 0;
+    for (int i = 0; i < names.size();) {
+        QListWidgetItem* current = row < count() ? item(row) : nullptr;
+        if (current && current->text() == names.at(i)) {
+            const QImage& image = images.value(i);
+            const qint64 key = image.isNull() ? 0 : image.cacheKey();
+            if (current->data(ThumbnailKeyRole).toLongLong() != key) {
+                current->setIcon(image.isNull() ? QIcon() : iconOf(image));
+                current->setData(ThumbnailKeyRole, key);
+            }
+            ++row;
+            ++i;
+        } else if (current && !listed.contains(current->text())) {
+            delete takeItem(row);
+        } else if (!shown.contains(names.at(i))) {
+            insertItem(row++, newItem(names.at(i), images.value(i)));
+            ++i;
+        } else {
+            // Files that changed places (a new time): the strip is built anew.
+            return false;
+        }
+    }
+    while (count() > row)
+        delete takeItem(row);
+    // Only the icons of what is shown are kept.
+    QHash<qint64, QIcon> icons;
+    for (int r = 0; r < count(); ++r) {
+        const qint64 key = item(r)->data(ThumbnailKeyRole).toLongLong();
+        if (key)
+            icons.insert(key, m_icons.value(key));
+    }
+    m_icons = icons;
+    return true;
 }
 
 QIcon PicFolder::iconOf(const QImage& image)

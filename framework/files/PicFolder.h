@@ -91,8 +91,16 @@ private:
     // from an empty strip, later entries are appended in order, so the first thumbnails
     // show while the rest are still being made and a chosen item stays chosen.
     void appendThumbnails();
+    // A strip item of that name and thumbnail (none when null).
+    QListWidgetItem* newItem(const QString& name, const QImage& image);
+    // Brings the strip to the complete listing by inserting, removing and re-iconing only
+    // the items that differ, so a re-read after one more picture costs no new layout of
+    // thousands of items. False, having changed some, when files changed their order.
+    bool updateInPlace(const QStringList& names, const QList<QImage>& images);
     // The item icon of a thumbnail, made once per picture as long as it is shown.
     QIcon iconOf(const QImage& image);
+    // Which thumbnail an item's icon shows (its QImage::cacheKey).
+    static constexpr int ThumbnailKeyRole = Qt::UserRole + 1;
     static constexpr int AppendBatch = 64;
 
     ThumbnailDelegate* m_delegate;
@@ -100,6 +108,9 @@ private:
     QString m_renameSource;
     bool m_moduleOrder;
     bool m_freshFolder = false;   // the strip still shows the previous job
+    bool m_rereading = false;     // the folder shown, read again: updated once it is whole
+    QString m_shownFolder;        // whose listing the items are
+    bool m_shownWhole = false;    // and all of it
     bool m_jobDone = false;       // the worker's done came; setLoading(100) once all are shown
     bool m_appendScheduled = false;
     // The release that ends a double click: its item was chosen by the first click already.

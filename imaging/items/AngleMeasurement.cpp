@@ -1,6 +1,8 @@
 #include "imaging/items/AngleMeasurement.h"
 
 #include "framework/ui/Trace.h"
+#include "imaging/items/SceneLineItem.h"
+#include "imaging/items/SceneTextItem.h"
 
 #include <QCoreApplication>
 #include <QGraphicsLineItem>
@@ -13,11 +15,11 @@ AngleMeasurement::AngleMeasurement(const QPen& p, const QFont& f, const QBrush& 
     : MeasurementBase(p, f, brush, n, scene)
 {
     name = QCoreApplication::translate("SceneItemBase", "Angle") + QLatin1Char(' ') + QString::number(number);
-    firstArm = new QGraphicsLineItem(this);
+    firstArm = new SceneLineItem(this);
     firstArm->setPen(pen);
-    secondArm = new QGraphicsLineItem(this);
+    secondArm = new SceneLineItem(this);
     secondArm->setPen(pen);
-    label = new QGraphicsSimpleTextItem(this);
+    label = new SceneTextItem(this);
     label->setFont(font);
     label->setBrush(textBrush);
 }

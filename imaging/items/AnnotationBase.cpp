@@ -1,11 +1,13 @@
 #include "imaging/items/AnnotationBase.h"
 
+#include "imaging/items/SceneTextItem.h"
+
 #include <QGraphicsSimpleTextItem>
 
 AnnotationBase::AnnotationBase(const QPen& p, const QFont& f, const QBrush& brush, QGraphicsScene* scene)
     : SceneItemBase(p, f, brush, scene)
 {
-    textItem = new QGraphicsSimpleTextItem(this);
+    textItem = new SceneTextItem(this);
     textItem->setFont(font);
     textItem->setBrush(textBrush);
 }

@@ -1,6 +1,7 @@
 #include "imaging/items/CircleBRMeasurement.h"
 
 #include "framework/ui/Trace.h"
+#include "imaging/items/SceneLineItem.h"
 
 #include <QGraphicsLineItem>
 #include <QGraphicsSimpleTextItem>
@@ -10,7 +11,7 @@ CircleBRMeasurement::CircleBRMeasurement(const QPen& p, const QFont& f, const QB
     : CircleMeasurement(p, f, brush, n, scene)
 {
     kind = ItemKind::Circle;
-    radiusLine = new QGraphicsLineItem(this);
+    radiusLine = new SceneLineItem(this);
     radiusLine->setPen(pen);
 }
 

@@ -1,6 +1,7 @@
 #include "imaging/items/CircleMeasurement.h"
 
 #include "framework/ui/Trace.h"
+#include "imaging/items/SceneTextItem.h"
 
 #include <QCoreApplication>
 #include <QGraphicsEllipseItem>
@@ -15,7 +16,7 @@ CircleMeasurement::CircleMeasurement(const QPen& p, const QFont& f, const QBrush
     circle = new QGraphicsEllipseItem(this);
     circle->setPen(pen);
     circle->setBrush(Qt::NoBrush);
-    label = new QGraphicsSimpleTextItem(this);
+    label = new SceneTextItem(this);
     label->setFont(font);
     label->setBrush(textBrush);
 }

@@ -1,6 +1,7 @@
 #include "imaging/items/CountTool.h"
 
 #include "framework/ui/Trace.h"
+#include "imaging/items/SceneTextItem.h"
 
 #include <QCoreApplication>
 #include <QGraphicsSimpleTextItem>
@@ -61,7 +62,7 @@ void CountTool::endDraw(QPointF p)
 {
     CV_TRACE();
     clearInternalsUndos();
-    auto* marker = new QGraphicsSimpleTextItem(this);
+    auto* marker = new SceneTextItem(this);
     CV_TRACE() << "creating new ";
     marker->setFont(font);
     marker->setBrush(textBrush);

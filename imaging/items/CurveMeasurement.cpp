@@ -1,6 +1,7 @@
 #include "imaging/items/CurveMeasurement.h"
 
 #include "framework/ui/Trace.h"
+#include "imaging/items/SceneTextItem.h"
 
 #include <QCoreApplication>
 #include <QGraphicsPathItem>
@@ -16,7 +17,7 @@ CurveMeasurement::CurveMeasurement(const QPen& p, const QFont& f, const QBrush& 
     pathItem = new QGraphicsPathItem(this);
     pathItem->setPen(pen);
     pathItem->setBrush(Qt::NoBrush);
-    label = new QGraphicsSimpleTextItem(this);
+    label = new SceneTextItem(this);
     label->setFont(font);
     label->setBrush(textBrush);
 }

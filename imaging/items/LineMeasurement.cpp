@@ -1,6 +1,8 @@
 #include "imaging/items/LineMeasurement.h"
 
 #include "framework/ui/Trace.h"
+#include "imaging/items/SceneLineItem.h"
+#include "imaging/items/SceneTextItem.h"
 
 #include <QCoreApplication>
 #include <QGraphicsLineItem>
@@ -14,13 +16,13 @@ LineMeasurement::LineMeasurement(const QPen& p, const QFont& f, const QBrush& br
     CV_TRACE();
     kind = ItemKind::Line;
     name = QCoreApplication::translate("SceneItemBase", "Distance") + QLatin1Char(' ') + QString::number(number);
-    startTick = new QGraphicsLineItem(this);
+    startTick = new SceneLineItem(this);
     startTick->setPen(pen);
-    line = new QGraphicsLineItem(this);
+    line = new SceneLineItem(this);
     line->setPen(pen);
-    endTick = new QGraphicsLineItem(this);
+    endTick = new SceneLineItem(this);
     endTick->setPen(pen);
-    label = new QGraphicsSimpleTextItem(this);
+    label = new SceneTextItem(this);
     label->setFont(font);
     label->setBrush(textBrush);
 }

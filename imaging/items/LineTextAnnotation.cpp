@@ -2,6 +2,7 @@
 
 #include "framework/ui/Prompts.h"
 #include "framework/ui/Trace.h"
+#include "imaging/items/SceneLineItem.h"
 
 #include <QCoreApplication>
 #include <QGraphicsLineItem>
@@ -11,7 +12,7 @@ LineTextAnnotation::LineTextAnnotation(const QPen& p, const QFont& f, const QBru
     : AnnotationBase(p, f, brush, scene)
 {
     kind = ItemKind::LineAnnotation;
-    line = new QGraphicsLineItem(this);
+    line = new SceneLineItem(this);
     line->setPen(pen);
 }
 

@@ -1,6 +1,7 @@
 #include "imaging/items/MeasurementBase.h"
 
 #include "framework/ui/Trace.h"
+#include "imaging/items/SceneLineItem.h"
 
 #include <QGraphicsLineItem>
 #include <QtMath>
@@ -103,9 +104,9 @@ void MeasurementBase::convertUnit(double value, int dimension, const QString& u,
 
 void MeasurementBase::addCrossLines(QPointF point)
 {
-    auto* horizontal = new QGraphicsLineItem(point.x() - 10, point.y(), point.x() + 10, point.y(), this);
+    auto* horizontal = new SceneLineItem(point.x() - 10, point.y(), point.x() + 10, point.y(), this);
     horizontal->setPen(pen);
-    auto* vertical = new QGraphicsLineItem(point.x(), point.y() - 10, point.x(), point.y() + 10, this);
+    auto* vertical = new SceneLineItem(point.x(), point.y() - 10, point.x(), point.y() + 10, this);
     vertical->setPen(pen);
     crossLines << horizontal << vertical;
     ++crossCount;

@@ -1,6 +1,7 @@
 #include "imaging/items/RectangleTool.h"
 
 #include "framework/ui/Trace.h"
+#include "imaging/items/SceneTextItem.h"
 
 #include <QCoreApplication>
 #include <QGraphicsRectItem>
@@ -12,7 +13,7 @@ RectangleTool::RectangleTool(const QPen& p, const QFont& f, const QBrush& brush,
     kind = ItemKind::Rectangle;
     name = QCoreApplication::translate("SceneItemBase", "Rectangle");
     rectItem = new QGraphicsRectItem(this);
-    label = new QGraphicsSimpleTextItem(this);
+    label = new SceneTextItem(this);
     label->setPos(-1000, -1000);
 }
 

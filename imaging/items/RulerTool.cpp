@@ -1,6 +1,8 @@
 #include "imaging/items/RulerTool.h"
 
 #include "framework/ui/Trace.h"
+#include "imaging/items/SceneLineItem.h"
+#include "imaging/items/SceneTextItem.h"
 
 #include <QCoreApplication>
 #include <QGraphicsLineItem>
@@ -122,18 +124,18 @@ void RulerTool::draw()
         const double x = x0 + i * step;
         lastX = x;
         if (i % 2 == 0) {
-            auto* tick = new QGraphicsLineItem(x, y1, x, y2, this);
+            auto* tick = new SceneLineItem(x, y1, x, y2, this);
             tick->setPen(pen);
-            auto* number = new QGraphicsSimpleTextItem(QString::number(i / 2), this);
+            auto* number = new SceneTextItem(QString::number(i / 2), this);
             number->setFont(font);
             number->setBrush(textBrush);
             number->setPos(x - 5, y2);
         } else {
-            auto* tick = new QGraphicsLineItem(x, y1 + d, x, y2 - d, this);
+            auto* tick = new SceneLineItem(x, y1 + d, x, y2 - d, this);
             tick->setPen(pen);
         }
     }
-    auto* scaleText = new QGraphicsSimpleTextItem(QStringLiteral("  [") + caption + QLatin1Char(']'), this);
+    auto* scaleText = new SceneTextItem(QStringLiteral("  [") + caption + QLatin1Char(']'), this);
     scaleText->setFont(font);
     scaleText->setBrush(textBrush);
     scaleText->setPos(lastX + 20, y2);

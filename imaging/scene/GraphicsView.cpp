@@ -18,6 +18,10 @@ GraphicsView::GraphicsView(QGraphicsScene* scene)
     setWindowFlags(Qt::FramelessWindowHint);
     setContentsMargins(0, 0, 0, 0);
     setRenderHint(QPainter::SmoothPixmapTransform, true);
+    // One rectangle per repaint: under a rectangular clip the raster engine cuts every line to
+    // it before drawing, where a clip of many small rectangles makes it walk each line whole.
+    // With thousands of long measurement lines that is most of a repaint's cost.
+    setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
 }
 
 GraphicsView::~GraphicsView()

@@ -2,6 +2,7 @@
 #include "capture/contrast/AdjustContrast.h"
 #include "capture/contrast/ContrastFilter.h"
 #include "capture/thread/CaptureThread.h"
+#include "capture/thread/FrameBuilder.h"
 #include "framework/settings/AppSettings.h"
 #include "platform/capkit/Kit.h"
 #include "tests/capture/CaptureTestSupport.h"
@@ -9,6 +10,7 @@
 #include "tests/support/TestMain.h"
 
 #include <QMutex>
+#include <QSet>
 
 #include <memory>
 
@@ -233,6 +235,101 @@ private slots:
         capkit::Frame destination{ { capkit::ColourRgb32, 1, 1 }, dst };
         QVERIFY(filter.transform(source, destination));
         QCOMPARE(int(dst[3]), out);   // the fourth byte too
+    }
+
+    // A frame built into the memory of an earlier one reads exactly as one built afresh;
+    // memory that a copy still shares is never written over.
+    void framesBuiltIntoUsedMemory_data()
+    {
+        QTest::addColumn<int>("kind");   // 0 RK410, 1 generic, 2 kit
+        QTest::addColumn<int>("crop");
+        QTest::addColumn<bool>("horizontal");
+        QTest::addColumn<bool>("vertical");
+        QTest::addColumn<int>("contrast");
+        QTest::newRow("RK410 whole") << 0 << 0 << false << false << 100;
+        QTest::newRow("RK410 cropped, mirrored") << 0 << 8 << true << true << 100;
+        QTest::newRow("RK410 with contrast") << 0 << 0 << false << true << 160;
+        QTest::newRow("generic") << 1 << 0 << true << false << 100;
+        QTest::newRow("generic with contrast") << 1 << 0 << false << false << 40;
+        QTest::newRow("kit") << 2 << 0 << true << true << 100;
+    }
+    void framesBuiltIntoUsedMemory()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, crop);
+        QFETCH(bool, horizontal);
+        QFETCH(bool, vertical);
+        QFETCH(int, contrast);
+        const int w = 41, h = 30;   // odd rows: the kit's lines are padded
+        const int stride = kind == 2 ? w * 3 + 5 : w * 3;
+        auto raw = [&](int seed) {
+            std::vector<uchar> bytes(size_t(stride) * h);
+            for (size_t i = 0; i < bytes.size(); ++i)
+                bytes[i] = uchar((i * 7 + size_t(seed) * 13) & 0xFF);
+            return bytes;
+        };
+        const FrameOptions options{ horizontal, vertical, contrast };
+        auto buildInto = [&](QImage& frame, const std::vector<uchar>& bytes) {
+            if (kind == 0)
+                FrameBuilder::rk410(frame, bytes.data(), w, h, crop, crop, options);
+            else if (kind == 1)
+                FrameBuilder::generic(frame, bytes.data(), w, h, options);
+            else
+                FrameBuilder::kit(frame, bytes.data(), w, h, stride, options);
+        };
+        const auto first = raw(1), second = raw(2);
+        QImage afresh;
+        buildInto(afresh, second);
+        QCOMPARE(afresh.size(), QSize(w - crop, h - crop));
+
+        QImage frame;
+        buildInto(frame, first);
+        const uchar* memory = frame.constBits();
+        buildInto(frame, second);
+        QCOMPARE(frame.constBits(), memory);
+        QCOMPARE(frame, afresh);
+
+        const QImage held = frame;
+        const QImage heldAsItWas = held.copy();
+        buildInto(frame, first);
+        QVERIFY(frame.constBits() != held.constBits());
+        QCOMPARE(held, heldAsItWas);
+
+        buildInto(frame, {});
+        QVERIFY(frame.isNull());
+    }
+
+    // A receiver that lets go of each frame at once gets the frames whole, in order, from
+    // memory used again.
+    void framesFromUsedMemoryAreWhole()
+    {
+        auto thread = std::make_unique<CaptureThread>();
+        QMutex lock;
+        QList<uint32_t> numbers;
+        QSet<const uchar*> memory;
+        bool whole = true;
+        QObject::connect(thread.get(), &CaptureThread::captureDone, thread.get(), [&](QImage* image) {
+            QMutexLocker locker(&lock);
+            numbers << frameNumber(*image);
+            memory << image->constBits();
+            whole = whole && image->size() == QSize(160, 120);
+        }, Qt::DirectConnection);
+        thread->initCamera(1);
+        thread->start();
+        thread->startCapture();
+        auto seen = [&] {
+            QMutexLocker locker(&lock);
+            return numbers.size();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(seen() >= 12, 10000);
+        thread->stopThread();
+        QVERIFY(thread->wait(5000));
+        QVERIFY(whole);
+        // The simulated webcam may hand the same picture twice; never an older one.
+        for (int i = 1; i < numbers.size(); ++i)
+            QVERIFY(numbers.at(i) >= numbers.at(i - 1));
+        QVERIFY(numbers.last() > numbers.first());
+        QVERIFY(memory.size() <= 2);
     }
 
     void contrastFilterCopiesWhenDisabled()

@@ -41,14 +41,13 @@ QPixmap DermoModuleDataDermo::writeView(int slot, QString path)
 {
     if (!hasDatabase("writeView") || refusedWhenSigned("writeView"))
         return QPixmap();
-    const QImage received(path);
-    if (received.isNull()) {
+    const QImage stored = ViewPictures::readForView(path);
+    if (stored.isNull()) {
         CV_TRACE() << slot << "not a picture";
         return QPixmap();
     }
-    const QImage stored = ViewPictures::scaledForView(received);
     const QByteArray data = ViewPictures::jpeg(stored, 100);
-    CV_TRACE() << slot << received.size() << stored.size();
+    CV_TRACE() << slot << stored.size();
     dermoDatabase->writeViewsToDatabase(caseId, currentExamination, slot, data);
     writeImage(slot, newPictureName(), data);
     return QPixmap::fromImage(stored);

@@ -13,9 +13,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QSettings>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 namespace {
 QStringList g_trace;
@@ -200,6 +203,76 @@ private slots:
         QCOMPARE(model->columnCount(), 5);
         QCOMPARE(modelIds(model), ids);
         QCOMPARE(count(m_db->db(), "SELECT count(*) FROM cases"), 3);
+    }
+
+    // Whether few or many field rows match, an additional-field search lists the same
+    // cases in the same order (equal sort values by id).
+    void searchWithManyMatches_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<bool>("ascending");
+        QTest::newRow("many, by first name") << "Sto" << "name" << true;
+        QTest::newRow("many, by last name reversed") << "sto" << "lastname" << false;
+        QTest::newRow("few, by first name") << "Stockholm 7" << "name" << true;
+        QTest::newRow("none") << "Oslo 1" << "name" << true;
+    }
+    void searchWithManyMatches()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, order);
+        QFETCH(bool, ascending);
+        QSettings s(QSettings::IniFormat, QSettings::UserScope, "Telvaro", "Corvane");
+        s.setValue("Capillaroscopy/additionalFields/fields/0", "Town");
+        s.setValue("Capillaroscopy/additionalFields/checkbox/0", true);
+        s.sync();
+        // Every third case lives in Oslo; the others in Stockholm, under "Town" in one of
+        // three fields. First and last names repeat, so ties are decided by the id.
+        struct Case {
+            int id;
+            QString name, lastname, town;
+        };
+        QList<Case> cases;
+        QSqlDatabase db = m_db->db();
+        QVERIFY(db.transaction());
+        QSqlQuery insertCase(db), insertFields(db);
+        insertCase.prepare("INSERT INTO cases (id, name, lastname, idNumber, birthDate) VALUES (?, ?, ?, '', '')");
+        insertFields.prepare("INSERT INTO additionalFields (id, caseId, title1, text1, title2, text2, title3, text3) "
+                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+        for (int id = 1; id <= 4000; ++id) {
+            const Case c{id, QString("N%1").arg(id % 37), QString("L%1").arg(id % 53),
+                QString("%1 %2").arg(id % 3 == 0 ? "Oslo" : "Stockholm").arg(id % 10)};
+            cases << c;
+            for (const QVariant& v : {QVariant(c.id), QVariant(c.name), QVariant(c.lastname)})
+                insertCase.addBindValue(v);
+            QVERIFY(insertCase.exec());
+            QStringList row = {"Job", "x", "Hobby", "y", "Car", "z"};
+            row[(id % 3) * 2] = "Town";
+            row[(id % 3) * 2 + 1] = c.town;
+            insertFields.addBindValue(id);
+            insertFields.addBindValue(id);
+            for (const QString& v : row)
+                insertFields.addBindValue(v);
+            QVERIFY(insertFields.exec());
+        }
+        QVERIFY(db.commit());
+
+        QList<Case> expected;
+        for (const Case& c : cases) {
+            if (c.town.startsWith(text, Qt::CaseInsensitive))
+                expected << c;
+        }
+        std::sort(expected.begin(), expected.end(), [&](const Case& a, const Case& b) {
+            const QString& x = order == "name" ? a.name : a.lastname;
+            const QString& y = order == "name" ? b.name : b.lastname;
+            if (x != y)
+                return ascending ? x < y : x > y;
+            return a.id < b.id;
+        });
+        QList<int> ids;
+        for (const Case& c : expected)
+            ids << c.id;
+        QCOMPARE(modelIds(m_db->searchModel(text, order, "Town", ascending)), ids);
     }
 
     void files()

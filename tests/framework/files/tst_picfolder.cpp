@@ -153,6 +153,33 @@ private slots:
         QCOMPARE(loading.last().at(0).toInt(), 100);
     }
 
+    // The folder shown, read again (as after a snapshot): the items that stay are the same
+    // items, still chosen; only new, gone and changed files change the strip.
+    void rereadChangesOnlyWhatDiffers()
+    {
+        const QString f = dir("again");
+        for (const char* name : { "a.jpg", "b.jpg", "c.jpg", "d.jpg" })
+            writePicture(f + name);
+        QSignalSpy shownWhole(m_list.get(), &PicFolder::setLoading);
+        QVERIFY(show(f, { "d.jpg", "c.jpg", "b.jpg", "a.jpg" }));
+        QTRY_VERIFY(!shownWhole.isEmpty() && shownWhole.last().at(0).toInt() == 100);
+        QListWidgetItem* kept = find(*m_list, "b.jpg");
+        m_list->setCurrentItem(kept);
+        QTRY_VERIFY(!find(*m_list, "c.jpg")->icon().isNull());
+        const qint64 oldIcon = find(*m_list, "c.jpg")->icon().cacheKey();
+
+        writePicture(f + "e.jpg");
+        QVERIFY(QFile::remove(f + "a.jpg"));
+        m_list->removeThumbnail(f + "c.jpg");
+        QSignalSpy loading(m_list.get(), &PicFolder::setLoading);
+        QVERIFY(show(f, { "e.jpg", "d.jpg", "c.jpg", "b.jpg" }));
+        QCOMPARE(find(*m_list, "b.jpg"), kept);
+        QCOMPARE(m_list->currentItem(), kept);
+        QVERIFY(find(*m_list, "c.jpg")->icon().cacheKey() != oldIcon);
+        QVERIFY(!find(*m_list, "e.jpg")->icon().isNull());
+        QTRY_COMPARE(loading.last().at(0).toInt(), 100);
+    }
+
     void deleting_data()
     {
         QTest::addColumn<QStringList>("present");

@@ -5,16 +5,16 @@
 
 #include <QPixmap>
 
-LinesScene::LinesScene(int count)
+LinesScene::LinesScene(int count, QSize pictureSize)
 {
     data.itemColor = Qt::red;
     data.penWidth = 1;
     data.unit = "mm";
     data.calibration = 0.01;
-    QPixmap picture(2000, 2000);
+    QPixmap picture(pictureSize);
     picture.fill(Qt::darkGray);
     scene.addPixmap(picture);
-    scene.setSceneRect(0, 0, 2000, 2000);
+    scene.setSceneRect(QRectF(QPointF(0, 0), pictureSize));
     // Made as the line tool makes them, without the events' hit tests, which would make
     // ten thousand lines take minutes.
     for (int i = 0; i < count; ++i) {

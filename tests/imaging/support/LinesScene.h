@@ -2,11 +2,12 @@
 #include "imaging/scene/MeasurementsScene.h"
 #include "tests/imaging/support/FakeHost.h"
 
-// A measuring scene over a 2000 x 2000 picture holding `count` finished lines in red, in
-// millimetres at 0.01 per pixel, numbered 1 to count, with the results table filled.
+// A measuring scene over a picture (2000 x 2000 unless given) holding `count` finished lines
+// in red, 1700 pixels long in rows 1.9 pixels apart, in millimetres at 0.01 per pixel,
+// numbered 1 to count, with the results table filled.
 struct LinesScene
 {
-    explicit LinesScene(int count);
+    explicit LinesScene(int count, QSize picture = QSize(2000, 2000));
     // Press, one move, release: one more line from (50, 50) to (900, 60). `settle` runs
     // after each event, as the event loop would.
     void drawOne(const std::function<void()>& settle = {});

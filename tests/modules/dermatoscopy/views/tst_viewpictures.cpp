@@ -1,6 +1,11 @@
 #include "modules/dermatoscopy/views/ViewPictures.h"
 #include "tests/support/TestMain.h"
 
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
 // Sizes, names and quarter turns of the view slots' pictures.
 class TestViewPictures : public QObject
 {
@@ -24,6 +29,65 @@ private slots:
         QImage picture(size, QImage::Format_RGB32);
         picture.fill(Qt::gray);
         QCOMPARE(ViewPictures::scaledForView(picture).size(), stored);
+    }
+
+    // A picture file read at its stored size is the picture fitted as before: the same
+    // size, and for a JPEG decoded at a fraction of its size the same picture within the
+    // noise of JPEG (other pictures exactly).
+    void readForView_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<bool>("exact");
+        QTest::newRow("JPEG 12 MP, decoded at half") << QSize(4000, 3000) << QByteArray("jpg") << false;
+        QTest::newRow("JPEG 5 MP, no whole fraction fits") << QSize(2592, 1944) << QByteArray("jpg") << true;
+        QTest::newRow("JPEG of odd size") << QSize(4001, 3001) << QByteArray("jpg") << true;
+        QTest::newRow("small JPEG") << QSize(1600, 1200) << QByteArray("jpg") << true;
+        QTest::newRow("PNG 12 MP") << QSize(4000, 3000) << QByteArray("png") << true;
+    }
+    void readForView()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QByteArray, format);
+        QFETCH(bool, exact);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("received." + QString::fromLatin1(format));
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(QColor(200, 160, 140));
+        QPainter painter(&picture);
+        for (int i = 0; i < 200; ++i)
+            painter.fillRect((i * 67) % size.width(), (i * 41) % size.height(), 40, 30, QColor::fromHsv(i % 360, 200, 150));
+        painter.end();
+        QVERIFY(picture.save(path, format.constData(), 90));
+
+        const QImage before = ViewPictures::scaledForView(QImage(path));
+        const QImage read = ViewPictures::readForView(path);
+        QCOMPARE(read.size(), before.size());
+        if (exact) {
+            QCOMPARE(read, before);
+            return;
+        }
+        const QImage a = read.convertToFormat(QImage::Format_RGB32);
+        const QImage b = before.convertToFormat(QImage::Format_RGB32);
+        qint64 difference = 0;
+        for (int y = 0; y < a.height(); ++y) {
+            const QRgb* p = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+            const QRgb* q = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+            for (int x = 0; x < a.width(); ++x)
+                difference += qAbs(qRed(p[x]) - qRed(q[x])) + qAbs(qGreen(p[x]) - qGreen(q[x])) + qAbs(qBlue(p[x]) - qBlue(q[x]));
+        }
+        const double perChannel = double(difference) / (3.0 * a.width() * a.height());
+        QVERIFY2(perChannel < 2.0, qPrintable(QString::number(perChannel)));
+    }
+
+    void readForViewOfNoPicture()
+    {
+        QTemporaryDir dir;
+        QFile file(dir.filePath("received.jpg"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a picture");
+        file.close();
+        QVERIFY(ViewPictures::readForView(file.fileName()).isNull());
     }
 
     void pictureName()

@@ -1,0 +1,20 @@
+#pragma once
+#include <QGraphicsLineItem>
+#include <QPen>
+
+// A line of an item drawn over an image. Its bounds are the stroked outline's, which Qt
+// works out anew each time they are asked for; a scene of thousands of measurements asks
+// for them at every repaint, so they are kept until the line or the pen changes.
+class SceneLineItem : public QGraphicsLineItem
+{
+public:
+    using QGraphicsLineItem::QGraphicsLineItem;
+
+    QRectF boundingRect() const override;
+
+private:
+    mutable QRectF m_bounds;
+    mutable QLineF m_boundsLine;
+    mutable QPen m_boundsPen;
+    mutable bool m_boundsKnown = false;
+};

@@ -1,0 +1,115 @@
+#include "imaging/items/SceneLineItem.h"
+#include "imaging/items/SceneTextItem.h"
+#include "imaging/scene/GraphicsView.h"
+#include "imaging/scene/MeasurementsScene.h"
+#include "tests/imaging/support/LinesScene.h"
+#include "tests/support/TestMain.h"
+
+#include <QGraphicsScene>
+#include <QPainter>
+#include <QScreen>
+#include <QWindow>
+
+namespace {
+// The scene's pixels over `area`, as a whole render draws them.
+QImage rendered(QGraphicsScene& scene, const QRectF& area)
+{
+    QImage image(area.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    scene.render(&painter, QRectF(QPointF(0, 0), area.size()), area);
+    return image;
+}
+}
+
+// The lines and texts of the items drawn over an image keep what they work out between
+// paints; what they draw and the bounds they give must stay Qt's own.
+class TestSceneItems : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lineBoundsFollowLineAndPen()
+    {
+        SceneLineItem line(10, 10, 200, 80);
+        QGraphicsLineItem plain(10, 10, 200, 80);
+        QCOMPARE(line.boundingRect(), plain.boundingRect());
+        for (QGraphicsLineItem* item : {static_cast<QGraphicsLineItem*>(&line), &plain}) {
+            item->setPen(QPen(Qt::red, 7, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        }
+        QCOMPARE(line.boundingRect(), plain.boundingRect());
+        line.setLine(-40, 300, 20, 310);
+        plain.setLine(-40, 300, 20, 310);
+        QCOMPARE(line.boundingRect(), plain.boundingRect());
+    }
+
+    void textPaintsAsQtDoes_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("then");
+        QTest::newRow("one line, then another text") << "Distance 1: 446 µm" << "Distance 12: 3.05 mm";
+        QTest::newRow("two lines") << "Angle 3\n45.2 °" << "Angle 3\n46 °";
+    }
+    void textPaintsAsQtDoes()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, then);
+        QGraphicsScene ours, qts;
+        auto* text = new SceneTextItem(first);
+        auto* plain = new QGraphicsSimpleTextItem(first);
+        QFont font("DejaVu Sans", 14);
+        for (QGraphicsSimpleTextItem* item : {static_cast<QGraphicsSimpleTextItem*>(text), plain}) {
+            item->setFont(font);
+            item->setBrush(QColor(80, 0, 200));
+        }
+        ours.addItem(text);
+        qts.addItem(plain);
+        const QRectF area(-2, -2, 300, 80);
+        QCOMPARE(rendered(ours, area), rendered(qts, area));
+        // A changed text and font are laid out anew.
+        text->setText(then);
+        plain->setText(then);
+        font.setPointSize(18);
+        text->setFont(font);
+        plain->setFont(font);
+        QCOMPARE(rendered(ours, area), rendered(qts, area));
+    }
+
+    // Lines drawn by dragging through a shown view: what the view shows after its partial
+    // repaints is what a whole repaint shows.
+    void partialRepaintsShowWhatAWholeRepaintShows()
+    {
+        LinesScene f(300, QSize(1200, 900));
+        GraphicsView view(&f.scene);
+        view.resize(800, 600);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QWindow* window = view.windowHandle();
+        QWidget* viewport = view.viewport();
+        for (int n = 0; n < 3; ++n) {
+            const QPoint from = viewport->mapTo(&view, QPoint(100 + n * 40, 150 + n * 90));
+            const QPoint to = viewport->mapTo(&view, QPoint(600 - n * 30, 200 + n * 70));
+            f.data.mode = MeasurementType::Line;
+            QTest::mousePress(window, Qt::LeftButton, {}, from);
+            for (int i = 1; i <= 10; ++i) {
+                QTest::mouseMove(window, from + (to - from) * i / 10);
+                QCoreApplication::processEvents();
+            }
+            QTest::mouseRelease(window, Qt::LeftButton, {}, to);
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(f.scene.items.size(), 303);
+        // What the window holds, not a fresh rendering of the widget.
+        auto onScreen = [&] {
+            const QPoint at = viewport->mapTo(&view, QPoint(0, 0));
+            return window->screen()->grabWindow(view.winId(), at.x(), at.y(), viewport->width(), viewport->height())
+                .toImage();
+        };
+        const QImage shown = onScreen();
+        viewport->repaint();
+        QCOMPARE(shown, onScreen());
+    }
+};
+
+CORVANE_TEST_MAIN(TestSceneItems)
+#include "tst_sceneitems.moc"
