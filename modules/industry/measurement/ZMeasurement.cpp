@@ -71,6 +71,7 @@ ZMeasurement::ZMeasurement(QWidget* parent, GraphicsScene** sceneSlot, measureDa
     rightLayout->addWidget(indexBox);
     rightLayout->addSpacing(20);
     rightLayout->addWidget(actionButton);
+    fitActionButton({tr("  Set START Point"), tr("  Set STOP Point"), tr("  New measure"), tr("Connecting...")});
 }
 
 ZMeasurement::~ZMeasurement()
