@@ -465,6 +465,9 @@ private:
     void restoreToolBars();
     // A module whose database did not open: undoes what the opening did so far.
     void abandonModule(const ModuleDescriptor& descriptor);
+    // Offers another folder for a module's database that did not open; true when the user
+    // chose one (it is then the module's folder setting).
+    bool chooseDatabaseFolder(const ModuleDescriptor& descriptor);
     // After the module database's opening: a legacy file deciphered for it is taken over, or
     // its plain copy goes and the user is told.
     void finishLegacyTakeOver();

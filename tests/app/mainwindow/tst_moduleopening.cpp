@@ -353,6 +353,9 @@ private slots:
         QCOMPARE(window->getModuleType(), 7);
         QCOMPARE(window->moduleGroup, QString("Corvane"));
         QCOMPARE(prompts->count("dialog"), 0);
+        // Another folder is offered; declined, the window stays in viewer mode.
+        QCOMPARE(prompts->count("question"), 1);
+        QCOMPARE(prompts->count("getExistingDirectory"), 0);
         QVERIFY(!window->copyWidget->isVisible());
         QVERIFY(AppSettings().allKeys().filter("database/").isEmpty());
         QVERIFY(moduleEntry(*window, key)->isEnabled());
