@@ -49,11 +49,11 @@ public:
     QCheckBox* hideTextBox() const { return m_hideText; }
     QGroupBox* categoriesBox() const { return m_categoriesBox; }
     const QList<QLineEdit*>& categoryEditors() const { return m_categories; }
+    // Sizes the dialog to its pages within the screen before it shows.
+    void setVisible(bool visible) override;
 
 signals:
     void applyPreferences(QList<bool> changed);
-
-    void setVisible(bool visible) override;
 
 public slots:
     virtual void savePreferences();

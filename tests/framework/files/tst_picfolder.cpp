@@ -106,7 +106,7 @@ private slots:
             QStyleOptionViewItem options() const { return viewOptions(); }
         } list(true);
         const QString f = dir("captions");
-        const QStringList names { "V17122026_200350.avi", "<b>long</b> " + QString(60, 'W') + ".avi" };
+        const QStringList names { "V17122026_200350.avi", "<b>long " + QString(60, 'W') + ".avi" };
         for (const QString& name : names)
             writeFile(f + name, "x");
         list.initFolder(f);

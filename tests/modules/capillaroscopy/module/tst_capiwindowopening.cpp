@@ -134,6 +134,7 @@ private slots:
         MainWindow window;
         window.readSettings();
         window.AppInit();
+        window.show();
 
         prompts.answer(QMessageBox::Ok);    // the database says why it did not open
         prompts.answer(QMessageBox::Yes);   // another folder?
