@@ -14,6 +14,7 @@
 #include "framework/settings/AppSettings.h"
 #include "framework/settings/Preferences.h"
 #include "framework/settings/VisibleIconsDialog.h"
+#include "framework/ui/FitSize.h"
 #include "framework/ui/ElidedLabel.h"
 #include "framework/ui/Trace.h"
 #include "imaging/scene/GraphicsScene.h"
@@ -298,6 +299,8 @@ bool MainWindow::AppInit()
     categoryWindow = new QWidget;
     categoryWindow->setWindowIcon(windowIcon());
     categoryForm->setupUi(categoryWindow);
+    categoryForm->doneButton->setMaximumWidth(qMax(70, categoryForm->doneButton->sizeHint().width()));
+    fixSizeToContents(categoryWindow);
     categoryWindow->setWindowFlags(Qt::WindowStaysOnTopHint);
     categoryButtons = new QButtonGroup;
     categoryButtons->addButton(categoryForm->cataButton, 0);
@@ -307,6 +310,8 @@ bool MainWindow::AppInit()
     categoryButtons->addButton(categoryForm->cateButton, 4);
     categoryButtons->addButton(categoryForm->catfButton, 5);
     connect(categoryForm->doneButton, &QPushButton::clicked, this, &MainWindow::countFunc);
+    // The picker never shows its form's placeholders.
+    updateCategories();
 
     closeFullScreenAction = new QAction(tr("Close Fullscreen"), this);
     connect(closeFullScreenAction, &QAction::triggered, this, &MainWindow::fullScreen);

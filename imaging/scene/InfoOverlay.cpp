@@ -42,7 +42,8 @@ QGraphicsItemGroup* build(QGraphicsScene* scene, double w, double penWidth, cons
     for (const QString& line : lines) {
         auto* text = new QGraphicsSimpleTextItem;
         text->setText(line);
-        step = qMax(step, QFontMetricsF(text->font()).lineSpacing());
+        // A script drawn in a fallback font may need more than the font's own line.
+        step = qMax(step, qMax(QFontMetricsF(text->font()).lineSpacing(), text->boundingRect().height()));
         widest = qMax(widest, text->boundingRect().width());
         texts << text;
     }

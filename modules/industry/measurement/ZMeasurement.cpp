@@ -40,8 +40,9 @@ ZMeasurement::ZMeasurement(QWidget* parent, GraphicsScene** sceneSlot, measureDa
 
     zLabel = new QLabel(rightFrame);
     zLabel->setFont(labelFont);
-    zLabel->setFixedHeight(20);
     updateUnitType();
+    // Scripts with taller glyphs need more than the 20 pixels.
+    zLabel->setFixedHeight(qMax(20, zLabel->sizeHint().height()));
 
     display = new QLCDNumber(6, rightFrame);
     display->setSegmentStyle(QLCDNumber::Filled);

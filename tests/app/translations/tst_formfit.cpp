@@ -185,7 +185,9 @@ QStringList misfits(QWidget* window)
         window->show();
     QTest::qWaitForWindowExposed(window);
     QStringList found;
-    if (window->width() > 1366 || window->height() > 700)
+    // The report window holds an A4 page and scrolls it: its texts count, not its size.
+    const bool page = window->inherits("CreateReportScrollArea");
+    if (!page && (window->width() > 1366 || window->height() > 700))
         found << QStringLiteral("%1x%2").arg(window->width()).arg(window->height());
     found << cutTexts(window);
     if (!shown)
