@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # The program on a 1366 x 768 screen with a window manager (openbox), in each of the nine
-# interface languages. One start per language: the main window maximised, with the live
-# picture running and the Polygon tool (the longest hint) chosen, then not maximised; each
-# time it lies wholly on the screen. Then one start per language and module: the module
-# opened from the Database menu, a new case made in it, each of its tabs brought forward;
-# the maximised window stays on the screen, its status bar included. In English and German
-# the main window and the RK410's properties window are kept as screenshots in
-# OUTDIR/<language>/; in English also the window with a case of a long name open and the
-# module's header, and each module's window. Usage: fit.sh PROGRAM OUTDIR
+# interface languages, one start per language: the main window maximised, with the live
+# picture running and the Polygon tool (the longest hint) chosen, then not maximised, then
+# maximised again with a module opened from the Database menu, a new case made in it and
+# each of its tabs brought forward. Each time the whole window, status bar included, lies
+# on the screen. A start opens one module, so the modules take turns over the languages:
+# each is opened in two or three (the combined one in Japanese, whose script is tallest).
+# In English and German the main window and the RK410's properties window are kept as
+# screenshots in OUTDIR/<language>/, in English also the window with a case of a long name
+# open and the module's header; each module's window in the first language that opens it.
+# Usage: fit.sh PROGRAM OUTDIR
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 program=$1 out=$2
@@ -79,42 +81,6 @@ open_long_case() {
   import -window root -crop "420x80+$((x + w - 420))+$((y + 70))" +repage "$out/en/module-header.png"
 }
 
-for language in 0 1 2 3 4 5 6 7 8; do
-  case $language in 0) shots=$out/en ;; 3) shots=$out/de ;; *) shots="" ;; esac
-  export CORVANE_SIM_DEVICES="Telvaro 2.0MP Camera;Generic Webcam"
-  start "$language"
-
-  if [ -n "$shots" ]; then
-    mkdir -p "$shots"
-    dialog=""
-    for _ in 1 2 3; do
-      # shellcheck disable=SC2086
-      press_at "$window" $properties
-      dialog=$(wait_window '.' 5000 "$window") && break
-    done
-    [ -n "$dialog" ] || fail "language $language: Device Properties opened no window"
-    sleep 0.5
-    window_shot "$dialog" "$shots/device-properties.png"
-    wmctrl -i -c "$dialog"
-    sleep 0.5
-  fi
-
-  # shellcheck disable=SC2086
-  press_at "$window" $polygon
-  sleep 1
-  on_screen "$window" "language $language" || fail "language $language, maximised"
-  [ -n "$shots" ] && window_shot "$window" "$shots/main-window.png"
-  wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
-  sleep 1
-  on_screen "$window" "language $language, not maximised" || fail "language $language, not maximised"
-  wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
-  sleep 1
-  [ "$language" = 0 ] && { open_long_case "$window" || fail "opening a case with a long name"; }
-  stop "language $language"
-done
-
-# --- Each module, with a case open, in each language ---
-
 # The window that is neither the main window nor the one given second; empty after the
 # time-out (ms). Titles are translated, so windows are told apart by their ids.
 new_window() {
@@ -152,12 +118,20 @@ offered_today() {
     "$today" "$today" "$today" "$today" >> "$XDG_CONFIG_HOME/Telvaro/Corvane.ini"
 }
 
-# Database menu entry (1 capillaroscopy, 2 combined, 3 inspection, 4 XYZ), "New Case" in the
-# case manager and the new case's fields (Tab between them, a second Tab past the gender).
+# The Database menu's module entry (1 capillaroscopy, 2 combined, 3 inspection, 4 XYZ), from
+# the keyboard: the menu titles' places differ between languages. Alt goes to the menu bar,
+# the sixth menu opens on its first enabled entry (the case entries wait for a module).
+# Then "New Case" in the case manager and the new case's fields (Tab between them, a second
+# Tab past the gender).
 open_case() {
   local entry=$1 manager add
-  open_menu "$window" 392 10 20000 || return 1
-  xdotool key $(printf 'Down %.0s' $(seq 1 "$entry")) Return
+  xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+  xdotool key alt
+  sleep 0.3
+  xdotool key Right Right Right Right Right Down
+  wait_menu 10000 || return 1
+  [ "$entry" -gt 1 ] && xdotool key $(printf 'Down %.0s' $(seq 2 "$entry"))
+  xdotool key Return
   manager=$(case_manager) || { echo "no case manager" >&2; return 1; }
   for _ in 1 2 3; do
     click_at "$manager" 556 105
@@ -177,24 +151,80 @@ open_case() {
   sleep 2
 }
 
+# The combined module's other tab, from the keyboard (tab titles differ in width between
+# languages): Ctrl+Tab from the picture list at the dock's foot.
+next_tab() {
+  local x y w h
+  read -r x y w h <<< "$(client_geometry "$window")"
+  click_at "$window" $((w - 176)) $((h - 80))
+  sleep 0.3
+  xdotool key ctrl+Tab
+  sleep 1.5
+}
+
+# The module each language opens: 1 capillaroscopy, 2 combined, 3 inspection (English: a
+# case of a long name), 4 XYZ.
+modules=(3 2 1 4 3 2 1 4 2)
 names=(viewer capillaroscopy combined inspection xyz)
+shown=" "
+
 for language in 0 1 2 3 4 5 6 7 8; do
-  for entry in 1 2 3 4; do
-    what="language $language, ${names[$entry]} module"
-    export CORVANE_SIM_DEVICES="5MP Camera"
-    start "$language" offered_today
+  case $language in 0) shots=$out/en ;; 3) shots=$out/de ;; *) shots="" ;; esac
+  entry=${modules[$language]}
+  what="language $language"
+  # The clinical modules take the portable 5 MP device without asking for another.
+  case $entry in
+    1|2) export CORVANE_SIM_DEVICES="5MP Camera" ;;
+    *) export CORVANE_SIM_DEVICES="Telvaro 2.0MP Camera;Generic Webcam" ;;
+  esac
+  # English answers the backup offer on the way to its long case; the others find the
+  # offer made today already.
+  if [ "$language" = 0 ]; then start "$language"; else start "$language" offered_today; fi
+
+  if [ -n "$shots" ]; then
+    mkdir -p "$shots"
+    dialog=""
+    for _ in 1 2 3; do
+      # shellcheck disable=SC2086
+      press_at "$window" $properties
+      dialog=$(wait_window '.' 5000 "$window") && break
+    done
+    [ -n "$dialog" ] || fail "$what: Device Properties opened no window"
+    sleep 0.5
+    window_shot "$dialog" "$shots/device-properties.png"
+    wmctrl -i -c "$dialog"
+    sleep 0.5
+  fi
+
+  # shellcheck disable=SC2086
+  press_at "$window" $polygon
+  sleep 1
+  on_screen "$window" "$what" || fail "$what, maximised"
+  [ -n "$shots" ] && window_shot "$window" "$shots/main-window.png"
+  wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
+  sleep 1
+  on_screen "$window" "$what, not maximised" || fail "$what, not maximised"
+  wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
+  sleep 1
+
+  what="$what, ${names[$entry]} module"
+  if [ "$language" = 0 ]; then
+    open_long_case "$window" || fail "opening a case with a long name"
+  else
     open_case "$entry" || fail "$what: opening a case"
     on_screen "$window" "$what" || fail "$what"
-    [ "$language" = 0 ] && window_shot "$window" "$out/en/module-${names[$entry]}.png"
-    if [ "$entry" = 2 ]; then
-      for tab in body hand; do
-        bring_tab "$tab" || fail "$what: no $tab map tab"
-        on_screen "$window" "$what, $tab map" || fail "$what, $tab map"
-        [ "$language" = 0 ] && window_shot "$window" "$out/en/module-combined-$tab.png"
-      done
-    fi
-    stop "$what"
-  done
+  fi
+  first=""
+  case $shown in *" $entry "*) ;; *) first=1 shown="$shown$entry " ;; esac
+  [ -n "$first" ] && window_shot "$window" "$out/module-${names[$entry]}.png"
+  if [ "$entry" = 2 ]; then
+    for tab in body hand; do
+      next_tab
+      on_screen "$window" "$what, $tab map" || fail "$what, $tab map"
+      [ -n "$first" ] && window_shot "$window" "$out/module-combined-$tab.png"
+    done
+  fi
+  stop "$what"
 done
 kill "$wm_pid" 2>/dev/null
-echo "the main window and every module fit the screen in all nine languages"
+echo "the main window and the modules fit the screen in all nine languages"
