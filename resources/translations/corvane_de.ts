@@ -2576,6 +2576,10 @@ Die alte Datei wurde unverändert gelassen.</translation>
         <source>The measurement results of this picture are not shown: its results file is larger than any results file the program writes (more than %1 rows, a line of more than %2 characters, or more than %3 million characters).</source>
         <translation>Die Messergebnisse dieses Bildes werden nicht angezeigt: Seine Ergebnisdatei ist größer als jede Ergebnisdatei, die das Programm schreibt (mehr als %1 Zeilen, eine Zeile mit mehr als %2 Zeichen oder mehr als %3 Millionen Zeichen).</translation>
     </message>
+    <message>
+        <source>Choose another folder for this module&apos;s case database?</source>
+        <translation>Einen anderen Ordner für die Falldatenbank dieses Moduls wählen?</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

@@ -2576,6 +2576,10 @@ L&apos;ancien fichier a été laissé tel quel.</translation>
         <source>The measurement results of this picture are not shown: its results file is larger than any results file the program writes (more than %1 rows, a line of more than %2 characters, or more than %3 million characters).</source>
         <translation>Les résultats de mesure de cette image ne sont pas affichés : son fichier de résultats est plus grand que tout fichier de résultats écrit par le programme (plus de %1 lignes, une ligne de plus de %2 caractères, ou plus de %3 millions de caractères).</translation>
     </message>
+    <message>
+        <source>Choose another folder for this module&apos;s case database?</source>
+        <translation>Choisir un autre dossier pour la base de données des cas de ce module ?</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

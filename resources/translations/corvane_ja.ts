@@ -2574,6 +2574,10 @@ The legacy file was left as it is.</source>
         <source>The measurement results of this picture are not shown: its results file is larger than any results file the program writes (more than %1 rows, a line of more than %2 characters, or more than %3 million characters).</source>
         <translation>この画像の測定結果は表示されません: 結果ファイルが、このプログラムが書き出すどの結果ファイルよりも大きすぎます (%1 行を超える、%2 文字を超える行がある、または合計 %3 百万文字を超える)。</translation>
     </message>
+    <message>
+        <source>Choose another folder for this module&apos;s case database?</source>
+        <translation>このモジュールのケースデータベースに別のフォルダーを選びますか？</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

@@ -2574,6 +2574,10 @@ The legacy file was left as it is.</source>
         <source>The measurement results of this picture are not shown: its results file is larger than any results file the program writes (more than %1 rows, a line of more than %2 characters, or more than %3 million characters).</source>
         <translation>이 사진의 측정 결과를 표시하지 않습니다: 결과 파일이 프로그램이 쓰는 어떤 결과 파일보다 큽니다 (%1행 초과, %2자를 넘는 줄, 또는 %3백만 자 초과).</translation>
     </message>
+    <message>
+        <source>Choose another folder for this module&apos;s case database?</source>
+        <translation>이 모듈의 케이스 데이터베이스에 다른 폴더를 선택하시겠습니까?</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

@@ -2578,6 +2578,10 @@ The legacy file was left as it is.</source>
         <source>The measurement results of this picture are not shown: its results file is larger than any results file the program writes (more than %1 rows, a line of more than %2 characters, or more than %3 million characters).</source>
         <translation>Результаты измерений этого изображения не показаны: его файл результатов больше любого файла результатов, который записывает программа (более %1 строк, строка длиннее %2 символов или более %3 млн символов).</translation>
     </message>
+    <message>
+        <source>Choose another folder for this module&apos;s case database?</source>
+        <translation>Выбрать другую папку для базы данных случаев этого модуля?</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

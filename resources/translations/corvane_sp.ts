@@ -2576,6 +2576,10 @@ El archivo antiguo se ha dejado tal como estaba.</translation>
         <source>The measurement results of this picture are not shown: its results file is larger than any results file the program writes (more than %1 rows, a line of more than %2 characters, or more than %3 million characters).</source>
         <translation>Los resultados de medición de esta imagen no se muestran: su archivo de resultados es más grande que cualquier archivo de resultados que escribe el programa (más de %1 filas, una línea de más de %2 caracteres o más de %3 millones de caracteres).</translation>
     </message>
+    <message>
+        <source>Choose another folder for this module&apos;s case database?</source>
+        <translation>¿Elegir otra carpeta para la base de datos de casos de este módulo?</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

@@ -2576,6 +2576,10 @@ Den gamla filen lämnades som den var.</translation>
         <source>The measurement results of this picture are not shown: its results file is larger than any results file the program writes (more than %1 rows, a line of more than %2 characters, or more than %3 million characters).</source>
         <translation>Mätresultaten för den här bilden visas inte: dess resultatfil är större än någon resultatfil som programmet skriver (fler än %1 rader, en rad med fler än %2 tecken eller fler än %3 miljoner tecken).</translation>
     </message>
+    <message>
+        <source>Choose another folder for this module&apos;s case database?</source>
+        <translation>Välja en annan mapp för modulens falldatabas?</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

@@ -2574,6 +2574,10 @@ The legacy file was left as it is.</source>
         <source>The measurement results of this picture are not shown: its results file is larger than any results file the program writes (more than %1 rows, a line of more than %2 characters, or more than %3 million characters).</source>
         <translation>此图片的测量结果未显示: 其结果文件比本程序写出的任何结果文件都大 (超过 %1 行、某行超过 %2 个字符, 或总计超过 %3 百万个字符)。</translation>
     </message>
+    <message>
+        <source>Choose another folder for this module&apos;s case database?</source>
+        <translation>要为此模块的病例数据库选择另一个文件夹吗？</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
