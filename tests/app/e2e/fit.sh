@@ -26,6 +26,7 @@ pid=""
 press_at() { xdotool mousemove --window "$1" "$2" "$3"; sleep 0.3; xdotool click 1; }
 fail() { echo "FAIL: $*" >&2; [ -n "$pid" ] && kill "$pid" 2>/dev/null; kill "${wm_pid:-}" 2>/dev/null; exit 1; }
 
+mkdir -p "$out"
 start_window_manager || fail "openbox did not start"
 export QT_QPA_PLATFORM=xcb
 export VANTACAM_SIMULATOR="devices=0;waits=0;scene=bars"
@@ -119,8 +120,10 @@ offered_today() {
 }
 
 # The Database menu's module entry (1 capillaroscopy, 2 combined, 3 inspection, 4 XYZ), from
-# the keyboard: the menu titles' places differ between languages. Alt goes to the menu bar,
-# the sixth menu opens on its first enabled entry (the case entries wait for a module).
+# the keyboard: the menu titles' places differ between languages. Alt goes to the menu bar
+# on its first menu; two steps left (past "Help", the last) open the Database menu on its
+# first enabled entry (the case entries wait for a module). A disabled menu is skipped, so
+# counting from the left would not do.
 # Then "New Case" in the case manager and the new case's fields (Tab between them, a second
 # Tab past the gender).
 open_case() {
@@ -128,7 +131,7 @@ open_case() {
   xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
   xdotool key alt
   sleep 0.3
-  xdotool key Right Right Right Right Right Down
+  xdotool key Left Left Down
   wait_menu 10000 || return 1
   [ "$entry" -gt 1 ] && xdotool key $(printf 'Down %.0s' $(seq 2 "$entry"))
   xdotool key Return

@@ -25,6 +25,7 @@
 #include "modules/industry/cases/IndustryNewCase.h"
 #include "modules/industry/module/IndustryRegistration.h"
 #include "platform/simdevices/SimDevices.h"
+#include "tests/app/support/ModuleEntries.h"
 #include "tests/support/FakePrompts.h"
 #include "tests/support/SettingsSandbox.h"
 #include "tests/support/TestMain.h"
@@ -145,21 +146,6 @@ QList<QPair<QString, Factory>> forms()
         { "body-map new case", [] { return withAdditionalFields(new DermoNewCase); } },
         { "industrial new case", [] { return withAdditionalFields(new IndustryNewCase("Industry")); } },
     };
-}
-
-// The Database menu's entry that opens a module kind, as a user chooses it.
-QAction* moduleEntry(MainWindow& window, int kind)
-{
-    switch (kind) {
-    case ModuleType::Capillaroscopy:
-        return window.ui->actionCapillary;
-    case ModuleType::Combined:
-        return window.ui->actionDermatoscopy;
-    case ModuleType::Industrial:
-        return window.ui->actionInspection;
-    default:
-        return window.ui->actionIndustry;
-    }
 }
 
 // The program's own windows: not the main window, and none of Qt's (menus, tool tips,
