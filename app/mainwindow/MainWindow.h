@@ -483,6 +483,9 @@ private:
     void restoreToolBars();
     // A module whose database did not open: undoes what the opening did so far.
     void abandonModule(const ModuleDescriptor& descriptor);
+    // Offers another folder for a module's database that did not open; true when the user
+    // chose one (it is then the module's folder setting).
+    bool chooseDatabaseFolder(const ModuleDescriptor& descriptor);
     void tellLegacyNotTakenOver(const QString& text);
     // "New Case" and "Open Case Manager" act on the open module's case manager only.
     void updateCaseActions();

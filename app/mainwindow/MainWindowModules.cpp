@@ -127,8 +127,13 @@ void MainWindow::openModule(int key)
         case 'K':
             caseManager = factory->createCaseManager(moduleDatabase, context);
             // The database has told the user why it did not open; nothing of the module stays.
+            // Its folder is set only in the module's own preferences, which need an open
+            // case: the user may choose another folder here and the opening starts again.
             if (!caseManager || !moduleDatabase || !moduleDatabase->isOpen()) {
+                const bool again = caseManager && moduleDatabase && chooseDatabaseFolder(*descriptor);
                 abandonModule(*descriptor);
+                if (again)
+                    openModule(key);
                 return;
             }
             connect(caseManager, SIGNAL(mainOpenCase(int)), this, slotSignature(descriptor->openCaseSlot).constData());
@@ -184,6 +189,26 @@ void MainWindow::abandonModule(const ModuleDescriptor& descriptor)
     checkDatabase();
     ui->actionNewCase->setText(tr("New Case"));
     ui->actionCaseManager->setText(tr("Open Case Manager"));
+}
+
+bool MainWindow::chooseDatabaseFolder(const ModuleDescriptor& descriptor)
+{
+    CV_TRACE() << descriptor.group;
+    const QString group = QLatin1String(descriptor.group);
+    const QString title = tr(descriptor.dockTitle);
+    if (Prompts::instance().question(this, title, tr("Choose another folder for this module's case database?"),
+            QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return false;
+    QString folder = Prompts::instance().getExistingDirectory(this, title, moduleDatabaseFolder(group));
+    if (folder.isEmpty())
+        return false;
+    // The database joins its file name to the folder directly.
+    folder = QDir::fromNativeSeparators(folder);
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    AppSettings().setValue(group + QStringLiteral("/databaseDir"), folder);
+    return true;
 }
 
 void MainWindow::updateCaseActions()

@@ -14,6 +14,7 @@
 #include "framework/settings/AppSettings.h"
 #include "framework/settings/Preferences.h"
 #include "framework/settings/VisibleIconsDialog.h"
+#include "framework/ui/FitSize.h"
 #include "framework/ui/ElidedLabel.h"
 #include "framework/ui/ScreenFit.h"
 #include "framework/ui/Trace.h"
@@ -307,6 +308,8 @@ bool MainWindow::AppInit()
     // Its labels show the first letter of a user's category name.
     for (QLabel* label : categoryWindow->findChildren<QLabel*>())
         label->setTextFormat(Qt::PlainText);
+    categoryForm->doneButton->setMaximumWidth(qMax(70, categoryForm->doneButton->sizeHint().width()));
+    fixSizeToContents(categoryWindow);
     categoryWindow->setWindowFlags(Qt::WindowStaysOnTopHint);
     categoryButtons = new QButtonGroup;
     categoryButtons->addButton(categoryForm->cataButton, 0);
@@ -316,6 +319,8 @@ bool MainWindow::AppInit()
     categoryButtons->addButton(categoryForm->cateButton, 4);
     categoryButtons->addButton(categoryForm->catfButton, 5);
     connect(categoryForm->doneButton, &QPushButton::clicked, this, &MainWindow::countFunc);
+    // The picker never shows its form's placeholders.
+    updateCategories();
 
     closeFullScreenAction = new QAction(tr("Close Fullscreen"), this);
     connect(closeFullScreenAction, &QAction::triggered, this, &MainWindow::fullScreen);

@@ -2,6 +2,7 @@
 
 #include "app/mainwindow/MainScrollArea.h"
 #include "framework/settings/AppSettings.h"
+#include "framework/ui/ElidedButtonText.h"
 #include "framework/ui/Prompts.h"
 #include "framework/ui/Trace.h"
 #include "imaging/scene/GraphicsScene.h"
@@ -204,7 +205,7 @@ void MainWindow::updateCategories()
     const QList<QLabel*> labels { categoryForm->cataLabel, categoryForm->catbLabel, categoryForm->catcLabel,
         categoryForm->catdLabel, categoryForm->cateLabel, categoryForm->catfLabel };
     for (int i = 0; i < names.size(); ++i) {
-        buttons.at(i)->setText(names.at(i));
+        setElidedButtonText(buttons.at(i), names.at(i));
         // An empty name gives an empty label, never a NUL character.
         labels.at(i)->setText(names.at(i).left(1).toLower());
     }

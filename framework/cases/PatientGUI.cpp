@@ -40,6 +40,8 @@ PatientGUI::PatientGUI(QWidget* parent)
 
     ui->tableView->setSortingEnabled(true);
     ui->searchLabel->setText(tr("Search"));
+    // Wide enough for the hint in every language; it stays within the search field.
+    ui->searchLabel->resize(ui->searchLabel->size().expandedTo(ui->searchLabel->sizeHint()));
     // The placeholder lies over the search field: a click on it belongs to the field.
     ui->searchLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
 }

@@ -3,6 +3,7 @@
 #include "framework/files/CopyHelper.h"
 #include "framework/settings/Common.h"
 #include "framework/settings/PrefsImages.h"
+#include "framework/ui/PlainToolTip.h"
 #include "framework/ui/Prompts.h"
 #include "framework/ui/Trace.h"
 
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QState>
 #include <QStateMachine>
 
@@ -26,6 +28,7 @@ CopyWidget::CopyWidget(QWidget* parent)
     setFixedSize(400, 120);
 
     m_statusLabel = new QLabel;
+    m_statusLabel->setWordWrap(true);
     m_fromLabel = new QLabel(tr("From:"));
     m_toLabel = new QLabel(tr("To:"));
     m_sourceEdit = new QLineEdit;
@@ -80,6 +83,7 @@ void CopyWidget::show(const QString& source)
     m_sourceEdit->setText(QFileInfo(source).fileName());
     m_destinationEdit->clear();
     m_statusLabel->clear();
+    fitToPaths();
     QWidget::show();
 }
 
@@ -92,6 +96,7 @@ void CopyWidget::showFromTo(const QString& source, const QString& destination, c
     m_sourceEdit->setText(QFileInfo(source).fileName());
     m_destinationEdit->setText(destination);
     m_statusLabel->setText(message);
+    fitToPaths();
     QWidget::show();
 }
 
@@ -115,6 +120,22 @@ void CopyWidget::showDstWindow()
         return;
     m_destinationPath = chosen;
     m_destinationEdit->setText(chosen);
+    fitToPaths();
+}
+
+void CopyWidget::fitToPaths()
+{
+    // Each path whole where the screen has room, and whole in its tip where it has not.
+    int widest = 0;
+    for (QLineEdit* edit : {m_sourceEdit, m_destinationEdit}) {
+        edit->setToolTip(plainToolTip(edit->text()));
+        widest = qMax(widest, edit->fontMetrics().horizontalAdvance(edit->text()));
+    }
+    const QScreen* shownOn = screen();
+    const int room = shownOn ? shownOn->availableGeometry().width() - 200 : 800;
+    m_destinationEdit->setMinimumWidth(qMin(widest + 12, room));
+    m_grid->activate();
+    setFixedSize(QSize(400, 120).expandedTo(sizeHint()));
 }
 
 void CopyWidget::startCopy()

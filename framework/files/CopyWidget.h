@@ -53,6 +53,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Grows the window to its paths (never below its built size) and gives each its tip.
+    void fitToPaths();
+
     QLabel* m_statusLabel = nullptr;
     QLabel* m_fromLabel = nullptr;
     QLabel* m_toLabel = nullptr;

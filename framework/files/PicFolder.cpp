@@ -8,6 +8,7 @@
 #include "framework/settings/AppSettings.h"
 #include "framework/ui/DesktopOpener.h"
 #include "framework/ui/MessageDialog.h"
+#include "framework/ui/PlainToolTip.h"
 #include "framework/ui/Prompts.h"
 #include "framework/ui/Trace.h"
 
@@ -15,6 +16,7 @@
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -25,6 +27,8 @@
 #include <QUrl>
 
 namespace {
+const int CaptionPointSize = 8;
+
 // The name before the last ".", the whole name when there is none.
 QString baseOf(const QString& name)
 {
@@ -57,7 +61,10 @@ PicFolder::PicFolder(bool moduleOrder, QWidget* parent)
     CV_TRACE();
     setViewMode(QListView::IconMode);
     setResizeMode(QListView::Adjust);
-    setGridSize(QSize(151, 120));
+    // The caption's line under the icon whole, its lowest pixels ("_") included.
+    QFont captionFont = font();
+    captionFont.setPointSize(CaptionPointSize);
+    setGridSize(QSize(151, qMax(120, 105 + QFontMetrics(captionFont).height() + 6)));
     setIconSize(QSize(150, 105));
     setLayoutMode(QListView::Batched);
     setBatchSize(10);
@@ -203,8 +210,10 @@ QListWidgetItem* PicFolder::newItem(const QString& name, const QImage& image)
         item->setData(ThumbnailKeyRole, image.cacheKey());
     }
     item->setTextAlignment(Qt::AlignJustify);
+    // A long name is cut at the cell's width: the tip holds it whole.
+    item->setToolTip(plainToolTip(name));
     QFont font = item->font();
-    font.setPointSize(8);
+    font.setPointSize(CaptionPointSize);
     item->setFont(font);
     return item;
 }

@@ -20,6 +20,8 @@ ClickableLabel::ClickableLabel(double zoom, int width, int height)
     setStyleSheet(QStringLiteral("QLabel { background-color : white; }"));
     setScaledContents(true);
     setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    // Longer translations go on two lines within the slot.
+    setWordWrap(true);
     setText(tr("Click here to insert an image"));
     setScale(zoom);
 }

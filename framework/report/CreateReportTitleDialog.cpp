@@ -1,6 +1,7 @@
 #include "framework/report/CreateReportTitleDialog.h"
 
 #include "framework/settings/PrefsImages.h"
+#include "framework/ui/FitSize.h"
 #include "framework/ui/Prompts.h"
 #include "framework/ui/Trace.h"
 
@@ -45,7 +46,9 @@ CreateReportTitleDialog::CreateReportTitleDialog()
     m_dialogLayout->addLayout(m_subtitleRow);
     m_dialogLayout->addLayout(m_buttonRow);
 
-    setFixedSize(400, 100);
+    // At least 400 x 100, grown to the texts of the present language.
+    resize(400, 100);
+    fixSizeToContents(this);
     setWindowIcon(QIcon(QStringLiteral(":/Corvane/images/logga.png")));
 }
 

@@ -19,7 +19,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -99,12 +102,19 @@ Preferences::Preferences()
 
     createTree();
 
-    m_pagesLayout = new QVBoxLayout;
+    auto* pages = new QWidget;
+    m_pagesLayout = new QVBoxLayout(pages);
+    m_pagesLayout->setContentsMargins(0, 0, 0, 0);
     m_pagesLayout->addWidget(m_visibleIcons);
     m_pagesLayout->addWidget(m_general);
+    // Where the screen is short the page scrolls; the buttons below stay in view.
+    m_pageArea = new QScrollArea;
+    m_pageArea->setWidget(pages);
+    m_pageArea->setWidgetResizable(true);
+    m_pageArea->setFrameShape(QFrame::NoFrame);
     auto* top = new QHBoxLayout;
     top->addWidget(m_tree);
-    top->addLayout(m_pagesLayout);
+    top->addWidget(m_pageArea);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -169,6 +179,35 @@ void Preferences::titleClicked(const QModelIndex& index)
         break;
     default: break;
     }
+}
+
+void Preferences::setVisible(bool visible)
+{
+    if (visible)
+        fitToScreen();
+    QDialog::setVisible(visible);
+}
+
+void Preferences::fitToScreen()
+{
+    CV_TRACE();
+    // As wide as the widest page, so that no page is cut when the user switches to it; as
+    // high as the tallest page where the screen allows.
+    QSize pages;
+    for (int i = 0; i < m_pagesLayout->count(); ++i) {
+        if (QWidget* page = m_pagesLayout->itemAt(i)->widget())
+            pages = pages.expandedTo(page->sizeHint());
+    }
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_pageArea);
+    m_pageArea->setMinimumWidth(pages.width() + scrollBar);
+    layout()->activate();
+    const QSize whole = sizeHint().expandedTo(minimumSizeHint());
+    const int besidePage = whole.height() - m_pageArea->sizeHint().height();
+    // Room for the window manager's title bar and frame.
+    const int WindowFrame = 48;
+    const QScreen* shownOn = screen();
+    const int room = shownOn ? shownOn->availableGeometry().height() - WindowFrame : whole.height();
+    resize(whole.width(), qMax(minimumSizeHint().height(), qMin(besidePage + pages.height(), room)));
 }
 
 void Preferences::showEvent(QShowEvent* event)

@@ -10,6 +10,7 @@ class QDoubleSpinBox;
 class QGroupBox;
 class QLineEdit;
 class QRadioButton;
+class QScrollArea;
 class QStandardItemModel;
 class QTreeView;
 class QVBoxLayout;
@@ -48,6 +49,8 @@ public:
     QCheckBox* hideTextBox() const { return m_hideText; }
     QGroupBox* categoriesBox() const { return m_categoriesBox; }
     const QList<QLineEdit*>& categoryEditors() const { return m_categories; }
+    // Sizes the dialog to its pages within the screen before it shows.
+    void setVisible(bool visible) override;
 
 signals:
     void applyPreferences(QList<bool> changed);
@@ -70,6 +73,8 @@ private:
     void createTree();
     void updateCorvane();
     void runColorDialog();
+    // Sizes the dialog to its pages within the screen's height.
+    void fitToScreen();
 
     QStandardItemModel* m_titleModel = nullptr;
     QTreeView* m_tree = nullptr;
@@ -77,6 +82,7 @@ private:
     VisibleIconsDialog* m_visibleIcons = nullptr;
     QWidget* m_modulePage = nullptr;
     QVBoxLayout* m_pagesLayout = nullptr;
+    QScrollArea* m_pageArea = nullptr;
     QColorDialog* m_colorDialog = nullptr;
     QDoubleSpinBox* m_thickness = nullptr;
     QComboBox* m_language = nullptr;

@@ -1,6 +1,7 @@
 #include "imaging/processing/Adjustment.h"
 #include "ui_Adjustment.h"
 
+#include "framework/ui/FitSize.h"
 #include "framework/ui/Prompts.h"
 #include "framework/ui/Trace.h"
 #include "imaging/scene/GraphicsView.h"
@@ -33,6 +34,10 @@ Adjustment::Adjustment(GraphicsView* v, QWidget* parent)
     ui->setupUi(this);
     setWindowIcon(QIcon(QStringLiteral(":/Corvane/images/logga.png")));
     setWindowTitle(tr("Adjust Image"));
+    // The widest value a label shows, so that moving a slider never cuts it.
+    for (QLabel* value : {ui->rValue, ui->gValue, ui->bValue, ui->brValue, ui->cValue})
+        value->setMinimumWidth(value->fontMetrics().horizontalAdvance(QStringLiteral("-100 %")));
+    fixSizeToContents(this);
 
     connectSliders();
     ui->horizontal->setChecked(false);

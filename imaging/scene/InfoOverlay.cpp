@@ -1,6 +1,7 @@
 #include "imaging/scene/InfoOverlay.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QGraphicsItemGroup>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
@@ -27,21 +28,34 @@ QStringList lines(const QString& title, const QString& resolution, const QString
 
 QGraphicsItemGroup* build(QGraphicsScene* scene, double w, double penWidth, const QStringList& lines)
 {
-    auto* box = new QGraphicsRectItem;
-    scene->addItem(box);
-    box->setBrush(QBrush(Qt::lightGray, Qt::SolidPattern));
-    box->setPen(QPen(QBrush(Qt::lightGray), penWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    box->setRect(w - 200, 3, 200, 43);
-
     auto* group = new QGraphicsItemGroup;
     scene->addItem(group);
+    auto* box = new QGraphicsRectItem;
+    scene->addItem(box);
     group->addToGroup(box);
-    for (int i = 0; i < lines.size(); ++i) {
+
+    // Lines at least 10 apart in a box of at least 200 x 43, grown to the font and the
+    // longest text, so that no line overlaps another or runs past the box.
+    QList<QGraphicsSimpleTextItem*> texts;
+    double step = 10;
+    double widest = 0;
+    for (const QString& line : lines) {
         auto* text = new QGraphicsSimpleTextItem;
-        scene->addItem(text);
-        text->setPos(w - 200, i * 10 + 3);
-        text->setText(lines.at(i));
-        group->addToGroup(text);
+        text->setText(line);
+        // A script drawn in a fallback font may need more than the font's own line.
+        step = qMax(step, qMax(QFontMetricsF(text->font()).lineSpacing(), text->boundingRect().height()));
+        widest = qMax(widest, text->boundingRect().width());
+        texts << text;
+    }
+    const double width = qMax(200.0, widest + 4);
+    const double height = qMax(43.0, step * lines.size() + 3);
+    box->setBrush(QBrush(Qt::lightGray, Qt::SolidPattern));
+    box->setPen(QPen(QBrush(Qt::lightGray), penWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    box->setRect(w - width, 3, width, height);
+    for (int i = 0; i < texts.size(); ++i) {
+        scene->addItem(texts.at(i));
+        texts.at(i)->setPos(w - width, i * step + 3);
+        group->addToGroup(texts.at(i));
     }
     return group;
 }

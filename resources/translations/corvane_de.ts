@@ -2582,6 +2582,10 @@ The legacy file was left as it is.</source>
 
 Die alte Datei wurde unverändert gelassen.</translation>
     </message>
+    <message>
+        <source>Choose another folder for this module&apos;s case database?</source>
+        <translation>Einen anderen Ordner für die Falldatenbank dieses Moduls wählen?</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

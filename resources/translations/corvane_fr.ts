@@ -2582,6 +2582,10 @@ The legacy file was left as it is.</source>
 
 L&apos;ancien fichier a été laissé tel quel.</translation>
     </message>
+    <message>
+        <source>Choose another folder for this module&apos;s case database?</source>
+        <translation>Choisir un autre dossier pour la base de données des cas de ce module ?</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

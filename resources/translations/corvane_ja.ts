@@ -2580,6 +2580,10 @@ The legacy file was left as it is.</source>
 
 旧形式のファイルはそのまま残されています。</translation>
     </message>
+    <message>
+        <source>Choose another folder for this module&apos;s case database?</source>
+        <translation>このモジュールのケースデータベースに別のフォルダーを選びますか？</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

@@ -2580,6 +2580,10 @@ The legacy file was left as it is.</source>
 
 이전 파일은 그대로 남겨 두었습니다.</translation>
     </message>
+    <message>
+        <source>Choose another folder for this module&apos;s case database?</source>
+        <translation>이 모듈의 케이스 데이터베이스에 다른 폴더를 선택하시겠습니까?</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

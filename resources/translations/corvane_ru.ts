@@ -2584,6 +2584,10 @@ The legacy file was left as it is.</source>
 
 Старый файл оставлен без изменений.</translation>
     </message>
+    <message>
+        <source>Choose another folder for this module&apos;s case database?</source>
+        <translation>Выбрать другую папку для базы данных случаев этого модуля?</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

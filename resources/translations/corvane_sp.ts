@@ -2582,6 +2582,10 @@ The legacy file was left as it is.</source>
 
 El archivo antiguo se ha dejado tal como estaba.</translation>
     </message>
+    <message>
+        <source>Choose another folder for this module&apos;s case database?</source>
+        <translation>¿Elegir otra carpeta para la base de datos de casos de este módulo?</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

@@ -2582,6 +2582,10 @@ The legacy file was left as it is.</source>
 
 Den gamla filen lämnades som den var.</translation>
     </message>
+    <message>
+        <source>Choose another folder for this module&apos;s case database?</source>
+        <translation>Välja en annan mapp för modulens falldatabas?</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

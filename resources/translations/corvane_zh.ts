@@ -2580,6 +2580,10 @@ The legacy file was left as it is.</source>
 
 旧版文件保持原样。</translation>
     </message>
+    <message>
+        <source>Choose another folder for this module&apos;s case database?</source>
+        <translation>要为此模块的病例数据库选择另一个文件夹吗？</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

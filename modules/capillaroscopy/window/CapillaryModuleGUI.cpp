@@ -69,6 +69,8 @@ CapillaryModuleGUI::CapillaryModuleGUI(QWidget* parent, QString tempFolder)
     positionGroup->setAlignment(Qt::AlignHCenter);
     positionGroup->setFixedHeight(50);
     positionGroup->setLayout(positionLayout);
+    // Its buttons whole with the platform's fonts.
+    positionGroup->setFixedHeight(qMax(50, positionGroup->sizeHint().height()));
 
     summaryAction = new QAction(
         QIcon(QStringLiteral(":/Corvane/images/capillaroscopy/CAPForm1.png")), tr("Examination Summary"), this);

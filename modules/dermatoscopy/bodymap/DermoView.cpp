@@ -197,8 +197,20 @@ void DermoView::wheelEvent(QWheelEvent* event)
 
 void DermoView::resizeEvent(QResizeEvent* event)
 {
+    // The whole picture follows the view's size; a zoomed-in one keeps its scale.
+    if (fitScaleFactor != 0) {
+        const bool wholePicture = currentScaleFactor == fitScaleFactor;
+        fitScaleFactor = BodyMapGeometry::fitScale(sceneRect().size(), event->size());
+        if (wholePicture || currentScaleFactor < fitScaleFactor)
+            applyScale(fitScaleFactor);
+    }
     setCenter(mapToScene(viewport()->rect()).boundingRect().center());
     QGraphicsView::resizeEvent(event);
+}
+
+QSize DermoView::sizeHint() const
+{
+    return fittedSize.isValid() ? fittedSize : QGraphicsView::sizeHint();
 }
 
 void DermoView::setCenter(QPointF center)
@@ -240,10 +252,16 @@ void DermoView::updateScene(const QPixmap& picture)
         fitScaleFactor = 0;
         return;
     }
-    setFixedSize(viewSize);
+    // The fitted size where the window has room for it, down to half of it where it has
+    // not (a laptop screen): the picture is then fitted into the smaller view.
+    fittedSize = viewSize;
+    setMinimumSize(viewSize / 2);
+    setMaximumSize(viewSize);
+    resize(viewSize);
+    updateGeometry();
     setSceneRect(0, 0, w, h);
     setCenter(QPointF(w / 2, h / 2));
-    const double factor = BodyMapGeometry::fitScale(QSizeF(w, h), viewSize);
+    const double factor = BodyMapGeometry::fitScale(QSizeF(w, h), size());
     applyScale(factor);
     fitScaleFactor = factor;
 }

@@ -41,6 +41,8 @@ public:
     double getCurrentScaleFactor() const { return currentScaleFactor; }
     double getFitScaleFactor() const { return fitScaleFactor; }
     QPointF getCurrentCenterPoint() const { return currentCenterPoint; }
+    // The size that fits the shown picture into the fit box.
+    QSize sizeHint() const override;
 
 public slots:
     void zoomBack();
@@ -75,6 +77,7 @@ private:
     QPointF rectStart;
     double currentScaleFactor = 0;
     double fitScaleFactor = 0;
+    QSize fittedSize;
     bool rightPressed = false;
     bool mousePressed = false;
     bool panning = false;

@@ -9,6 +9,8 @@
 #include <QListWidgetItem>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollArea>
+#include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -108,7 +110,17 @@ DermoModuleGUI::DermoModuleGUI(QWidget* parent, QString folder)
     viewRow->setAlignment(Qt::AlignTop);
     viewRow->addWidget(dermoView, 0, Qt::AlignHCenter);
     viewRow->addStretch();
-    viewRow->addLayout(slotGrid, 2);
+    // The slots scroll where the window is too short for all of them.
+    auto* slotsWidget = new QWidget;
+    slotsWidget->setLayout(slotGrid);
+    slotArea = new QScrollArea;
+    slotArea->setWidget(slotsWidget);
+    slotArea->setWidgetResizable(true);
+    slotArea->setFrameShape(QFrame::NoFrame);
+    slotArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    slotArea->setMinimumWidth(2 * iconViews.first()->width() + slotGrid->horizontalSpacing()
+        + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, slotArea));
+    viewRow->addWidget(slotArea, 2);
 
     // 9. the "Move" handle, in no layout: it sits at the top-left corner
     moveLabel = new MoveWindowLabel(tr("Move dialog"), this);

@@ -18,6 +18,7 @@ class QGridLayout;
 class QHBoxLayout;
 class QListWidgetItem;
 class QMenu;
+class QScrollArea;
 
 // The window of the "Body Map" tab: the body-map view, the twelve view slots, the mole
 // menu, the camera display and the history popup, on top of the module window base. It
@@ -72,6 +73,7 @@ public:
     QGridLayout* slotGrid;
     DermoView* dermoView;
     QHBoxLayout* viewRow;
+    QScrollArea* slotArea;
     MoveWindowLabel* moveLabel;
     QWidget* toolSpacer;
     DermoHistory* history;

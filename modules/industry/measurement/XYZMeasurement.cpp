@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -64,9 +65,10 @@ XYZMeasurement::XYZMeasurement(QWidget* parent, GraphicsScene** sceneSlot, measu
         view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
     tabs = new QTabWidget(groupBox);
-    tabs->setFixedWidth(205);
     tabs->addTab(startView, tr("Start Frame"));
     tabs->addTab(stopView, tr("Stop Frame"));
+    // Both tab titles whole, in every language.
+    tabs->setFixedWidth(qMax(205, tabs->tabBar()->sizeHint().width() + 4));
     rowLayout->addWidget(tabs);
 
     rightFrame = new QFrame(groupBox);
@@ -77,6 +79,7 @@ XYZMeasurement::XYZMeasurement(QWidget* parent, GraphicsScene** sceneSlot, measu
 
     actionButton = new QPushButton(tr("  Set START Point"), rightFrame);
     actionButton->setFixedSize(140, 31);
+    fitActionButton({tr("  Set START Point"), tr("Connect to device")});
     actionButton->setStyleSheet(QStringLiteral(
         "QPushButton { color: black; border: 2px outset #8f8f91; border-radius: 5px; "
         "background-image: url(:/Icon/GUI/XYZButton.tif); }"
@@ -89,6 +92,17 @@ XYZMeasurement::XYZMeasurement(QWidget* parent, GraphicsScene** sceneSlot, measu
 XYZMeasurement::~XYZMeasurement()
 {
     CV_TRACE();
+}
+
+void XYZMeasurement::fitActionButton(const QStringList& texts)
+{
+    int widest = 0;
+    for (const QString& text : texts)
+        widest = qMax(widest, actionButton->fontMetrics().horizontalAdvance(text));
+    // Room for the step's icon beside the text, and the border.
+    const int need = widest + actionButton->iconSize().width() + 16;
+    if (need > actionButton->width())
+        actionButton->setFixedWidth(need);
 }
 
 void XYZMeasurement::changeCurrentCoordinates(QList<double>)

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -72,6 +73,8 @@ protected:
     // The frame the main window's live view shows; null when the current scene's first
     // view is no live view or shows nothing.
     QImage livePicture() const;
+    // Widens the action button to the widest of the texts it shows; never narrower than built.
+    void fitActionButton(const QStringList& texts);
 
     int step = -1;
     QVBoxLayout* outerLayout;

@@ -40,8 +40,9 @@ ZMeasurement::ZMeasurement(QWidget* parent, GraphicsScene** sceneSlot, measureDa
 
     zLabel = new QLabel(rightFrame);
     zLabel->setFont(labelFont);
-    zLabel->setFixedHeight(20);
     updateUnitType();
+    // Scripts with taller glyphs need more than the 20 pixels.
+    zLabel->setFixedHeight(qMax(20, zLabel->sizeHint().height()));
 
     display = new QLCDNumber(6, rightFrame);
     display->setSegmentStyle(QLCDNumber::Filled);
@@ -71,6 +72,7 @@ ZMeasurement::ZMeasurement(QWidget* parent, GraphicsScene** sceneSlot, measureDa
     rightLayout->addWidget(indexBox);
     rightLayout->addSpacing(20);
     rightLayout->addWidget(actionButton);
+    fitActionButton({tr("  Set START Point"), tr("  Set STOP Point"), tr("  New measure"), tr("Connecting...")});
 }
 
 ZMeasurement::~ZMeasurement()

@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
-# The main window on a 1366 x 768 screen with a window manager, maximised, in each of the
-# nine interface languages, with the live picture running and the Polygon tool (the longest
-# hint) chosen: the window is no wider than the screen and lies wholly on it. In English and
-# German the main window and the RK410's properties window are kept as screenshots in
-# OUTDIR/<language>/; in English also the window with a case of a long name open and the
-# module's header. Usage: fit.sh PROGRAM OUTDIR
+# The program on a 1366 x 768 screen with a window manager (openbox), in each of the nine
+# interface languages, one start per language: the main window maximised, with the live
+# picture running and the Polygon tool (the longest hint) chosen, then not maximised, then
+# maximised again with a module opened from the Database menu, a new case made in it and
+# each of its tabs brought forward. Each time the whole window, status bar included, lies
+# on the screen. A start opens one module, so the modules take turns over the languages:
+# each is opened in two or three (the combined one in Japanese, whose script is tallest).
+# In English and German the main window and the RK410's properties window are kept as
+# screenshots in OUTDIR/<language>/, in English also the window with a case of a long name
+# open and the module's header; each module's window in the first language that opens it.
+# Usage: fit.sh PROGRAM OUTDIR
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 program=$1 out=$2
@@ -21,9 +26,9 @@ pid=""
 press_at() { xdotool mousemove --window "$1" "$2" "$3"; sleep 0.3; xdotool click 1; }
 fail() { echo "FAIL: $*" >&2; [ -n "$pid" ] && kill "$pid" 2>/dev/null; kill "${wm_pid:-}" 2>/dev/null; exit 1; }
 
+mkdir -p "$out"
 start_window_manager || fail "openbox did not start"
 export QT_QPA_PLATFORM=xcb
-export CORVANE_SIM_DEVICES="Telvaro 2.0MP Camera;Generic Webcam"
 export VANTACAM_SIMULATOR="devices=0;waits=0;scene=bars"
 unset CORVANE_PORTABLE_DEVICE CORVANE_SIM_SERIAL
 
@@ -31,6 +36,37 @@ unset CORVANE_PORTABLE_DEVICE CORVANE_SIM_SERIAL
 # coordinates): "Polygon" on the Measurements bar, "Device Properties" on the File bar.
 polygon="147 43"
 properties="673 43"
+
+# Says where the window is and fails when it leaves the screen.
+on_screen() {
+  local window=$1 what=$2 x y w h
+  read -r x y w h <<< "$(client_geometry "$window")"
+  echo "$what: window ${w}x${h} at $x,$y"
+  [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le "$screen_width" ] && [ $((y + h)) -le "$screen_height" ] \
+    || { echo "$what: the window (${w}x${h} at $x,$y) leaves the screen" >&2; return 1; }
+}
+
+# Starts the program in a fresh profile in the language given and sets $window, maximised;
+# a second argument names a function that seeds the profile first.
+start() {
+  tmp=$(mktemp -d)
+  corvane_sandbox "$tmp" "$1"
+  [ -n "${2:-}" ] && "$2"
+  "$program" > "$tmp/program.log" 2>&1 &
+  pid=$!
+  window=$(main_window 30000) || fail "language $1: no main window within 30 s"
+  wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
+  sleep 1
+}
+
+# Closes the main window as the window manager's close button does.
+stop() {
+  wmctrl -i -c "$window"
+  wait_exit "$pid" 30000 || fail "$1: the program did not end within 30 s of the close"
+  [ "$exit_code" -eq 0 ] || fail "$1: exit code $exit_code"
+  pid=""
+  rm -rf "$tmp"
+}
 
 # English only: the industrial module with a new case of a 300-character name, typed as a
 # user does. The window stays within the screen; the module's header is kept as a screenshot.
@@ -40,23 +76,113 @@ open_long_case() {
   open_module 3
   type_new_case "$window" "$name" "ID-1" "Works" "Jo" || return 1
   sleep 2
+  on_screen "$window" "with the case open" || return 1
   read -r x y w h <<< "$(client_geometry "$window")"
-  echo "with the case open: window ${w}x${h} at $x,$y"
-  [ "$w" -le "$screen_width" ] && [ "$x" -ge 0 ] && [ $((x + w)) -le "$screen_width" ] \
-    || { echo "the window (${w}x${h} at $x,$y) leaves the screen" >&2; return 1; }
   window_shot "$window" "$out/en/main-window-case.png"
   import -window root -crop "420x80+$((x + w - 420))+$((y + 70))" +repage "$out/en/module-header.png"
 }
 
+# The window that is neither the main window nor the one given second; empty after the
+# time-out (ms). Titles are translated, so windows are told apart by their ids.
+new_window() {
+  local timeout=$1 except=${2:-} start id
+  start=$(now_ms)
+  while [ $(( $(now_ms) - start )) -lt "$timeout" ]; do
+    for id in $(xdotool search --onlyvisible --maxdepth "${window_depth:-1}" --name '.' 2>/dev/null); do
+      [ "$id" = "$window" ] || [ "$id" = "$except" ] || { echo "$id"; return 0; }
+    done
+    sleep 0.05
+  done
+  return 1
+}
+
+# The case manager, known by its fixed size (640 x 320) in every language; a message on the
+# way (a gauge that is not there) is answered with Return.
+case_manager() {
+  local id w h
+  for _ in $(seq 1 20); do
+    id=$(new_window 30000) || return 1
+    read -r _ _ w h <<< "$(client_geometry "$id")"
+    [ "$w" = 640 ] && [ "$h" = 320 ] && { echo "$id"; return 0; }
+    xdotool windowfocus "$id" 2>/dev/null
+    xdotool key Return
+    sleep 0.5
+  done
+  return 1
+}
+
+# The module's database offered its backup today already: the opening shows the case manager.
+offered_today() {
+  local today
+  today=$(( 10#$(date +%Y) * 365 + 10#$(date +%m) * 30 + 10#$(date +%d) ))
+  printf '[database]\nCorvaneData=%s\ndermoDatabase=%s\nindustryDatabase=%s\nXYZDatabase=%s\n' \
+    "$today" "$today" "$today" "$today" >> "$XDG_CONFIG_HOME/Telvaro/Corvane.ini"
+}
+
+# The Database menu's module entry (1 capillaroscopy, 2 combined, 3 inspection, 4 XYZ), from
+# the keyboard: the menu titles' places differ between languages. Alt goes to the menu bar
+# on its first menu; two steps left (past "Help", the last) open the Database menu on its
+# first enabled entry (the case entries wait for a module). A disabled menu is skipped, so
+# counting from the left would not do.
+# Then "New Case" in the case manager and the new case's fields (Tab between them, a second
+# Tab past the gender).
+open_case() {
+  local entry=$1 manager add
+  xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+  xdotool key alt
+  sleep 0.3
+  xdotool key Left Left Down
+  wait_menu 10000 || return 1
+  [ "$entry" -gt 1 ] && xdotool key $(printf 'Down %.0s' $(seq 2 "$entry"))
+  xdotool key Return
+  manager=$(case_manager) || { echo "no case manager" >&2; return 1; }
+  for _ in 1 2 3; do
+    click_at "$manager" 556 105
+    add=$(new_window 10000 "$manager") && break
+  done
+  [ -n "$add" ] || { echo "New Case opened no dialog" >&2; return 1; }
+  xdotool windowfocus --sync "$add" 2>/dev/null || xdotool windowfocus "$add"
+  case $entry in
+    1) xdotool type --delay 20 "Ingrid"; xdotool key Tab; xdotool type --delay 20 "Halvorsen"
+       xdotool key Tab; xdotool type --delay 20 "IH-1" ;;
+    2) xdotool type --delay 20 "Anna"; xdotool key Tab; xdotool type --delay 20 "Berg"
+       xdotool key Tab Tab; xdotool type --delay 20 "512" ;;
+    *) xdotool type --delay 20 "Bracket"; xdotool key Tab; xdotool type --delay 20 "B-1"
+       xdotool key Tab; xdotool type --delay 20 "Works"; xdotool key Tab; xdotool type --delay 20 "Jo" ;;
+  esac
+  xdotool key Return
+  sleep 2
+}
+
+# The combined module's other tab, from the keyboard (tab titles differ in width between
+# languages): Ctrl+Tab from the picture list at the dock's foot.
+next_tab() {
+  local x y w h
+  read -r x y w h <<< "$(client_geometry "$window")"
+  click_at "$window" $((w - 176)) $((h - 80))
+  sleep 0.3
+  xdotool key ctrl+Tab
+  sleep 1.5
+}
+
+# The module each language opens: 1 capillaroscopy, 2 combined, 3 inspection (English: a
+# case of a long name), 4 XYZ.
+modules=(3 2 1 4 3 2 1 4 2)
+names=(viewer capillaroscopy combined inspection xyz)
+shown=" "
+
 for language in 0 1 2 3 4 5 6 7 8; do
   case $language in 0) shots=$out/en ;; 3) shots=$out/de ;; *) shots="" ;; esac
-  tmp=$(mktemp -d)
-  corvane_sandbox "$tmp" "$language"
-  "$program" > "$tmp/program.log" 2>&1 &
-  pid=$!
-  window=$(main_window 30000) || fail "language $language: no main window within 30 s"
-  wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
-  sleep 1
+  entry=${modules[$language]}
+  what="language $language"
+  # The clinical modules take the portable 5 MP device without asking for another.
+  case $entry in
+    1|2) export CORVANE_SIM_DEVICES="5MP Camera" ;;
+    *) export CORVANE_SIM_DEVICES="Telvaro 2.0MP Camera;Generic Webcam" ;;
+  esac
+  # English answers the backup offer on the way to its long case; the others find the
+  # offer made today already.
+  if [ "$language" = 0 ]; then start "$language"; else start "$language" offered_today; fi
 
   if [ -n "$shots" ]; then
     mkdir -p "$shots"
@@ -66,7 +192,7 @@ for language in 0 1 2 3 4 5 6 7 8; do
       press_at "$window" $properties
       dialog=$(wait_window '.' 5000 "$window") && break
     done
-    [ -n "$dialog" ] || fail "language $language: Device Properties opened no window"
+    [ -n "$dialog" ] || fail "$what: Device Properties opened no window"
     sleep 0.5
     window_shot "$dialog" "$shots/device-properties.png"
     wmctrl -i -c "$dialog"
@@ -76,19 +202,32 @@ for language in 0 1 2 3 4 5 6 7 8; do
   # shellcheck disable=SC2086
   press_at "$window" $polygon
   sleep 1
-  read -r X Y WIDTH HEIGHT <<< "$(client_geometry "$window")"
-  echo "language $language: window ${WIDTH}x${HEIGHT} at $X,$Y"
-  [ "$WIDTH" -le "$screen_width" ] || fail "language $language: the window is $WIDTH px wide"
-  [ "$X" -ge 0 ] && [ $((X + WIDTH)) -le "$screen_width" ] && [ $((Y + HEIGHT)) -le "$screen_height" ] \
-    || fail "language $language: the window (${WIDTH}x${HEIGHT} at $X,$Y) leaves the screen"
+  on_screen "$window" "$what" || fail "$what, maximised"
   [ -n "$shots" ] && window_shot "$window" "$shots/main-window.png"
-  [ "$language" = 0 ] && { open_long_case "$window" || fail "opening a case with a long name"; }
+  wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
+  sleep 1
+  on_screen "$window" "$what, not maximised" || fail "$what, not maximised"
+  wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
+  sleep 1
 
-  wmctrl -i -c "$window"
-  wait_exit "$pid" 30000 || fail "language $language: the program did not end within 30 s of the close"
-  [ "$exit_code" -eq 0 ] || fail "language $language: exit code $exit_code"
-  pid=""
-  rm -rf "$tmp"
+  what="$what, ${names[$entry]} module"
+  if [ "$language" = 0 ]; then
+    open_long_case "$window" || fail "opening a case with a long name"
+  else
+    open_case "$entry" || fail "$what: opening a case"
+    on_screen "$window" "$what" || fail "$what"
+  fi
+  first=""
+  case $shown in *" $entry "*) ;; *) first=1 shown="$shown$entry " ;; esac
+  [ -n "$first" ] && window_shot "$window" "$out/module-${names[$entry]}.png"
+  if [ "$entry" = 2 ]; then
+    for tab in body hand; do
+      next_tab
+      on_screen "$window" "$what, $tab map" || fail "$what, $tab map"
+      [ -n "$first" ] && window_shot "$window" "$out/module-combined-$tab.png"
+    done
+  fi
+  stop "$what"
 done
 kill "$wm_pid" 2>/dev/null
-echo "the main window fits the screen in all nine languages"
+echo "the main window and the modules fit the screen in all nine languages"

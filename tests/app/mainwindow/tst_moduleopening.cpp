@@ -5,6 +5,7 @@
 #include "framework/settings/AppSettings.h"
 #include "platform/simdevices/SimDevices.h"
 #include "tests/app/support/FakeModules.h"
+#include "tests/app/support/ModuleEntries.h"
 #include "tests/app/support/TraceRecorder.h"
 #include "tests/support/FakePrompts.h"
 #include "tests/support/SettingsSandbox.h"
@@ -18,21 +19,6 @@
 
 namespace {
 const int Kinds[] = { ModuleType::Capillaroscopy, ModuleType::Combined, ModuleType::Industrial, ModuleType::XYZ };
-
-// The Database menu's entry of that kind, as a user chooses it.
-QAction* moduleEntry(MainWindow& window, int key)
-{
-    switch (key) {
-    case ModuleType::Capillaroscopy:
-        return window.ui->actionCapillary;
-    case ModuleType::Combined:
-        return window.ui->actionDermatoscopy;
-    case ModuleType::Industrial:
-        return window.ui->actionInspection;
-    default:
-        return window.ui->actionIndustry;
-    }
-}
 
 void trigger(MainWindow& window, int key)
 {
@@ -353,6 +339,9 @@ private slots:
         QCOMPARE(window->getModuleType(), 7);
         QCOMPARE(window->moduleGroup, QString("Corvane"));
         QCOMPARE(prompts->count("dialog"), 0);
+        // Another folder is offered; declined, the window stays in viewer mode.
+        QCOMPARE(prompts->count("question"), 1);
+        QCOMPARE(prompts->count("getExistingDirectory"), 0);
         QVERIFY(!window->copyWidget->isVisible());
         QVERIFY(AppSettings().allKeys().filter("database/").isEmpty());
         QVERIFY(moduleEntry(*window, key)->isEnabled());

@@ -14,7 +14,9 @@
 #include "ui_mainwindow.h"
 
 #include <QLabel>
+#include <QRadioButton>
 #include <QScrollBar>
+#include <QTextDocument>
 
 class TestTools : public QObject
 {
@@ -187,6 +189,24 @@ private slots:
         AppSettings().remove("Corvane/Category/0");
         window->updateCategories();
         QCOMPARE(window->categoryForm->catfButton->text(), QStringLiteral("f"));
+    }
+
+    // A name longer than its button is cut with "…" and whole in the tip; an "&" stays.
+    void longCategoryNames()
+    {
+        startStill();
+        const QString longName = "Giant capillary <b>with</b> " + QString(40, 'W');
+        AppSettings().setValue("Corvane/Category/0", longName);
+        AppSettings().setValue("Corvane/Category/1", "R&D");
+        window->updateCategories();
+        QRadioButton* cut = window->categoryForm->cataButton;
+        QVERIFY(cut->text().endsWith(QChar(0x2026)));
+        QVERIFY(cut->sizeHint().width() <= cut->maximumWidth());
+        QTextDocument tip;
+        tip.setHtml(cut->toolTip());
+        QCOMPARE(tip.toPlainText(), longName);
+        QCOMPARE(window->categoryForm->catbButton->text(), QString("R&&D"));
+        QVERIFY(window->categoryForm->catbButton->toolTip().isEmpty());
     }
 
     void clearAll_data()

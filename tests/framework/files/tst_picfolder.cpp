@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <memory>
 
 namespace {
@@ -88,11 +89,38 @@ private slots:
     void view()
     {
         QCOMPARE(m_list->viewMode(), QListView::IconMode);
-        QCOMPARE(m_list->gridSize(), QSize(151, 120));
+        QCOMPARE(m_list->gridSize().width(), 151);
+        QVERIFY(m_list->gridSize().height() >= 120);
         QCOMPARE(m_list->iconSize(), QSize(150, 105));
         QCOMPARE(m_list->layoutMode(), QListView::Batched);
         QCOMPARE(m_list->batchSize(), 10);
         QCOMPARE(m_list->selectionMode(), QAbstractItemView::ExtendedSelection);
+    }
+
+    // A caption is whole down to its lowest pixels (the "_" of a recording's name), and a
+    // name cut at the cell's width is whole, as typed, in its tip.
+    void captions()
+    {
+        struct ShownList : PicFolder {
+            using PicFolder::PicFolder;
+            QStyleOptionViewItem options() const { return viewOptions(); }
+        } list(true);
+        const QString f = dir("captions");
+        const QStringList names { "V17122026_200350.avi", "<b>long " + QString(60, 'W') + ".avi" };
+        for (const QString& name : names)
+            writeFile(f + name, "x");
+        list.initFolder(f);
+        QVERIFY(QTest::qWaitFor([&] { return list.count() == 2; }, 10000));
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        for (int row = 0; row < list.count(); ++row) {
+            const QModelIndex index = list.model()->index(row, 0);
+            const QSize need = list.itemDelegate()->sizeHint(list.options(), index);
+            QVERIFY2(need.height() <= list.gridSize().height(), qPrintable(list.item(row)->text()));
+            QTextDocument tip;
+            tip.setHtml(list.item(row)->toolTip());
+            QCOMPARE(tip.toPlainText(), list.item(row)->text());
+        }
     }
 
     void listing()

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTreeView>
@@ -90,6 +91,28 @@ private slots:
     void initTestCase() { qRegisterMetaType<Flags>(); }
     void init() { m_sandbox = new SettingsSandbox; }
     void cleanup() { delete m_sandbox; }
+
+    // On a screen shorter than the tallest page the page scrolls: the dialog and its buttons
+    // stay on the screen and every page keeps its width, also when the dialog is shown again.
+    void fitsTheScreen()
+    {
+        ModulePreferences dialog;
+        const QRect screen = dialog.screen()->availableGeometry();
+        auto* ok = dialog.findChild<QPushButton*>("okButton");
+        for (int showing = 0; showing < 2; ++showing) {
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            for (int row : {1, 2, 0}) {
+                const QRect title = dialog.titleTree()->visualRect(dialog.titleModel()->index(row, 0));
+                QTest::mouseClick(dialog.titleTree()->viewport(), Qt::LeftButton, {}, title.center());
+                QTest::qWait(50);
+                QVERIFY2(dialog.height() <= screen.height(), qPrintable(QString::number(dialog.height())));
+                QVERIFY(dialog.rect().contains(QRect(ok->mapTo(&dialog, QPoint()), ok->size())));
+            }
+            QVERIFY(dialog.imperialButton()->width() >= dialog.imperialButton()->sizeHint().width());
+            dialog.hide();
+        }
+    }
 
     void freshSettings()
     {

@@ -4,6 +4,7 @@
 #include "imaging/scene/ResultsTable.h"
 #include "tests/support/TestMain.h"
 
+#include <QApplication>
 #include <QGraphicsItemGroup>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
@@ -121,7 +122,13 @@ private slots:
         QFETCH(QString, last);
         const QStringList lines = InfoOverlay::lines("pic 1", "1600x1200", "Cam", magIndex, "20x");
         QCOMPARE(lines, (QStringList{"Title: \tpic 1 ", "Resolution: \t1600x1200 ", "Device: \tCam ", last}));
+        // A font small enough for the box's least size: the lines 10 apart from y 3.
+        const QFont font = qApp->font();
+        QFont small = font;
+        small.setPixelSize(7);
+        qApp->setFont(small);
         QGraphicsItemGroup* group = InfoOverlay::build(m_scene, 1000, 2, lines);
+        qApp->setFont(font);
         QCOMPARE(group->childItems().size(), 5);
         auto* box = qgraphicsitem_cast<QGraphicsRectItem*>(group->childItems().first());
         QVERIFY(box);
@@ -136,6 +143,33 @@ private slots:
         }
         delete group;
         QCOMPARE(m_scene->items().size(), 0);
+    }
+
+    // With the platform's font and a long title the box grows: every line lies inside it,
+    // below the one before, and the box keeps to the picture's top-right corner.
+    void infoOverlayGrowsToItsTexts_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::newRow("short title") << "pic 1";
+        QTest::newRow("long title") << "V17122026_200350 " + QString(80, QLatin1Char('W'));
+    }
+    void infoOverlayGrowsToItsTexts()
+    {
+        QFETCH(QString, title);
+        const QStringList lines = InfoOverlay::lines(title, "2592x1944", "Telvaro 5MP Cam", -1, QString());
+        QGraphicsItemGroup* group = InfoOverlay::build(m_scene, 1000, 2, lines);
+        const QRectF box = qgraphicsitem_cast<QGraphicsRectItem*>(group->childItems().first())->rect();
+        QCOMPARE(box.right(), 1000.0);
+        QCOMPARE(box.top(), 3.0);
+        QVERIFY(box.width() >= 200 && box.height() >= 43);
+        double below = box.top();
+        for (QGraphicsItem* text : group->childItems().mid(1)) {
+            const QRectF shown = text->sceneBoundingRect();
+            QVERIFY2(box.contains(shown), qPrintable(QString("%1 outside the box").arg(text->boundingRect().width())));
+            QVERIFY(shown.top() >= below - 0.5);
+            below = shown.bottom();
+        }
+        delete group;
     }
 };
 

@@ -98,7 +98,8 @@ private slots:
     {
         QCOMPARE(m_view->height(), 210);
         QCOMPARE(m_view->actionButton->text(), QString("  Set START Point"));
-        QCOMPARE(m_view->actionButton->size(), QSize(140, 31));
+        QCOMPARE(m_view->actionButton->height(), 31);
+        QVERIFY(m_view->actionButton->width() >= 140);
         QCOMPARE(m_view->tabs->tabText(0), QString("Start Frame"));
         QCOMPARE(m_view->tabs->tabText(1), QString("Stop Frame"));
         QCOMPARE(m_view->display->digitCount(), 6);

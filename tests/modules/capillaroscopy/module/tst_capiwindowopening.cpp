@@ -118,6 +118,48 @@ private slots:
         simdevices::clearDescription();
     }
 
+    // A database folder that does not exist locks the user out of the module (its folder is
+    // set on a page of the open module): the failed opening offers another folder, and the
+    // folder chosen there opens the module and is kept.
+    void wrongFolderOffersAnother()
+    {
+        simdevices::setDescription("");
+        SettingsSandbox sandbox;
+        FakePrompts prompts;
+        setDatabaseDir(sandbox.path() + "/gone/");
+        const QString chosen = sandbox.path() + "/chosen";
+        QVERIFY(QDir().mkpath(chosen));
+        const QDate today = QDate::currentDate();
+        AppSettings().setValue("database/CorvaneData", today.year() * 365 + today.month() * 30 + today.day());
+        MainWindow window;
+        window.readSettings();
+        window.AppInit();
+        window.show();
+
+        prompts.answer(QMessageBox::Ok);    // the database says why it did not open
+        prompts.answer(QMessageBox::Yes);   // another folder?
+        prompts.answer(chosen);
+        prompts.onDialog([](QDialog* dialog) {
+            auto* manager = qobject_cast<PatientGUI*>(dialog);
+            auto* database = manager ? qobject_cast<CapiDatabase*>(manager->database) : nullptr;
+            if (!database || !database->isOpen())
+                return int(QDialog::Rejected);
+            emit manager->mainOpenCase(database->addCase({ "Ann", "Doe", "ID-2", "1-01-1980" }));
+            return int(QDialog::Accepted);
+        });
+        window.initCapilaryModule();
+
+        QCOMPARE(prompts.count("critical"), 1);
+        QCOMPARE(prompts.count("question"), 1);
+        QCOMPARE(prompts.count("getExistingDirectory"), 1);
+        QCOMPARE(AppSettings().value("Capillaroscopy/databaseDir").toString(), chosen + "/");
+        QVERIFY(QFileInfo::exists(chosen + "/CorvaneData.dbb2"));
+        QVERIFY(qobject_cast<CapillaryModuleCapi*>(window.module));
+        QVERIFY(window.databaseDock->isVisible());
+        window.checkDatabase();
+        simdevices::clearDescription();
+    }
+
     // A legacy file is deciphered only for a migration that follows; whatever happens, no
     // plain copy is left beside it, and a legacy file that was not taken over stays and is said.
     void legacyFile_data()
