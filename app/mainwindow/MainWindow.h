@@ -13,6 +13,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QModelIndex>
+#include <QPersistentModelIndex>
 #include <QPixmap>
 #include <QPointF>
 #include <QPointer>
@@ -389,7 +390,9 @@ public:
     Ui_aboutForm* aboutForm = nullptr;
     Ui_categoryForm* categoryForm = nullptr;
     QColorDialog* itemColorDialog = nullptr;
-    QModelIndex rootIndex;
+    // Persistent: a refresh of the tree frees the model's nodes and finds this one again by
+    // its path (invalid once the folder is gone).
+    QPersistentModelIndex rootIndex;
     Ui_MainWindow* ui = nullptr;
     int frameWidth = -1;
     int frameHeight = -1;
@@ -478,6 +481,10 @@ private:
     void replacePreferences(Preferences* page);
     // The folder of a module group's database files, ending in a separator.
     QString moduleDatabaseFolder(const QString& group) const;
+
+    // Reads the whole tree again; a branch shown alone whose folder is gone gives way to the
+    // whole tree.
+    void refreshTree();
 
     void connectActions();
     void buildViews();
