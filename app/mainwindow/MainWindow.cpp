@@ -404,7 +404,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         ui->treeView->collapseAll();
         ui->dockWidget_6->show();
         ui->dockWidgetTable->show();
-        getTreePath();
+        showDestination();
         ui->actionHideFolder->setEnabled(true);
         ui->actionBrowse->setEnabled(true);
     }

@@ -485,6 +485,9 @@ private:
     // Reads the whole tree again; a branch shown alone whose folder is gone gives way to the
     // whole tree.
     void refreshTree();
+    // After a save or a change of folder lists: the tree's highlight back on the destination
+    // and the strip read again. Arrow keys and type-ahead move the highlight without choosing.
+    void showDestination();
 
     void connectActions();
     void buildViews();

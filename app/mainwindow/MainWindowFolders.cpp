@@ -76,6 +76,11 @@ void MainWindow::setTreePath(QString path)
     getTreePath();
 }
 
+void MainWindow::showDestination()
+{
+    setTreePath(destinationFolder);
+}
+
 void MainWindow::setSelectedBranchOnly(const QModelIndex& index)
 {
     if (!dirModel)

@@ -62,7 +62,7 @@ void MainWindow::applyPreferences(QList<bool> changed)
         if (databaseWindowShown())
             module->reloadPicFolder();
         else
-            getTreePath();
+            showDestination();
     }
     if (entry(3) && preferences)
         currentScene->updateColorsForOverlayPatterns(preferences->getOverlayPatternsColor());

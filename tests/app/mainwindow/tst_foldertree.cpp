@@ -359,6 +359,30 @@ private slots:
         QCOMPARE(AppSettings().value("MainWindow/folder").toString(), window->destinationFolder);
     }
 
+    // Arrow keys move the tree's highlight only: the title, the strip and the next save
+    // keep the destination, and the highlight goes back to it.
+    void keyboardMovesDoNotChoose()
+    {
+        start(at("a/b"));
+        QTreeView* tree = window->ui->treeView;
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        tree->setFocus();
+        QTest::keyClick(tree, Qt::Key_Down);
+        QVERIFY(tree->currentIndex() != window->dirModel->index(at("a/b")));
+        QCOMPARE(window->ui->dockWidget_6->windowTitle(), "  Destination folder '" + at("a/b") + "/'");
+
+        QImage picture(8, 6, QImage::Format_RGB32);
+        picture.fill(Qt::gray);
+        window->changeLabel(picture);
+        prompts->answer(QString("kept"));
+        window->saveFunc();
+        QVERIFY(QFileInfo::exists(at("a/b/kept.jpg")));
+        QCOMPARE(window->destinationFolder, at("a/b") + "/");
+        QCOMPARE(tree->currentIndex(), window->dirModel->index(at("a/b")));
+        QCOMPARE(window->picFolder->getFolderPath(), at("a/b") + "/");
+    }
+
     // In module mode the tree does not move the destination.
     void moduleModeKeepsTheDestination()
     {
