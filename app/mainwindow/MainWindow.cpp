@@ -30,6 +30,7 @@
 #include "ui_mainwindow.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QColorDialog>
@@ -411,6 +412,11 @@ void MainWindow::closeEvent(QCloseEvent* event)
     saveProgState();
     if (categoryWindow)
         categoryWindow->hide();
+    // The program ends with this window: no other one (the About box, a module's summary or
+    // report, ...) keeps it running, holding the single-instance lock.
+    for (QWidget* other : QApplication::topLevelWidgets())
+        if (other != this)
+            other->setAttribute(Qt::WA_QuitOnClose, false);
     event->accept();
     CV_TRACE() << "end";
 }
