@@ -29,18 +29,23 @@
 #include "ui_editMagForm.h"
 #include "ui_mainwindow.h"
 
+#include <QAbstractSpinBox>
 #include <QActionGroup>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QDirModel>
 #include <QFile>
 #include <QFileSystemWatcher>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QShortcut>
 #include <QTableWidget>
+#include <QTextEdit>
 #include <QThread>
 #include <QTreeView>
 
@@ -423,9 +428,22 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 bool MainWindow::event(QEvent* event)
 {
-    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)
-        snapKey.press(*static_cast<QKeyEvent*>(event));
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        snapKey.press(key);
+        if (!focusTakesText())
+            playKey.press(key);
+    }
     return QMainWindow::event(event);
+}
+
+bool MainWindow::focusTakesText()
+{
+    const QWidget* focus = QApplication::focusWidget();
+    if (const auto* combo = qobject_cast<const QComboBox*>(focus))
+        return combo->isEditable();
+    return qobject_cast<const QLineEdit*>(focus) || qobject_cast<const QTextEdit*>(focus)
+        || qobject_cast<const QPlainTextEdit*>(focus) || qobject_cast<const QAbstractSpinBox*>(focus);
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event)
@@ -461,7 +479,7 @@ void MainWindow::keyReleaseEvent(QKeyEvent* event)
     } else if (event->key() == Qt::Key_F12) {
         CV_TRACE() << "MainWindow::refreshDevice";
         restartCamera();
-    } else if (event->key() == Qt::Key_Space) {
+    } else if (playKey.release(*event) && !focusTakesText()) {
         CV_TRACE();
         playPauseVideoSwitch();
     }

@@ -384,6 +384,9 @@ public:
     QShortcut* snapShortcut = nullptr;
     // F11's presses come as shortcut overrides (snapShortcut takes them), its releases as keys.
     HeldKey snapKey{ Qt::Key_F11 };
+    // Space freezes and resumes live video, but not while it is typed into a text field:
+    // text fields leave its release to the window.
+    HeldKey playKey{ Qt::Key_Space };
     QDialog* editMagDialog = nullptr;
     Ui_editMagForm* editMagForm = nullptr;
     ::measureData measureData;
@@ -426,6 +429,8 @@ public:
 
 private:
     bool databaseWindowShown();
+    // The keyboard focus is in a field that takes typed text.
+    static bool focusTakesText();
     // The results file's first lines for a picture of that name.
     ResultsFile::Header resultsHeader(const QString& imageName) const;
     // Writes the results file whole or not at all; tells the user when it cannot.
