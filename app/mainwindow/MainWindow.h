@@ -471,8 +471,22 @@ private:
     void showCase(int key, int caseId);
     void trimToolBars();
     void restoreToolBars();
-    // A module whose database did not open: undoes what the opening did so far.
-    void abandonModule(const ModuleDescriptor& descriptor);
+    // The magnification in force and the presets the menu shows.
+    struct MagnificationChoice {
+        QPointer<QAction> checked;
+        int magIndex = 0;
+        double calibration = 0;
+        double previousCalibration = 0;
+        QString unit;
+        bool calibrated = false;
+        QString name;
+        QList<bool> presetsShown;
+    };
+    MagnificationChoice magnificationChoice() const;
+    void restoreMagnificationChoice(const MagnificationChoice& choice);
+    // A module whose database did not open: undoes what the opening did so far, and gives
+    // back the magnification chosen before it.
+    void abandonModule(const ModuleDescriptor& descriptor, const MagnificationChoice& before);
     // After the module database's opening: a legacy file deciphered for it is taken over, or
     // its plain copy goes and the user is told.
     void finishLegacyTakeOver();

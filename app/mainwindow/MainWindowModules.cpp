@@ -74,6 +74,7 @@ void MainWindow::openModule(int key)
     context.group = group;
     context.currentScene = &currentScene;
     context.record = &measureData;
+    const MagnificationChoice before = magnificationChoice();
 
     for (const char* step = descriptor->steps; *step; ++step) {
         CV_TRACE() << "step" << QString(QLatin1Char(*step));
@@ -129,7 +130,7 @@ void MainWindow::openModule(int key)
             finishLegacyTakeOver();
             // The database has told the user why it did not open; nothing of the module stays.
             if (!caseManager || !moduleDatabase || !moduleDatabase->isOpen()) {
-                abandonModule(*descriptor);
+                abandonModule(*descriptor, before);
                 return;
             }
             connect(caseManager, SIGNAL(mainOpenCase(int)), this, slotSignature(descriptor->openCaseSlot).constData());
@@ -177,12 +178,13 @@ void MainWindow::restoreToolBars()
     ui->File->insertAction(ui->actionCamera_Properties, ui->actionCamera_Pin);
 }
 
-void MainWindow::abandonModule(const ModuleDescriptor& descriptor)
+void MainWindow::abandonModule(const ModuleDescriptor& descriptor, const MagnificationChoice& before)
 {
     CV_TRACE() << descriptor.group;
     if (descriptor.trimToolBars)
         restoreToolBars();
     checkDatabase();
+    restoreMagnificationChoice(before);
     ui->actionNewCase->setText(tr("New Case"));
     ui->actionCaseManager->setText(tr("Open Case Manager"));
 }
