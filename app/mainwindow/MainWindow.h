@@ -155,6 +155,9 @@ public:
 
     // Overlays and views.
     void foregroundFunctions();
+    // The overlay sizes the user entered (the rectangle's, the grid's, kept and stored) in the
+    // length unit of another unit type.
+    void convertOverlaySizes(int fromUnitType, int toUnitType);
     void zoom(double step);
 
     // Modules.
