@@ -31,6 +31,14 @@ double UnitSystem::defaultLength(int unitType)
     return unitType == 1 ? 0.01 : 1.0;
 }
 
+double UnitSystem::convertLength(double length, int fromUnitType, int toUnitType)
+{
+    const QString from = lengthUnit(fromUnitType);
+    if (from == lengthUnit(toUnitType))
+        return length;
+    return length * (from == QLatin1String("mm") ? MmToInch : InchToMm);
+}
+
 double UnitSystem::lengthToPixels(double length, double calibration, const QString& unit)
 {
     double pixels = length / calibration;

@@ -17,6 +17,8 @@ public:
     // The unit the dialogs ask lengths in ("mm", or "inch" for unit type 1) and its default.
     static QString lengthUnit(int unitType);
     static double defaultLength(int unitType);
+    // A length in the dialogs' unit of one unit type, in that of another.
+    static double convertLength(double length, int fromUnitType, int toUnitType);
 
     // Pixels a length in the dialogs' unit covers at a calibration (units per pixel): a
     // calibration in "µm" or "mil" is per thousandth of the dialogs' unit. Nothing

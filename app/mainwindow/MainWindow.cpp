@@ -30,17 +30,23 @@
 #include "ui_editMagForm.h"
 #include "ui_mainwindow.h"
 
+#include <QAbstractSpinBox>
 #include <QActionGroup>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QDirModel>
 #include <QFile>
 #include <QFileSystemWatcher>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QShortcut>
 #include <QTableWidget>
+#include <QTextEdit>
 #include <QThread>
 #include <QTreeView>
 
@@ -404,22 +410,40 @@ void MainWindow::closeEvent(QCloseEvent* event)
         ui->treeView->collapseAll();
         ui->dockWidget_6->show();
         ui->dockWidgetTable->show();
-        getTreePath();
+        showDestination();
         ui->actionHideFolder->setEnabled(true);
         ui->actionBrowse->setEnabled(true);
     }
     saveProgState();
     if (categoryWindow)
         categoryWindow->hide();
+    // The program ends with this window: no other one (the About box, a module's summary or
+    // report, ...) keeps it running, holding the single-instance lock.
+    for (QWidget* other : QApplication::topLevelWidgets())
+        if (other != this)
+            other->setAttribute(Qt::WA_QuitOnClose, false);
     event->accept();
     CV_TRACE() << "end";
 }
 
 bool MainWindow::event(QEvent* event)
 {
-    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)
-        snapKey.press(*static_cast<QKeyEvent*>(event));
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        snapKey.press(key);
+        if (!focusTakesText())
+            playKey.press(key);
+    }
     return QMainWindow::event(event);
+}
+
+bool MainWindow::focusTakesText()
+{
+    const QWidget* focus = QApplication::focusWidget();
+    if (const auto* combo = qobject_cast<const QComboBox*>(focus))
+        return combo->isEditable();
+    return qobject_cast<const QLineEdit*>(focus) || qobject_cast<const QTextEdit*>(focus)
+        || qobject_cast<const QPlainTextEdit*>(focus) || qobject_cast<const QAbstractSpinBox*>(focus);
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event)
@@ -455,7 +479,7 @@ void MainWindow::keyReleaseEvent(QKeyEvent* event)
     } else if (event->key() == Qt::Key_F12) {
         CV_TRACE() << "MainWindow::refreshDevice";
         restartCamera();
-    } else if (event->key() == Qt::Key_Space) {
+    } else if (playKey.release(*event) && !focusTakesText()) {
         CV_TRACE();
         playPauseVideoSwitch();
     }

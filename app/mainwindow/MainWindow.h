@@ -12,6 +12,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QModelIndex>
+#include <QPersistentModelIndex>
 #include <QPixmap>
 #include <QPointF>
 #include <QPointer>
@@ -155,6 +156,9 @@ public:
 
     // Overlays and views.
     void foregroundFunctions();
+    // The overlay sizes the user entered (the rectangle's, the grid's, kept and stored) in the
+    // length unit of another unit type.
+    void convertOverlaySizes(int fromUnitType, int toUnitType);
     void zoom(double step);
 
     // Modules.
@@ -390,13 +394,18 @@ public:
     QShortcut* snapShortcut = nullptr;
     // F11's presses come as shortcut overrides (snapShortcut takes them), its releases as keys.
     HeldKey snapKey{ Qt::Key_F11 };
+    // Space freezes and resumes live video, but not while it is typed into a text field:
+    // text fields leave its release to the window.
+    HeldKey playKey{ Qt::Key_Space };
     QDialog* editMagDialog = nullptr;
     Ui_editMagForm* editMagForm = nullptr;
     ::measureData measureData;
     Ui_aboutForm* aboutForm = nullptr;
     Ui_categoryForm* categoryForm = nullptr;
     QColorDialog* itemColorDialog = nullptr;
-    QModelIndex rootIndex;
+    // Persistent: a refresh of the tree frees the model's nodes and finds this one again by
+    // its path (invalid once the folder is gone).
+    QPersistentModelIndex rootIndex;
     Ui_MainWindow* ui = nullptr;
     int frameWidth = -1;
     int frameHeight = -1;
@@ -435,6 +444,8 @@ public:
 
 private:
     bool databaseWindowShown();
+    // The keyboard focus is in a field that takes typed text.
+    static bool focusTakesText();
     // The results file's first lines for a picture of that name.
     ResultsFile::Header resultsHeader(const QString& imageName) const;
     // Writes the results file whole or not at all; tells the user when it cannot.
@@ -481,8 +492,22 @@ private:
     void showCase(int key, int caseId);
     void trimToolBars();
     void restoreToolBars();
-    // A module whose database did not open: undoes what the opening did so far.
-    void abandonModule(const ModuleDescriptor& descriptor);
+    // The magnification in force and the presets the menu shows.
+    struct MagnificationChoice {
+        QPointer<QAction> checked;
+        int magIndex = 0;
+        double calibration = 0;
+        double previousCalibration = 0;
+        QString unit;
+        bool calibrated = false;
+        QString name;
+        QList<bool> presetsShown;
+    };
+    MagnificationChoice magnificationChoice() const;
+    void restoreMagnificationChoice(const MagnificationChoice& choice);
+    // A module whose database did not open: undoes what the opening did so far, and gives
+    // back the magnification chosen before it.
+    void abandonModule(const ModuleDescriptor& descriptor, const MagnificationChoice& before);
     // Offers another folder for a module's database that did not open; true when the user
     // chose one (it is then the module's folder setting).
     bool chooseDatabaseFolder(const ModuleDescriptor& descriptor);
@@ -496,6 +521,13 @@ private:
     void replacePreferences(Preferences* page);
     // The folder of a module group's database files, ending in a separator.
     QString moduleDatabaseFolder(const QString& group) const;
+
+    // Reads the whole tree again; a branch shown alone whose folder is gone gives way to the
+    // whole tree.
+    void refreshTree();
+    // After a save or a change of folder lists: the tree's highlight back on the destination
+    // and the strip read again. Arrow keys and type-ahead move the highlight without choosing.
+    void showDestination();
 
     void connectActions();
     void buildViews();

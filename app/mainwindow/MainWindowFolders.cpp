@@ -76,14 +76,20 @@ void MainWindow::setTreePath(QString path)
     getTreePath();
 }
 
+void MainWindow::showDestination()
+{
+    setTreePath(destinationFolder);
+}
+
 void MainWindow::setSelectedBranchOnly(const QModelIndex& index)
 {
-    if (rootIndex.isValid()) {
-        const QModelIndex parent = rootIndex.parent();
-        for (int row = 0; row < dirModel->rowCount(parent); ++row)
-            if (ui->treeView->isRowHidden(row, parent))
-                ui->treeView->setRowHidden(row, parent, false);
-    }
+    if (!dirModel)
+        return;
+    // The hidden siblings lie under the tree's root, which outlives the old branch's folder.
+    const QModelIndex shown = ui->treeView->rootIndex();
+    for (int row = 0; row < dirModel->rowCount(shown); ++row)
+        if (ui->treeView->isRowHidden(row, shown))
+            ui->treeView->setRowHidden(row, shown, false);
     rootIndex = index;
     if (!rootIndex.isValid())
         return;
@@ -108,6 +114,15 @@ void MainWindow::setDefRoot()
     setSelectedBranchOnly(QModelIndex());
     rootIndex = dirModel->index(QDir::homePath()).parent().parent().parent();
     ui->treeView->setRootIndex(rootIndex);
+}
+
+void MainWindow::refreshTree()
+{
+    const bool branchShown = rootIndex.isValid();
+    dirModel->refresh();
+    // The branch shown alone is gone: an empty tree would hide every folder.
+    if (branchShown && !rootIndex.isValid())
+        setDefRoot();
 }
 
 void MainWindow::toggleTree()
@@ -162,7 +177,7 @@ void MainWindow::deleteFolder()
             QMessageBox::Ok | QMessageBox::Cancel);
         return;
     }
-    dirModel->refresh();
+    refreshTree();
     destinationFolder = parent;
     setTreePath(parent);
 }
@@ -188,6 +203,7 @@ void MainWindow::renameFolder()
     if (!ok)
         return;
     const QString parent = current.left(current.lastIndexOf(QLatin1Char('/')) + 1);
+    const QString root = pathOf(dirModel, rootIndex);
     bool renamed = false;
     if (!FileNames::isSingleName(name)) {
         Prompts::instance().information(nullptr, QString(), tr("Could not rename the folder."));
@@ -199,9 +215,13 @@ void MainWindow::renameFolder()
     } else {
         renamed = true;
     }
-    dirModel->refresh();
+    refreshTree();
     if (!renamed)
         return;
+    // A renamed branch stays the one shown.
+    const QString renamedRoot = FolderOperations::followRename(root, current, parent + name);
+    if (renamedRoot != root)
+        setSelectedBranchOnly(dirModel->index(renamedRoot));
     // The destination moves only with the renamed folder; the refresh lost the renamed
     // folder's selection, so the destination is selected again.
     destinationFolder = FolderOperations::followRename(destinationFolder, current, parent + name);
@@ -260,7 +280,7 @@ void MainWindow::pasteFolder()
     else if (folderCut && deleteDir(QDir(folderClipboard)))
         Prompts::instance().information(nullptr, QString(), tr("Could not copy the specific folder"));
     folderCut = false;
-    dirModel->refresh();
+    refreshTree();
     folderPending = false;
 }
 
@@ -277,7 +297,7 @@ void MainWindow::refreshFolder()
     CV_TRACE();
     CV_TRACE() << "Refresh path:" << destinationFolder;
     if (dirModel)
-        dirModel->refresh();
+        refreshTree();
 }
 
 void MainWindow::hideDestFolder()

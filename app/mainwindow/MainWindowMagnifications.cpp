@@ -223,6 +223,42 @@ void MainWindow::onlyShowCalibrations(const QList<int>& shown, int defaultIndex)
     setMag(magnifications.at(position));
 }
 
+MainWindow::MagnificationChoice MainWindow::magnificationChoice() const
+{
+    MagnificationChoice choice;
+    choice.checked = magnificationGroup->checkedAction();
+    choice.magIndex = measureData.magIndex;
+    choice.calibration = measureData.calibration;
+    choice.previousCalibration = measureData.previousCalibration;
+    choice.unit = measureData.unit;
+    choice.calibrated = measureData.calibrated;
+    choice.name = currentMagName;
+    const QList<QAction*> magnifications = magnificationGroup->actions();
+    for (int i = 0; i < MagnificationPresets::Count && i < magnifications.size(); ++i)
+        choice.presetsShown << magnifications.at(i)->isVisible();
+    return choice;
+}
+
+// Exactly the values of before, not those of the list: the calibration in force may be
+// a picture's own.
+void MainWindow::restoreMagnificationChoice(const MagnificationChoice& choice)
+{
+    const QList<QAction*> magnifications = magnificationGroup->actions();
+    for (int i = 0; i < choice.presetsShown.size() && i < magnifications.size(); ++i)
+        magnifications.at(i)->setVisible(choice.presetsShown.at(i));
+    if (choice.checked)
+        choice.checked->setChecked(true);
+    measureData.magIndex = choice.magIndex;
+    measureData.calibration = choice.calibration;
+    measureData.previousCalibration = choice.previousCalibration;
+    measureData.unit = choice.unit;
+    measureData.calibrated = choice.calibrated;
+    currentMagName = choice.name;
+    ratioLabel->setText(ratioText());
+    magnificationLabel->setText(tr("Magnification: ") + currentMagName);
+    foregroundFunctions();
+}
+
 void MainWindow::saveMagSettings()
 {
     CV_TRACE();

@@ -74,6 +74,7 @@ void MainWindow::openModule(int key)
     context.group = group;
     context.currentScene = &currentScene;
     context.record = &measureData;
+    const MagnificationChoice before = magnificationChoice();
 
     for (const char* step = descriptor->steps; *step; ++step) {
         CV_TRACE() << "step" << QString(QLatin1Char(*step));
@@ -131,7 +132,7 @@ void MainWindow::openModule(int key)
             // case: the user may choose another folder here and the opening starts again.
             if (!caseManager || !moduleDatabase || !moduleDatabase->isOpen()) {
                 const bool again = caseManager && moduleDatabase && chooseDatabaseFolder(*descriptor);
-                abandonModule(*descriptor);
+                abandonModule(*descriptor, before);
                 if (again)
                     openModule(key);
                 return;
@@ -181,12 +182,13 @@ void MainWindow::restoreToolBars()
     ui->File->insertAction(ui->actionCamera_Properties, ui->actionCamera_Pin);
 }
 
-void MainWindow::abandonModule(const ModuleDescriptor& descriptor)
+void MainWindow::abandonModule(const ModuleDescriptor& descriptor, const MagnificationChoice& before)
 {
     CV_TRACE() << descriptor.group;
     if (descriptor.trimToolBars)
         restoreToolBars();
     checkDatabase();
+    restoreMagnificationChoice(before);
     ui->actionNewCase->setText(tr("New Case"));
     ui->actionCaseManager->setText(tr("Open Case Manager"));
 }

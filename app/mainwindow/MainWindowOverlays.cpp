@@ -269,6 +269,20 @@ void MainWindow::claheFuncTriggeredFromAdjustment(bool on)
         module->setFilter(0, on);
 }
 
+void MainWindow::convertOverlaySizes(int fromUnitType, int toUnitType)
+{
+    const auto convert = [fromUnitType, toUnitType](double length) {
+        return UnitSystem::convertLength(length, fromUnitType, toUnitType);
+    };
+    rectangleWidth = convert(rectangleWidth);
+    rectangleHeight = convert(rectangleHeight);
+    previousGridSizeMetric = convert(previousGridSizeMetric);
+    AppSettings settings;
+    for (const char* key : { "Grid/size", "Rectangle/Width", "Rectangle/Height" })
+        if (settings.contains(QLatin1String(key)))
+            settings.setValue(QLatin1String(key), convert(settings.value(QLatin1String(key)).toDouble()));
+}
+
 void MainWindow::foregroundFunctions()
 {
     if (!currentScene)

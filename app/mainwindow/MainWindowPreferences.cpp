@@ -17,6 +17,7 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QLabel>
 
 namespace {
 const char* const CombinedGroup = "Capillaroscopy Perlan";
@@ -44,12 +45,15 @@ void MainWindow::applyPreferences(QList<bool> changed)
     }
     if (entry(1)) {
         const double before = measureData.calibration;
+        const int unitTypeBefore = measureData.unitType;
         measureData.unitType = settings.value(QStringLiteral("Unit Type")).toInt();
+        convertOverlaySizes(unitTypeBefore, measureData.unitType);
         setDefCalibration(defaultCalibrationWidth);
         convertDefinedMag();
         if (viewMode != 2)
             setMag(magnificationGroup->checkedAction());
         checkUnitType(&measureData.unit, &measureData.calibration);
+        ratioLabel->setText(ratioText());
         measureData.previousCalibration = before;
         currentScene->calibrateValues();
         const bool live = viewMode == 0;
@@ -62,7 +66,7 @@ void MainWindow::applyPreferences(QList<bool> changed)
         if (databaseWindowShown())
             module->reloadPicFolder();
         else
-            getTreePath();
+            showDestination();
     }
     if (entry(3) && preferences)
         currentScene->updateColorsForOverlayPatterns(preferences->getOverlayPatternsColor());

@@ -68,7 +68,7 @@ void MainWindow::closingRecordWidget()
     CV_TRACE();
     playVideo();
     showMaximized();
-    getTreePath();
+    showDestination();
 }
 
 void MainWindow::recordingDone(QString tempPath, QString fileName)
@@ -92,7 +92,7 @@ void MainWindow::recordingDone(QString tempPath, QString fileName)
     if (!file.open(QIODevice::WriteOnly) || file.write(reference) != reference.size() || !file.commit())
         CV_TRACE() << "Error writing the file";
     writeFileToDatabase(fileName, reference);
-    getTreePath();
+    showDestination();
 }
 
 // The folder a recording or sound note of the picture lists lies in, or the empty text

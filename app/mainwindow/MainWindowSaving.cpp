@@ -128,7 +128,7 @@ void MainWindow::saveFunc()
                     // Saved only when the picture and its results file were both written.
                     if (saveResults(folder + name + QStringLiteral(".txt")))
                         measureData.saveFlag = true;
-                    getTreePath();
+                    showDestination();
                 }
             }
         }
@@ -172,7 +172,7 @@ void MainWindow::saveAsFunc()
                 measureData.saveFlag = true;
         }
     }
-    getTreePath();
+    showDestination();
     if (live)
         playVideo();
 }
@@ -394,7 +394,7 @@ void MainWindow::snapFunc()
         return;
     QSound::play(QStringLiteral(":/Corvane/sounds/shutter_photo.wav"));
     saveTable(base + QStringLiteral(".txt"));
-    getTreePath();
+    showDestination();
 }
 
 void MainWindow::snapShortcutFunc()

@@ -2,9 +2,10 @@
 # Capillaroscopy road: the built program under Xvfb on a fresh profile with the simulated
 # portable camera, driven from outside as a user would. Database menu, "Capillary Module",
 # the backup copy, a new case, a second examination from the module's Examination menu, an F11
-# snapshot into the current finger, the report with that picture saved as PDF, File, "Exit
-# Corvane". The case, the examinations and the stored files are read back from the case
-# database with the sqlcipher tool. Usage: road-capillaroscopy.sh PROGRAM OUTDIR
+# snapshot into the current finger, notes typed beside the running live picture, the report
+# with that picture saved as PDF, File, "Exit Corvane". The case, the examinations, the stored
+# files and the notes are read back from the case database with the sqlcipher tool.
+# Usage: road-capillaroscopy.sh PROGRAM OUTDIR
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/x11-helpers.sh"
@@ -86,6 +87,16 @@ wait_db "$db" "SELECT count(*) FROM files WHERE caseId = $case_id AND examinatio
 wait_drawn "$window" $((right - 530)) 510 120 110 30000 || fail "no thumbnail in the finger's list"
 shot module
 
+# The Notes tab beside the module's, its Anamnesis field, and a text with spaces: Space typed
+# into a field is text, and the live picture keeps running. Then the module's tab again.
+click_at "$window" $((right - 556)) 356
+sleep 0.5
+click_at "$window" $((right - 441)) 200
+xdotool type --delay 20 "Nailfold seen, no change"
+wait_moving "$window" 60 80 600 450 20000 || fail "the live picture stands still after notes were typed"
+shot notes
+click_at "$window" $((right - 556)) 188
+
 # File menu of the module, its last entry "Create Examination Report"; a click on the thumbnail
 # puts the picture into the report.
 open_menu "$window" $((right - 493)) 94 20000 || fail "the module's File menu did not open"
@@ -148,6 +159,8 @@ magic=$(case_db "$db" "SELECT hex(substr(data, 1, 3)) FROM files WHERE caseId = 
 [ "$magic" = FFD8FF ] || fail "the stored picture is not a JPEG ($magic)"
 text=$(case_db "$db" "SELECT CAST(data AS TEXT) FROM files WHERE caseId = $case_id AND filename = '${results#R5|}';")
 grep -q '^Device:.*5MP Camera' <<< "$text" || fail "the results file does not name the camera: $text"
+anamnesis=$(case_db "$db" "SELECT anamnesis FROM report WHERE caseId = $case_id AND examinationDate = '$newest';")
+[ "$anamnesis" = "Nailfold seen, no change" ] || fail "the typed anamnesis is stored as '$anamnesis'"
 
 # The report: the case's name and ID on its pages, and a page of its own for the picture.
 grep -qxF "file://${report// /%20}" "$tmp/opened" \

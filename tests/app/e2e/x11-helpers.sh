@@ -187,6 +187,27 @@ wait_drawn() {
   return 1
 }
 
+# Waits until an area of a window (window coordinates and size) looks different from a second
+# before (milliseconds): a live picture moves, a frozen one never does.
+wait_moving() {
+  local window=$1 x=$2 y=$3 w=$4 h=$5 timeout=$6 start dir WINDOW X Y WIDTH HEIGHT SCREEN differing
+  dir=$(mktemp -d)
+  start=$(now_ms)
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  import -window root -crop "${w}x${h}+$((X + x))+$((Y + y))" +repage "$dir/before.png" 2>/dev/null
+  while [ $(( $(now_ms) - start )) -lt "$timeout" ]; do
+    sleep 1
+    import -window root -crop "${w}x${h}+$((X + x))+$((Y + y))" +repage "$dir/now.png" 2>/dev/null
+    differing=$(compare -metric AE "$dir/before.png" "$dir/now.png" null: 2>&1)
+    if [ "${differing%% *}" != 0 ]; then
+      rm -rf "$dir"
+      return 0
+    fi
+  done
+  rm -rf "$dir"
+  return 1
+}
+
 # Puts a desktop opener (xdg-open) first on PATH that only writes each request as a line
 # into the given file: what the program hands to the desktop is recorded, nothing starts.
 record_desktop_opener() {

@@ -113,6 +113,25 @@ private slots:
         QCOMPARE(value, 0.005 * factor);
     }
 
+    // The sizes the overlay dialogs keep follow a change of unit type.
+    void lengthConversion_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<double>("length");
+        QTest::newRow("mm -> inch") << 0 << 1 << 0.5 * 0.0393700787;
+        QTest::newRow("inch -> mm") << 1 << 0 << 0.5 * 25.400000025908;
+        QTest::newRow("same unit type") << 1 << 1 << 0.5;
+    }
+
+    void lengthConversion()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(double, length);
+        QCOMPARE(UnitSystem::convertLength(0.5, from, to), length);
+    }
+
     // Read by number and aligned by key: a gap, a missing calibration or a stray value never
     // moves values onto other names.
     void storeReadsAligned()

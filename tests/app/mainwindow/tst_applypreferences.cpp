@@ -135,6 +135,11 @@ private slots:
         QCOMPARE(window->viewMode, live ? 0 : 2);
         window->measureData.calibration = 0.002;
         window->measureData.unit = "mm";
+        // A rectangle of 0.5 x 0.3 mm entered before.
+        AppSettings().setValue("Rectangle/Width", 0.5);
+        AppSettings().setValue("Rectangle/Height", 0.3);
+        window->rectangleWidth = 0.5;
+        window->rectangleHeight = 0.3;
 
         AppSettings().setValue("Unit Type", 1);
         TraceRecorder trace;
@@ -150,6 +155,11 @@ private slots:
         QCOMPARE(trace.count("MeasurementsScene::calibrateValues"), live ? 0 : 1);
         QCOMPARE(window->magnificationGroup->isEnabled(), live);
         QCOMPARE(window->ui->menuMagnifications->isEnabled(), live);
+        QCOMPARE(window->ratioLabel->text(),
+            "Calibration ratio: " + QString::number(window->measureData.calibration, 'g', 6) + " inch/pixels");
+        QCOMPARE(AppSettings().value("Rectangle/Width").toDouble(), 0.5 * 0.0393700787);
+        QCOMPARE(AppSettings().value("Rectangle/Height").toDouble(), 0.3 * 0.0393700787);
+        QCOMPARE(window->rectangleWidth, 0.5 * 0.0393700787);
     }
 
     void pictureList()

@@ -308,6 +308,81 @@ private slots:
         QCOMPARE(window->ui->actionHideTree->text(), QStringLiteral("Hide Folder Tree"));
     }
 
+    void rootAfterFolderWork_data()
+    {
+        QTest::addColumn<QString>("work");
+        QTest::addColumn<QString>("branch");   // shown alone afterwards; empty: the whole tree
+        QTest::newRow("refresh") << "refresh" << "a/b";
+        QTest::newRow("paste into the branch") << "paste" << "a/b";
+        QTest::newRow("rename a folder inside") << "rename a/b/c" << "a/b";
+        QTest::newRow("rename the branch") << "rename a/b" << "a/Renamed";
+        QTest::newRow("delete the branch") << "delete a/b" << "";
+    }
+
+    // Every folder operation reads the tree again, which frees the model's nodes: the branch
+    // shown alone is found again (or, gone, gives way to the whole tree), and the close
+    // still writes the settings.
+    void rootAfterFolderWork()
+    {
+        QFETCH(QString, work);
+        QFETCH(QString, branch);
+        mk("a/g");
+        start(at("a/b"));
+        QTreeView* tree = window->ui->treeView;
+        window->setRoot();
+        if (work == "refresh") {
+            window->refreshFolder();
+        } else if (work == "paste") {
+            select("d");
+            window->copyFolder();
+            select("a/b");
+            window->pasteFolder();
+            QVERIFY(QDir(at("a/b/d")).exists());
+        } else {
+            tree->setCurrentIndex(window->dirModel->index(at(work.section(' ', 1))));
+            const bool rename = work.startsWith("rename");
+            prompts->answer(rename ? QVariant(QString("Renamed")) : QVariant(int(QMessageBox::Ok)));
+            rename ? window->renameFolder() : window->deleteFolder();
+        }
+        const QModelIndex g = window->dirModel->index(at("a/g"));
+        QCOMPARE(tree->isRowHidden(g.row(), g.parent()), !branch.isEmpty());
+        if (!branch.isEmpty())
+            QCOMPARE(tree->rootIndex(), window->dirModel->index(at(branch)).parent());
+
+        window->show();
+        QVERIFY(window->close());
+        const QString stored = AppSettings().value("MainWindow/root").toString();
+        if (branch.isEmpty())
+            QVERIFY2(!stored.startsWith(root), qPrintable(stored));
+        else
+            QCOMPARE(stored, at(branch));
+        QCOMPARE(AppSettings().value("MainWindow/folder").toString(), window->destinationFolder);
+    }
+
+    // Arrow keys move the tree's highlight only: the title, the strip and the next save
+    // keep the destination, and the highlight goes back to it.
+    void keyboardMovesDoNotChoose()
+    {
+        start(at("a/b"));
+        QTreeView* tree = window->ui->treeView;
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        tree->setFocus();
+        QTest::keyClick(tree, Qt::Key_Down);
+        QVERIFY(tree->currentIndex() != window->dirModel->index(at("a/b")));
+        QCOMPARE(window->ui->dockWidget_6->windowTitle(), "  Destination folder '" + at("a/b") + "/'");
+
+        QImage picture(8, 6, QImage::Format_RGB32);
+        picture.fill(Qt::gray);
+        window->changeLabel(picture);
+        prompts->answer(QString("kept"));
+        window->saveFunc();
+        QVERIFY(QFileInfo::exists(at("a/b/kept.jpg")));
+        QCOMPARE(window->destinationFolder, at("a/b") + "/");
+        QCOMPARE(tree->currentIndex(), window->dirModel->index(at("a/b")));
+        QCOMPARE(window->picFolder->getFolderPath(), at("a/b") + "/");
+    }
+
     // In module mode the tree does not move the destination.
     void moduleModeKeepsTheDestination()
     {

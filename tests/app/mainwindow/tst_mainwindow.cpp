@@ -13,9 +13,11 @@
 
 #include "ui_mainwindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QScrollBar>
+#include <QTimer>
 
 namespace {
 // A window as main() leaves it before the event loop.
@@ -230,6 +232,22 @@ private slots:
         if (asked)
             QCOMPARE(prompts->last("warning")->title, QStringLiteral("Exit Corvane"));
         QCOMPARE(trace->count("MainWindow::saveProgState"), accepted ? 1 : 0);
+    }
+
+    // Exit ends the program whatever other windows are open: none holds it running.
+    void exitEndsTheProgramWithTheAboutBoxOpen()
+    {
+        auto window = fullWindow();
+        window->show();
+        window->aboutFunc();
+        QVERIFY(window->aboutWindow->isVisible());
+        QObject guard;
+        QTimer::singleShot(0, &guard, [&] {
+            window->ui->actionClose->trigger();
+            QTimer::singleShot(5000, &guard, [] { QCoreApplication::exit(-1); });
+        });
+        QCOMPARE(QApplication::exec(), 0);
+        QCOMPARE(trace->count("MainWindow::saveProgState"), 1);
     }
 
     void exitOkAsksOnlyWhileUnsaved()

@@ -8,12 +8,14 @@
 #include "tests/app/support/FakeModules.h"
 #include "tests/app/support/TraceRecorder.h"
 #include "tests/support/FakePrompts.h"
+#include "tests/support/PlatformKeys.h"
 #include "tests/support/SettingsSandbox.h"
 #include "tests/support/TestMain.h"
 
 #include "ui_mainwindow.h"
 
 #include <QActionGroup>
+#include <QTextEdit>
 #include <QToolBar>
 
 namespace {
@@ -98,6 +100,37 @@ private slots:
         prompts.reset();
         sandbox.reset();
         simdevices::clearDescription();
+    }
+
+    void spaceInTheNotes_data()
+    {
+        QTest::addColumn<bool>("inNotes");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<bool>("switched");
+        QTest::newRow("typed into the notes") << true << false << false;
+        QTest::newRow("on signed notes") << true << true << false;
+        QTest::newRow("on the picture") << false << false << true;
+    }
+
+    // Space freezes or resumes the live picture, but typed into the notes it is text only.
+    void spaceInTheNotes()
+    {
+        QFETCH(bool, inNotes);
+        QFETCH(bool, readOnly);
+        QFETCH(bool, switched);
+        start();
+        FakeModuleFactory* factory = open(ModuleType::Capillaroscopy);
+        emit factory->caseManager->mainOpenCase(1);
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        auto* notes = qobject_cast<QTextEdit*>(factory->module->notes);
+        QVERIFY(notes && notes->isVisible());
+        notes->setReadOnly(readOnly);
+        (inNotes ? static_cast<QWidget*>(notes) : window->centralWidget())->setFocus();
+        TraceRecorder trace;
+        PlatformKeys::press(window.get(), Qt::Key_Space, 1000);
+        PlatformKeys::release(window.get(), Qt::Key_Space, 1100);
+        QCOMPARE(trace.count("MainWindow::playPauseVideoSwitch"), switched ? 1 : 0);
+        QCOMPARE(notes->toPlainText(), inNotes && !readOnly ? QString(" ") : QString());
     }
 
     void showingCases_data()

@@ -1,3 +1,4 @@
+#include "app/mainwindow/Label.h"
 #include "app/mainwindow/MainWindow.h"
 #include "app/ModuleRegistry.h"
 #include "app/startup/Startup.h"
@@ -323,12 +324,19 @@ private slots:
     }
 
     // A database that does not open leaves nothing half-open: no backup offer of it, no
-    // empty case manager, the window back in viewer mode with the module entries usable.
+    // empty case manager, the window back in viewer mode with the module entries usable and
+    // the magnification chosen before still in force.
     void databaseThatDoesNotOpen()
     {
         QFETCH(int, key);
         AppSettings().clear();
+        simdevices::setDescription("Generic Webcam");
         start();
+        QAction* chosen = window->magnificationGroup->actions().at(2);
+        chosen->trigger();
+        const QString ratio = window->ratioLabel->text();
+        const double calibration = window->measureData.calibration;
+        QVERIFY2(window->measureData.unit != "pixels", qPrintable(ratio));
         FakeModuleFactory* factory = FakeModuleFactory::install(key);
         factory->databaseOpens = false;
         trigger(*window, key);
@@ -349,6 +357,14 @@ private slots:
         QCOMPARE(window->ui->actionNewCase->text(), QString("New Case"));
         QVERIFY(window->ui->Measurements->actions().contains(window->ui->actionPolygon));
         QVERIFY(window->ui->File->actions().contains(window->ui->actionCamera_Pin));
+
+        QCOMPARE(window->magnificationGroup->checkedAction(), chosen);
+        QCOMPARE(window->measureData.magIndex, 2);
+        QCOMPARE(window->measureData.calibration, calibration);
+        QCOMPARE(window->ratioLabel->text(), ratio);
+        QCOMPARE(window->magnificationLabel->text(), QString("Magnification: Predefined 100x"));
+        for (QAction* magnification : window->magnificationGroup->actions())
+            QVERIFY2(magnification->isVisible(), qPrintable(magnification->text()));
     }
 
     void descriptorEffects_data()

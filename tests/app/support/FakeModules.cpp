@@ -1,5 +1,6 @@
 #include "tests/app/support/FakeModules.h"
 
+#include "framework/cases/TextEditNotes.h"
 #include "framework/ui/Trace.h"
 #include "tests/support/TestCaseDatabase.h"
 
@@ -233,7 +234,7 @@ ModuleBase* FakeModuleFactory::createModule(PatientDatabase*, const ModuleContex
         break;
     }
     if (withNotes && (key == ModuleType::Capillaroscopy || key == ModuleType::Combined))
-        created->notes = new QWidget;
+        created->notes = new TextEditNotes;
     module = created;
     return created;
 }

@@ -33,7 +33,7 @@ public:
     bool deleteSucceeds = true;
     bool storeSucceeds = true;   // false: saveFiles stores nothing, as a full database
     int currentCase = -1;
-    QWidget* notes = nullptr;   // owned when set
+    QWidget* notes = nullptr;   // the notes field, a real one that takes typed text; owned when set
     // Run in the destructor and in cleanFiles (tests check the database is still there).
     std::function<void(const QString& when)> onTeardown;
 
