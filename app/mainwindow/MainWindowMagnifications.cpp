@@ -254,8 +254,8 @@ void MainWindow::restoreMagnificationChoice(const MagnificationChoice& choice)
     measureData.unit = choice.unit;
     measureData.calibrated = choice.calibrated;
     currentMagName = choice.name;
-    ratioLabel->setText(ratioText());
-    magnificationLabel->setText(tr("Magnification: ") + currentMagName);
+    showRatio();
+    magnificationLabel->setCaptionedText(tr("Magnification: "), currentMagName);
     foregroundFunctions();
 }
 

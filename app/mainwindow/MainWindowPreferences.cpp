@@ -53,7 +53,7 @@ void MainWindow::applyPreferences(QList<bool> changed)
         if (viewMode != 2)
             setMag(magnificationGroup->checkedAction());
         checkUnitType(&measureData.unit, &measureData.calibration);
-        ratioLabel->setText(ratioText());
+        showRatio();
         measureData.previousCalibration = before;
         currentScene->calibrateValues();
         const bool live = viewMode == 0;

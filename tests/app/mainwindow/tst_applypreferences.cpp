@@ -7,6 +7,7 @@
 #include "framework/files/PicFolder.h"
 #include "framework/settings/AppSettings.h"
 #include "framework/settings/Preferences.h"
+#include "framework/ui/ElidedLabel.h"
 #include "imaging/scene/MeasurementsScene.h"
 #include "platform/simdevices/SimDevices.h"
 #include "tests/app/support/FakeModules.h"
