@@ -164,7 +164,9 @@ public:
     // Modules.
     void disableModules();
     void checkDatabase();
-    void decryptDatabase(QString baseName);
+    // False when a legacy file could not be written as the current database: the module
+    // must not open, or an empty current database would stand in the legacy file's way.
+    bool decryptDatabase(QString baseName);
     bool backupDatabase(QString path);
 
 public slots:

@@ -26,7 +26,7 @@
 #include <QFileInfo>
 #include <QTreeView>
 
-void MainWindow::decryptDatabase(QString baseName)
+bool MainWindow::decryptDatabase(QString baseName)
 {
     CV_TRACE();
     // Some kinds decipher before their group is in force: the base name names the kind.
@@ -56,11 +56,12 @@ void MainWindow::decryptDatabase(QString baseName)
                                   "could not be written. %3\n\nThe legacy file was left as it is.")
                                    .arg(legacyFile, QDir::toNativeSeparators(legacy.currentPath()),
                                        StorageProblem::sentence(legacy.problem())));
-        break;
+        return false;
     case LegacyDatabase::Step::TakenOver:
         CV_TRACE() << "Decrypt Done";
         break;
     }
+    return true;
 }
 
 void MainWindow::tellLegacyNotTakenOver(const QString& text)

@@ -109,7 +109,10 @@ void MainWindow::openModule(int key)
             ui->actionCaseManager->setText(tr(descriptor->caseManagerText));
             break;
         case 'G':
-            decryptDatabase(baseName);
+            if (!decryptDatabase(baseName)) {
+                abandonModule(*descriptor, before);
+                return;
+            }
             break;
         case 'H':
             if (descriptor->defaultCategories)

@@ -5,8 +5,11 @@
 
 #include <QApplication>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QTimer>
+
+#include <sqlcipher/sqlite3.h>
 
 namespace {
 bool loadingDialogShown()
@@ -16,6 +19,12 @@ bool loadingDialogShown()
             return true;
     }
     return false;
+}
+
+// turned(): 1 once the GUI had its turn, so the statement lasts until then on any machine.
+void turnedFunction(sqlite3_context* context, int, sqlite3_value**)
+{
+    sqlite3_result_int(context, *static_cast<bool*>(sqlite3_user_data(context)) ? 1 : 0);
 }
 }
 
@@ -40,11 +49,16 @@ private slots:
                 turned = true;
                 shownThen = loadingDialogShown();
             });
+            auto* handle = static_cast<sqlite3*>(db.driver()->handle().value<void*>());
+            QCOMPARE(sqlite3_create_function(handle, "turned", 0, SQLITE_UTF8, &turned, &turnedFunction, nullptr,
+                         nullptr),
+                SQLITE_OK);
             QSqlQuery query(db);
             {
                 const OpeningProgress progress(db);
+                // Ends when the GUI had its turn, or after a long while when it never does.
                 QVERIFY(query.exec("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c "
-                                   "WHERE x < 12000000) SELECT count(*) FROM c"));
+                                   "WHERE turned() = 0 AND x < 400000000) SELECT count(*) FROM c"));
                 QVERIFY(query.next());
                 QVERIFY2(turned, "no turn of the GUI while the statement ran");
                 QVERIFY(shownThen);

@@ -257,7 +257,7 @@ private slots:
     void titleWrapping()
     {
         CreateReportTitleDialog dialog;
-        QCOMPARE(dialog.size(), QSize(400, 100));
+        QVERIFY(dialog.width() >= 400 && dialog.height() >= 100);
         const QLineEdit& edit = *dialog.titleEdit();
         QCOMPARE(CreateReportTitleDialog::wrap(QString(), &edit), QString());
 

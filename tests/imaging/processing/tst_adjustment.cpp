@@ -63,7 +63,8 @@ private slots:
     void form()
     {
         QCOMPARE(m_dialog->windowTitle(), QStringLiteral("Adjust Image"));
-        QCOMPARE(m_dialog->size(), QSize(304, 465));
+        // Its designed size at least, grown to its texts.
+        QVERIFY(m_dialog->width() >= 304 && m_dialog->height() >= 465);
         QCOMPARE(m_dialog->minimumSize(), m_dialog->maximumSize());
         QVERIFY(m_dialog->windowFlags() & Qt::WindowStaysOnTopHint);
         QCOMPARE(m_dialog->windowModality(), Qt::WindowModal);

@@ -273,13 +273,23 @@ private slots:
         QVERIFY(m_scene->infoGroup);
         const QList<QGraphicsItem*> parts = m_scene->infoGroup->childItems();
         QCOMPARE(parts.size(), 5);
+        // At least 200 x 43 at the top right, grown so that every line lies inside it
+        // and no line overlaps the next.
         auto* box = qgraphicsitem_cast<QGraphicsRectItem*>(parts.at(0));
-        QCOMPARE(box->rect(), QRectF(800, 3, 200, 43));
+        const QRectF rect = box->rect();
+        QCOMPARE(rect.right(), 1000.0);
+        QCOMPARE(rect.top(), 3.0);
+        QVERIFY(rect.width() >= 200 && rect.height() >= 43);
         const QStringList expected{"Title: \tfinger 3 ", "Resolution: \t1600 x 1200 ", "Device: \tCam ", magnification};
+        double below = 3;
         for (int i = 0; i < 4; ++i) {
             auto* text = qgraphicsitem_cast<QGraphicsSimpleTextItem*>(parts.at(i + 1));
-            QCOMPARE(text->scenePos(), QPointF(800, 3 + 10 * i));
             QCOMPARE(text->text(), expected.at(i));
+            const QRectF drawn = text->sceneBoundingRect();
+            QCOMPARE(drawn.left(), rect.left());
+            QVERIFY(drawn.top() >= below);
+            QVERIFY(rect.contains(drawn));
+            below = drawn.bottom();
         }
         QVERIFY(m_scene->items.isEmpty());
         m_scene->hideInfo();

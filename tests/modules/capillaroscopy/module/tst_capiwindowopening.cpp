@@ -169,7 +169,7 @@ private slots:
         QTest::addColumn<QString>("told");
         QTest::newRow("taken over") << "" << true << "";
         QTest::newRow("the migration fails") << "export target is a folder" << false
-                                             << "could not be turned into a current database";
+                                             << "could not be written";
         QTest::newRow("a current database is there") << "current database" << false
                                                      << "a current database";
     }

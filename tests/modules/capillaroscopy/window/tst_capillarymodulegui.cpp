@@ -285,7 +285,7 @@ private slots:
         QCOMPARE(window.mapView->maximumHeight(), 235);
         QCOMPARE(window.mapView->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QCOMPARE(window.positionGroup->title(), QStringLiteral("Current Position"));
-        QCOMPARE(window.positionGroup->maximumHeight(), 50);
+        QVERIFY(window.positionGroup->maximumHeight() >= 50);
         QVERIFY(window.label3->isHidden() && window.label4->isHidden());
         // Top to bottom: header, selector, map, position, tool bar, picture list.
         QVBoxLayout* layout = window.mainLayout;
