@@ -89,13 +89,13 @@ shot module
 
 # The Notes tab beside the module's, its Anamnesis field, and a text with spaces: Space typed
 # into a field is text, and the live picture keeps running. Then the module's tab again.
-click_at "$window" $((right - 556)) 356
+click_at "$window" $((right - 527)) 356
 sleep 0.5
 click_at "$window" $((right - 441)) 200
 xdotool type --delay 20 "Nailfold seen, no change"
 wait_moving "$window" 60 80 600 450 20000 || fail "the live picture stands still after notes were typed"
 shot notes
-click_at "$window" $((right - 556)) 188
+click_at "$window" $((right - 527)) 188
 
 # File menu of the module, its last entry "Create Examination Report"; a click on the thumbnail
 # puts the picture into the report.

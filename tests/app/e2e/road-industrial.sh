@@ -38,7 +38,7 @@ dock_menu() {
   client_area "$window"
   open_menu "$window" $((WIDTH - $1)) 94
 }
-dock_menu 193 || fail "the module's Inspection menu did not open"
+dock_menu 381 || fail "the module's Inspection menu did not open"
 xdotool key Down Return
 wait_db "$db" "SELECT 1 WHERE (SELECT count(*) FROM examinations WHERE caseId=$case_id) = 2;" '.+' 30000 >/dev/null \
   || fail "New Inspection stored no second inspection"
@@ -53,12 +53,12 @@ echo "stored picture: $picture"
 
 # File → "Create Report"; a click on the picture in the module's list puts it into the
 # report's first picture cell, white until then.
-dock_menu 252 || fail "the module's File menu did not open"
+dock_menu 440 || fail "the module's File menu did not open"
 xdotool key Down Down Return
 report=$(wait_window '^Create Report$' 30000 "$window") || fail "no report window"
 client_area "$window"
-wait_drawn "$window" $((WIDTH - 223)) 260 60 40 30000 || fail "the picture list shows no picture"
-click_at "$window" $((WIDTH - 193)) 280
+wait_drawn "$window" $((WIDTH - 411)) 260 60 40 30000 || fail "the picture list shows no picture"
+click_at "$window" $((WIDTH - 381)) 280
 client_area "$report"
 wait_pixel $((X + 50)) $((Y + 510)) "!255 255 255" 30000 || fail "the picture did not reach the report"
 shot report

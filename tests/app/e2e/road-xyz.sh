@@ -83,8 +83,8 @@ wait_pixel $((X + WIDTH - 140)) $((Y + 260)) "169 210 225" 30000 || fail "the Z 
 wait_answers 3 30000 || fail "the program does not ask the gauge (answers: $(answers))"
 
 # "Set START Point": the start thumbnail appears once the press has been handled.
-click_at "$window" $((WIDTH - 78)) 367
-wait_drawn "$window" $((WIDTH - 310)) 282 100 60 30000 || fail "Set START Point took no start picture"
+click_at "$window" $((WIDTH - 168)) 366
+wait_drawn "$window" $((WIDTH - 430)) 265 150 90 30000 || fail "Set START Point took no start picture"
 shot start
 
 # The gauge's reading changes; a reply carrying it has been read before the next request.
@@ -92,7 +92,7 @@ set_reading "$stop_reading"
 wait_answers $(( $(answers) + 3 )) 30000 || fail "the gauge stopped being asked"
 
 # "Set STOP Point" stores the values file and the height picture in the case.
-click_at "$window" $((WIDTH - 78)) 367
+click_at "$window" $((WIDTH - 168)) 366
 values=$(wait_db "$db" "SELECT fileName FROM files WHERE caseId=$case_id AND fileName LIKE '%.txt';" '.+' 30000) \
   || fail "Set STOP Point stored no values file"
 stem=${values%.txt}
@@ -112,18 +112,18 @@ shot screen
 # "New measure", then a START point on this case; another case opened (Database → "Open Case
 # Manager" → New Case) starts the Z view afresh: the next press takes a START point there,
 # never a height between two objects.
-click_at "$window" $((WIDTH - 78)) 367
+click_at "$window" $((WIDTH - 168)) 366
 sleep 0.5
-click_at "$window" $((WIDTH - 78)) 367
-wait_drawn "$window" $((WIDTH - 310)) 282 100 60 30000 || fail "no START point on the first case"
+click_at "$window" $((WIDTH - 168)) 366
+wait_drawn "$window" $((WIDTH - 430)) 265 150 90 30000 || fail "no START point on the first case"
 set_reading +0019.000
 open_menu "$window" 392 10 || fail "the Database menu did not open"
 xdotool key Down Down Return
 type_new_case "$window" "Second Block" "GB-0008" "$company" "$operator" || fail "making a second case"
 second_id=$(wait_db "$db" "SELECT id FROM cases WHERE caseID='GB-0008';" '.+' 30000) || fail "the second case was not stored"
 wait_answers $(( $(answers) + 3 )) 30000 || fail "the gauge stopped being asked"
-click_at "$window" $((WIDTH - 78)) 367
-wait_drawn "$window" $((WIDTH - 310)) 282 100 60 30000 || fail "no START point on the second case"
+click_at "$window" $((WIDTH - 168)) 366
+wait_drawn "$window" $((WIDTH - 430)) 265 150 90 30000 || fail "no START point on the second case"
 sleep 2
 [ -z "$(case_db "$db" "SELECT fileName FROM files WHERE caseId=$second_id;")" ] \
   || fail "a height across two cases was stored in the second case"
@@ -144,7 +144,7 @@ click_at "$manager" 100 85
 click_at "$manager" 555 65
 wait_no_window '^Case Manager$' 30000 || fail "Open Case left the case manager open"
 wait_pixel $((X + WIDTH - 140)) $((Y + 260)) "169 210 225" 30000 || fail "the Z view is not shown again"
-click_at "$window" $((WIDTH - 78)) 367
+click_at "$window" $((WIDTH - 168)) 366
 wait_answers $((paused + 3)) 30000 || fail "the gauge is not asked again after Open Case"
 ! wait_window '^Corvane$' 2000 "$window" > /dev/null || fail "a false instrument failure after Open Case"
 shot reopened
