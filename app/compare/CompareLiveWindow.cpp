@@ -1,6 +1,7 @@
 #include "app/compare/CompareLiveWindow.h"
 
 #include "app/compare/CompareScene.h"
+#include "framework/files/WholeFileWriter.h"
 #include "framework/settings/AppSettings.h"
 #include "framework/ui/Prompts.h"
 #include "framework/ui/Trace.h"
@@ -12,11 +13,9 @@
 #include <QFileInfo>
 #include <QGraphicsView>
 #include <QHBoxLayout>
-#include <QImageWriter>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QProxyStyle>
-#include <QSaveFile>
 #include <QStyleFactory>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -255,14 +254,7 @@ void CompareLiveWindow::saveWindow()
                 != QMessageBox::Ok)
             return;
     }
-    QSaveFile file(name);
-    bool written = file.open(QIODevice::WriteOnly);
-    if (written) {
-        QImageWriter writer(&file, "jpg");
-        writer.setQuality(100);
-        written = writer.write(referenceImage) && file.commit();
-    }
-    if (!written) {
+    if (!WholeFileWriter::saveImage(name, referenceImage, "jpg", 100)) {
         Prompts::instance().information(this, QString(), tr("The image could not be saved."));
         return;
     }

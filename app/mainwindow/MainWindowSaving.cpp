@@ -7,6 +7,7 @@
 #include "capture/live/VideoView.h"
 #include "framework/cases/DatabaseDockWidget.h"
 #include "framework/files/PicFolder.h"
+#include "framework/files/WholeFileWriter.h"
 #include "framework/module/ModuleBase.h"
 #include "framework/report/ReportDevices.h"
 #include "framework/settings/Common.h"
@@ -22,9 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
-#include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSound>
 #include <QTableWidget>
 #include <QTextStream>
@@ -53,9 +52,8 @@ bool MainWindow::writeResultsFile(const QString& path, ResultsFile::Variant vari
 {
     const QString name = variant == ResultsFile::Variant::Copy ? measureData.imageName
                                                                 : QFileInfo(path).completeBaseName();
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly)
-        && file.write(ResultsFile::write(resultsHeader(name), *resultsTableWidget, variant)) >= 0 && file.commit();
+    const bool written
+        = WholeFileWriter::save(path, ResultsFile::write(resultsHeader(name), *resultsTableWidget, variant));
     if (!written)
         Prompts::instance().information(this, QString(), tr("The measurement results could not be saved."));
     return written;
@@ -63,13 +61,7 @@ bool MainWindow::writeResultsFile(const QString& path, ResultsFile::Variant vari
 
 bool MainWindow::writePicture(const QImage& picture, const QString& path)
 {
-    QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly);
-    if (written) {
-        QImageWriter writer(&file, QFileInfo(path).suffix().toLatin1());
-        writer.setQuality(100);
-        written = writer.write(picture) && file.commit();
-    }
+    const bool written = WholeFileWriter::saveImage(path, picture, QFileInfo(path).suffix().toLatin1(), 100);
     if (!written)
         Prompts::instance().information(this, QString(), tr("The image could not be saved."));
     return written;

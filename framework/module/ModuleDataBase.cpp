@@ -1,6 +1,7 @@
 #include "framework/module/ModuleDataBase.h"
 
 #include "framework/files/FileKinds.h"
+#include "framework/files/WholeFileWriter.h"
 #include "framework/ui/Trace.h"
 
 #include <QDir>
@@ -70,14 +71,11 @@ void ModuleDataBase::creatFilesFromNameAndData(QStringList names, QList<QByteArr
             CV_TRACE() << "name skipped" << i;
             continue;
         }
-        QFile file(dir.filePath(name));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        const QByteArray& content = contents.at(i);
+        if (!WholeFileWriter::save(dir.filePath(name),
+                FileKinds::hasSuffix(name, "txt") ? withCrlfLineEnds(content) : content,
+                WholeFileWriter::Access::OwnerOnly))
             CV_TRACE() << "error file open";
-            continue;
-        }
-        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        file.write(FileKinds::hasSuffix(name, "txt") ? withCrlfLineEnds(contents.at(i)) : contents.at(i));
-        file.close();
     }
 }
 

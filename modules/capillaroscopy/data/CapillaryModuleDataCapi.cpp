@@ -5,6 +5,7 @@
 
 #include "framework/files/CopyHelper.h"
 #include "framework/files/FileKinds.h"
+#include "framework/files/WholeFileWriter.h"
 #include "framework/settings/Common.h"
 #include "framework/ui/Trace.h"
 #include "modules/capillaroscopy/data/FingerFlag.h"
@@ -357,11 +358,7 @@ bool CapillaryModuleDataCapi::exportExamination(const QString& caseFolder, const
     for (int i = 0; i < 5; ++i)
         text += QByteArray(labels[i]) + "\r\n" + crlf(notes.value(i)) + "\r\n\r\n";
     bool complete = true;
-    QFile notesFile(folder.filePath(QStringLiteral("notes.txt")));
-    if (notesFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        notesFile.write(text);
-        notesFile.close();
-    } else {
+    if (!WholeFileWriter::save(folder.filePath(QStringLiteral("notes.txt")), text)) {
         CV_TRACE() << "error file open";
         complete = false;
     }
@@ -386,14 +383,11 @@ bool CapillaryModuleDataCapi::exportExamination(const QString& caseFolder, const
             copy->start();
             continue;
         }
-        QFile file(target);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        if (!WholeFileWriter::save(
+                target, FileKinds::hasSuffix(name, "txt") ? withCrlfLineEnds(contents.at(i)) : contents.at(i))) {
             CV_TRACE() << "error file open";
             ++m_skippedOnLastExport;
-            continue;
         }
-        file.write(FileKinds::hasSuffix(name, "txt") ? withCrlfLineEnds(contents.at(i)) : contents.at(i));
-        file.close();
     }
     return complete;
 }

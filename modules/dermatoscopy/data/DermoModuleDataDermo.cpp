@@ -2,6 +2,7 @@
 
 #include "framework/files/CopyHelper.h"
 #include "framework/files/FileKinds.h"
+#include "framework/files/WholeFileWriter.h"
 #include "framework/settings/AppSettings.h"
 #include "framework/settings/Common.h"
 #include "framework/ui/Trace.h"
@@ -319,14 +320,8 @@ bool DermoModuleDataDermo::writeExportFile(const QDir& folder, const QString& na
         ++m_exportFailures;
         return false;
     }
-    QFile file(folder.filePath(name));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        CV_TRACE() << "error file open";
-        ++m_exportFailures;
-        return false;
-    }
     const QByteArray bytes = FileKinds::hasSuffix(name, "txt") ? withCrlfLineEnds(data) : data;
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
+    if (!WholeFileWriter::save(folder.filePath(name), bytes)) {
         CV_TRACE() << "error file write";
         ++m_exportFailures;
         return false;
@@ -478,7 +473,8 @@ void DermoModuleDataDermo::exportView(QDir folder, const QString& examination, i
     const QString pictureName = viewWord + QString::number(view) + QStringLiteral(".png");
     // Lossless all the same; an opaque picture without an alpha channel and the fastest
     // compression keep a large case's export short.
-    if (!marked.convertToFormat(QImage::Format_RGB32).save(folder.filePath(pictureName), "PNG", FastPngQuality)) {
+    if (!WholeFileWriter::saveImage(
+            folder.filePath(pictureName), marked.convertToFormat(QImage::Format_RGB32), "png", FastPngQuality)) {
         CV_TRACE() << "view picture not written" << view;
         ++m_exportFailures;
     }

@@ -11,6 +11,7 @@
 #include <QPixmap>
 
 #include "framework/files/FileKinds.h"
+#include "framework/files/WholeFileWriter.h"
 #include "framework/module/PicFolderModule.h"
 #include "framework/settings/Common.h"
 #include "framework/ui/MenuEntries.h"
@@ -678,13 +679,8 @@ void DermoModuleBase::insertExternalImages()
         } else {
             const QString name = moduleData->newPictureName();
             moduleData->insertExternalImage(name, data);
-            QFile copy(tempFolder + name);
-            if (copy.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-                copy.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-                copy.write(data);
-            } else {
+            if (!WholeFileWriter::save(tempFolder + name, data, WholeFileWriter::Access::OwnerOnly))
                 CV_TRACE() << "error file open";
-            }
         }
         emit setLoading((100 * i + 1) / count);
     }

@@ -2,13 +2,14 @@
 
 #include "framework/files/CopyHelper.h"
 #include "framework/files/FileKinds.h"
+#include "framework/files/WholeFileWriter.h"
 #include "framework/settings/Common.h"
 #include "framework/ui/Trace.h"
 #include "modules/industry/database/IndustryDatabase.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextCodec>
 
 namespace {
@@ -38,8 +39,7 @@ bool writeWhole(const QString& path, const QByteArray& data)
         CV_TRACE() << "link not followed";
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
+    if (!WholeFileWriter::save(path, data)) {
         CV_TRACE() << "error file open";
         return false;
     }

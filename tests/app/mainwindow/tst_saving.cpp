@@ -7,6 +7,7 @@
 #include "platform/simdevices/SimDevices.h"
 #include "tests/app/support/FakeModules.h"
 #include "tests/support/FakePrompts.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/SettingsSandbox.h"
 #include "tests/support/TestHelpers.h"
 #include "tests/support/TestMain.h"
@@ -233,6 +234,36 @@ private slots:
         window->saveFunc();
         QVERIFY(!module->calls.contains("deleteFile p.jpg"));
         QCOMPARE(prompts->last("information")->text, QStringLiteral("The image could not be saved."));
+    }
+
+    // On a nearly full disk a picture that does not fit is said not to be saved; an older
+    // file of its name stays whole, and no cut picture or empty results file is left.
+    void nearlyFullDisk_data()
+    {
+        QTest::addColumn<bool>("snapshot");
+        QTest::newRow("Save Image over a picture") << false;
+        QTest::newRow("a snapshot") << true;
+    }
+    void nearlyFullDisk()
+    {
+        QFETCH(bool, snapshot);
+        start();
+        still();
+        writeFile(folder + "p.jpg", "old");
+        {
+            FileSizeLimit limit(256);
+            if (snapshot) {
+                window->snapFunc();
+            } else {
+                prompts->answer(QString("p"));
+                prompts->answer(int(QMessageBox::Ok));
+                window->saveFunc();
+            }
+        }
+        QCOMPARE(prompts->last("information")->text, QStringLiteral("The image could not be saved."));
+        QCOMPARE(readAll(folder + "p.jpg"), QByteArray("old"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList { "p.jpg" });
+        QVERIFY(!window->measureData.saveFlag);
     }
 
     void snapshotInViewerMode()
