@@ -226,12 +226,7 @@ bool MainWindow::saveImage(QString base, QString suffix, bool replace)
         if (live && trackController)
             trackController->startTracking();
     };
-    // The module's old picture goes only once the new one is safely written.
     if (!writePicture(picture, path)) {
-        resume();
-        return false;
-    }
-    if (replace && !databaseDock->isHidden() && module && !deleteFileDatabase(fileName)) {
         resume();
         return false;
     }
@@ -241,8 +236,9 @@ bool MainWindow::saveImage(QString base, QString suffix, bool replace)
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         picture.save(&buffer, "JPG", 100);
-        // Stored by saveTable together with its results file.
-        heldPicture = HeldPicture { fileName, bytes, (live || snapshot) ? path : QString() };
+        // Stored by saveTable together with its results file; a replaced picture of the module
+        // goes in that same step, never before.
+        heldPicture = HeldPicture { fileName, bytes, (live || snapshot) ? path : QString(), replace };
         if (!live && !snapshot)
             module->removeFolderThumbnail(path);
     }
@@ -291,11 +287,10 @@ bool MainWindow::saveResults(const QString& path)
         }
     }
     // Without its results file the picture is still kept.
-    if (!names.isEmpty())
-        module->saveFiles(names, contents);
+    const bool stored = names.isEmpty() || module->saveFiles(names, contents, picture && picture->replace);
     if (picture && !picture->thumbnailPath.isEmpty())
         module->removeFolderThumbnail(picture->thumbnailPath);
-    return written;
+    return written && stored;
 }
 
 void MainWindow::saveTableAs(QString path)
@@ -399,8 +394,3 @@ void MainWindow::writeFileToDatabase(QString fileName, QByteArray data)
         module->saveFile(fileName, data);
 }
 
-bool MainWindow::deleteFileDatabase(QString fileName)
-{
-    CV_TRACE();
-    return module && module->deleteFile(fileName);
-}

@@ -31,7 +31,7 @@ Module::~Module()
     delete commentsEditor;
 }
 
-void Module::dropNotStored(const QStringList& names)
+void Module::dropNotStored(const QStringList& names, bool replacing)
 {
     CV_TRACE() << names;
     const QString folder = getFolderPath();
@@ -40,12 +40,26 @@ void Module::dropNotStored(const QStringList& names)
             if (ModuleDataBase::isPlainFileName(name))
                 QFile::remove(folder + name);
         }
-        reloadPicFolder();
+        // The folder held the new files under the stored names: the stored ones come back.
+        if (replacing)
+            getFiles();
+        else
+            reloadPicFolder();
     }
-    Prompts::instance().warning(this, QString(),
-        tr("Nothing was stored in the case: the case database could not take \"%1\".\n\nThe disk that holds it "
-           "may be full.")
-            .arg(names.join(QStringLiteral("\", \""))));
+    QString text = tr("Nothing was stored in the case: the case database could not take \"%1\".\n\nThe disk that holds "
+                      "it may be full.")
+                       .arg(names.join(QStringLiteral("\", \"")));
+    if (replacing)
+        text += QStringLiteral("\n\n") + tr("The picture stored before under this name is kept, with its results.");
+    Prompts::instance().warning(this, QString(), text);
+}
+
+void Module::keptNotDeleted(const QString& name)
+{
+    CV_TRACE();
+    getFiles();
+    Prompts::instance().warning(
+        this, QString(), tr("\"%1\" could not be deleted from the case: it is still stored.").arg(name));
 }
 
 QString Module::getFolderPath()

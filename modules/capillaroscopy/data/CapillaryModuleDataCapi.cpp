@@ -113,6 +113,15 @@ QStringList CapillaryModuleDataCapi::getFileNames(QString finger)
     return m_capi->getFileNames(caseId, currentExamination, finger);
 }
 
+bool CapillaryModuleDataCapi::removeStoredPair(const QString& name)
+{
+    QString picture;
+    QString results;
+    Common::getFileNames(name, picture, results);
+    return m_capi->deleteFile(caseId, currentExamination, results)
+        && m_capi->deleteFile(caseId, currentExamination, picture);
+}
+
 bool CapillaryModuleDataCapi::storeFile(const QString& name, const QByteArray& data)
 {
     return m_capi->writeFileToDatabase(caseId, {name, currentExamination, currentFinger}, data);
@@ -132,29 +141,35 @@ int CapillaryModuleDataCapi::deleteFile(QString fileName)
         return 0;
     if (!hasDatabase("deleteFile"))
         return 0;
-    int result;
-    if (FileKinds::hasSuffix(fileName, "avi")) {
-        const QString recording = recordingPath(m_capi->getFile(caseId, currentExamination, currentFinger, fileName));
-        if (!recording.isEmpty() && !QFile::remove(recording))
-            CV_TRACE() << "recording not removed";
-        m_capi->deleteFile(caseId, currentExamination, fileName);
-        result = 3;
-    } else if (FileKinds::hasSuffix(fileName, "wav") || FileKinds::hasSuffix(fileName, "txt")) {
-        // A results text chosen alone goes alone: its picture is no part of it.
-        m_capi->deleteFile(caseId, currentExamination, fileName);
-        result = 4;
-    } else {
-        QString picture;
-        QString results;
-        Common::getFileNames(fileName, picture, results);
-        m_capi->deleteFile(caseId, currentExamination, results);
-        m_capi->deleteFile(caseId, currentExamination, picture);
-        result = 5;
+    const bool recordingRow = FileKinds::hasSuffix(fileName, "avi");
+    const QString recording = recordingRow
+        ? recordingPath(m_capi->getFile(caseId, currentExamination, currentFinger, fileName))
+        : QString();
+    int result = 0;
+    const bool deleted = m_capi->inTransaction([&] {
+        if (recordingRow || FileKinds::hasSuffix(fileName, "wav") || FileKinds::hasSuffix(fileName, "txt")) {
+            // A results text chosen alone goes alone: its picture is no part of it.
+            result = recordingRow ? 3 : 4;
+            if (!m_capi->deleteFile(caseId, currentExamination, fileName))
+                return false;
+        } else {
+            result = 5;
+            if (!removeStoredPair(fileName))
+                return false;
+        }
+        // A carried follow-up stays without pictures; any other marker goes with the last file.
+        if (getFileNames(currentFinger).isEmpty()
+            && m_capi->getFlag(caseId, currentExamination, currentFinger) != FingerFlag::Carried)
+            m_capi->deleteFlag(caseId, currentExamination, currentFinger);
+        return true;
+    });
+    if (!deleted) {
+        CV_TRACE() << "nothing deleted";
+        return 0;
     }
-    // A carried follow-up stays without pictures; any other marker goes with the last file.
-    if (getFileNames(currentFinger).isEmpty()
-        && m_capi->getFlag(caseId, currentExamination, currentFinger) != FingerFlag::Carried)
-        m_capi->deleteFlag(caseId, currentExamination, currentFinger);
+    // The recording itself goes only once its row is gone.
+    if (!recording.isEmpty() && !QFile::remove(recording))
+        CV_TRACE() << "recording not removed";
     return result;
 }
 

@@ -234,33 +234,55 @@ int DermoModuleDataDermo::deleteFile(QString fileName)
         return 0;
     }
     const QPoint point = getFileXY(fileName);
-    int result;
-    if (FileKinds::hasSuffix(fileName, "avi")) {
-        // The row holds the recording's location; only one inside "Videos" is removed.
-        const QString recording = recordingPath(
-            dermoDatabase->getFile(caseId, currentExamination, currentViewId, fileName, point.x(), point.y()));
-        if (!recording.isEmpty() && !QFile::remove(recording))
-            CV_TRACE() << "recording not removed";
-        dermoDatabase->deleteFile(caseId, currentExamination, currentViewId, fileName);
-        if (handMap && getFingerFiles(currentExamination, currentFinger).isEmpty()
-            && getCurrentFingerFlag() != FingerFlag::Carried)
-            deleteFingerFlag(currentExamination, currentFinger);
-        result = 3;
-    } else if (FileKinds::hasSuffix(fileName, "wav") || FileKinds::hasSuffix(fileName, "txt")) {
-        // A results text alone leaves its picture.
-        dermoDatabase->deleteFile(caseId, currentExamination, currentViewId, fileName);
-        result = 4;
-    } else {
-        dermoDatabase->deleteImage(caseId, currentExamination, currentViewId, fileName);
-        QString picture;
-        QString results;
-        Common::getFileNames(fileName, picture, results);
-        dermoDatabase->deleteFile(caseId, currentExamination, currentViewId, picture);
-        dermoDatabase->deleteFile(caseId, currentExamination, currentViewId, results);
-        result = 5;
+    const bool recordingRow = FileKinds::hasSuffix(fileName, "avi");
+    // The row holds the recording's location; only one inside "Videos" is removed.
+    const QString recording = recordingRow
+        ? recordingPath(
+            dermoDatabase->getFile(caseId, currentExamination, currentViewId, fileName, point.x(), point.y()))
+        : QString();
+    int result = 0;
+    const bool deleted = dermoDatabase->inTransaction([&] {
+        if (recordingRow || FileKinds::hasSuffix(fileName, "wav") || FileKinds::hasSuffix(fileName, "txt")) {
+            // A results text alone leaves its picture.
+            result = recordingRow ? 3 : 4;
+            if (!dermoDatabase->deleteFile(caseId, currentExamination, currentViewId, fileName))
+                return false;
+            if (recordingRow && handMap && getFingerFiles(currentExamination, currentFinger).isEmpty()
+                && getCurrentFingerFlag() != FingerFlag::Carried)
+                deleteFingerFlag(currentExamination, currentFinger);
+        } else {
+            result = 5;
+            if (!DermoModuleData::removeStoredPair(fileName))
+                return false;
+        }
+        keepMoleFlag(point);
+        return true;
+    });
+    if (!deleted) {
+        CV_TRACE() << "nothing deleted";
+        return 0;
     }
-    keepMoleFlag(point);
+    // The recording itself goes only once its row is gone.
+    if (!recording.isEmpty() && !QFile::remove(recording))
+        CV_TRACE() << "recording not removed";
     return result;
+}
+
+bool DermoModuleDataDermo::removeStoredPair(const QString& name)
+{
+    QString picture;
+    QString results;
+    Common::getFileNames(name, picture, results);
+    const QPoint point = getFileXY(picture);
+    if (!DermoModuleData::removeStoredPair(name))
+        return false;
+    // The new files go to the current mole, whose flag they keep; a mole elsewhere may be
+    // left without files.
+    if (currentViewId == HandMap)
+        useFingerTolerance();
+    if (point != dermoDatabase->getFlagXY(caseId, currentExamination, currentViewId, currentX, currentY))
+        keepMoleFlag(point);
+    return true;
 }
 
 int DermoModuleDataDermo::firstFlagAt(const QString& examination, QPoint point)

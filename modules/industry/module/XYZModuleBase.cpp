@@ -100,7 +100,7 @@ void XYZModuleBase::saveXYZImage(QImage picture, QString name)
     contents += m_heldContents;
     m_heldNames.clear();
     m_heldContents.clear();
-    saveFiles(names, contents);
+    saveFiles(names, contents, false);
 }
 
 void XYZModuleBase::saveFile(QString fileName, QByteArray data)

@@ -13,6 +13,7 @@
 #include "tests/support/TestMain.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTableWidget>
 
 class TestSaving : public QObject
@@ -208,19 +209,29 @@ private slots:
         QCOMPARE(QDir(module->folder).entryList(QDir::Files), QStringList());
     }
 
-    void replaceInAModuleThatRefusesTheDeletion()
+    // Save Image over a module's picture hands the new pair to the module, which replaces
+    // the stored one in the same step: nothing is deleted before. A pair the module cannot
+    // store leaves the picture unsaved.
+    void replaceInAModule_data()
     {
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("stored") << true;
+        QTest::newRow("the module cannot store") << false;
+    }
+    void replaceInAModule()
+    {
+        QFETCH(bool, stored);
         start();
         still();
         FakeModule* module = openModule(new FakeIndustrialModule);
+        module->storeSucceeds = stored;
         writeFile(module->folder + "p.jpg", "old");
-        module->deleteSucceeds = false;
         prompts->answer(QString("p"));
         prompts->answer(int(QMessageBox::Ok));
         window->saveFunc();
-        QCOMPARE(module->calls, QStringList { "deleteFile p.jpg" });
-        QVERIFY(!QFileInfo::exists(module->folder + "p.txt"));
-        QVERIFY(!window->measureData.saveFlag);
+        QCOMPARE(module->calls.filter(QRegularExpression("^(saveFiles|deleteFile)")),
+            QStringList { "saveFiles p.jpg p.txt replacing" });
+        QCOMPARE(window->measureData.saveFlag, stored);
     }
 
     void replaceThatCannotBeWrittenKeepsTheModulesEntry()
@@ -232,7 +243,7 @@ private slots:
         prompts->answer(QString("p"));
         prompts->answer(int(QMessageBox::Ok));
         window->saveFunc();
-        QVERIFY(!module->calls.contains("deleteFile p.jpg"));
+        QCOMPARE(module->calls.filter(QRegularExpression("^(saveFiles|deleteFile)")), QStringList());
         QCOMPARE(prompts->last("information")->text, QStringLiteral("The image could not be saved."));
     }
 

@@ -15,7 +15,7 @@
 
 // Module doubles for the main window's tests: each kind has exactly that kind's signals,
 // and every operation the window calls is written to `calls` ("saveFile a.wav",
-// "saveFiles a.jpg a.txt", ...).
+// "saveFiles a.jpg a.txt", "saveFiles a.jpg a.txt replacing", ...).
 class FakeModule : public ModuleBase
 {
     Q_OBJECT
@@ -56,7 +56,7 @@ public:
     QString getTextData(QString fileName) override;
     void removeFolderThumbnail(QString path) override;
     void saveFile(QString fileName, QByteArray data) override;
-    bool saveFiles(QStringList names, QList<QByteArray> contents) override;
+    bool saveFiles(QStringList names, QList<QByteArray> contents, bool replace) override;
     bool deleteFile(QString fileName) override;
     void flushPendingWrites() override;
     void caseEdited(int caseId) override;
