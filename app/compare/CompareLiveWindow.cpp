@@ -1,6 +1,7 @@
 #include "app/compare/CompareLiveWindow.h"
 
 #include "app/compare/CompareScene.h"
+#include "framework/files/RegularFile.h"
 #include "framework/files/WholeFileWriter.h"
 #include "framework/settings/AppSettings.h"
 #include "framework/ui/Prompts.h"
@@ -175,7 +176,7 @@ void CompareLiveWindow::changeLabel(const QImage& image)
 void CompareLiveWindow::newReference(const QImage* given)
 {
     newScene();
-    putImage(given ? *given : QImage(filePath));
+    putImage(given ? *given : RegularFile::readImage(filePath));
     scene->dropFlag = false;
     sceneBuilt = true;
 }
@@ -234,7 +235,7 @@ void CompareLiveWindow::loadWindow()
     if (name.isEmpty())
         return;
     filePath = name;
-    putImage(QImage(filePath));
+    putImage(RegularFile::readImage(filePath));
 }
 
 void CompareLiveWindow::saveWindow()

@@ -88,6 +88,19 @@ if [ "$language" = 0 ]; then
   done
   [ -n "$snapshot" ] || fail "with room F11 stored no snapshot"
   identify "${snapshot%.txt}.jpg" > /dev/null 2>&1 || fail "the snapshot is no whole picture"
+
+  # A FIFO named like a picture's results file: Open Image says at once that there is no
+  # results file, where reading it would hold the window for good.
+  convert -size 64x48 xc:yellow "$pictures/piped.jpg"
+  mkfifo "$pictures/piped.txt"
+  xdotool key ctrl+o
+  opening=$(wait_window '^Open File$' 30000 "$window") || fail "Open Image showed no dialog"
+  xdotool windowfocus --sync "$opening" 2>/dev/null || xdotool windowfocus "$opening"
+  xdotool type --delay 10 "$pictures/piped.jpg"
+  xdotool key Return
+  answer_untitled_box "a picture beside a FIFO brought no box"
+  import -window root "$out/smoke-fifo.png" 2>/dev/null
+  rm -f "$pictures/piped.txt"
 fi
 
 others=$(other_windows "$window")
