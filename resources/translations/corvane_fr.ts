@@ -2631,6 +2631,14 @@ The disk that holds it may be full.</source>
 
 Le disque qui la contient est peut-être plein.</translation>
     </message>
+    <message>
+        <source>The picture stored before under this name is kept, with its results.</source>
+        <translation>L&apos;image enregistrée auparavant sous ce nom est conservée, avec ses résultats.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be deleted from the case: it is still stored.</source>
+        <translation>&quot;%1&quot; n&apos;a pas pu être supprimé du dossier : il y est toujours enregistré.</translation>
+    </message>
 </context>
 <context>
     <name>ModuleBaseGUI</name>

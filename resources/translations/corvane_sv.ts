@@ -2631,6 +2631,14 @@ The disk that holds it may be full.</source>
 
 Disken som den ligger på kan vara full.</translation>
     </message>
+    <message>
+        <source>The picture stored before under this name is kept, with its results.</source>
+        <translation>Bilden som tidigare sparats under detta namn behålls, med sina resultat.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be deleted from the case: it is still stored.</source>
+        <translation>&quot;%1&quot; kunde inte tas bort från fallet: den finns fortfarande sparad.</translation>
+    </message>
 </context>
 <context>
     <name>ModuleBaseGUI</name>
