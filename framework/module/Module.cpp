@@ -46,12 +46,14 @@ void Module::dropNotStored(const QStringList& names, bool replacing)
         else
             reloadPicFolder();
     }
-    QString text = tr("Nothing was stored in the case: the case database could not take \"%1\".\n\nThe disk that holds "
-                      "it may be full.")
-                       .arg(names.join(QStringLiteral("\", \"")));
-    if (replacing)
-        text += QStringLiteral("\n\n") + tr("The picture stored before under this name is kept, with its results.");
-    Prompts::instance().warning(this, QString(), text);
+    const QString kept = replacing
+        ? QStringLiteral("\n\n") + tr("The picture stored before under this name is kept, with its results.")
+        : QString();
+    Prompts::instance().warning(this, QString(),
+        tr("Nothing was stored in the case: the case database could not take \"%1\".\n\nThe disk that holds it "
+           "may be full.")
+                .arg(names.join(QStringLiteral("\", \"")))
+            + kept);
 }
 
 void Module::keptNotDeleted(const QString& name)

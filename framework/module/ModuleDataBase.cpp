@@ -1,5 +1,6 @@
 #include "framework/module/ModuleDataBase.h"
 
+#include "framework/database/PatientDatabase.h"
 #include "framework/files/FileKinds.h"
 #include "framework/files/WholeFileWriter.h"
 #include "framework/ui/Trace.h"
@@ -77,6 +78,18 @@ void ModuleDataBase::creatFilesFromNameAndData(QStringList names, QList<QByteArr
                 WholeFileWriter::Access::OwnerOnly))
             CV_TRACE() << "error file open";
     }
+}
+
+int ModuleDataBase::deleteCommitted(
+    PatientDatabase* database, int result, const QString& recording, const std::function<bool()>& statements)
+{
+    if (!database->inTransaction(statements)) {
+        CV_TRACE() << "nothing deleted";
+        return 0;
+    }
+    if (!recording.isEmpty() && !QFile::remove(recording))
+        CV_TRACE() << "recording not removed";
+    return result;
 }
 
 bool ModuleDataBase::stillShown(const QString& place, const QStringList& names) const

@@ -1,7 +1,6 @@
 #include "modules/capillaroscopy/data/CapillaryModuleDataCapi.h"
 
 #include <QDir>
-#include <QFile>
 
 #include "framework/files/CopyHelper.h"
 #include "framework/files/FileKinds.h"
@@ -142,35 +141,20 @@ int CapillaryModuleDataCapi::deleteFile(QString fileName)
     if (!hasDatabase("deleteFile"))
         return 0;
     const bool recordingRow = FileKinds::hasSuffix(fileName, "avi");
+    // A results text chosen alone goes alone: its picture is no part of it.
+    const bool alone = recordingRow || FileKinds::hasSuffix(fileName, "wav") || FileKinds::hasSuffix(fileName, "txt");
     const QString recording = recordingRow
         ? recordingPath(m_capi->getFile(caseId, currentExamination, currentFinger, fileName))
         : QString();
-    int result = 0;
-    const bool deleted = m_capi->inTransaction([&] {
-        if (recordingRow || FileKinds::hasSuffix(fileName, "wav") || FileKinds::hasSuffix(fileName, "txt")) {
-            // A results text chosen alone goes alone: its picture is no part of it.
-            result = recordingRow ? 3 : 4;
-            if (!m_capi->deleteFile(caseId, currentExamination, fileName))
-                return false;
-        } else {
-            result = 5;
-            if (!removeStoredPair(fileName))
-                return false;
-        }
+    return deleteCommitted(m_capi, alone ? (recordingRow ? 3 : 4) : 5, recording, [&] {
+        if (!(alone ? m_capi->deleteFile(caseId, currentExamination, fileName) : removeStoredPair(fileName)))
+            return false;
         // A carried follow-up stays without pictures; any other marker goes with the last file.
         if (getFileNames(currentFinger).isEmpty()
             && m_capi->getFlag(caseId, currentExamination, currentFinger) != FingerFlag::Carried)
             m_capi->deleteFlag(caseId, currentExamination, currentFinger);
         return true;
     });
-    if (!deleted) {
-        CV_TRACE() << "nothing deleted";
-        return 0;
-    }
-    // The recording itself goes only once its row is gone.
-    if (!recording.isEmpty() && !QFile::remove(recording))
-        CV_TRACE() << "recording not removed";
-    return result;
 }
 
 void CapillaryModuleDataCapi::getFiles()

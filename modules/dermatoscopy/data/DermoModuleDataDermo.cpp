@@ -235,37 +235,26 @@ int DermoModuleDataDermo::deleteFile(QString fileName)
     }
     const QPoint point = getFileXY(fileName);
     const bool recordingRow = FileKinds::hasSuffix(fileName, "avi");
+    // A results text alone leaves its picture.
+    const bool alone = recordingRow || FileKinds::hasSuffix(fileName, "wav") || FileKinds::hasSuffix(fileName, "txt");
     // The row holds the recording's location; only one inside "Videos" is removed.
     const QString recording = recordingRow
         ? recordingPath(
             dermoDatabase->getFile(caseId, currentExamination, currentViewId, fileName, point.x(), point.y()))
         : QString();
-    int result = 0;
-    const bool deleted = dermoDatabase->inTransaction([&] {
-        if (recordingRow || FileKinds::hasSuffix(fileName, "wav") || FileKinds::hasSuffix(fileName, "txt")) {
-            // A results text alone leaves its picture.
-            result = recordingRow ? 3 : 4;
+    return deleteCommitted(dermoDatabase, alone ? (recordingRow ? 3 : 4) : 5, recording, [&] {
+        if (alone) {
             if (!dermoDatabase->deleteFile(caseId, currentExamination, currentViewId, fileName))
                 return false;
             if (recordingRow && handMap && getFingerFiles(currentExamination, currentFinger).isEmpty()
                 && getCurrentFingerFlag() != FingerFlag::Carried)
                 deleteFingerFlag(currentExamination, currentFinger);
-        } else {
-            result = 5;
-            if (!DermoModuleData::removeStoredPair(fileName))
-                return false;
+        } else if (!DermoModuleData::removeStoredPair(fileName)) {
+            return false;
         }
         keepMoleFlag(point);
         return true;
     });
-    if (!deleted) {
-        CV_TRACE() << "nothing deleted";
-        return 0;
-    }
-    // The recording itself goes only once its row is gone.
-    if (!recording.isEmpty() && !QFile::remove(recording))
-        CV_TRACE() << "recording not removed";
-    return result;
 }
 
 bool DermoModuleDataDermo::removeStoredPair(const QString& name)

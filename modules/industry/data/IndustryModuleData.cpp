@@ -8,7 +8,6 @@
 #include "modules/industry/database/IndustryDatabase.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QTextCodec>
 
@@ -136,17 +135,9 @@ int IndustryModuleData::deleteFile(QString fileName)
         CV_TRACE() << "recording outside the recordings folder left alone";
     // A results file alone goes alone: its picture stays.
     const bool picture = !recordingRow && extension != QLatin1String(".wav") && extension != QLatin1String(".txt");
-    const bool deleted = m_database->inTransaction([&] {
+    return deleteCommitted(m_database, picture ? 5 : recordingRow ? 3 : 4, recording, [&] {
         return (!picture || removePair(fileName)) && m_database->removeFile(caseId, fileName, currentExamination);
     });
-    if (!deleted) {
-        CV_TRACE() << "nothing deleted";
-        return 0;
-    }
-    // The recording itself goes only once its row is gone.
-    if (!recording.isEmpty() && !QFile::remove(recording))
-        CV_TRACE() << "recording not removed";
-    return picture ? 5 : recordingRow ? 3 : 4;
 }
 
 bool IndustryModuleData::removePair(const QString& name)

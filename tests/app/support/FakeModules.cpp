@@ -118,7 +118,7 @@ bool FakeModule::saveFiles(QStringList names, QList<QByteArray> contents, bool r
 bool FakeModule::deleteFile(QString fileName)
 {
     calls << QStringLiteral("deleteFile ") + fileName;
-    return deleteSucceeds;
+    return true;
 }
 
 void FakeModule::flushPendingWrites()

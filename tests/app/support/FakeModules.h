@@ -30,7 +30,6 @@ public:
     QString helpFile = QStringLiteral("FakeHelp.chm");
     QString dateAndFinger = QStringLiteral("JD R2-A");
     bool signedExamination = false;
-    bool deleteSucceeds = true;
     bool storeSucceeds = true;   // false: saveFiles stores nothing, as a full database
     int currentCase = -1;
     QWidget* notes = nullptr;   // owned when set
