@@ -49,7 +49,7 @@ public:
     QString getTextData(QString) override { return QString(); }
     void removeFolderThumbnail(QString) override {}
     void saveFile(QString, QByteArray data) override { m_bytes += data.size(); }
-    bool saveFiles(QStringList, QList<QByteArray> contents) override
+    bool saveFiles(QStringList, QList<QByteArray> contents, bool) override
     {
         for (const QByteArray& data : contents)
             m_bytes += data.size();

@@ -1,6 +1,8 @@
 #include "app/compare/CompareLiveWindow.h"
 
 #include "app/compare/CompareScene.h"
+#include "framework/files/RegularFile.h"
+#include "framework/files/WholeFileWriter.h"
 #include "framework/settings/AppSettings.h"
 #include "framework/ui/Prompts.h"
 #include "framework/ui/Trace.h"
@@ -12,11 +14,9 @@
 #include <QFileInfo>
 #include <QGraphicsView>
 #include <QHBoxLayout>
-#include <QImageWriter>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QProxyStyle>
-#include <QSaveFile>
 #include <QStyleFactory>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -176,7 +176,7 @@ void CompareLiveWindow::changeLabel(const QImage& image)
 void CompareLiveWindow::newReference(const QImage* given)
 {
     newScene();
-    putImage(given ? *given : QImage(filePath));
+    putImage(given ? *given : RegularFile::readImage(filePath));
     scene->dropFlag = false;
     sceneBuilt = true;
 }
@@ -236,7 +236,7 @@ void CompareLiveWindow::loadWindow()
     if (name.isEmpty())
         return;
     filePath = name;
-    putImage(QImage(filePath));
+    putImage(RegularFile::readImage(filePath));
 }
 
 void CompareLiveWindow::saveWindow()
@@ -256,14 +256,7 @@ void CompareLiveWindow::saveWindow()
                 != QMessageBox::Ok)
             return;
     }
-    QSaveFile file(name);
-    bool written = file.open(QIODevice::WriteOnly);
-    if (written) {
-        QImageWriter writer(&file, "jpg");
-        writer.setQuality(100);
-        written = writer.write(referenceImage) && file.commit();
-    }
-    if (!written) {
+    if (!WholeFileWriter::saveImage(name, referenceImage, "jpg", 100)) {
         Prompts::instance().information(this, QString(), tr("The image could not be saved."));
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "app/compare/CompareScene.h"
 #include "app/compare/CompareView.h"
+#include "framework/files/RegularFile.h"
 #include "framework/ui/Prompts.h"
 #include "framework/ui/Trace.h"
 
@@ -134,7 +135,7 @@ void CompareWindow::putImage(int number, const QImage* given)
     CompareView* target = views[number - 1];
     CompareScene* scene = scenes[number - 1];
     target->resetView();
-    const QImage picture = given ? *given : QImage(filePath);
+    const QImage picture = given ? *given : RegularFile::readImage(filePath);
     scene->addPixmap(QPixmap::fromImage(picture));
     target->view()->setScene(scene);
     if (sizeMode == 0)

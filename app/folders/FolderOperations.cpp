@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "framework/files/FileCopier.h"
+
 namespace {
 // Files, folders and links, without "." and "..", hidden and system entries.
 QFileInfoList entries(const QString& folder)
@@ -18,7 +20,7 @@ bool isRoot(const QString& path)
 }
 
 FolderOperations::FolderOperations()
-    : m_copyFile([](const QString& source, const QString& destination) { return QFile::copy(source, destination); })
+    : m_copyFile(&FileCopier::copyToNew)
 {
 }
 

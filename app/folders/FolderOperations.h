@@ -14,7 +14,7 @@ public:
 
     FolderOperations();
 
-    // Tests replace the copy of single files (QFile::copy by default).
+    // Tests replace the copy of single files (FileCopier::copyToNew by default).
     void setCopyFile(CopyFile copyFile);
 
     // A folder the tree may work on: not empty, not a file-system root, an existing folder.

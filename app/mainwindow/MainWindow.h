@@ -144,7 +144,6 @@ public:
     void saveTable(QString path);
     void saveTableAs(QString path);
     void writeFileToDatabase(QString fileName, QByteArray data);
-    bool deleteFileDatabase(QString fileName);
 
     // Magnifications.
     void onlyShowCalibrations(const QList<int>& shown, int defaultIndex);
@@ -453,14 +452,17 @@ private:
     // Writes the results file whole or not at all; tells the user when it cannot.
     bool writeResultsFile(const QString& path, ResultsFile::Variant variant);
     // saveTable's work: the file, then, in a shown module, its bytes to the module together
-    // with the picture saveImage held for it.
+    // with the picture saveImage held for it. True when the file was written and, in a shown
+    // module, stored.
     bool saveResults(const QString& path);
     // A module picture saveImage rendered: the module stores it with its results file, both
     // or neither. The module's thumbnail of `thumbnailPath` (when set) goes after the store.
+    // With `replace` the module's stored picture of that name goes in the same step.
     struct HeldPicture {
         QString name;
         QByteArray bytes;
         QString thumbnailPath;
+        bool replace = false;
     };
     std::optional<HeldPicture> heldPicture;
     // Writes a picture whole or not at all in the format its suffix names; tells the user

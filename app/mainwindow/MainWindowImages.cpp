@@ -8,6 +8,7 @@
 #include "capture/live/VideoScene.h"
 #include "capture/live/VideoView.h"
 #include "framework/files/FileKinds.h"
+#include "framework/files/RegularFile.h"
 #include "framework/module/ModuleBase.h"
 #include "framework/settings/Common.h"
 #include "framework/ui/DesktopOpener.h"
@@ -21,7 +22,6 @@
 #include <QActionGroup>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QLabel>
 #include <QTextStream>
 #include <QUrl>
@@ -194,12 +194,9 @@ void MainWindow::changeImage(QString path)
     }
     QImage picture;
     if (shownHere(suffix)) {
-        QImageReader reader(path);
-        reader.setDecideFormatFromContent(true);
-        picture = reader.read();
+        picture = RegularFile::readImage(path);
         // What was shown stays: an empty picture would say nothing of the file.
         if (picture.isNull()) {
-            CV_TRACE() << "unreadable" << reader.errorString();
             Prompts::instance().warning(this, QString(),
                 tr("The picture \"%1\" cannot be read: the file is empty or damaged, or it holds no picture.")
                     .arg(QFileInfo(path).fileName()));
@@ -233,8 +230,8 @@ void MainWindow::readTxtToTable(QString imagePath)
     CV_TRACE();
     resultsTableWidget->clearContents();
     resultsTableWidget->setRowCount(0);
-    QFile file(ResultsFile::textPathFor(imagePath));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    QFile file;
+    if (!RegularFile::open(file, ResultsFile::textPathFor(imagePath), QIODevice::Text))
         return;
     QTextStream in(&file);
     readBytearraysToTable(in);
@@ -243,8 +240,9 @@ void MainWindow::readTxtToTable(QString imagePath)
 void MainWindow::setCaliImage(QString imagePath)
 {
     CV_TRACE();
-    QFile file(ResultsFile::textPathFor(imagePath));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    // Anything but a plain file (a FIFO would hold the window for good) counts as none.
+    QFile file;
+    if (!RegularFile::open(file, ResultsFile::textPathFor(imagePath), QIODevice::Text)) {
         magnificationGroup->setEnabled(true);
         ui->menuMagnifications->setEnabled(true);
         Prompts::instance().information(this, QString(),

@@ -5,6 +5,7 @@
 #include "app/printing/PrintLayout.h"
 #include "app/results/ResultsFile.h"
 #include "app/XYZModuleInterface.h"
+#include "framework/files/WholeFileWriter.h"
 #include "framework/module/ModuleBase.h"
 #include "framework/settings/AppSettings.h"
 #include "framework/ui/Prompts.h"
@@ -21,7 +22,6 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QSaveFile>
 
 void MainWindow::saveXYZValuesToFile(QString path)
 {
@@ -42,10 +42,8 @@ void MainWindow::saveXYZValuesToFile(QString path)
     const QString textPath = ResultsFile::textPathFor(path);
     // Named after its own picture, as every results file is; the record still names the
     // picture shown last.
-    QSaveFile file(textPath);
-    if (!file.open(QIODevice::WriteOnly)
-        || file.write(ResultsFile::writeHeight(resultsHeader(QFileInfo(path).completeBaseName()), height, unit)) < 0
-        || !file.commit()) {
+    if (!WholeFileWriter::save(
+            textPath, ResultsFile::writeHeight(resultsHeader(QFileInfo(path).completeBaseName()), height, unit))) {
         CV_TRACE() << "Error writing the file";
         return;
     }

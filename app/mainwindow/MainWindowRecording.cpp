@@ -6,6 +6,7 @@
 #include "capture/controller/TrackController.h"
 #include "framework/cases/DatabaseDockWidget.h"
 #include "framework/files/CopyWidget.h"
+#include "framework/files/WholeFileWriter.h"
 #include "framework/module/ModuleBase.h"
 #include "framework/settings/AppSettings.h"
 #include "framework/ui/Prompts.h"
@@ -14,7 +15,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -88,8 +88,7 @@ void MainWindow::recordingDone(QString tempPath, QString fileName)
     const QString fullPath = QDir(tempPath).filePath(fileName);
     // UTF-8: folder names in any of the program's languages survive the round trip.
     const QByteArray reference = fullPath.toUtf8();
-    QSaveFile file(module->getFolderPath() + QLatin1Char('/') + fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(reference) != reference.size() || !file.commit())
+    if (!WholeFileWriter::save(module->getFolderPath() + QLatin1Char('/') + fileName, reference))
         CV_TRACE() << "Error writing the file";
     writeFileToDatabase(fileName, reference);
     showDestination();

@@ -7,6 +7,7 @@
 #include "capture/live/VideoView.h"
 #include "framework/cases/DatabaseDockWidget.h"
 #include "framework/files/PicFolder.h"
+#include "framework/files/WholeFileWriter.h"
 #include "framework/module/ModuleBase.h"
 #include "framework/report/ReportDevices.h"
 #include "framework/settings/Common.h"
@@ -22,9 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
-#include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSound>
 #include <QTableWidget>
 #include <QTextStream>
@@ -53,9 +52,8 @@ bool MainWindow::writeResultsFile(const QString& path, ResultsFile::Variant vari
 {
     const QString name = variant == ResultsFile::Variant::Copy ? measureData.imageName
                                                                 : QFileInfo(path).completeBaseName();
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly)
-        && file.write(ResultsFile::write(resultsHeader(name), *resultsTableWidget, variant)) >= 0 && file.commit();
+    const bool written
+        = WholeFileWriter::save(path, ResultsFile::write(resultsHeader(name), *resultsTableWidget, variant));
     if (!written)
         Prompts::instance().information(this, QString(), tr("The measurement results could not be saved."));
     return written;
@@ -63,13 +61,7 @@ bool MainWindow::writeResultsFile(const QString& path, ResultsFile::Variant vari
 
 bool MainWindow::writePicture(const QImage& picture, const QString& path)
 {
-    QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly);
-    if (written) {
-        QImageWriter writer(&file, QFileInfo(path).suffix().toLatin1());
-        writer.setQuality(100);
-        written = writer.write(picture) && file.commit();
-    }
+    const bool written = WholeFileWriter::saveImage(path, picture, QFileInfo(path).suffix().toLatin1(), 100);
     if (!written)
         Prompts::instance().information(this, QString(), tr("The image could not be saved."));
     return written;
@@ -234,12 +226,7 @@ bool MainWindow::saveImage(QString base, QString suffix, bool replace)
         if (live && trackController)
             trackController->startTracking();
     };
-    // The module's old picture goes only once the new one is safely written.
     if (!writePicture(picture, path)) {
-        resume();
-        return false;
-    }
-    if (replace && !databaseDock->isHidden() && module && !deleteFileDatabase(fileName)) {
         resume();
         return false;
     }
@@ -249,8 +236,9 @@ bool MainWindow::saveImage(QString base, QString suffix, bool replace)
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         picture.save(&buffer, "JPG", 100);
-        // Stored by saveTable together with its results file.
-        heldPicture = HeldPicture { fileName, bytes, (live || snapshot) ? path : QString() };
+        // Stored by saveTable together with its results file; a replaced picture of the module
+        // goes in that same step, never before.
+        heldPicture = HeldPicture { fileName, bytes, (live || snapshot) ? path : QString(), replace };
         if (!live && !snapshot)
             module->removeFolderThumbnail(path);
     }
@@ -299,11 +287,10 @@ bool MainWindow::saveResults(const QString& path)
         }
     }
     // Without its results file the picture is still kept.
-    if (!names.isEmpty())
-        module->saveFiles(names, contents);
+    const bool stored = names.isEmpty() || module->saveFiles(names, contents, picture && picture->replace);
     if (picture && !picture->thumbnailPath.isEmpty())
         module->removeFolderThumbnail(picture->thumbnailPath);
-    return written;
+    return written && stored;
 }
 
 void MainWindow::saveTableAs(QString path)
@@ -411,8 +398,3 @@ void MainWindow::writeFileToDatabase(QString fileName, QByteArray data)
         module->saveFile(fileName, data);
 }
 
-bool MainWindow::deleteFileDatabase(QString fileName)
-{
-    CV_TRACE();
-    return module && module->deleteFile(fileName);
-}

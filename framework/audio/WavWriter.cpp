@@ -1,5 +1,6 @@
 #include "framework/audio/WavWriter.h"
 
+#include "framework/files/WholeFileWriter.h"
 #include "framework/ui/Trace.h"
 
 #include <QFile>
@@ -47,28 +48,21 @@ bool WavWriter::rawToWav(const QString& rawPath, const QString& wavPath, quint32
     if (!raw.open(QIODevice::ReadOnly))
         return false;
     const qint64 dataLength = raw.size() & ~qint64(1);
-    QFile wav(wavPath);
-    if (!wav.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        raw.close();
-        return false;
-    }
-    wav.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    bool ok = wav.write(header(quint32(dataLength), sampleRate)) == HeaderSize;
-    qint64 left = dataLength;
-    while (ok && left > 0) {
-        const QByteArray block = raw.read(qMin<qint64>(left, 2048));
-        if (block.isEmpty())
-            break;
-        ok = wav.write(block) == block.size();
-        left -= block.size();
-    }
-    ok = ok && left == 0;
-    wav.close();
+    const bool ok = WholeFileWriter::save(wavPath, [&](QIODevice& wav) {
+        if (wav.write(header(quint32(dataLength), sampleRate)) != HeaderSize)
+            return false;
+        qint64 left = dataLength;
+        while (left > 0) {
+            const QByteArray block = raw.read(qMin<qint64>(left, 2048));
+            if (block.isEmpty() || wav.write(block) != block.size())
+                return false;
+            left -= block.size();
+        }
+        return true;
+    }, WholeFileWriter::Access::OwnerOnly);
     raw.close();
-    if (!ok) {
-        wav.remove();
-        return false;
-    }
-    raw.remove();
-    return true;
+    // The capture stays until its sound note is whole on disk.
+    if (ok)
+        raw.remove();
+    return ok;
 }

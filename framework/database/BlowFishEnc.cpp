@@ -1,10 +1,10 @@
 #include "framework/database/BlowFishEnc.h"
 
+#include "framework/files/WholeFileWriter.h"
 #include "framework/settings/Common.h"
 #include "framework/ui/Trace.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <cstring>
 
@@ -374,8 +374,8 @@ bool decipherLegacyFile(const QString& sourcePath, const QString& targetPath, co
         CV_TRACE() << "CANNOT OPEN SOURCE";
         return false;
     }
-    QSaveFile target(targetPath);
-    if (!target.open(QIODevice::WriteOnly)) {
+    WholeFileWriter target(targetPath);
+    if (!target.open()) {
         CV_TRACE() << "CANNOT OPEN TARGET";
         return false;
     }
@@ -393,15 +393,12 @@ bool decipherLegacyFile(const QString& sourcePath, const QString& targetPath, co
         const qint64 got = source.read(reinterpret_cast<char*>(buffer), Piece);
         if (got < 0) {
             CV_TRACE() << "READ FAILED";
-            target.cancelWriting();
             return false;
         }
         if (got == 0)
             break;
-        if (!pending.isEmpty() && target.write(pending) != pending.size()) {
-            target.cancelWriting();
+        if (!pending.isEmpty() && !target.write(pending))
             return false;
-        }
         // decrypt reads and writes only the bytes read, so a short last piece gives the
         // same result on every run.
         const unsigned int n = cipher.decrypt(buffer, static_cast<unsigned int>(got), buffer);
@@ -416,9 +413,7 @@ bool decipherLegacyFile(const QString& sourcePath, const QString& targetPath, co
             ++strip;
         pending.chop(strip);
     }
-    if (!pending.isEmpty() && target.write(pending) != pending.size()) {
-        target.cancelWriting();
+    if (!pending.isEmpty() && !target.write(pending))
         return false;
-    }
     return target.commit();
 }

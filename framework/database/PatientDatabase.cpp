@@ -1062,7 +1062,7 @@ int PatientDatabase::amountOfImages(int caseId, QString examinationDate, QString
     return query.value(0).toInt();
 }
 
-void PatientDatabase::deleteFile(int caseId, QString examinationDate, QString fileName)
+bool PatientDatabase::deleteFile(int caseId, QString examinationDate, QString fileName)
 {
     CV_TRACE() << caseId;
     QSqlQuery query(connection());
@@ -1070,8 +1070,10 @@ void PatientDatabase::deleteFile(int caseId, QString examinationDate, QString fi
     query.addBindValue(caseId);
     query.addBindValue(textValue(examinationDate));
     query.addBindValue(textValue(fileName));
-    if (!query.exec())
-        CV_TRACE() << "FALSE DELETING files";
+    if (query.exec())
+        return true;
+    CV_TRACE() << "FALSE DELETING files";
+    return false;
 }
 
 void PatientDatabase::changeDataOfFile(int caseId, QString examinationDate, QString fileName, QByteArray data)

@@ -58,7 +58,8 @@ public:
     // False when a statement failed; true when the comments are stored (now or before).
     virtual bool saveFile(int caseId, QString examinationDate, QByteArray data);
     virtual void writeViewsToDatabase(int caseId, QString examinationDate, int imageId, QByteArray data);
-    virtual void deleteFile(int caseId, QString examinationDate, QString fileName);
+    // True when the statement ran (also when no row had the name).
+    virtual bool deleteFile(int caseId, QString examinationDate, QString fileName);
     virtual int getId(QString firstName, QString lastName, QString idNumber, QString birthDate);
 
     void changeDataOfFile(int caseId, QString examinationDate, QString fileName, QByteArray data);

@@ -1,7 +1,7 @@
 #include "framework/files/CopierWorker.h"
 
 #include "framework/ui/Trace.h"
-#include "platform/FileCopier.h"
+#include "framework/files/FileCopier.h"
 
 CopierWorker::CopierWorker(const QString& source, const QString& destination, QObject* parent)
     : QThread(parent)

@@ -1,7 +1,6 @@
 #include "framework/files/PicFolder.h"
 
-#include <utility>
-
+#include "framework/files/FileCopier.h"
 #include "framework/files/FileKinds.h"
 #include "framework/files/ThumbnailDelegate.h"
 #include "framework/files/ThumbnailThread.h"
@@ -495,13 +494,13 @@ void PicFolder::pasteFiles()
         const QString dotSuffix = info.suffix().isEmpty() ? QString() : QStringLiteral(".") + info.suffix();
         QString target = base + dotSuffix;
         CV_TRACE() << "copy";
-        bool copied = QFile::copy(source, target);
+        bool copied = FileCopier::copyToNew(source, target);
         // Only a taken name is worth another try; any other failure skips the file.
         for (int retry = 1; !copied && QFileInfo::exists(target); ++retry) {
             const QString marker = retry == 1 ? QStringLiteral(" - Copy") : QStringLiteral(" - Copy (%1)").arg(retry);
             target = base + marker + dotSuffix;
             CV_TRACE() << "retry" << retry;
-            copied = QFile::copy(source, target);
+            copied = FileCopier::copyToNew(source, target);
         }
         if (!copied) {
             CV_TRACE() << "copy failed, file skipped";

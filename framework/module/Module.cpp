@@ -31,7 +31,7 @@ Module::~Module()
     delete commentsEditor;
 }
 
-void Module::dropNotStored(const QStringList& names)
+void Module::dropNotStored(const QStringList& names, bool replacing)
 {
     CV_TRACE() << names;
     const QString folder = getFolderPath();
@@ -40,12 +40,28 @@ void Module::dropNotStored(const QStringList& names)
             if (ModuleDataBase::isPlainFileName(name))
                 QFile::remove(folder + name);
         }
-        reloadPicFolder();
+        // The folder held the new files under the stored names: the stored ones come back.
+        if (replacing)
+            getFiles();
+        else
+            reloadPicFolder();
     }
     const QString cause = moduleDataBase ? moduleDataBase->writeFailureText() : QString();
+    const QString kept = replacing
+        ? QStringLiteral("\n\n") + tr("The picture stored before under this name is kept, with its results.")
+        : QString();
     Prompts::instance().warning(this, QString(),
         tr("Nothing was stored in the case: the case database could not take \"%1\".\n\n%2")
-            .arg(names.join(QStringLiteral("\", \"")), cause));
+                .arg(names.join(QStringLiteral("\", \"")), cause)
+            + kept);
+}
+
+void Module::keptNotDeleted(const QString& name)
+{
+    CV_TRACE();
+    getFiles();
+    Prompts::instance().warning(
+        this, QString(), tr("\"%1\" could not be deleted from the case: it is still stored.").arg(name));
 }
 
 QString Module::getFolderPath()

@@ -73,8 +73,12 @@ protected:
     void pictureDeleted(const QString& fileName);
 
     // Files the case database did not take (nothing of them was stored): their copies leave
-    // the module's folder, the list is shown again, and the user is told.
-    void dropNotStored(const QStringList& names);
+    // the module's folder, the list is shown again, and the user is told. When they were to
+    // replace stored files, those are shown again from the case, as they are kept.
+    void dropNotStored(const QStringList& names, bool replacing);
+    // A file the case database did not let go: the list shows again what is stored, and the
+    // user is told.
+    void keptNotDeleted(const QString& name);
 
     TXTFileInfo* commentsEditor;
     ModuleBaseGUI* moduleGUI = nullptr;

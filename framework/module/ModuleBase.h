@@ -48,8 +48,11 @@ public slots:
     virtual void removeFolderThumbnail(QString path) = 0;
     virtual void saveFile(QString fileName, QByteArray data) = 0;
     // Stores the files side by side (a picture and its results file): all of them or none.
-    // False when nothing was stored; the module has told the user why.
-    virtual bool saveFiles(QStringList names, QList<QByteArray> contents) = 0;
+    // With replace, the picture stored under the first name and its results file go in the
+    // same step, and stay when the new files cannot be stored. False when nothing was
+    // stored; the module has told the user why.
+    virtual bool saveFiles(QStringList names, QList<QByteArray> contents, bool replace) = 0;
+    // True when the file (a picture with its results file) is no longer stored.
     virtual bool deleteFile(QString fileName) = 0;
 
 protected:

@@ -1,7 +1,9 @@
 #include "framework/module/ModuleDataBase.h"
 
+#include "framework/database/PatientDatabase.h"
 #include "framework/database/StorageProblem.h"
 #include "framework/files/FileKinds.h"
+#include "framework/files/WholeFileWriter.h"
 #include "framework/ui/Trace.h"
 
 #include <QDir>
@@ -76,15 +78,24 @@ void ModuleDataBase::creatFilesFromNameAndData(QStringList names, QList<QByteArr
             CV_TRACE() << "name skipped" << i;
             continue;
         }
-        QFile file(dir.filePath(name));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        const QByteArray& content = contents.at(i);
+        if (!WholeFileWriter::save(dir.filePath(name),
+                FileKinds::hasSuffix(name, "txt") ? withCrlfLineEnds(content) : content,
+                WholeFileWriter::Access::OwnerOnly))
             CV_TRACE() << "error file open";
-            continue;
-        }
-        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        file.write(FileKinds::hasSuffix(name, "txt") ? withCrlfLineEnds(contents.at(i)) : contents.at(i));
-        file.close();
     }
+}
+
+int ModuleDataBase::deleteCommitted(
+    PatientDatabase* database, int result, const QString& recording, const std::function<bool()>& statements)
+{
+    if (!database->inTransaction(statements)) {
+        CV_TRACE() << "nothing deleted";
+        return 0;
+    }
+    if (!recording.isEmpty() && !QFile::remove(recording))
+        CV_TRACE() << "recording not removed";
+    return result;
 }
 
 bool ModuleDataBase::stillShown(const QString& place, const QStringList& names) const

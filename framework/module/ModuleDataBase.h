@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class PatientDatabase;
+
 // The open case of a module and its temporary folder, which holds the files of the
 // current examination for the picture list. Each module derives its own data object
 // with its case database; the module widget owns it.
@@ -53,6 +55,11 @@ public slots:
     virtual QString getName() = 0;
 
 protected:
+    // A deletion: its statements in one transaction of the database; a recording's file
+    // (when named) leaves the disk only once they are committed. `result`, or 0 when the
+    // database kept everything.
+    static int deleteCommitted(PatientDatabase* database, int result, const QString& recording,
+        const std::function<bool()>& statements);
     // Shows the rows of one place (an examination and a finger, say) in the folder as
     // cleanFiles followed by creatFilesFromNameAndData would. When the folder still holds
     // just what the last call for the same place wrote and the rows only grew by names

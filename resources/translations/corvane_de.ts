@@ -2641,6 +2641,14 @@ Möchten Sie wirklich fortfahren?</translation>
 
 %2</translation>
     </message>
+    <message>
+        <source>The picture stored before under this name is kept, with its results.</source>
+        <translation>Das zuvor unter diesem Namen gespeicherte Bild bleibt mit seinen Ergebnissen erhalten.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be deleted from the case: it is still stored.</source>
+        <translation>&quot;%1&quot; konnte nicht aus dem Fall gelöscht werden: Es ist weiterhin gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>ModuleBaseGUI</name>

@@ -2641,6 +2641,14 @@ Voulez-vous vraiment continuer ?</translation>
 
 %2</translation>
     </message>
+    <message>
+        <source>The picture stored before under this name is kept, with its results.</source>
+        <translation>L&apos;image enregistrée auparavant sous ce nom est conservée, avec ses résultats.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be deleted from the case: it is still stored.</source>
+        <translation>&quot;%1&quot; n&apos;a pas pu être supprimé du dossier : il y est toujours enregistré.</translation>
+    </message>
 </context>
 <context>
     <name>ModuleBaseGUI</name>

@@ -2639,6 +2639,14 @@ Are you sure you want to continue?</source>
 
 %2</translation>
     </message>
+    <message>
+        <source>The picture stored before under this name is kept, with its results.</source>
+        <translation>この名前で以前に保存された画像は、その結果とともに保持されます。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be deleted from the case: it is still stored.</source>
+        <translation>&quot;%1&quot; をケースから削除できませんでした: 保存されたままです。</translation>
+    </message>
 </context>
 <context>
     <name>ModuleBaseGUI</name>

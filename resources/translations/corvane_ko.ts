@@ -2639,6 +2639,14 @@ Are you sure you want to continue?</source>
 
 %2</translation>
     </message>
+    <message>
+        <source>The picture stored before under this name is kept, with its results.</source>
+        <translation>이전에 이 이름으로 저장된 사진은 그 결과와 함께 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be deleted from the case: it is still stored.</source>
+        <translation>&quot;%1&quot;을(를) 케이스에서 삭제하지 못했습니다: 여전히 저장되어 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>ModuleBaseGUI</name>

@@ -2643,6 +2643,14 @@ Are you sure you want to continue?</source>
 
 %2</translation>
     </message>
+    <message>
+        <source>The picture stored before under this name is kept, with its results.</source>
+        <translation>Изображение, сохранённое ранее под этим именем, и его результаты остаются без изменений.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be deleted from the case: it is still stored.</source>
+        <translation>Не удалось удалить &quot;%1&quot; из случая: он по-прежнему сохранён.</translation>
+    </message>
 </context>
 <context>
     <name>ModuleBaseGUI</name>

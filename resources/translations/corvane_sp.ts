@@ -2641,6 +2641,14 @@ Are you sure you want to continue?</source>
 
 %2</translation>
     </message>
+    <message>
+        <source>The picture stored before under this name is kept, with its results.</source>
+        <translation>La imagen guardada antes con este nombre se conserva, con sus resultados.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be deleted from the case: it is still stored.</source>
+        <translation>&quot;%1&quot; no se pudo eliminar del caso: sigue guardado.</translation>
+    </message>
 </context>
 <context>
     <name>ModuleBaseGUI</name>

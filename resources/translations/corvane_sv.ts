@@ -2641,6 +2641,14 @@ Vill du verkligen fortsätta?</translation>
 
 %2</translation>
     </message>
+    <message>
+        <source>The picture stored before under this name is kept, with its results.</source>
+        <translation>Bilden som tidigare sparats under detta namn behålls, med sina resultat.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be deleted from the case: it is still stored.</source>
+        <translation>&quot;%1&quot; kunde inte tas bort från fallet: den finns fortfarande sparad.</translation>
+    </message>
 </context>
 <context>
     <name>ModuleBaseGUI</name>

@@ -2639,6 +2639,14 @@ Are you sure you want to continue?</source>
 
 %2</translation>
     </message>
+    <message>
+        <source>The picture stored before under this name is kept, with its results.</source>
+        <translation>此前以该名称保存的图像及其结果均已保留。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be deleted from the case: it is still stored.</source>
+        <translation>无法从病例中删除 &quot;%1&quot;: 它仍保存在病例中。</translation>
+    </message>
 </context>
 <context>
     <name>ModuleBaseGUI</name>

@@ -92,7 +92,7 @@ void TestModule::saveFile(QString fileName, QByteArray data)
         getFiles();
 }
 
-bool TestModule::saveFiles(QStringList names, QList<QByteArray> contents)
+bool TestModule::saveFiles(QStringList names, QList<QByteArray> contents, bool)
 {
     bool stored = true;
     for (int i = 0; i < names.size(); ++i)

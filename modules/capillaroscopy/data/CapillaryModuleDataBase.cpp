@@ -111,10 +111,10 @@ void CapillaryModuleDataBase::deleteCurrentExamination()
 
 int CapillaryModuleDataBase::writeFile(QString fileName, QByteArray data)
 {
-    return writeFiles({fileName}, {data});
+    return writeFiles({fileName}, {data}, false);
 }
 
-int CapillaryModuleDataBase::writeFiles(QStringList names, QList<QByteArray> contents)
+int CapillaryModuleDataBase::writeFiles(QStringList names, QList<QByteArray> contents, bool replace)
 {
     CV_TRACE() << caseId << names.size();
     if (signedExamination) {
@@ -131,8 +131,10 @@ int CapillaryModuleDataBase::writeFiles(QStringList names, QList<QByteArray> con
     if (!hasDatabase("writeFiles"))
         return WriteFailed;
     // The files and their marker together, or nothing: no marker without a file, no
-    // results without their picture.
+    // results without their picture, no replaced picture gone without its successor.
     const bool stored = database->inTransaction([&] {
+        if (replace && !names.isEmpty() && !removeStoredPair(names.first()))
+            return false;
         for (int i = 0; i < names.size(); ++i) {
             if (!storeFile(names.at(i), contents.value(i)))
                 return false;

@@ -36,10 +36,12 @@ public:
     void deleteCurrentExamination() override;
     int writeFile(QString fileName, QByteArray data) override;
     // Stores the files side by side (a picture and its results file) with the current
-    // finger's flag: all of it or nothing. 3 stored; WriteFailed when nothing was stored;
-    // on a signed examination nothing is stored and the answer is 0 or, on every second
-    // refused file, 2: one message per picture-and-results snapshot.
-    virtual int writeFiles(QStringList names, QList<QByteArray> contents);
+    // finger's flag: all of it or nothing. With replace, the stored picture of the first
+    // name and its results file go in the same transaction. 3 stored; WriteFailed when
+    // nothing was stored (nor removed); on a signed examination nothing is stored and the
+    // answer is 0 or, on every second refused file, 2: one message per picture-and-results
+    // snapshot.
+    virtual int writeFiles(QStringList names, QList<QByteArray> contents, bool replace);
     QString writeFailureText() const override;
     virtual QStringList getMenuFingerFiles() = 0;
     virtual QByteArray getFileData(QString fileName) = 0;
@@ -91,8 +93,11 @@ protected:
     // Creates "<initials> dd-MM-yyyy hh.mm.ss" (the clock's time) in the directory for a
     // case export; its path, or "" when it could not be made.
     QString makeExportFolder(const QString& directory) const;
-    // writeFiles' steps inside its transaction: one file of the current finger, then the
-    // finger's flag once its files are in. False rolls everything back.
+    // writeFiles' steps inside its transaction: when it replaces, the stored picture of that
+    // name and its results file first (the flags stay: new files follow at once); then one
+    // file of the current finger at a time, then the finger's flag once its files are in.
+    // False rolls everything back.
+    virtual bool removeStoredPair(const QString& name) = 0;
     virtual bool storeFile(const QString& name, const QByteArray& data) = 0;
     virtual bool storeFileFlag() = 0;
 

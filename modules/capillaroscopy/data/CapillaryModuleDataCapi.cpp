@@ -1,10 +1,10 @@
 #include "modules/capillaroscopy/data/CapillaryModuleDataCapi.h"
 
 #include <QDir>
-#include <QFile>
 
 #include "framework/files/CopyHelper.h"
 #include "framework/files/FileKinds.h"
+#include "framework/files/WholeFileWriter.h"
 #include "framework/settings/Common.h"
 #include "framework/ui/Trace.h"
 #include "modules/capillaroscopy/data/FingerFlag.h"
@@ -112,6 +112,15 @@ QStringList CapillaryModuleDataCapi::getFileNames(QString finger)
     return m_capi->getFileNames(caseId, currentExamination, finger);
 }
 
+bool CapillaryModuleDataCapi::removeStoredPair(const QString& name)
+{
+    QString picture;
+    QString results;
+    Common::getFileNames(name, picture, results);
+    return m_capi->deleteFile(caseId, currentExamination, results)
+        && m_capi->deleteFile(caseId, currentExamination, picture);
+}
+
 bool CapillaryModuleDataCapi::storeFile(const QString& name, const QByteArray& data)
 {
     return m_capi->writeFileToDatabase(caseId, {name, currentExamination, currentFinger}, data);
@@ -131,30 +140,21 @@ int CapillaryModuleDataCapi::deleteFile(QString fileName)
         return 0;
     if (!hasDatabase("deleteFile"))
         return 0;
-    int result;
-    if (FileKinds::hasSuffix(fileName, "avi")) {
-        const QString recording = recordingPath(m_capi->getFile(caseId, currentExamination, currentFinger, fileName));
-        if (!recording.isEmpty() && !QFile::remove(recording))
-            CV_TRACE() << "recording not removed";
-        m_capi->deleteFile(caseId, currentExamination, fileName);
-        result = 3;
-    } else if (FileKinds::hasSuffix(fileName, "wav") || FileKinds::hasSuffix(fileName, "txt")) {
-        // A results text chosen alone goes alone: its picture is no part of it.
-        m_capi->deleteFile(caseId, currentExamination, fileName);
-        result = 4;
-    } else {
-        QString picture;
-        QString results;
-        Common::getFileNames(fileName, picture, results);
-        m_capi->deleteFile(caseId, currentExamination, results);
-        m_capi->deleteFile(caseId, currentExamination, picture);
-        result = 5;
-    }
-    // A carried follow-up stays without pictures; any other marker goes with the last file.
-    if (getFileNames(currentFinger).isEmpty()
-        && m_capi->getFlag(caseId, currentExamination, currentFinger) != FingerFlag::Carried)
-        m_capi->deleteFlag(caseId, currentExamination, currentFinger);
-    return result;
+    const bool recordingRow = FileKinds::hasSuffix(fileName, "avi");
+    // A results text chosen alone goes alone: its picture is no part of it.
+    const bool alone = recordingRow || FileKinds::hasSuffix(fileName, "wav") || FileKinds::hasSuffix(fileName, "txt");
+    const QString recording = recordingRow
+        ? recordingPath(m_capi->getFile(caseId, currentExamination, currentFinger, fileName))
+        : QString();
+    return deleteCommitted(m_capi, alone ? (recordingRow ? 3 : 4) : 5, recording, [&] {
+        if (!(alone ? m_capi->deleteFile(caseId, currentExamination, fileName) : removeStoredPair(fileName)))
+            return false;
+        // A carried follow-up stays without pictures; any other marker goes with the last file.
+        if (getFileNames(currentFinger).isEmpty()
+            && m_capi->getFlag(caseId, currentExamination, currentFinger) != FingerFlag::Carried)
+            m_capi->deleteFlag(caseId, currentExamination, currentFinger);
+        return true;
+    });
 }
 
 void CapillaryModuleDataCapi::getFiles()
@@ -357,11 +357,7 @@ bool CapillaryModuleDataCapi::exportExamination(const QString& caseFolder, const
     for (int i = 0; i < 5; ++i)
         text += QByteArray(labels[i]) + "\r\n" + crlf(notes.value(i)) + "\r\n\r\n";
     bool complete = true;
-    QFile notesFile(folder.filePath(QStringLiteral("notes.txt")));
-    if (notesFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        notesFile.write(text);
-        notesFile.close();
-    } else {
+    if (!WholeFileWriter::save(folder.filePath(QStringLiteral("notes.txt")), text)) {
         CV_TRACE() << "error file open";
         complete = false;
     }
@@ -386,14 +382,11 @@ bool CapillaryModuleDataCapi::exportExamination(const QString& caseFolder, const
             copy->start();
             continue;
         }
-        QFile file(target);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        if (!WholeFileWriter::save(
+                target, FileKinds::hasSuffix(name, "txt") ? withCrlfLineEnds(contents.at(i)) : contents.at(i))) {
             CV_TRACE() << "error file open";
             ++m_skippedOnLastExport;
-            continue;
         }
-        file.write(FileKinds::hasSuffix(name, "txt") ? withCrlfLineEnds(contents.at(i)) : contents.at(i));
-        file.close();
     }
     return complete;
 }

@@ -18,7 +18,8 @@ public:
     void reloadCaseRecord() override;
     void openExamination(QString date) override;
     void newExamination() override;
-    // 5 picture and results, 4 sound note, 3 recording; 0 refused (signed).
+    // 5 picture and results, 4 sound note, 3 recording; 0 refused (signed) or not deleted
+    // (the database kept everything).
     int deleteFile(QString fileName) override;
     void getFiles() override;
     int amountOfFilesToExport() override;
@@ -49,6 +50,7 @@ public:
     int skippedOnLastExport() const { return m_skippedOnLastExport; }
 
 protected:
+    bool removeStoredPair(const QString& name) override;
     bool storeFile(const QString& name, const QByteArray& data) override;
     // A finger's first file marks it taken; a follow-up mark stays as it is.
     bool storeFileFlag() override;

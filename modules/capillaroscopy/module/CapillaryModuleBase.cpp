@@ -263,15 +263,15 @@ void CapillaryModuleBase::getFiles()
 
 void CapillaryModuleBase::saveFile(QString fileName, QByteArray data)
 {
-    saveFiles({fileName}, {data});
+    saveFiles({fileName}, {data}, false);
 }
 
-bool CapillaryModuleBase::saveFiles(QStringList names, QList<QByteArray> contents)
+bool CapillaryModuleBase::saveFiles(QStringList names, QList<QByteArray> contents, bool replace)
 {
     CV_TRACE() << names;
     if (!hasData("saveFiles"))
         return false;
-    const int result = moduleData->writeFiles(names, contents);
+    const int result = moduleData->writeFiles(names, contents, replace);
     if (result == 2) {
         Prompts::instance().information(nullptr, QString(),
             tr("Current examination is signed,\n therefore the image will not be saved to the database."),
@@ -280,7 +280,7 @@ bool CapillaryModuleBase::saveFiles(QStringList names, QList<QByteArray> content
         getFiles();
         capiGUI->markFinger(moduleData->getCurrentFinger(), moduleData->getCurrentFingerFlag());
     } else if (result == ModuleDataBase::WriteFailed) {
-        dropNotStored(names);
+        dropNotStored(names, replace);
     }
     return result == 3;
 }
@@ -289,7 +289,7 @@ bool CapillaryModuleBase::deleteFile(QString fileName)
 {
     CV_TRACE();
     if (!hasData("deleteFile"))
-        return true;
+        return false;
     const int result = moduleData->deleteFile(fileName);
     if (result == 5)
         pictureDeleted(fileName);
@@ -297,8 +297,12 @@ bool CapillaryModuleBase::deleteFile(QString fileName)
         capiGUI->history->hide();
         getFiles();
         capiGUI->markFinger(moduleData->getCurrentFinger(), moduleData->getCurrentFingerFlag());
+        return true;
     }
-    return true;
+    // Refused while signed: the picture list refused it already.
+    if (!moduleData->isSigned())
+        keptNotDeleted(fileName);
+    return false;
 }
 
 void CapillaryModuleBase::rightClickScene(int x, int y)

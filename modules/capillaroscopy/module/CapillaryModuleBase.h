@@ -63,7 +63,7 @@ public:
 
 public slots:
     void saveFile(QString fileName, QByteArray data) override;
-    bool saveFiles(QStringList names, QList<QByteArray> contents) override;
+    bool saveFiles(QStringList names, QList<QByteArray> contents, bool replace) override;
     bool deleteFile(QString fileName) override;
     void txtFileChanged(QString fileName, QString text) override;
     void followupMenu(QAction* action);

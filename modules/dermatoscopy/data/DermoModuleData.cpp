@@ -1,5 +1,6 @@
 #include "modules/dermatoscopy/data/DermoModuleData.h"
 
+#include "framework/settings/Common.h"
 #include "framework/ui/Trace.h"
 #include "modules/capillaroscopy/data/FingerFlag.h"
 #include "modules/capillaroscopy/map/MapScene.h"
@@ -155,6 +156,16 @@ void DermoModuleData::carryMoles(const QString& previous)
 }
 
 // ---- files
+
+bool DermoModuleData::removeStoredPair(const QString& name)
+{
+    QString picture;
+    QString results;
+    Common::getFileNames(name, picture, results);
+    return dermoDatabase->deleteImage(caseId, currentExamination, currentViewId, name)
+        && dermoDatabase->deleteFile(caseId, currentExamination, currentViewId, picture)
+        && dermoDatabase->deleteFile(caseId, currentExamination, currentViewId, results);
+}
 
 bool DermoModuleData::storeFile(const QString& name, const QByteArray& data)
 {

@@ -92,6 +92,8 @@ signals:
     void setLoading(int percent);
 
 protected:
+    // The picture of that name in the current view, its results file and its view rows.
+    bool removeStoredPair(const QString& name) override;
     // The files of the current point and their flag once they are stored; false when not written.
     bool storeFile(const QString& name, const QByteArray& data) override;
     bool storeFileFlag() override;

@@ -2,6 +2,7 @@
 
 #include "framework/files/CopyHelper.h"
 #include "framework/files/FileKinds.h"
+#include "framework/files/WholeFileWriter.h"
 #include "framework/settings/AppSettings.h"
 #include "framework/settings/Common.h"
 #include "framework/ui/Trace.h"
@@ -233,33 +234,44 @@ int DermoModuleDataDermo::deleteFile(QString fileName)
         return 0;
     }
     const QPoint point = getFileXY(fileName);
-    int result;
-    if (FileKinds::hasSuffix(fileName, "avi")) {
-        // The row holds the recording's location; only one inside "Videos" is removed.
-        const QString recording = recordingPath(
-            dermoDatabase->getFile(caseId, currentExamination, currentViewId, fileName, point.x(), point.y()));
-        if (!recording.isEmpty() && !QFile::remove(recording))
-            CV_TRACE() << "recording not removed";
-        dermoDatabase->deleteFile(caseId, currentExamination, currentViewId, fileName);
-        if (handMap && getFingerFiles(currentExamination, currentFinger).isEmpty()
-            && getCurrentFingerFlag() != FingerFlag::Carried)
-            deleteFingerFlag(currentExamination, currentFinger);
-        result = 3;
-    } else if (FileKinds::hasSuffix(fileName, "wav") || FileKinds::hasSuffix(fileName, "txt")) {
-        // A results text alone leaves its picture.
-        dermoDatabase->deleteFile(caseId, currentExamination, currentViewId, fileName);
-        result = 4;
-    } else {
-        dermoDatabase->deleteImage(caseId, currentExamination, currentViewId, fileName);
-        QString picture;
-        QString results;
-        Common::getFileNames(fileName, picture, results);
-        dermoDatabase->deleteFile(caseId, currentExamination, currentViewId, picture);
-        dermoDatabase->deleteFile(caseId, currentExamination, currentViewId, results);
-        result = 5;
-    }
-    keepMoleFlag(point);
-    return result;
+    const bool recordingRow = FileKinds::hasSuffix(fileName, "avi");
+    // A results text alone leaves its picture.
+    const bool alone = recordingRow || FileKinds::hasSuffix(fileName, "wav") || FileKinds::hasSuffix(fileName, "txt");
+    // The row holds the recording's location; only one inside "Videos" is removed.
+    const QString recording = recordingRow
+        ? recordingPath(
+            dermoDatabase->getFile(caseId, currentExamination, currentViewId, fileName, point.x(), point.y()))
+        : QString();
+    return deleteCommitted(dermoDatabase, alone ? (recordingRow ? 3 : 4) : 5, recording, [&] {
+        if (alone) {
+            if (!dermoDatabase->deleteFile(caseId, currentExamination, currentViewId, fileName))
+                return false;
+            if (recordingRow && handMap && getFingerFiles(currentExamination, currentFinger).isEmpty()
+                && getCurrentFingerFlag() != FingerFlag::Carried)
+                deleteFingerFlag(currentExamination, currentFinger);
+        } else if (!DermoModuleData::removeStoredPair(fileName)) {
+            return false;
+        }
+        keepMoleFlag(point);
+        return true;
+    });
+}
+
+bool DermoModuleDataDermo::removeStoredPair(const QString& name)
+{
+    QString picture;
+    QString results;
+    Common::getFileNames(name, picture, results);
+    const QPoint point = getFileXY(picture);
+    if (!DermoModuleData::removeStoredPair(name))
+        return false;
+    // The new files go to the current mole, whose flag they keep; a mole elsewhere may be
+    // left without files.
+    if (currentViewId == HandMap)
+        useFingerTolerance();
+    if (point != dermoDatabase->getFlagXY(caseId, currentExamination, currentViewId, currentX, currentY))
+        keepMoleFlag(point);
+    return true;
 }
 
 int DermoModuleDataDermo::firstFlagAt(const QString& examination, QPoint point)
@@ -319,14 +331,8 @@ bool DermoModuleDataDermo::writeExportFile(const QDir& folder, const QString& na
         ++m_exportFailures;
         return false;
     }
-    QFile file(folder.filePath(name));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        CV_TRACE() << "error file open";
-        ++m_exportFailures;
-        return false;
-    }
     const QByteArray bytes = FileKinds::hasSuffix(name, "txt") ? withCrlfLineEnds(data) : data;
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
+    if (!WholeFileWriter::save(folder.filePath(name), bytes)) {
         CV_TRACE() << "error file write";
         ++m_exportFailures;
         return false;
@@ -478,7 +484,8 @@ void DermoModuleDataDermo::exportView(QDir folder, const QString& examination, i
     const QString pictureName = viewWord + QString::number(view) + QStringLiteral(".png");
     // Lossless all the same; an opaque picture without an alpha channel and the fastest
     // compression keep a large case's export short.
-    if (!marked.convertToFormat(QImage::Format_RGB32).save(folder.filePath(pictureName), "PNG", FastPngQuality)) {
+    if (!WholeFileWriter::saveImage(
+            folder.filePath(pictureName), marked.convertToFormat(QImage::Format_RGB32), "png", FastPngQuality)) {
         CV_TRACE() << "view picture not written" << view;
         ++m_exportFailures;
     }

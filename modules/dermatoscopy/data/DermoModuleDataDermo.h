@@ -22,8 +22,8 @@ public:
     ~DermoModuleDataDermo() override;
 
     // 3 recording, 4 sound note or results text, 5 picture with its results text; 0 while
-    // the examination is signed, and on the hand map for a name the current finger does
-    // not hold (nothing deleted).
+    // the examination is signed, on the hand map for a name the current finger does not
+    // hold, and when the database kept the rows (nothing deleted).
     int deleteFile(QString fileName) override;
     // The case folder; "" when it could not be made (nothing written then).
     QString exportCaseToDir(QString directory) override;
@@ -87,6 +87,8 @@ public:
     void setFlagMenuPoint(int x, int y) { setRotation(x, y); }
 
 protected:
+    // A replaced picture of another mole leaves that mole's flag as a deletion would.
+    bool removeStoredPair(const QString& name) override;
     // After stored files the flag at the current point is 1 when it was 1 or 4, else 0.
     bool storeFileFlag() override;
 

@@ -1,9 +1,9 @@
 #include "modules/dermatoscopy/device/Camera.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <QTimer>
 
+#include "framework/files/WholeFileWriter.h"
 #include "framework/module/PrivateFolder.h"
 #include "framework/ui/Trace.h"
 #include "modules/dermatoscopy/device/CameraEvent.h"
@@ -369,14 +369,13 @@ void Camera::transferObject(const std::shared_ptr<PortableDevice>& source, const
     CV_TRACE() << "* Including filePath" << path;
     if (path.isEmpty())
         return;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    WholeFileWriter file(path);
+    if (!file.open()) {
         CV_TRACE() << "! Failed to create a temporary file named" << path << "to transfer object" << objectId;
         return;
     }
     qint64 written = 0;
     if (!copyStream(file, *stream, bufferSize, &written)) {
-        file.cancelWriting();
         CV_TRACE() << "! Failed to transfer object from device";
         return;
     }
@@ -387,7 +386,7 @@ void Camera::transferObject(const std::shared_ptr<PortableDevice>& source, const
     emit imageReceived(path);
 }
 
-bool Camera::copyStream(QSaveFile& destination, PortableObjectStream& source, quint32 bufferSize, qint64* written)
+bool Camera::copyStream(WholeFileWriter& destination, PortableObjectStream& source, quint32 bufferSize, qint64* written)
 {
     *written = 0;
     if (bufferSize == 0)
@@ -410,7 +409,7 @@ bool Camera::copyStream(QSaveFile& destination, PortableObjectStream& source, qu
         }
         if (read == 0)
             return true;
-        if (destination.write(buffer.constData(), read) != qint64(read)) {
+        if (!destination.write(QByteArray::fromRawData(buffer.constData(), int(read)))) {
             CV_TRACE() << "! Failed to write" << read << "bytes of object data to the destination stream";
             return false;
         }

@@ -12,7 +12,7 @@
 class CameraEventsCallback;
 class PortableDevice;
 class PortableObjectStream;
-class QSaveFile;
+class WholeFileWriter;
 struct PortableClientInfo;
 
 // What the receiver's thread does next.
@@ -80,7 +80,7 @@ private:
     void unregisterForEvents();
     void releaseDevice();
     void transferObject(const std::shared_ptr<PortableDevice>& source, const QString& objectId);
-    bool copyStream(QSaveFile& destination, PortableObjectStream& source, quint32 bufferSize, qint64* written);
+    bool copyStream(WholeFileWriter& destination, PortableObjectStream& source, quint32 bufferSize, qint64* written);
     QString readStringProperty(PortableDevice& source, const QString& objectId) const;
     bool isCurrentEventSource() const;
     void wakeLocked();

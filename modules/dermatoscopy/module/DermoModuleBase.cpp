@@ -11,6 +11,7 @@
 #include <QPixmap>
 
 #include "framework/files/FileKinds.h"
+#include "framework/files/WholeFileWriter.h"
 #include "framework/module/PicFolderModule.h"
 #include "framework/settings/Common.h"
 #include "framework/ui/MenuEntries.h"
@@ -357,20 +358,20 @@ void DermoModuleBase::refreshAfterFileChange()
 
 void DermoModuleBase::saveFile(QString fileName, QByteArray data)
 {
-    saveFiles({fileName}, {data});
+    saveFiles({fileName}, {data}, false);
 }
 
-bool DermoModuleBase::saveFiles(QStringList names, QList<QByteArray> contents)
+bool DermoModuleBase::saveFiles(QStringList names, QList<QByteArray> contents, bool replace)
 {
     CV_TRACE() << names;
     applySnapTolerance();
-    const int result = moduleData->writeFiles(names, contents);
+    const int result = moduleData->writeFiles(names, contents, replace);
     if (result == 2) {
         showSignedBox(tr("Current examination is signed,\n therefore the image will not be saved to the database."));
         return false;
     }
     if (result == ModuleDataBase::WriteFailed) {
-        dropNotStored(names);
+        dropNotStored(names, replace);
         return false;
     }
     refreshAfterFileChange();
@@ -385,9 +386,14 @@ bool DermoModuleBase::deleteFile(QString fileName)
     const int result = moduleData->deleteFile(fileName);
     if (result == 5)
         pictureDeleted(fileName);
-    if (result >= 3 && result <= 5)
+    if (result >= 3 && result <= 5) {
         refreshAfterFileChange();
-    return true;
+        return true;
+    }
+    // Refused while signed: the picture list refused it already.
+    if (!moduleData->isSigned())
+        keptNotDeleted(fileName);
+    return false;
 }
 
 void DermoModuleBase::txtFileChanged(QString fileName, QString text)
@@ -682,13 +688,8 @@ void DermoModuleBase::insertExternalImages()
         } else {
             const QString name = moduleData->newPictureName();
             moduleData->insertExternalImage(name, data);
-            QFile copy(tempFolder + name);
-            if (copy.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-                copy.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-                copy.write(data);
-            } else {
+            if (!WholeFileWriter::save(tempFolder + name, data, WholeFileWriter::Access::OwnerOnly))
                 CV_TRACE() << "error file open";
-            }
         }
         emit setLoading((100 * i + 1) / count);
     }

@@ -74,7 +74,7 @@ public slots:
     void newExaminationTriggered();
     void deleteExaminationFunc();
     void saveFile(QString fileName, QByteArray data) override;
-    bool saveFiles(QStringList names, QList<QByteArray> contents) override;
+    bool saveFiles(QStringList names, QList<QByteArray> contents, bool replace) override;
     void txtFileChanged(QString fileName, QString text) override;
     void imageDroped(bool isNew, int slot);
     void rightClickIconView(QPointF globalPos, int slot);

@@ -203,9 +203,9 @@ void DermoModuleCombined::saveFile(QString fileName, QByteArray data)
         currentModule->saveFile(fileName, data);
 }
 
-bool DermoModuleCombined::saveFiles(QStringList names, QList<QByteArray> contents)
+bool DermoModuleCombined::saveFiles(QStringList names, QList<QByteArray> contents, bool replace)
 {
-    return currentModule && currentModule->saveFiles(names, contents);
+    return currentModule && currentModule->saveFiles(names, contents, replace);
 }
 
 bool DermoModuleCombined::deleteFile(QString fileName)

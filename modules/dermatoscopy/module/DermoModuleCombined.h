@@ -49,7 +49,7 @@ public:
     QString getTextData(QString fileName) override;
     void removeFolderThumbnail(QString path) override;
     void saveFile(QString fileName, QByteArray data) override;
-    bool saveFiles(QStringList names, QList<QByteArray> contents) override;
+    bool saveFiles(QStringList names, QList<QByteArray> contents, bool replace) override;
     bool deleteFile(QString fileName) override;
     // Notes still waiting for their timer and the open summary form, each stored under the
     // examination it was typed for.

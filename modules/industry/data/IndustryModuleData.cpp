@@ -2,13 +2,13 @@
 
 #include "framework/files/CopyHelper.h"
 #include "framework/files/FileKinds.h"
+#include "framework/files/WholeFileWriter.h"
 #include "framework/settings/Common.h"
 #include "framework/ui/Trace.h"
 #include "modules/industry/database/IndustryDatabase.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextCodec>
 
 namespace {
@@ -38,8 +38,7 @@ bool writeWhole(const QString& path, const QByteArray& data)
         CV_TRACE() << "link not followed";
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
+    if (!WholeFileWriter::save(path, data)) {
         CV_TRACE() << "error file open";
         return false;
     }
@@ -107,13 +106,15 @@ void IndustryModuleData::deleteCurrentExamination()
 
 int IndustryModuleData::writeFile(QString fileName, QByteArray data)
 {
-    return writeFiles({fileName}, {data});
+    return writeFiles({fileName}, {data}, false);
 }
 
-int IndustryModuleData::writeFiles(QStringList names, QList<QByteArray> contents)
+int IndustryModuleData::writeFiles(QStringList names, QList<QByteArray> contents, bool replace)
 {
     CV_TRACE() << caseId << names.size();
     const bool stored = m_database->inTransaction([&] {
+        if (replace && !names.isEmpty() && !removePair(names.first()))
+            return false;
         for (int i = 0; i < names.size(); ++i) {
             if (!m_database->writeFileToDatabase(caseId, {names.at(i)}, contents.value(i), currentExamination))
                 return false;
@@ -133,31 +134,25 @@ int IndustryModuleData::deleteFile(QString fileName)
     CV_TRACE() << caseId;
     const int dot = fileName.lastIndexOf(QLatin1Char('.'));
     const QString extension = (dot >= 0 ? fileName.mid(dot) : fileName).toLower();
-    int result = 0;
-    if (extension == QLatin1String(".avi")) {
-        const QString recording = recordingOnDisk(getFileWithName(fileName), m_database->dir);
-        if (recording.isEmpty())
-            CV_TRACE() << "recording outside the recordings folder left alone";
-        else if (!QFile::remove(recording))
-            CV_TRACE() << "recording not removed";
-        m_database->deleteFile(caseId, currentExamination, fileName);
-        result = 3;
-    } else if (extension == QLatin1String(".wav")) {
-        m_database->deleteFile(caseId, currentExamination, fileName);
-        result = 4;
-    } else if (extension == QLatin1String(".txt")) {
-        // A results file alone: its picture stays.
-        m_database->deleteFile(caseId, currentExamination, fileName);
-    } else {
-        QString pictureName;
-        QString textName;
-        Common::getFileNames(fileName, pictureName, textName);
-        m_database->deleteFile(caseId, currentExamination, pictureName);
-        m_database->deleteFile(caseId, currentExamination, textName);
-        result = 5;
-    }
-    m_database->removeFile(caseId, fileName, currentExamination);
-    return result;
+    const bool recordingRow = extension == QLatin1String(".avi");
+    const QString recording = recordingRow ? recordingOnDisk(getFileWithName(fileName), m_database->dir) : QString();
+    if (recordingRow && recording.isEmpty())
+        CV_TRACE() << "recording outside the recordings folder left alone";
+    // A results file alone goes alone: its picture stays.
+    const bool picture = !recordingRow && extension != QLatin1String(".wav") && extension != QLatin1String(".txt");
+    return deleteCommitted(m_database, picture ? 5 : recordingRow ? 3 : 4, recording, [&] {
+        return (!picture || removePair(fileName)) && m_database->removeFile(caseId, fileName, currentExamination);
+    });
+}
+
+bool IndustryModuleData::removePair(const QString& name)
+{
+    QString pictureName;
+    QString textName;
+    Common::getFileNames(name, pictureName, textName);
+    CV_TRACE() << pictureName << textName;
+    return m_database->removeFile(caseId, pictureName, currentExamination)
+        && m_database->removeFile(caseId, textName, currentExamination);
 }
 
 void IndustryModuleData::getFiles()

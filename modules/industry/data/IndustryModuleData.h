@@ -32,10 +32,12 @@ public:
     // 3 when the database stored the file, else WriteFailed.
     int writeFile(QString fileName, QByteArray data) override;
     // The files side by side (a picture and its results file): 3 when all were stored,
-    // WriteFailed when none was.
-    int writeFiles(QStringList names, QList<QByteArray> contents);
+    // WriteFailed when none was. With replace, the stored picture of the first name and its
+    // results file go in the same transaction, and stay when nothing is stored.
+    int writeFiles(QStringList names, QList<QByteArray> contents, bool replace);
     QString writeFailureText() const override;
-    // 3 a recording, 4 a sound note, 5 a picture with its results file, 0 a results file alone.
+    // 3 a recording, 4 a sound note or a results file alone, 5 a picture with its results
+    // file; 0 when the database kept the rows (nothing deleted).
     int deleteFile(QString fileName) override;
     void getFiles() override;
     int amountOfFilesToExport() override;
@@ -72,6 +74,8 @@ signals:
     void exportCopiesFinished(int failed);
 
 private:
+    // The stored picture of that name and its results file.
+    bool removePair(const QString& name);
     void exportInspection(const QString& caseFolder, const QString& examination, int exportId);
     void copyRecording(const QByteArray& stored, const QString& destination, int exportId);
     void copyEnded(int exportId, bool copied);

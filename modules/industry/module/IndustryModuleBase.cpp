@@ -270,14 +270,14 @@ void IndustryModuleBase::selectedPointWithFileName(QString)
 
 void IndustryModuleBase::saveFile(QString fileName, QByteArray data)
 {
-    saveFiles({fileName}, {data});
+    saveFiles({fileName}, {data}, false);
 }
 
-bool IndustryModuleBase::saveFiles(QStringList names, QList<QByteArray> contents)
+bool IndustryModuleBase::saveFiles(QStringList names, QList<QByteArray> contents, bool replace)
 {
     CV_TRACE() << names;
-    if (m_data->writeFiles(names, contents) != 3) {
-        dropNotStored(names);
+    if (m_data->writeFiles(names, contents, replace) != 3) {
+        dropNotStored(names, replace);
         return false;
     }
     getFiles();
@@ -287,7 +287,12 @@ bool IndustryModuleBase::saveFiles(QStringList names, QList<QByteArray> contents
 bool IndustryModuleBase::deleteFile(QString fileName)
 {
     CV_TRACE();
-    if (m_data->deleteFile(fileName) == 5)
+    const int result = m_data->deleteFile(fileName);
+    if (result == 0) {
+        keptNotDeleted(fileName);
+        return false;
+    }
+    if (result == 5)
         pictureDeleted(fileName);
     return true;
 }

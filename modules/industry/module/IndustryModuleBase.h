@@ -57,7 +57,7 @@ public slots:
     void imageSelected(QString path);
     void selectedPointWithFileName(QString fileName);
     void saveFile(QString fileName, QByteArray data) override;
-    bool saveFiles(QStringList names, QList<QByteArray> contents) override;
+    bool saveFiles(QStringList names, QList<QByteArray> contents, bool replace) override;
     bool deleteFile(QString fileName) override;
     void txtFileChanged(QString fileName, QString text) override;
     void saveNotes();

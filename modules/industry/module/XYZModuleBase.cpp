@@ -1,6 +1,7 @@
 #include "modules/industry/module/XYZModuleBase.h"
 
 #include "app/ModuleType.h"
+#include "framework/files/WholeFileWriter.h"
 #include "framework/ui/Prompts.h"
 #include "framework/ui/Trace.h"
 #include "modules/industry/database/XYZDatabase.h"
@@ -10,6 +11,7 @@
 #include "modules/industry/window/XYZModuleGUI.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 
 XYZModuleBase::XYZModuleBase(QWidget* parent, XYZDatabase* database, QString folder, GraphicsScene** currentScene,
     measureData* state)
@@ -83,7 +85,7 @@ void XYZModuleBase::saveXYZImage(QImage picture, QString name)
     const QString path = tempFolder + name;
     CV_TRACE() << path;
     // Only into the module's private folder; the picture is stored in the case regardless.
-    if (!tempFolder.isEmpty() && picture.save(path, nullptr, 100))
+    if (!tempFolder.isEmpty() && WholeFileWriter::saveImage(path, picture, QFileInfo(path).suffix().toLatin1(), 100))
         CV_TRACE() << "Success";
     m_holdingResults = true;
     emit saveXYZValuesSignal(path);
@@ -98,7 +100,7 @@ void XYZModuleBase::saveXYZImage(QImage picture, QString name)
     contents += m_heldContents;
     m_heldNames.clear();
     m_heldContents.clear();
-    saveFiles(names, contents);
+    saveFiles(names, contents, false);
 }
 
 void XYZModuleBase::saveFile(QString fileName, QByteArray data)

@@ -2,8 +2,9 @@
 # End-to-end road through the industrial inspection module, driven from outside as a user
 # would: an earlier run's leftover working copy gone at the start, Database → "Inspection
 # Module", a new case, "New Inspection", a click on the live picture and F11, the report
-# with that picture saved as PDF, File → "Exit Corvane". The case database (sqlcipher) and
-# the PDF (poppler tools) are checked on disk.
+# with that picture saved as PDF, Save Image over a stored picture on a full disk and again
+# with room, File → "Exit Corvane". The case database (sqlcipher) and the PDF (poppler
+# tools) are checked on disk.
 # Usage: road-industrial.sh PROGRAM OUTDIR
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -25,6 +26,9 @@ name="Gearbox Housing" id="GH-0042" company="Acme Works" operator="Jo Smith"
 leftover="$XDG_DATA_HOME/Corvane/module-files/Industry/$id left behind.jpg"
 mkdir -p "$(dirname "$leftover")" && printf 'plain' > "$leftover"
 
+# A file-size limit set on the running program (prlimit) stands for a full disk; the
+# program must meet it as a failed write, not as the signal that would end it.
+trap '' XFSZ
 road_start
 [ ! -e "$leftover" ] || fail "an earlier run's working copy is still there"
 
@@ -82,6 +86,62 @@ until grep -qxF "file://$pdf" "$opened" 2>/dev/null; do
 done
 shot screen
 
+# Save Image over a stored name while the disk is full: the case database may not grow.
+# "KeepMe" is stored from a small opened picture first; the live picture, larger, saved
+# over it is refused as a whole: the stored pair stays and the box says so. With room
+# again the same save replaces the pair.
+keep_me() {
+  case_db "$db" "SELECT id, length(data) FROM files WHERE caseId=$case_id AND fileName LIKE 'KeepMe.%' ORDER BY fileName;"
+}
+save_image() {
+  xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+  xdotool key ctrl+s
+  local prompt
+  prompt=$(wait_window '^Filename$' 30000 "$window") || fail "Save Image asked for no name"
+  xdotool windowfocus --sync "$prompt" 2>/dev/null || xdotool windowfocus "$prompt"
+  xdotool key ctrl+a
+  xdotool type --delay 10 "$1"
+  xdotool key Return
+}
+# Return on a box (its title pattern, or "" for a message box without title), kept as a
+# screenshot when a name is given third; fails with the second argument when none shows.
+answer_box() {
+  local box
+  if [ -n "$1" ]; then
+    box=$(wait_window "$1" 30000 "$window") || fail "$2"
+  else
+    box=$(wait_untitled_box 30000) || fail "$2"
+  fi
+  xdotool windowfocus --sync "$box" 2>/dev/null || xdotool windowfocus "$box"
+  [ -z "${3:-}" ] || shot "$3"
+  xdotool key Return
+  wait_gone "$box" 10000 || fail "the box stayed after Return"
+}
+convert -size 64x48 xc:red "$tmp/small.jpg"
+xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+xdotool key ctrl+o
+opening=$(wait_window '^Open File$' 30000 "$window") || fail "Open Image showed no dialog"
+xdotool windowfocus --sync "$opening" 2>/dev/null || xdotool windowfocus "$opening"
+xdotool type --delay 10 "$tmp/small.jpg"
+xdotool key Return
+answer_box "" "a picture without results file brought no box"
+save_image KeepMe
+wait_db "$db" "SELECT count(*) FROM files WHERE caseId=$case_id AND fileName LIKE 'KeepMe.%';" '2' 30000 >/dev/null \
+  || fail "Save Image stored no KeepMe"
+kept=$(keep_me)
+xdotool key space
+prlimit --pid "$pid" --fsize="$(stat -c %s "$db"):unlimited" || fail "no file-size limit for the program"
+save_image KeepMe
+answer_box '^Save File$' "Save Image did not ask before replacing KeepMe"
+answer_box "" "a replacement the full disk refused brought no box" replace-refused
+[ "$(keep_me)" = "$kept" ] || fail "the refused replacement changed the stored KeepMe: [$(keep_me)], not [$kept]"
+prlimit --pid "$pid" --fsize=unlimited:unlimited || fail "the file-size limit stayed"
+save_image KeepMe
+answer_box '^Save File$' "Save Image did not ask before replacing KeepMe"
+wait_db "$db" "SELECT count(*) FROM files WHERE fileName = 'KeepMe.jpg' AND length(data) > 10000;" '1' 30000 \
+  >/dev/null || fail "with room the live picture did not replace KeepMe"
+[ "$(keep_me | wc -l)" = 2 ] || fail "KeepMe is stored as [$(keep_me)], not as one picture and its results"
+
 # Close as a user does: "File", then Up to its last entry, "Exit Corvane", and Return.
 open_menu "$window" 20 10 || fail "the File menu did not open"
 xdotool key Up Return
@@ -95,7 +155,8 @@ pid=""
 newest=$(case_db "$db" "SELECT date FROM examinations WHERE caseId=$case_id ORDER BY id DESC LIMIT 1;")
 stem=${picture%.jpg}
 files=$(case_db "$db" "SELECT fileName FROM files WHERE caseId=$case_id AND examinationDate='$newest' ORDER BY fileName;")
-[ "$files" = "$stem.jpg"$'\n'"$stem.txt" ] || fail "the newer inspection holds [$files], not the picture and its results file"
+[ "$files" = "$stem.jpg"$'\n'"$stem.txt"$'\n'"KeepMe.jpg"$'\n'"KeepMe.txt" ] \
+  || fail "the newer inspection holds [$files], not the two pictures and their results files"
 case_db "$db" "SELECT writefile('$tmp/stored.jpg', data) FROM files WHERE fileName='$picture';" >/dev/null
 colours=$(identify -format %k "$tmp/stored.jpg" 2>/dev/null) || fail "the stored picture is not a picture"
 [ "$colours" -gt 1 ] || fail "the stored picture is one colour"

@@ -30,6 +30,9 @@ for colour in red green blue; do convert -size 64x48 "xc:$colour" "$pictures/$co
 printf '[MainWindow]\nfolder=%s\n' "$pictures" >> "$XDG_CONFIG_HOME/Telvaro/Corvane.ini"
 
 start=$(now_ms)
+# A file-size limit set on the running program (prlimit) stands for a nearly full disk; the
+# program must meet it as a failed write, not as the signal that would end it.
+trap '' XFSZ
 "$program" > "$out/smoke-program.log" 2>&1 &
 pid=$!
 window=$(main_window 30000) || fail "no main window within 30 s"
@@ -56,6 +59,49 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 live=$(convert "$shot" -crop "$((WIDTH / 4))x$((HEIGHT / 4))+$((X + WIDTH * 3 / 8))+$((Y + HEIGHT * 3 / 8))" +repage \
   -format %k info:)
 [ "$live" -gt 1 ] || fail "the live view is one colour"
+
+# Return on the message box without a title that the step before brought up.
+answer_untitled_box() {
+  local box
+  box=$(wait_untitled_box 10000) || fail "$1"
+  xdotool windowfocus --sync "$box" 2>/dev/null || xdotool windowfocus "$box"
+  xdotool key Return
+  wait_gone "$box" 10000 || fail "the box stayed after Return"
+}
+if [ "$language" = 0 ]; then
+  # F11 on a nearly full disk: the box says the picture was not saved and nothing cut is
+  # left in the folder; with room again the snapshot and its results file are whole.
+  listing=$(ls "$pictures")
+  prlimit --pid "$pid" --fsize=4096:unlimited || fail "no file-size limit for the program"
+  xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+  xdotool key F11
+  answer_untitled_box "a snapshot on a full disk brought no box"
+  [ "$(ls "$pictures")" = "$listing" ] || fail "a refused snapshot left [$(ls "$pictures")]"
+  prlimit --pid "$pid" --fsize=unlimited:unlimited || fail "the file-size limit stayed"
+  xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+  xdotool key F11
+  snapshot=""
+  for _ in $(seq 1 100); do
+    snapshot=$(ls "$pictures"/*-T*.txt 2>/dev/null | head -n1)
+    [ -n "$snapshot" ] && break
+    sleep 0.1
+  done
+  [ -n "$snapshot" ] || fail "with room F11 stored no snapshot"
+  identify "${snapshot%.txt}.jpg" > /dev/null 2>&1 || fail "the snapshot is no whole picture"
+
+  # A FIFO named like a picture's results file: Open Image says at once that there is no
+  # results file, where reading it would hold the window for good.
+  convert -size 64x48 xc:yellow "$pictures/piped.jpg"
+  mkfifo "$pictures/piped.txt"
+  xdotool key ctrl+o
+  opening=$(wait_window '^Open File$' 30000 "$window") || fail "Open Image showed no dialog"
+  xdotool windowfocus --sync "$opening" 2>/dev/null || xdotool windowfocus "$opening"
+  xdotool type --delay 10 "$pictures/piped.jpg"
+  xdotool key Return
+  answer_untitled_box "a picture beside a FIFO brought no box"
+  import -window root "$out/smoke-fifo.png" 2>/dev/null
+  rm -f "$pictures/piped.txt"
+fi
 
 others=$(other_windows "$window")
 [ -z "$others" ] || fail "another window is shown: $others"

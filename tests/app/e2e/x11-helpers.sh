@@ -97,6 +97,35 @@ wait_window() {
   return 1
 }
 
+# The id of a visible top-level message box without a title of its own (Qt shows the
+# program's name, "Corvane", and leaves the X name empty), other dialogs left aside; empty
+# after the time-out (milliseconds).
+wait_untitled_box() {
+  local timeout=$1 start id
+  start=$(now_ms)
+  while [ $(( $(now_ms) - start )) -lt "$timeout" ]; do
+    for id in $(xdotool search --onlyvisible --maxdepth "${window_depth:-1}" --name '' 2>/dev/null); do
+      [ "$(xdotool getwindowname "$id" 2>/dev/null)" = Corvane ] || continue
+      if xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q '_NET_WM_WINDOW_TYPE_DIALOG'; then
+        echo "$id"
+        return 0
+      fi
+    done
+    sleep 0.05
+  done
+  return 1
+}
+
+# Waits until the window is no longer shown (milliseconds); fails on time-out.
+wait_gone() {
+  local id=$1 timeout=$2 start
+  start=$(now_ms)
+  while xdotool search --onlyvisible --maxdepth "${window_depth:-1}" --name '' 2>/dev/null | grep -qx "$id"; do
+    [ $(( $(now_ms) - start )) -lt "$timeout" ] || return 1
+    sleep 0.05
+  done
+}
+
 # Waits until no visible top-level window's name matches (milliseconds); fails on time-out.
 wait_no_window() {
   local pattern=$1 timeout=$2 start

@@ -16,6 +16,13 @@
 #include <QFile>
 #include <QTableWidget>
 
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
 namespace {
 QByteArray resultsFile(const QString& magnification, const QString& calibrationLine,
     const QString& device = "Telvaro 2.0MP Camera")
@@ -25,6 +32,43 @@ QByteArray resultsFile(const QString& magnification, const QString& calibrationL
         .arg(device, magnification, calibrationLine)
         .toUtf8();
 }
+
+// Frees a reader that waits on the FIFO after five seconds, and notes that it had to: a
+// window that opened it would otherwise wait for good.
+class FifoWatch
+{
+public:
+    explicit FifoWatch(const QString& path)
+        : m_path(QFile::encodeName(path))
+        , m_thread([this] { watch(); })
+    {
+    }
+    ~FifoWatch()
+    {
+        m_done = true;
+        m_thread.join();
+    }
+    bool heldAReader() const { return m_held; }
+
+private:
+    void watch()
+    {
+        for (int i = 0; i < 100 && !m_done; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (m_done)
+            return;
+        const int writer = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0) {
+            m_held = true;
+            ::close(writer);
+        }
+    }
+
+    const QByteArray m_path;
+    std::atomic<bool> m_done { false };
+    std::atomic<bool> m_held { false };
+    std::thread m_thread;
+};
 }
 
 class TestOpenImage : public QObject
@@ -128,6 +172,34 @@ private slots:
         QCOMPARE(window->measureData.imageName, QString("good.png"));
         QCOMPARE(window->resolutionLabel->text(), QString("64x48"));
         QCOMPARE(window->viewMode, 2);
+    }
+
+    // A FIFO named like the picture or its results file is no file to read: Open Image
+    // answers at once, as for a missing results file or an unreadable picture.
+    void fifoNamedLikeAFile_data()
+    {
+        QTest::addColumn<QString>("fifo");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("the results file")
+            << "p.txt" << "information" << "There is no .txt file to open. The image is not calibrated.";
+        QTest::newRow("the picture")
+            << "p.jpg" << "warning"
+            << "The picture \"p.jpg\" cannot be read: the file is empty or damaged, or it holds no picture.";
+    }
+    void fifoNamedLikeAFile()
+    {
+        QFETCH(QString, fifo);
+        QFETCH(QString, box);
+        QFETCH(QString, message);
+        start();
+        if (fifo != "p.jpg")
+            picture("p.jpg");
+        QVERIFY(::mkfifo(QFile::encodeName(folder + fifo).constData(), 0600) == 0);
+        FifoWatch watch(folder + fifo);
+        window->changeImage(folder + "p.jpg");
+        QVERIFY(!watch.heldAReader());
+        QCOMPARE(prompts->last(box)->text, message);
     }
 
     void routing_data()

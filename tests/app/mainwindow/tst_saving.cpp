@@ -7,11 +7,13 @@
 #include "platform/simdevices/SimDevices.h"
 #include "tests/app/support/FakeModules.h"
 #include "tests/support/FakePrompts.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/SettingsSandbox.h"
 #include "tests/support/TestHelpers.h"
 #include "tests/support/TestMain.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTableWidget>
 
 class TestSaving : public QObject
@@ -207,19 +209,29 @@ private slots:
         QCOMPARE(QDir(module->folder).entryList(QDir::Files), QStringList());
     }
 
-    void replaceInAModuleThatRefusesTheDeletion()
+    // Save Image over a module's picture hands the new pair to the module, which replaces
+    // the stored one in the same step: nothing is deleted before. A pair the module cannot
+    // store leaves the picture unsaved.
+    void replaceInAModule_data()
     {
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("stored") << true;
+        QTest::newRow("the module cannot store") << false;
+    }
+    void replaceInAModule()
+    {
+        QFETCH(bool, stored);
         start();
         still();
         FakeModule* module = openModule(new FakeIndustrialModule);
+        module->storeSucceeds = stored;
         writeFile(module->folder + "p.jpg", "old");
-        module->deleteSucceeds = false;
         prompts->answer(QString("p"));
         prompts->answer(int(QMessageBox::Ok));
         window->saveFunc();
-        QCOMPARE(module->calls, QStringList { "deleteFile p.jpg" });
-        QVERIFY(!QFileInfo::exists(module->folder + "p.txt"));
-        QVERIFY(!window->measureData.saveFlag);
+        QCOMPARE(module->calls.filter(QRegularExpression("^(saveFiles|deleteFile)")),
+            QStringList { "saveFiles p.jpg p.txt replacing" });
+        QCOMPARE(window->measureData.saveFlag, stored);
     }
 
     void replaceThatCannotBeWrittenKeepsTheModulesEntry()
@@ -231,8 +243,38 @@ private slots:
         prompts->answer(QString("p"));
         prompts->answer(int(QMessageBox::Ok));
         window->saveFunc();
-        QVERIFY(!module->calls.contains("deleteFile p.jpg"));
+        QCOMPARE(module->calls.filter(QRegularExpression("^(saveFiles|deleteFile)")), QStringList());
         QCOMPARE(prompts->last("information")->text, QStringLiteral("The image could not be saved."));
+    }
+
+    // On a nearly full disk a picture that does not fit is said not to be saved; an older
+    // file of its name stays whole, and no cut picture or empty results file is left.
+    void nearlyFullDisk_data()
+    {
+        QTest::addColumn<bool>("snapshot");
+        QTest::newRow("Save Image over a picture") << false;
+        QTest::newRow("a snapshot") << true;
+    }
+    void nearlyFullDisk()
+    {
+        QFETCH(bool, snapshot);
+        start();
+        still();
+        writeFile(folder + "p.jpg", "old");
+        {
+            FileSizeLimit limit(256);
+            if (snapshot) {
+                window->snapFunc();
+            } else {
+                prompts->answer(QString("p"));
+                prompts->answer(int(QMessageBox::Ok));
+                window->saveFunc();
+            }
+        }
+        QCOMPARE(prompts->last("information")->text, QStringLiteral("The image could not be saved."));
+        QCOMPARE(readAll(folder + "p.jpg"), QByteArray("old"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList { "p.jpg" });
+        QVERIFY(!window->measureData.saveFlag);
     }
 
     void snapshotInViewerMode()

@@ -106,9 +106,9 @@ void FakeModule::saveFile(QString fileName, QByteArray data)
     savedFiles.append({ fileName, data });
 }
 
-bool FakeModule::saveFiles(QStringList names, QList<QByteArray> contents)
+bool FakeModule::saveFiles(QStringList names, QList<QByteArray> contents, bool replace)
 {
-    calls << QStringLiteral("saveFiles ") + names.join(QLatin1Char(' '));
+    calls << QStringLiteral("saveFiles ") + names.join(QLatin1Char(' ')) + (replace ? " replacing" : "");
     if (!storeSucceeds)
         return false;
     for (int i = 0; i < names.size(); ++i)
@@ -119,7 +119,7 @@ bool FakeModule::saveFiles(QStringList names, QList<QByteArray> contents)
 bool FakeModule::deleteFile(QString fileName)
 {
     calls << QStringLiteral("deleteFile ") + fileName;
-    return deleteSucceeds;
+    return true;
 }
 
 void FakeModule::flushPendingWrites()

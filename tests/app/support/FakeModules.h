@@ -15,7 +15,7 @@
 
 // Module doubles for the main window's tests: each kind has exactly that kind's signals,
 // and every operation the window calls is written to `calls` ("saveFile a.wav",
-// "saveFiles a.jpg a.txt", ...).
+// "saveFiles a.jpg a.txt", "saveFiles a.jpg a.txt replacing", ...).
 class FakeModule : public ModuleBase
 {
     Q_OBJECT
@@ -30,7 +30,6 @@ public:
     QString helpFile = QStringLiteral("FakeHelp.chm");
     QString dateAndFinger = QStringLiteral("JD R2-A");
     bool signedExamination = false;
-    bool deleteSucceeds = true;
     bool storeSucceeds = true;   // false: saveFiles stores nothing, as a full database
     int currentCase = -1;
     QWidget* notes = nullptr;   // the notes field, a real one that takes typed text; owned when set
@@ -56,7 +55,7 @@ public:
     QString getTextData(QString fileName) override;
     void removeFolderThumbnail(QString path) override;
     void saveFile(QString fileName, QByteArray data) override;
-    bool saveFiles(QStringList names, QList<QByteArray> contents) override;
+    bool saveFiles(QStringList names, QList<QByteArray> contents, bool replace) override;
     bool deleteFile(QString fileName) override;
     void flushPendingWrites() override;
     void caseEdited(int caseId) override;

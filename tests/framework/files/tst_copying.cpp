@@ -1,7 +1,7 @@
 #include "framework/files/CopierWorker.h"
 #include "framework/files/CopyHelper.h"
 #include "framework/files/CopyWidget.h"
-#include "platform/FileCopier.h"
+#include "framework/files/FileCopier.h"
 #include "tests/support/FakePrompts.h"
 #include "tests/support/SettingsSandbox.h"
 #include "tests/support/TestMain.h"

@@ -60,7 +60,7 @@ public:
     void getFiles() override {}
     QString getTextData(QString fileName) override { return texts.value(fileName); }
     void saveFile(QString fileName, QByteArray) override { saved << fileName; }
-    bool saveFiles(QStringList names, QList<QByteArray>) override
+    bool saveFiles(QStringList names, QList<QByteArray>, bool) override
     {
         saved << names;
         return true;

@@ -95,7 +95,7 @@ private slots:
         QTest::newRow("recording") << "c.avi" << 3 << without({"c.avi"});
         QTest::newRow("sound note") << "b.wav" << 4 << without({"b.wav"});
         QTest::newRow("picture in capitals") << "D.JPG" << 5 << without({"D.JPG", "D.txt"});
-        QTest::newRow("results file alone") << "a.txt" << 0 << without({"a.txt"});
+        QTest::newRow("results file alone") << "a.txt" << 4 << without({"a.txt"});
         QTest::newRow("recording row naming /etc/hostname") << "etc.avi" << 3 << without({"etc.avi"});
         QTest::newRow("recording row with a relative path") << "up.avi" << 3 << without({"up.avi"});
         QTest::newRow("recording linked outside") << "link.avi" << 3 << without({"link.avi"});
@@ -126,6 +126,33 @@ private slots:
         QCOMPARE(QFile::exists(videos("c.avi")), name != "c.avi");
         QCOMPARE(readAll(outside.filePath("x.avi")), QByteArray("not ours"));
         QVERIFY(QFileInfo::exists("/etc/hostname"));
+    }
+
+    // Save Image over a stored name replaces the picture and its results in one step; a full
+    // database keeps the old ones, and a deletion the database refuses deletes nothing.
+    void replacingAndRefusals()
+    {
+        const int id = m_fx->addCase("Pump", "P-7", {Newer});
+        m_data->openCase(id);
+        store("p.jpg", "old picture", Newer);
+        store("p.txt", "old results", Newer);
+        const QByteArray picture(2 * 1024 * 1024, 'n');
+        QSqlQuery pages(m_fx->connection());
+        QVERIFY(pages.exec("PRAGMA page_count") && pages.next());
+        QVERIFY(m_fx->exec("PRAGMA max_page_count = " + pages.value(0).toString()));
+        QCOMPARE(m_data->writeFiles({"p.jpg", "p.txt"}, {picture, "new results"}, true),
+            int(ModuleDataBase::WriteFailed));
+        QCOMPARE(m_data->getFileWithName("p.jpg"), QByteArray("old picture"));
+        QCOMPARE(m_data->getFileWithName("p.txt"), QByteArray("old results"));
+
+        QVERIFY(m_fx->exec("PRAGMA max_page_count = 1073741823"));
+        QCOMPARE(m_data->writeFiles({"p.jpg", "p.txt"}, {picture, "new results"}, true), 3);
+        QCOMPARE(m_fx->db->getFileNames(id, Newer), (QStringList {"p.jpg", "p.txt"}));
+        QCOMPARE(m_data->getFileWithName("p.jpg"), picture);
+
+        QVERIFY(m_fx->exec("CREATE TEMP TRIGGER refuse BEFORE DELETE ON files BEGIN SELECT RAISE(ABORT, 'no'); END"));
+        QCOMPARE(m_data->deleteFile("p.jpg"), 0);
+        QCOMPARE(m_fx->db->getFileNames(id, Newer), (QStringList {"p.jpg", "p.txt"}));
     }
 
     void recordingPathRule_data()

@@ -200,7 +200,7 @@ private slots:
                                    .arg(refused == "results" ? "files" : "flags",
                                        refused == "results" ? "WHEN NEW.filename LIKE '%.txt'" : ""));
         }
-        QCOMPARE(m_data->writeFiles({Picture, Results}, {picture, "results"}), int(ModuleDataBase::WriteFailed));
+        QCOMPARE(m_data->writeFiles({Picture, Results}, {picture, "results"}, false), int(ModuleDataBase::WriteFailed));
         QCOMPARE(m_data->getFileNames("R3"), QStringList());
         QCOMPARE(m_data->getCurrentFingerFlag(), 1000);
 
@@ -209,8 +209,57 @@ private slots:
             exec(connection(), "PRAGMA max_page_count = 1073741823");
         else
             exec(connection(), "DROP TRIGGER temp.refuse");
-        QCOMPARE(m_data->writeFiles({Picture, Results}, {picture, "results"}), 3);
+        QCOMPARE(m_data->writeFiles({Picture, Results}, {picture, "results"}, false), 3);
         QCOMPARE(m_data->getFileNames("R3"), (QStringList{Picture, Results}));
+        QCOMPARE(m_data->getCurrentFingerFlag(), int(FingerFlag::Taken));
+    }
+
+    // Save Image over a stored name: the old picture and its results go in the step that
+    // stores the new ones, and the finger's follow-up mark stays; a full disk keeps the old.
+    void replacingAPicture()
+    {
+        openCase(1);
+        m_data->setCurrentFinger("R3");
+        store(Picture, "old picture", "R3");
+        store(Results, "old results", "R3");
+        m_db->writeFlags(1, m_data->getCurrentExamination(), "R3", FingerFlag::FollowUp);
+        const QByteArray picture = jpeg(2000, 1500);
+        exec(connection(), "PRAGMA max_page_count = " + scalar(connection(), "PRAGMA page_count").toString());
+        QCOMPARE(m_data->writeFiles({Picture, Results}, {picture, "new results"}, true),
+            int(ModuleDataBase::WriteFailed));
+        QCOMPARE(m_data->getFileNames("R3"), (QStringList{Picture, Results}));
+        QCOMPARE(m_data->getFileData(Picture), QByteArray("old picture"));
+        QCOMPARE(m_data->getFileData(Results), QByteArray("old results"));
+
+        exec(connection(), "PRAGMA max_page_count = 1073741823");
+        QCOMPARE(m_data->writeFiles({Picture, Results}, {picture, "new results"}, true), 3);
+        QCOMPARE(m_data->getFileNames("R3"), (QStringList{Picture, Results}));
+        QCOMPARE(m_data->getFileData(Picture), picture);
+        QCOMPARE(m_data->getFileData(Results), QByteArray("new results"));
+        QCOMPARE(m_data->getCurrentFingerFlag(), int(FingerFlag::FollowUp));
+    }
+
+    // A deletion the database refuses deletes nothing, the recording on disk included.
+    void refusedDeletionKeepsEverything_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("picture") << Picture;
+        QTest::newRow("recording") << "v.avi";
+    }
+    void refusedDeletionKeepsEverything()
+    {
+        QFETCH(QString, name);
+        openCase(1);
+        m_data->setCurrentFinger("R3");
+        writeFile(m_dbDir + "Videos/v.avi", "frames");
+        store(Picture, "p", "R3");
+        store(Results, "r", "R3");
+        store("v.avi", (m_dbDir + "Videos/v.avi").toUtf8(), "R3");
+        m_db->writeFlags(1, m_data->getCurrentExamination(), "R3", FingerFlag::Taken);
+        exec(connection(), "CREATE TEMP TRIGGER refuse BEFORE DELETE ON files BEGIN SELECT RAISE(ABORT, 'no'); END");
+        QCOMPARE(m_data->deleteFile(name), 0);
+        QCOMPARE(m_data->getFileNames("R3"), (QStringList{Picture, Results, "v.avi"}));
+        QVERIFY(QFileInfo::exists(m_dbDir + "Videos/v.avi"));
         QCOMPARE(m_data->getCurrentFingerFlag(), int(FingerFlag::Taken));
     }
 

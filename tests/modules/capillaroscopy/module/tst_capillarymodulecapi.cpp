@@ -160,12 +160,12 @@ private slots:
     void snapshotOnAFullDisk()
     {
         makeCase(1);
-        QVERIFY(m_module->saveFiles({"a.jpg", "a.txt"}, {jpeg(640, 480), "results"}));
+        QVERIFY(m_module->saveFiles({"a.jpg", "a.txt"}, {jpeg(640, 480), "results"}, false));
         exec(connection(), "PRAGMA max_page_count = " + scalar(connection(), "PRAGMA page_count").toString());
         // The main window has written both into the module's folder before it hands them over.
         writeFile(m_folder + "b.jpg", "b");
         writeFile(m_folder + "b.txt", "b");
-        QVERIFY(!m_module->saveFiles({"b.jpg", "b.txt"}, {jpeg(2000, 1500), "results"}));
+        QVERIFY(!m_module->saveFiles({"b.jpg", "b.txt"}, {jpeg(2000, 1500), "results"}, false));
         QCOMPARE(m_db->getFileNames(1, m_exams.first()), (QStringList{"a.jpg", "a.txt"}));
         QCOMPARE(m_prompts->count("warning"), 1);
         const QString told = m_prompts->last("warning")->text;
@@ -173,6 +173,27 @@ private slots:
         QVERIFY(!QFileInfo::exists(m_folder + "b.jpg"));
         QVERIFY(!QFileInfo::exists(m_folder + "b.txt"));
         QTRY_COMPARE(texts(*window()->picFolder).size(), 2);
+        exec(connection(), "PRAGMA max_page_count = 1073741823");
+    }
+
+    // Save Image over a stored picture that the full disk cannot take: the stored pair
+    // stays, the folder shows it again in place of the new copies the main window wrote
+    // there, and the user is told that the old picture is kept.
+    void replacingOnAFullDisk()
+    {
+        makeCase(1);
+        const QByteArray old = jpeg(64, 48);
+        QVERIFY(m_module->saveFiles({"a.jpg", "a.txt"}, {old, "old results"}, false));
+        exec(connection(), "PRAGMA max_page_count = " + scalar(connection(), "PRAGMA page_count").toString());
+        writeFile(m_folder + "a.jpg", "new");
+        writeFile(m_folder + "a.txt", "new results");
+        QVERIFY(!m_module->saveFiles({"a.jpg", "a.txt"}, {jpeg(2000, 1500), "new results"}, true));
+        QCOMPARE(m_db->getFileNames(1, m_exams.first()), (QStringList{"a.jpg", "a.txt"}));
+        QCOMPARE(readAll(m_folder + "a.jpg"), old);
+        QCOMPARE(readAll(m_folder + "a.txt"), QByteArray("old results"));
+        const QString told = m_prompts->last("warning")->text;
+        QVERIFY2(told.endsWith("The picture stored before under this name is kept, with its results."),
+            qPrintable(told));
         exec(connection(), "PRAGMA max_page_count = 1073741823");
     }
 

@@ -157,7 +157,7 @@ private slots:
         openWith({First});
         f->exec(refusal);
         data->at(3, 10, 10);
-        QCOMPARE(data->writeFiles({"m.jpg", "m.txt"}, {"picture", "results"}), int(ModuleDataBase::WriteFailed));
+        QCOMPARE(data->writeFiles({"m.jpg", "m.txt"}, {"picture", "results"}, false), int(ModuleDataBase::WriteFailed));
         QCOMPARE(f->number("SELECT count(*) FROM flags"), 0);
         if (!refusal.startsWith("ALTER"))
             QCOMPARE(f->number("SELECT count(*) FROM files"), 0);

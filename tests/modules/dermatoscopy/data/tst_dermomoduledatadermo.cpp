@@ -221,6 +221,44 @@ private slots:
         QCOMPARE(flags, after);
     }
 
+    // Save Image over a stored name: the old picture with its results and view rows goes in
+    // the step that stores the new one at the current mole, which keeps its follow-up; a
+    // mole left elsewhere without files loses its flag as on a deletion. A full database
+    // keeps all of the old.
+    void replacingAPicture_data()
+    {
+        QTest::addColumn<QPoint>("old");   // where the stored p.jpg lies
+        QTest::newRow("at the current mole") << Mole;
+        QTest::newRow("at another mole") << QPoint(150, 150);
+    }
+    void replacingAPicture()
+    {
+        QFETCH(QPoint, old);
+        openWith({Exams[0]});
+        db->moleTolerance = 4;
+        store(Exams[0], 2, old, "p.jpg", "old picture");
+        store(Exams[0], 2, old, "p.txt", "old results");
+        QVERIFY(db->writeImagesToDatabase(caseId, Exams[0], 2, "p.jpg", "v"));
+        QVERIFY(db->writeFlags(caseId, Exams[0], 2, Mole.x(), Mole.y(), 1));
+        data->at(2, Mole);
+        const QByteArray picture = DermoFixture::jpeg(2000, 1500);
+        f->exec(QString("PRAGMA max_page_count = %1").arg(f->number("PRAGMA page_count")));
+        QCOMPARE(data->writeFiles({"p.jpg", "p.txt"}, {picture, "new"}, true), int(ModuleDataBase::WriteFailed));
+        QCOMPARE(db->getFile(caseId, Exams[0], 2, "p.jpg", old.x(), old.y()), QByteArray("old picture"));
+        QCOMPARE(db->getFile(caseId, Exams[0], 2, "p.txt", old.x(), old.y()), QByteArray("old results"));
+        QCOMPARE(db->getAmountOfImages(caseId, Exams[0]), 1);
+        QCOMPARE(flagOf(Exams[0], 2, old), old == Mole ? 1 : 0);
+
+        f->exec("PRAGMA max_page_count = 1073741823");
+        QCOMPARE(data->writeFiles({"p.jpg", "p.txt"}, {picture, "new"}, true), 3);
+        QCOMPARE(db->getAmountOfFiles(caseId, Exams[0]), 2);
+        QCOMPARE(db->getFile(caseId, Exams[0], 2, "p.jpg", Mole.x(), Mole.y()), picture);
+        QCOMPARE(db->getAmountOfImages(caseId, Exams[0]), 0);
+        QCOMPARE(flagOf(Exams[0]), 1);
+        if (old != Mole)
+            QCOMPARE(flagOf(Exams[0], 2, old), -1);
+    }
+
     void deletingOtherKinds()
     {
         openWith({Exams[0]});

@@ -1,8 +1,10 @@
-#include "platform/FileCopier.h"
+#include "framework/files/FileCopier.h"
+
+#include "framework/files/WholeFileWriter.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QMutex>
-#include <QSaveFile>
 
 namespace {
 constexpr qint64 DefaultChunk = 1024 * 1024;
@@ -15,12 +17,21 @@ QMutex& configMutex()
 qint64 g_chunkSize = DefaultChunk;
 std::function<void()> g_chunkHook;
 
-QString errorText(const QFileDevice& file)
+QString errorText(const QString& text, int code)
 {
-    const QString text = file.errorString().trimmed();
-    if (!text.isEmpty())
-        return text;
-    return QStringLiteral("Unknown Error %1").arg(int(file.error()));
+    if (!text.trimmed().isEmpty())
+        return text.trimmed();
+    return QStringLiteral("Unknown Error %1").arg(code);
+}
+
+QString errorText(const QFile& file)
+{
+    return errorText(file.errorString(), int(file.error()));
+}
+
+QString errorText(const WholeFileWriter& file)
+{
+    return errorText(file.errorString(), int(QFileDevice::WriteError));
 }
 }
 
@@ -61,8 +72,9 @@ FileCopier::Result FileCopier::copy(const QString& source, const QString& destin
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return {false, errorText(in)};
-    QSaveFile out(destination);
-    if (!out.open(QIODevice::WriteOnly))
+    // Cancelled or failed, the writer leaves no partial destination.
+    WholeFileWriter out(destination);
+    if (!out.open())
         return {false, errorText(out)};
 
     const qint64 total = in.size();
@@ -71,34 +83,33 @@ FileCopier::Result FileCopier::copy(const QString& source, const QString& destin
         progress(0, 0);
     QByteArray buffer;
     while (done < total || !in.atEnd()) {
-        if (cancel.load() != 0) {
-            out.cancelWriting();
+        if (cancel.load() != 0)
             return {false, abortedText()};
-        }
         buffer = in.read(chunkSize);
         if (buffer.isEmpty()) {
-            if (in.error() != QFileDevice::NoError) {
-                out.cancelWriting();
+            if (in.error() != QFileDevice::NoError)
                 return {false, errorText(in)};
-            }
             break;   // the file shrank while we read it
         }
-        if (out.write(buffer) != buffer.size()) {
-            const QString text = errorText(out);
-            out.cancelWriting();
-            return {false, text};
-        }
+        if (!out.write(buffer))
+            return {false, errorText(out)};
         done += buffer.size();
         if (progress)
             progress(total, done);
         if (hook)
             hook();
     }
-    if (cancel.load() != 0) {
-        out.cancelWriting();
+    if (cancel.load() != 0)
         return {false, abortedText()};
-    }
     if (!out.commit())
         return {false, errorText(out)};
     return {true, QString()};
+}
+
+bool FileCopier::copyToNew(const QString& source, const QString& destination)
+{
+    if (QFileInfo::exists(destination) || QFileInfo(destination).isSymLink())
+        return false;
+    std::atomic<int> never{0};
+    return copy(source, destination, nullptr, never).ok;
 }

@@ -6,7 +6,7 @@
 #include <functional>
 
 // Our stand-in for the system's file copy routine with progress callback and cancel
-// flag. Copies in chunks through a temporary file, so a cancelled or failed copy leaves
+// flag. Copies in chunks through a WholeFileWriter, so a cancelled or failed copy leaves
 // no partial destination (and an existing destination as it was).
 class FileCopier
 {
@@ -23,6 +23,10 @@ public:
     // with (0, 0), for an empty file); the cancel flag is checked before each chunk.
     static Result copy(const QString& source, const QString& destination, const Progress& progress,
         std::atomic<int>& cancel);
+
+    // The copy of a file onto a name not taken yet (an existing one is never replaced):
+    // true when the whole file was copied.
+    static bool copyToNew(const QString& source, const QString& destination);
 
     static QString abortedText();
 

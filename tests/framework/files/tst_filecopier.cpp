@@ -1,4 +1,4 @@
-#include "platform/FileCopier.h"
+#include "framework/files/FileCopier.h"
 #include "tests/support/TestMain.h"
 
 #include <QFile>

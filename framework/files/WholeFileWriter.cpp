@@ -1,0 +1,118 @@
+#include "framework/files/WholeFileWriter.h"
+
+#include "framework/ui/Trace.h"
+
+#include <QImage>
+#include <QImageWriter>
+
+#include <cerrno>
+#include <unistd.h>
+
+namespace {
+// A file system that cannot sync (some virtual ones) still took the bytes.
+bool synced(QSaveFile& file)
+{
+    const int handle = file.handle();
+    if (handle < 0)
+        return true;
+    if (::fsync(handle) == 0)
+        return true;
+    return errno == EINVAL || errno == EROFS || errno == ENOTSUP;
+}
+}
+
+WholeFileWriter::WholeFileWriter(const QString& path)
+    : m_file(path)
+{
+}
+
+WholeFileWriter::~WholeFileWriter()
+{
+    if (!m_finished && m_file.isOpen()) {
+        m_file.cancelWriting();
+        m_file.commit();
+    }
+}
+
+bool WholeFileWriter::open()
+{
+    if (m_file.open(QIODevice::WriteOnly))
+        return true;
+    fail();
+    return false;
+}
+
+bool WholeFileWriter::write(const QByteArray& data)
+{
+    if (m_failed)
+        return false;
+    if (m_file.write(data) == data.size())
+        return true;
+    fail();
+    return false;
+}
+
+bool WholeFileWriter::setPermissions(QFileDevice::Permissions permissions)
+{
+    return m_file.setPermissions(permissions);
+}
+
+bool WholeFileWriter::commit()
+{
+    if (m_finished)
+        return false;
+    m_finished = true;
+    // The last buffered bytes reach the file only here: their failure must stop the rename.
+    if (m_failed || !m_file.isOpen() || !m_file.flush() || !synced(m_file)) {
+        fail();
+        if (m_file.isOpen()) {
+            m_file.cancelWriting();
+            m_file.commit();
+        }
+        return false;
+    }
+    if (m_file.commit())
+        return true;
+    fail();
+    return false;
+}
+
+QString WholeFileWriter::errorString() const
+{
+    return m_error;
+}
+
+void WholeFileWriter::fail()
+{
+    if (!m_failed) {
+        m_failed = true;
+        m_error = m_file.errorString();
+        CV_TRACE() << "not written:" << m_error;
+    }
+}
+
+bool WholeFileWriter::save(const QString& path, const QByteArray& data, Access access)
+{
+    return save(path, [&data](QIODevice& out) { return out.write(data) == data.size(); }, access);
+}
+
+bool WholeFileWriter::save(const QString& path, const std::function<bool(QIODevice&)>& fill, Access access)
+{
+    WholeFileWriter file(path);
+    if (!file.open())
+        return false;
+    if (access == Access::OwnerOnly && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        CV_TRACE() << "not made private";
+        return false;
+    }
+    return fill(file.device()) && file.commit();
+}
+
+bool WholeFileWriter::saveImage(const QString& path, const QImage& picture, const QByteArray& format, int quality)
+{
+    return save(path, [&](QIODevice& out) {
+        QImageWriter writer(&out, format);
+        writer.setQuality(quality);
+        return writer.write(picture);
+    });
+}

@@ -1,0 +1,56 @@
+#pragma once
+#include <QByteArray>
+#include <QFileDevice>
+#include <QSaveFile>
+#include <QString>
+
+#include <functional>
+
+class QImage;
+
+// Saves a file whole or not at all: the bytes go to a temporary file beside the target,
+// which takes the target's place only once every byte was written, flushed and synced.
+// Any failure removes the temporary file and leaves an existing target as it was.
+// Every whole-file save goes through here, because QSaveFile::commit() alone renames the
+// file over its target even when its last buffered write failed.
+class WholeFileWriter
+{
+public:
+    explicit WholeFileWriter(const QString& path);
+    // A writer that was not committed is cancelled.
+    ~WholeFileWriter();
+
+    WholeFileWriter(const WholeFileWriter&) = delete;
+    WholeFileWriter& operator=(const WholeFileWriter&) = delete;
+
+    bool open();
+    // Where streaming writers (image writers, chunked copies) put their bytes.
+    QIODevice& device() { return m_file; }
+    // False unless every byte was taken.
+    bool write(const QByteArray& data);
+    bool setPermissions(QFileDevice::Permissions permissions);
+    // Puts the file in place; false, with the target as it was, when anything failed.
+    bool commit();
+    // The reason of the last failure, in the system's words.
+    QString errorString() const;
+
+    enum class Access {
+        Usual,      // as the user's other new files; a replaced file keeps its own
+        OwnerOnly   // read and write for the owner alone: personal data
+    };
+    // The whole of `data` as the file at `path`.
+    static bool save(const QString& path, const QByteArray& data, Access access = Access::Usual);
+    // The bytes `fill` writes into the device; `fill` answering false saves nothing.
+    static bool save(
+        const QString& path, const std::function<bool(QIODevice&)>& fill, Access access = Access::Usual);
+    // The picture in `format` (a suffix such as "jpg") at `quality` (-1: the format's own).
+    static bool saveImage(const QString& path, const QImage& picture, const QByteArray& format, int quality);
+
+private:
+    void fail();
+
+    QSaveFile m_file;
+    bool m_failed = false;
+    bool m_finished = false;
+    QString m_error;
+};
