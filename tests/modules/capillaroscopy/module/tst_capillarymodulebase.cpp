@@ -361,7 +361,7 @@ private slots:
         TestCapillaryModule empty(m_db, m_folder, false);
         empty.openCase(1);
         empty.saveFile("a.jpg", "x");
-        QVERIFY(empty.deleteFile("a.jpg"));
+        QVERIFY(!empty.deleteFile("a.jpg"));   // nothing to delete from
         empty.window()->handMap->sendFinger("R3");
         empty.window()->deleteAction->trigger();
         empty.newExaminationTriggered();

@@ -280,7 +280,7 @@ private slots:
         QTRY_COMPARE(hand()->moduleWindow()->picFolder->count(), 0);
 
         // Another finger's file, asked by name while L2 is shown, stays.
-        QVERIFY(hand()->deleteFile("AB R3-A 1.jpg"));
+        QVERIFY(!hand()->deleteFile("AB R3-A 1.jpg"));
         QCOMPARE(f->number("SELECT COUNT(*) FROM files WHERE imageId = 1000"), 4);
 
         // Deleting from the list removes exactly the picture shown, with its results.
