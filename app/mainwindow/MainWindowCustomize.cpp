@@ -74,6 +74,10 @@ void MainWindow::aboutFunc()
         aboutForm->linkLabel->setText(QStringLiteral("<a href=\"%1\">%1</a>").arg(QLatin1String(ProductLink)));
         aboutForm->aboutLabel->setText(QStringLiteral("Corvane\nVersion " CORVANE_VERSION));
         connect(aboutForm->linkLabel, &QLabel::linkActivated, this, &MainWindow::browseToWeb);
+        // A window of its own, which the window manager would put in a corner: it opens
+        // over the middle of the main window.
+        aboutWindow->adjustSize();
+        aboutWindow->move(geometry().center() - aboutWindow->rect().center());
     }
     aboutWindow->show();
     aboutWindow->raise();

@@ -171,12 +171,18 @@ void CaptureThread::initMarlow(int width, int height, bool withSize)
     const int play = CameraPlay();
     CV_TRACE() << "Play:" << play;
     int w = 0, h = 0;
-    if (CameraGetImageSize(&w, &h) == 1) {
+    const bool sized = CameraGetImageSize(&w, &h) == 1;
+    if (sized) {
         frameWidth = w;
         frameHeight = h;
     }
     deviceInitialised = true;
-    if (withSize) {
+    // A camera that gave no size (gone since it was listed) has nothing to crop: its
+    // size stays 0 x 0 and it is taken as not connected.
+    if (!sized) {
+        cropWidth = 0;
+        cropHeight = 0;
+    } else if (withSize) {
         if (team == 0) {
             cropWidth = mode == 0 ? 320 : 160;
             cropHeight = mode == 0 ? 240 : 120;

@@ -38,6 +38,7 @@ sleep 0.5
 tree_menu
 xdotool key Up Return
 dialog=$(wait_window '^Rename Folder$' 20000 "$window") || fail "no Rename Folder dialog"
+shot rename
 xdotool windowfocus --sync "$dialog" 2>/dev/null || xdotool windowfocus "$dialog"
 xdotool key ctrl+a
 xdotool type "renamed"
@@ -64,10 +65,15 @@ help_menu="453 10"
 # shellcheck disable=SC2086
 open_menu "$window" $help_menu || fail "the Help menu did not open"
 xdotool key Up Return
-wait_window '^About Corvane$' 20000 "$window" > /dev/null || fail "no About box"
+about=$(wait_window '^About Corvane$' 20000 "$window") || fail "no About box"
 shot about
+# It opens over the middle of the main window, not in a corner.
+eval "$(xdotool getwindowgeometry --shell "$about" | sed 's/^/ABOUT_/')"
+client_area "$window"
+[ $(( ABOUT_X + ABOUT_WIDTH / 2 - X - WIDTH / 2 )) -lt 60 ] && [ $(( X + WIDTH / 2 - ABOUT_X - ABOUT_WIDTH / 2 )) -lt 60 ] \
+  || fail "the About box opened at $ABOUT_X,$ABOUT_Y, away from the main window's middle"
 
-# With the About box open (over the File menu's title): Help, Right to the File menu, its last
+# With the About box open: Help, Right to the File menu, its last
 # entry "Exit Corvane".
 # shellcheck disable=SC2086
 open_menu "$window" $help_menu || fail "the Help menu did not open beside the About box"

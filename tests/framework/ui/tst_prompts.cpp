@@ -106,6 +106,24 @@ private slots:
         QCOMPARE(catcher.getInt(nullptr, "t", "l", 5, 0, 9, 1, &ok), 5);
         QCOMPARE(catcher.getItem(nullptr, "t", "l", { "a", "b" }, 1, false, &ok), QStringLiteral("b"));
     }
+
+    // A short question under a long title: the dialog is wide enough for the title, which the
+    // window manager would cut otherwise.
+    void inputDialogHoldsItsTitle()
+    {
+        DialogCatcher catcher;
+        const QString title = QStringLiteral("Ordner umbenennen und verschieben");
+        int width = 0;
+        catcher.handler = [&](QDialog* dialog) {
+            dialog->show();
+            width = dialog->width();
+            return int(QDialog::Rejected);
+        };
+        catcher.getText(nullptr, title, "Name");
+        QFont bold;
+        bold.setBold(true);
+        QVERIFY2(width > QFontMetrics(bold).horizontalAdvance(title), qPrintable(QString::number(width)));
+    }
 };
 
 CORVANE_TEST_MAIN(TestPrompts)
