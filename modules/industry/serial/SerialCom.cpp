@@ -117,6 +117,13 @@ void SerialCom::pause()
 void SerialCom::resume()
 {
     CV_TRACE();
+    // A reply that came in while paused answers a request from before: the object may have
+    // moved since, so only replies to new requests count.
+    m_buffer.clear();
+    if (m_port->isOpen()) {
+        m_port->clear(QSerialPort::Input);
+        m_port->readAll();
+    }
     startSampling();
 }
 
