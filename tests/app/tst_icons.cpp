@@ -230,6 +230,19 @@ private slots:
             QTest::newRow(path) << QString::fromLatin1(path);
     }
 
+    // The faces the Z view's button is drawn on, whole.
+    void buttonFaces_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("normal") << QString(":/Icon/GUI/XYZButton.tif");
+        QTest::newRow("hovered") << QString(":/Icon/GUI/XYZButtonHoverPress.tif");
+    }
+    void buttonFaces()
+    {
+        QFETCH(QString, path);
+        QCOMPARE(QImage(path).size(), QSize(140, 31));
+    }
+
     // The pictures the code names by path (module windows, dialogs, states) are drawings.
     void moduleActions()
     {
