@@ -2,6 +2,7 @@
 
 #include "framework/ui/Trace.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QImageWriter>
 
@@ -110,9 +111,15 @@ bool WholeFileWriter::save(const QString& path, const std::function<bool(QIODevi
 
 bool WholeFileWriter::saveImage(const QString& path, const QImage& picture, const QByteArray& format, int quality)
 {
-    return save(path, [&](QIODevice& out) {
-        QImageWriter writer(&out, format);
-        writer.setQuality(quality);
-        return writer.write(picture);
-    });
+    // Encoded in memory first: a disk that fills up then fails a plain write, never the
+    // codec midway (whose error path leaks inside the image library).
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setQuality(quality);
+    if (!writer.write(picture))
+        return false;
+    buffer.close();
+    return save(path, bytes);
 }
