@@ -1,6 +1,7 @@
 // The PDF half of the report window.
 #include "framework/report/CreateReport.h"
 
+#include "framework/files/ResultsLimits.h"
 #include "framework/report/CreateReportImageView.h"
 #include "framework/report/CreateReportScrollArea.h"
 #include "framework/report/CreateReportTitleDialog.h"
@@ -20,22 +21,13 @@
 #include <QPrinter>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextStream>
 #include <QTextTable>
 #include <QTimer>
 #include <QUrl>
+#include <QVector>
 
 namespace {
-// Lines of a results text, LF or CRLF.
-QStringList resultLines(const QString& text)
-{
-    QStringList lines = text.split(QLatin1Char('\n'));
-    for (QString& line : lines) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-    }
-    return lines;
-}
-
 QTextCharFormat charFormat(int points, bool bold)
 {
     QTextCharFormat format;
@@ -75,10 +67,14 @@ QString takeField(QString& rest)
 QString CreateReport::getInfo(const QString& text, int line)
 {
     CV_TRACE() << line;
-    const QStringList lines = resultLines(text);
-    if (line < 0 || line >= lines.size())
-        return QStringLiteral("\n");
-    const QString value = lines.at(line);
+    QString source = text;
+    QTextStream in(&source, QIODevice::ReadOnly);
+    ResultsLimits limits(in);
+    QString value;
+    for (int n = 0; n <= line; ++n) {
+        if (line < 0 || in.atEnd() || !limits.next(value))
+            return QStringLiteral("\n");
+    }
     const int colon = value.indexOf(QLatin1Char(':'));
     return value.mid(colon + 2) + QLatin1Char('\n');
 }
@@ -105,19 +101,50 @@ void CreateReport::addPicture(const QPixmap& picture, const QString& caption, QT
 void CreateReport::addTable(const QString& text, QTextCursor& cursor)
 {
     CV_TRACE();
-    const QStringList lines = resultLines(text);
+    // The same bounds as the results file beside a picture: a stored text can be anything.
+    QString source = text;
+    QTextStream in(&source, QIODevice::ReadOnly);
+    ResultsLimits limits(in);
     const QStringList devices = ReportDevices::supportedDevices();
     bool hasResults = false;
-    for (int i = 0; i < 8 && i < lines.size(); ++i) {
-        if (lines[i].contains(QLatin1String("Comments:")))
+    QString line;
+    for (int i = 0; i < 8 && !in.atEnd(); ++i) {
+        if (!limits.next(line) || line.contains(QLatin1String("Comments:")))
             return;
         for (const QString& device : devices) {
-            if (lines[i].contains(device))
+            if (line.contains(device))
                 hasResults = true;
         }
     }
     if (!hasResults)
         return;
+
+    QVector<QStringList> rows;
+    bool cut = false;
+    for (;;) {
+        if (!limits.next(line)) {
+            cut = true;
+            break;
+        }
+        if (line.contains(QLatin1String("Comments")) || line.isEmpty())
+            break;
+        if (rows.size() >= ResultsLimits::MaxRows) {
+            cut = true;
+            break;
+        }
+        QString rest = line;
+        QStringList fields;
+        for (int c = 0; c < 3; ++c)
+            fields << takeField(rest);
+        QString unit = rest.section(QLatin1Char('\t'), 0, 0);
+        const QString bad(QChar(0xFFFD));
+        if (unit.contains(bad + QLatin1Char('m')) || unit.contains(QLatin1Char('m') + bad)) {
+            unit.replace(bad + QLatin1Char('m'), QStringLiteral("\u00b5m"));
+            unit.replace(QLatin1Char('m') + bad, QStringLiteral("m\u00b2"));
+        }
+        fields << unit;
+        rows << fields;
+    }
 
     const QTextCharFormat heading = charFormat(int(titleFontSize * zoom), true);
     const QTextCharFormat tableHeader = charFormat(int(textFontSize * zoom), true);
@@ -138,32 +165,26 @@ void CreateReport::addTable(const QString& text, QTextCursor& cursor)
     format.setAlignment(Qt::AlignCenter);
     format.setTopMargin(0);
     format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
-    QTextTable* table = cursor.insertTable(1, 4, format);
+    // All rows at once, filled in one sweep: appending them one by one lays out the
+    // table again each time.
+    cursor.insertTable(1 + rows.size(), 4, format);
     const QString headers[] = {tr("Tool"), tr("Physical quantity"), tr("Value"), tr("Unit")};
-    for (int c = 0; c < 4; ++c)
-        table->cellAt(0, c).firstCursorPosition().insertText(headers[c], tableHeader);
-
-    int rows = 0;
-    for (int i = 8; i < lines.size(); ++i) {
-        const QString& line = lines[i];
-        if (line.contains(QLatin1String("Comments")) || line.isEmpty())
-            break;
-        table->appendRows(1);
-        const int row = table->rows() - 1;
-        QString rest = line;
-        for (int c = 0; c < 3; ++c)
-            table->cellAt(row, c).firstCursorPosition().insertText(takeField(rest), plain);
-        QString unit = rest.section(QLatin1Char('\t'), 0, 0);
-        const QString bad(QChar(0xFFFD));
-        if (unit.contains(bad + QLatin1Char('m')) || unit.contains(QLatin1Char('m') + bad)) {
-            unit.replace(bad + QLatin1Char('m'), QStringLiteral("\u00b5m"));
-            unit.replace(QLatin1Char('m') + bad, QStringLiteral("m\u00b2"));
+    for (int c = 0; c < 4; ++c) {
+        cursor.insertText(headers[c], tableHeader);
+        cursor.movePosition(QTextCursor::NextCell);
+    }
+    for (const QStringList& fields : qAsConst(rows)) {
+        for (const QString& field : fields) {
+            cursor.insertText(field, plain);
+            cursor.movePosition(QTextCursor::NextCell);
         }
-        table->cellAt(row, 3).firstCursorPosition().insertText(unit, plain);
-        ++rows;
     }
     cursor.movePosition(QTextCursor::End);
-    CV_TRACE() << "rows" << rows;
+    if (cut) {
+        cursor.insertBlock(headingBlock(), plain);
+        cursor.insertText(tr("Only the first %1 rows are shown.").arg(rows.size()), plain);
+    }
+    CV_TRACE() << "rows" << rows.size() << "cut" << cut;
 }
 
 void CreateReport::addComments(const QString& text, QTextCursor& cursor)
@@ -173,7 +194,10 @@ void CreateReport::addComments(const QString& text, QTextCursor& cursor)
     const int at = text.indexOf(marker);
     if (at < 0)
         return;
-    QString comments = text.mid(at + marker.size());
+    // The whole text within the results file's bound on characters.
+    const int room = int(qMax<qint64>(0, ResultsLimits::MaxCharacters - at - marker.size()));
+    QString comments = text.mid(at + marker.size(), room);
+    const bool cut = text.size() - at - marker.size() > room;
     if (comments.startsWith(QLatin1String("\r\n")))
         comments.remove(0, 2);
     else if (comments.startsWith(QLatin1Char('\n')) || comments.startsWith(QLatin1Char(' ')))
@@ -194,6 +218,10 @@ void CreateReport::addComments(const QString& text, QTextCursor& cursor)
     cursor.insertBlock(block, plain);
     cursor.movePosition(QTextCursor::StartOfBlock);
     cursor.insertText(comments, plain);
+    if (cut) {
+        cursor.insertBlock(block, plain);
+        cursor.insertText(tr("The rest of the comments is left out."), plain);
+    }
 }
 
 void CreateReport::drawPageNumber(QPainter& painter, const QRect& pageRect, int& pageNumber, const QString& prefix)
