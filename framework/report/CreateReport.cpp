@@ -253,6 +253,22 @@ void CreateReport::rescaleWidget()
     setFixedSize(int(620 * zoom), int(877 * zoom));
 }
 
+void CreateReport::relayout()
+{
+    const QList<QLayout*> order = {headerLayout, bodyLayout, layout(), headerLayout, bodyLayout};
+    for (QLayout* each : order) {
+        each->invalidate();
+        each->activate();
+    }
+}
+
+void CreateReport::fitPageToContents()
+{
+    relayout();
+    setFixedHeight(qMax(int(877 * zoom), layout()->totalMinimumSize().height()));
+    relayout();
+}
+
 void CreateReport::rescaleLogo()
 {
     CV_TRACE();

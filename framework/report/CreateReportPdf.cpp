@@ -2,6 +2,7 @@
 #include "framework/report/CreateReport.h"
 
 #include "framework/files/ResultsLimits.h"
+#include "framework/report/CaseReportTable.h"
 #include "framework/report/CreateReportImageView.h"
 #include "framework/report/CreateReportScrollArea.h"
 #include "framework/report/CreateReportTitleDialog.h"
@@ -231,12 +232,23 @@ void CreateReport::drawPageNumber(QPainter& painter, const QRect& pageRect, int&
     if (pageNumber == 1) {
         painter.drawText(QPoint(numberX, baseline), QString::number(pageNumber));
     } else {
-        // The advance, not the ink box: the prefix ends in a blank, and the number must
-        // start at the same x on every page.
-        const int w = painter.fontMetrics().horizontalAdvance(prefix);
-        painter.drawText(QPoint(int(620 * zoom - w), baseline), prefix + QString::number(pageNumber));
+        drawPageLabel(painter, pageRect, zoom, prefix, pageNumber);
     }
     ++pageNumber;
+}
+
+void CreateReport::drawPageLabel(QPainter& painter, const QRect& pageRect, double zoom, const QString& prefix, int pageNumber)
+{
+    // The advance, not the ink box: the prefix ends in a blank, and the number must start
+    // at the same x on every page. A long case name would push the label's start off the
+    // page: the prefix loses its middle instead, keeping the date before the number.
+    const int numberX = int(620 * zoom);
+    const QFontMetrics metrics = painter.fontMetrics();
+    QString shown = prefix;
+    if (metrics.horizontalAdvance(shown) > numberX)
+        shown = metrics.elidedText(prefix, Qt::ElideMiddle, numberX);
+    const int w = metrics.horizontalAdvance(shown);
+    painter.drawText(QPoint(qMax(0, int(620 * zoom - w)), footerBaseline(pageRect)), shown + QString::number(pageNumber));
 }
 
 void CreateReport::createPDF()
@@ -269,6 +281,7 @@ void CreateReport::createPDF()
     if (!printer.isValid() || !painter.begin(&printer)) {
         // Nothing was written: give everything back and say so; nothing to open.
         restoreAfterPrint();
+        showTablesText(true);
         scrollArea->setStyleSheet(defaultStyleSheet);
         menuBar->show();
         loadingDialog->setLoading(100);
@@ -279,7 +292,6 @@ void CreateReport::createPDF()
     }
     const QRect pageRect = printer.pageLayout().paintRectPixels(printer.resolution());
     const QString prefix = getFullNameModule() + QStringLiteral(" - ") + m_headerDate + QStringLiteral(" - ");
-    const RenderFlags flags = DrawWindowBackground | DrawChildren;
     // The header's invitations to click are for the screen; rescaleAll brings them back.
     if (logoText)
         logoText->hide();
@@ -288,9 +300,10 @@ void CreateReport::createPDF()
         subtitleText->hide();
     }
 
+    showTablesText(false);
     int pagesSoFar = 1;
     if (!splitFirstPage) {
-        render(&painter, QPoint(0, 0), QRegion(), flags);
+        renderFirstPage(painter);
         drawPageNumber(painter, pageRect, pageNumber, prefix);
     } else {
         bodyWidget->hide();
@@ -298,13 +311,13 @@ void CreateReport::createPDF()
         Prompts::instance().information(this, tr("First page"),
             tr("The first page is too big to fit in one page and will be split into two."));
         layout()->activate();
-        render(&painter, QPoint(0, 0), QRegion(), flags);
+        renderFirstPage(painter);
         drawPageNumber(painter, pageRect, pageNumber, prefix);
         printer.newPage();
         headerWidget->hide();
         bodyWidget->show();
         layout()->activate();
-        render(&painter, QPoint(0, 0), QRegion(), flags);
+        renderFirstPage(painter);
         drawPageNumber(painter, pageRect, pageNumber, prefix);
         headerWidget->show();
         layout()->activate();
@@ -347,6 +360,7 @@ void CreateReport::createPDF()
     }
 
     painter.end();
+    showTablesText(true);
     restoreAfterPrint();
     scrollArea->setStyleSheet(defaultStyleSheet);
     menuBar->show();
@@ -356,6 +370,21 @@ void CreateReport::createPDF()
     if (!DesktopOpener::instance().openUrl(QUrl::fromLocalFile(outputFileName)))
         CV_TRACE() << "fail";
     finishPdf(true);
+}
+
+void CreateReport::renderFirstPage(QPainter& painter)
+{
+    render(&painter, QPoint(0, 0), QRegion(), DrawWindowBackground | DrawChildren);
+    for (CaseReportTable* table : qAsConst(textTables)) {
+        if (table->isVisibleTo(this))
+            table->drawText(&painter, this);
+    }
+}
+
+void CreateReport::showTablesText(bool shown)
+{
+    for (CaseReportTable* table : qAsConst(textTables))
+        table->setTextShown(shown);
 }
 
 void CreateReport::finishPdf(bool)

@@ -1,14 +1,11 @@
 #include "modules/capillaroscopy/report/CapiCreateReport.h"
 
-#include <cmath>
-
 #include <QGraphicsLineItem>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "framework/report/ClickableLabel.h"
@@ -21,10 +18,10 @@
 
 namespace {
 const char* const WhiteBox = "background: white; border: 0px";
-// Page units the lower block leaves for the case table on the first page, and the room
-// on a page of its own when the first page is split.
-constexpr int CaseTableRoom = 250;
+// Page units for the case table on a page of its own when the first page is split.
 constexpr int CaseTablePageRoom = 760;
+// The height of an A4 page in page units.
+constexpr int PageHeight = 877;
 
 // The line and its label under a printed name or a signature.
 QGraphicsScene* signatureLine(const QString& label, QObject* owner)
@@ -75,6 +72,7 @@ CapiCreateReport::CapiCreateReport()
     m_signatureView = signatureView(m_signatureScene);
 
     headerLayout->addWidget(m_table);
+    textTables << m_table;
 
     auto* topRow = new QHBoxLayout;
     topRow->setSpacing(0);
@@ -153,7 +151,7 @@ void CapiCreateReport::writeAllToTable(QStringList values, QStringList titles)
 {
     CV_TRACE() << values.size() << titles.size();
     m_table->writeAllToTable(values, titles, zoom);
-    fitCaseTable(CaseTableRoom);
+    fitPage();
 }
 
 void CapiCreateReport::writePrintedName(QString name)
@@ -213,24 +211,24 @@ bool CapiCreateReport::prepareForPrint()
         if (!cell->isImage())
             cell->preparePrint();
     }
-    if (!fitCaseTable(CaseTableRoom))
+    fitPage();
+    if (height() <= int(PageHeight * zoom))
         return false;
     // Printed on a page of its own: as much of the text as that page holds.
-    fitCaseTable(CaseTablePageRoom);
+    m_table->setFixedHeight(qMin(m_table->height(), int(CaseTablePageRoom * zoom)));
+    // Each half is drawn from the page's top and holds no more than a page.
+    setFixedHeight(int(PageHeight * zoom));
+    relayout();
     return true;
 }
 
-bool CapiCreateReport::fitCaseTable(int room)
+void CapiCreateReport::fitPage()
 {
-    // The table's width is the page's; the height is what its text needs at that width.
-    layout()->activate();
-    QTextDocument* document = m_table->document();
-    document->setTextWidth(m_table->contentsRect().width());
-    const int needed = int(std::ceil(document->size().height())) + 2 * m_table->frameWidth();
-    const int height = int(room * zoom);
-    m_table->setFixedHeight(qMin(needed, height));
-    CV_TRACE() << needed << height;
-    return needed > height;
+    // The table as tall as its text; the page grows with it rather than squeeze the grid.
+    relayout();
+    m_table->setFixedHeight(m_table->contentsHeight());
+    fitPageToContents();
+    CV_TRACE() << m_table->height() << height();
 }
 
 void CapiCreateReport::restoreAfterPrint()
@@ -249,7 +247,6 @@ void CapiCreateReport::rescaleModule()
 {
     CV_TRACE() << zoom;
     m_table->rescaleTable(zoom);
-    fitCaseTable(CaseTableRoom);
     m_map->rescaleImage(zoom);
     m_freeSlot->setScale(zoom);
     for (CreateReportImageView* cell : qAsConst(imageCells))
@@ -261,4 +258,5 @@ void CapiCreateReport::rescaleModule()
         view->setFixedSize(int(zoom * 200), int(zoom * 50));
     }
     m_lastZoom = zoom;
+    fitPage();
 }

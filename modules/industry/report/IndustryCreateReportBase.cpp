@@ -132,20 +132,7 @@ void IndustryCreateReportBase::fitPage()
 {
     relayout();
     m_table->setFixedHeight(m_table->contentsHeight());
-    relayout();
-    setFixedHeight(qMax(int(PageHeight * zoom), layout()->totalMinimumSize().height()));
-    relayout();
-}
-
-void IndustryCreateReportBase::relayout()
-{
-    // The inner layouts first for the sizes, then the page's and the inner ones again for
-    // the places: a page that is not shown gets no resize events that would do it.
-    const QList<QLayout*> order = { headerLayout, bodyLayout, layout(), headerLayout, bodyLayout };
-    for (QLayout* each : order) {
-        each->invalidate();
-        each->activate();
-    }
+    fitPageToContents();
 }
 
 void IndustryCreateReportBase::writePrintedName(QString name)
@@ -232,9 +219,7 @@ void IndustryCreateReportBase::printTable(QPrinter* printer, QPainter* painter, 
     const int page = int(PageHeight * zoom);
     const QRect area = m_table->contentsRect();
     const QPoint origin = m_table->mapTo(this, area.topLeft());
-    std::unique_ptr<QTextDocument> document(m_table->document()->clone());
-    document->setTextWidth(area.width());
-    splitIntoLines(document.get());
+    std::unique_ptr<QTextDocument> document = m_table->printableDocument();
     document->setPageSize(QSizeF(area.width(), page));
     // The empty paragraph before the table moves it to its place on the first page only.
     QTextCursor start(document.get());
@@ -262,30 +247,6 @@ void IndustryCreateReportBase::printTable(QPrinter* printer, QPainter* painter, 
             drawPageNumber(*painter, pageRect, pageNumber, prefix);
     }
     CV_TRACE() << "pages" << last + 1;
-}
-
-void IndustryCreateReportBase::splitIntoLines(QTextDocument* document)
-{
-    // A paragraph that crosses a page is drawn whole on both pages, its lines outside the
-    // page only clipped away: a PDF reader would still find their text there. One line a
-    // paragraph, the lines stay where they are and each is drawn on its own page only.
-    document->size();   // lays it out
-    QList<int> breaks;
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        const QTextLayout* lines = block.layout();
-            for (int i = 1; i < lines->lineCount(); ++i)
-            breaks << block.position() + lines->lineAt(i).textStart();
-    }
-    QTextCursor cursor(document);
-    for (int i = breaks.size() - 1; i >= 0; --i) {
-        // A line break of the text itself becomes the paragraph's end.
-        const int at = breaks.at(i);
-        const bool separator = document->characterAt(at - 1) == QChar(QChar::LineSeparator);
-        cursor.setPosition(separator ? at - 1 : at);
-        if (separator)
-            cursor.deleteChar();
-        cursor.insertBlock();
-    }
 }
 
 void IndustryCreateReportBase::restoreAfterPrint()

@@ -146,6 +146,15 @@ public:
     }
 };
 
+class LongNameReport : public TestReport
+{
+public:
+    QString getFullNameModule() override
+    {
+        return QStringLiteral("Maximiliane Konstanze Wilhelmina Oberhauser-Schwarzenberg von Hohenfels - ID 0000-4711-0815-2024");
+    }
+};
+
 class TestReportPdf : public QObject
 {
     Q_OBJECT
@@ -445,6 +454,25 @@ private slots:
         QVERIFY(last.contains("Row149"));
         QVERIFY(last.contains(QString("Jane Doe - 2014-05-03 - %1").arg(pages)));
         QVERIFY(pageText(pdfPath(), 2).contains("Row0"));
+    }
+
+    // A case name too long for the footer is shortened in its middle: the label starts
+    // within the page's margins and still ends in the date and the number.
+    void longFooterWithinThePage()
+    {
+        LongNameReport report;
+        auto* cell = new CreateReportImageView(0, 1.0, 300, 200);
+        report.bodyLayout->addWidget(cell);
+        report.imageCells << cell;
+        cell->addPixmap(picture(), "Finger", "F", 0);
+        cell->addTextFile(resultsText({}));
+        writePdf(report, pdfPath());
+        QVERIFY(pageText(pdfPath(), 2).contains("2014-05-03 - 2"));
+        QVERIFY(pageText(pdfPath(), 2).contains("Maximiliane"));
+        for (const Word& w : words(pdfPath())) {
+            if (w.page == 2)
+                QVERIFY2(w.xMin >= 35.9, qPrintable(w.text));
+        }
     }
 
     // On every page the page number stands apart below everything else, also where a long
