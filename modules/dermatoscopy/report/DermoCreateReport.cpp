@@ -13,7 +13,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPen>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -24,6 +23,8 @@ const int CellsPerRow = 4;
 // limit, the second below the second. They do not follow the zoom.
 const int FirstRowLimit = 620;
 const int SecondRowLimit = 1240;
+// The height of an A4 page in page units.
+const int PageHeight = 877;
 
 // The number of a prefix: the digits after its letter, 1 for a bare letter.
 int prefixNumber(const QString& prefix)
@@ -85,6 +86,7 @@ DermoCreateReport::DermoCreateReport()
     m_bottomRow->addLayout(m_boxesGrid);
 
     headerLayout->addWidget(m_table);
+    textTables << m_table;
     bodyLayout->addLayout(m_viewsBlock);
     bodyLayout->addLayout(m_imageGrid);
     bodyLayout->addLayout(m_bottomRow);
@@ -226,12 +228,14 @@ void DermoCreateReport::changedVisibility(bool visible, int viewId)
         }
         view->show();
     }
+    fitPage();
 }
 
 void DermoCreateReport::writeAllToTable(QStringList values, QStringList titles)
 {
     CV_TRACE() << values.size() << titles.size();
     m_table->writeAllToTable(values, titles, zoom);
+    fitPage();
 }
 
 void DermoCreateReport::writePrintedName(QString name)
@@ -264,8 +268,27 @@ bool DermoCreateReport::prepareForPrint()
     }
     // The page is judged as laid out at the print zoom: the layouts' pending requests first.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    layout()->activate();
-    return m_table->verticalScrollBar()->maximum() > 0;
+    fitPage();
+    const int page = int(PageHeight * zoom);
+    if (height() <= page)
+        return false;
+    // The header half on a page of its own: as much of the table as that page holds.
+    const int tableTop = m_table->mapTo(this, QPoint()).y();
+    m_table->setFixedHeight(qMax(0, qMin(m_table->height(), page - tableTop)));
+    // Each half is drawn from the page's top and holds no more than a page.
+    setFixedHeight(page);
+    relayout();
+    return true;
+}
+
+void DermoCreateReport::fitPage()
+{
+    // The table as tall as its text; the page grows with it rather than squeeze the views
+    // and the cells.
+    relayout();
+    m_table->setFixedHeight(m_table->contentsHeight());
+    fitPageToContents();
+    CV_TRACE() << m_table->height() << height();
 }
 
 void DermoCreateReport::restoreAfterPrint()
@@ -291,4 +314,5 @@ void DermoCreateReport::rescaleModule()
         box->setFixedSize(int(200 * zoom), int(50 * zoom));
     }
     m_appliedZoom = zoom;
+    fitPage();
 }
