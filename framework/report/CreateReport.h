@@ -152,6 +152,8 @@ private:
     void rescaleTitle();
     void rescaleDate();
     void finishPdf(bool written);
+    // The window on the screen it is shown on, whole; a low screen gets it lower, scrolling.
+    void fitWindowToScreen();
     // The first page (or a half of it) onto the PDF page: the widgets' picture, then the
     // shown case tables' text over it.
     void renderFirstPage(QPainter& painter);

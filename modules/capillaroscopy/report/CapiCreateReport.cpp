@@ -11,6 +11,7 @@
 #include "framework/report/ClickableLabel.h"
 #include "framework/report/CreateReportImageView.h"
 #include "framework/report/CreateReportView.h"
+#include "framework/report/SignatureBox.h"
 #include "framework/ui/Trace.h"
 #include "modules/capillaroscopy/report/CapiCreateReportMapView.h"
 #include "modules/capillaroscopy/report/CapiCreateReportSummaryTable.h"
@@ -22,33 +23,6 @@ const char* const WhiteBox = "background: white; border: 0px";
 constexpr int CaseTablePageRoom = 760;
 // The height of an A4 page in page units.
 constexpr int PageHeight = 877;
-
-// The line and its label under a printed name or a signature.
-QGraphicsScene* signatureLine(const QString& label, QObject* owner)
-{
-    auto* scene = new QGraphicsScene(owner);
-    QPen pen(Qt::black, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-    scene->addLine(0, 20, 180, 20, pen);
-    QGraphicsSimpleTextItem* text = scene->addSimpleText(label);
-    text->setPos(10, 21);
-    // A label (or its translation) wider than the box is narrowed to fit it.
-    const qreal room = 200 - 10 - 2;
-    if (text->boundingRect().width() > room)
-        text->setScale(room / text->boundingRect().width());
-    return scene;
-}
-
-CreateReportView* signatureView(QGraphicsScene* scene)
-{
-    auto* view = new CreateReportView(scene, nullptr);
-    view->setFixedSize(200, 50);
-    // The box shows its own 200 x 50 units at every zoom; nothing scrolls it sideways.
-    view->setSceneRect(0, 0, 200, 50);
-    view->setStyleSheet(QString::fromLatin1(WhiteBox));
-    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    return view;
-}
 }
 
 CapiCreateReport::CapiCreateReport()
@@ -59,17 +33,17 @@ CapiCreateReport::CapiCreateReport()
     m_map = new CapiCreateReportMapView;
     m_freeSlot = new ClickableLabel(1.0, 300, 200);
 
-    m_nameScene = signatureLine(tr("Printed name of Physician"), this);
+    m_nameScene = SignatureBox::scene(tr("Printed name of Physician"), this);
     QFont nameFont(QStringLiteral("Calibri"), 10);
     nameFont.setWeight(75);
     m_nameText = m_nameScene->addSimpleText(QStringLiteral(" "), nameFont);
     m_nameText->setPos(5, 5);
-    m_nameView = signatureView(m_nameScene);
-    m_signatureScene = signatureLine(tr("Signature of Physician"), this);
+    m_nameView = SignatureBox::view(m_nameScene, nullptr);
+    m_signatureScene = SignatureBox::scene(tr("Signature of Physician"), this);
     QPixmap blank(180, 14);
     blank.fill(Qt::white);
     m_signatureScene->addPixmap(blank)->setPos(5, 5);
-    m_signatureView = signatureView(m_signatureScene);
+    m_signatureView = SignatureBox::view(m_signatureScene, nullptr);
 
     headerLayout->addWidget(m_table);
     textTables << m_table;

@@ -2,6 +2,7 @@
 
 #include "framework/report/CreateReportImageView.h"
 #include "framework/report/CreateReportView.h"
+#include "framework/report/SignatureBox.h"
 #include "framework/ui/Prompts.h"
 #include "framework/ui/Trace.h"
 #include "modules/dermatoscopy/report/DermoCreateReportMapView.h"
@@ -12,7 +13,6 @@
 #include <QGraphicsSimpleTextItem>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QPen>
 #include <QVBoxLayout>
 
 namespace {
@@ -67,15 +67,15 @@ DermoCreateReport::DermoCreateReport()
     m_viewsBlock->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     m_viewsBlock->addLayout(m_viewsGrid);
 
-    m_nameScene = new QGraphicsScene(this);
-    m_nameView = makeBox(m_nameScene, tr("Printed name of Physician"));
+    m_nameScene = SignatureBox::scene(tr("Printed name of Physician"), this);
+    m_nameView = SignatureBox::view(m_nameScene, bodyWidget);
     m_printedName = m_nameScene->addSimpleText(QStringLiteral(" "));
     QFont nameFont(QStringLiteral("Calibri"), 10);
     nameFont.setWeight(QFont::Bold);
     m_printedName->setFont(nameFont);
     m_printedName->setPos(5, 5);
-    m_signatureScene = new QGraphicsScene(this);
-    m_signatureView = makeBox(m_signatureScene, tr("Signature of Physician"));
+    m_signatureScene = SignatureBox::scene(tr("Signature of Physician"), this);
+    m_signatureView = SignatureBox::view(m_signatureScene, bodyWidget);
     QPixmap blank(180, 14);
     blank.fill(Qt::white);
     m_signatureScene->addPixmap(blank)->setPos(5, 5);
@@ -96,18 +96,6 @@ DermoCreateReport::~DermoCreateReport()
 {
     CV_TRACE();
     qDeleteAll(m_mapViews);
-}
-
-CreateReportView* DermoCreateReport::makeBox(QGraphicsScene* scene, const QString& caption)
-{
-    scene->addLine(0, 20, 180, 20, QPen(QBrush(Qt::black), 1, Qt::SolidLine));
-    scene->addSimpleText(caption)->setPos(10, 21);
-    auto* view = new CreateReportView(scene, bodyWidget);
-    view->setMaximumSize(200, 50);
-    view->setStyleSheet(QString::fromLatin1(WhiteBox));
-    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    return view;
 }
 
 void DermoCreateReport::setExamination(int caseId, QString)

@@ -3,6 +3,7 @@
 #include "framework/report/ClickableLabel.h"
 #include "framework/report/CreateReportImageView.h"
 #include "framework/report/CreateReportView.h"
+#include "framework/report/SignatureBox.h"
 #include "framework/ui/Trace.h"
 #include "modules/industry/report/IndustryCreateReportTable.h"
 
@@ -44,15 +45,15 @@ IndustryCreateReportBase::IndustryCreateReportBase()
     imageGrid->setContentsMargins(0, 0, 0, 0);
     imageGrid->setAlignment(Qt::AlignHCenter | Qt::AlignTop | Qt::AlignVCenter);
 
-    m_nameScene = new QGraphicsScene(this);
-    m_nameView = makeBox(m_nameScene, tr("Printed name of Operator"));
+    m_nameScene = SignatureBox::scene(tr("Printed name of Operator"), this);
+    m_nameView = SignatureBox::view(m_nameScene, bodyWidget);
     m_printedName = m_nameScene->addSimpleText(QStringLiteral(" "));
     QFont nameFont(QStringLiteral("Calibri"), 10);
     nameFont.setWeight(75);
     m_printedName->setFont(nameFont);
     m_printedName->setPos(5, 5);
-    m_signatureScene = new QGraphicsScene(this);
-    m_signatureView = makeBox(m_signatureScene, tr("Signature of Operator"));
+    m_signatureScene = SignatureBox::scene(tr("Signature of Operator"), this);
+    m_signatureView = SignatureBox::view(m_signatureScene, bodyWidget);
     QPixmap blank(180, 14);
     blank.fill(Qt::white);
     m_signatureScene->addPixmap(blank)->setPos(5, 5);
@@ -73,18 +74,6 @@ IndustryCreateReportBase::IndustryCreateReportBase()
 IndustryCreateReportBase::~IndustryCreateReportBase()
 {
     CV_TRACE();
-}
-
-CreateReportView* IndustryCreateReportBase::makeBox(QGraphicsScene* scene, const QString& caption)
-{
-    scene->addLine(0, 20, 180, 20, QPen(Qt::black, 1, Qt::SolidLine));
-    scene->addSimpleText(caption)->setPos(10, 21);
-    auto* view = new CreateReportView(scene, bodyWidget);
-    view->setMaximumSize(BoxWidth, BoxHeight);
-    view->setStyleSheet(QString::fromLatin1(WhiteBox));
-    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    return view;
 }
 
 CreateReportImageView* IndustryCreateReportBase::addCell(int index)

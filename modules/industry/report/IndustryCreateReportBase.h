@@ -60,7 +60,6 @@ protected:
     double appliedZoom = 1.0;
 
 private:
-    CreateReportView* makeBox(QGraphicsScene* scene, const QString& caption);
     // The table at the height of its contents, the page at least one page tall.
     void fitPage();
     void printTable(QPrinter* printer, QPainter* painter, int& pageNumber, const QString& prefix);
