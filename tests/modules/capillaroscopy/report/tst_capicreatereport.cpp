@@ -282,6 +282,13 @@ private slots:
         report.showReport();
         QTextDocument* document = report.caseTable()->document();
         QVERIFY(document->size().width() <= report.caseTable()->viewport()->width() + 1);
+        // The whole table shows; a taller one makes the page taller, the grid keeps its size.
+        QVERIFY(report.caseTable()->height() >= int(document->size().height()));
+        const QList<CreateReportImageView*> cells = report.cells();
+        for (CreateReportImageView* cell : cells)
+            QCOMPARE(cell->size(), QSize(150, 112));
+        QVERIFY(cells.at(4)->y() >= cells.at(0)->y() + 112);
+        QVERIFY(report.height() >= 877);
 
         const QString file = writePdf(report);
         const QString page1 = pageText(file, 1);
