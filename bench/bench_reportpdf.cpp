@@ -1,6 +1,7 @@
 // Save Report for an examination of 20 pictures (2592 x 1944 JPEGs, each with a results text of
 // 30 lines): the time from Save Report to the finished PDF, the PDF's size ("pdf_MB") and the
-// highest resolution of the pictures in it on the printed page ("image_ppi").
+// highest resolution of the pictures in it on the printed page ("image_ppi"); then one picture
+// whose results text has N rows (500, 2,000, 5,000).
 #include "framework/report/CreateReportImageView.h"
 #include "tests/framework/report/TestReport.h"
 #include "tests/support/FakeDesktopOpener.h"
@@ -109,6 +110,37 @@ void BM_ReportPdf(benchmark::State& state)
     state.counters["image_ppi"] = highestImagePpi(pdf);
 }
 BENCHMARK(BM_ReportPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Save Report for one picture whose stored results text has N rows: the time must grow with N
+// in proportion, not faster.
+void BM_ReportPdfRows(benchmark::State& state)
+{
+    SettingsSandbox sandbox;
+    FakePrompts prompts;
+    FakeDesktopOpener opener;
+    QTemporaryDir dir;
+    BenchReport report;
+    auto* cell = new CreateReportImageView(0, 1.0, 140, 105);
+    report.bodyLayout->addWidget(cell);
+    report.imageCells << cell;
+    QPixmap picture(640, 480);
+    picture.fill(Qt::darkCyan);
+    cell->addPixmap(picture, QStringLiteral("Picture 1"), QStringLiteral("P1"), 0);
+    QStringList lines = resultsText(0).split(QLatin1Char('\n')).mid(0, 8);
+    for (int row = 1; row <= state.range(0); ++row)
+        lines << QStringLiteral("Line %1\tLength\t%2\tmm\t").arg(row).arg(row * 0.37, 0, 'f', 3);
+    lines << QStringLiteral("Comments:");
+    cell->addTextFile(lines.join(QLatin1Char('\n')));
+    const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+    for (auto _ : state) {
+        report.showReport();
+        prompts.answer(pdf);
+        report.saveReportAction->trigger();
+        report.createPDF();
+    }
+    state.counters["rows"] = double(state.range(0));
+}
+BENCHMARK(BM_ReportPdfRows)->Arg(500)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

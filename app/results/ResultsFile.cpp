@@ -1,5 +1,7 @@
 #include "app/results/ResultsFile.h"
 
+#include "framework/files/ResultsLimits.h"
+
 #include <QBrush>
 #include <QHeaderView>
 #include <QTableWidget>
@@ -81,19 +83,12 @@ QByteArray ResultsFile::writeHeight(const Header& header, double height, const Q
 
 ResultsFile::Reading ResultsFile::read(QTextStream& in, QTableWidget& table, const QStringList& devices)
 {
-    qint64 characters = 0;
-    // The next line; false when it or the lines so far go beyond the limits. Room for the
-    // line end: a line cut just before its "\r\n" would leave an empty line behind.
-    auto next = [&in, &characters](QString& line) {
-        line = in.readLine(MaxLineLength + 2);
-        characters += line.size() + 1;
-        return line.size() <= MaxLineLength && characters <= MaxCharacters;
-    };
+    ResultsLimits limits(in);
     const Reading tooLarge { Outcome::TooLarge, table.rowCount() };
     bool accepted = false;
     QString line;
     for (int n = 1; n <= 8; ++n) {
-        if (!next(line))
+        if (!limits.next(line))
             return tooLarge;
         if (line.contains(Comments))
             return { Outcome::NotAccepted, table.rowCount() };
@@ -108,7 +103,7 @@ ResultsFile::Reading ResultsFile::read(QTextStream& in, QTableWidget& table, con
     QVector<QStringList> rows;
     bool separator = false;
     for (;;) {
-        if (!next(line))
+        if (!limits.next(line))
             return tooLarge;
         if (line.contains(Comments)) {
             separator = true;

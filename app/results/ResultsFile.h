@@ -1,4 +1,6 @@
 #pragma once
+#include "framework/files/ResultsLimits.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
@@ -41,9 +43,9 @@ public:
 
     // Limits far above any results file the program writes: a file beyond one of them is
     // refused whole, before anything reaches the table.
-    static constexpr int MaxRows = 50000;
-    static constexpr int MaxLineLength = 16384;                 // characters
-    static constexpr qint64 MaxCharacters = 16000000;           // in all
+    static constexpr int MaxRows = ResultsLimits::MaxRows;
+    static constexpr int MaxLineLength = ResultsLimits::MaxLineLength;
+    static constexpr qint64 MaxCharacters = ResultsLimits::MaxCharacters;
 
     enum class Outcome {
         Read,          // the rows were appended

@@ -3,9 +3,14 @@
 #include "framework/ui/Trace.h"
 
 #include <QMouseEvent>
+#include <QPainter>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextTable>
 #include <QWheelEvent>
+
+#include <cmath>
 
 CaseReportTable::CaseReportTable(const QStringList& fixedLabels, int titlesAt, int fixedRows)
     : QTextEdit(nullptr)
@@ -19,7 +24,12 @@ CaseReportTable::CaseReportTable(const QStringList& fixedLabels, int titlesAt, i
     setReadOnly(true);
     setStyleSheet(QStringLiteral("background: white; border: 0px"));
     setContentsMargins(0, 0, 0, 0);
+    // The page gives the table its size: a scroll bar would only cover its edge.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setDocument(m_document);
+    // A long name or ID without blanks wraps inside its cell instead of widening it.
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 CaseReportTable::~CaseReportTable()
@@ -69,13 +79,81 @@ void CaseReportTable::insertTable(int rows, int columns, const QTextTableFormat&
 {
     QTextCursor cursor(m_document);
     cursor.movePosition(QTextCursor::Start);
-    m_table = cursor.insertTable(rows, columns, format);
+    // Equal columns, whatever the values: a long value wraps in its own cell.
+    QTextTableFormat equal = format;
+    equal.setColumnWidthConstraints(
+        QVector<QTextLength>(columns, QTextLength(QTextLength::PercentageLength, 100.0 / qMax(1, columns))));
+    m_table = cursor.insertTable(rows, columns, equal);
     for (int row = 1; row < rows - fullRows; ++row) {
         m_table->mergeCells(row, 0, 1, 2);
         m_table->mergeCells(row, 2, 1, 2);
     }
     for (int row = qMax(0, rows - fullRows); row < rows; ++row)
         m_table->mergeCells(row, 0, 1, columns);
+}
+
+int CaseReportTable::contentsHeight()
+{
+    // The width is the layout's: the document follows it only on a resize event, which a
+    // page that is not shown has not had yet.
+    m_document->setTextWidth(contentsRect().width());
+    return int(std::ceil(m_document->size().height())) + 2 * frameWidth();
+}
+
+void CaseReportTable::setTextShown(bool shown)
+{
+    m_textShown = shown;
+    viewport()->update();
+}
+
+void CaseReportTable::paintEvent(QPaintEvent* event)
+{
+    if (m_textShown)
+        QTextEdit::paintEvent(event);
+}
+
+std::unique_ptr<QTextDocument> CaseReportTable::printableDocument() const
+{
+    std::unique_ptr<QTextDocument> document(m_document->clone());
+    document->setDefaultTextOption(m_document->defaultTextOption());
+    document->setTextWidth(contentsRect().width());
+    splitIntoLines(document.get());
+    return document;
+}
+
+void CaseReportTable::drawText(QPainter* painter, const QWidget* page) const
+{
+    const QRect area = contentsRect();
+    const QPoint origin = mapTo(page, area.topLeft());
+    std::unique_ptr<QTextDocument> document = printableDocument();
+    painter->save();
+    painter->translate(origin);
+    // Room for the frame's right and bottom lines, which lie on the box's edge.
+    const QRectF box(0, 0, area.width() + 2, area.height());
+    painter->setClipRect(box);
+    document->drawContents(painter, box);
+    painter->restore();
+}
+
+void CaseReportTable::splitIntoLines(QTextDocument* document)
+{
+    document->size();   // lays it out
+    QList<int> breaks;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* lines = block.layout();
+        for (int i = 1; i < lines->lineCount(); ++i)
+            breaks << block.position() + lines->lineAt(i).textStart();
+    }
+    QTextCursor cursor(document);
+    for (int i = breaks.size() - 1; i >= 0; --i) {
+        // A line break of the text itself becomes the paragraph's end.
+        const int at = breaks.at(i);
+        const bool separator = document->characterAt(at - 1) == QChar(QChar::LineSeparator);
+        cursor.setPosition(separator ? at - 1 : at);
+        if (separator)
+            cursor.deleteChar();
+        cursor.insertBlock();
+    }
 }
 
 QTextTableFormat CaseReportTable::solidFrame()

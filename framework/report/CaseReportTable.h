@@ -4,6 +4,9 @@
 #include <QTextEdit>
 #include <QTextTableFormat>
 
+#include <memory>
+
+class QPainter;
 class QTextDocument;
 class QTextTable;
 
@@ -11,6 +14,8 @@ class QTextTable;
 // module's fixed labels with the case's additional titles inserted in pairs. Passive:
 // mouse and wheel events go on to the page, which pans and zooms. Owns its document.
 // A module's table gives its layout (createTable) and its cells' look (writeToTable).
+// In a PDF the table is drawn as text, not as part of the page's picture, so that its
+// values can be found and copied: the page hides the painted text meanwhile.
 class CaseReportTable : public QTextEdit
 {
     Q_OBJECT
@@ -33,6 +38,18 @@ public:
     // Value 0 + " - " + value 1.
     QString getFullName() const { return m_fullName; }
 
+    // The height that shows every row and the whole notes at the table's present width.
+    int contentsHeight();
+    // While a PDF is written the page's picture gets an empty table; the text goes on as text.
+    void setTextShown(bool shown);
+    bool isTextShown() const { return m_textShown; }
+    // A copy of the text laid out at the table's width, one paragraph per line: a paragraph
+    // that crosses a page or the table's box is drawn whole, its hidden lines only clipped
+    // away, and a PDF reader would still find them there.
+    std::unique_ptr<QTextDocument> printableDocument() const;
+    // The text at the table's place on the page (an ancestor), within the table's box.
+    void drawText(QPainter* painter, const QWidget* page) const;
+
     QTextTable* table() const { return m_table; }
     QStringList labels() const { return m_labels; }
     QStringList values() const { return m_values; }
@@ -52,6 +69,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
     QTextDocument* m_document;
     QTextTable* m_table = nullptr;
@@ -59,6 +77,7 @@ protected:
 
 private:
     void writeCells();
+    static void splitIntoLines(QTextDocument* document);
 
     const QStringList m_fixedLabels;
     const int m_titlesAt;
@@ -66,4 +85,5 @@ private:
     QStringList m_labels;
     QStringList m_values;
     QString m_fullName;
+    bool m_textShown = true;
 };

@@ -9,6 +9,7 @@
 #include "framework/settings/PrefsImages.h"
 #include "framework/ui/LoadingDialog.h"
 #include "framework/ui/Prompts.h"
+#include "framework/ui/ScreenFit.h"
 #include "framework/ui/Trace.h"
 
 #include <QAction>
@@ -18,11 +19,14 @@
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -231,10 +235,37 @@ void CreateReport::addTemplateAction(const QString& name)
 void CreateReport::showReport()
 {
     CV_TRACE();
+    fitWindowToScreen();
     scrollArea->setWindowState(Qt::WindowMinimized);
     scrollArea->show();
     scrollArea->setWindowState(Qt::WindowActive);
     setWindowIcon(QIcon(QStringLiteral(":/Corvane/images/logga.png")));
+}
+
+void CreateReport::fitWindowToScreen()
+{
+    QScreen* shownOn = scrollArea->screen() ? scrollArea->screen() : QGuiApplication::primaryScreen();
+    if (!shownOn)
+        return;
+    const QRect frame = scrollArea->frameGeometry();
+    const QRect inner = scrollArea->geometry();
+    // Before the first showing the frame is not known: room for a title bar and borders.
+    const QMargins margins = scrollArea->isVisible() && frame != inner
+        ? QMargins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+            frame.bottom() - inner.bottom())
+        : QMargins(4, 4 + 2 * fontMetrics().height(), 4, 4);
+    const QSize whole(625, 882);
+    const QRect fitted = ScreenFit::clamp(QRect(inner.topLeft(), whole), margins, shownOn->availableGeometry());
+    // A lower screen gets a lower window that scrolls the page up and down; the page keeps
+    // its width beside the scroll bar.
+    const bool lower = fitted.height() < whole.height();
+    scrollArea->setVerticalScrollBarPolicy(lower ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    const int bar = lower ? scrollArea->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scrollArea) : 0;
+    const QRect window = ScreenFit::clamp(QRect(fitted.topLeft(), QSize(whole.width() + bar, fitted.height())),
+        margins, shownOn->availableGeometry());
+    CV_TRACE() << window;
+    scrollArea->setFixedSize(window.size());
+    scrollArea->move(window.topLeft());
 }
 
 void CreateReport::rescaleAll()
@@ -251,6 +282,22 @@ void CreateReport::rescaleWidget()
 {
     CV_TRACE();
     setFixedSize(int(620 * zoom), int(877 * zoom));
+}
+
+void CreateReport::relayout()
+{
+    const QList<QLayout*> order = {headerLayout, bodyLayout, layout(), headerLayout, bodyLayout};
+    for (QLayout* each : order) {
+        each->invalidate();
+        each->activate();
+    }
+}
+
+void CreateReport::fitPageToContents()
+{
+    relayout();
+    setFixedHeight(qMax(int(877 * zoom), layout()->totalMinimumSize().height()));
+    relayout();
 }
 
 void CreateReport::rescaleLogo()

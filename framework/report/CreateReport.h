@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class CaseReportTable;
 class CreateReportImageView;
 class CreateReportScrollArea;
 class CreateReportTitleDialog;
@@ -58,6 +59,9 @@ public:
     static QString getInfo(const QString& text, int line);
 
     QString headerDate() const { return m_headerDate; }
+    // The label of a PDF page after the first: the prefix, ending where the number starts
+    // at int(620 x zoom), and the number; within the page however long the prefix is.
+    static void drawPageLabel(QPainter& painter, const QRect& pageRect, double zoom, const QString& prefix, int pageNumber);
     bool isWritingPdf() const { return m_writingPdf; }
 
 public slots:
@@ -81,6 +85,12 @@ protected:
     void addPicture(const QPixmap& picture, const QString& caption, QTextCursor& cursor);
     void addTable(const QString& text, QTextCursor& cursor);
     void addComments(const QString& text, QTextCursor& cursor);
+    // Lays the page out at once, the inner layouts first for the sizes and again for the
+    // places: a page that is not shown gets no events that would do it.
+    void relayout();
+    // The page one page tall, or taller when its contents need more: a layout with too
+    // little room squeezes its widgets into each other.
+    void fitPageToContents();
     // The footer of a PDF page: the prefix and the page number, which it then counts on.
     void drawPageNumber(QPainter& painter, const QRect& pageRect, int& pageNumber, const QString& prefix);
 
@@ -131,6 +141,8 @@ protected:
     QWidget* bodyWidget = nullptr;
     QVBoxLayout* pageLayout = nullptr;
     QList<CreateReportImageView*> imageCells;
+    // Case tables of the first page that the PDF gets as text, each at its place.
+    QList<CaseReportTable*> textTables;
 
 private:
     void migrateTemplates();
@@ -140,6 +152,12 @@ private:
     void rescaleTitle();
     void rescaleDate();
     void finishPdf(bool written);
+    // The window on the screen it is shown on, whole; a low screen gets it lower, scrolling.
+    void fitWindowToScreen();
+    // The first page (or a half of it) onto the PDF page: the widgets' picture, then the
+    // shown case tables' text over it.
+    void renderFirstPage(QPainter& painter);
+    void showTablesText(bool shown);
 
     QString m_headerDate;
     // From a chosen file until createPDF ends: the window must not close meanwhile.

@@ -25,6 +25,9 @@ CreateReportImageView::CreateReportImageView(int id, double zoom, int boxWidth, 
     m_imageHeight = boxHeight;
     setFixedSize(int(zoom * m_boxWidth), int(zoom * m_boxHeight));
     setAlignment(Qt::AlignHCenter);
+    // The content is fitted into the cell: a scroll bar would only cover its lower part.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 CreateReportImageView::~CreateReportImageView()

@@ -1,6 +1,8 @@
 // The PDF half of the report window.
 #include "framework/report/CreateReport.h"
 
+#include "framework/files/ResultsLimits.h"
+#include "framework/report/CaseReportTable.h"
 #include "framework/report/CreateReportImageView.h"
 #include "framework/report/CreateReportScrollArea.h"
 #include "framework/report/CreateReportTitleDialog.h"
@@ -20,22 +22,13 @@
 #include <QPrinter>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextStream>
 #include <QTextTable>
 #include <QTimer>
 #include <QUrl>
+#include <QVector>
 
 namespace {
-// Lines of a results text, LF or CRLF.
-QStringList resultLines(const QString& text)
-{
-    QStringList lines = text.split(QLatin1Char('\n'));
-    for (QString& line : lines) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-    }
-    return lines;
-}
-
 QTextCharFormat charFormat(int points, bool bold)
 {
     QTextCharFormat format;
@@ -75,10 +68,14 @@ QString takeField(QString& rest)
 QString CreateReport::getInfo(const QString& text, int line)
 {
     CV_TRACE() << line;
-    const QStringList lines = resultLines(text);
-    if (line < 0 || line >= lines.size())
-        return QStringLiteral("\n");
-    const QString value = lines.at(line);
+    QString source = text;
+    QTextStream in(&source, QIODevice::ReadOnly);
+    ResultsLimits limits(in);
+    QString value;
+    for (int n = 0; n <= line; ++n) {
+        if (line < 0 || in.atEnd() || !limits.next(value))
+            return QStringLiteral("\n");
+    }
     const int colon = value.indexOf(QLatin1Char(':'));
     return value.mid(colon + 2) + QLatin1Char('\n');
 }
@@ -105,19 +102,50 @@ void CreateReport::addPicture(const QPixmap& picture, const QString& caption, QT
 void CreateReport::addTable(const QString& text, QTextCursor& cursor)
 {
     CV_TRACE();
-    const QStringList lines = resultLines(text);
+    // The same bounds as the results file beside a picture: a stored text can be anything.
+    QString source = text;
+    QTextStream in(&source, QIODevice::ReadOnly);
+    ResultsLimits limits(in);
     const QStringList devices = ReportDevices::supportedDevices();
     bool hasResults = false;
-    for (int i = 0; i < 8 && i < lines.size(); ++i) {
-        if (lines[i].contains(QLatin1String("Comments:")))
+    QString line;
+    for (int i = 0; i < 8 && !in.atEnd(); ++i) {
+        if (!limits.next(line) || line.contains(QLatin1String("Comments:")))
             return;
         for (const QString& device : devices) {
-            if (lines[i].contains(device))
+            if (line.contains(device))
                 hasResults = true;
         }
     }
     if (!hasResults)
         return;
+
+    QVector<QStringList> rows;
+    bool cut = false;
+    for (;;) {
+        if (!limits.next(line)) {
+            cut = true;
+            break;
+        }
+        if (line.contains(QLatin1String("Comments")) || line.isEmpty())
+            break;
+        if (rows.size() >= ResultsLimits::MaxRows) {
+            cut = true;
+            break;
+        }
+        QString rest = line;
+        QStringList fields;
+        for (int c = 0; c < 3; ++c)
+            fields << takeField(rest);
+        QString unit = rest.section(QLatin1Char('\t'), 0, 0);
+        const QString bad(QChar(0xFFFD));
+        if (unit.contains(bad + QLatin1Char('m')) || unit.contains(QLatin1Char('m') + bad)) {
+            unit.replace(bad + QLatin1Char('m'), QStringLiteral("\u00b5m"));
+            unit.replace(QLatin1Char('m') + bad, QStringLiteral("m\u00b2"));
+        }
+        fields << unit;
+        rows << fields;
+    }
 
     const QTextCharFormat heading = charFormat(int(titleFontSize * zoom), true);
     const QTextCharFormat tableHeader = charFormat(int(textFontSize * zoom), true);
@@ -138,32 +166,26 @@ void CreateReport::addTable(const QString& text, QTextCursor& cursor)
     format.setAlignment(Qt::AlignCenter);
     format.setTopMargin(0);
     format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
-    QTextTable* table = cursor.insertTable(1, 4, format);
+    // All rows at once, filled in one sweep: appending them one by one lays out the
+    // table again each time.
+    cursor.insertTable(1 + rows.size(), 4, format);
     const QString headers[] = {tr("Tool"), tr("Physical quantity"), tr("Value"), tr("Unit")};
-    for (int c = 0; c < 4; ++c)
-        table->cellAt(0, c).firstCursorPosition().insertText(headers[c], tableHeader);
-
-    int rows = 0;
-    for (int i = 8; i < lines.size(); ++i) {
-        const QString& line = lines[i];
-        if (line.contains(QLatin1String("Comments")) || line.isEmpty())
-            break;
-        table->appendRows(1);
-        const int row = table->rows() - 1;
-        QString rest = line;
-        for (int c = 0; c < 3; ++c)
-            table->cellAt(row, c).firstCursorPosition().insertText(takeField(rest), plain);
-        QString unit = rest.section(QLatin1Char('\t'), 0, 0);
-        const QString bad(QChar(0xFFFD));
-        if (unit.contains(bad + QLatin1Char('m')) || unit.contains(QLatin1Char('m') + bad)) {
-            unit.replace(bad + QLatin1Char('m'), QStringLiteral("\u00b5m"));
-            unit.replace(QLatin1Char('m') + bad, QStringLiteral("m\u00b2"));
+    for (int c = 0; c < 4; ++c) {
+        cursor.insertText(headers[c], tableHeader);
+        cursor.movePosition(QTextCursor::NextCell);
+    }
+    for (const QStringList& fields : qAsConst(rows)) {
+        for (const QString& field : fields) {
+            cursor.insertText(field, plain);
+            cursor.movePosition(QTextCursor::NextCell);
         }
-        table->cellAt(row, 3).firstCursorPosition().insertText(unit, plain);
-        ++rows;
     }
     cursor.movePosition(QTextCursor::End);
-    CV_TRACE() << "rows" << rows;
+    if (cut) {
+        cursor.insertBlock(headingBlock(), plain);
+        cursor.insertText(tr("Only the first %1 rows are shown.").arg(rows.size()), plain);
+    }
+    CV_TRACE() << "rows" << rows.size() << "cut" << cut;
 }
 
 void CreateReport::addComments(const QString& text, QTextCursor& cursor)
@@ -173,7 +195,10 @@ void CreateReport::addComments(const QString& text, QTextCursor& cursor)
     const int at = text.indexOf(marker);
     if (at < 0)
         return;
-    QString comments = text.mid(at + marker.size());
+    // The whole text within the results file's bound on characters.
+    const int room = int(qMax<qint64>(0, ResultsLimits::MaxCharacters - at - marker.size()));
+    QString comments = text.mid(at + marker.size(), room);
+    const bool cut = text.size() - at - marker.size() > room;
     if (comments.startsWith(QLatin1String("\r\n")))
         comments.remove(0, 2);
     else if (comments.startsWith(QLatin1Char('\n')) || comments.startsWith(QLatin1Char(' ')))
@@ -194,6 +219,10 @@ void CreateReport::addComments(const QString& text, QTextCursor& cursor)
     cursor.insertBlock(block, plain);
     cursor.movePosition(QTextCursor::StartOfBlock);
     cursor.insertText(comments, plain);
+    if (cut) {
+        cursor.insertBlock(block, plain);
+        cursor.insertText(tr("The rest of the comments is left out."), plain);
+    }
 }
 
 void CreateReport::drawPageNumber(QPainter& painter, const QRect& pageRect, int& pageNumber, const QString& prefix)
@@ -203,12 +232,23 @@ void CreateReport::drawPageNumber(QPainter& painter, const QRect& pageRect, int&
     if (pageNumber == 1) {
         painter.drawText(QPoint(numberX, baseline), QString::number(pageNumber));
     } else {
-        // The advance, not the ink box: the prefix ends in a blank, and the number must
-        // start at the same x on every page.
-        const int w = painter.fontMetrics().horizontalAdvance(prefix);
-        painter.drawText(QPoint(int(620 * zoom - w), baseline), prefix + QString::number(pageNumber));
+        drawPageLabel(painter, pageRect, zoom, prefix, pageNumber);
     }
     ++pageNumber;
+}
+
+void CreateReport::drawPageLabel(QPainter& painter, const QRect& pageRect, double zoom, const QString& prefix, int pageNumber)
+{
+    // The advance, not the ink box: the prefix ends in a blank, and the number must start
+    // at the same x on every page. A long case name would push the label's start off the
+    // page: the prefix loses its middle instead, keeping the date before the number.
+    const int numberX = int(620 * zoom);
+    const QFontMetrics metrics = painter.fontMetrics();
+    QString shown = prefix;
+    if (metrics.horizontalAdvance(shown) > numberX)
+        shown = metrics.elidedText(prefix, Qt::ElideMiddle, numberX);
+    const int w = metrics.horizontalAdvance(shown);
+    painter.drawText(QPoint(qMax(0, int(620 * zoom - w)), footerBaseline(pageRect)), shown + QString::number(pageNumber));
 }
 
 void CreateReport::createPDF()
@@ -241,6 +281,7 @@ void CreateReport::createPDF()
     if (!printer.isValid() || !painter.begin(&printer)) {
         // Nothing was written: give everything back and say so; nothing to open.
         restoreAfterPrint();
+        showTablesText(true);
         scrollArea->setStyleSheet(defaultStyleSheet);
         menuBar->show();
         loadingDialog->setLoading(100);
@@ -251,7 +292,6 @@ void CreateReport::createPDF()
     }
     const QRect pageRect = printer.pageLayout().paintRectPixels(printer.resolution());
     const QString prefix = getFullNameModule() + QStringLiteral(" - ") + m_headerDate + QStringLiteral(" - ");
-    const RenderFlags flags = DrawWindowBackground | DrawChildren;
     // The header's invitations to click are for the screen; rescaleAll brings them back.
     if (logoText)
         logoText->hide();
@@ -260,9 +300,10 @@ void CreateReport::createPDF()
         subtitleText->hide();
     }
 
+    showTablesText(false);
     int pagesSoFar = 1;
     if (!splitFirstPage) {
-        render(&painter, QPoint(0, 0), QRegion(), flags);
+        renderFirstPage(painter);
         drawPageNumber(painter, pageRect, pageNumber, prefix);
     } else {
         bodyWidget->hide();
@@ -270,13 +311,13 @@ void CreateReport::createPDF()
         Prompts::instance().information(this, tr("First page"),
             tr("The first page is too big to fit in one page and will be split into two."));
         layout()->activate();
-        render(&painter, QPoint(0, 0), QRegion(), flags);
+        renderFirstPage(painter);
         drawPageNumber(painter, pageRect, pageNumber, prefix);
         printer.newPage();
         headerWidget->hide();
         bodyWidget->show();
         layout()->activate();
-        render(&painter, QPoint(0, 0), QRegion(), flags);
+        renderFirstPage(painter);
         drawPageNumber(painter, pageRect, pageNumber, prefix);
         headerWidget->show();
         layout()->activate();
@@ -319,6 +360,7 @@ void CreateReport::createPDF()
     }
 
     painter.end();
+    showTablesText(true);
     restoreAfterPrint();
     scrollArea->setStyleSheet(defaultStyleSheet);
     menuBar->show();
@@ -328,6 +370,21 @@ void CreateReport::createPDF()
     if (!DesktopOpener::instance().openUrl(QUrl::fromLocalFile(outputFileName)))
         CV_TRACE() << "fail";
     finishPdf(true);
+}
+
+void CreateReport::renderFirstPage(QPainter& painter)
+{
+    render(&painter, QPoint(0, 0), QRegion(), DrawWindowBackground | DrawChildren);
+    for (CaseReportTable* table : qAsConst(textTables)) {
+        if (table->isVisibleTo(this))
+            table->drawText(&painter, this);
+    }
+}
+
+void CreateReport::showTablesText(bool shown)
+{
+    for (CaseReportTable* table : qAsConst(textTables))
+        table->setTextShown(shown);
 }
 
 void CreateReport::finishPdf(bool)

@@ -695,6 +695,14 @@ Das Referenzbild wird skaliert. </translation>
         <source>The first page is too big to fit in one page and will be split into two.</source>
         <translation>Die erste Seite ist zu groß für eine Seite und wird auf zwei aufgeteilt.</translation>
     </message>
+    <message>
+        <source>Only the first %1 rows are shown.</source>
+        <translation>Nur die ersten %1 Zeilen werden angezeigt.</translation>
+    </message>
+    <message>
+        <source>The rest of the comments is left out.</source>
+        <translation>Der Rest der Kommentare wurde weggelassen.</translation>
+    </message>
 </context>
 <context>
     <name>CreateReportImageView</name>

@@ -695,6 +695,14 @@ L&apos;image de référence sera mise à l&apos;échelle. </translation>
         <source>The first page is too big to fit in one page and will be split into two.</source>
         <translation>La première page est trop grande pour tenir sur une seule page et sera divisée en deux.</translation>
     </message>
+    <message>
+        <source>Only the first %1 rows are shown.</source>
+        <translation>Seules les %1 premières lignes sont affichées.</translation>
+    </message>
+    <message>
+        <source>The rest of the comments is left out.</source>
+        <translation>La suite des commentaires est omise.</translation>
+    </message>
 </context>
 <context>
     <name>CreateReportImageView</name>

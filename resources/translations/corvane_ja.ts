@@ -694,6 +694,14 @@ The reference image will be scaled. </source>
         <source>The first page is too big to fit in one page and will be split into two.</source>
         <translation>最初のページは 1 ページに収まらないため、2 ページに分割されます。</translation>
     </message>
+    <message>
+        <source>Only the first %1 rows are shown.</source>
+        <translation>最初の %1 行のみ表示しています。</translation>
+    </message>
+    <message>
+        <source>The rest of the comments is left out.</source>
+        <translation>コメントの残りは省略されています。</translation>
+    </message>
 </context>
 <context>
     <name>CreateReportImageView</name>

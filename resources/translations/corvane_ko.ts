@@ -694,6 +694,14 @@ The reference image will be scaled. </source>
         <source>The first page is too big to fit in one page and will be split into two.</source>
         <translation>첫 페이지가 한 페이지에 들어가지 않아 두 페이지로 나뉩니다.</translation>
     </message>
+    <message>
+        <source>Only the first %1 rows are shown.</source>
+        <translation>처음 %1개 행만 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>The rest of the comments is left out.</source>
+        <translation>나머지 메모는 생략되었습니다.</translation>
+    </message>
 </context>
 <context>
     <name>CreateReportImageView</name>

@@ -696,6 +696,14 @@ The reference image will be scaled. </source>
         <source>The first page is too big to fit in one page and will be split into two.</source>
         <translation>Первая страница не помещается на одном листе и будет разделена на две.</translation>
     </message>
+    <message>
+        <source>Only the first %1 rows are shown.</source>
+        <translation>Показаны только первые %1 строк.</translation>
+    </message>
+    <message>
+        <source>The rest of the comments is left out.</source>
+        <translation>Остальная часть комментариев опущена.</translation>
+    </message>
 </context>
 <context>
     <name>CreateReportImageView</name>

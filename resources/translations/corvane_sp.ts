@@ -695,6 +695,14 @@ La imagen de referencia se escalará. </translation>
         <source>The first page is too big to fit in one page and will be split into two.</source>
         <translation>La primera página es demasiado grande para caber en una sola página y se dividirá en dos.</translation>
     </message>
+    <message>
+        <source>Only the first %1 rows are shown.</source>
+        <translation>Solo se muestran las primeras %1 filas.</translation>
+    </message>
+    <message>
+        <source>The rest of the comments is left out.</source>
+        <translation>El resto de los comentarios se ha omitido.</translation>
+    </message>
 </context>
 <context>
     <name>CreateReportImageView</name>

@@ -695,6 +695,14 @@ Referensbilden kommer att skalas. </translation>
         <source>The first page is too big to fit in one page and will be split into two.</source>
         <translation>Första sidan är för stor för att rymmas på en sida och delas upp i två.</translation>
     </message>
+    <message>
+        <source>Only the first %1 rows are shown.</source>
+        <translation>Endast de första %1 raderna visas.</translation>
+    </message>
+    <message>
+        <source>The rest of the comments is left out.</source>
+        <translation>Resten av kommentarerna har utelämnats.</translation>
+    </message>
 </context>
 <context>
     <name>CreateReportImageView</name>

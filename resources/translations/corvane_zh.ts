@@ -694,6 +694,14 @@ The reference image will be scaled. </source>
         <source>The first page is too big to fit in one page and will be split into two.</source>
         <translation>第一页内容过多，无法放入一页，将拆分为两页。</translation>
     </message>
+    <message>
+        <source>Only the first %1 rows are shown.</source>
+        <translation>仅显示前 %1 行。</translation>
+    </message>
+    <message>
+        <source>The rest of the comments is left out.</source>
+        <translation>其余备注已省略。</translation>
+    </message>
 </context>
 <context>
     <name>CreateReportImageView</name>

@@ -1,19 +1,17 @@
 #include "modules/capillaroscopy/report/CapiCreateReport.h"
 
-#include <cmath>
-
 #include <QGraphicsLineItem>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "framework/report/ClickableLabel.h"
 #include "framework/report/CreateReportImageView.h"
 #include "framework/report/CreateReportView.h"
+#include "framework/report/SignatureBox.h"
 #include "framework/ui/Trace.h"
 #include "modules/capillaroscopy/report/CapiCreateReportMapView.h"
 #include "modules/capillaroscopy/report/CapiCreateReportSummaryTable.h"
@@ -21,37 +19,10 @@
 
 namespace {
 const char* const WhiteBox = "background: white; border: 0px";
-// Page units the lower block leaves for the case table on the first page, and the room
-// on a page of its own when the first page is split.
-constexpr int CaseTableRoom = 250;
+// Page units for the case table on a page of its own when the first page is split.
 constexpr int CaseTablePageRoom = 760;
-
-// The line and its label under a printed name or a signature.
-QGraphicsScene* signatureLine(const QString& label, QObject* owner)
-{
-    auto* scene = new QGraphicsScene(owner);
-    QPen pen(Qt::black, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-    scene->addLine(0, 20, 180, 20, pen);
-    QGraphicsSimpleTextItem* text = scene->addSimpleText(label);
-    text->setPos(10, 21);
-    // A label (or its translation) wider than the box is narrowed to fit it.
-    const qreal room = 200 - 10 - 2;
-    if (text->boundingRect().width() > room)
-        text->setScale(room / text->boundingRect().width());
-    return scene;
-}
-
-CreateReportView* signatureView(QGraphicsScene* scene)
-{
-    auto* view = new CreateReportView(scene, nullptr);
-    view->setFixedSize(200, 50);
-    // The box shows its own 200 x 50 units at every zoom; nothing scrolls it sideways.
-    view->setSceneRect(0, 0, 200, 50);
-    view->setStyleSheet(QString::fromLatin1(WhiteBox));
-    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    return view;
-}
+// The height of an A4 page in page units.
+constexpr int PageHeight = 877;
 }
 
 CapiCreateReport::CapiCreateReport()
@@ -62,19 +33,20 @@ CapiCreateReport::CapiCreateReport()
     m_map = new CapiCreateReportMapView;
     m_freeSlot = new ClickableLabel(1.0, 300, 200);
 
-    m_nameScene = signatureLine(tr("Printed name of Physician"), this);
+    m_nameScene = SignatureBox::scene(tr("Printed name of Physician"), this);
     QFont nameFont(QStringLiteral("Calibri"), 10);
     nameFont.setWeight(75);
     m_nameText = m_nameScene->addSimpleText(QStringLiteral(" "), nameFont);
     m_nameText->setPos(5, 5);
-    m_nameView = signatureView(m_nameScene);
-    m_signatureScene = signatureLine(tr("Signature of Physician"), this);
+    m_nameView = SignatureBox::view(m_nameScene, nullptr);
+    m_signatureScene = SignatureBox::scene(tr("Signature of Physician"), this);
     QPixmap blank(180, 14);
     blank.fill(Qt::white);
     m_signatureScene->addPixmap(blank)->setPos(5, 5);
-    m_signatureView = signatureView(m_signatureScene);
+    m_signatureView = SignatureBox::view(m_signatureScene, nullptr);
 
     headerLayout->addWidget(m_table);
+    textTables << m_table;
 
     auto* topRow = new QHBoxLayout;
     topRow->setSpacing(0);
@@ -153,7 +125,7 @@ void CapiCreateReport::writeAllToTable(QStringList values, QStringList titles)
 {
     CV_TRACE() << values.size() << titles.size();
     m_table->writeAllToTable(values, titles, zoom);
-    fitCaseTable(CaseTableRoom);
+    fitPage();
 }
 
 void CapiCreateReport::writePrintedName(QString name)
@@ -213,24 +185,24 @@ bool CapiCreateReport::prepareForPrint()
         if (!cell->isImage())
             cell->preparePrint();
     }
-    if (!fitCaseTable(CaseTableRoom))
+    fitPage();
+    if (height() <= int(PageHeight * zoom))
         return false;
     // Printed on a page of its own: as much of the text as that page holds.
-    fitCaseTable(CaseTablePageRoom);
+    m_table->setFixedHeight(qMin(m_table->height(), int(CaseTablePageRoom * zoom)));
+    // Each half is drawn from the page's top and holds no more than a page.
+    setFixedHeight(int(PageHeight * zoom));
+    relayout();
     return true;
 }
 
-bool CapiCreateReport::fitCaseTable(int room)
+void CapiCreateReport::fitPage()
 {
-    // The table's width is the page's; the height is what its text needs at that width.
-    layout()->activate();
-    QTextDocument* document = m_table->document();
-    document->setTextWidth(m_table->contentsRect().width());
-    const int needed = int(std::ceil(document->size().height())) + 2 * m_table->frameWidth();
-    const int height = int(room * zoom);
-    m_table->setFixedHeight(qMin(needed, height));
-    CV_TRACE() << needed << height;
-    return needed > height;
+    // The table as tall as its text; the page grows with it rather than squeeze the grid.
+    relayout();
+    m_table->setFixedHeight(m_table->contentsHeight());
+    fitPageToContents();
+    CV_TRACE() << m_table->height() << height();
 }
 
 void CapiCreateReport::restoreAfterPrint()
@@ -249,7 +221,6 @@ void CapiCreateReport::rescaleModule()
 {
     CV_TRACE() << zoom;
     m_table->rescaleTable(zoom);
-    fitCaseTable(CaseTableRoom);
     m_map->rescaleImage(zoom);
     m_freeSlot->setScale(zoom);
     for (CreateReportImageView* cell : qAsConst(imageCells))
@@ -261,4 +232,5 @@ void CapiCreateReport::rescaleModule()
         view->setFixedSize(int(zoom * 200), int(zoom * 50));
     }
     m_lastZoom = zoom;
+    fitPage();
 }

@@ -56,9 +56,8 @@ public slots:
     void imageRemoved(QString finger);
 
 private:
-    // Makes the case table as tall as its text, up to `room` page units; answers whether
-    // the text is taller than that.
-    bool fitCaseTable(int room);
+    // The case table as tall as its text, the page as tall as it needs.
+    void fitPage();
 
     CapiCreateReportTable* m_table;
     CapiCreateReportSummaryTable* m_summary;

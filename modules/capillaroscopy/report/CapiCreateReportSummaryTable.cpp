@@ -1,5 +1,7 @@
 #include "modules/capillaroscopy/report/CapiCreateReportSummaryTable.h"
 
+#include "framework/report/CreateReport.h"
+
 #include <QPainter>
 #include <QPrinter>
 #include <QTextCursor>
@@ -148,10 +150,7 @@ void CapiCreateReportSummaryTable::drawPage(
     const QRect pageRect = printer->pageLayout().paintRectPixels(printer->resolution());
     setPageSize(QSizeF(pageRect.width(), pageRect.height()));
     drawContents(painter, QRectF(0, 0, pageRect.width(), pageRect.height()));
-    // The prefix ends at the page's right edge and the number stands beside it, as on
-    // every other page.
-    const int width = painter->fontMetrics().horizontalAdvance(prefix);
-    painter->drawText(QPoint(int(zoom * 620 - width), pageRect.bottom() - 100), prefix + QString::number(pageNumber));
+    CreateReport::drawPageLabel(*painter, pageRect, zoom, prefix, pageNumber);
     ++pageNumber;
     painter->restore();
 }

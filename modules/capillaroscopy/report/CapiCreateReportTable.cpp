@@ -12,6 +12,8 @@ QTextCharFormat calibri(int points, int weight)
     QFont font(QStringLiteral("Calibri"));
     font.setPointSize(qMax(1, points));
     font.setWeight(weight);
+    // Without ligatures: a ligature glyph has no letters behind it in a PDF.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     QTextCharFormat format;
     format.setFont(font);
     return format;

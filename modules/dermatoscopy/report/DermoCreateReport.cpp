@@ -2,6 +2,7 @@
 
 #include "framework/report/CreateReportImageView.h"
 #include "framework/report/CreateReportView.h"
+#include "framework/report/SignatureBox.h"
 #include "framework/ui/Prompts.h"
 #include "framework/ui/Trace.h"
 #include "modules/dermatoscopy/report/DermoCreateReportMapView.h"
@@ -12,8 +13,6 @@
 #include <QGraphicsSimpleTextItem>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QPen>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -24,6 +23,8 @@ const int CellsPerRow = 4;
 // limit, the second below the second. They do not follow the zoom.
 const int FirstRowLimit = 620;
 const int SecondRowLimit = 1240;
+// The height of an A4 page in page units.
+const int PageHeight = 877;
 
 // The number of a prefix: the digits after its letter, 1 for a bare letter.
 int prefixNumber(const QString& prefix)
@@ -66,15 +67,15 @@ DermoCreateReport::DermoCreateReport()
     m_viewsBlock->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     m_viewsBlock->addLayout(m_viewsGrid);
 
-    m_nameScene = new QGraphicsScene(this);
-    m_nameView = makeBox(m_nameScene, tr("Printed name of Physician"));
+    m_nameScene = SignatureBox::scene(tr("Printed name of Physician"), this);
+    m_nameView = SignatureBox::view(m_nameScene, bodyWidget);
     m_printedName = m_nameScene->addSimpleText(QStringLiteral(" "));
     QFont nameFont(QStringLiteral("Calibri"), 10);
     nameFont.setWeight(QFont::Bold);
     m_printedName->setFont(nameFont);
     m_printedName->setPos(5, 5);
-    m_signatureScene = new QGraphicsScene(this);
-    m_signatureView = makeBox(m_signatureScene, tr("Signature of Physician"));
+    m_signatureScene = SignatureBox::scene(tr("Signature of Physician"), this);
+    m_signatureView = SignatureBox::view(m_signatureScene, bodyWidget);
     QPixmap blank(180, 14);
     blank.fill(Qt::white);
     m_signatureScene->addPixmap(blank)->setPos(5, 5);
@@ -85,6 +86,7 @@ DermoCreateReport::DermoCreateReport()
     m_bottomRow->addLayout(m_boxesGrid);
 
     headerLayout->addWidget(m_table);
+    textTables << m_table;
     bodyLayout->addLayout(m_viewsBlock);
     bodyLayout->addLayout(m_imageGrid);
     bodyLayout->addLayout(m_bottomRow);
@@ -94,18 +96,6 @@ DermoCreateReport::~DermoCreateReport()
 {
     CV_TRACE();
     qDeleteAll(m_mapViews);
-}
-
-CreateReportView* DermoCreateReport::makeBox(QGraphicsScene* scene, const QString& caption)
-{
-    scene->addLine(0, 20, 180, 20, QPen(QBrush(Qt::black), 1, Qt::SolidLine));
-    scene->addSimpleText(caption)->setPos(10, 21);
-    auto* view = new CreateReportView(scene, bodyWidget);
-    view->setMaximumSize(200, 50);
-    view->setStyleSheet(QString::fromLatin1(WhiteBox));
-    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    return view;
 }
 
 void DermoCreateReport::setExamination(int caseId, QString)
@@ -226,12 +216,14 @@ void DermoCreateReport::changedVisibility(bool visible, int viewId)
         }
         view->show();
     }
+    fitPage();
 }
 
 void DermoCreateReport::writeAllToTable(QStringList values, QStringList titles)
 {
     CV_TRACE() << values.size() << titles.size();
     m_table->writeAllToTable(values, titles, zoom);
+    fitPage();
 }
 
 void DermoCreateReport::writePrintedName(QString name)
@@ -264,8 +256,27 @@ bool DermoCreateReport::prepareForPrint()
     }
     // The page is judged as laid out at the print zoom: the layouts' pending requests first.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    layout()->activate();
-    return m_table->verticalScrollBar()->maximum() > 0;
+    fitPage();
+    const int page = int(PageHeight * zoom);
+    if (height() <= page)
+        return false;
+    // The header half on a page of its own: as much of the table as that page holds.
+    const int tableTop = m_table->mapTo(this, QPoint()).y();
+    m_table->setFixedHeight(qMax(0, qMin(m_table->height(), page - tableTop)));
+    // Each half is drawn from the page's top and holds no more than a page.
+    setFixedHeight(page);
+    relayout();
+    return true;
+}
+
+void DermoCreateReport::fitPage()
+{
+    // The table as tall as its text; the page grows with it rather than squeeze the views
+    // and the cells.
+    relayout();
+    m_table->setFixedHeight(m_table->contentsHeight());
+    fitPageToContents();
+    CV_TRACE() << m_table->height() << height();
 }
 
 void DermoCreateReport::restoreAfterPrint()
@@ -291,4 +302,5 @@ void DermoCreateReport::rescaleModule()
         box->setFixedSize(int(200 * zoom), int(50 * zoom));
     }
     m_appliedZoom = zoom;
+    fitPage();
 }

@@ -61,8 +61,8 @@ public slots:
     void imageRemoved(int viewId, QString prefix, QPoint molePoint);
 
 private:
-    // One of the two boxes under the cells: a line, its caption below.
-    CreateReportView* makeBox(QGraphicsScene* scene, const QString& caption);
+    // The notes table as tall as its text, the page as tall as it needs.
+    void fitPage();
 
     const QString m_letters;
     double m_appliedZoom = 1.0;

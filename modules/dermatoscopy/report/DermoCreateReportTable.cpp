@@ -34,6 +34,8 @@ QTextCharFormat textFormat(int points, int weight)
     format.setFontFamily(QStringLiteral("Calibri"));
     format.setFontPointSize(qMax(1, points));
     format.setFontWeight(weight);
+    // Without ligatures: a ligature glyph has no letters behind it in a PDF.
+    format.setFontStyleStrategy(QFont::PreferNoShaping);
     return format;
 }
 }
@@ -42,8 +44,6 @@ DermoCreateReportTable::DermoCreateReportTable()
     : CaseReportTable(translatedLabels(), TitlesAt, 5)
 {
     CV_TRACE();
-    // The table is as wide as the page: it never scrolls sideways.
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     createTable(5, 4);
 }
 

@@ -3,6 +3,7 @@
 #include "framework/report/ClickableLabel.h"
 #include "framework/report/CreateReportImageView.h"
 #include "framework/report/CreateReportView.h"
+#include "framework/report/SignatureBox.h"
 #include "framework/ui/Trace.h"
 #include "modules/industry/report/IndustryCreateReportTable.h"
 
@@ -44,15 +45,15 @@ IndustryCreateReportBase::IndustryCreateReportBase()
     imageGrid->setContentsMargins(0, 0, 0, 0);
     imageGrid->setAlignment(Qt::AlignHCenter | Qt::AlignTop | Qt::AlignVCenter);
 
-    m_nameScene = new QGraphicsScene(this);
-    m_nameView = makeBox(m_nameScene, tr("Printed name of Operator"));
+    m_nameScene = SignatureBox::scene(tr("Printed name of Operator"), this);
+    m_nameView = SignatureBox::view(m_nameScene, bodyWidget);
     m_printedName = m_nameScene->addSimpleText(QStringLiteral(" "));
     QFont nameFont(QStringLiteral("Calibri"), 10);
     nameFont.setWeight(75);
     m_printedName->setFont(nameFont);
     m_printedName->setPos(5, 5);
-    m_signatureScene = new QGraphicsScene(this);
-    m_signatureView = makeBox(m_signatureScene, tr("Signature of Operator"));
+    m_signatureScene = SignatureBox::scene(tr("Signature of Operator"), this);
+    m_signatureView = SignatureBox::view(m_signatureScene, bodyWidget);
     QPixmap blank(180, 14);
     blank.fill(Qt::white);
     m_signatureScene->addPixmap(blank)->setPos(5, 5);
@@ -73,18 +74,6 @@ IndustryCreateReportBase::IndustryCreateReportBase()
 IndustryCreateReportBase::~IndustryCreateReportBase()
 {
     CV_TRACE();
-}
-
-CreateReportView* IndustryCreateReportBase::makeBox(QGraphicsScene* scene, const QString& caption)
-{
-    scene->addLine(0, 20, 180, 20, QPen(Qt::black, 1, Qt::SolidLine));
-    scene->addSimpleText(caption)->setPos(10, 21);
-    auto* view = new CreateReportView(scene, bodyWidget);
-    view->setMaximumSize(BoxWidth, BoxHeight);
-    view->setStyleSheet(QString::fromLatin1(WhiteBox));
-    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    return view;
 }
 
 CreateReportImageView* IndustryCreateReportBase::addCell(int index)
@@ -132,20 +121,7 @@ void IndustryCreateReportBase::fitPage()
 {
     relayout();
     m_table->setFixedHeight(m_table->contentsHeight());
-    relayout();
-    setFixedHeight(qMax(int(PageHeight * zoom), layout()->totalMinimumSize().height()));
-    relayout();
-}
-
-void IndustryCreateReportBase::relayout()
-{
-    // The inner layouts first for the sizes, then the page's and the inner ones again for
-    // the places: a page that is not shown gets no resize events that would do it.
-    const QList<QLayout*> order = { headerLayout, bodyLayout, layout(), headerLayout, bodyLayout };
-    for (QLayout* each : order) {
-        each->invalidate();
-        each->activate();
-    }
+    fitPageToContents();
 }
 
 void IndustryCreateReportBase::writePrintedName(QString name)
@@ -232,9 +208,7 @@ void IndustryCreateReportBase::printTable(QPrinter* printer, QPainter* painter, 
     const int page = int(PageHeight * zoom);
     const QRect area = m_table->contentsRect();
     const QPoint origin = m_table->mapTo(this, area.topLeft());
-    std::unique_ptr<QTextDocument> document(m_table->document()->clone());
-    document->setTextWidth(area.width());
-    splitIntoLines(document.get());
+    std::unique_ptr<QTextDocument> document = m_table->printableDocument();
     document->setPageSize(QSizeF(area.width(), page));
     // The empty paragraph before the table moves it to its place on the first page only.
     QTextCursor start(document.get());
@@ -262,30 +236,6 @@ void IndustryCreateReportBase::printTable(QPrinter* printer, QPainter* painter, 
             drawPageNumber(*painter, pageRect, pageNumber, prefix);
     }
     CV_TRACE() << "pages" << last + 1;
-}
-
-void IndustryCreateReportBase::splitIntoLines(QTextDocument* document)
-{
-    // A paragraph that crosses a page is drawn whole on both pages, its lines outside the
-    // page only clipped away: a PDF reader would still find their text there. One line a
-    // paragraph, the lines stay where they are and each is drawn on its own page only.
-    document->size();   // lays it out
-    QList<int> breaks;
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        const QTextLayout* lines = block.layout();
-            for (int i = 1; i < lines->lineCount(); ++i)
-            breaks << block.position() + lines->lineAt(i).textStart();
-    }
-    QTextCursor cursor(document);
-    for (int i = breaks.size() - 1; i >= 0; --i) {
-        // A line break of the text itself becomes the paragraph's end.
-        const int at = breaks.at(i);
-        const bool separator = document->characterAt(at - 1) == QChar(QChar::LineSeparator);
-        cursor.setPosition(separator ? at - 1 : at);
-        if (separator)
-            cursor.deleteChar();
-        cursor.insertBlock();
-    }
 }
 
 void IndustryCreateReportBase::restoreAfterPrint()

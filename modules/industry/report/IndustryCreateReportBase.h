@@ -60,12 +60,9 @@ protected:
     double appliedZoom = 1.0;
 
 private:
-    CreateReportView* makeBox(QGraphicsScene* scene, const QString& caption);
     // The table at the height of its contents, the page at least one page tall.
     void fitPage();
-    void relayout();
     void printTable(QPrinter* printer, QPainter* painter, int& pageNumber, const QString& prefix);
-    static void splitIntoLines(QTextDocument* document);
 
     // What the first PDF page holds besides the header; the rest follows on a page of its own.
     struct FirstPage {

@@ -6,8 +6,6 @@
 #include <QTextDocument>
 #include <QTextTable>
 
-#include <cmath>
-
 namespace {
 QTextCharFormat calibri(int pointSize, int weight)
 {
@@ -27,8 +25,6 @@ IndustryCreateReportTable::IndustryCreateReportTable()
 {
     CV_TRACE();
     createTable(2, 4);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 IndustryCreateReportTable::~IndustryCreateReportTable()
@@ -51,24 +47,4 @@ void IndustryCreateReportTable::writeToTable(int cell, const QString& label, con
         return;
     cursor.insertText(label + QLatin1Char(':') + QChar(QChar::LineSeparator), calibri(int(9 * m_zoom), 75));
     cursor.insertText(value, calibri(int(11 * m_zoom), 50));
-}
-
-int IndustryCreateReportTable::contentsHeight()
-{
-    // The width is the layout's: the document follows it only on a resize event, which a
-    // page that is not shown has not had yet.
-    m_document->setTextWidth(contentsRect().width());
-    return int(std::ceil(m_document->size().height())) + 2 * frameWidth();
-}
-
-void IndustryCreateReportTable::setTextShown(bool shown)
-{
-    m_textShown = shown;
-    viewport()->update();
-}
-
-void IndustryCreateReportTable::paintEvent(QPaintEvent* event)
-{
-    if (m_textShown)
-        QTextEdit::paintEvent(event);
 }

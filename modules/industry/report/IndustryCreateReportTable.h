@@ -16,14 +16,4 @@ public:
     // r rows of c columns; the middle rows in two merged pairs, the last one cell.
     void createTable(int rows, int columns) override;
     void writeToTable(int cell, const QString& label, const QString& value) override;
-    // The height that shows every row and the whole notes at the table's present width.
-    int contentsHeight();
-    // While a PDF is written the page's picture gets an empty table; the text goes on as text.
-    void setTextShown(bool shown);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    bool m_textShown = true;
 };

@@ -94,6 +94,21 @@ private slots:
         QCOMPARE(report.calls, QStringList{"rescaleModule"});
     }
 
+    // On a screen lower than the page (the offscreen screen is 800 x 600) the window is
+    // lower too and scrolls; the page keeps its whole width beside the scroll bar.
+    void windowFitsTheScreen()
+    {
+        TestReport report;
+        report.showReport();
+        const QRect screen = report.scrollArea->screen()->availableGeometry();
+        QVERIFY(screen.height() < 882);
+        QVERIFY(report.scrollArea->height() < screen.height());
+        QVERIFY(screen.contains(report.scrollArea->geometry()));
+        QVERIFY(report.scrollArea->verticalScrollBar()->isVisible());
+        QVERIFY(report.scrollArea->viewport()->width() >= report.width());
+        QVERIFY(report.scrollArea->verticalScrollBar()->maximum() > 0);
+    }
+
     void migration_data()
     {
         QTest::addColumn<bool>("withLogo");

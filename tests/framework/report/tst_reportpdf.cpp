@@ -1,3 +1,4 @@
+#include "framework/files/ResultsLimits.h"
 #include "framework/report/CreateReportScrollArea.h"
 #include "framework/report/CreateReportTitleDialog.h"
 #include "framework/report/ReportDevices.h"
@@ -142,6 +143,15 @@ public:
             if (text && text->isVisible())
                 shownWhilePrinting << text->text();
         TestReport::addPageModuleBased(printer, painter, pageNumber, prefix);
+    }
+};
+
+class LongNameReport : public TestReport
+{
+public:
+    QString getFullNameModule() override
+    {
+        return QStringLiteral("Maximiliane Konstanze Wilhelmina Oberhauser-Schwarzenberg von Hohenfels - ID 0000-4711-0815-2024");
     }
 };
 
@@ -342,6 +352,56 @@ private slots:
         QCOMPARE(doc.toPlainText().contains("Measurement Results"), !rows.isEmpty());
     }
 
+    // A stored results text is read within the results file's limits: what is left out is
+    // said under the table.
+    void boundedTables_data()
+    {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<bool>("note");
+        QStringList many;
+        for (int i = 0; i < 60000; ++i)
+            many << QString("L%1\tLength\t%1\tmm\t").arg(i);
+        QTest::newRow("60000 rows") << many << ResultsLimits::MaxRows << true;
+        QTest::newRow("rows at the limit") << QStringList(many.mid(0, ResultsLimits::MaxRows)) << ResultsLimits::MaxRows << false;
+        const QString longest = "A\tB\tC\t" + QString(ResultsLimits::MaxLineLength - 6, 'x');
+        QTest::newRow("line at the limit") << QStringList{"A\tB\tC\tD", longest, "E\tF\tG\tH"} << 3 << false;
+        QTest::newRow("line too long") << QStringList{"A\tB\tC\tD", longest + "x", "E\tF\tG\tH"} << 1 << true;
+    }
+    void boundedTables()
+    {
+        QFETCH(QStringList, rows);
+        QFETCH(int, shown);
+        QFETCH(bool, note);
+        TestReport report;
+        QTextDocument doc;
+        QTextCursor cursor(&doc);
+        report.addTable(resultsText(rows), cursor);
+        QTextTable* table = nullptr;
+        for (QTextFrame* frame : doc.rootFrame()->childFrames())
+            table = table ? table : qobject_cast<QTextTable*>(frame);
+        QVERIFY(table);
+        QCOMPARE(table->rows(), 1 + shown);
+        QCOMPARE(table->cellAt(shown, 0).firstCursorPosition().block().text(),
+            QString(rows.at(shown - 1)).section('\t', 0, 0));
+        QCOMPARE(doc.lastBlock().text() == QString("Only the first %1 rows are shown.").arg(shown), note);
+    }
+
+    void boundedComments()
+    {
+        TestReport report;
+        QTextDocument doc;
+        QTextCursor cursor(&doc);
+        const QString text = resultsText({}, "Telvaro 5MP Cam", QString(ResultsLimits::MaxCharacters, 'c'));
+        report.addComments(text, cursor);
+        QVERIFY(doc.characterCount() < ResultsLimits::MaxCharacters);
+        QCOMPARE(doc.lastBlock().text(), QString("The rest of the comments is left out."));
+        QTextDocument whole;
+        QTextCursor wholeCursor(&whole);
+        report.addComments(resultsText({}, "Telvaro 5MP Cam", QString(1000, 'c')), wholeCursor);
+        QCOMPARE(whole.lastBlock().text(), QString(1000, 'c'));
+    }
+
     void devicesProvider()
     {
         QCOMPARE(ReportDevices::supportedDevices(),
@@ -394,6 +454,25 @@ private slots:
         QVERIFY(last.contains("Row149"));
         QVERIFY(last.contains(QString("Jane Doe - 2014-05-03 - %1").arg(pages)));
         QVERIFY(pageText(pdfPath(), 2).contains("Row0"));
+    }
+
+    // A case name too long for the footer is shortened in its middle: the label starts
+    // within the page's margins and still ends in the date and the number.
+    void longFooterWithinThePage()
+    {
+        LongNameReport report;
+        auto* cell = new CreateReportImageView(0, 1.0, 300, 200);
+        report.bodyLayout->addWidget(cell);
+        report.imageCells << cell;
+        cell->addPixmap(picture(), "Finger", "F", 0);
+        cell->addTextFile(resultsText({}));
+        writePdf(report, pdfPath());
+        QVERIFY(pageText(pdfPath(), 2).contains("2014-05-03 - 2"));
+        QVERIFY(pageText(pdfPath(), 2).contains("Maximiliane"));
+        for (const Word& w : words(pdfPath())) {
+            if (w.page == 2)
+                QVERIFY2(w.xMin >= 35.9, qPrintable(w.text));
+        }
     }
 
     // On every page the page number stands apart below everything else, also where a long

@@ -4,6 +4,7 @@
 #include <QGraphicsSimpleTextItem>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTextDocument>
 #include <QTextTable>
 
 #include "framework/report/ClickableLabel.h"
@@ -32,6 +33,33 @@ int pageCount(const QString& pdf)
 QString pageText(const QString& pdf, int page)
 {
     return run("pdftotext", {"-layout", "-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
+}
+
+struct Word {
+    int page;
+    double xMin;
+    double xMax;
+    QString text;
+};
+
+// The words of a PDF with their pages and left and right edges.
+QList<Word> words(const QString& pdf)
+{
+    const QString html = run("pdftotext", {"-bbox", pdf, "-"});
+    QList<Word> out;
+    int page = 0;
+    const QRegularExpression re(QStringLiteral(
+        "<page |<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>"));
+    auto it = re.globalMatch(html);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        if (m.captured(0).startsWith("<page")) {
+            ++page;
+            continue;
+        }
+        out.append({page, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3)});
+    }
+    return out;
 }
 
 QPixmap picture(const QColor& colour = Qt::darkRed)
@@ -227,6 +255,65 @@ private slots:
         QCOMPARE(report.heightForWidth(321), 321);
         QCOMPARE(report.freeSlot()->size(), QSize(300, 200));
         QCOMPARE(report.cells().first()->size(), QSize(150, 112));
+    }
+
+    // The case table's values are text on page 1, in a split first page too, and a long
+    // name wraps inside its own cell on screen and in the PDF.
+    void firstPageAsText_data()
+    {
+        QTest::addColumn<QString>("notes");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("one page") << "first note line\nsecond note line" << QStringList();
+        QStringList lines{"first note line"};
+        for (int i = 0; i < 60; ++i)
+            lines << QString("notes line %1").arg(i);
+        QTest::newRow("split") << lines.join('\n') << QStringList{"Ward", "Insurer"};
+    }
+    void firstPageAsText()
+    {
+        QFETCH(QString, notes);
+        QFETCH(QStringList, titles);
+        const QString name = "Maximiliane-Konstanze-Wilhelmina-Oberhauser-Schwarzenberg";
+        QStringList values{name, "ID-4711-0815", "5-03-1970", "05-03-2014 14.22", "an", "st", "ac", notes};
+        for (int i = 0; i < titles.size(); ++i)
+            values.insert(4 + i, "field" + QString::number(i));
+        CapiCreateReport report;
+        report.writeAllToTable(values, titles);
+        report.showReport();
+        QTextDocument* document = report.caseTable()->document();
+        QVERIFY(document->size().width() <= report.caseTable()->viewport()->width() + 1);
+        // The whole table shows; a taller one makes the page taller, the grid keeps its size.
+        QVERIFY(report.caseTable()->height() >= int(document->size().height()));
+        const QList<CreateReportImageView*> cells = report.cells();
+        for (CreateReportImageView* cell : cells)
+            QCOMPARE(cell->size(), QSize(150, 112));
+        QVERIFY(cells.at(4)->y() >= cells.at(0)->y() + 112);
+        QVERIFY(report.height() >= 877);
+
+        const QString file = writePdf(report);
+        const QString page1 = pageText(file, 1);
+        QVERIFY2(page1.contains("ID-4711-0815"), qPrintable(page1));
+        QVERIFY(page1.contains("first note line"));
+        QVERIFY(page1.contains("Maximiliane"));
+        QVERIFY(page1.contains("Examination"));
+        for (const QString& title : titles)
+            QVERIFY(page1.contains(title));
+        // Every piece of the name lies left of the next column, where the ID is.
+        const QList<Word> all = words(file);
+        double idLeft = 0;
+        for (const Word& w : all) {
+            if (w.page == 1 && w.text == "ID-4711-0815")
+                idLeft = w.xMin;
+        }
+        QVERIFY(idLeft > 0);
+        int pieces = 0;
+        for (const Word& w : all) {
+            if (w.page == 1 && (name.contains(w.text) && w.text.size() > 3)) {
+                QVERIFY2(w.xMax < idLeft, qPrintable(w.text));
+                ++pieces;
+            }
+        }
+        QVERIFY(pieces >= 2);
     }
 
     void pdf_data()

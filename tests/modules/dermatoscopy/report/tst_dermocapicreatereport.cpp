@@ -107,6 +107,10 @@ private slots:
         ReportHelpers::save(report, *m_prompts, pdf());
         QCOMPARE(m_prompts->last("information")->title, QStringLiteral("First page"));
         QCOMPARE(ReportHelpers::pageCount(pdf()), 4);
+        // The header half holds the case table as text.
+        const QString first = ReportHelpers::pageText(pdf(), 1);
+        for (const char* word : {"Anna", "Berg", "Title 6", "A long note about"})
+            QVERIFY2(first.contains(word), qPrintable(first));
         const QString summary = ReportHelpers::pageText(pdf(), 3);
         QVERIFY(summary.contains("Density"));
         QVERIFY(summary.trimmed().endsWith("Anna - Berg - 2024-02-01 - 3"));

@@ -14,6 +14,7 @@
 #include <QLayout>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
+#include <QScrollBar>
 
 namespace {
 QPixmap picture(int width, int height)
@@ -193,6 +194,25 @@ private slots:
         QCOMPARE(top(1), top(2));
     }
 
+    // Additional fields and long notes make the page taller; the views and the cells keep
+    // their sizes and places.
+    void tableGrowsThePage()
+    {
+        DermoCreateReport report;
+        QStringList names;
+        for (int i = 0; i < 7; ++i)
+            names << QStringLiteral("Title %1").arg(i);
+        report.writeAllToTable(ReportHelpers::tableValues(7, QString("A long note. ").repeated(80)), names);
+        report.showReport();
+        QVERIFY(report.height() > 877);
+        const QList<CreateReportImageView*> cells = report.cells();
+        for (CreateReportImageView* cell : cells)
+            QCOMPARE(cell->size(), QSize(150, 112));
+        QVERIFY(cells.at(4)->y() >= cells.at(0)->y() + 112);
+        QVERIFY(report.table()->y() + report.table()->height() <= cells.at(0)->mapTo(&report, QPoint()).y());
+        QCOMPARE(report.table()->verticalScrollBar()->maximum(), 0);
+    }
+
     void pdf_data()
     {
         QTest::addColumn<int>("titles");
@@ -231,7 +251,10 @@ private slots:
         QCOMPARE(signatureBox, QSize(703, 175));
         QCOMPARE(m_prompts->count("information"), split ? 1 : 0);
         QCOMPARE(ReportHelpers::pageCount(pdfPath()), pages);
-        // The page itself is printed as a picture; the footers and picture pages as text.
+        // The case table is text on the first page, the footers and picture pages too.
+        const QString first = ReportHelpers::pageText(pdfPath(), 1);
+        for (const QString& word : {QString("Anna"), QString("Berg"), notes.left(16)})
+            QVERIFY2(first.contains(word), qPrintable(word + " not in: " + first));
         for (int page = 2; page <= pages; ++page)
             QVERIFY(ReportHelpers::pageText(pdfPath(), page).contains(QStringLiteral("Anna - Berg - 2024-02-01 - %1").arg(page)));
         QVERIFY(ReportHelpers::pageText(pdfPath(), pages - 2).contains("A) a.jpg"));
