@@ -52,7 +52,6 @@ void BM_WritePdf(benchmark::State& state)
     int n = 0;
     for (auto _ : state) {
         prompts.answer(tmp().filePath(QString("report%1.pdf").arg(n++)));
-        prompts.answer(int(QMessageBox::Ok));
         report.saveReportAction->trigger();
         report.createPDF();
     }
