@@ -11,8 +11,10 @@ std::string AvLibrary::defaultName()
 
 const AvLibrary& AvLibrary::instance()
 {
-    static const AvLibrary library;
-    return library;
+    // Never closed, as a linked library is not: its globals still hold what it allocated
+    // once, and a recording may still be finishing while the program's statics go.
+    static const AvLibrary* const library = new AvLibrary;
+    return *library;
 }
 
 template <typename F>

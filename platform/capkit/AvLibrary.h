@@ -21,7 +21,7 @@ public:
     AvLibrary(const AvLibrary&) = delete;
     AvLibrary& operator=(const AvLibrary&) = delete;
 
-    // The one shared for the process, opened on first use (thread-safe).
+    // The one shared for the process, opened on first use (thread-safe) and kept open.
     static const AvLibrary& instance();
     static std::string defaultName();
 
