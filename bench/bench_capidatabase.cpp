@@ -1,12 +1,14 @@
 // The capillaroscopy database: opening a version-100 file (thumbnails made once, at the
 // first opening) and a large version-110 file; storing one snapshot; reading the
 // thumbnails of one finger, as the history popup does on hover; and, in a file of N file
-// rows, the database part of opening a case and of storing a snapshot through the data layer.
+// rows, the database part of opening a case, of the history popup and of storing a snapshot
+// through the data layer.
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
@@ -272,6 +274,29 @@ void BM_OpenCaseInRows(benchmark::State& state)
     state.counters["files"] = QDir(temp).entryList(QDir::Files).size();
 }
 BENCHMARK(BM_OpenCaseInRows)->Unit(benchmark::kMillisecond)->Iterations(10)->Arg(10000)->Arg(30000)->Arg(100000);
+
+// The history popup of R5 over case 1's 100 examinations (five pictures each), as a hover
+// fills it; the counter is the file's size.
+void BM_HistoryInRows(benchmark::State& state)
+{
+    const QString folder = rowsFolder(int(state.range(0)));
+    setFolder(folder);
+    CapiDatabase database;
+    database.open();
+    QStringList examinations;
+    for (int e = 1; e <= 100; ++e)
+        examinations << QDateTime(QDate(2010, 1, 1), QTime(8, 0)).addDays(e).toString(QStringLiteral("dd-MM-yyyy hh.mm"));
+    for (auto _ : state) {
+        QStringList names;
+        QList<QByteArray> thumbnails;
+        for (const QString& examination : examinations)
+            database.getThumbnails(1, examination, QStringLiteral("R5"), &names, &thumbnails);
+        if (names.size() != 500)
+            state.SkipWithError("wrong row count");
+    }
+    state.counters["MB"] = QFileInfo(folder + QStringLiteral("/CorvaneData.dbb2")).size() / 1e6;
+}
+BENCHMARK(BM_HistoryInRows)->Unit(benchmark::kMillisecond)->Iterations(20)->Arg(10000)->Arg(30000)->Arg(100000);
 
 void BM_SnapshotInRows(benchmark::State& state)
 {

@@ -85,13 +85,10 @@ MainWindow::MainWindow(QWidget* parent)
     ui->actionZoom_In->setShortcut(QKeySequence(Qt::Key_F4));
     ui->actionZoom_Out->setShortcut(QKeySequence(Qt::Key_F3));
 
-    itemColorDialog = new QColorDialog;
-    itemColorDialog->setWindowIcon(windowIcon());
     connectActions();
     describeModuleActions();
     updateCaseActions();
     connect(ui->treeView, &QTreeView::clicked, this, &MainWindow::getTreePath);
-    connect(itemColorDialog, &QColorDialog::colorSelected, this, &MainWindow::changeColorOfItem);
     connect(snapShortcut, &QShortcut::activated, this, &MainWindow::snapShortcutFunc);
     ui->dockWidgetTable->hide();
 

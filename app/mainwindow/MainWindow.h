@@ -403,7 +403,7 @@ public:
     ::measureData measureData;
     Ui_aboutForm* aboutForm = nullptr;
     Ui_categoryForm* categoryForm = nullptr;
-    QColorDialog* itemColorDialog = nullptr;
+    QColorDialog* itemColorDialog = nullptr;   // null until first opened
     // Persistent: a refresh of the tree frees the model's nodes and finds this one again by
     // its path (invalid once the folder is gone).
     QPersistentModelIndex rootIndex;
@@ -414,8 +414,10 @@ public:
     PatientDatabase* moduleDatabase = nullptr;
     QByteArray geometryState;
     QList<int> columnWidths;
-    CustomizeFont* fontDialog = nullptr;
-    Preferences* preferences = nullptr;
+    CustomizeFont* fontDialog = nullptr;   // null until first needed (fontWindow)
+    CustomizeFont* fontWindow();
+    Preferences* preferences = nullptr;   // null until first needed (preferencesPage)
+    Preferences* preferencesPage();
     QList<QDockWidget*> databaseDocks;
     QList<QDockWidget*> viewerDocks;
     QPixmap graticulePixmap;
@@ -521,8 +523,10 @@ private:
     // The module entries of the Database menu name the database each one opens.
     void describeModuleActions();
     void writeDefaultCategories(const QString& group);
-    // Deletes the preferences dialog and puts the given one (a plain one when null) in its place.
+    // Deletes the preferences dialog and puts the given one in its place; with none, the
+    // viewer's plain one is made by preferencesPage when first needed.
     void replacePreferences(Preferences* page);
+    void makeCompareWindows();
     // The folder of a module group's database files, ending in a separator.
     QString moduleDatabaseFolder(const QString& group) const;
 

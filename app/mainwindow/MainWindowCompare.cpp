@@ -33,11 +33,23 @@ void keepAbove(QWidget* window, QWidget* owner)
 }
 }
 
+void MainWindow::makeCompareWindows()
+{
+    // Both at the first showing of either: the first window needs neither.
+    if (compareWindow)
+        return;
+    compareWindow = new CompareWindow(this);
+    compareWindow->hide();
+    compareLiveWindow = new CompareLiveWindow(this);
+    compareLiveWindow->hide();
+}
+
 void MainWindow::showCompareWindow()
 {
     CV_TRACE();
     if (compareShown)
         return;
+    makeCompareWindows();
     // Direct: the window reads the dragged file's path right after asking for it.
     connect(compareWindow, &CompareWindow::destroySignal, this, &MainWindow::destroyCompareWindow,
         Qt::UniqueConnection);
@@ -84,6 +96,7 @@ void MainWindow::showCompareLiveWindow()
     playVideo();
     ui->actionCompare_Image->setEnabled(false);
 
+    makeCompareWindows();
     compareLiveWindow->setToolBarActions({ ui->actionPlay, ui->actionSnap, ui->actionCross, ui->actionRectangle,
         ui->actionGrid, ui->actionRuler });
     connect(compareLiveWindow, &CompareLiveWindow::destroySignal, this, &MainWindow::destroyCompareLiveWindow,

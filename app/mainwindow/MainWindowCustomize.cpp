@@ -24,10 +24,21 @@ namespace {
 const char* const ProductLink = "https://corvane.example.org/";
 }
 
+CustomizeFont* MainWindow::fontWindow()
+{
+    // Made when first needed, from the font and colour in force (only this window changes
+    // them): the first window does not need it.
+    if (!fontDialog) {
+        fontDialog = new CustomizeFont(measureData.textFont, measureData.textBrush.color());
+        fontDialog->setWindowIcon(QIcon(QStringLiteral(":/Corvane/images/logga.png")));
+    }
+    return fontDialog;
+}
+
 void MainWindow::openColorDialogFont()
 {
     CV_TRACE();
-    if (Prompts::instance().execDialog(fontDialog) != QDialog::Accepted)
+    if (Prompts::instance().execDialog(fontWindow()) != QDialog::Accepted)
         return;
     CV_TRACE() << "Accepted!";
     QFont font;
@@ -50,6 +61,12 @@ void MainWindow::changeColorOfFontIcon(QColor colour)
 void MainWindow::openColorDialogItem()
 {
     CV_TRACE();
+    // Made at the first opening: the first window does not need it.
+    if (!itemColorDialog) {
+        itemColorDialog = new QColorDialog;
+        itemColorDialog->setWindowIcon(windowIcon());
+        connect(itemColorDialog, &QColorDialog::colorSelected, this, &MainWindow::changeColorOfItem);
+    }
     itemColorDialog->show();
 }
 

@@ -266,8 +266,17 @@ QString MainWindow::moduleDatabaseFolder(const QString& group) const
 void MainWindow::replacePreferences(Preferences* page)
 {
     delete preferences;
-    preferences = page ? page : new Preferences;
-    connect(preferences, &Preferences::applyPreferences, this, &MainWindow::applyPreferences);
+    preferences = page;
+    if (preferences)
+        connect(preferences, &Preferences::applyPreferences, this, &MainWindow::applyPreferences);
+}
+
+Preferences* MainWindow::preferencesPage()
+{
+    // The viewer's page is made when first asked for: the first window does not need it.
+    if (!preferences)
+        replacePreferences(new Preferences);
+    return preferences;
 }
 
 void MainWindow::openCapiModule(int caseId)
@@ -322,10 +331,10 @@ void MainWindow::showCase(int key, int caseId)
     ModuleFactory* factory = ModuleRegistry::instance().factory(key);
     replacePreferences(factory ? factory->createPreferences() : nullptr);
     if (key == ModuleType::Combined)
-        connect(preferences, SIGNAL(applyDermoPreferences(QList<bool>)), this,
+        connect(preferencesPage(), SIGNAL(applyDermoPreferences(QList<bool>)), this,
             SLOT(applyDermoPreferences(QList<bool>)));
     if (key != ModuleType::Capillaroscopy)
-        preferences->updateCategories(moduleGroup);
+        preferencesPage()->updateCategories(moduleGroup);
 }
 
 void MainWindow::showHideDatabaseFunc()

@@ -26,9 +26,7 @@ const char* const CombinedGroup = "Capillaroscopy Perlan";
 void MainWindow::openPreferences()
 {
     CV_TRACE();
-    if (!preferences)
-        return;
-    preferences->showHideCategories(true);
+    preferencesPage()->showHideCategories(true);
     preferences->update();
     // The dialog may be replaced while it runs (a module closed by its own change).
     Prompts::instance().execDialog(preferences);

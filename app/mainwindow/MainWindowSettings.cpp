@@ -1,9 +1,6 @@
 #include "app/mainwindow/MainWindow.h"
 
-#include "app/compare/CompareLiveWindow.h"
-#include "app/compare/CompareWindow.h"
 #include "app/devices/CaptureDevices.h"
-#include "app/fonts/CustomizeFont.h"
 #include "app/magnification/MagnificationPresets.h"
 #include "app/magnification/MagnificationStore.h"
 #include "app/magnification/UnitSystem.h"
@@ -12,7 +9,6 @@
 #include "capture/live/VideoScene.h"
 #include "framework/cases/DatabaseDockWidget.h"
 #include "framework/settings/AppSettings.h"
-#include "framework/settings/Preferences.h"
 #include "framework/settings/VisibleIconsDialog.h"
 #include "framework/ui/FitSize.h"
 #include "framework/ui/ElidedLabel.h"
@@ -381,18 +377,10 @@ bool MainWindow::AppInit()
             + QStringLiteral("/pixels"));
     magnificationLabel->setCaptionedText(tr("Magnification: "), currentMagName);
 
-    fontDialog = new CustomizeFont(measureData.textFont, measureData.textBrush.color());
-    fontDialog->setWindowIcon(QIcon(QStringLiteral(":/Corvane/images/logga.png")));
-    preferences = new Preferences;
-    connect(preferences, &Preferences::applyPreferences, this, &MainWindow::applyPreferences);
     if (name == QLatin1String("Telvaro 2.0MP Camera"))
         connect(cameraFolderWatcher, &QFileSystemWatcher::directoryChanged, this, &MainWindow::deleteMarlowFile,
             Qt::UniqueConnection);
 
-    compareWindow = new CompareWindow(this);
-    compareWindow->hide();
-    compareLiveWindow = new CompareLiveWindow(this);
-    compareLiveWindow->hide();
     databaseDock->hide();
 
     const AppSettings settings;

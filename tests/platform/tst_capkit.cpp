@@ -1,3 +1,4 @@
+#include "platform/capkit/AvLibrary.h"
 #include "platform/capkit/FrameFilter.h"
 #include "platform/capkit/FrameHandlerSink.h"
 #include "platform/capkit/Grabber.h"
@@ -520,6 +521,28 @@ private slots:
         grabber.setVideoFormat("RGB24 (640x480)");
         grabber.setSinkType(rgb24);
         QVERIFY(!grabber.startLive(false));   // only RGB32 records
+    }
+
+    // The video library is opened at the first recording: a missing one, or one without
+    // the functions, is refused with a reason that names it; the real one has them all.
+    void videoLibraryOpening_data()
+    {
+        QTest::addColumn<QString>("soname");
+        QTest::addColumn<QString>("reason");
+        QTest::addRow("built against") << QString::fromStdString(AvLibrary::defaultName()) << QString();
+        QTest::addRow("missing") << "libavformat.so.1" << "cannot load the video library libavformat.so.1";
+        QTest::addRow("another library") << "libz.so.1" << "the video library has no function av_strerror";
+    }
+
+    void videoLibraryOpening()
+    {
+        QFETCH(QString, soname);
+        QFETCH(QString, reason);
+        const AvLibrary library(soname.toStdString());
+        QCOMPARE(library.ok(), reason.isEmpty());
+        QVERIFY(QString::fromStdString(library.error()).startsWith(reason));
+        if (library.ok())
+            QVERIFY(library.errorText && library.writeTrailer && library.packetRescaleTs);
     }
 
     void recordsPastOneGigabyte()

@@ -37,7 +37,8 @@ bool CapiDatabase::open()
 {
     CV_TRACE();
     // The history popup reads a finger's thumbnails from the last index alone, never
-    // through the rows' large data.
+    // through the rows' large data: a thumbnail stored after a picture is reached only by
+    // reading every overflow page of that picture. Its few KB a row are cheap beside it.
     return openCaseFile({QStringLiteral("Capillaroscopy/databaseDir"), false,
         QStringLiteral("SELECT id, name, lastname, IdNumber, birthDate FROM cases"), clinicalHeaders(),
         {QStringLiteral("files_finger ON files (caseId, examinationDate, finger)"),

@@ -223,14 +223,19 @@ private slots:
     void preferencesDialog()
     {
         start();
-        window->preferences->showHideCategories(false);
+        // Made at its first opening, not with the window.
+        QVERIFY(!window->preferences);
+        QDialog* shown = nullptr;
         bool categoriesEnabled = false;
-        prompts->onDialog([&](QDialog*) {
+        prompts->onDialog([&](QDialog* dialog) {
+            shown = dialog;
             categoriesEnabled = window->preferences->categoriesBox()->isEnabled();
             return int(QDialog::Rejected);
         });
         window->ui->actionPreferences->trigger();
         QCOMPARE(prompts->count("dialog"), 1);
+        QVERIFY(shown);
+        QCOMPARE(shown, window->preferences);
         QVERIFY(categoriesEnabled);
     }
 

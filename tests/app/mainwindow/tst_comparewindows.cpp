@@ -306,7 +306,7 @@ private slots:
         const int mode = window->viewMode;
         window->showCompareLiveWindow();
         QVERIFY(!window->compareLiveShown);
-        QVERIFY(window->compareLiveWindow->isHidden());
+        QVERIFY(!window->compareLiveWindow || window->compareLiveWindow->isHidden());
         QVERIFY(liveLayoutRestored());
         QCOMPARE(window->viewMode, mode);
         QCOMPARE(prompts->count("warning"), unsaved ? 1 : 0);

@@ -206,7 +206,7 @@ private slots:
     {
         start();
         window->moduleGroup = "Industry";
-        Preferences* before = window->preferences;
+        Preferences* before = window->preferencesPage();
         QPointer<Preferences> watch(before);
         const QList<QAction*> measurements = window->ui->Measurements->actions();
         TraceRecorder trace;
@@ -214,8 +214,7 @@ private slots:
 
         QCOMPARE(trace.count("MainWindow::moduleClosed"), 0);
         QVERIFY(!watch);
-        QVERIFY(window->preferences);
-        QVERIFY(!qobject_cast<FakePreferences*>(window->preferences));
+        QVERIFY(!qobject_cast<FakePreferences*>(window->preferencesPage()));
         QCOMPARE(window->moduleGroup, QString("Corvane"));
         QCOMPARE(window->ui->Measurements->actions(), measurements);
         QCOMPARE(window->databaseMode, 0);

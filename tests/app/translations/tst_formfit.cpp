@@ -301,7 +301,8 @@ private slots:
                 }
             }
         }
-        found << preferencesMisfits(window.preferences);
+        found << preferencesMisfits(window.preferencesPage());
+        window.fontWindow();
         for (QWidget* shown : programWindows(&window)) {
             if (shown != window.preferences && shown != window.copyWidget)
                 found << misfits(shown);

@@ -123,6 +123,29 @@ private slots:
         });
     }
 
+    // The history popup's lookup reads only the thumbnail index: from the rows it would read
+    // every overflow page of each picture stored before the thumbnail.
+    void historyLookupReadsOnlyTheThumbnailIndex()
+    {
+        CapiDatabase database;
+        QVERIFY(database.open());
+        QSqlQuery q(db());
+        QVERIFY(q.prepare("EXPLAIN QUERY PLAN SELECT rowid, filename, thumbnail FROM files WHERE caseId = ? "
+                          "AND examinationDate = ? AND finger = ?"));
+        q.addBindValue(1);
+        q.addBindValue("05-03-2014 14.22");
+        q.addBindValue("R3");
+        QVERIFY(q.exec());
+        QStringList plan;
+        while (q.next())
+            plan << q.value(3).toString();
+        // SQLite versions word the rest differently ("SEARCH files", "SEARCH TABLE files").
+        QCOMPARE(plan.size(), 1);
+        QVERIFY2(plan.first().contains("USING COVERING INDEX files_thumbnails (caseId=? AND examinationDate=? AND "
+                                       "finger=?)"),
+            qPrintable(plan.first()));
+    }
+
     void legacyFileIsMigrated()
     {
         AppSettings().setValue("Database/Key", "37'2946");
