@@ -23,6 +23,8 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0
 export LSAN_OPTIONS=suppressions=$top/scripts/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=offscreen
+# The end-to-end roads skip the checks that need frames at the camera's own rate.
+export CORVANE_SANITIZED=1
 # The end-to-end test's real window needs no OpenGL; Mesa's driver, loaded and unloaded again,
 # leaves allocations the leak report cannot name.
 export QT_XCB_GL_INTEGRATION=none
