@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
 #include <QScrollArea>
 #include <QStandardItemModel>
 #include <QStyle>
@@ -160,7 +161,14 @@ void Preferences::addNewTitle(const QString& title, int row)
     CV_TRACE();
     auto* item = new QStandardItem(title);
     item->setEditable(false);
+    item->setToolTip(title);
     m_titleModel->setItem(row, 0, item);
+    // At least its designed 200 pixels, wider where a translated title needs it.
+    const int frame = 2 * m_tree->frameWidth();
+    const int margins = 2 * m_tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_tree) + 8;
+    const int needed = m_tree->fontMetrics().horizontalAdvance(title) + m_tree->indentation() + frame + margins;
+    if (needed > m_tree->width())
+        m_tree->setFixedWidth(needed);
 }
 
 void Preferences::titleClicked(const QModelIndex& index)

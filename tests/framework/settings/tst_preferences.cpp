@@ -110,6 +110,15 @@ private slots:
                 QVERIFY(dialog.rect().contains(QRect(ok->mapTo(&dialog, QPoint()), ok->size())));
             }
             QVERIFY(dialog.imperialButton()->width() >= dialog.imperialButton()->sizeHint().width());
+            // Every title whole in the tree, with its tip.
+            for (int row = 0; row < dialog.titleModel()->rowCount(); ++row) {
+                const QModelIndex title = dialog.titleModel()->index(row, 0);
+                const QRect shown = dialog.titleTree()->visualRect(title);
+                const int text = dialog.titleTree()->fontMetrics().horizontalAdvance(title.data().toString());
+                QVERIFY2(shown.right() <= dialog.titleTree()->viewport()->width() && shown.width() >= text,
+                    qPrintable(title.data().toString()));
+                QCOMPARE(title.data(Qt::ToolTipRole).toString(), title.data().toString());
+            }
             dialog.hide();
         }
     }
@@ -119,7 +128,7 @@ private slots:
         Preferences dialog;
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Preferences"));
         QCOMPARE(dialog.minimumWidth(), 550);
-        QCOMPARE(dialog.titleTree()->width(), 200);
+        QVERIFY(dialog.titleTree()->width() >= 200);
         QCOMPARE(dialog.titleModel()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Preferences"));
         QCOMPARE(dialog.titleModel()->rowCount(), 2);
         QCOMPARE(dialog.titleModel()->item(1)->text(), QStringLiteral("Corvane Enabled Functions"));
