@@ -7,6 +7,7 @@
 #include "tests/framework/report/TestReport.h"
 #include "tests/support/FakeDesktopOpener.h"
 #include "tests/support/FakePrompts.h"
+#include "tests/support/PdfText.h"
 #include "tests/support/SettingsSandbox.h"
 #include "tests/support/TestMain.h"
 
@@ -15,9 +16,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenuBar>
-#include <QProcess>
 #include <QProgressBar>
-#include <QRegularExpression>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTextDocument>
@@ -26,31 +25,11 @@
 #include <QVBoxLayout>
 
 namespace {
-struct Word {
-    int page;
-    double xMin;
-    QString text;
-    double yMin = 0;
-    double yMax = 0;
-};
-
-QString run(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-int pageCount(const QString& pdf)
-{
-    const QRegularExpression re(QStringLiteral("Pages:\\s+(\\d+)"));
-    return re.match(run("pdfinfo", {pdf})).captured(1).toInt();
-}
+using Word = PdfText::Word;
 
 QString pageText(const QString& pdf, int page)
 {
-    QString text = run("pdftotext", {"-layout", "-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
+    QString text = PdfText::page(pdf, page);
     return text.replace(QChar(0xFB01), "fi").replace(QChar(0xFB02), "fl");
 }
 
@@ -58,7 +37,7 @@ QString pageText(const QString& pdf, int page)
 int pixelsOf(const QString& pdf, int page, QColor colour)
 {
     const QString base = QFileInfo(pdf).absolutePath() + QString("/page%1").arg(page);
-    run("pdftoppm", {"-r", "20", "-png", "-singlefile", "-f", QString::number(page), "-l", QString::number(page),
+    PdfText::run("pdftoppm", {"-r", "20", "-png", "-singlefile", "-f", QString::number(page), "-l", QString::number(page),
                         pdf, base});
     const QImage image(base + ".png");
     int count = 0;
@@ -71,25 +50,6 @@ int pixelsOf(const QString& pdf, int page, QColor colour)
         }
     }
     return count;
-}
-
-QList<Word> words(const QString& pdf)
-{
-    const QString html = run("pdftotext", {"-bbox", pdf, "-"});
-    QList<Word> out;
-    int page = 0;
-    const QRegularExpression re(QStringLiteral(
-        "<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
-    auto it = re.globalMatch(html);
-    while (it.hasNext()) {
-        const auto m = it.next();
-        if (m.captured(0).startsWith("<page")) {
-            ++page;
-            continue;
-        }
-        out.append({page, m.captured(1).toDouble(), m.captured(4), m.captured(2).toDouble(), m.captured(3).toDouble()});
-    }
-    return out;
 }
 
 // x in device pixels of the printable area (300 dpi, 0.5 inch left margin).
@@ -195,8 +155,8 @@ private slots:
         TestReport report;
         report.modulePages = 1;
         writePdf(report, pdfPath());
-        QCOMPARE(pageCount(pdfPath()), 2);
-        const QList<Word> all = words(pdfPath());
+        QCOMPARE(PdfText::pageCount(pdfPath()), 2);
+        const QList<Word> all = PdfText::words(pdfPath());
         bool one = false;
         bool two = false;
         for (const Word& w : all) {
@@ -240,7 +200,7 @@ private slots:
         QCOMPARE(m_prompts->last("information")->title, QStringLiteral("First page"));
         QCOMPARE(m_prompts->last("information")->text,
             QStringLiteral("The first page is too big to fit in one page and will be split into two."));
-        QCOMPARE(pageCount(pdfPath()), 2);
+        QCOMPARE(PdfText::pageCount(pdfPath()), 2);
         QVERIFY(pixelsOf(pdfPath(), 1, Qt::blue) > 0);
         QCOMPARE(pixelsOf(pdfPath(), 1, Qt::red), 0);
         QVERIFY(pixelsOf(pdfPath(), 2, Qt::red) > 0);
@@ -269,7 +229,7 @@ private slots:
             values << args.at(0).toInt() * 100 / 300;
         QCOMPARE(values, (QList<int>{0, 40, 60, 80, 100}));
         QVERIFY(!report.loadingDialog->isVisible());
-        QCOMPARE(pageCount(pdfPath()), 3);
+        QCOMPARE(PdfText::pageCount(pdfPath()), 3);
         const QString second = pageText(pdfPath(), 2);
         QVERIFY(second.contains("Finger One, No Magnification"));
         QVERIFY(second.contains("Follow Up"));
@@ -295,7 +255,7 @@ private slots:
         cell->addTextFile(resultsText({}));
         writePdf(report, pdfPath());
         QSet<int> pages;
-        for (const QString& line : run("pdfimages", {"-list", pdfPath()}).split('\n')) {
+        for (const QString& line : PdfText::run("pdfimages", {"-list", pdfPath()}).split('\n')) {
             // page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio
             const QStringList f = line.simplified().split(' ');
             bool isRow = false;
@@ -448,7 +408,7 @@ private slots:
         cell->addPixmap(picture(), "Finger", "F", 0);
         cell->addTextFile(resultsText(rows));
         writePdf(report, pdfPath());
-        const int pages = pageCount(pdfPath());
+        const int pages = PdfText::pageCount(pdfPath());
         QVERIFY(pages >= 3);
         const QString last = pageText(pdfPath(), pages);
         QVERIFY(last.contains("Row149"));
@@ -469,7 +429,7 @@ private slots:
         writePdf(report, pdfPath());
         QVERIFY(pageText(pdfPath(), 2).contains("2014-05-03 - 2"));
         QVERIFY(pageText(pdfPath(), 2).contains("Maximiliane"));
-        for (const Word& w : words(pdfPath())) {
+        for (const Word& w : PdfText::words(pdfPath())) {
             if (w.page == 2)
                 QVERIFY2(w.xMin >= 35.9, qPrintable(w.text));
         }
@@ -490,9 +450,9 @@ private slots:
         cell->addPixmap(picture(), "Finger", "F", 0);
         cell->addTextFile(resultsText(rows));
         writePdf(report, pdfPath());
-        const int pages = pageCount(pdfPath());
+        const int pages = PdfText::pageCount(pdfPath());
         QVERIFY(pages >= 3);
-        const QList<Word> all = words(pdfPath());
+        const QList<Word> all = PdfText::words(pdfPath());
         QStringList shownRows;
         for (int page = 2; page <= pages; ++page) {
             const QStringList footerWords{"Jane", "Doe", "-", "2014-05-03", QString::number(page)};

@@ -2,8 +2,6 @@
 
 #include <QGraphicsEllipseItem>
 #include <QGraphicsSimpleTextItem>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTextDocument>
 #include <QTextTable>
 
@@ -13,53 +11,16 @@
 #include "modules/capillaroscopy/report/CapiCreateReportTable.h"
 #include "tests/support/FakeDesktopOpener.h"
 #include "tests/support/FakePrompts.h"
+#include "tests/support/PdfText.h"
 #include "tests/support/SettingsSandbox.h"
 #include "tests/support/TestMain.h"
 
 namespace {
-QString run(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-int pageCount(const QString& pdf)
-{
-    return QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(run("pdfinfo", {pdf})).captured(1).toInt();
-}
+using Word = PdfText::Word;
 
 QString pageText(const QString& pdf, int page)
 {
-    return run("pdftotext", {"-layout", "-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
-}
-
-struct Word {
-    int page;
-    double xMin;
-    double xMax;
-    QString text;
-};
-
-// The words of a PDF with their pages and left and right edges.
-QList<Word> words(const QString& pdf)
-{
-    const QString html = run("pdftotext", {"-bbox", pdf, "-"});
-    QList<Word> out;
-    int page = 0;
-    const QRegularExpression re(QStringLiteral(
-        "<page |<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>"));
-    auto it = re.globalMatch(html);
-    while (it.hasNext()) {
-        const auto m = it.next();
-        if (m.captured(0).startsWith("<page")) {
-            ++page;
-            continue;
-        }
-        out.append({page, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3)});
-    }
-    return out;
+    return PdfText::page(pdf, page);
 }
 
 QPixmap picture(const QColor& colour = Qt::darkRed)
@@ -299,7 +260,7 @@ private slots:
         for (const QString& title : titles)
             QVERIFY(page1.contains(title));
         // Every piece of the name lies left of the next column, where the ID is.
-        const QList<Word> all = words(file);
+        const QList<Word> all = PdfText::words(file);
         double idLeft = 0;
         for (const Word& w : all) {
             if (w.page == 1 && w.text == "ID-4711-0815")
@@ -345,7 +306,7 @@ private slots:
         const QString file = writePdf(report);
         QCOMPARE(m_opener->opened, QList<QUrl>{QUrl::fromLocalFile(file)});
         QCOMPARE(m_prompts->count("information"), split ? 1 : 0);
-        QCOMPARE(pageCount(file), pages);
+        QCOMPARE(PdfText::pageCount(file), pages);
         const int summaryPage = split ? 3 : 2;
         const QString summary = pageText(file, summaryPage);
         // pdftotext drops the "ti" ligature of the substitute font: "Summary" alone.
