@@ -7,6 +7,7 @@
 
 #include <QIcon>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QWheelEvent>
 
 GraphicsView::GraphicsView(QGraphicsScene* scene)
@@ -130,5 +131,51 @@ void GraphicsView::wheelEvent(QWheelEvent* event)
 void GraphicsView::keyPressEvent(QKeyEvent* event)
 {
     CV_TRACE();
+    // A key may change other items (undo, delete): they are painted afresh from here on.
+    endDragLayer();
     QGraphicsView::keyPressEvent(event);
+}
+
+void GraphicsView::mouseMoveEvent(QMouseEvent* event)
+{
+    // The moving item is about to change: where it was painted is painted again.
+    if (dragLayer.isActive())
+        viewport()->update(dragLayer.takeMovingPainted());
+    QGraphicsView::mouseMoveEvent(event);
+}
+
+void GraphicsView::mouseReleaseEvent(QMouseEvent* event)
+{
+    QGraphicsView::mouseReleaseEvent(event);
+    auto* s = qobject_cast<MeasurementsScene*>(scene());
+    if (!s || !s->itemBeingDrawn())
+        endDragLayer();
+}
+
+void GraphicsView::endDragLayer()
+{
+    if (dragLayer.isActive())
+        viewport()->update(dragLayer.finish());
+}
+
+void GraphicsView::paintEvent(QPaintEvent* event)
+{
+    auto* s = qobject_cast<MeasurementsScene*>(scene());
+    const QGraphicsItem* moving = s ? s->itemBeingDrawn() : nullptr;
+    if (!moving)
+        endDragLayer();
+    const QRegion exposed = event->region();
+    const QTransform transform = viewportTransform();
+    const auto background = [this](QPainter* painter, const QRectF& rect) { drawBackground(painter, rect); };
+    if (!moving || !dragLayer.prepare(s, moving, viewport(), transform, renderHints(), exposed, background)) {
+        QGraphicsView::paintEvent(event);
+        return;
+    }
+    QPainter painter(viewport());
+    dragLayer.draw(&painter, exposed);
+    painter.setRenderHints(renderHints());
+    painter.setWorldTransform(transform);
+    dragLayer.paintMoving(&painter, s, viewport(), exposed);
+    painter.setWorldTransform(transform);
+    drawForeground(&painter, transform.inverted().mapRect(QRectF(exposed.boundingRect())));
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "imaging/scene/DragLayer.h"
+
 #include <QGraphicsView>
 
 class Adjustment;
@@ -36,9 +38,17 @@ signals:
 protected:
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    // While a measurement is drawn by dragging, the rest of the scene comes from the drag
+    // layer and only the moving item is painted.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     GraphicsScene* graphicsScene() const;
+    // Ends the drag layer and repaints what it showed.
+    void endDragLayer();
 
     Adjustment* adjustment = nullptr;   // owned
+    DragLayer dragLayer;
 };

@@ -106,6 +106,13 @@ SceneItemBase* MeasurementsScene::lastVisibleItem() const
     return nullptr;
 }
 
+SceneItemBase* MeasurementsScene::itemBeingDrawn() const
+{
+    if (heldButton == NoButton || panning || !isDragTool(measureData->mode))
+        return nullptr;
+    return currentItem;
+}
+
 bool MeasurementsScene::lastItemUnfinished(int kind) const
 {
     SceneItemBase* item = lastVisibleItem();

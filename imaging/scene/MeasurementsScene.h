@@ -77,6 +77,8 @@ public:
     void addCurrentItem();
 
     bool isCalibrating() const { return calibrating; }
+    // The item a held drag tool is drawing: until the release, the moves change only it.
+    SceneItemBase* itemBeingDrawn() const;
     // Pen of new items: the record's item colour and pen width, solid, square cap, bevel join.
     QPen newItemPen() const;
 

@@ -7,8 +7,12 @@
 
 LinesScene::LinesScene(int count, QSize pictureSize)
 {
+    // The program's default look: labels solid, in an 18 point font, lines 2.5 wide.
     data.itemColor = Qt::red;
-    data.penWidth = 1;
+    data.penWidth = 2.5;
+    data.textFont.setPointSize(18);
+    data.textFont.setFamily(QStringLiteral("Verdana"));
+    data.textBrush = QBrush(QColor(85, 0, 255), Qt::SolidPattern);
     data.unit = "mm";
     data.calibration = 0.01;
     QPixmap picture(pictureSize);

@@ -3,7 +3,7 @@
 #include "tests/imaging/support/FakeHost.h"
 
 // A measuring scene over a picture (2000 x 2000 unless given) holding `count` finished lines
-// in red, 1700 pixels long in rows 1.9 pixels apart, in millimetres at 0.01 per pixel,
+// in red with the program's default label look, 1700 pixels long in rows 1.9 pixels apart, in millimetres at 0.01 per pixel,
 // numbered 1 to count, with the results table filled.
 struct LinesScene
 {
