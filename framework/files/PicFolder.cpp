@@ -153,12 +153,14 @@ void PicFolder::appendThumbnails()
     // thousands never holds the GUI for long.
     if (m_appendScheduled)
         return;
+    // A re-reading changes the strip only once its listing is whole. Taking the lists
+    // before would also make the worker copy them whole at its next file, at every file.
+    if (m_rereading && !m_jobDone)
+        return;
     QStringList names;
     QList<QImage> images;
     m_worker->getThumbnails(names, images);
     if (m_rereading) {
-        if (!m_jobDone)
-            return;
         m_rereading = false;
         if (updateInPlace(names, images)) {
             m_jobDone = false;

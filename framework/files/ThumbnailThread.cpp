@@ -3,14 +3,32 @@
 #include "framework/files/FileKinds.h"
 #include "framework/ui/Trace.h"
 
-#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMutexLocker>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <limits>
 #include <vector>
+
+namespace {
+// Milliseconds of the file's last change on a clock of their own, good for ordering files:
+// QFileInfo::lastModified goes through the local time zone, which costs ten times the file's
+// stat and made listing a folder of thousands take tens of milliseconds. A file that cannot
+// be read comes last, as one dated at the epoch did.
+qint64 modifiedMSecs(const QString& path)
+{
+    std::error_code failed;
+    const auto time = std::filesystem::last_write_time(QFile::encodeName(path).toStdString(), failed);
+    if (failed)
+        return std::numeric_limits<qint64>::min();
+    return std::chrono::floor<std::chrono::milliseconds>(time.time_since_epoch()).count();
+}
+}
 
 static void initFileTypeIcons()
 {
@@ -107,7 +125,7 @@ QStringList ThumbnailThread::listFolder(const QString& folder, const QStringList
         std::vector<Entry> entries;
         entries.reserve(size_t(infos.size()));
         for (const QFileInfo& info : infos)
-            entries.push_back({info.fileName(), moduleOrder ? 0 : info.lastModified().toMSecsSinceEpoch()});
+            entries.push_back({info.fileName(), moduleOrder ? 0 : modifiedMSecs(info.filePath())});
         if (moduleOrder) {
             std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.name > b.name; });
         } else {
