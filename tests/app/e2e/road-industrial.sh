@@ -103,20 +103,6 @@ save_image() {
   xdotool type --delay 10 "$1"
   xdotool key Return
 }
-# Return on a box (its title pattern, or "" for a message box without title), kept as a
-# screenshot when a name is given third; fails with the second argument when none shows.
-answer_box() {
-  local box
-  if [ -n "$1" ]; then
-    box=$(wait_window "$1" 30000 "$window") || fail "$2"
-  else
-    box=$(wait_untitled_box 30000) || fail "$2"
-  fi
-  xdotool windowfocus --sync "$box" 2>/dev/null || xdotool windowfocus "$box"
-  [ -z "${3:-}" ] || shot "$3"
-  xdotool key Return
-  wait_gone "$box" 10000 || fail "the box stayed after Return"
-}
 convert -size 64x48 xc:red "$tmp/small.jpg"
 xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
 xdotool key ctrl+o

@@ -3,7 +3,8 @@
 # the Compare Image window opened from the tool bar, a thumbnail dragged from the main
 # window's strip onto its first view (a press in the strip raises the main window, and the
 # compare window must stay above it for the drop to land), then full screen by F6 and back
-# by F6 and by Escape, each time ending maximised with the tool bars back.
+# by F6 and by Escape, each time ending maximised with the tool bars back; last a line drawn
+# by dragging over a grey picture, out and back, leaving no trace of where it was on the way.
 # Usage: road-viewer.sh PROGRAM RENDERICON OUTDIR
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -13,17 +14,22 @@ program=$1 rendericon=$2
 road_begin viewer "$3"
 export CORVANE_SIM_DEVICES="Telvaro 2.0MP Camera"
 
-# One picture in the folder the strip shows: a solid red that is easy to find on the screen.
+# Two pictures in the folder the strip shows, solid colours that are easy to find on the
+# screen: red to drag, grey to draw on.
 pictures="$tmp/pictures"
 mkdir -p "$pictures"
 convert -size 640x480 xc:red "$pictures/red.jpg"
+convert -size 1296x972 xc:gray50 "$pictures/grey.jpg"
 printf '[MainWindow]\nfolder=%s/\n' "$pictures" >> "$XDG_CONFIG_HOME/Telvaro/Corvane.ini"
 
-# The bounding box "W H X Y" of the red on the screen within a rectangle (root coordinates).
-red_area() {
-  import -window root -crop "$3x$4+$1+$2" +repage png:- 2>/dev/null \
-    | convert - -fuzz 8% -fill black +opaque red -fill white -opaque red -trim -format '%w %h %X %Y' info: 2>/dev/null
+# The bounding box "W H X Y" of a block of a colour on the screen within a rectangle (root
+# coordinates); lines and specks of it (in icons, say) are left aside.
+colour_area() {
+  import -window root -crop "$4x$5+$2+$3" +repage png:- 2>/dev/null \
+    | convert - -fuzz 8% -fill black +opaque "$1" -fill white -opaque "$1" -morphology Erode Square:4 \
+        -trim -format '%w %h %X %Y' info: 2>/dev/null
 }
+red_area() { colour_area red "$@"; }
 
 road_start
 client_area "$window"
@@ -88,10 +94,53 @@ for leave in F6 Escape F6 Escape; do
 done
 shot maximised
 
+# The grey picture opened from the strip (it has no results file: a box says so), then the
+# Line tool, and a line dragged out to A and back to B before the button is let go.
+read -r w h x y <<< "$(colour_area gray50 "$strip_x" "$Y" 300 "$HEIGHT")"
+[ "${w:-0}" -gt 20 ] || fail "the strip shows no thumbnail of grey.jpg"
+xdotool mousemove $((strip_x + ${x#+} + w / 2)) $((Y + ${y#+} + h / 2)) click 1
+answer_box "" "the grey picture without results file brought no box"
+"$rendericon" "$here/../../../resources/icons/distance.svg" 24x24 "$tmp/line-icon.png" \
+  || fail "cannot draw the Line button's icon"
+position=$(find_icon "$tmp/line-icon.png" 24x24) || fail "the tool bar's Line button is not to be seen"
+xdotool mousemove $position
+sleep 0.3
+xdotool click 1
+sx=$((X + 300)) sy=$((Y + 240)) ax=$((X + 750)) ay=$((Y + 480)) bx=$((X + 450)) by=$((Y + 220))
+wait_pixel "$sx" "$sy" "128 128 128" 10000 || fail "the grey picture is not in the main view"
+drag_to() {
+  local from_x=$1 from_y=$2 to_x=$3 to_y=$4 step
+  for step in 1 2 3 4 5 6 7 8 9 10 11 12; do
+    xdotool mousemove $((from_x + (to_x - from_x) * step / 12)) $((from_y + (to_y - from_y) * step / 12))
+    sleep 0.05
+  done
+  sleep 0.5
+}
+# Where the line lay at A, with its label beside the middle, away from the line at B and its
+# label: all grey once the line has gone back.
+trace_area="$((X + 480)) $((Y + 300)) 300 200"
+xdotool mousemove "$sx" "$sy"
+sleep 0.3
+xdotool mousedown 1
+drag_to "$sx" "$sy" "$ax" "$ay"
+[ "$(pixels_like red $((ax - 10)) $((ay - 10)) 20 20)" -gt 0 ] || fail "the line does not follow the pointer to A"
+[ "$(pixels_like gray50 $trace_area)" -lt 60000 ] || fail "the line to A is not drawn where it lies"
+drag_to "$ax" "$ay" "$bx" "$by"
+shot drawing
+[ "$(pixels_like gray50 $trace_area)" -eq 60000 ] || fail "the line left a trace where it lay on the way"
+xdotool mouseup 1
+sleep 0.5
+shot drawn
+[ "$(pixels_like red $(( (3 * sx + bx) / 4 - 5)) $(( (3 * sy + by) / 4 - 5)) 10 10)" -gt 0 ] \
+  || fail "the line is not where the button was let go"
+[ "$(pixels_like gray50 $trace_area)" -eq 60000 ] || fail "after the release, a trace is left where the line lay"
+
 # Close as a user does: "File", then Up to its last entry, "Exit Corvane", and Return.
 open_menu "$window" 20 10 20000 || fail "the File menu did not open"
 xdotool key Up Return
+# The line is not saved: Exit asks first, and OK leaves it.
+answer_box '^Exit Corvane$' "Exit did not ask before leaving the line unsaved"
 wait_exit "$pid" 30000 || fail "the program did not end within 30 s of Exit"
 pid=
 [ "$exit_code" -eq 0 ] || fail "exit code $exit_code"
-echo "thumbnail dropped on the compare window; full screen left maximised four times; closed with exit code 0"
+echo "thumbnail dropped on the compare window; full screen left maximised four times; a line drawn without traces; closed with exit code 0"

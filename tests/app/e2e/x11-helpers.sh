@@ -377,6 +377,27 @@ open_module() {
   answer_backup_offer "$window" || fail "opening the module (windows: $(other_windows "$window"))"
 }
 
+# How many pixels of a screen rectangle X Y W H (root coordinates) lie within 8 % of the colour.
+pixels_like() {
+  import -window root -crop "${4}x${5}+$2+$3" +repage png:- 2>/dev/null \
+    | convert - -fuzz 8% -fill white -opaque "$1" -fill black +opaque white -format '%[fx:round(mean*w*h)]' info:
+}
+
+# Return on a box (its title pattern, or "" for a message box without title), kept as a
+# screenshot when a name is given third; fails with the second argument when none shows.
+answer_box() {
+  local box
+  if [ -n "$1" ]; then
+    box=$(wait_window "$1" 30000 "$window") || fail "$2"
+  else
+    box=$(wait_untitled_box 30000) || fail "$2"
+  fi
+  xdotool windowfocus --sync "$box" 2>/dev/null || xdotool windowfocus "$box"
+  [ -z "${3:-}" ] || shot "$3"
+  xdotool key Return
+  wait_gone "$box" 10000 || fail "the box stayed after Return"
+}
+
 # Keeps a screenshot as OUTDIR/<road>-<what>.png.
 shot() {
   import -window root "$out/$road_name-$1.png" 2>/dev/null
