@@ -102,9 +102,10 @@ bool DragLayer::prepare(QGraphicsScene* scene, const QGraphicsItem* moving, QWid
     // painted with a margin, so that the next few moves find it already there. Part by part,
     // as one rectangle round two thin strips on two sides would be most of the view.
     const QRect whole = widget->rect();
-    const QRegion missing = exposed - m_valid;
-    for (const QRect& part : missing) {
-        const QRect area = part.adjusted(-Margin, -Margin, Margin, Margin) & whole;
+    QRegion missing;
+    for (const QRect& part : exposed - m_valid)
+        missing += part.adjusted(-Margin, -Margin, Margin, Margin) & whole;
+    for (const QRect& area : missing - m_valid) {
         if (!paintStill(scene, widget, area, hints, background))
             return false;
         m_valid += area;
