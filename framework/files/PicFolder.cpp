@@ -76,8 +76,11 @@ PicFolder::PicFolder(bool moduleOrder, QWidget* parent)
 
     // The worker emits on its own thread: these arrive queued.
     connect(m_worker, &ThumbnailThread::done, this, &PicFolder::showThumbnails);
-    connect(m_worker, &ThumbnailThread::setLoading, this, &PicFolder::setLoading);
-    connect(m_worker, &ThumbnailThread::setLoading, this, &PicFolder::appendThumbnails);
+    // One queued call per file for both: a folder of thousands posts thousands of them.
+    connect(m_worker, &ThumbnailThread::setLoading, this, [this](int percent) {
+        emit setLoading(percent);
+        appendThumbnails();
+    });
     connect(this, &QListWidget::itemChanged, this, &PicFolder::thumbnailChanged);
     connect(m_openAction, &QAction::triggered, this, &PicFolder::clickedOnRightClickOpen);
     connect(m_saveCopyAction, &QAction::triggered, this, &PicFolder::clickedOnRightClickSaveACopy);

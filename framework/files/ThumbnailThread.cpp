@@ -4,10 +4,12 @@
 #include "framework/ui/Trace.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMutexLocker>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <chrono>
@@ -28,6 +30,40 @@ qint64 modifiedMSecs(const QString& path)
         return std::numeric_limits<qint64>::min();
     return std::chrono::floor<std::chrono::milliseconds>(time.time_since_epoch()).count();
 }
+
+// A listing's name filters, matched as QDir matches them: wildcards, without regard to case.
+// "*.jpg" and the like (all the program uses) are told by the name's ending, without a
+// pattern run per file; anything else goes through a pattern.
+class NameFilters
+{
+public:
+    explicit NameFilters(const QStringList& filters)
+    {
+        static const QRegularExpression wild(QStringLiteral("[*?\\[]"));
+        for (const QString& filter : filters) {
+            const QString ending = filter.mid(1);
+            if (filter.startsWith(QLatin1Char('*')) && !ending.contains(wild))
+                m_endings << ending;
+            else
+                m_patterns << QRegularExpression(QRegularExpression::wildcardToRegularExpression(filter),
+                    QRegularExpression::CaseInsensitiveOption);
+        }
+    }
+    bool matches(const QString& name) const
+    {
+        for (const QString& ending : m_endings)
+            if (name.endsWith(ending, Qt::CaseInsensitive))
+                return true;
+        for (const QRegularExpression& pattern : m_patterns)
+            if (pattern.match(name).hasMatch())
+                return true;
+        return false;
+    }
+
+private:
+    QStringList m_endings;
+    QList<QRegularExpression> m_patterns;
+};
 }
 
 static void initFileTypeIcons()
@@ -112,20 +148,31 @@ void ThumbnailThread::removeThumbnail(QString path)
 QStringList ThumbnailThread::listFolder(const QString& folder, const QStringList& pictureFilters,
     const QStringList& otherFilters, bool moduleOrder)
 {
-    const QDir dir(folder);
-    auto list = [&](const QStringList& filters) {
-        if (filters.isEmpty())
-            return QStringList();
-        // No QDir::CaseSensitive: "*.jpg" also lists "A.JPG".
-        const QFileInfoList infos = dir.entryInfoList(filters, QDir::Files, QDir::Unsorted);
-        struct Entry {
-            QString name;
-            qint64 time;   // milliseconds since the epoch, read once per file
-        };
-        std::vector<Entry> entries;
-        entries.reserve(size_t(infos.size()));
-        for (const QFileInfo& info : infos)
-            entries.push_back({info.fileName(), moduleOrder ? 0 : modifiedMSecs(info.filePath())});
+    struct Entry {
+        QString name;
+        qint64 time;   // read once per file
+    };
+    std::vector<Entry> pictures;
+    std::vector<Entry> others;
+    const NameFilters pictureNames(pictureFilters);
+    const NameFilters otherNames(otherFilters);
+    // One walk for both groups. QDir::Files as a listing by QDir: no folders, no hidden
+    // or system files.
+    QDirIterator walk(folder, QDir::Files);
+    while (walk.hasNext()) {
+        walk.next();
+        const QString name = walk.fileName();
+        const bool picture = pictureNames.matches(name);
+        const bool other = otherNames.matches(name);
+        if (!picture && !other)
+            continue;
+        const qint64 time = moduleOrder ? 0 : modifiedMSecs(walk.filePath());
+        if (picture)
+            pictures.push_back({name, time});
+        if (other)
+            others.push_back({name, time});
+    }
+    auto sorted = [moduleOrder](std::vector<Entry>& entries) {
         if (moduleOrder) {
             std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.name > b.name; });
         } else {
@@ -141,7 +188,7 @@ QStringList ThumbnailThread::listFolder(const QString& folder, const QStringList
             names.append(entry.name);
         return names;
     };
-    return list(pictureFilters) + list(otherFilters);
+    return sorted(pictures) + sorted(others);
 }
 
 QSize ThumbnailThread::thumbnailSize(const QSize& size, int longer)

@@ -154,6 +154,16 @@ private slots:
             (QStringList { "C.PNG", "a.jpg", "b.jpg", "x.pdf", "w.avi" }));
     }
 
+    // Filters other than "*.ext" are wildcards too, without regard to case, as QDir has them.
+    void listingByPatterns()
+    {
+        const QString dir = folder("patterns");
+        for (const char* name : { "abc.jpg", "ABC.TIF", "abbc.jpg", "x1.png", "Y2.PNG", "z3.png", "notes.txt" })
+            writeText(dir + name);
+        QCOMPARE(ThumbnailThread::listFolder(dir, { "a?c.*", "[xy]*.png" }, { "*.TXT" }, true),
+            (QStringList { "x1.png", "abc.jpg", "Y2.PNG", "ABC.TIF", "notes.txt" }));
+    }
+
     void progressAndDone()
     {
         const QString dir = folder("three");
