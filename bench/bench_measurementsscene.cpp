@@ -41,11 +41,7 @@ struct ShownScene
         : f(lines, QSize(2592, 1944))
         , view(&f.scene)
     {
-        // As the main window sets its view up.
-        view.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-        view.setBackgroundBrush(QBrush(Qt::black, Qt::SolidPattern));
-        view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        lookAsMainView(view);
         view.resize(1200, 900);
         view.show();
         f.host.table->resize(400, 900);

@@ -81,6 +81,18 @@ double highestImagePpi(const QString& pdf)
     return highest;
 }
 
+// Save Report into `pdf` once per iteration, as a user does: the window shown, the menu entry,
+// the file name answered.
+void saveEachIteration(benchmark::State& state, BenchReport& report, FakePrompts& prompts, const QString& pdf)
+{
+    for (auto _ : state) {
+        report.showReport();
+        prompts.answer(pdf);
+        report.saveReportAction->trigger();
+        report.createPDF();
+    }
+}
+
 void BM_ReportPdf(benchmark::State& state)
 {
     SettingsSandbox sandbox;
@@ -100,12 +112,7 @@ void BM_ReportPdf(benchmark::State& state)
     }
     report.bodyLayout->addWidget(grid);
     const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
-    for (auto _ : state) {
-        report.showReport();
-        prompts.answer(pdf);
-        report.saveReportAction->trigger();
-        report.createPDF();
-    }
+    saveEachIteration(state, report, prompts, pdf);
     state.counters["pdf_MB"] = double(QFileInfo(pdf).size()) / 1e6;
     state.counters["image_ppi"] = highestImagePpi(pdf);
 }
@@ -132,12 +139,7 @@ void BM_ReportPdfRows(benchmark::State& state)
     lines << QStringLiteral("Comments:");
     cell->addTextFile(lines.join(QLatin1Char('\n')));
     const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
-    for (auto _ : state) {
-        report.showReport();
-        prompts.answer(pdf);
-        report.saveReportAction->trigger();
-        report.createPDF();
-    }
+    saveEachIteration(state, report, prompts, pdf);
     state.counters["rows"] = double(state.range(0));
 }
 BENCHMARK(BM_ReportPdfRows)->Arg(500)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1);

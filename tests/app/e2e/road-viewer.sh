@@ -29,7 +29,6 @@ colour_area() {
     | convert - -fuzz 8% -fill black +opaque "$1" -fill white -opaque "$1" -morphology Erode Square:4 \
         -trim -format '%w %h %X %Y' info: 2>/dev/null
 }
-red_area() { colour_area red "$@"; }
 
 road_start
 client_area "$window"
@@ -37,7 +36,7 @@ screen_width=$WIDTH
 start=$(now_ms)
 # The strip lies in the dock at the right (the live picture has a red bar of its own).
 strip_x=$((X + WIDTH - 300))
-until read -r w h x y <<< "$(red_area "$strip_x" "$Y" 300 "$HEIGHT")" && [ "${w:-0}" -gt 20 ] && [ "$w" -lt 200 ]; do
+until read -r w h x y <<< "$(colour_area red "$strip_x" "$Y" 300 "$HEIGHT")" && [ "${w:-0}" -gt 20 ] && [ "$w" -lt 200 ]; do
   [ $(( $(now_ms) - start )) -lt 30000 ] || fail "the strip shows no thumbnail of red.jpg"
   sleep 0.3
 done

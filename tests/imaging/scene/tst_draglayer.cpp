@@ -7,14 +7,10 @@
 #include <QWindow>
 
 namespace {
-// A view set up as the main window sets up its picture view.
-template <typename View> void setUp(View& view)
+// A view set up as the main window sets up its picture view, shown.
+void setUp(QGraphicsView& view)
 {
-    view.setStyleSheet(QStringLiteral(" background-color: rgba(255, 255, 255, 0); border: 0px"));
-    view.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    view.setBackgroundBrush(QBrush(Qt::black, Qt::SolidPattern));
-    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lookAsMainView(view);
     view.resize(640, 480);
     view.show();
 }

@@ -3,6 +3,7 @@
 #include "imaging/items/LineMeasurement.h"
 #include "tests/imaging/support/SceneEvents.h"
 
+#include <QGraphicsView>
 #include <QPixmap>
 
 LinesScene::LinesScene(int count, QSize pictureSize)
@@ -48,4 +49,13 @@ void LinesScene::drawOne(const std::function<void()>& settle)
     then();
     SceneEvents::release(&scene, {900, 60});
     then();
+}
+
+void lookAsMainView(QGraphicsView& view)
+{
+    view.setStyleSheet(QStringLiteral(" background-color: rgba(255, 255, 255, 0); border: 0px"));
+    view.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    view.setBackgroundBrush(QBrush(Qt::black, Qt::SolidPattern));
+    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
