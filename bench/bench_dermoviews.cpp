@@ -69,7 +69,7 @@ static void BM_WriteView4000x3000(benchmark::State& state)
     const QString path = tmp().filePath(QStringLiteral("received.jpg"));
     photo(4000, 3000).save(path, "jpg", 90);
     for (auto _ : state) {
-        const QPixmap stored = exam.data.writeView(2, path);
+        const QPixmap stored = exam.data.writeView(2, path).picture;
         benchmark::DoNotOptimize(stored.cacheKey());
     }
 }
@@ -94,7 +94,7 @@ static void BM_RotateViewWith200Moles(benchmark::State& state)
     }
     exam.data.loadView(2);
     for (auto _ : state) {
-        const QPixmap turned = exam.data.rotateCurrentView();
+        const QPixmap turned = exam.data.rotateCurrentView().picture;
         benchmark::DoNotOptimize(turned.cacheKey());
     }
 }

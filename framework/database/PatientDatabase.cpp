@@ -1089,8 +1089,9 @@ void PatientDatabase::changeDataOfFile(int caseId, QString examinationDate, QStr
         CV_TRACE() << "FALSE UPDATING files";
 }
 
-void PatientDatabase::writeViewsToDatabase(int, QString, int, QByteArray)
+bool PatientDatabase::writeViewsToDatabase(int, QString, int, QByteArray)
 {
+    return false;
 }
 
 // ---- comments

@@ -57,7 +57,8 @@ public:
     virtual int amountOfImages(int caseId, QString examinationDate, QString finger);
     // False when a statement failed; true when the comments are stored (now or before).
     virtual bool saveFile(int caseId, QString examinationDate, QByteArray data);
-    virtual void writeViewsToDatabase(int caseId, QString examinationDate, int imageId, QByteArray data);
+    // The view picture of a body-map slot; true when stored. Nothing is stored here.
+    virtual bool writeViewsToDatabase(int caseId, QString examinationDate, int imageId, QByteArray data);
     // True when the statement ran (also when no row had the name).
     virtual bool deleteFile(int caseId, QString examinationDate, QString fileName);
     virtual int getId(QString firstName, QString lastName, QString idNumber, QString birthDate);

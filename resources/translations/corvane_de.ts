@@ -963,6 +963,26 @@ Anzahl der zu schreibenden Dateien: </translation>
         <source> Maximum amount of views reached. To add further views delete previous taken.</source>
         <translation> Maximale Anzahl von Ansichten erreicht. Löschen Sie zuvor aufgenommene Ansichten, um weitere hinzuzufügen.</translation>
     </message>
+    <message>
+        <source>The view could not be deleted; it is kept, with its pictures and moles. The case database could not be changed.</source>
+        <translation>Die Ansicht konnte nicht gelöscht werden; sie bleibt mit ihren Bildern und Muttermalen erhalten. Die Falldatenbank konnte nicht geändert werden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not stored in the view; the view is kept as it was. The case database could not take it.</source>
+        <translation>„%1“ wurde nicht in der Ansicht gespeichert; die Ansicht bleibt, wie sie war. Die Falldatenbank konnte das Bild nicht aufnehmen.</translation>
+    </message>
+    <message>
+        <source>The view was not turned; it is kept as it was. The case database could not be changed.</source>
+        <translation>Die Ansicht wurde nicht gedreht; sie bleibt, wie sie war. Die Falldatenbank konnte nicht geändert werden.</translation>
+    </message>
+    <message>
+        <source>The case database could not take these pictures:</source>
+        <translation>Die Falldatenbank konnte diese Bilder nicht aufnehmen:</translation>
+    </message>
+    <message>
+        <source>The picture from the device was not stored; it is still on the device. The case database could not take it.</source>
+        <translation>Das Bild vom Gerät wurde nicht gespeichert; es befindet sich weiterhin auf dem Gerät. Die Falldatenbank konnte es nicht aufnehmen.</translation>
+    </message>
 </context>
 <context>
     <name>DermoModuleCombined</name>

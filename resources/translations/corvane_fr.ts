@@ -963,6 +963,26 @@ Nombre de fichiers à écrire : </translation>
         <source> Maximum amount of views reached. To add further views delete previous taken.</source>
         <translation> Nombre maximal de vues atteint. Pour ajouter des vues, supprimez des vues déjà prises.</translation>
     </message>
+    <message>
+        <source>The view could not be deleted; it is kept, with its pictures and moles. The case database could not be changed.</source>
+        <translation>Impossible de supprimer la vue ; elle est conservée, avec ses images et ses grains de beauté. La base de données des cas n&apos;a pas pu être modifiée.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not stored in the view; the view is kept as it was. The case database could not take it.</source>
+        <translation>« %1 » n&apos;a pas été enregistrée dans la vue ; la vue reste telle qu&apos;elle était. La base de données des cas n&apos;a pas pu l&apos;accepter.</translation>
+    </message>
+    <message>
+        <source>The view was not turned; it is kept as it was. The case database could not be changed.</source>
+        <translation>La vue n&apos;a pas été pivotée ; elle reste telle qu&apos;elle était. La base de données des cas n&apos;a pas pu être modifiée.</translation>
+    </message>
+    <message>
+        <source>The case database could not take these pictures:</source>
+        <translation>La base de données des cas n&apos;a pas pu accepter ces images :</translation>
+    </message>
+    <message>
+        <source>The picture from the device was not stored; it is still on the device. The case database could not take it.</source>
+        <translation>L&apos;image de l&apos;appareil n&apos;a pas été enregistrée ; elle se trouve toujours sur l&apos;appareil. La base de données des cas n&apos;a pas pu l&apos;accepter.</translation>
+    </message>
 </context>
 <context>
     <name>DermoModuleCombined</name>

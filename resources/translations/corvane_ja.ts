@@ -961,6 +961,26 @@ Number of Files to write: </source>
         <source> Maximum amount of views reached. To add further views delete previous taken.</source>
         <translation> ビューの最大数に達しました。ビューを追加するには、撮影済みのビューを削除してください。</translation>
     </message>
+    <message>
+        <source>The view could not be deleted; it is kept, with its pictures and moles. The case database could not be changed.</source>
+        <translation>ビューを削除できませんでした。ビューはその画像とほくろとともに保持されます。ケースデータベースを変更できませんでした。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not stored in the view; the view is kept as it was. The case database could not take it.</source>
+        <translation>「%1」はビューに保存されませんでした。ビューは元のまま保持されます。ケースデータベースに保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>The view was not turned; it is kept as it was. The case database could not be changed.</source>
+        <translation>ビューは回転されませんでした。ビューは元のまま保持されます。ケースデータベースを変更できませんでした。</translation>
+    </message>
+    <message>
+        <source>The case database could not take these pictures:</source>
+        <translation>ケースデータベースに次の画像を保存できませんでした:</translation>
+    </message>
+    <message>
+        <source>The picture from the device was not stored; it is still on the device. The case database could not take it.</source>
+        <translation>デバイスからの画像は保存されませんでした。画像はデバイスに残っています。ケースデータベースに保存できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>DermoModuleCombined</name>

@@ -961,6 +961,26 @@ Number of Files to write: </source>
         <source> Maximum amount of views reached. To add further views delete previous taken.</source>
         <translation> 최대 보기 수에 도달했습니다. 보기를 더 추가하려면 이전에 촬영한 보기를 삭제하십시오.</translation>
     </message>
+    <message>
+        <source>The view could not be deleted; it is kept, with its pictures and moles. The case database could not be changed.</source>
+        <translation>보기를 삭제할 수 없습니다. 보기는 사진과 점과 함께 유지됩니다. 케이스 데이터베이스를 변경할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not stored in the view; the view is kept as it was. The case database could not take it.</source>
+        <translation>&quot;%1&quot;은(는) 보기에 저장되지 않았습니다. 보기는 그대로 유지됩니다. 케이스 데이터베이스가 사진을 받을 수 없었습니다.</translation>
+    </message>
+    <message>
+        <source>The view was not turned; it is kept as it was. The case database could not be changed.</source>
+        <translation>보기가 회전되지 않았습니다. 보기는 그대로 유지됩니다. 케이스 데이터베이스를 변경할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The case database could not take these pictures:</source>
+        <translation>케이스 데이터베이스가 다음 사진을 받을 수 없었습니다:</translation>
+    </message>
+    <message>
+        <source>The picture from the device was not stored; it is still on the device. The case database could not take it.</source>
+        <translation>장치의 사진이 저장되지 않았습니다. 사진은 장치에 그대로 있습니다. 케이스 데이터베이스가 사진을 받을 수 없었습니다.</translation>
+    </message>
 </context>
 <context>
     <name>DermoModuleCombined</name>

@@ -965,6 +965,26 @@ Number of Files to write: </source>
         <source> Maximum amount of views reached. To add further views delete previous taken.</source>
         <translation> Достигнуто максимальное число видов. Чтобы добавить новые виды, удалите ранее снятые.</translation>
     </message>
+    <message>
+        <source>The view could not be deleted; it is kept, with its pictures and moles. The case database could not be changed.</source>
+        <translation>Не удалось удалить вид; он сохранён вместе со своими изображениями и родинками. Не удалось изменить базу данных случаев.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not stored in the view; the view is kept as it was. The case database could not take it.</source>
+        <translation>«%1» не сохранено в виде; вид остаётся прежним. База данных случаев не смогла его принять.</translation>
+    </message>
+    <message>
+        <source>The view was not turned; it is kept as it was. The case database could not be changed.</source>
+        <translation>Вид не повёрнут; он остаётся прежним. Не удалось изменить базу данных случаев.</translation>
+    </message>
+    <message>
+        <source>The case database could not take these pictures:</source>
+        <translation>База данных случаев не смогла принять эти изображения:</translation>
+    </message>
+    <message>
+        <source>The picture from the device was not stored; it is still on the device. The case database could not take it.</source>
+        <translation>Изображение с устройства не сохранено; оно по-прежнему находится на устройстве. База данных случаев не смогла его принять.</translation>
+    </message>
 </context>
 <context>
     <name>DermoModuleCombined</name>

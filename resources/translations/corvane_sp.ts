@@ -963,6 +963,26 @@ Número de archivos que se escribirán: </translation>
         <source> Maximum amount of views reached. To add further views delete previous taken.</source>
         <translation> Se ha alcanzado el número máximo de vistas. Para añadir más vistas, elimine alguna de las anteriores.</translation>
     </message>
+    <message>
+        <source>The view could not be deleted; it is kept, with its pictures and moles. The case database could not be changed.</source>
+        <translation>No se pudo eliminar la vista; se conserva, con sus imágenes y lunares. No se pudo modificar la base de datos de casos.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not stored in the view; the view is kept as it was. The case database could not take it.</source>
+        <translation>«%1» no se guardó en la vista; la vista se conserva como estaba. La base de datos de casos no pudo admitirla.</translation>
+    </message>
+    <message>
+        <source>The view was not turned; it is kept as it was. The case database could not be changed.</source>
+        <translation>La vista no se giró; se conserva como estaba. No se pudo modificar la base de datos de casos.</translation>
+    </message>
+    <message>
+        <source>The case database could not take these pictures:</source>
+        <translation>La base de datos de casos no pudo admitir estas imágenes:</translation>
+    </message>
+    <message>
+        <source>The picture from the device was not stored; it is still on the device. The case database could not take it.</source>
+        <translation>La imagen del dispositivo no se guardó; sigue en el dispositivo. La base de datos de casos no pudo admitirla.</translation>
+    </message>
 </context>
 <context>
     <name>DermoModuleCombined</name>

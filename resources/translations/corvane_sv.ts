@@ -963,6 +963,26 @@ Antal filer att skriva: </translation>
         <source> Maximum amount of views reached. To add further views delete previous taken.</source>
         <translation> Största antal vyer har nåtts. Ta bort tidigare tagna vyer för att lägga till fler.</translation>
     </message>
+    <message>
+        <source>The view could not be deleted; it is kept, with its pictures and moles. The case database could not be changed.</source>
+        <translation>Det gick inte att ta bort vyn; den behålls, med sina bilder och födelsemärken. Falldatabasen kunde inte ändras.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not stored in the view; the view is kept as it was. The case database could not take it.</source>
+        <translation>”%1” sparades inte i vyn; vyn behålls som den var. Falldatabasen kunde inte ta emot bilden.</translation>
+    </message>
+    <message>
+        <source>The view was not turned; it is kept as it was. The case database could not be changed.</source>
+        <translation>Vyn roterades inte; den behålls som den var. Falldatabasen kunde inte ändras.</translation>
+    </message>
+    <message>
+        <source>The case database could not take these pictures:</source>
+        <translation>Falldatabasen kunde inte ta emot dessa bilder:</translation>
+    </message>
+    <message>
+        <source>The picture from the device was not stored; it is still on the device. The case database could not take it.</source>
+        <translation>Bilden från enheten sparades inte; den finns kvar på enheten. Falldatabasen kunde inte ta emot den.</translation>
+    </message>
 </context>
 <context>
     <name>DermoModuleCombined</name>

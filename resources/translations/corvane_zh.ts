@@ -961,6 +961,26 @@ Number of Files to write: </source>
         <source> Maximum amount of views reached. To add further views delete previous taken.</source>
         <translation> 已达到最大视图数。要添加更多视图，请删除之前拍摄的视图。</translation>
     </message>
+    <message>
+        <source>The view could not be deleted; it is kept, with its pictures and moles. The case database could not be changed.</source>
+        <translation>无法删除该视图；该视图及其图像和痣均被保留。无法更改病例数据库。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not stored in the view; the view is kept as it was. The case database could not take it.</source>
+        <translation>“%1”未保存到视图中；视图保持原样。病例数据库无法接收该图像。</translation>
+    </message>
+    <message>
+        <source>The view was not turned; it is kept as it was. The case database could not be changed.</source>
+        <translation>视图未旋转；视图保持原样。无法更改病例数据库。</translation>
+    </message>
+    <message>
+        <source>The case database could not take these pictures:</source>
+        <translation>病例数据库无法接收以下图像：</translation>
+    </message>
+    <message>
+        <source>The picture from the device was not stored; it is still on the device. The case database could not take it.</source>
+        <translation>设备中的图像未保存；它仍在设备上。病例数据库无法接收该图像。</translation>
+    </message>
 </context>
 <context>
     <name>DermoModuleCombined</name>

@@ -210,15 +210,22 @@ QPoint DermoModuleDataDermo::getFileXY(QString fileName)
 
 // ---- deleting
 
-void DermoModuleDataDermo::deleteView(int view)
+bool DermoModuleDataDermo::deleteView(int view)
 {
     CV_TRACE() << view;
     if (!hasDatabase("deleteView") || refusedWhenSigned("deleteView"))
-        return;
-    dermoDatabase->deleteView(caseId, currentExamination, view);
-    dermoDatabase->deleteImage(caseId, currentExamination, view, QStringLiteral("*"));
-    dermoDatabase->deleteFiles(caseId, currentExamination, view);
-    dermoDatabase->deleteFlags(caseId, currentExamination, view);
+        return false;
+    // A view row gone with its moles left would hand those moles to the next picture that
+    // fills the slot.
+    const bool deleted = dermoDatabase->inTransaction([&] {
+        return dermoDatabase->deleteView(caseId, currentExamination, view)
+            && dermoDatabase->deleteImage(caseId, currentExamination, view, QStringLiteral("*"))
+            && dermoDatabase->deleteFiles(caseId, currentExamination, view)
+            && dermoDatabase->deleteFlags(caseId, currentExamination, view);
+    });
+    if (!deleted)
+        CV_TRACE() << view << "view kept";
+    return deleted;
 }
 
 int DermoModuleDataDermo::deleteFile(QString fileName)

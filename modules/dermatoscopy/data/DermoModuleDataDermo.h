@@ -51,8 +51,9 @@ public:
     QList<int> getHoverFlags(QString examination);
     void getHoverThumbnails(QString examination, QStringList* names, QList<QByteArray>* thumbnails);
     QPoint getFileXY(QString fileName);
-    // The slot's view, pictures, files and flags, in this order; nothing while signed.
-    void deleteView(int view);
+    // The slot's view, pictures, files and flags, in this order and in one transaction:
+    // true when all went; false, with every row kept, when one did not or while signed.
+    bool deleteView(int view);
 
     // What the last export left out: folders and files it could not write, refused
     // recordings and unsafe names.
@@ -60,21 +61,36 @@ public:
 
     // The view pictures (DermoModuleDataDermoViews.cpp). Nothing is stored while the
     // examination is signed.
+    // What became of a change to a view.
+    enum class ViewChange {
+        Done,      // stored
+        Nothing,   // nothing to change: no picture, or a view that is not to be turned
+        Failed,    // not stored, every row as it was; writeFailureText() says why
+    };
+    struct ViewResult
+    {
+        ViewChange change = ViewChange::Nothing;
+        QPixmap picture;   // the view as stored, after Done
+    };
     // The slot becomes current: a body picture, the stored view, or null for an empty slot.
     QPixmap loadView(int slot);
+    // The same picture, the current view left as it is.
+    QPixmap viewPicture(int slot);
     // A received picture (scaled to fit 2000 x 1500 from 4 megapixels on) as the slot's view
-    // and one of its pictures; null, and nothing stored, for a file that is no picture.
-    QPixmap writeView(int slot, QString path);
+    // and one of its pictures, both or neither. Nothing for a file that is no picture.
+    ViewResult writeView(int slot, QString path);
     // False, and nothing stored, for empty data.
     bool writeImage(int slot, QString name, QByteArray data);
     bool insertExternalImage(QString name, QByteArray data);
     bool dropImage(int slot, QByteArray data);
+    // A picture dropped on a slot: dropImage and writeImage, both or neither.
+    bool dropOnView(int slot, QString name, QByteArray data);
     // The flag of the mole at the flag-menu point.
     void writeFlag(int flag);
-    // The current photo view turned a quarter left with its files and moles; null, and
-    // nothing changed, for a body picture, a view with a followed-up mole (1 or 4) or a view
-    // that is no picture. The view's pictures stay as they were.
-    QPixmap rotateCurrentView();
+    // The current photo view turned a quarter left with its files and moles, all or none.
+    // Nothing for a body picture, a view with a followed-up mole (1 or 4) or a view that is
+    // no picture. The view's pictures stay as they were.
+    ViewResult rotateCurrentView();
     // "yyyy-MM-dd-Thhmmsszzz.jpg" from the data object's clock.
     QString newPictureName() const;
     // The database's mole snap tolerance, passed on unchanged.

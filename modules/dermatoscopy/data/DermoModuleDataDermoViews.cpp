@@ -29,28 +29,40 @@ QPixmap DermoModuleDataDermo::loadView(int slot)
 {
     CV_TRACE() << slot;
     currentViewId = slot;
+    return viewPicture(slot);
+}
+
+QPixmap DermoModuleDataDermo::viewPicture(int slot)
+{
     if (slot == 0 || slot == 1)
         return getBodyMap(getBodyMapPictures().value(slot, -1));
     QPixmap view;
-    if (hasDatabase("loadView"))
+    if (hasDatabase("viewPicture"))
         view.loadFromData(dermoDatabase->getView(caseId, currentExamination, slot));
     return view;
 }
 
-QPixmap DermoModuleDataDermo::writeView(int slot, QString path)
+DermoModuleDataDermo::ViewResult DermoModuleDataDermo::writeView(int slot, QString path)
 {
     if (!hasDatabase("writeView") || refusedWhenSigned("writeView"))
-        return QPixmap();
-    const QImage stored = ViewPictures::readForView(path);
-    if (stored.isNull()) {
+        return {ViewChange::Failed, {}};
+    const QImage picture = ViewPictures::readForView(path);
+    if (picture.isNull()) {
         CV_TRACE() << slot << "not a picture";
-        return QPixmap();
+        return {};
     }
-    const QByteArray data = ViewPictures::jpeg(stored, 100);
-    CV_TRACE() << slot << stored.size();
-    dermoDatabase->writeViewsToDatabase(caseId, currentExamination, slot, data);
-    writeImage(slot, newPictureName(), data);
-    return QPixmap::fromImage(stored);
+    const QByteArray data = ViewPictures::jpeg(picture, 100);
+    CV_TRACE() << slot << picture.size();
+    // A view without its picture among the slot's pictures, or the reverse, is no stored view.
+    const bool done = dermoDatabase->inTransaction([&] {
+        return dermoDatabase->writeViewsToDatabase(caseId, currentExamination, slot, data)
+            && writeImage(slot, newPictureName(), data);
+    });
+    if (!done) {
+        CV_TRACE() << slot << "view not stored";
+        return {ViewChange::Failed, {}};
+    }
+    return {ViewChange::Done, QPixmap::fromImage(picture)};
 }
 
 bool DermoModuleDataDermo::writeImage(int slot, QString name, QByteArray data)
@@ -71,8 +83,14 @@ bool DermoModuleDataDermo::dropImage(int slot, QByteArray data)
     if (data.isEmpty() || !hasDatabase("dropImage") || refusedWhenSigned("dropImage"))
         return false;
     CV_TRACE() << slot << data.size();
-    dermoDatabase->writeViewsToDatabase(caseId, currentExamination, slot, data);
-    return true;
+    return dermoDatabase->writeViewsToDatabase(caseId, currentExamination, slot, data);
+}
+
+bool DermoModuleDataDermo::dropOnView(int slot, QString name, QByteArray data)
+{
+    if (!hasDatabase("dropOnView"))
+        return false;
+    return dermoDatabase->inTransaction([&] { return dropImage(slot, data) && writeImage(slot, name, data); });
 }
 
 void DermoModuleDataDermo::writeFlag(int flag)
@@ -83,20 +101,20 @@ void DermoModuleDataDermo::writeFlag(int flag)
     dermoDatabase->writeFlags(caseId, currentExamination, currentViewId, flagMenuPoint.x(), flagMenuPoint.y(), flag);
 }
 
-QPixmap DermoModuleDataDermo::rotateCurrentView()
+DermoModuleDataDermo::ViewResult DermoModuleDataDermo::rotateCurrentView()
 {
     if (!hasDatabase("rotateCurrentView") || refusedWhenSigned("rotateCurrentView"))
-        return QPixmap();
+        return {};
     const int view = currentViewId;
     QList<int> flags;
     const QList<QPoint> moles = dermoDatabase->getFlags(caseId, currentExamination, view, &flags);
     // Earlier examinations refer to followed-up moles by their positions.
     if (std::any_of(flags.cbegin(), flags.cend(), isFollowUp) || view == 0 || view == 1)
-        return QPixmap();
+        return {};
     const QImage picture = QImage::fromData(dermoDatabase->getView(caseId, currentExamination, view));
     if (picture.isNull()) {
         CV_TRACE() << view << "view is no picture";
-        return QPixmap();
+        return {};
     }
     const int width = picture.width();
     const QImage turned = picture.transformed(QTransform().rotate(-90), Qt::FastTransformation);
@@ -105,7 +123,9 @@ QPixmap DermoModuleDataDermo::rotateCurrentView()
     dermoDatabase->getFilesXY(caseId, currentExamination, view, &names, &positions);
     // All or nothing: a turned view with unturned moles would misplace every mole.
     const bool turnedAll = dermoDatabase->inTransaction([&] {
-        dermoDatabase->writeViewsToDatabase(caseId, currentExamination, view, ViewPictures::jpeg(turned, 100));
+        if (!dermoDatabase->writeViewsToDatabase(
+                caseId, currentExamination, view, ViewPictures::jpeg(turned, 100)))
+            return false;
         for (int i = 0; i < names.size() && i < positions.size(); ++i) {
             const QPoint to(int(positions.at(i).y()), int(width - positions.at(i).x()));
             if (!dermoDatabase->changeFilesXY(caseId, currentExamination, view, to.x(), to.y(), names.at(i)))
@@ -120,10 +140,10 @@ QPixmap DermoModuleDataDermo::rotateCurrentView()
     });
     if (!turnedAll) {
         CV_TRACE() << view << "not turned";
-        return QPixmap();
+        return {ViewChange::Failed, {}};
     }
     CV_TRACE() << view << names.size() << "files" << moles.size() << "moles";
-    return QPixmap::fromImage(turned);
+    return {ViewChange::Done, QPixmap::fromImage(turned)};
 }
 
 bool DermoModuleDataDermo::storeFileFlag()

@@ -56,7 +56,7 @@ public:
     QList<int> getViewIds(int caseId, QString examinationDate);
     // Appends slot and picture of every view row, in storage order.
     void getViews(int caseId, QString examinationDate, QList<int>* imageIds, QList<QByteArray>* data);
-    void writeViewsToDatabase(int caseId, QString examinationDate, int imageId, QByteArray data) override;
+    bool writeViewsToDatabase(int caseId, QString examinationDate, int imageId, QByteArray data) override;
     bool deleteView(int caseId, QString examinationDate, int imageId);
 
     // The body map's positional writers. A file snaps to the first flag stored inside the

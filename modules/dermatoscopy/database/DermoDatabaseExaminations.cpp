@@ -160,12 +160,15 @@ void DermoDatabase::getViews(int caseId, QString examinationDate, QList<int>* im
     }
 }
 
-void DermoDatabase::writeViewsToDatabase(int caseId, QString examinationDate, int imageId, QByteArray data)
+bool DermoDatabase::writeViewsToDatabase(int caseId, QString examinationDate, int imageId, QByteArray data)
 {
     CV_TRACE() << "id:" << caseId << "imageId:" << imageId << data.size();
     if (!replaceRow(QStringLiteral("views"), ExaminationKey + QStringList{QStringLiteral("imageId")},
-            {caseId, textValue(examinationDate), imageId}, {QStringLiteral("data")}, {blobValue(data)}))
+            {caseId, textValue(examinationDate), imageId}, {QStringLiteral("data")}, {blobValue(data)})) {
         CV_TRACE() << "view not stored";
+        return false;
+    }
+    return true;
 }
 
 bool DermoDatabase::deleteView(int caseId, QString examinationDate, int imageId)

@@ -633,7 +633,11 @@ void DermoModuleBase::deleteSelectedview()
         tr("Delete View"), tr(" Are you sure to delete selected view and all it content permanently ?"));
     if (question.exec() != QMessageBox::Ok)
         return;
-    moduleData->deleteView(slot);
+    if (!moduleData->deleteView(slot)) {
+        viewNotChanged(tr("The view could not be deleted; it is kept, with its pictures and moles. The case "
+                          "database could not be changed."));
+        return;
+    }
     dermoGUI->clearIconView(slot);
     // An open report must not keep showing the deleted view and its letters.
     changeExaminationReport();
@@ -644,31 +648,58 @@ void DermoModuleBase::deleteSelectedview()
 void DermoModuleBase::imageDroped(bool isNew, int slot)
 {
     CV_TRACE() << isNew << slot;
+    // The slot shows the dropped picture already: whatever is not stored goes from it again.
     if (moduleData->isSigned()) {
+        showStoredSlot(slot);
         showSignedBox(tr("Current examination is signed,\n therefore it cannot be changed"));
         return;
     }
-    if (isNew)
-        dermoGUI->showFirstHiddenIconView();
     QString name;
     QByteArray data;
     dermoGUI->getSelectedCurrentImage(name, data);
     // A file that is no picture was refused (and told) by the slot.
-    if (data.isEmpty())
+    if (data.isEmpty()) {
+        showStoredSlot(slot);
         return;
-    moduleData->dropImage(slot, data);
-    moduleData->writeImage(slot, name, data);
+    }
+    if (!moduleData->dropOnView(slot, name, data)) {
+        showStoredSlot(slot);
+        viewNotChanged(tr("\"%1\" was not stored in the view; the view is kept as it was. The case database could "
+                          "not take it.")
+                           .arg(name));
+        return;
+    }
+    if (isNew)
+        dermoGUI->showFirstHiddenIconView();
     changeExaminationReport();
+}
+
+void DermoModuleBase::showStoredSlot(int slot)
+{
+    const QPixmap stored = moduleData->viewPicture(slot);
+    if (stored.isNull())
+        dermoGUI->clearIconView(slot);
+    else
+        dermoGUI->setIcon(slot, moduleData->getMoleCount(slot), stored);
+}
+
+void DermoModuleBase::viewNotChanged(const QString& what)
+{
+    CV_TRACE();
+    Prompts::instance().warning(
+        nullptr, tr("Warning!"), what + QStringLiteral("\n\n") + moduleData->writeFailureText(), QMessageBox::Ok);
 }
 
 void DermoModuleBase::rotateLeftFunc()
 {
     CV_TRACE();
-    const QPixmap picture = moduleData->rotateCurrentView();
-    if (picture.isNull())
+    const DermoModuleDataDermo::ViewResult turned = moduleData->rotateCurrentView();
+    if (turned.change == DermoModuleDataDermo::ViewChange::Failed)
+        viewNotChanged(tr("The view was not turned; it is kept as it was. The case database could not be changed."));
+    if (turned.change != DermoModuleDataDermo::ViewChange::Done)
         return;
     const int view = moduleData->getCurrentView();
-    dermoGUI->setIcon(view, moduleData->getMoleCount(), picture);
+    dermoGUI->setIcon(view, moduleData->getMoleCount(), turned.picture);
     imageIconClicked(view);
     changeExaminationReport();
 }
@@ -680,6 +711,7 @@ void DermoModuleBase::insertExternalImages()
         this, tr("Open File(s)"), Common::getFolderLocation(), tr("Images (*.png *.xpm *.jpg)"));
     const int count = files.size();
     QStringList unreadable;
+    QStringList notStored;
     for (int i = 0; i < count; ++i) {
         const QImage picture(files.at(i));
         const QByteArray data = ViewPictures::jpeg(picture, -1);
@@ -687,8 +719,10 @@ void DermoModuleBase::insertExternalImages()
             unreadable.append(fileNameOf(files.at(i)));
         } else {
             const QString name = moduleData->newPictureName();
-            moduleData->insertExternalImage(name, data);
-            if (!WholeFileWriter::save(tempFolder + name, data, WholeFileWriter::Access::OwnerOnly))
+            // The folder shows what the case holds: a picture not stored is not put there.
+            if (!moduleData->insertExternalImage(name, data))
+                notStored.append(fileNameOf(files.at(i)));
+            else if (!WholeFileWriter::save(tempFolder + name, data, WholeFileWriter::Access::OwnerOnly))
                 CV_TRACE() << "error file open";
         }
         emit setLoading((100 * i + 1) / count);
@@ -701,6 +735,9 @@ void DermoModuleBase::insertExternalImages()
         Prompts::instance().warning(nullptr, tr("Warning!"),
             tr("The picture could not be read.") + QLatin1Char('\n') + unreadable.join(QLatin1Char('\n')),
             QMessageBox::Ok);
+    if (!notStored.isEmpty())
+        viewNotChanged(tr("The case database could not take these pictures:") + QLatin1Char('\n')
+            + notStored.join(QLatin1Char('\n')));
 }
 
 // ---- the portable still-image device
@@ -765,13 +802,18 @@ void DermoModuleBase::imageReceived(QString path)
         return;
     }
     CV_TRACE() << slot;
-    const QPixmap picture = moduleData->writeView(slot, path);
-    if (picture.isNull()) {
+    const DermoModuleDataDermo::ViewResult stored = moduleData->writeView(slot, path);
+    if (stored.change == DermoModuleDataDermo::ViewChange::Nothing) {
         Prompts::instance().warning(nullptr, tr("Warning!"), tr("The picture could not be read."), QMessageBox::Ok);
         return;
     }
+    if (stored.change == DermoModuleDataDermo::ViewChange::Failed) {
+        viewNotChanged(tr("The picture from the device was not stored; it is still on the device. The case "
+                          "database could not take it."));
+        return;
+    }
     changeExaminationReport();
-    dermoGUI->setIcon(slot, 0, picture);
+    dermoGUI->setIcon(slot, 0, stored.picture);
     dermoGUI->showFirstHiddenIconView();
 }
 

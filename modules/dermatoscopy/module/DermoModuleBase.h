@@ -112,6 +112,11 @@ private:
     void showCaseHeader();
     void refreshAfterFileChange();
     void showSignedBox(const QString& text);
+    // The slot shows again what is stored for it: the view with its mole count, or the empty
+    // drop target.
+    void showStoredSlot(int slot);
+    // A view change the database did not take: what stays, and why.
+    void viewNotChanged(const QString& what);
     // Runs a menu through the prompts seam; a choice triggers its action.
     void runMenu(QMenu* menu, QPointF globalPos);
     void removeReceivedFile(const QString& path);

@@ -145,8 +145,9 @@ void DermoIconView::dropEvent(QDropEvent* event)
     pictureName = name;
     hasPicture = true;
     CV_TRACE() << index << isNew;
-    emit imageDroped(isNew, index);
+    // Before the signal: a slot the module shows again as stored keeps its own count.
     setNumberOfImages(0);
+    emit imageDroped(isNew, index);
 }
 
 void DermoIconView::wheelEvent(QWheelEvent* event)

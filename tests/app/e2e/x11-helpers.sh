@@ -152,6 +152,20 @@ wait_file() {
   return 1
 }
 
+# A drag with the left button from one screen point to another, in ten steps, and the drop.
+drag_and_drop() {
+  local from_x=$1 from_y=$2 to_x=$3 to_y=$4 step
+  xdotool mousemove "$from_x" "$from_y"
+  sleep 0.3
+  xdotool mousedown 1
+  for step in 1 2 3 4 5 6 7 8 9 10; do
+    xdotool mousemove $((from_x + (to_x - from_x) * step / 10)) $((from_y + (to_y - from_y) * step / 10))
+    sleep 0.1
+  done
+  sleep 0.3
+  xdotool mouseup 1
+}
+
 # A left click at a point of a window (window coordinates).
 click_at() {
   xdotool mousemove --window "$1" "$2" "$3" click 1

@@ -16,7 +16,6 @@
 #include <QColor>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -51,16 +50,6 @@ QMenu* menuNamed(QMenuBar* bar, const QString& title)
     return nullptr;
 }
 
-// A drag entering the slot, then its drop.
-void drop(DermoIconView* slot)
-{
-    QMimeData mime;
-    mime.setText(QStringLiteral("ignored.jpg"));
-    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(slot->viewport(), &enter);
-    QDropEvent event(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(slot->viewport(), &event);
-}
 }
 
 // The body-map window: view slots, drops, menus, relays and the picture-list helpers.
@@ -148,7 +137,7 @@ private slots:
         }
         QSignalSpy dropped(window.get(), &DermoModuleGUI::imageDroped);
         DermoIconView* slot = window->iconViews.at(2);
-        drop(slot);
+        ViewEvents::drop(slot);
         QCOMPARE(dropped.count(), taken ? 1 : 0);
         QCOMPARE(prompts->count("warning"), 0);
         if (!taken)
@@ -156,7 +145,7 @@ private slots:
         QCOMPARE(dropped.first(), (QList<QVariant>{true, 2}));
         QCOMPARE(slot->getPictureName(), name);
         QCOMPARE(slot->getBadgeText(), QStringLiteral(" 0"));
-        drop(slot);
+        ViewEvents::drop(slot);
         QCOMPARE(dropped.last(), (QList<QVariant>{false, 2}));
 
         QString selected;
@@ -173,7 +162,7 @@ private slots:
         window->iconViews.at(4)->setPixmap(filled(100, 50));
         QCOMPARE(window->iconViews.at(4)->getPictureName(), QStringLiteral("ALREADY HAVE"));
         QSignalSpy dropped(window.get(), &DermoModuleGUI::imageDroped);
-        drop(window->iconViews.at(4));
+        ViewEvents::drop(window->iconViews.at(4));
         QCOMPARE(dropped.first(), (QList<QVariant>{false, 4}));
     }
 
@@ -183,7 +172,7 @@ private slots:
         writeFile(folder() + "broken.jpg", "not a picture");
         press("broken.jpg");
         QSignalSpy dropped(window.get(), &DermoModuleGUI::imageDroped);
-        drop(window->iconViews.at(2));
+        ViewEvents::drop(window->iconViews.at(2));
         QCOMPARE(dropped.count(), 0);
         QCOMPARE(prompts->count("warning"), 1);
         QCOMPARE(prompts->last("warning")->title, QStringLiteral("Warning!"));

@@ -2,6 +2,7 @@
 
 #include "framework/module/PicFolderModule.h"
 #include "framework/report/CreateReportImageView.h"
+#include "framework/settings/AppSettings.h"
 #include "framework/settings/Common.h"
 #include "modules/capillaroscopy/history/DermoHistory.h"
 #include "modules/dermatoscopy/bodymap/DermoView.h"
@@ -12,11 +13,14 @@
 #include "modules/dermatoscopy/window/DermoIconView.h"
 #include "modules/dermatoscopy/window/DermoModuleGUI.h"
 #include "tests/modules/dermatoscopy/support/BodyTabFixture.h"
+#include "tests/modules/dermatoscopy/support/ViewEvents.h"
 #include "tests/support/TestHelpers.h"
 #include "tests/support/TestMain.h"
+#include "tests/support/TmpfsMount.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QListWidgetItem>
@@ -63,6 +67,14 @@ class TestDermoViewSlots : public QObject
     static QByteArray photo(int width, int height)
     {
         return DermoFixture::jpeg(width, height);
+    }
+    // Whether the middle of a slot's thumbnail shows a stored view (red), not the dropped
+    // picture (blue).
+    bool showsStoredView(int slot)
+    {
+        const QImage shown = window()->iconViews.at(slot)->grab().toImage();
+        const QColor middle = shown.pixelColor(shown.width() / 2, shown.height() / 2);
+        return middle.red() > 200 && middle.blue() < 60;
     }
 
 private slots:
@@ -157,6 +169,85 @@ private slots:
         db()->writeFlags(caseId, Current, 2, 50, 900, 1);
         window()->rotateLeftAction->trigger();
         QCOMPARE(db()->getFileXY(caseId, Current, 2, "x.jpg"), QPointF(50, 900));
+    }
+
+    void viewChangeOnAFullDisk_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("told");
+        const QString changed = " The case database could not be changed.";
+        const QString taken = " The case database could not take it.";
+        QTest::newRow("Delete View")
+            << "delete" << "The view could not be deleted; it is kept, with its pictures and moles." + changed;
+        QTest::newRow("device picture")
+            << "device" << "The picture from the device was not stored; it is still on the device." + taken;
+        const QString dropped = "\"shot.jpg\" was not stored in the view; the view is kept as it was." + taken;
+        QTest::newRow("drop on a filled slot") << "drop on 3" << dropped;
+        QTest::newRow("drop on the empty target") << "drop on 4" << dropped;
+        QTest::newRow("Rotate Left") << "rotate" << "The view was not turned; it is kept as it was." + changed;
+        QTest::newRow("Import External Pictures")
+            << "import" << "The case database could not take these pictures:\nshot.jpg";
+    }
+    // On a full disk a change to a view stores and deletes nothing: every row stays, each
+    // slot shows what is stored, and the user is told what stays and why.
+    void viewChangeOnAFullDisk()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, told);
+        TmpfsMount disk(1024 * 1024);
+        if (!disk.isMounted())
+            QSKIP("mounting a small disk needs root");
+        AppSettings().setValue("Capillaroscopy Perlan/databaseDir", disk.path() + "/");
+        QVERIFY(db()->open());
+        caseId = f->base.addCase(Exams);
+        f->addView(caseId, Current, 2, 400, 300);
+        f->addView(caseId, Current, 3, 400, 300);
+        f->addMole(caseId, Current, 3, Mole, 0, {"x.jpg", "x.txt"});
+        SimulatedPortableDevices::DeviceDescription camera;
+        const QString device = f->devices.addDevice(camera);
+        QTRY_VERIFY(window()->cameraNameAction->isVisible());
+        f->tab->openCase(caseId);
+        f->tab->imageIconClicked(3);
+        // A picture of the list (the view's folder is filled as the view opens).
+        const QString shot = f->folder() + "shot.jpg";
+        QVERIFY(QImage::fromData(DermoFixture::jpeg(300, 200, Qt::blue)).save(shot));
+        const QStringList before = f->base.viewRows();
+        const QStringList listed = QDir(f->folder()).entryList(QDir::Files);
+        QVERIFY(disk.fill());
+
+        if (change == "delete") {
+            f->prompts().answer(QStringLiteral("Delete"));
+            f->prompts().answer(int(QMessageBox::Ok));
+            ViewEvents::press(window()->iconViews.at(3), QPointF(5, 5), Qt::RightButton);
+        } else if (change == "device") {
+            f->devices.addObject(device, "o1", "IMG_0002.JPG", photo(640, 480), QString("IMG_0002.JPG"));
+            QTRY_VERIFY(f->prompts().last("warning"));
+        } else if (change.startsWith("drop on ")) {
+            window()->fileSelected(new QListWidgetItem("shot.jpg", window()->picFolder));
+            ViewEvents::drop(window()->iconViews.at(change.right(1).toInt()));
+        } else if (change == "rotate") {
+            window()->rotateLeftAction->trigger();
+        } else {
+            f->prompts().answer(QStringList{shot});
+            window()->importPicturesAction->trigger();
+        }
+
+        const FakePrompts::Asked* warning = f->prompts().last("warning");
+        QVERIFY(warning);
+        QCOMPARE(warning->text, told + "\n\nThe disk that holds it is full.");
+        QCOMPARE(f->base.viewRows(), before);
+        QCOMPARE(QDir(f->folder()).entryList(QDir::Files), listed);
+        for (int slot : {2, 3}) {
+            QVERIFY(window()->iconViews.at(slot)->getHasPicture());
+            QVERIFY(showsStoredView(slot));
+        }
+        QCOMPARE(window()->iconViews.at(3)->getBadgeText(), QStringLiteral(" 1"));
+        QVERIFY(!window()->iconViews.at(4)->getHasPicture());
+        QVERIFY(!window()->iconViews.at(4)->isHidden());
+        QVERIFY(window()->iconViews.at(5)->isHidden());
+        QCOMPARE(data()->getCurrentView(), 3);
+        QCOMPARE(window()->dermoView->getPixmapList().first().size(), QSize(400, 300));
+        db()->remove();   // before the disk goes
     }
 
     void receivedPhotos_data()

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QtTest>
 
 DermoFixture::DermoFixture()
@@ -70,6 +71,23 @@ QStringList DermoFixture::column(const QString& sql)
     while (q.next())
         values << q.value(0).toString();
     return values;
+}
+
+QStringList DermoFixture::viewRows()
+{
+    QStringList rows;
+    for (const QString table : {"views", "images", "files", "flags"}) {
+        QSqlQuery query(connection());
+        if (!query.exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table)))
+            rows << table + QStringLiteral(": <error>");
+        while (query.next()) {
+            QStringList row;
+            for (int i = 0; i < query.record().count(); ++i)
+                row << QString::fromLatin1(query.value(i).toByteArray().toHex());
+            rows << table + QStringLiteral(": ") + row.join(QLatin1Char(','));
+        }
+    }
+    return rows;
 }
 
 QByteArray DermoFixture::jpeg(int width, int height, const QColor& colour)

@@ -38,6 +38,9 @@ public:
     int number(const QString& sql);
     // The first column of every row; "<error>" when the statement fails.
     QStringList column(const QString& sql);
+    // Every row of the view tables (views, images, files, flags) as text, to compare a
+    // database before and after.
+    QStringList viewRows();
     // A JPEG picture of one colour.
     static QByteArray jpeg(int width, int height, const QColor& colour = Qt::red);
 

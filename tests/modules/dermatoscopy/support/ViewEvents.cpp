@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QGraphicsView>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QWheelEvent>
 
@@ -61,4 +62,15 @@ void pressWidget(QWidget* widget, QPoint pos, Qt::MouseButton button, QPoint glo
     QMouseEvent event(QEvent::MouseButtonPress, pos, pos, globalPos, button, button, Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &event);
 }
+
+void drop(QGraphicsView* view)
+{
+    QMimeData mime;
+    mime.setText(QStringLiteral("ignored.jpg"));
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view->viewport(), &enter);
+    QDropEvent event(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view->viewport(), &event);
+}
+
 }

@@ -22,6 +22,9 @@ void doubleClick(QGraphicsView* view, QPointF scenePos, QPoint globalPos = QPoin
 void drag(QGraphicsView* view, QPointF from, QPointF to, Qt::MouseButton button = Qt::LeftButton);
 // One wheel notch (120) forward, or backward when forward is false.
 void wheel(QGraphicsView* view, QPointF scenePos, bool forward);
+// A drag entering the view, then its drop (the data names "ignored.jpg": view slots read
+// the picture list's selection instead).
+void drop(QGraphicsView* view);
 // A press on a plain widget at a local position.
 void pressWidget(QWidget* widget, QPoint pos, Qt::MouseButton button, QPoint globalPos = QPoint());
 }

@@ -10,6 +10,7 @@
 
 namespace {
 const QString Exam = QStringLiteral("06-05-2014 14.00");
+using Change = DermoModuleDataDermo::ViewChange;
 }
 
 // The view pictures of an examination: loading, storing, dropping, turning, flags.
@@ -102,8 +103,9 @@ private slots:
         open();
         const QString path = f->tempFolder() + "received.jpg";
         writeFile(path, DermoFixture::jpeg(received.width(), received.height()));
-        const QPixmap picture = data->writeView(3, path);
-        QCOMPARE(picture.size(), stored);
+        const DermoModuleDataDermo::ViewResult written = data->writeView(3, path);
+        QCOMPARE(written.change, Change::Done);
+        QCOMPARE(written.picture.size(), stored);
         QCOMPARE(QImage::fromData(db->getView(caseId, Exam, 3)).size(), stored);
         QStringList names;
         QList<QByteArray> pictures;
@@ -120,7 +122,7 @@ private slots:
         open();
         const QString path = f->tempFolder() + "text.jpg";
         writeFile(path, "no picture");
-        QVERIFY(data->writeView(3, path).isNull());
+        QCOMPARE(data->writeView(3, path).change, Change::Nothing);
         QVERIFY(!data->dropImage(3, QByteArray()));
         QVERIFY(!data->writeImage(3, "x.jpg", QByteArray()));
         QVERIFY(!data->insertExternalImage("x.jpg", QByteArray()));
@@ -141,8 +143,9 @@ private slots:
         viewOnSlot(1000, 600);
         mole(2, QPoint(100, 50), 0);
         data->insertExternalImage("kept.jpg", DermoFixture::jpeg(20, 20));
-        const QPixmap turned = data->rotateCurrentView();
-        QCOMPARE(turned.size(), QSize(600, 1000));
+        const DermoModuleDataDermo::ViewResult turned = data->rotateCurrentView();
+        QCOMPARE(turned.change, Change::Done);
+        QCOMPARE(turned.picture.size(), QSize(600, 1000));
         QCOMPARE(QImage::fromData(db->getView(caseId, Exam, 2)).size(), QSize(600, 1000));
         QCOMPARE(flagPoints(2), QList<QPoint>{QPoint(50, 900)});
         QCOMPARE(db->getFileXY(caseId, Exam, 2, "m.jpg"), QPointF(50, 900));
@@ -153,7 +156,7 @@ private slots:
         QCOMPARE(QImage::fromData(pictures.first()).size(), QSize(20, 20));
 
         // the second turn uses the new width
-        QVERIFY(!data->rotateCurrentView().isNull());
+        QCOMPARE(data->rotateCurrentView().change, Change::Done);
         QCOMPARE(flagPoints(2), QList<QPoint>{QPoint(900, 550)});
     }
 
@@ -164,7 +167,7 @@ private slots:
         mole(2, QPoint(123, 456), 2);
         mole(2, QPoint(700, 10), 0, "n.jpg");
         for (int i = 0; i < 4; ++i)
-            QVERIFY(!data->rotateCurrentView().isNull());
+            QCOMPARE(data->rotateCurrentView().change, Change::Done);
         QCOMPARE(flagPoints(2), (QList<QPoint>{QPoint(123, 456), QPoint(700, 10)}));
         QCOMPARE(db->getFileXY(caseId, Exam, 2, "n.jpg"), QPointF(700, 10));
     }
@@ -189,10 +192,52 @@ private slots:
         db->writeViewsToDatabase(caseId, Exam, slot, view);
         data->loadView(slot);
         mole(slot, QPoint(100, 50), flag);
-        QVERIFY(data->rotateCurrentView().isNull());
+        QCOMPARE(data->rotateCurrentView().change, Change::Nothing);
         QCOMPARE(db->getView(caseId, Exam, slot), view);
         QCOMPARE(flagPoints(slot), QList<QPoint>{QPoint(100, 50)});
         QCOMPARE(db->getFileXY(caseId, Exam, slot, "m.jpg"), QPointF(100, 50));
+    }
+
+    void viewChangesAreWhole_data()
+    {
+        QTest::addColumn<QString>("refused");   // the statement the database refuses
+        QTest::addColumn<QString>("change");
+        QTest::newRow("received picture, its picture row") << "INSERT ON images" << "receive";
+        QTest::newRow("dropped picture, its picture row") << "INSERT ON images" << "drop";
+        QTest::newRow("turn, the view") << "INSERT ON views" << "turn";
+        QTest::newRow("turn, a mole") << "UPDATE ON flags" << "turn";
+        QTest::newRow("Delete View, the moles") << "DELETE ON flags" << "delete";
+    }
+    // A change to a view that the database does not take in full is not made at all, and
+    // says so: a view without its moles, or moles on a picture they were not marked on,
+    // is never left behind.
+    void viewChangesAreWhole()
+    {
+        QFETCH(QString, refused);
+        QFETCH(QString, change);
+        open();
+        viewOnSlot(1000, 600);
+        mole(2, QPoint(100, 50), 0);
+        QVERIFY(data->insertExternalImage("kept.jpg", DermoFixture::jpeg(20, 20)));
+        const QString path = f->tempFolder() + "received.jpg";
+        writeFile(path, DermoFixture::jpeg(300, 200, Qt::blue));
+        const QStringList before = f->viewRows();
+        f->exec("CREATE TRIGGER refuse BEFORE " + refused + " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        // Made once refused, and once more with the database taking it.
+        const auto made = [&] {
+            if (change == "receive")
+                return data->writeView(4, path).change == Change::Done;
+            if (change == "drop")
+                return data->dropOnView(2, "shot.jpg", DermoFixture::jpeg(300, 200, Qt::blue));
+            if (change == "turn")
+                return data->rotateCurrentView().change == Change::Done;
+            return data->deleteView(2);
+        };
+        QVERIFY(!made());
+        QCOMPARE(f->viewRows(), before);
+        f->exec("DROP TRIGGER refuse");
+        QVERIFY(made());
+        QVERIFY(f->viewRows() != before);
     }
 
     void writeFileKeepsTheMoleFlag_data()

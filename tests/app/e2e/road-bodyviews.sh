@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# The body map's view slots on a disk that fills up, driven from outside as a user would, on
+# a 1366 x 768 screen: the case database lies on a small disk of its own (tmpfs), photos come
+# from a portable device (a folder). With the disk full, a device photo, Delete View, Rotate
+# Left and a list picture dropped on a slot each store and delete nothing, say why, and leave
+# the slots as stored; with room again, Delete View takes the view with its moles, and the
+# next photo fills the slot without them. Checked on disk with sqlcipher.
+# Usage: road-bodyviews.sh PROGRAM OUTDIR (mounting the small disk needs root: exit 77 without)
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/x11-helpers.sh"
+road_on_display 1366x768 "$@"
+program=$1
+road_begin bodyviews "$2"
+export CORVANE_SIM_DEVICES="5MP Camera"
+camera="$tmp/pocketcam"
+mkdir -p "$camera"
+export CORVANE_PORTABLE_DEVICE="$camera|name=Pocket Cam"
+dbdir="$HOME/Documents/CorvaneDatabase"
+db="$dbdir/dermoDatabase.dbb2"
+mkdir -p "$dbdir"
+if ! mount -t tmpfs -o size=8m tmpfs "$dbdir" 2>/dev/null; then
+  echo "SKIP: mounting a small disk needs root"
+  exit 77
+fi
+trap 'umount -l "$dbdir" 2>/dev/null; road_end' EXIT
+
+green="0 150 0" blue="0 0 220" red="220 0 0"
+# A photo of one colour taken with the device: it appears in the device's folder whole.
+n=0
+take_photo() {
+  n=$((n + 1))
+  convert -size "$1" "xc:rgb(${2// /,})" "$tmp/photo.jpg" && mv "$tmp/photo.jpg" "$camera/IMG_000$n.JPG"
+}
+# Everything the case database holds of the view slots, as one checksum.
+view_rows() {
+  case_db "$db" "SELECT * FROM views; SELECT * FROM images; SELECT * FROM files; SELECT * FROM flags;" | md5sum
+}
+# A warning box titled "Warning!" is answered; fails with the text given when none shows.
+warned() { answer_box '^Warning!$' "$1" "$2"; }
+# The photo's slot's menu, "Delete", and Ok on the question "Delete View".
+delete_view() {
+  local menu question
+  xdotool mousemove "$slot2_x" "$slot_y" click 3
+  menu=$(wait_menu_window 10000) || fail "the slot's menu did not open"
+  click_at "$menu" 40 10
+  question=$(wait_window '^Delete View$' 20000 "$window") || fail "Delete View did not ask"
+  xdotool windowfocus --sync "$question" 2>/dev/null || xdotool windowfocus "$question"
+  xdotool key Return
+}
+
+road_start
+open_module 2
+type_new_case "$window" Anna Berg F 512 7 O 1984 || fail "no case"
+wait_db "$db" "SELECT count(*) FROM examinations;" '1' 20000 > /dev/null || fail "no examination was stored"
+client_area "$window"
+right=$((X + WIDTH))
+# The "Body Map" tab, then the device's name on the tool bar once the device is open.
+xdotool mousemove $((right - 291)) $((Y + 113)) click 1
+wait_drawn "$window" $((WIDTH - 101)) 587 75 14 20000 || fail "the portable device is not shown as connected"
+
+# A photo from the device fills the first free slot (beside the two body pictures).
+take_photo 1200x900 "$green"
+wait_db "$db" "SELECT imageId FROM views;" '2' 20000 > /dev/null || fail "the device's photo was not stored"
+slot2_x=$((right - 201)) slot_y=$((Y + 358))
+wait_pixel "$slot2_x" "$slot_y" "$green" 10000 || fail "the photo's slot does not show it"
+# The photo opened, a mole marked on it and F11: the slot then sits beside the wide photo.
+xdotool mousemove "$slot2_x" "$slot_y" click 1
+slot2_x=$((right - 124)) slot3_x=$((right - 53))
+wait_pixel "$slot2_x" "$slot_y" "$green" 10000 || fail "the photo did not open"
+xdotool mousemove $((right - 366)) $((Y + 382)) click 1
+xdotool key F11
+wait_db "$db" "SELECT count(*) FROM files WHERE imageId = 2;" '2' 30000 > /dev/null || fail "the snapshot was not stored"
+[ "$(case_db "$db" "SELECT count(*) FROM flags WHERE imageId = 2;")" = 1 ] || fail "the mole has no flag row"
+shot stored
+
+# The disk fills up.
+dd if=/dev/zero of="$dbdir/filler" bs=64k 2> /dev/null
+stored=$(view_rows)
+
+take_photo 1200x900 "$blue"
+warned "a photo the disk cannot take is not told" photo-full
+[ "$(view_rows)" = "$stored" ] || fail "a photo was stored or the rows changed on the full disk"
+wait_pixel "$slot3_x" "$slot_y" "!$blue" 2000 || fail "the slot shows a photo that was not stored"
+
+delete_view
+warned "Delete View on the full disk is not told" delete-full
+[ "$(view_rows)" = "$stored" ] || fail "Delete View on the full disk changed rows"
+wait_pixel "$slot2_x" "$slot_y" "$green" 2000 || fail "the slot that was not deleted is not shown"
+
+# "Rotate Left", on the tool bar under the photo.
+xdotool mousemove $((right - 381)) $((Y + 465)) click 1
+warned "Rotate Left on the full disk is not told" rotate-full
+[ "$(view_rows)" = "$stored" ] || fail "Rotate Left on the full disk changed rows"
+
+# The snapshot in the picture list, dragged onto the photo's slot.
+drag_and_drop $((right - 394)) $((Y + 542)) "$slot2_x" "$slot_y"
+warned "a picture dropped on a slot of the full disk is not told" drop-full
+[ "$(view_rows)" = "$stored" ] || fail "the dropped picture changed rows on the full disk"
+wait_pixel "$slot2_x" "$slot_y" "$green" 2000 || fail "the slot shows the dropped picture, not the stored one"
+
+# Room again: Delete View takes the view with its pictures, files and moles, and the next
+# photo fills the slot alone.
+rm -f "$dbdir/filler"
+delete_view
+wait_db "$db" "SELECT (SELECT count(*) FROM views) + (SELECT count(*) FROM images) + (SELECT count(*) FROM files)
+  + (SELECT count(*) FROM flags);" '0' 20000 > /dev/null || fail "Delete View left rows"
+take_photo 1200x900 "$red"
+wait_db "$db" "SELECT imageId FROM views;" '2' 20000 > /dev/null || fail "the next photo was not stored"
+[ "$(case_db "$db" "SELECT count(*) FROM flags; SELECT count(*) FROM files;" | tr '\n' ' ')" = "0 0 " ] \
+  || fail "the next photo carries moles or files"
+wait_pixel $((right - 201)) "$slot_y" "$red" 10000 || fail "the next photo's slot does not show it"
+shot refilled
+
+# Close as a user does: "File", then Up to its last entry, "Exit Corvane", and Return.
+open_menu "$window" 20 10 20000 || fail "the File menu did not open"
+xdotool key Up Return
+wait_exit "$pid" 30000 || fail "the program did not end within 30 s of Exit"
+pid=
+[ "$exit_code" -eq 0 ] || fail "exit code $exit_code"
+echo "full disk: photo, Delete View, Rotate Left and drop refused and told; with room, the slot deleted and refilled"
