@@ -316,14 +316,23 @@ void MainWindow::pasteFolder()
         Prompts::instance().information(nullptr, QString(), tr("Copying not possible"));
         return;
     }
-    const bool failed = !QDir(target).mkdir(name) || copyDirectory(QDir(copy), QDir(folderClipboard));
+    // A folder renamed or removed since Copy or Cut leaves nothing to paste: no empty copy.
+    const bool failed = !QFileInfo(folderClipboard).isDir() || !QDir(target).mkdir(name)
+        || copyDirectory(QDir(copy), QDir(folderClipboard));
     if (failed)
         Prompts::instance().information(nullptr, QString(), tr("Could not copy the specific folder."));
     else if (folderCut && deleteDir(QDir(folderClipboard)))
         Prompts::instance().information(nullptr, QString(), tr("Could not copy the specific folder"));
+    const bool moved = folderCut && !failed;
     folderCut = false;
     refreshTree();
     folderPending = false;
+    if (!moved)
+        return;
+    // The destination goes with a moved folder, as with a rename: its pictures are there now.
+    const QString followed = FolderOperations::followRename(destinationFolder, folderClipboard, copy);
+    if (followed != destinationFolder)
+        setTreePath(followed);
 }
 
 bool MainWindow::copyDirectory(QDir destination, QDir source)

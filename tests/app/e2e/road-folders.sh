@@ -5,9 +5,10 @@
 # tree space offers no folder work: Delete Folder and Rename Folder are greyed and do nothing to
 # the unseen destination. The root's menu: "Refresh", then "Rename Folder" on the root itself.
 # Chosen, the root is the destination; the Down key moves the tree's highlight, then F11: the
-# snapshot goes into the destination, not into the highlighted folder. "About Corvane" stays
-# open while File, "Exit Corvane" ends the program: exit code 0, no lock left, the settings
-# written with the renamed root and the chosen destination.
+# snapshot goes into the destination, not into the highlighted folder. The folder that holds
+# the destination, cut and pasted into its sibling: the next snapshot follows it there. "About
+# Corvane" stays open while File, "Exit Corvane" ends the program: exit code 0, no lock left,
+# the settings written with the renamed root and the moved destination.
 # Usage: road-folders.sh PROGRAM OUTDIR
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -18,7 +19,7 @@ road_begin folders "$2"
 export CORVANE_SIM_DEVICES="Telvaro 2.0MP Camera"
 
 ini="$XDG_CONFIG_HOME/Telvaro/Corvane.ini"
-mkdir -p "$tmp/deep2/pictures/box" "$tmp/deep2/pictures/sub"
+mkdir -p "$tmp/deep2/pictures/box" "$tmp/deep2/pictures/sub/inner"
 convert -size 64x48 xc:gray "$tmp/deep2/keep.jpg"
 printf '[MainWindow]\nfolder=%s\nroot=%s\n' "$tmp/deep2" "$tmp/deep2/pictures" >> "$ini"
 
@@ -27,8 +28,12 @@ road_start
 wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
 sleep 1
 
-# The root's row, the tree's first (screen coordinates of the maximised window).
+# The tree's rows (screen coordinates of the maximised window): the root, the tree's first
+# row, its two sub-folders and, below "sub", "inner", each once expanded.
 row="1168 113"
+box_row="1180 132"
+sub_row="1180 151"
+inner_row="1200 170"
 tree_menu() {
   xdotool mousemove "$1" "$2" click 3
   wait_menu 10000 || fail "the tree's menu did not open"
@@ -87,6 +92,25 @@ sleep 0.3
 snap_into "$tmp/deep2/renamed"
 [ "$(snapshots "$tmp/deep2/renamed/box")" -eq 0 ] || fail "the snapshot went into the highlighted folder"
 
+# "inner" chosen, then "sub"'s "Cut Folder" (the sixth entry) and "box"'s "Paste Folder"
+# (the seventh): the destination moves with it.
+xdotool mousemove 1141 151 click 1
+sleep 0.5
+xdotool mousemove $inner_row click 1
+sleep 0.3
+tree_menu $sub_row
+xdotool key Down Down Down Down Down Down Return
+sleep 0.3
+tree_menu $box_row
+xdotool key Down Down Down Down Down Down Down Return
+for _ in $(seq 1 50); do
+  [ -d "$tmp/deep2/renamed/box/sub" ] && [ ! -e "$tmp/deep2/renamed/sub" ] && break
+  sleep 0.2
+done
+[ -d "$tmp/deep2/renamed/box/sub" ] && [ ! -e "$tmp/deep2/renamed/sub" ] || fail "sub was not moved into box"
+shot moved
+snap_into "$tmp/deep2/renamed/box/sub/inner"
+
 # Help, its last entry "About Corvane".
 help_menu="453 10"
 # shellcheck disable=SC2086
@@ -110,7 +134,8 @@ wait_exit "$pid" 30000 || fail "the program did not end within 30 s of Exit (win
 pid=
 [ ! -e "$XDG_RUNTIME_DIR/Corvane_IS_RUNNING.lock" ] || fail "the single-instance lock is left behind"
 grep -qx "root=$tmp/deep2/renamed" "$ini" || fail "MainWindow/root is not the renamed root: $(grep '^root=' "$ini")"
-grep -qx "folder=$tmp/deep2/renamed/" "$ini" || fail "MainWindow/folder is not the destination: $(grep '^folder=' "$ini")"
+grep -qx "folder=$tmp/deep2/renamed/box/sub/inner/" "$ini" \
+  || fail "MainWindow/folder is not the moved destination: $(grep '^folder=' "$ini")"
 grep -q '^geometry=' "$ini" || fail "the settings lack MainWindow/geometry after the close"
-echo "empty tree space left the destination alone; root renamed; snapshot $(basename "$(ls "$tmp"/deep2/renamed/*.jpg)");" \
-  "About open at Exit; closed with exit code 0"
+echo "empty tree space left the destination alone; root renamed; snapshots $(basename "$(ls "$tmp"/deep2/renamed/*.jpg)")" \
+  "and, after the move, $(basename "$(ls "$tmp"/deep2/renamed/box/sub/inner/*.jpg)"); About open at Exit; closed with exit code 0"

@@ -78,6 +78,13 @@ private:
         QApplication::sendEvent(viewport, &event);
     }
 
+    static QImage picture()
+    {
+        QImage image(8, 6, QImage::Format_RGB32);
+        image.fill(Qt::gray);
+        return image;
+    }
+
 private slots:
     void init()
     {
@@ -470,6 +477,79 @@ private slots:
         QVERIFY(QDir(at("a/Renamed/c")).exists());
         QVERIFY(QFileInfo::exists(at("a/pic.jpg")));
         QCOMPARE(window->destinationFolder, at("a") + "/");
+    }
+
+    void destinationAfterPaste_data()
+    {
+        QTest::addColumn<QString>("destination");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("source");   // pasted into d
+        QTest::addColumn<QString>("after");    // the destination afterwards
+        QTest::newRow("cut above it") << "a/b/c" << "Cut Folder" << "a/b" << "d/b/c";
+        QTest::newRow("copied above it") << "a/b/c" << "Copy Folder" << "a/b" << "a/b/c";
+        QTest::newRow("cut into it") << "d" << "Cut Folder" << "a/b" << "d";
+    }
+
+    // A moved folder takes the destination along, as a rename does: the title, the strip
+    // and the next save go to where the pictures are now.
+    void destinationAfterPaste()
+    {
+        QFETCH(QString, destination);
+        QFETCH(QString, entry);
+        QFETCH(QString, source);
+        QFETCH(QString, after);
+        QVERIFY(picture().save(at(destination + "/pic.jpg")));
+        start(at(destination));
+        show();
+        rightClick(rowOf(source), entry);
+        rightClick(rowOf("d"), "Paste Folder");
+        QCOMPARE(prompts->count("information"), 0);
+        QCOMPARE(QDir(at(source)).exists(), entry == "Copy Folder");
+        const QString expected = at(after) + "/";
+        QCOMPARE(window->destinationFolder, expected);
+        QCOMPARE(window->ui->dockWidget_6->windowTitle(), "  Destination folder '" + expected + "'");
+        QCOMPARE(window->picFolder->getFolderPath(), expected);
+        QTRY_COMPARE(window->picFolder->count(), 1);
+        window->changeLabel(picture());
+        prompts->answer(QString("kept"));
+        window->saveFunc();
+        QVERIFY(QFileInfo::exists(expected + "kept.jpg"));
+        QCOMPARE(window->destinationFolder, expected);
+    }
+
+    void pasteAfterTheSourceWentAway_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<QVariant>("answer");
+        QTest::addColumn<QString>("kept");   // where the pictures are afterwards; empty: nowhere
+        QTest::newRow("copied, renamed") << "Copy Folder" << "Rename Folder" << QVariant(QString("x")) << "a/x";
+        QTest::newRow("cut, renamed") << "Cut Folder" << "Rename Folder" << QVariant(QString("x")) << "a/x";
+        QTest::newRow("copied, removed") << "Copy Folder" << "Delete Folder" << QVariant(int(QMessageBox::Ok)) << "";
+        QTest::newRow("cut, removed") << "Cut Folder" << "Delete Folder" << QVariant(int(QMessageBox::Ok)) << "";
+    }
+
+    // Paste says that nothing could be copied and makes no empty folder; a cut folder
+    // under its new name stays whole.
+    void pasteAfterTheSourceWentAway()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, meanwhile);
+        QFETCH(QVariant, answer);
+        QFETCH(QString, kept);
+        writeFile(at("a/b/c/pic.jpg"));
+        start(at("d"));
+        show();
+        rightClick(rowOf("a/b"), entry);
+        rightClick(rowOf("a/b"), meanwhile, answer);
+        QVERIFY(!QDir(at("a/b")).exists());
+        rightClick(rowOf("d"), "Paste Folder");
+        QCOMPARE(prompts->count("information"), 1);
+        QCOMPARE(prompts->last("information")->text, QStringLiteral("Could not copy the specific folder."));
+        QVERIFY(QDir(at("d")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+        QVERIFY(!window->folderPending);
+        if (!kept.isEmpty())
+            QVERIFY(QFileInfo::exists(at(kept + "/c/pic.jpg")));
     }
 
     // In module mode the tree does not move the destination.
