@@ -21,8 +21,8 @@ public:
     static bool isOperableFolder(const QString& path);
     // Whether path is folder or lies below it, both taken in canonical form.
     static bool isInside(const QString& path, const QString& folder);
-    // Where path is after folder was renamed to renamed: moved along when it is folder or
-    // lies below it, else unchanged. A trailing "/" of path stays.
+    // Where path is after folder was renamed or moved to renamed: moved along when it is
+    // folder or lies below it, else unchanged. A trailing "/" of path stays.
     static QString followRename(const QString& path, const QString& folder, const QString& renamed);
 
     // Removes the folder with its contents; a folder that is a link loses only the link.

@@ -89,6 +89,7 @@ MainWindow::MainWindow(QWidget* parent)
     describeModuleActions();
     updateCaseActions();
     connect(ui->treeView, &QTreeView::clicked, this, &MainWindow::getTreePath);
+    connect(ui->treeView, &QWidget::customContextMenuRequested, this, &MainWindow::treeMenu);
     connect(snapShortcut, &QShortcut::activated, this, &MainWindow::snapShortcutFunc);
     ui->dockWidgetTable->hide();
 

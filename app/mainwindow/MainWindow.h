@@ -294,6 +294,8 @@ public slots:
     void closingDatabaseWidget();
     void showHideDatabaseFunc();
     void refreshFolder();
+    // The folder tree's context menu at a point of its viewport.
+    void treeMenu(const QPoint& position);
     void openPreferences();
     void applyPreferences(QList<bool> changed);
     void applyDermoPreferences(QList<bool> changed);
@@ -533,6 +535,8 @@ private:
     // Reads the whole tree again; a branch shown alone whose folder is gone gives way to the
     // whole tree.
     void refreshTree();
+    // The tree's current folder when the tree shows it, else the empty text.
+    QString treeFolder() const;
     // After a save or a change of folder lists: the tree's highlight back on the destination
     // and the strip read again. Arrow keys and type-ahead move the highlight without choosing.
     void showDestination();

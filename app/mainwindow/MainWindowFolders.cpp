@@ -12,6 +12,7 @@
 #include "ui_mainwindow.h"
 
 #include <QFileInfo>
+#include <QMenu>
 #include <QTreeView>
 
 // The tree's model is QDirModel, as the folder tree has always used.
@@ -30,6 +31,47 @@ QString withSlash(const QString& path)
 {
     return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
 }
+
+// Whether the tree shows the row: below the tree's root, with no hidden row on the way.
+bool shows(const QTreeView* tree, const QModelIndex& index)
+{
+    const QModelIndex top = tree->rootIndex();
+    for (QModelIndex row = index; row.isValid(); row = row.parent()) {
+        if (row == top)
+            return row != index;
+        if (tree->isRowHidden(row.row(), row.parent()))
+            return false;
+    }
+    return index.isValid() && !top.isValid();
+}
+}
+
+QString MainWindow::treeFolder() const
+{
+    // A destination outside the stored root is the tree's current index after a restart,
+    // yet the user cannot see it: folder work never falls on it.
+    const QModelIndex current = ui->treeView->currentIndex();
+    return shows(ui->treeView, current) ? pathOf(dirModel, current) : QString();
+}
+
+void MainWindow::treeMenu(const QPoint& position)
+{
+    // The folder entries act on the row under the pointer; over empty space on none.
+    const QModelIndex row = ui->treeView->indexAt(position);
+    if (row.isValid())
+        ui->treeView->setCurrentIndex(row);
+    const QList<QAction*> folderEntries { ui->actionNewFolder, ui->actionSetRoot, ui->actionCopFolder,
+        ui->actionCutFolder, ui->actionPasFolder, ui->actionDelFolder, ui->actionReFolder };
+    QList<bool> enabled;
+    for (QAction* entry : folderEntries) {
+        enabled << entry->isEnabled();
+        entry->setEnabled(enabled.last() && row.isValid());
+    }
+    QMenu menu;
+    menu.addActions(ui->treeView->actions());
+    Prompts::instance().execMenu(&menu, ui->treeView->viewport()->mapToGlobal(position));
+    for (int i = 0; i < folderEntries.size(); ++i)
+        folderEntries[i]->setEnabled(enabled[i]);
 }
 
 void MainWindow::generateTree()
@@ -39,7 +81,6 @@ void MainWindow::generateTree()
     dirModel->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
     ui->treeView->setModel(dirModel);
     ui->treeView->setDragEnabled(true);
-    ui->treeView->setContextMenuPolicy(Qt::ActionsContextMenu);
     for (int column = 1; column <= 3; ++column)
         ui->treeView->hideColumn(column);
     ui->treeView->show();
@@ -146,12 +187,13 @@ void MainWindow::toggleTree()
 void MainWindow::newFolder()
 {
     CV_TRACE();
+    const QString current = treeFolder();
+    if (!FolderOperations::isOperableFolder(current) || !FileNames::isChosenFolder(destinationFolder))
+        return;
     bool ok = false;
     const QString name = Prompts::instance().getText(this, tr("Create Folder"), tr("Directory name"),
         QLineEdit::Normal, tr("New Folder"), &ok);
-    const QString current = pathOf(dirModel, ui->treeView->currentIndex());
-    if (!ok || !FileNames::isSingleName(name) || !FileNames::isChosenFolder(destinationFolder)
-        || !FolderOperations::isOperableFolder(current))
+    if (!ok || !FileNames::isSingleName(name))
         return;
     QDir(current).mkdir(name);
     setTreePath(current + QLatin1Char('/') + name);
@@ -161,7 +203,7 @@ void MainWindow::deleteFolder()
 {
     CV_TRACE();
     const QModelIndex index = ui->treeView->currentIndex();
-    const QString current = pathOf(dirModel, index);
+    const QString current = treeFolder();
     if (!FolderOperations::isOperableFolder(current))
         return;
     const QString parent = pathOf(dirModel, index.parent());
@@ -194,7 +236,7 @@ bool MainWindow::deleteDir(QDir dir)
 void MainWindow::renameFolder()
 {
     CV_TRACE();
-    const QString current = pathOf(dirModel, ui->treeView->currentIndex());
+    const QString current = treeFolder();
     if (!FolderOperations::isOperableFolder(current))
         return;
     bool ok = false;
@@ -232,7 +274,7 @@ void MainWindow::renameFolder()
 void MainWindow::copyFolder()
 {
     CV_TRACE();
-    const QString current = pathOf(dirModel, ui->treeView->currentIndex());
+    const QString current = treeFolder();
     if (!FolderOperations::isOperableFolder(current))
         return;
     folderClipboard = current;
@@ -243,7 +285,7 @@ void MainWindow::copyFolder()
 void MainWindow::cutFolder()
 {
     CV_TRACE();
-    const QString current = pathOf(dirModel, ui->treeView->currentIndex());
+    const QString current = treeFolder();
     if (!FolderOperations::isOperableFolder(current))
         return;
     folderClipboard = current;
@@ -259,7 +301,7 @@ void MainWindow::pasteFolder()
         return;
     }
     const QString name = folderClipboard.mid(folderClipboard.lastIndexOf(QLatin1Char('/')) + 1);
-    const QString target = pathOf(dirModel, ui->treeView->currentIndex());
+    const QString target = treeFolder();
     if (!FolderOperations::isOperableFolder(target))
         return;
     const QString copy = target + QLatin1Char('/') + name;
@@ -274,14 +316,23 @@ void MainWindow::pasteFolder()
         Prompts::instance().information(nullptr, QString(), tr("Copying not possible"));
         return;
     }
-    const bool failed = !QDir(target).mkdir(name) || copyDirectory(QDir(copy), QDir(folderClipboard));
+    // A folder renamed or removed since Copy or Cut leaves nothing to paste: no empty copy.
+    const bool failed = !QFileInfo(folderClipboard).isDir() || !QDir(target).mkdir(name)
+        || copyDirectory(QDir(copy), QDir(folderClipboard));
     if (failed)
         Prompts::instance().information(nullptr, QString(), tr("Could not copy the specific folder."));
     else if (folderCut && deleteDir(QDir(folderClipboard)))
         Prompts::instance().information(nullptr, QString(), tr("Could not copy the specific folder"));
+    const bool moved = folderCut && !failed;
     folderCut = false;
     refreshTree();
     folderPending = false;
+    if (!moved)
+        return;
+    // The destination goes with a moved folder, as with a rename: its pictures are there now.
+    const QString followed = FolderOperations::followRename(destinationFolder, folderClipboard, copy);
+    if (followed != destinationFolder)
+        setTreePath(followed);
 }
 
 bool MainWindow::copyDirectory(QDir destination, QDir source)

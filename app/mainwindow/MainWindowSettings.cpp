@@ -261,7 +261,8 @@ bool MainWindow::AppInit()
     ratioLabel->setText(tr("Ratio"));
     resolutionLabel->setText(tr("Resolution"));
 
-    ui->treeView->setContextMenuPolicy(Qt::ActionsContextMenu);
+    // The menu is built at the pointer (treeMenu): its folder entries need a row there.
+    ui->treeView->setContextMenuPolicy(Qt::CustomContextMenu);
     auto treeSeparator = [this] {
         auto* line = new QAction(ui->treeView);
         line->setSeparator(true);

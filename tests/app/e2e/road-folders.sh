@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Folder road: the viewer, the built program under Xvfb with a window manager (openbox) on a 1366 x 768
-# screen, on a fresh profile with the simulated RK410 and a destination folder shown alone as
-# the tree's root, as an earlier run left them. The tree's menu: "Refresh", then "Rename
-# Folder" on the root itself. The Down key moves the tree's highlight, then F11: the snapshot
-# goes into the destination, not into the highlighted folder. "About Corvane" stays open while
-# File, "Exit Corvane" ends the program: exit code 0, no lock left, the settings written with
-# the root and the destination under the folder's new name. Usage: road-folders.sh PROGRAM OUTDIR
+# screen, on a fresh profile with the simulated RK410, a branch shown alone as the tree's root
+# and the destination the folder above it, as an earlier run left them. A right click on empty
+# tree space offers no folder work: Delete Folder and Rename Folder are greyed and do nothing to
+# the unseen destination. The root's menu: "Refresh", then "Rename Folder" on the root itself.
+# Chosen, the root is the destination; the Down key moves the tree's highlight, then F11: the
+# snapshot goes into the destination, not into the highlighted folder. The folder that holds
+# the destination, cut and pasted into its sibling: the next snapshot follows it there. "About
+# Corvane" stays open while File, "Exit Corvane" ends the program: exit code 0, no lock left,
+# the settings written with the renamed root and the moved destination.
+# Usage: road-folders.sh PROGRAM OUTDIR
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/x11-helpers.sh"
@@ -15,27 +19,57 @@ road_begin folders "$2"
 export CORVANE_SIM_DEVICES="Telvaro 2.0MP Camera"
 
 ini="$XDG_CONFIG_HOME/Telvaro/Corvane.ini"
-mkdir -p "$tmp/pictures/sub"
-printf '[MainWindow]\nfolder=%s\nroot=%s\n' "$tmp/pictures" "$tmp/pictures" >> "$ini"
+mkdir -p "$tmp/deep2/pictures/box" "$tmp/deep2/pictures/sub/inner"
+convert -size 64x48 xc:gray "$tmp/deep2/keep.jpg"
+printf '[MainWindow]\nfolder=%s\nroot=%s\n' "$tmp/deep2" "$tmp/deep2/pictures" >> "$ini"
 
 cd "$tmp"
 road_start
 wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
 sleep 1
 
-# The root's row, the tree's first (screen coordinates of the maximised window).
+# The tree's rows (screen coordinates of the maximised window): the root, the tree's first
+# row, its two sub-folders and, below "sub", "inner", each once expanded.
 row="1168 113"
+box_row="1180 132"
+sub_row="1180 151"
+inner_row="1200 170"
 tree_menu() {
-  xdotool mousemove $row click 3
+  xdotool mousemove "$1" "$2" click 3
   wait_menu 10000 || fail "the tree's menu did not open"
 }
+snapshots() { ls "$1"/*.jpg 2> /dev/null | wc -l; }
+# F11, then the snapshot in the folder.
+snap_into() {
+  xdotool key F11
+  for _ in $(seq 1 100); do
+    [ "$(snapshots "$1")" -gt 0 ] && return 0
+    sleep 0.2
+  done
+  fail "no snapshot in $1 (windows: $(other_windows "$window"))"
+}
+
+# Empty tree space below the root's row: the menu's folder entries are greyed, and a click on
+# "Delete Folder" or "Rename Folder" (the last two entries) opens nothing.
+xdotool mousemove 1168 300 click 3
+menu=$(wait_menu_window 10000) || fail "the tree's menu did not open on empty space"
+eval "$(xdotool getwindowgeometry --shell "$menu" | sed 's/^/MENU_/')"
+sleep 0.3
+shot empty-space-menu
+xdotool mousemove $((MENU_X + 60)) $((MENU_Y + MENU_HEIGHT - 38)) click 1
+sleep 0.5
+xdotool mousemove $((MENU_X + 60)) $((MENU_Y + MENU_HEIGHT - 13)) click 1
+! wait_window '^(Remove directory|Rename Folder)$' 1500 "$window" > /dev/null \
+  || fail "a folder entry on empty tree space opened a box for the unseen destination"
+xdotool key Escape
+[ -f "$tmp/deep2/keep.jpg" ] && [ -d "$tmp/deep2/pictures/sub" ] || fail "the unseen destination was changed"
 
 # "Refresh", the fourth entry.
-tree_menu
+tree_menu $row
 xdotool key Down Down Down Down Return
 sleep 0.5
 # "Rename Folder", the last entry.
-tree_menu
+tree_menu $row
 xdotool key Up Return
 dialog=$(wait_window '^Rename Folder$' 20000 "$window") || fail "no Rename Folder dialog"
 shot rename
@@ -44,21 +78,38 @@ xdotool key ctrl+a
 xdotool type "renamed"
 xdotool key Return
 wait_no_window '^Rename Folder$' 20000 || fail "the Rename Folder dialog stayed open"
-[ -d "$tmp/renamed/sub" ] || fail "the root folder was not renamed"
+[ -d "$tmp/deep2/renamed/sub" ] || fail "the root folder was not renamed"
+[ -f "$tmp/deep2/keep.jpg" ] || fail "the rename reached the destination above the root"
 shot renamed
 
-# A click chooses the root (already the destination); Down moves the highlight onto "sub".
+# The root's arrow expands it; a click chooses the root; Down moves the highlight onto "box".
+xdotool mousemove 1121 113 click 1
+sleep 0.5
 xdotool mousemove $row click 1
 sleep 0.3
 xdotool key Down
 sleep 0.3
-xdotool key F11
-for _ in $(seq 1 100); do
-  ls "$tmp"/renamed/*.jpg > /dev/null 2>&1 && break
+snap_into "$tmp/deep2/renamed"
+[ "$(snapshots "$tmp/deep2/renamed/box")" -eq 0 ] || fail "the snapshot went into the highlighted folder"
+
+# "inner" chosen, then "sub"'s "Cut Folder" (the sixth entry) and "box"'s "Paste Folder"
+# (the seventh): the destination moves with it.
+xdotool mousemove 1141 151 click 1
+sleep 0.5
+xdotool mousemove $inner_row click 1
+sleep 0.3
+tree_menu $sub_row
+xdotool key Down Down Down Down Down Down Return
+sleep 0.3
+tree_menu $box_row
+xdotool key Down Down Down Down Down Down Down Return
+for _ in $(seq 1 50); do
+  [ -d "$tmp/deep2/renamed/box/sub" ] && [ ! -e "$tmp/deep2/renamed/sub" ] && break
   sleep 0.2
 done
-ls "$tmp"/renamed/*.jpg > /dev/null 2>&1 || fail "no snapshot in the destination folder"
-[ -z "$(ls "$tmp/renamed/sub")" ] || fail "the snapshot went into the highlighted folder"
+[ -d "$tmp/deep2/renamed/box/sub" ] && [ ! -e "$tmp/deep2/renamed/sub" ] || fail "sub was not moved into box"
+shot moved
+snap_into "$tmp/deep2/renamed/box/sub/inner"
 
 # Help, its last entry "About Corvane".
 help_menu="453 10"
@@ -82,7 +133,9 @@ wait_exit "$pid" 30000 || fail "the program did not end within 30 s of Exit (win
 [ "$exit_code" -eq 0 ] || fail "exit code $exit_code"
 pid=
 [ ! -e "$XDG_RUNTIME_DIR/Corvane_IS_RUNNING.lock" ] || fail "the single-instance lock is left behind"
-grep -qx "root=$tmp/renamed" "$ini" || fail "MainWindow/root is not the renamed root: $(grep '^root=' "$ini")"
-grep -qx "folder=$tmp/renamed/" "$ini" || fail "MainWindow/folder is not the destination: $(grep '^folder=' "$ini")"
+grep -qx "root=$tmp/deep2/renamed" "$ini" || fail "MainWindow/root is not the renamed root: $(grep '^root=' "$ini")"
+grep -qx "folder=$tmp/deep2/renamed/box/sub/inner/" "$ini" \
+  || fail "MainWindow/folder is not the moved destination: $(grep '^folder=' "$ini")"
 grep -q '^geometry=' "$ini" || fail "the settings lack MainWindow/geometry after the close"
-echo "root renamed, snapshot $(basename "$(ls "$tmp"/renamed/*.jpg)"), About open at Exit; closed with exit code 0"
+echo "empty tree space left the destination alone; root renamed; snapshots $(basename "$(ls "$tmp"/deep2/renamed/*.jpg)")" \
+  "and, after the move, $(basename "$(ls "$tmp"/deep2/renamed/box/sub/inner/*.jpg)"); About open at Exit; closed with exit code 0"

@@ -11,6 +11,7 @@
 
 #include "ui_mainwindow.h"
 
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QDockWidget>
 #include <QTreeView>
@@ -44,6 +45,45 @@ private:
     }
 
     void select(const QString& relative) { window->setTreePath(at(relative)); }
+
+    void show()
+    {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    // Where a row of the tree is on its viewport, scrolled into sight (which waits for an
+    // expanding branch's animation).
+    QPoint rowOf(const QString& relative)
+    {
+        QTreeView* tree = window->ui->treeView;
+        const QModelIndex row = window->dirModel->index(at(relative));
+        if (!QTest::qWaitFor([&] {
+                tree->scrollTo(row);
+                return tree->viewport()->rect().contains(tree->visualRect(row));
+            }))
+            QTest::qFail(qPrintable("the row " + relative + " is not in sight"), __FILE__, __LINE__);
+        return tree->visualRect(row).center();
+    }
+
+    // A right click at a point of the tree's viewport that chooses an entry of the menu,
+    // then answers the entry's own question with then (when given).
+    void rightClick(const QPoint& point, const QString& entry, const QVariant& then = QVariant())
+    {
+        prompts->answer(entry);
+        if (then.isValid())
+            prompts->answer(then);
+        QWidget* viewport = window->ui->treeView->viewport();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, point, viewport->mapToGlobal(point));
+        QApplication::sendEvent(viewport, &event);
+    }
+
+    static QImage picture()
+    {
+        QImage image(8, 6, QImage::Format_RGB32);
+        image.fill(Qt::gray);
+        return image;
+    }
 
 private slots:
     void init()
@@ -329,13 +369,15 @@ private slots:
         mk("a/g");
         start(at("a/b"));
         QTreeView* tree = window->ui->treeView;
+        if (work == "paste") {
+            select("d");
+            window->copyFolder();
+            select("a/b");
+        }
         window->setRoot();
         if (work == "refresh") {
             window->refreshFolder();
         } else if (work == "paste") {
-            select("d");
-            window->copyFolder();
-            select("a/b");
             window->pasteFolder();
             QVERIFY(QDir(at("a/b/d")).exists());
         } else {
@@ -381,6 +423,133 @@ private slots:
         QCOMPARE(window->destinationFolder, at("a/b") + "/");
         QCOMPARE(tree->currentIndex(), window->dirModel->index(at("a/b")));
         QCOMPARE(window->picFolder->getFolderPath(), at("a/b") + "/");
+    }
+
+    void emptyTreeSpaceActsOnNothing_data()
+    {
+        QTest::addColumn<QString>("entry");   // "toolbar": the New Folder button under the tree
+        QTest::addColumn<QVariant>("then");
+        QTest::newRow("new") << "New Folder" << QVariant(QString("n"));
+        QTest::newRow("set as root") << "Set as Root" << QVariant();
+        QTest::newRow("copy") << "Copy Folder" << QVariant();
+        QTest::newRow("cut") << "Cut Folder" << QVariant();
+        QTest::newRow("paste") << "Paste Folder" << QVariant();
+        QTest::newRow("delete") << "Delete Folder" << QVariant(int(QMessageBox::Ok));
+        QTest::newRow("rename") << "Rename Folder" << QVariant(QString("n"));
+        QTest::newRow("toolbar new folder") << "toolbar" << QVariant(QString("n"));
+    }
+
+    // After a restart whose destination lies above the stored root, the destination is the
+    // tree's current index, yet not shown: a right click on empty space offers no folder
+    // work, and the button under the tree does none on the unseen folder.
+    void emptyTreeSpaceActsOnNothing()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QVariant, then);
+        mk("a/g");
+        writeFile(at("a/pic.jpg"));
+        AppSettings().setValue("MainWindow/root", at("a/b"));
+        start(at("a"));
+        show();
+        QTreeView* tree = window->ui->treeView;
+        QCOMPARE(tree->currentIndex(), window->dirModel->index(at("a")));
+        const QPoint empty(5, tree->viewport()->height() - 5);
+        QVERIFY(!tree->indexAt(empty).isValid());
+        if (entry == "toolbar") {
+            prompts->answer(then);
+            window->ui->actionNewFolder->trigger();
+            QCOMPARE(prompts->asked.size(), 0);
+        } else {
+            rightClick(empty, entry, then);
+            QCOMPARE(prompts->asked.size(), 1);
+            QCOMPARE(prompts->asked.first().kind, QStringLiteral("menu"));
+        }
+        QCOMPARE(QDir(at("a")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+            QStringList({ "b", "g", "pic.jpg" }));
+        QVERIFY(QDir(at("a/b/c")).exists());
+        QVERIFY(!window->folderPending);
+        QCOMPARE(window->destinationFolder, at("a") + "/");
+        QCOMPARE(window->dirModel->filePath(window->rootIndex), at("a/b"));
+        // On a row the entries work again, on that row.
+        prompts.reset();   // the unused answer
+        prompts = std::make_unique<FakePrompts>();
+        rightClick(rowOf("a/b"), "Rename Folder", QString("Renamed"));
+        QVERIFY(QDir(at("a/Renamed/c")).exists());
+        QVERIFY(QFileInfo::exists(at("a/pic.jpg")));
+        QCOMPARE(window->destinationFolder, at("a") + "/");
+    }
+
+    void destinationAfterPaste_data()
+    {
+        QTest::addColumn<QString>("destination");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("source");   // pasted into d
+        QTest::addColumn<QString>("after");    // the destination afterwards
+        QTest::newRow("cut above it") << "a/b/c" << "Cut Folder" << "a/b" << "d/b/c";
+        QTest::newRow("copied above it") << "a/b/c" << "Copy Folder" << "a/b" << "a/b/c";
+        QTest::newRow("cut into it") << "d" << "Cut Folder" << "a/b" << "d";
+    }
+
+    // A moved folder takes the destination along, as a rename does: the title, the strip
+    // and the next save go to where the pictures are now.
+    void destinationAfterPaste()
+    {
+        QFETCH(QString, destination);
+        QFETCH(QString, entry);
+        QFETCH(QString, source);
+        QFETCH(QString, after);
+        QVERIFY(picture().save(at(destination + "/pic.jpg")));
+        start(at(destination));
+        show();
+        rightClick(rowOf(source), entry);
+        rightClick(rowOf("d"), "Paste Folder");
+        QCOMPARE(prompts->count("information"), 0);
+        QCOMPARE(QDir(at(source)).exists(), entry == "Copy Folder");
+        const QString expected = at(after) + "/";
+        QCOMPARE(window->destinationFolder, expected);
+        QCOMPARE(window->ui->dockWidget_6->windowTitle(), "  Destination folder '" + expected + "'");
+        QCOMPARE(window->picFolder->getFolderPath(), expected);
+        QTRY_COMPARE(window->picFolder->count(), 1);
+        window->changeLabel(picture());
+        prompts->answer(QString("kept"));
+        window->saveFunc();
+        QVERIFY(QFileInfo::exists(expected + "kept.jpg"));
+        QCOMPARE(window->destinationFolder, expected);
+    }
+
+    void pasteAfterTheSourceWentAway_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<QVariant>("answer");
+        QTest::addColumn<QString>("kept");   // where the pictures are afterwards; empty: nowhere
+        QTest::newRow("copied, renamed") << "Copy Folder" << "Rename Folder" << QVariant(QString("x")) << "a/x";
+        QTest::newRow("cut, renamed") << "Cut Folder" << "Rename Folder" << QVariant(QString("x")) << "a/x";
+        QTest::newRow("copied, removed") << "Copy Folder" << "Delete Folder" << QVariant(int(QMessageBox::Ok)) << "";
+        QTest::newRow("cut, removed") << "Cut Folder" << "Delete Folder" << QVariant(int(QMessageBox::Ok)) << "";
+    }
+
+    // Paste says that nothing could be copied and makes no empty folder; a cut folder
+    // under its new name stays whole.
+    void pasteAfterTheSourceWentAway()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, meanwhile);
+        QFETCH(QVariant, answer);
+        QFETCH(QString, kept);
+        writeFile(at("a/b/c/pic.jpg"));
+        start(at("d"));
+        show();
+        rightClick(rowOf("a/b"), entry);
+        rightClick(rowOf("a/b"), meanwhile, answer);
+        QVERIFY(!QDir(at("a/b")).exists());
+        rightClick(rowOf("d"), "Paste Folder");
+        QCOMPARE(prompts->count("information"), 1);
+        QCOMPARE(prompts->last("information")->text, QStringLiteral("Could not copy the specific folder."));
+        QVERIFY(QDir(at("d")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+        QVERIFY(!window->folderPending);
+        if (!kept.isEmpty())
+            QVERIFY(QFileInfo::exists(at(kept + "/c/pic.jpg")));
     }
 
     // In module mode the tree does not move the destination.
