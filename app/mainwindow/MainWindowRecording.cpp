@@ -44,6 +44,13 @@ void MainWindow::openRecord()
     CV_TRACE();
     if (!trackController || !cameraLabel || !CaptureDevices::records(cameraLabel->text()))
         return;
+    // A signed examination takes no recording: said before the device is handed over, not
+    // after a file nobody files.
+    if (databaseWindowShown() && module->isExaminationSigned()) {
+        Prompts::instance().information(
+            this, QString(), tr("Current examination is signed,\n therefore it cannot be changed"));
+        return;
+    }
     // Without a module the recording goes into the viewer's folder, which must be chosen.
     if (!databaseWindowShown() && !FileNames::isChosenFolder(destinationFolder)
         && !offerDestinationFolder(

@@ -121,10 +121,11 @@ QString RecordWindow::freeFileName() const
 
 bool RecordWindow::keepWrittenFile() const
 {
-    const QFileInfo file(filePath());
-    if (file.size() > 0)
+    if (captureThread && captureThread->recordedFrames() > 0)
         return true;
-    // A full disk leaves an empty file: nothing to keep, list or file.
+    // A header alone (stopped before the first frame) or a frame cut by a full disk is
+    // nothing to keep, list or file.
+    const QFileInfo file(filePath());
     if (file.exists())
         QFile::remove(file.filePath());
     return false;

@@ -23,7 +23,7 @@ class recordSettings;
 // delete it before this window's deferred deletion) is held weakly; once gone it is not touched.
 // Every way of closing (Escape, the title bar, close()) first stops a running recording, so
 // the file is complete and filed. A name is never that of a file already in the folder, and a
-// recording that wrote nothing leaves no file and is not announced.
+// recording that holds no whole frame leaves no file and is not announced.
 // Space and F11 toggle the recording once per physical press, and only when no control of the
 // window takes the key (the fields, the drop-down and the limits dialog keep their keys).
 class RecordWindow : public QDialog
@@ -72,7 +72,7 @@ private:
     // The clock's name, or the first free one after it in whole seconds.
     QString freeFileName() const;
     void showFileName(const QString& name);
-    // Whether the recording's file holds anything; an empty one is removed.
+    // Whether the recording's file holds a whole frame; one without is removed.
     bool keepWrittenFile() const;
     void stop();
     // Back to previewing: the timer stops, the controls that a recording locks are enabled.

@@ -700,6 +700,11 @@ QString CaptureThread::recordingError() const
     return recordingErrorText;
 }
 
+qint64 CaptureThread::recordedFrames() const
+{
+    return mediaSink ? mediaSink->framesWritten() : recordedFrameCount;
+}
+
 void CaptureThread::startPreview()
 {
     grabber.setSinkType(frameSink);
@@ -711,6 +716,7 @@ void CaptureThread::startRecording(QString path)
 {
     CV_TRACE() << path;
     recordingErrorText.clear();
+    recordedFrameCount = 0;
     mediaSink = capkit::MediaStreamSink::create(
         capkit::MediaStreamContainer::create(capkit::MediaStreamContainer::AviContainer));
     grabber.stopLive();
@@ -738,6 +744,7 @@ void CaptureThread::stopRecording()
     const std::shared_ptr<capkit::MediaStreamSink> finished = std::move(mediaSink);
     CaptureWait::sleepMs(500);
     startPreview();   // the grabber lets the AVI sink go: the file is complete
+    recordedFrameCount = finished->framesWritten();
     if (!finished->lastError().empty()) {
         recordingErrorText = QString::fromStdString(finished->lastError());
         CV_TRACE() << "recording failed:" << recordingErrorText;

@@ -71,6 +71,8 @@ public:
     void releaseRecordingDevice(capkit::WindowTarget* target);
     // Why the last or the running recording could not be written; empty while it is.
     QString recordingError() const;
+    // Whole frames in the file of the last or the running recording.
+    qint64 recordedFrames() const;
     TarnoviewProperties* propertiesWindowForTests() const { return propertiesWindow; }
     const capkit::Grabber& getGrabber() const { return grabber; }
 
@@ -180,4 +182,5 @@ private:
     std::vector<unsigned char> rgbBuffer;
     std::atomic<int> mutexWaiters{ 0 };   // GUI calls waiting for `mutex`
     QString recordingErrorText;
+    qint64 recordedFrameCount = 0;   // of the last finished recording
 };

@@ -47,6 +47,9 @@ bool AviWriter::open(const std::string& path, int width, int height, double fps)
     par->height = height;
     m_frameSize = size_t(width) * size_t(height) * 4;
     av.optSetInt(m_context->priv_data, "flipped_raw_rgb", 1, 0);
+    // Each frame leaves the I/O buffer as it is written, so a frame is counted only once all
+    // of it reached the file, and a full disk is met at that frame, not at the trailer.
+    m_context->flags |= AVFMT_FLAG_FLUSH_PACKETS;
     r = av.ioOpen(&m_context->pb, path.c_str(), AVIO_FLAG_WRITE);
     if (r < 0) {
         fail("cannot create " + path, r);
@@ -55,6 +58,8 @@ bool AviWriter::open(const std::string& path, int width, int height, double fps)
         return false;
     }
     r = av.writeHeader(m_context, nullptr);
+    if (r >= 0)
+        r = m_context->pb->error;
     if (r < 0) {
         fail("cannot write the header of " + path, r);
         av.ioClose(&m_context->pb);

@@ -26,6 +26,7 @@ public:
     // Writes the index and closes; nothing when not open.
     void finish();
     const std::string& lastError() const { return m_error; }
+    // Frames that reached the file whole; a frame cut by a failed write is not one.
     int64_t framesWritten() const { return m_frames; }
 
 private:

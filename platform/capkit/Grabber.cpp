@@ -20,6 +20,7 @@ std::condition_variable wake;
 std::atomic<int> threadsAlive{ 0 };
 std::atomic<double> rateMultiplier{ 1.0 };
 std::atomic<bool> asFastAsPossible{ false };
+std::atomic<bool> framesHeld{ false };
 
 bool parseFormat(const std::string& text, FrameType& type)
 {
@@ -49,6 +50,15 @@ void sim::setRateMultiplier(double factor)
 void sim::setAsFastAsPossible(bool on)
 {
     asFastAsPossible = on;
+}
+
+void sim::holdFrames(bool on)
+{
+    {
+        std::lock_guard<std::mutex> lock(wakeLock);
+        framesHeld = on;
+    }
+    wake.notify_all();
 }
 
 Grabber::Grabber() = default;
@@ -359,6 +369,10 @@ void Grabber::run(bool withWindow)
     for (;;) {
         {
             std::unique_lock<std::mutex> lock(wakeLock);
+            if (framesHeld) {
+                wake.wait(lock, [this, &device] { return m_stopRequested || !framesHeld || !device->present; });
+                next = Clock::now();
+            }
             if (m_stopRequested)
                 break;
         }

@@ -73,6 +73,7 @@ void reset()
     KitDevice::resetAll();
     setRateMultiplier(1.0);
     setAsFastAsPossible(false);
+    holdFrames(false);
 }
 
 } // namespace capkit::sim

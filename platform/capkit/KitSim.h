@@ -19,6 +19,8 @@ void setGpio(const std::string& name, int value);
 // Frame pace: the set rate times the multiplier, or as fast as frames can be made.
 void setRateMultiplier(double factor);
 void setAsFastAsPossible(bool on);
+// While on, streams start and stop as usual but make no frame: a device slower than a click.
+void holdFrames(bool on);
 // Removes an element of an item, or the whole item when element is empty.
 void remove(const std::string& name, const std::string& item, const std::string& element = std::string());
 // Every access to the item throws capkit::Error while on.

@@ -8,6 +8,7 @@
 #include "tests/capture/CaptureTestSupport.h"
 #include "tests/platform/AviReader.h"
 #include "tests/support/FakePrompts.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/PlatformKeys.h"
 #include "tests/support/SettingsSandbox.h"
 #include "tests/support/TestHelpers.h"
@@ -23,37 +24,11 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <csignal>
 #include <memory>
-
-#include <sys/resource.h>
 
 namespace {
 
 const QDateTime Stamp(QDate(2026, 12, 15), QTime(14, 30, 5));
-
-// No write to a file grows it while this lives, as on a full disk (EFBIG in place of ENOSPC).
-class FullDisk
-{
-public:
-    FullDisk()
-    {
-        getrlimit(RLIMIT_FSIZE, &m_before);
-        m_handler = signal(SIGXFSZ, SIG_IGN);
-        rlimit none = m_before;
-        none.rlim_cur = 0;
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_before);
-        signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_before {};
-    void (*m_handler)(int) = nullptr;
-};
 
 } // namespace
 
@@ -272,7 +247,7 @@ private slots:
         QSignalSpy rejected(window.data(), &QDialog::rejected);
         window->startRecord();
         const QString name = window->fileName();
-        QTRY_VERIFY(QFileInfo(m_dir->filePath(name)).size() > 0);
+        QTRY_VERIFY(QFileInfo(m_dir->filePath(name)).size() > 100000);
         if (how == "escape") {
             QTest::keyClick(window.data(), Qt::Key_Escape);
         } else {
@@ -311,7 +286,7 @@ private slots:
         writeFile(m_dir->filePath("V15122026_143008.avi"));
         window.startRecord();
         QCOMPARE(window.fileName(), QString("V15122026_143009.avi"));
-        QTRY_VERIFY(QFileInfo(m_dir->filePath(window.fileName())).size() > 0);
+        QTRY_VERIFY(QFileInfo(m_dir->filePath(window.fileName())).size() > 100000);
         window.startRecord();
         QCOMPARE(done.count(), 3);
         QCOMPARE(done.at(0).at(1).toString(), QString("V15122026_143006.avi"));
@@ -322,22 +297,40 @@ private slots:
         QVERIFY(readAvi(m_dir->filePath("V15122026_143006.avi"), false).frames > 0);
     }
 
-    // A full disk: the file is made but nothing reaches it. It goes, and nothing is announced.
-    void recordingThatWroteNothingLeavesNoFile()
+    // Without one whole frame the file goes and nothing is announced: a full disk that takes
+    // nothing, one that fills within the first frame (the header and a cut frame written), and
+    // a stop before the device's first frame (the header alone). A failure is said.
+    void recordingWithoutAWholeFrameLeavesNoFile_data()
     {
+        QTest::addColumn<qint64>("room");   // bytes a file may grow to; -1: no limit
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("full disk") << qint64(0) << true;
+        QTest::newRow("disk fills within the first frame") << qint64(64 * 1024) << true;
+        QTest::newRow("stopped before the first frame") << qint64(-1) << false;
+    }
+    void recordingWithoutAWholeFrameLeavesNoFile()
+    {
+        QFETCH(qint64, room);
+        QFETCH(bool, warned);
         CaptureThread thread;
         RecordWindow window(&thread, nullptr);
         QSignalSpy done(&window, &RecordWindow::recordingDone);
         window.show(m_dir->path(), false);
         QTRY_VERIFY(window.host()->framesPresented() > 0);
         const QString path = m_dir->filePath(window.fileName());
-        {
-            FullDisk full;
+        if (room < 0) {
+            capkit::sim::holdFrames(true);
+            window.startRecord();
+            QVERIFY(QFileInfo(path).size() > 0);   // the header
+            window.startRecord();
+        } else {
+            FileSizeLimit limit(room);
             window.startRecord();
             QTRY_VERIFY(!RecordWindow::isRecording());
         }
-        QCOMPARE(m_prompts->count("warning"), 1);
-        QVERIFY(m_prompts->last("warning")->text.startsWith("The video could not be recorded: "));
+        QCOMPARE(m_prompts->count("warning"), warned ? 1 : 0);
+        if (warned)
+            QVERIFY(m_prompts->last("warning")->text.startsWith("The video could not be recorded: "));
         QCOMPARE(done.count(), 0);
         QVERIFY(!QFileInfo::exists(path));
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList());

@@ -1,4 +1,5 @@
 #include "platform/capkit/AvLibrary.h"
+#include "platform/capkit/AviWriter.h"
 #include "platform/capkit/FrameFilter.h"
 #include "platform/capkit/FrameHandlerSink.h"
 #include "platform/capkit/Grabber.h"
@@ -9,6 +10,7 @@
 #include "platform/capkit/Properties.h"
 #include "platform/simdevices/SimDevices.h"
 #include "tests/platform/AviReader.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestMain.h"
 
 #include <QStorageInfo>
@@ -521,6 +523,38 @@ private slots:
         grabber.setVideoFormat("RGB24 (640x480)");
         grabber.setSinkType(rgb24);
         QVERIFY(!grabber.startLive(false));   // only RGB32 records
+    }
+
+    // A frame counts once all of it is in the file: one whose last bytes a full disk cuts
+    // counts not, though they would have fitted the I/O buffer.
+    void framesCountOnceWholeInTheFile_data()
+    {
+        QTest::addColumn<int>("missing");   // bytes of the frame the disk has no room for
+        QTest::addColumn<int>("frames");
+        QTest::newRow("room for the frame") << 0 << 1;
+        QTest::newRow("its last bytes cut") << 16 << 0;
+    }
+    void framesCountOnceWholeInTheFile()
+    {
+        QFETCH(int, missing);
+        QFETCH(int, frames);
+        QTemporaryDir dir;
+        const std::vector<uint8_t> frame(16 * 16 * 4, 0x80);
+        const QString probePath = dir.filePath("probe.avi");
+        AviWriter probe;
+        QVERIFY(probe.open(probePath.toStdString(), 16, 16, 15.0));
+        const qint64 header = QFileInfo(probePath).size();
+        probe.finish();
+        const qint64 chunkHeader = 8;
+        AviWriter writer;
+        {
+            FileSizeLimit limit(header + chunkHeader + qint64(frame.size()) - missing);
+            QVERIFY(writer.open(dir.filePath("V.avi").toStdString(), 16, 16, 15.0));
+            QCOMPARE(writer.write(frame.data(), frame.size()), frames == 1);
+            QCOMPARE(writer.framesWritten(), int64_t(frames));
+            writer.finish();
+        }
+        QVERIFY(!writer.lastError().empty());   // the index does not fit either way
     }
 
     // The video library is opened at the first recording: a missing one, or one without

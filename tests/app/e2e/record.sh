@@ -7,7 +7,8 @@
 # window's live picture moves again. The AVI must decode frame by frame, F11 held in the main
 # window must give one snapshot, and standard error must stay empty up to that snapshot (whose
 # shutter sound may find no sound server). Then in the capillaroscopy module, a recording
-# ended by Escape is filed in the new case.
+# ended by Escape is filed in the new case; recordings stopped at once leave nothing that is
+# not a whole recording; and once the examination is signed, Record is refused up front.
 # Usage: record.sh PROGRAM AVICHECK WMCLOSE RENDERICON OUTDIR
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -158,6 +159,50 @@ filed=$(wait_db "$db" "SELECT filename FROM files WHERE caseId = $case_id AND fi
 path=$(case_db "$db" "SELECT CAST(data AS TEXT) FROM files WHERE caseId = $case_id AND filename = '$filed';")
 [ "$(basename "$path")" = "$filed" ] && [ -s "$path" ] || fail "the filed recording names no recording: '$path'"
 check=$("$avicheck" "$path") || fail "the recording ended by Escape does not decode: $check"
+
+# Started and stopped at once, five times: whether or not the device's first frame came in
+# time, a recording without a whole frame leaves no file and is not filed; every file left
+# decodes and is filed once.
+module_videos=$(dirname "$path")
+click_record
+focus_record_window
+for _ in 1 2 3 4 5; do
+  xdotool key --delay 30 F11 F11
+  sleep 1
+done
+xdotool key Escape
+wait_no_window '^Record Video$' 10000 || fail "Record Video stays open after Escape"
+kept=0
+for avi in "$module_videos"/*.avi; do
+  check=$("$avicheck" "$avi") || fail "a recording without a whole frame is kept: $(basename "$avi"): $check"
+  kept=$((kept + 1))
+done
+filed=$(case_db "$db" "SELECT count(*) FROM files WHERE caseId = $case_id AND filename LIKE 'V%.avi';")
+[ "$filed" = "$kept" ] || fail "$filed recordings filed for $kept files in $module_videos"
+
+# The examination signed from the Notes tab ("Sign", then OK): Record is refused at once with
+# the signed examination's message; no recording window opens, no file is made, and the main
+# window stays.
+client_area "$window"
+click_at "$window" $((WIDTH - 527)) 356
+sleep 0.5
+click_at "$window" $((WIDTH - 214)) $((HEIGHT - 35))
+asked=$(wait_window '^Sign Examination$' 20000 "$window") || fail "Sign asked nothing"
+xdotool windowfocus --sync "$asked" 2>/dev/null || xdotool windowfocus "$asked"
+xdotool key Return
+wait_db "$db" "SELECT signed FROM report WHERE caseId = $case_id;" '^1$' 30000 > /dev/null \
+  || fail "the examination was not signed"
+click_record
+refused=$(wait_untitled_box 20000) || fail "Record in a signed examination said nothing"
+import -window root "$out/record-signed.png"
+[ -z "$(xdotool search --onlyvisible --name '^Record Video$' 2>/dev/null)" ] \
+  || fail "Record Video opened in a signed examination"
+xdotool windowfocus --sync "$refused" 2>/dev/null || xdotool windowfocus "$refused"
+xdotool key Return
+wait_gone "$refused" 10000 || fail "the signed examination's message stayed after Return"
+xdotool search --onlyvisible --name '^Corvane$' 2>/dev/null | grep -qx "$window" \
+  || fail "the main window is not shown after the refusal"
+[ "$(ls "$module_videos"/*.avi | wc -l)" -eq "$kept" ] || fail "a file was made in a signed examination"
 
 "$wmclose" "$window" || fail "could not ask the main window to close"
 wait_exit "$pid" 30000 || fail "the program did not end within 30 s of its close"

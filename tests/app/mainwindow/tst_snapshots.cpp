@@ -18,6 +18,7 @@
 #include "tests/support/TestHelpers.h"
 #include "tests/support/TestMain.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPointer>
@@ -445,10 +446,20 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(liveFrameNumber() > handedBack + 3, 30000);
     }
 
+    // In a module the recording goes to its group's folder; a signed examination refuses
+    // it up front, as a snapshot is refused: no window, no folder, the main window stays.
+    void recordInAModuleUsesItsGroup_data()
+    {
+        QTest::addColumn<bool>("examinationSigned");
+        QTest::newRow("open examination") << false;
+        QTest::newRow("signed examination") << true;
+    }
     void recordInAModuleUsesItsGroup()
     {
+        QFETCH(bool, examinationSigned);
         start();
         FakeModule* module = openModule(new FakeCapillaroscopyModule);
+        module->signedExamination = examinationSigned;
         AppSettings().setValue("Fake/databaseDir", sandbox->path() + "/db/");
         QDir().mkpath(sandbox->path() + "/db");
         // A controller without a device: the start-up one, whose capture thread feeds the
@@ -456,11 +467,21 @@ private slots:
         window->killCamera();
         window->trackController = new TrackController;
         window->cameraLabel->setText("Telvaro 5MP Cam");
+        const int viewMode = window->viewMode;
         window->openRecord();
-        QVERIFY(window->trackController->getRecordWindow());
-        QCOMPARE(QDir(window->trackController->getRecordWindow()->folder()).canonicalPath(),
-            QDir(sandbox->path() + "/db/Videos").canonicalPath());
-        Q_UNUSED(module);
+        RecordWindow* record = window->trackController->getRecordWindow();
+        QCOMPARE(bool(record), !examinationSigned);
+        if (record) {
+            QCOMPARE(QDir(record->folder()).canonicalPath(), QDir(sandbox->path() + "/db/Videos").canonicalPath());
+            return;
+        }
+        QCOMPARE(prompts->count("information"), 1);
+        QCOMPARE(prompts->last("information")->text,
+            QStringLiteral("Current examination is signed,\n therefore it cannot be changed"));
+        QVERIFY(!QDir(sandbox->path() + "/db/Videos").exists());
+        QVERIFY(!window->isMinimized());
+        QCOMPARE(window->viewMode, viewMode);
+        QVERIFY(QApplication::overrideCursor() == nullptr);
     }
 
     void saveMediaAs_data()
