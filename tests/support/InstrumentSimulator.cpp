@@ -88,18 +88,20 @@ void InstrumentSimulator::readRequests()
 
 void InstrumentSimulator::answer()
 {
+    if (m_oneAtATime && m_onTheirWay > 0)
+        return;
     switch (m_mode) {
     case Mode::Value:
-        send(reply(m_value));
+        answerLater(reply(m_value));
         break;
     case Mode::Error911:
-        send("911\r");
+        answerLater("911\r");
         break;
     case Mode::Garbage:
-        send("xyz no reading here\r");
+        answerLater("xyz no reading here\r");
         break;
     case Mode::Short:
-        send("01A+12\r");
+        answerLater("01A+12\r");
         break;
     case Mode::Split: {
         const QByteArray whole = reply(m_value);
@@ -108,14 +110,27 @@ void InstrumentSimulator::answer()
         break;
     }
     case Mode::Double:
-        send(reply(m_value) + reply(m_value + 1));
+        answerLater(reply(m_value) + reply(m_value + 1));
         break;
     case Mode::Raw:
-        send(m_raw);
+        answerLater(m_raw);
         break;
     case Mode::Silent:
         break;
     }
+}
+
+void InstrumentSimulator::answerLater(const QByteArray& bytes)
+{
+    if (m_lagMs <= 0) {
+        send(bytes);
+        return;
+    }
+    ++m_onTheirWay;
+    QTimer::singleShot(m_lagMs, this, [this, bytes] {
+        --m_onTheirWay;
+        send(bytes);
+    });
 }
 
 void InstrumentSimulator::send(const QByteArray& bytes)

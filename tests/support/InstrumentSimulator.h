@@ -11,7 +11,8 @@ class QSocketNotifier;
 
 // A height gauge on a pseudo-terminal pair made by socat: the host end is what the
 // program opens as the instrument's port, the instrument end is answered here on the
-// event loop. Every "1\r" request is recorded and answered by the mode.
+// event loop. Every "1\r" request is recorded and answered by the mode, at once or after
+// a lag, with the value as it was when the request came.
 class InstrumentSimulator : public QObject
 {
     Q_OBJECT
@@ -47,6 +48,13 @@ public:
     void setMode(Mode mode) { m_mode = mode; }
     void setValue(double value) { m_value = value; }
     void setRaw(const QByteArray& reply) { m_raw = reply; }
+    // Each answer goes out this long after its request.
+    void setLag(int ms) { m_lagMs = ms; }
+    // While an answer is on its way, further requests are not answered (a gauge busy with
+    // its measurement).
+    void setOneAtATime(bool on) { m_oneAtATime = on; }
+    // Bytes the instrument sends now, asked or not (a late reply).
+    void send(const QByteArray& bytes);
     // The instrument goes away: socat ends, and with it both ends of the pair.
     void vanish();
 
@@ -57,7 +65,7 @@ public:
 private:
     void readRequests();
     void answer();
-    void send(const QByteArray& bytes);
+    void answerLater(const QByteArray& bytes);
 
     QTemporaryDir m_dir;
     QProcess m_socat;
@@ -68,5 +76,8 @@ private:
     Mode m_mode = Mode::Value;
     double m_value = 0;
     QByteArray m_raw;
+    int m_lagMs = 0;
+    bool m_oneAtATime = false;
+    int m_onTheirWay = 0;
     QString m_error;
 };

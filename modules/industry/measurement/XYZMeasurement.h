@@ -64,7 +64,7 @@ public slots:
     // Composes the live picture with its mark and caption; the first point keeps it, the
     // second puts the kept one beside it and hands the whole picture on.
     void saveImage(QString caption, QString prefix, int x, int y, bool cross, bool second);
-    void noConnection();
+    virtual void noConnection();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -32,9 +33,12 @@ const char* const Prefix = "ZMeasurement-";
 ZMeasurement::ZMeasurement(QWidget* parent, GraphicsScene** sceneSlot, measureData* state)
     : XYZMeasurement(parent, sceneSlot, state)
     , m_displayStyle(new QProxyStyle(QStyleFactory::create(QStringLiteral("fusion"))))
-    , m_recent({0.0, 0.0, 0.0})
+    , m_waitTimer(new QTimer(this))
 {
     CV_TRACE();
+    m_waitTimer->setSingleShot(true);
+    m_waitTimer->setTimerType(Qt::PreciseTimer);
+    connect(m_waitTimer, &QTimer::timeout, this, &ZMeasurement::waitOver);
     QFont labelFont = font();
     labelFont.setPointSize(10);
 
@@ -155,6 +159,28 @@ void ZMeasurement::setConnecting()
 {
     CV_TRACE();
     actionButton->setText(tr("Connecting..."));
+    forgetReadings();
+}
+
+void ZMeasurement::forgetReadings()
+{
+    stopWaiting();
+    m_reading.forget();
+}
+
+void ZMeasurement::noConnection()
+{
+    forgetReadings();
+    XYZMeasurement::noConnection();
+}
+
+bool ZMeasurement::givesFiniteTexts(double reading, const Unit& unit) const
+{
+    if (!std::isfinite(cut(reading, unit)))
+        return false;
+    if (step != 0 || points.isEmpty())
+        return true;
+    return std::isfinite(cut(indexBox->value() * (reading - points.first()), unit));
 }
 
 void ZMeasurement::changeCurrentCoordinates(QList<double> values)
@@ -165,13 +191,18 @@ void ZMeasurement::changeCurrentCoordinates(QList<double> values)
     // Connected again, in the middle of a measurement too: the press goes on from there.
     if (isConnectionText())
         showNextStep();
-    m_lastReading.start();
     const double reading = values.first();
-    m_recent.append(reading);
+    if (!givesFiniteTexts(reading, unit)) {
+        CV_TRACE() << "reading out of range" << reading;
+        m_reading.refused();
+        return;
+    }
     if (step == 0 && !points.isEmpty())
         display->display(indexBox->value() * (reading - points.first()) * unit.factor);
-    while (m_recent.size() > 3)
-        m_recent.removeFirst();
+    if (const std::optional<double> waited = m_reading.arrived(reading)) {
+        stopWaiting();
+        takePoint(*waited);
+    }
 }
 
 void ZMeasurement::getValues()
@@ -182,25 +213,35 @@ void ZMeasurement::getValues()
         emit connectSignal(false);
         return;
     }
-    if (text == tr("Connecting..."))
+    if (text == tr("Connecting...") || m_reading.isWaiting())
         return;
-    // The start and the stop point take the instrument's reading as it is now, never the
-    // last one it gave before it stopped answering.
-    const bool takesPoint = step < 1;
-    if (takesPoint && (!m_lastReading.isValid() || m_lastReading.elapsed() > FreshReadingMs)) {
-        CV_TRACE() << "no fresh reading";
-        emit noFreshReading();
+    emit playVideoSignal();
+    // The module is connecting again: the press waits for the button.
+    if (isConnectionText())
+        return;
+    if (step >= 1) {
+        reset();
         return;
     }
+    // A point takes the instrument's reading as it is now, never the last one it gave before
+    // it stopped answering: a fresh one, or the next.
+    std::optional<double> reading = m_reading.fresh();
+    if (reading && !givesFiniteTexts(*reading, currentUnit()))
+        reading.reset();
+    if (reading)
+        takePoint(*reading);
+    else
+        waitForReading();
+}
 
-    const int next = step + 1;
-    emit playVideoSignal();
-    if (takesPoint && livePicture().isNull()) {
+void ZMeasurement::takePoint(double reading)
+{
+    if (livePicture().isNull()) {
         Prompts::instance().warning(this, QString(), tr("There is no live image to capture!"));
         return;
     }
-    step = next;
-    points.append(m_recent.last());
+    ++step;
+    points.append(reading);
     const Unit unit = currentUnit();
     if (step == 0) {
         display->display(0);
@@ -208,15 +249,37 @@ void ZMeasurement::getValues()
         const PointTexts texts = startTexts(points.at(0), unit);
         takePicture(0, texts.thumbnail);
         saveImage(texts.caption, QString::fromLatin1(Prefix), 10, 10, false, false);
-    } else if (step == 1) {
+    } else {
         const QString thumbnail = stopTexts(points.at(1), 0, unit).thumbnail;
         takePicture(1, thumbnail);
         const PointTexts texts = stopTexts(points.at(1), calcDistance(), unit);
         saveImage(texts.caption, QString::fromLatin1(Prefix), 10, 10, false, true);
         showNextStep();
-    } else {
-        reset();
     }
+}
+
+void ZMeasurement::waitForReading()
+{
+    CV_TRACE() << "waiting for a reading";
+    m_reading.startWaiting();
+    m_waitTimer->start(m_reading.waitLeft());
+}
+
+void ZMeasurement::waitOver()
+{
+    if (m_reading.waitLeft() > 0) {
+        m_waitTimer->start(m_reading.waitLeft());
+        return;
+    }
+    CV_TRACE() << "no reading";
+    stopWaiting();
+    emit noFreshReading();
+}
+
+void ZMeasurement::stopWaiting()
+{
+    m_reading.stopWaiting();
+    m_waitTimer->stop();
 }
 
 void ZMeasurement::takePicture(int index, QString text)
@@ -253,6 +316,7 @@ double ZMeasurement::getZValue()
 void ZMeasurement::reset()
 {
     CV_TRACE();
+    stopWaiting();
     points.clear();
     step = -1;
     if (!isConnectionText())

@@ -1,19 +1,19 @@
 #pragma once
+#include "modules/industry/measurement/PointReading.h"
 #include "modules/industry/measurement/XYZMeasurement.h"
-
-#include <QElapsedTimer>
 
 class QDoubleSpinBox;
 class QLabel;
 class QLCDNumber;
 class QProxyStyle;
+class QTimer;
 
 // The Z view of the XYZ module: the gauge's newest reading relative to a start point,
 // corrected by a refractive index, on a seven-segment display; one button takes the start
 // point, the stop point and starts over. Readings arrive from the module; the button's
 // text is also the connection state ("Connect to device", "Connecting..."); otherwise it
-// names what the next press does. A point is taken only from a reading that arrived
-// within the last FreshReadingMs.
+// names what the next press does. A point takes a fresh reading (PointReading) whose
+// captions and height are finite numbers; without one the press waits for the next.
 class ZMeasurement : public XYZMeasurement
 {
     Q_OBJECT
@@ -46,9 +46,10 @@ public:
     // The module is connecting: the button reads "Connecting..." and ignores presses
     // until a reading arrives.
     void setConnecting();
-
-    // Three requests' time: a reading older than that is not the instrument as it is now.
-    static constexpr int FreshReadingMs = 1200;
+    // The readings so far no longer count (the gauge was paused); a waiting press ends.
+    void forgetReadings();
+    // Replaceable for tests.
+    void setReadingClock(PointReading::Clock clock) { m_reading = PointReading(std::move(clock)); }
 
     QList<double> points;
     QLCDNumber* display;
@@ -57,7 +58,7 @@ public:
     QLabel* indexLabel;
 
 signals:
-    // A point was pressed for while the last reading is not fresh; nothing was taken.
+    // A press waited PointReading::WaitMs for a usable reading in vain; nothing was taken.
     void noFreshReading();
 
 public slots:
@@ -66,6 +67,7 @@ public slots:
     void getValues() override;
     void takePicture(int index, QString text) override;
     double getZValue();
+    void noConnection() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -75,9 +77,16 @@ private:
     bool isConnectionText() const;
     // The button's text and icon for what a press does at the present step.
     void showNextStep();
+    // A reading far enough inside the double range that its caption and, from the start
+    // point, its height stay finite in the unit.
+    bool givesFiniteTexts(double reading, const Unit& unit) const;
+    // The start or the stop point from this reading.
+    void takePoint(double reading);
+    void waitForReading();
+    void waitOver();
+    void stopWaiting();
 
     QProxyStyle* m_displayStyle;
-    QList<double> m_recent;
-    // Started at every reading; invalid until the first.
-    QElapsedTimer m_lastReading;
+    PointReading m_reading;
+    QTimer* m_waitTimer;
 };

@@ -146,7 +146,7 @@ void XYZModuleBase::msgError()
 void XYZModuleBase::noFreshReading()
 {
     CV_TRACE();
-    // The instrument has stopped giving readings: the link is given up now rather than at
+    // A press waited in vain for a usable reading: the link is given up now rather than at
     // its time-out, with the same message, so that the button offers to connect again.
     const bool told = m_link->isConnected();
     m_link->closePort();
@@ -182,6 +182,7 @@ void XYZModuleBase::pauseSerial()
 {
     CV_TRACE();
     m_link->pause();
+    m_window->zView->forgetReadings();
 }
 
 void XYZModuleBase::resumeSerial()

@@ -7,24 +7,24 @@
 #include <QTimer>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 const int FieldLength = 9;
 
-// The reading of a complete reply: up to nine bytes after the first "01A", ending at the
-// carriage return that ends that reply, converting wholly to a finite number.
-bool readingOf(const QByteArray& reply, double* value)
+// The reading of one complete reply (up to its carriage return): up to nine bytes after its
+// first "01A", converting wholly to a finite number.
+std::optional<double> readingOf(const QByteArray& reply)
 {
     const int marker = reply.indexOf("01A");
     if (marker < 0)
-        return false;
+        return std::nullopt;
     const int start = marker + 3;
-    const int end = reply.indexOf('\r', start);
-    if (end < 0)
-        return false;
     bool ok = false;
-    *value = reply.mid(start, qMin(FieldLength, end - start)).trimmed().toDouble(&ok);
-    return ok && std::isfinite(*value);
+    const double value = reply.mid(start, qMin(FieldLength, reply.size() - start)).trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
 }
 }
 
@@ -65,6 +65,7 @@ void SerialCom::setIntervals(int sampleMs, int readMs, int timeoutMs)
     m_sampleMs = sampleMs;
     m_readMs = readMs;
     m_timeoutMs = timeoutMs;
+    m_ledger.setAnswerLimit(timeoutMs);
 }
 
 void SerialCom::connectToDMXPort()
@@ -95,6 +96,8 @@ void SerialCom::connectToDMXPort()
     m_port->setStopBits(QSerialPort::OneStop);
     m_port->setFlowControl(QSerialPort::NoFlowControl);
     m_port->waitForReadyRead(16);
+    // A reply that reached the port while it was closed answers a request from before.
+    startAfresh();
     m_connected = true;
 }
 
@@ -117,14 +120,23 @@ void SerialCom::pause()
 void SerialCom::resume()
 {
     CV_TRACE();
-    // A reply that came in while paused answers a request from before: the object may have
-    // moved since, so only replies to new requests count.
-    m_buffer.clear();
-    if (m_port->isOpen()) {
-        m_port->clear(QSerialPort::Input);
-        m_port->readAll();
-    }
+    if (m_connected && isSampling())
+        return;
+    // Replies that came in while paused, or are still on their way, answer requests from
+    // before: the object may have moved since.
+    if (m_connected)
+        startAfresh();
     startSampling();
+}
+
+void SerialCom::startAfresh()
+{
+    const QByteArray unread = m_buffer + m_port->readAll();
+    m_buffer.clear();
+    m_port->clear(QSerialPort::Input);
+    for (int replies = unread.count('\r'); replies > 0; --replies)
+        m_ledger.replyIsNew();
+    m_ledger.restart();
 }
 
 bool SerialCom::isSampling() const
@@ -137,7 +149,8 @@ void SerialCom::sample()
     if (!m_connected || !m_port->isOpen())
         return;
     m_port->flush();
-    m_port->write("1\r", 2);
+    if (m_port->write("1\r", 2) == 2)
+        m_ledger.requestSent();
 }
 
 int SerialCom::checkMsg()
@@ -153,19 +166,33 @@ int SerialCom::checkMsg()
         }
         return 0;
     }
-    if (m_buffer.left(3).toInt() == 911) {
-        m_buffer.clear();
+    // Consumed whole before anything is handed on: a slot that runs an event loop may poll again.
+    const QByteArray replies = m_buffer;
+    m_buffer.clear();
+    // Every complete reply settles a request, also those not read.
+    const QList<QByteArray> lines = replies.left(replies.lastIndexOf('\r')).split('\r');
+    if (replies.left(3).toInt() == 911) {
+        for (int i = 0; i < lines.size(); ++i)
+            m_ledger.replyIsNew();
         return 911;
     }
-    double value = 0;
-    // Only a usable reading is a sign of life: an instrument that answers nothing else
-    // times out instead of showing a wrong height.
-    if (m_connected && readingOf(m_buffer, &value)) {
+    std::optional<double> reading;
+    bool alive = false;
+    for (const QByteArray& line : lines) {
+        const bool isNew = m_ledger.replyIsNew();
+        const std::optional<double> value = readingOf(line);
+        alive = alive || value.has_value();
+        if (isNew && value && !reading)
+            reading = value;
+    }
+    // Only a usable reading is a sign of life (an instrument that answers nothing else times
+    // out instead of showing a wrong height); a late one is, though it is not handed on.
+    if (m_connected && alive)
         m_timeoutTimer->start(m_timeoutMs);
-        m_values = QList<double> {value};
+    if (m_connected && reading) {
+        m_values = QList<double> {*reading};
         emit msgReceivedSignal(m_values);
     }
-    m_buffer.clear();
     return 1;
 }
 

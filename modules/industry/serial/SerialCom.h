@@ -1,4 +1,6 @@
 #pragma once
+#include "modules/industry/serial/ReplyLedger.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QObject>
@@ -8,7 +10,9 @@ class QTimer;
 
 // The link to the height gauge on a serial port: chooses the port whose description holds
 // "Mitutoyo" (the last one listed), sends "1\r" every 400 ms, polls the port every 20 ms
-// and hands on one reading per complete reply; 5000 ms without a reading close it.
+// and hands on one reading per complete reply; 5000 ms without a reading close it. Only a
+// reply to a request sent since the last connect or resume is handed on: what came while
+// nobody read, or answers an earlier request, is dropped.
 // Everything runs on the GUI thread through three repeating timers; the link owns the
 // port and the timers and has no parent (the XYZ module owns it).
 class SerialCom : public QObject
@@ -25,6 +29,7 @@ public:
     void startSampling();
     // Stops the timers; the port stays open.
     void pause();
+    // Goes on after a pause or a lost connection; nothing to do while sampling on an open link.
     void resume();
     // The timers run: requests go out (also while a connection is still being tried).
     bool isSampling() const;
@@ -50,6 +55,9 @@ public slots:
 private:
     void portFailed();
     void stopTimers();
+    // Counts and drops what the gauge sent while nobody read; replies from now on must
+    // answer new requests.
+    void startAfresh();
 
     QSerialPort* m_port;
     bool m_connected = false;
@@ -58,6 +66,7 @@ private:
     QTimer* m_readTimer;
     QTimer* m_timeoutTimer;
     QByteArray m_buffer;
+    ReplyLedger m_ledger;
     int m_sampleMs = 400;
     int m_readMs = 20;
     int m_timeoutMs = 5000;

@@ -3,9 +3,11 @@
 # from outside as a user would: Database → "Industrial Module", a new case, "Set START Point",
 # the gauge's reading changes, "Set STOP Point"; a START point, then a second case opened:
 # its first press is a START point again; the docks closed and the first case opened again
-# from the case manager: the gauge is asked again; File → "Exit Corvane". The stored height
-# picture and its values file are checked in the case database (sqlcipher) and in the module's
-# folder.
+# from the case manager: the gauge is asked again; File → "Exit Corvane". Between the two
+# cases, a START point, then the gauge falls silent, a late reply reaches the port while the
+# link is closed, and "Connect to device" takes nothing from it; the gauge answers again and
+# the STOP point gives a second height. The stored height pictures and their values files
+# are checked in the case database (sqlcipher) and in the module's folder.
 # Usage: road-xyz.sh PROGRAM OUTDIR
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -17,7 +19,8 @@ road_begin xyz "$2"
 
 # The simulated gauge: socat makes a pseudo-terminal and joins it to a pair of named pipes;
 # the answerer on the pipes replies to each request "1" CR with "01A", the reading in the file
-# "reading" (nine characters, "+0012.345") and CR, and counts its replies in "answers".
+# "reading" (nine characters, "+0012.345") and CR, and counts its replies in "answers"; while
+# the file "silent" exists it answers nothing.
 gauge="$tmp/gauge"
 mkdir -p "$gauge"
 set_reading() {
@@ -27,6 +30,7 @@ gauge_answer() {
   local request reading answers=0
   while IFS= read -r -d $'\r' request; do
     [[ $request == *1 ]] || continue
+    [ -e "$gauge/silent" ] && continue
     IFS= read -r reading < "$gauge/reading" || continue
     printf '01A%s\r' "$reading"
     answers=$((answers + 1))
@@ -46,6 +50,23 @@ wait_answers() {
     [ $(( $(now_ms) - start )) -lt "$2" ] || return 1
     sleep 0.05
   done
+}
+# The middle of the Z view's button as a picture, the pointer resting on it.
+button_shot() {
+  local X Y WIDTH HEIGHT
+  client_area "$window"
+  import -window root -crop "100x16+$((X + WIDTH - 218))+$((Y + 358))" +repage "$1" 2>/dev/null
+}
+# Waits until the button no longer looks as in the picture given (milliseconds).
+wait_button_left() {
+  local start
+  start=$(now_ms)
+  while [ $(( $(now_ms) - start )) -lt "$2" ]; do
+    button_shot "$tmp/button.png"
+    [ "$(compare -metric AE "$1" "$tmp/button.png" null: 2>&1)" != 0 ] && return 0
+    sleep 0.2
+  done
+  return 1
 }
 start_reading=+0012.345 stop_reading=+0015.678 height=3.333
 set_reading "$start_reading"
@@ -109,6 +130,45 @@ until copy=$(find "$XDG_DATA_HOME" -path '*XYZMeasurements*' -name "$values" 2>/
 done
 shot screen
 
+# "New measure" and a START point; then the gauge falls silent: the program says so and the
+# button offers "Connect to device". A reply the gauge sends late reaches the port while the
+# link is closed. "Connect to device", with the gauge still silent, and a press at once: the
+# late reply is no reading, no height is stored, and the program says again that the
+# instrument is silent.
+click_at "$window" $((WIDTH - 168)) 366
+sleep 0.5
+click_at "$window" $((WIDTH - 168)) 366
+wait_drawn "$window" $((WIDTH - 430)) 265 150 90 30000 || fail "no START point before the gauge falls silent"
+touch "$gauge/silent"
+answer_box "" "a silent gauge was not reported" silent
+printf '01A+0066.000\r' > "$gauge/replies"
+sleep 1
+click_at "$window" $((WIDTH - 168)) 366
+sleep 0.3
+connecting="$tmp/connecting.png"
+button_shot "$connecting"
+click_at "$window" $((WIDTH - 168)) 366
+answer_box "" "the gauge, silent after Connect to device, was not reported"
+sleep 1
+[ "$(case_db "$db" "SELECT count(*) FROM files WHERE caseId=$case_id;")" = 2 ] \
+  || fail "a height from a reply the gauge sent before Connect to device"
+
+# The gauge answers again: "Connect to device", and the STOP point takes what it answers
+# since; the height is measured from the START point taken before it fell silent.
+rm -f "$gauge/silent"
+set_reading +0018.178
+click_at "$window" $((WIDTH - 168)) 366
+wait_answers $(( $(answers) + 3 )) 30000 || fail "the gauge is not asked after Connect to device"
+wait_button_left "$connecting" 30000 || fail "the button stays at Connecting... with the gauge answering"
+click_at "$window" $((WIDTH - 168)) 366
+second_values=$(wait_db "$db" "SELECT fileName FROM files WHERE caseId=$case_id AND fileName LIKE '%.txt' \
+  AND fileName <> '$values';" '.+' 30000) || fail "the STOP point after Connect to device stored no values file"
+second_stem=${second_values%.txt}
+wait_db "$db" "SELECT 1 FROM files WHERE fileName='$second_stem.jpg';" '.+' 30000 >/dev/null \
+  || fail "no height picture $second_stem.jpg"
+case_db "$db" "SELECT writefile('$tmp/second.txt', data) FROM files WHERE fileName='$second_values';" >/dev/null
+shot reconnected
+
 # "New measure", then a START point on this case; another case opened (Database → "Open Case
 # Manager" → New Case) starts the Z view afresh: the next press takes a START point there,
 # never a height between two objects.
@@ -171,15 +231,20 @@ inspection=$(case_db "$db" "SELECT date FROM examinations WHERE caseId=$case_id;
 [ "$(wc -l <<< "$inspection")" -eq 1 ] || fail "the case has not exactly one inspection: [$inspection]"
 [[ $stem =~ ^ZMeasurement-[0-9]{2}-[0-9]{2}-[0-9]{4}-T[0-9]{9}$ ]] || fail "unexpected picture name $stem"
 files=$(case_db "$db" "SELECT fileName FROM files WHERE caseId=$case_id AND examinationDate='$inspection' ORDER BY fileName;")
-[ "$files" = "$stem.jpg"$'\n'"$stem.txt" ] || fail "the inspection holds [$files], not the height picture and its values file"
+[ "$files" = "$(printf '%s\n' "$stem".{jpg,txt} "$second_stem".{jpg,txt} | LC_ALL=C sort)" ] \
+  || fail "the inspection holds [$files], not the two height pictures and their values files"
 
-# The values file: the gauge's difference as the height, in millimetres.
-tr -d '\r' < "$tmp/values.txt" | grep -qxF "$(printf 'ZMeasurement\tHeight\t%s\tmm' "$height")" \
-  || fail "the values file does not hold the height $height mm: $(grep Height "$tmp/values.txt")"
+# The values files: the gauge's differences as the heights, in millimetres.
+check_height() {
+  tr -d '\r' < "$1" | grep -qxF "$(printf 'ZMeasurement\tHeight\t%s\tmm' "$2")" \
+    || fail "the values file does not hold the height $2 mm: $(grep Height "$1")"
+}
+check_height "$tmp/values.txt" "$height"
+check_height "$tmp/second.txt" 2.5
 
 # The picture: the stop and the start picture side by side, two 4:3 live pictures.
 case_db "$db" "SELECT writefile('$tmp/height.jpg', data) FROM files WHERE fileName='$stem.jpg';" >/dev/null
 size=$(identify -format '%w %h' "$tmp/height.jpg" 2>/dev/null) || fail "the stored height picture is not a picture"
 read -r w h <<< "$size"
 [ $((w * 3)) -eq $((h * 8)) ] || fail "the height picture is ${w}x${h}, not two live pictures side by side"
-echo "height $height mm stored; closed with exit code 0"
+echo "heights $height and 2.5 mm stored; closed with exit code 0"

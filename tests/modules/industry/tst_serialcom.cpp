@@ -1,3 +1,4 @@
+#include "modules/industry/serial/ReplyLedger.h"
 #include "modules/industry/serial/SerialCom.h"
 #include "platform/serial/SerialPortLister.h"
 #include "tests/support/InstrumentSimulator.h"
@@ -58,6 +59,41 @@ private slots:
         delete m_link;
         delete m_lister;
         delete m_sim;
+    }
+
+    // Events: "s" a request sent, "r" a restart (connect or resume), "a" a reply, "+N" N ms
+    // pass; each reply is new ("n") or answers a request from before ("o").
+    void ledger_data()
+    {
+        QTest::addColumn<QString>("events");
+        QTest::addColumn<QString>("replies");
+        QTest::newRow("in order") << "s s a a" << "nn";
+        QTest::newRow("owed from before the restart") << "s s r a s a a" << "oon";
+        QTest::newRow("late replies during the pause") << "s s s a r s a a a" << "noon";
+        QTest::newRow("nothing asked") << "a r a" << "oo";
+        QTest::newRow("more replies than requests") << "r s a a" << "no";
+        QTest::newRow("owed within the limit") << "s r +5000 s a a" << "on";
+        QTest::newRow("owed beyond the limit is lost") << "s r +5001 s a" << "n";
+        QTest::newRow("a gauge that skips requests") << "s s s s a +1600 s s s s a +1600 s a" << "nnn";
+    }
+    void ledger()
+    {
+        QFETCH(QString, events);
+        QFETCH(QString, replies);
+        qint64 now = 0;
+        ReplyLedger ledger([&now] { return now; });
+        QString seen;
+        for (const QString& event : events.split(' ')) {
+            if (event == "s")
+                ledger.requestSent();
+            else if (event == "r")
+                ledger.restart();
+            else if (event == "a")
+                seen += ledger.replyIsNew() ? 'n' : 'o';
+            else
+                now += event.mid(1).toInt();
+        }
+        QCOMPARE(seen, replies);
     }
 
     void portChoice_data()
@@ -171,6 +207,62 @@ private slots:
                 QCOMPARE(value, reading);
             QCOMPARE(timedOut.size(), 0);
         }
+    }
+
+    // After a time-out, what the gauge sends while the link is closed answers requests from
+    // before: a new connection takes none of it.
+    void lateReplyWhileClosedIsNotTaken()
+    {
+        m_lister->entries.append({m_sim->host(), "Mitutoyo", ""});
+        m_sim->setMode(InstrumentSimulator::Mode::Silent);
+        fast();
+        QSignalSpy received(m_link, &SerialCom::msgReceivedSignal);
+        QSignalSpy timedOut(m_link, &SerialCom::msgTimeOutSignal);
+        m_link->startSampling();
+        QVERIFY(timedOut.wait(3000));
+        m_sim->send(InstrumentSimulator::reply(66));
+        QTest::qWait(100);
+
+        m_link->startSampling();
+        QVERIFY(m_link->isConnected());
+        QVERIFY(timedOut.wait(3000));
+        QCOMPARE(received.size(), 0);
+
+        m_sim->setMode(InstrumentSimulator::Mode::Value);
+        m_sim->setValue(20);
+        m_link->startSampling();
+        QVERIFY(received.wait(2000));
+        QCOMPARE(readings(received), QList<double> {20});
+    }
+
+    // A gauge whose replies lag 300 ms: what it answers to requests sent before a pause is
+    // not taken after the resume, whether it came during the pause or comes after it.
+    void replyToARequestBeforeThePause_data()
+    {
+        QTest::addColumn<int>("pauseMs");
+        QTest::newRow("resumed at once") << 0;
+        QTest::newRow("some replies in, some on their way") << 150;
+        QTest::newRow("longer than the gauge is given to answer") << 1500;
+    }
+    void replyToARequestBeforeThePause()
+    {
+        QFETCH(int, pauseMs);
+        m_lister->entries.append({m_sim->host(), "Mitutoyo", ""});
+        m_sim->setLag(300);
+        m_sim->setValue(40);
+        m_link->setIntervals(40, 5, 1000);
+        QSignalSpy received(m_link, &SerialCom::msgReceivedSignal);
+        m_link->startSampling();
+        QTRY_VERIFY_WITH_TIMEOUT(received.size() >= 3, 3000);
+
+        m_link->pause();
+        m_sim->setValue(50);
+        QTest::qWait(pauseMs);
+        received.clear();
+        m_link->resume();
+        QTRY_VERIFY_WITH_TIMEOUT(received.size() >= 3, 3000);
+        for (double value : readings(received))
+            QCOMPARE(value, 50.0);
     }
 
     void unboundedLineIsDropped()

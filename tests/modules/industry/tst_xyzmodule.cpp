@@ -22,11 +22,14 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QThread>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -61,6 +64,21 @@ const QString NoInstrument = "No measuring instrument could be found.\nConnect y
 const QString Silent = "No value could be read from the Measuring Instrument.\nMake sure you have connected it "
                        "properly and press 'Connect to Deivce'.";
 const QString Date = "02-03-2026 10.15";
+
+int thumbnailCount(ZMeasurement* view)
+{
+    return int(!view->startScene->items().isEmpty()) + int(!view->stopScene->items().isEmpty());
+}
+
+// A press of the mouse on a button as the window system delivers it: queued, handled when
+// the event loop comes to it.
+void queuePress(QPushButton* button)
+{
+    const QPointF centre = QRectF(button->rect()).center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        QCoreApplication::postEvent(button, new QMouseEvent(type, centre, Qt::LeftButton,
+            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier));
+}
 }
 
 class TestXYZModule : public QObject
@@ -310,7 +328,7 @@ private slots:
         // The dock's close button: the main window pauses the gauge and hides the docks.
         module->pauseSerial();
         module->hide();
-        QTest::qWait(ZMeasurement::FreshReadingMs + 300);
+        QTest::qWait(PointReading::FreshMs + 300);
         const int requests = m_sim->requests.size();
         module->show();
         QCOMPARE(view->actionButton->text(), QString("Connecting..."));
@@ -349,21 +367,26 @@ private slots:
         delete module;
     }
 
-    // The gauge still answers, but nothing usable: two seconds on, a point is refused with
-    // the message, nothing is stored, and the link is given up at once (no second message
-    // at its time-out).
-    void staleReadingIsRefused_data()
+    // The gauge still answers, but nothing usable: a press waits for a reading, then says the
+    // instrument is silent (at the link's time-out, or its own after PointReading::WaitMs
+    // when readings keep the link alive), stores nothing, and the link is given up once.
+    void pressWithoutUsableReading_data()
     {
         QTest::addColumn<int>("pointsBefore");
-        QTest::newRow("start point") << 0;
-        QTest::newRow("stop point") << 1;
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<int>("linkTimeoutMs");
+        QTest::newRow("start point, no reading") << 0 << QByteArray("xyz\r") << 3000;
+        QTest::newRow("stop point, no reading") << 1 << QByteArray("xyz\r") << 3000;
+        QTest::newRow("start point, readings out of range") << 0 << QByteArray("01A+1.7e308\r") << 20000;
     }
-    void staleReadingIsRefused()
+    void pressWithoutUsableReading()
     {
         QFETCH(int, pointsBefore);
+        QFETCH(QByteArray, reply);
+        QFETCH(int, linkTimeoutMs);
         useSimulator();
         XYZModuleBase* module = makeModule();
-        module->link()->setIntervals(40, 5, 3000);
+        module->link()->setIntervals(40, 5, linkTimeoutMs);
         ZMeasurement* view = module->xyzWindow()->zView;
         const int id = m_db->addCase({"Pump", "P-7", "A", "B"});
         m_db->addExamination(id);
@@ -373,18 +396,23 @@ private slots:
             view->actionButton->click();
         const QString offered = view->actionButton->text();
 
-        m_sim->setMode(InstrumentSimulator::Mode::Garbage);
+        m_sim->setMode(InstrumentSimulator::Mode::Raw);
+        m_sim->setRaw(reply);
         QTest::qWait(2000);
         QCOMPARE(view->actionButton->text(), offered);
-        QSignalSpy played(module, &XYZModuleBase::playVideoSignal);
         QSignalSpy values(module, &XYZModuleBase::saveXYZValuesSignal);
+        QElapsedTimer pressed;
+        pressed.start();
         view->actionButton->click();
-        QCOMPARE(m_fx->prompts.count("warning"), 1);
+        QCOMPARE(m_fx->prompts.count("warning"), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(m_fx->prompts.count("warning"), 1, PointReading::WaitMs + 3000);
+        if (linkTimeoutMs > PointReading::WaitMs)
+            QVERIFY(pressed.elapsed() >= PointReading::WaitMs - 100);
         QCOMPARE(m_fx->prompts.last("warning")->text, Silent);
         QCOMPARE(view->actionButton->text(), QString("Connect to device"));
         QCOMPARE(view->getStep(), pointsBefore - 1);
-        QCOMPARE(played.size(), 0);
         QCOMPARE(values.size(), 0);
+        QCOMPARE(thumbnailCount(view), pointsBefore);
         QCOMPARE(m_db->getFileNames(id, module->data()->getCurrentExamination()), QStringList());
         QVERIFY(!module->link()->isConnected());
         QTest::qWait(1500);
@@ -394,6 +422,58 @@ private slots:
         m_sim->setMode(InstrumentSimulator::Mode::Value);
         view->actionButton->click();
         QTRY_COMPARE(view->actionButton->text(), offered);
+        module->flushPendingWrites();
+        delete module;
+    }
+
+    // A working gauge that answers only every 1.6 s: every press takes its point, some after
+    // a short wait, and none is refused.
+    void slowGaugeGivesNoFailure()
+    {
+        useSimulator();
+        m_sim->setLag(1600);
+        m_sim->setOneAtATime(true);
+        XYZModuleBase* module = makeModule();
+        ZMeasurement* view = module->xyzWindow()->zView;
+        const int id = m_db->addCase({"Pump", "P-7", "A", "B"});
+        m_db->addExamination(id);
+        module->openCase(id);
+        QTRY_COMPARE_WITH_TIMEOUT(view->actionButton->text(), QString("  Set START Point"), 5000);
+        const QList<int> steps {0, 1, -1, 0, 1, -1};
+        for (int i = 0; i < steps.size(); ++i) {
+            QTest::qWait(700);
+            view->actionButton->click();
+            QTRY_COMPARE_WITH_TIMEOUT(view->getStep(), steps.at(i), 3000);
+        }
+        QCOMPARE(m_fx->prompts.count("warning"), 0);
+        QVERIFY(module->link()->isConnected());
+        QCOMPARE(m_db->getFileNames(id, module->data()->getCurrentExamination()).size(), 2);
+        module->flushPendingWrites();
+        delete module;
+    }
+
+    // The user presses "New measure" and "Set START Point" while the height is being stored
+    // and the GUI is held: the presses come after it and take the next reading.
+    void pressesQueuedWhileStoring()
+    {
+        useSimulator();
+        XYZModuleBase* module = makeModule();
+        ZMeasurement* view = module->xyzWindow()->zView;
+        const int id = m_db->addCase({"Pump", "P-7", "A", "B"});
+        m_db->addExamination(id);
+        module->openCase(id);
+        QTRY_COMPARE(view->actionButton->text(), QString("  Set START Point"));
+        connect(module, &XYZModuleBase::saveXYZValuesSignal, this, [view] {
+            queuePress(view->actionButton);
+            queuePress(view->actionButton);
+            QThread::msleep(2000);
+        });
+        view->actionButton->click();
+        view->actionButton->click();
+        QTRY_COMPARE(view->getStep(), 0);
+        QCOMPARE(view->actionButton->text(), QString("  Set STOP Point"));
+        QCOMPARE(m_fx->prompts.count("warning"), 0);
+        QVERIFY(module->link()->isConnected());
         module->flushPendingWrites();
         delete module;
     }

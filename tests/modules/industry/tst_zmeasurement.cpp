@@ -17,6 +17,8 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 
+#include <cmath>
+
 namespace {
 // A still scene, as the main window shows a frozen or opened picture.
 class StillScene : public GraphicsScene
@@ -198,15 +200,10 @@ private slots:
     {
         QSignalSpy connect(m_view, &XYZMeasurement::connectSignal);
         QSignalSpy played(m_view, &XYZMeasurement::playVideoSignal);
-        QSignalSpy stale(m_view, &ZMeasurement::noFreshReading);
-        press(*m_view);   // no reading yet
-        QCOMPARE(played.size(), 0);
-        QCOMPARE(stale.size(), 1);
-        QCOMPARE(m_view->getStep(), -1);
-
         m_view->setConnecting();
         press(*m_view);
         QCOMPARE(played.size(), 0);
+        QCOMPARE(m_view->getStep(), -1);
         m_view->noConnection();
         QCOMPARE(m_view->actionButton->text(), QString("Connect to device"));
         press(*m_view);
@@ -229,6 +226,143 @@ private slots:
         QCOMPARE(m_view->actionButton->text(), QString("Connect to device"));
         m_view->close();
         QCOMPARE(m_view->actionButton->text(), QString("Connect to device"));
+    }
+
+    // A point takes a reading no older than PointReading::FreshMs; otherwise the press waits
+    // and takes the next one. Presses while it waits change nothing.
+    void pressWaitsForAFreshReading_data()
+    {
+        QTest::addColumn<int>("ageMs");   // of the last reading at the press; -1 none yet
+        QTest::addColumn<bool>("atOnce");
+        QTest::newRow("no reading yet") << -1 << false;
+        QTest::newRow("fresh") << int(PointReading::FreshMs) << true;
+        QTest::newRow("too old") << int(PointReading::FreshMs) + 1 << false;
+    }
+    void pressWaitsForAFreshReading()
+    {
+        QFETCH(int, ageMs);
+        QFETCH(bool, atOnce);
+        qint64 now = 0;
+        m_view->setReadingClock([&now] { return now; });
+        QSignalSpy played(m_view, &XYZMeasurement::playVideoSignal);
+        QSignalSpy given(m_view, &ZMeasurement::noFreshReading);
+        if (ageMs >= 0) {
+            reading(1.0);
+            now += ageMs;
+        }
+        press(*m_view);
+        QCOMPARE(played.size(), 1);
+        if (!atOnce) {
+            QCOMPARE(m_view->getStep(), -1);
+            press(*m_view);
+            QCOMPARE(played.size(), 1);
+            QVERIFY(m_view->startScene->items().isEmpty());
+            reading(2.0);
+        }
+        QCOMPARE(m_view->getStep(), 0);
+        QCOMPARE(m_view->points, QList<double> {atOnce ? 1.0 : 2.0});
+        QCOMPARE(thumbnailText(m_view->startScene), QString(atOnce ? "Start z:1 [mm]" : "Start z:2 [mm]"));
+        QCOMPARE(given.size(), 0);
+    }
+
+    // A waiting press ends with the connection or a reset: a reading after it takes no point.
+    void waitEnds_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::newRow("connection lost") << 0;
+        QTest::newRow("connecting again") << 1;
+        QTest::newRow("view reset") << 2;
+    }
+    void waitEnds()
+    {
+        QFETCH(int, how);
+        press(*m_view);
+        if (how == 0)
+            m_view->noConnection();
+        else if (how == 1)
+            m_view->setConnecting();
+        else
+            m_view->reset();
+        reading(2.0);
+        QCOMPARE(m_view->getStep(), -1);
+        QVERIFY(m_view->points.isEmpty());
+    }
+
+    void pointReading()
+    {
+        qint64 now = 0;
+        PointReading timing([&now] { return now; });
+        QCOMPARE(timing.fresh(), std::optional<double>());
+        QCOMPARE(timing.arrived(3.0), std::optional<double>());
+        now = PointReading::FreshMs;
+        QCOMPARE(timing.fresh(), std::optional<double>(3.0));
+        now += 1;
+        QCOMPARE(timing.fresh(), std::optional<double>());
+
+        timing.startWaiting();
+        QCOMPARE(timing.waitLeft(), PointReading::WaitMs);
+        now += 3000;
+        timing.startWaiting();   // a second press does not lengthen the wait
+        QCOMPARE(timing.waitLeft(), PointReading::WaitMs - 3000);
+        now += PointReading::WaitMs;
+        QCOMPARE(timing.waitLeft(), 0);
+        QVERIFY(timing.isWaiting());
+        QCOMPARE(timing.arrived(4.0), std::optional<double>(4.0));
+        QVERIFY(!timing.isWaiting());
+        QCOMPARE(timing.arrived(5.0), std::optional<double>());
+
+        timing.arrived(6.0);
+        timing.refused();
+        QCOMPARE(timing.fresh(), std::optional<double>());
+        timing.startWaiting();
+        timing.forget();
+        QVERIFY(!timing.isWaiting());
+        QCOMPARE(timing.fresh(), std::optional<double>());
+    }
+
+    // Readings so near the double range that a caption or the height is not a finite number
+    // in the unit are no readings: the press waits for a usable one.
+    void nonFiniteTexts_data()
+    {
+        QTest::addColumn<int>("unitType");
+        QTest::addColumn<double>("index");
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("stop");   // NaN: the start reading is refused
+        const double none = qQNaN();
+        QTest::newRow("start caption, mm") << 0 << 1.0 << 1e306 << none;
+        QTest::newRow("start caption, inch") << 1 << 1.0 << 1e306 << none;
+        QTest::newRow("negative start caption") << 0 << 1.0 << -1e306 << none;
+        QTest::newRow("height") << 0 << 1.0 << 1e305 << -1e305;
+        QTest::newRow("height by the index") << 0 << 99.99 << 1e303 << -1e303;
+    }
+    void nonFiniteTexts()
+    {
+        QFETCH(int, unitType);
+        QFETCH(double, index);
+        QFETCH(double, start);
+        QFETCH(double, stop);
+        setSetting("Unit Type", unitType);
+        m_view->indexBox->setValue(index);
+        QSignalSpy saved(m_view, &XYZMeasurement::saveImageSignal);
+        reading(start);
+        press(*m_view);
+        if (qIsNaN(stop)) {
+            QCOMPARE(m_view->getStep(), -1);
+            QVERIFY(m_view->startScene->items().isEmpty());
+            reading(2.0);
+            QCOMPARE(m_view->points, QList<double> {2.0});
+            return;
+        }
+        QCOMPARE(m_view->getStep(), 0);
+        reading(stop);
+        QCOMPARE(m_view->display->value(), 0.0);
+        press(*m_view);
+        QCOMPARE(m_view->getStep(), 0);
+        QCOMPARE(saved.size(), 0);
+        reading(start + 1e290);
+        QCOMPARE(m_view->getStep(), 1);
+        QCOMPARE(saved.size(), 1);
+        QVERIFY(std::isfinite(m_view->getZValue()));
     }
 
     // Connected again after a lost connection, the button names what the press does, and
