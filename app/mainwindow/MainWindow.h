@@ -41,6 +41,7 @@ struct ModuleDescriptor;
 class PatientDatabase;
 class PatientGUI;
 class PicFolder;
+struct StoredName;
 class Preferences;
 class QAction;
 class QActionGroup;
@@ -473,6 +474,8 @@ private:
     // when it cannot.
     bool writePicture(const QImage& picture, const QString& path);
     void refreshInfoBox();
+    // Where the open module's examination keeps the picture of that base name or its results.
+    StoredName storedPicture(const QString& name) const;
     // Opens a document, recording or sound note in the desktop's application; anything that
     // is not a known document kind, or is executable, is refused.
     void openWithDesktop(const QString& path);

@@ -102,10 +102,14 @@ void MainWindow::saveFunc()
             // cancelled: nothing saved
         } else if (!FileNames::isSingleName(name) || !FileNames::isChosenFolder(folder)) {
             Prompts::instance().information(this, QString(), tr(ChooseName));
+        } else if (const StoredName stored = moduleShown ? storedPicture(name) : StoredName();
+                   stored.refusesNewFile()) {
+            // An examination holds a name once: another finger's or mole's file keeps it.
+            Prompts::instance().information(this, QString(), stored.refusalText(name));
         } else {
             bool replace = false;
             bool go = true;
-            if (QFileInfo::exists(folder + name + QStringLiteral(".jpg"))) {
+            if (stored.here || QFileInfo::exists(folder + name + QStringLiteral(".jpg"))) {
                 go = Prompts::instance().warning(this, tr("Save File"),
                          QLatin1Char('\'') + name
                              + tr("' already exist in the current directory. Do you want to overwrite it?"),
@@ -127,6 +131,12 @@ void MainWindow::saveFunc()
     }
     if (live && trackController)
         trackController->startTracking();
+}
+
+StoredName MainWindow::storedPicture(const QString& name) const
+{
+    return StoredName::pair(
+        module->storedName(name + QStringLiteral(".jpg")), module->storedName(name + QStringLiteral(".txt")));
 }
 
 void MainWindow::saveAsFunc()
@@ -362,9 +372,12 @@ void MainWindow::snapFunc()
     // Names with whole seconds must not meet an earlier snapshot of the same second: wait
     // for the next second and name the picture then.
     QString name = nameAt(when);
-    auto taken = [&folder](const QString& base) {
+    // A module's examination may hold the name at another finger or mole.
+    const bool inModule = databaseWindowShown();
+    auto taken = [&folder, inModule, this](const QString& base) {
         return QFileInfo::exists(folder + base + QStringLiteral(".jpg"))
-            || QFileInfo::exists(folder + base + QStringLiteral(".txt"));
+            || QFileInfo::exists(folder + base + QStringLiteral(".txt"))
+            || (inModule && storedPicture(base).isTaken());
     };
     for (int tries = 0; tries < 3600 && taken(name); ++tries) {
         const QDateTime nextSecond = when.addMSecs(-when.time().msec()).addSecs(1);

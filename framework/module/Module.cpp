@@ -64,6 +64,11 @@ void Module::keptNotDeleted(const QString& name)
         this, QString(), tr("\"%1\" could not be deleted from the case: it is still stored.").arg(name));
 }
 
+StoredName Module::storedName(const QString& fileName)
+{
+    return moduleDataBase ? moduleDataBase->storedName(fileName) : StoredName();
+}
+
 QString Module::getFolderPath()
 {
     return moduleGUI ? moduleGUI->picFolder->getFolderPath() : QString();

@@ -28,6 +28,7 @@ public:
     QString getDateNFinger() override;
     void setFilter(int kind, bool on) override;
     void removeFolderThumbnail(QString path) override;
+    StoredName storedName(const QString& fileName) override;
 
     void setModuleDataBase(ModuleDataBase* data);
     // Wires the window's picture list to this module and takes over its main layout.

@@ -23,6 +23,11 @@ void ModuleBase::caseEdited(int)
 {
 }
 
+StoredName ModuleBase::storedName(const QString&)
+{
+    return StoredName();
+}
+
 int ModuleBase::getType()
 {
     CV_TRACE() << type;

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "framework/module/StoredName.h"
+
 // The module interface through which the main window drives whichever imaging module is
 // open. Created without a parent; the main window owns it.
 class ModuleBase : public QWidget
@@ -26,6 +28,9 @@ public:
     // module shows the new record at once (header, pictures chosen by it, report, export
     // names), staying on the examination shown. Nothing by default.
     virtual void caseEdited(int caseId);
+    // Where the open examination keeps files of that name, seen from the place new files go
+    // to (a finger, a mole): the main window refuses a name held elsewhere. Nothing by default.
+    virtual StoredName storedName(const QString& fileName);
 
 public slots:
     virtual int getType();

@@ -28,6 +28,25 @@ QString ModuleDataBase::writeFailureText() const
     return StorageProblem::sentence(StorageProblem::Kind::Unknown);
 }
 
+StoredName ModuleDataBase::storedName(const QString&)
+{
+    return StoredName();
+}
+
+bool ModuleDataBase::namesAreFree(const QStringList& names, bool replacing)
+{
+    nameRefusal.clear();
+    for (const QString& name : names) {
+        const StoredName stored = storedName(name);
+        if (stored.refusesNewFile() || (stored.here && !replacing)) {
+            CV_TRACE() << "name taken" << stored.elsewhere;
+            nameRefusal = stored.refusalText(name);
+            return false;
+        }
+    }
+    return true;
+}
+
 bool ModuleDataBase::isPlainFileName(const QString& name)
 {
     return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
@@ -45,6 +64,15 @@ QByteArray ModuleDataBase::withCrlfLineEnds(const QByteArray& text)
         out.append(text.at(i));
     }
     return out;
+}
+
+QString ModuleDataBase::exportName(const QString& name, const QString& place, QSet<QString>& taken)
+{
+    QString target = name;
+    for (int n = 1; taken.contains(target); ++n)
+        target = (n == 1 ? place : QStringLiteral("%1 %2").arg(place).arg(n)) + QLatin1Char(' ') + name;
+    taken.insert(target);
+    return target;
 }
 
 void ModuleDataBase::cleanFiles()

@@ -4,9 +4,12 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QStringList>
 
 #include <functional>
+
+#include "framework/module/StoredName.h"
 
 class PatientDatabase;
 
@@ -34,13 +37,22 @@ public:
 
     // writeFile's answer when the database did not take the file: nothing of it was stored.
     static constexpr int WriteFailed = 1;
-    // After WriteFailed: why, in one sentence of the user's terms (read-only, full, damaged).
+    // After WriteFailed: why, in one sentence of the user's terms (read-only, full, damaged,
+    // or a name the examination holds already).
     virtual QString writeFailureText() const;
+    // Where the current examination keeps files of that name, seen from the place new files
+    // go to. Nothing by default.
+    virtual StoredName storedName(const QString& fileName);
 
     // A single file name: no folder part, not "", "." or "..".
     static bool isPlainFileName(const QString& name);
     // Every lone "\n" becomes "\r\n"; existing "\r\n" stay as they are.
     static QByteArray withCrlfLineEnds(const QByteArray& text);
+    // The name a stored file takes in an export folder whose names so far are `taken`: its
+    // own, or, when the folder has that one already (older versions repeated names across
+    // fingers), with its place in front ("R4 a.jpg"), numbered when even that is there.
+    // The name joins `taken`.
+    static QString exportName(const QString& name, const QString& place, QSet<QString>& taken);
 
 public slots:
     virtual void openCase(int caseId) = 0;
@@ -69,12 +81,16 @@ protected:
         const std::function<QList<QByteArray>()>& readAll, const std::function<QByteArray(const QString&)>& readOne);
     // The next showFiles writes every row: a row's data changed under the same name.
     void forgetShownFiles() { m_shown = Shown(); }
+    // Before new files are stored: false when the examination holds one of the names only
+    // elsewhere, or here unless the files replace it; the refusal is then nameRefusal.
+    bool namesAreFree(const QStringList& names, bool replacing);
 
     int caseId = 0;
     QString tempFolder;
     QString currentExamination;   // "dd-MM-yyyy hh.mm"
     QString currentIdNumber;
     QStringList examinations;     // newest first
+    QString nameRefusal;          // why namesAreFree refused, in the user's words; "" after a pass
 
 private:
     // What showFiles last wrote: each file's size and time, to see later changes.

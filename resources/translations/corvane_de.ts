@@ -351,6 +351,17 @@ Anzahl der zu schreibenden Dateien: </translation>
     </message>
 </context>
 <context>
+    <name>CapillaryModuleDataCapi</name>
+    <message>
+        <source>the examination&apos;s notes</source>
+        <translation>die Notizen der Untersuchung</translation>
+    </message>
+    <message>
+        <source>finger %1</source>
+        <translation>Finger %1</translation>
+    </message>
+</context>
+<context>
     <name>CapillaryModuleGUI</name>
     <message>
         <source>Follow up</source>
@@ -993,6 +1004,37 @@ Anzahl der zu schreibenden Dateien: </translation>
     <message>
         <source>Body Map</source>
         <translation>Körperkarte</translation>
+    </message>
+</context>
+<context>
+    <name>DermoModuleData</name>
+    <message>
+        <source>a picture of %1</source>
+        <translation>ein Bild auf %1</translation>
+    </message>
+    <message>
+        <source>the Front Body Map</source>
+        <translation>der Körperkarte vorne</translation>
+    </message>
+    <message>
+        <source>the Back Body Map</source>
+        <translation>der Körperkarte hinten</translation>
+    </message>
+    <message>
+        <source>Image view nr.%1</source>
+        <translation>Bildansicht Nr. %1</translation>
+    </message>
+    <message>
+        <source>finger %1 of the Hand Map</source>
+        <translation>Finger %1 der Handkarte</translation>
+    </message>
+    <message>
+        <source>another mole of %1</source>
+        <translation>ein anderes Muttermal auf %1</translation>
+    </message>
+    <message>
+        <source>a mole of %1</source>
+        <translation>ein Muttermal auf %1</translation>
     </message>
 </context>
 <context>
@@ -3389,6 +3431,21 @@ Möchten Sie wirklich fortfahren?</translation>
     <message>
         <source>It could not be written to the disk.</source>
         <translation>Sie konnte nicht auf den Datenträger geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>StoredName</name>
+    <message>
+        <source>&quot;%1&quot; is stored already in this examination.</source>
+        <translation>&quot;%1&quot; ist in dieser Untersuchung bereits gespeichert.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is stored already in this examination (%2).</source>
+        <translation>&quot;%1&quot; ist in dieser Untersuchung bereits gespeichert (%2).</translation>
+    </message>
+    <message>
+        <source>An examination holds one file of a name: choose another name.</source>
+        <translation>Eine Untersuchung enthält je Name nur eine Datei: Wählen Sie einen anderen Namen.</translation>
     </message>
 </context>
 <context>

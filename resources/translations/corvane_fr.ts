@@ -351,6 +351,17 @@ Nombre de fichiers à écrire : </translation>
     </message>
 </context>
 <context>
+    <name>CapillaryModuleDataCapi</name>
+    <message>
+        <source>the examination&apos;s notes</source>
+        <translation>les notes de l&apos;examen</translation>
+    </message>
+    <message>
+        <source>finger %1</source>
+        <translation>doigt %1</translation>
+    </message>
+</context>
+<context>
     <name>CapillaryModuleGUI</name>
     <message>
         <source>Follow up</source>
@@ -993,6 +1004,37 @@ Nombre de fichiers à écrire : </translation>
     <message>
         <source>Body Map</source>
         <translation>Schéma corporel</translation>
+    </message>
+</context>
+<context>
+    <name>DermoModuleData</name>
+    <message>
+        <source>a picture of %1</source>
+        <translation>une image sur %1</translation>
+    </message>
+    <message>
+        <source>the Front Body Map</source>
+        <translation>le schéma corporel de face</translation>
+    </message>
+    <message>
+        <source>the Back Body Map</source>
+        <translation>le schéma corporel de dos</translation>
+    </message>
+    <message>
+        <source>Image view nr.%1</source>
+        <translation>Vue d&apos;image n° %1</translation>
+    </message>
+    <message>
+        <source>finger %1 of the Hand Map</source>
+        <translation>doigt %1 du schéma de la main</translation>
+    </message>
+    <message>
+        <source>another mole of %1</source>
+        <translation>un autre grain de beauté sur %1</translation>
+    </message>
+    <message>
+        <source>a mole of %1</source>
+        <translation>un grain de beauté sur %1</translation>
     </message>
 </context>
 <context>
@@ -3389,6 +3431,21 @@ Voulez-vous vraiment continuer ?</translation>
     <message>
         <source>It could not be written to the disk.</source>
         <translation>Elle n&apos;a pas pu être écrite sur le disque.</translation>
+    </message>
+</context>
+<context>
+    <name>StoredName</name>
+    <message>
+        <source>&quot;%1&quot; is stored already in this examination.</source>
+        <translation>&quot;%1&quot; est déjà enregistré dans cet examen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is stored already in this examination (%2).</source>
+        <translation>&quot;%1&quot; est déjà enregistré dans cet examen (%2).</translation>
+    </message>
+    <message>
+        <source>An examination holds one file of a name: choose another name.</source>
+        <translation>Un examen ne contient qu&apos;un seul fichier par nom : choisissez un autre nom.</translation>
     </message>
 </context>
 <context>

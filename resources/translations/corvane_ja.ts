@@ -350,6 +350,17 @@ Number of Files to write: </source>
     </message>
 </context>
 <context>
+    <name>CapillaryModuleDataCapi</name>
+    <message>
+        <source>the examination&apos;s notes</source>
+        <translation>検査のメモ</translation>
+    </message>
+    <message>
+        <source>finger %1</source>
+        <translation>指 %1</translation>
+    </message>
+</context>
+<context>
     <name>CapillaryModuleGUI</name>
     <message>
         <source>Follow up</source>
@@ -991,6 +1002,37 @@ Number of Files to write: </source>
     <message>
         <source>Body Map</source>
         <translation>ボディマップ</translation>
+    </message>
+</context>
+<context>
+    <name>DermoModuleData</name>
+    <message>
+        <source>a picture of %1</source>
+        <translation>%1 の画像</translation>
+    </message>
+    <message>
+        <source>the Front Body Map</source>
+        <translation>ボディマップ (前面)</translation>
+    </message>
+    <message>
+        <source>the Back Body Map</source>
+        <translation>ボディマップ (背面)</translation>
+    </message>
+    <message>
+        <source>Image view nr.%1</source>
+        <translation>画像ビュー番号 %1</translation>
+    </message>
+    <message>
+        <source>finger %1 of the Hand Map</source>
+        <translation>手のマップの指 %1</translation>
+    </message>
+    <message>
+        <source>another mole of %1</source>
+        <translation>%1 の別のほくろ</translation>
+    </message>
+    <message>
+        <source>a mole of %1</source>
+        <translation>%1 のほくろ</translation>
     </message>
 </context>
 <context>
@@ -3387,6 +3429,21 @@ Are you sure you want to continue?</source>
     <message>
         <source>It could not be written to the disk.</source>
         <translation>ディスクに書き込めませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>StoredName</name>
+    <message>
+        <source>&quot;%1&quot; is stored already in this examination.</source>
+        <translation>「%1」はこの検査に既に保存されています。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is stored already in this examination (%2).</source>
+        <translation>「%1」はこの検査に既に保存されています (%2)。</translation>
+    </message>
+    <message>
+        <source>An examination holds one file of a name: choose another name.</source>
+        <translation>1 つの検査には同じ名前のファイルを 1 つしか保存できません。別の名前を選んでください。</translation>
     </message>
 </context>
 <context>

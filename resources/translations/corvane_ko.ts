@@ -350,6 +350,17 @@ Number of Files to write: </source>
     </message>
 </context>
 <context>
+    <name>CapillaryModuleDataCapi</name>
+    <message>
+        <source>the examination&apos;s notes</source>
+        <translation>검사 메모</translation>
+    </message>
+    <message>
+        <source>finger %1</source>
+        <translation>손가락 %1</translation>
+    </message>
+</context>
+<context>
     <name>CapillaryModuleGUI</name>
     <message>
         <source>Follow up</source>
@@ -991,6 +1002,37 @@ Number of Files to write: </source>
     <message>
         <source>Body Map</source>
         <translation>신체 맵</translation>
+    </message>
+</context>
+<context>
+    <name>DermoModuleData</name>
+    <message>
+        <source>a picture of %1</source>
+        <translation>%1의 사진</translation>
+    </message>
+    <message>
+        <source>the Front Body Map</source>
+        <translation>신체 맵(앞면)</translation>
+    </message>
+    <message>
+        <source>the Back Body Map</source>
+        <translation>신체 맵(뒷면)</translation>
+    </message>
+    <message>
+        <source>Image view nr.%1</source>
+        <translation>이미지 보기 번호 %1</translation>
+    </message>
+    <message>
+        <source>finger %1 of the Hand Map</source>
+        <translation>손 맵의 손가락 %1</translation>
+    </message>
+    <message>
+        <source>another mole of %1</source>
+        <translation>%1의 다른 점</translation>
+    </message>
+    <message>
+        <source>a mole of %1</source>
+        <translation>%1의 점</translation>
     </message>
 </context>
 <context>
@@ -3387,6 +3429,21 @@ Are you sure you want to continue?</source>
     <message>
         <source>It could not be written to the disk.</source>
         <translation>디스크에 쓸 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>StoredName</name>
+    <message>
+        <source>&quot;%1&quot; is stored already in this examination.</source>
+        <translation>&quot;%1&quot;은(는) 이 검사에 이미 저장되어 있습니다.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is stored already in this examination (%2).</source>
+        <translation>&quot;%1&quot;은(는) 이 검사에 이미 저장되어 있습니다(%2).</translation>
+    </message>
+    <message>
+        <source>An examination holds one file of a name: choose another name.</source>
+        <translation>검사 하나에는 이름마다 파일을 하나만 저장할 수 있습니다. 다른 이름을 선택하십시오.</translation>
     </message>
 </context>
 <context>

@@ -352,6 +352,17 @@ Number of Files to write: </source>
     </message>
 </context>
 <context>
+    <name>CapillaryModuleDataCapi</name>
+    <message>
+        <source>the examination&apos;s notes</source>
+        <translation>заметки обследования</translation>
+    </message>
+    <message>
+        <source>finger %1</source>
+        <translation>палец %1</translation>
+    </message>
+</context>
+<context>
     <name>CapillaryModuleGUI</name>
     <message>
         <source>Follow up</source>
@@ -995,6 +1006,37 @@ Number of Files to write: </source>
     <message>
         <source>Body Map</source>
         <translation>Схема тела</translation>
+    </message>
+</context>
+<context>
+    <name>DermoModuleData</name>
+    <message>
+        <source>a picture of %1</source>
+        <translation>снимок на %1</translation>
+    </message>
+    <message>
+        <source>the Front Body Map</source>
+        <translation>схеме тела спереди</translation>
+    </message>
+    <message>
+        <source>the Back Body Map</source>
+        <translation>схеме тела сзади</translation>
+    </message>
+    <message>
+        <source>Image view nr.%1</source>
+        <translation>виде изображения № %1</translation>
+    </message>
+    <message>
+        <source>finger %1 of the Hand Map</source>
+        <translation>палец %1 на схеме кисти</translation>
+    </message>
+    <message>
+        <source>another mole of %1</source>
+        <translation>другая родинка на %1</translation>
+    </message>
+    <message>
+        <source>a mole of %1</source>
+        <translation>родинка на %1</translation>
     </message>
 </context>
 <context>
@@ -3391,6 +3433,21 @@ Are you sure you want to continue?</source>
     <message>
         <source>It could not be written to the disk.</source>
         <translation>Не удалось записать её на диск.</translation>
+    </message>
+</context>
+<context>
+    <name>StoredName</name>
+    <message>
+        <source>&quot;%1&quot; is stored already in this examination.</source>
+        <translation>«%1» уже сохранён в этом обследовании.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is stored already in this examination (%2).</source>
+        <translation>«%1» уже сохранён в этом обследовании (%2).</translation>
+    </message>
+    <message>
+        <source>An examination holds one file of a name: choose another name.</source>
+        <translation>В обследовании может быть только один файл с одним именем: выберите другое имя.</translation>
     </message>
 </context>
 <context>

@@ -351,6 +351,17 @@ Número de archivos que se escribirán: </translation>
     </message>
 </context>
 <context>
+    <name>CapillaryModuleDataCapi</name>
+    <message>
+        <source>the examination&apos;s notes</source>
+        <translation>las notas del examen</translation>
+    </message>
+    <message>
+        <source>finger %1</source>
+        <translation>dedo %1</translation>
+    </message>
+</context>
+<context>
     <name>CapillaryModuleGUI</name>
     <message>
         <source>Follow up</source>
@@ -993,6 +1004,37 @@ Número de archivos que se escribirán: </translation>
     <message>
         <source>Body Map</source>
         <translation>Mapa corporal</translation>
+    </message>
+</context>
+<context>
+    <name>DermoModuleData</name>
+    <message>
+        <source>a picture of %1</source>
+        <translation>una imagen en %1</translation>
+    </message>
+    <message>
+        <source>the Front Body Map</source>
+        <translation>el mapa corporal anterior</translation>
+    </message>
+    <message>
+        <source>the Back Body Map</source>
+        <translation>el mapa corporal posterior</translation>
+    </message>
+    <message>
+        <source>Image view nr.%1</source>
+        <translation>Vista de imagen n.º %1</translation>
+    </message>
+    <message>
+        <source>finger %1 of the Hand Map</source>
+        <translation>dedo %1 del mapa de la mano</translation>
+    </message>
+    <message>
+        <source>another mole of %1</source>
+        <translation>otro lunar en %1</translation>
+    </message>
+    <message>
+        <source>a mole of %1</source>
+        <translation>un lunar en %1</translation>
     </message>
 </context>
 <context>
@@ -3389,6 +3431,21 @@ Are you sure you want to continue?</source>
     <message>
         <source>It could not be written to the disk.</source>
         <translation>No se ha podido escribir en el disco.</translation>
+    </message>
+</context>
+<context>
+    <name>StoredName</name>
+    <message>
+        <source>&quot;%1&quot; is stored already in this examination.</source>
+        <translation>&quot;%1&quot; ya está guardado en este examen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is stored already in this examination (%2).</source>
+        <translation>&quot;%1&quot; ya está guardado en este examen (%2).</translation>
+    </message>
+    <message>
+        <source>An examination holds one file of a name: choose another name.</source>
+        <translation>Un examen guarda un solo archivo con cada nombre: elija otro nombre.</translation>
     </message>
 </context>
 <context>

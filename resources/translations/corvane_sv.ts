@@ -351,6 +351,17 @@ Antal filer att skriva: </translation>
     </message>
 </context>
 <context>
+    <name>CapillaryModuleDataCapi</name>
+    <message>
+        <source>the examination&apos;s notes</source>
+        <translation>undersökningens anteckningar</translation>
+    </message>
+    <message>
+        <source>finger %1</source>
+        <translation>finger %1</translation>
+    </message>
+</context>
+<context>
     <name>CapillaryModuleGUI</name>
     <message>
         <source>Follow up</source>
@@ -993,6 +1004,37 @@ Antal filer att skriva: </translation>
     <message>
         <source>Body Map</source>
         <translation>Kroppskarta</translation>
+    </message>
+</context>
+<context>
+    <name>DermoModuleData</name>
+    <message>
+        <source>a picture of %1</source>
+        <translation>en bild på %1</translation>
+    </message>
+    <message>
+        <source>the Front Body Map</source>
+        <translation>kroppskartans framsida</translation>
+    </message>
+    <message>
+        <source>the Back Body Map</source>
+        <translation>kroppskartans baksida</translation>
+    </message>
+    <message>
+        <source>Image view nr.%1</source>
+        <translation>bildvy nr %1</translation>
+    </message>
+    <message>
+        <source>finger %1 of the Hand Map</source>
+        <translation>finger %1 på handkartan</translation>
+    </message>
+    <message>
+        <source>another mole of %1</source>
+        <translation>ett annat födelsemärke på %1</translation>
+    </message>
+    <message>
+        <source>a mole of %1</source>
+        <translation>ett födelsemärke på %1</translation>
     </message>
 </context>
 <context>
@@ -3389,6 +3431,21 @@ Vill du verkligen fortsätta?</translation>
     <message>
         <source>It could not be written to the disk.</source>
         <translation>Den kunde inte skrivas till disken.</translation>
+    </message>
+</context>
+<context>
+    <name>StoredName</name>
+    <message>
+        <source>&quot;%1&quot; is stored already in this examination.</source>
+        <translation>&quot;%1&quot; finns redan sparad i den här undersökningen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is stored already in this examination (%2).</source>
+        <translation>&quot;%1&quot; finns redan sparad i den här undersökningen (%2).</translation>
+    </message>
+    <message>
+        <source>An examination holds one file of a name: choose another name.</source>
+        <translation>En undersökning har bara en fil per namn: välj ett annat namn.</translation>
     </message>
 </context>
 <context>

@@ -350,6 +350,17 @@ Number of Files to write: </source>
     </message>
 </context>
 <context>
+    <name>CapillaryModuleDataCapi</name>
+    <message>
+        <source>the examination&apos;s notes</source>
+        <translation>检查的备注</translation>
+    </message>
+    <message>
+        <source>finger %1</source>
+        <translation>手指 %1</translation>
+    </message>
+</context>
+<context>
     <name>CapillaryModuleGUI</name>
     <message>
         <source>Follow up</source>
@@ -991,6 +1002,37 @@ Number of Files to write: </source>
     <message>
         <source>Body Map</source>
         <translation>人体图</translation>
+    </message>
+</context>
+<context>
+    <name>DermoModuleData</name>
+    <message>
+        <source>a picture of %1</source>
+        <translation>%1 上的图片</translation>
+    </message>
+    <message>
+        <source>the Front Body Map</source>
+        <translation>人体正面图</translation>
+    </message>
+    <message>
+        <source>the Back Body Map</source>
+        <translation>人体背面图</translation>
+    </message>
+    <message>
+        <source>Image view nr.%1</source>
+        <translation>图像视图编号 %1</translation>
+    </message>
+    <message>
+        <source>finger %1 of the Hand Map</source>
+        <translation>手部图的手指 %1</translation>
+    </message>
+    <message>
+        <source>another mole of %1</source>
+        <translation>%1 上的另一颗痣</translation>
+    </message>
+    <message>
+        <source>a mole of %1</source>
+        <translation>%1 上的一颗痣</translation>
     </message>
 </context>
 <context>
@@ -3387,6 +3429,21 @@ Are you sure you want to continue?</source>
     <message>
         <source>It could not be written to the disk.</source>
         <translation>无法将其写入磁盘。</translation>
+    </message>
+</context>
+<context>
+    <name>StoredName</name>
+    <message>
+        <source>&quot;%1&quot; is stored already in this examination.</source>
+        <translation>“%1”已保存在此检查中。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is stored already in this examination (%2).</source>
+        <translation>“%1”已保存在此检查中（%2）。</translation>
+    </message>
+    <message>
+        <source>An examination holds one file of a name: choose another name.</source>
+        <translation>一次检查中每个名称只能有一个文件：请选择其他名称。</translation>
     </message>
 </context>
 <context>

@@ -128,7 +128,7 @@ int CapillaryModuleDataBase::writeFiles(QStringList names, QList<QByteArray> con
         }
         return result;
     }
-    if (!hasDatabase("writeFiles"))
+    if (!hasDatabase("writeFiles") || !namesAreFree(names, replace))
         return WriteFailed;
     // The files and their marker together, or nothing: no marker without a file, no
     // results without their picture, no replaced picture gone without its successor.
@@ -150,6 +150,8 @@ int CapillaryModuleDataBase::writeFiles(QStringList names, QList<QByteArray> con
 
 QString CapillaryModuleDataBase::writeFailureText() const
 {
+    if (!nameRefusal.isEmpty())
+        return nameRefusal;
     return database ? database->writeFailureText() : ModuleDataBase::writeFailureText();
 }
 

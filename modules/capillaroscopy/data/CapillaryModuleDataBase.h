@@ -38,9 +38,9 @@ public:
     // Stores the files side by side (a picture and its results file) with the current
     // finger's flag: all of it or nothing. With replace, the stored picture of the first
     // name and its results file go in the same transaction. 3 stored; WriteFailed when
-    // nothing was stored (nor removed); on a signed examination nothing is stored and the
-    // answer is 0 or, on every second refused file, 2: one message per picture-and-results
-    // snapshot.
+    // nothing was stored (nor removed), also for a name the examination holds elsewhere or,
+    // without replace, here; on a signed examination nothing is stored and the answer is 0
+    // or, on every second refused file, 2: one message per picture-and-results snapshot.
     virtual int writeFiles(QStringList names, QList<QByteArray> contents, bool replace);
     QString writeFailureText() const override;
     virtual QStringList getMenuFingerFiles() = 0;

@@ -112,13 +112,29 @@ QStringList CapillaryModuleDataCapi::getFileNames(QString finger)
     return m_capi->getFileNames(caseId, currentExamination, finger);
 }
 
+StoredName CapillaryModuleDataCapi::storedName(const QString& fileName)
+{
+    StoredName stored;
+    if (!hasDatabase("storedName"))
+        return stored;
+    const QStringList fingers = m_capi->fingersHolding(caseId, currentExamination, fileName);
+    stored.here = fingers.contains(currentFinger);
+    for (const QString& finger : fingers) {
+        if (finger == currentFinger)
+            continue;
+        stored.elsewhere = finger == QLatin1String("NA") ? tr("the examination's notes") : tr("finger %1").arg(finger);
+        break;
+    }
+    return stored;
+}
+
 bool CapillaryModuleDataCapi::removeStoredPair(const QString& name)
 {
     QString picture;
     QString results;
     Common::getFileNames(name, picture, results);
-    return m_capi->deleteFile(caseId, currentExamination, results)
-        && m_capi->deleteFile(caseId, currentExamination, picture);
+    return m_capi->deleteFile(caseId, currentExamination, currentFinger, results)
+        && m_capi->deleteFile(caseId, currentExamination, currentFinger, picture);
 }
 
 bool CapillaryModuleDataCapi::storeFile(const QString& name, const QByteArray& data)
@@ -147,7 +163,8 @@ int CapillaryModuleDataCapi::deleteFile(QString fileName)
         ? recordingPath(m_capi->getFile(caseId, currentExamination, currentFinger, fileName))
         : QString();
     return deleteCommitted(m_capi, alone ? (recordingRow ? 3 : 4) : 5, recording, [&] {
-        if (!(alone ? m_capi->deleteFile(caseId, currentExamination, fileName) : removeStoredPair(fileName)))
+        if (!(alone ? m_capi->deleteFile(caseId, currentExamination, currentFinger, fileName)
+                    : removeStoredPair(fileName)))
             return false;
         // A carried follow-up stays without pictures; any other marker goes with the last file.
         if (getFileNames(currentFinger).isEmpty()
@@ -336,6 +353,7 @@ bool CapillaryModuleDataCapi::exportExamination(const QString& caseFolder, const
 {
     const QStringList names = m_capi->getFileNames(caseId, date);
     const QList<QByteArray> contents = m_capi->getFiles(caseId, date);
+    const QStringList fingers = m_capi->getFileFingers(caseId, date);
     // A stored date becomes a folder name: never a path.
     if (!isPlainFileName(date)) {
         CV_TRACE() << "examination folder skipped";
@@ -362,6 +380,8 @@ bool CapillaryModuleDataCapi::exportExamination(const QString& caseFolder, const
         complete = false;
     }
 
+    // A name older versions repeated across fingers, or the notes' own, takes its finger.
+    QSet<QString> taken{QStringLiteral("notes.txt")};
     for (int i = 0; i < names.size() && i < contents.size(); ++i) {
         const QString& name = names.at(i);
         if (!isPlainFileName(name)) {
@@ -369,7 +389,7 @@ bool CapillaryModuleDataCapi::exportExamination(const QString& caseFolder, const
             ++m_skippedOnLastExport;
             continue;
         }
-        const QString target = folder.filePath(name);
+        const QString target = folder.filePath(exportName(name, fingers.value(i), taken));
         if (FileKinds::hasSuffix(name, "avi")) {
             const QString recording = recordingPath(contents.at(i));
             if (recording.isEmpty()) {

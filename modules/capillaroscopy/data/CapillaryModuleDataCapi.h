@@ -45,6 +45,9 @@ public:
     void writeNotes(QStringList notes, QList<bool> states) override;
     void getHistoryFiles(QString date, QString finger, QStringList* names, QList<QByteArray>* thumbnails) override;
 
+    // Held here: by the current finger.
+    StoredName storedName(const QString& fileName) override;
+
     QStringList getFileNames(QString finger);
     // Files the last export could not write.
     int skippedOnLastExport() const { return m_skippedOnLastExport; }

@@ -298,6 +298,55 @@ bool CapiDatabase::writeFileToDatabase(int caseId, QStringList file, QByteArray 
     return true;
 }
 
+QStringList CapiDatabase::fingersHolding(int caseId, QString examinationDate, QString fileName)
+{
+    CV_TRACE() << caseId;
+    return fingerColumn(QStringLiteral(" AND filename = ?"), caseId, examinationDate, {textValue(fileName)});
+}
+
+QStringList CapiDatabase::getFileFingers(int caseId, QString examinationDate)
+{
+    CV_TRACE() << caseId;
+    return fingerColumn(QString(), caseId, examinationDate, {});
+}
+
+QStringList CapiDatabase::fingerColumn(
+    const QString& condition, int caseId, const QString& examinationDate, const QVariantList& values)
+{
+    QStringList fingers;
+    QSqlQuery query(connection());
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT finger FROM files WHERE caseId = ? AND examinationDate = ?") + condition
+        + QStringLiteral(" ORDER BY rowid"));
+    query.addBindValue(caseId);
+    query.addBindValue(textValue(examinationDate));
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    if (!query.exec()) {
+        CV_TRACE() << "ERROR SELECTING";
+        return fingers;
+    }
+    while (query.next())
+        fingers << query.value(0).toString();
+    return fingers;
+}
+
+bool CapiDatabase::deleteFile(int caseId, QString examinationDate, QString finger, QString fileName)
+{
+    CV_TRACE() << caseId << finger;
+    QSqlQuery query(connection());
+    query.prepare(QStringLiteral(
+        "DELETE FROM files WHERE caseId = ? AND examinationDate = ? AND finger = ? AND filename = ?"));
+    query.addBindValue(caseId);
+    query.addBindValue(textValue(examinationDate));
+    query.addBindValue(textValue(finger));
+    query.addBindValue(textValue(fileName));
+    if (query.exec())
+        return true;
+    CV_TRACE() << "FALSE DELETING files";
+    return false;
+}
+
 void CapiDatabase::changeDataOfFile(
     int caseId, QString examinationDate, QString finger, QString fileName, QByteArray data)
 {

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include "framework/database/PatientDatabase.h"
 
@@ -34,6 +35,14 @@ public:
 
     // Files. file: name, examination, finger.
     bool writeFileToDatabase(int caseId, QStringList file, QByteArray data) override;
+    // The fingers whose rows of the examination carry that name, in storage order ("NA" for
+    // the examination's own comments).
+    QStringList fingersHolding(int caseId, QString examinationDate, QString fileName);
+    // The fingers of the examination's rows, in the order of getFileNames(caseId, examinationDate).
+    QStringList getFileFingers(int caseId, QString examinationDate);
+    // The finger's rows of that name only: another finger's file of the same name stays.
+    using PatientDatabase::deleteFile;
+    bool deleteFile(int caseId, QString examinationDate, QString finger, QString fileName);
     using PatientDatabase::changeDataOfFile;
     void changeDataOfFile(int caseId, QString examinationDate, QString finger, QString fileName, QByteArray data);
     QByteArray getFile(int caseId, QString examinationDate, QString finger, QString fileName);
@@ -54,4 +63,10 @@ public:
     // The examination's summary form document.
     QByteArray getSummary(int caseId, QString examinationDate);
     void writeSummary(int caseId, QString examinationDate, QByteArray data);
+
+private:
+    // Column finger of the examination's rows that also meet `condition` (its values bound
+    // after the case and the examination), in storage order.
+    QStringList fingerColumn(
+        const QString& condition, int caseId, const QString& examinationDate, const QVariantList& values);
 };

@@ -157,14 +157,84 @@ void DermoModuleData::carryMoles(const QString& previous)
 
 // ---- files
 
+std::optional<QPoint> DermoModuleData::positionHere(const QString& name)
+{
+    if (currentViewId == HandMap)
+        useFingerTolerance();
+    return dermoDatabase->fileXYNear(caseId, currentExamination, currentViewId, name, currentX, currentY);
+}
+
+std::optional<QPoint> DermoModuleData::positionOf(const QString& name)
+{
+    const std::optional<QPoint> here = positionHere(name);
+    if (here || currentViewId == HandMap)
+        return here;
+    QList<QPair<int, QPoint>> files;
+    QList<int> images;
+    dermoDatabase->namePlaces(caseId, currentExamination, name, &files, &images);
+    for (const auto& file : qAsConst(files)) {
+        if (file.first == currentViewId)
+            return file.second;
+    }
+    return std::nullopt;
+}
+
+StoredName DermoModuleData::storedName(const QString& fileName)
+{
+    StoredName stored;
+    if (!hasDatabase("storedName"))
+        return stored;
+    QList<QPair<int, QPoint>> files;
+    QList<int> images;
+    dermoDatabase->namePlaces(caseId, currentExamination, fileName, &files, &images);
+    const std::optional<QPoint> here = positionHere(fileName);
+    for (const auto& file : qAsConst(files)) {
+        if (file.first == currentViewId && file.second == here)
+            stored.here = true;
+        else if (stored.elsewhere.isEmpty())
+            stored.elsewhere = placeText(file.first, file.second);
+    }
+    if (stored.elsewhere.isEmpty() && !images.isEmpty())
+        stored.elsewhere = tr("a picture of %1").arg(viewText(images.first()));
+    return stored;
+}
+
+QString DermoModuleData::viewText(int view) const
+{
+    if (view == 0)
+        return tr("the Front Body Map");
+    if (view == 1)
+        return tr("the Back Body Map");
+    return tr("Image view nr.%1").arg(view);
+}
+
+QString DermoModuleData::placeText(int view, QPoint point) const
+{
+    if (view == HandMap)
+        return tr("finger %1 of the Hand Map").arg(MapScene::pointToFinger(point.x(), point.y()));
+    return (view == currentViewId ? tr("another mole of %1") : tr("a mole of %1")).arg(viewText(view));
+}
+
 bool DermoModuleData::removeStoredPair(const QString& name)
 {
     QString picture;
     QString results;
     Common::getFileNames(name, picture, results);
-    return dermoDatabase->deleteImage(caseId, currentExamination, currentViewId, name)
-        && dermoDatabase->deleteFile(caseId, currentExamination, currentViewId, picture)
-        && dermoDatabase->deleteFile(caseId, currentExamination, currentViewId, results);
+    // The current mole may hold the results file alone.
+    const std::optional<QPoint> at = positionHere(picture);
+    return removePairAt(name, at ? at : positionHere(results));
+}
+
+bool DermoModuleData::removePairAt(const QString& name, std::optional<QPoint> at)
+{
+    QString picture;
+    QString results;
+    Common::getFileNames(name, picture, results);
+    if (!dermoDatabase->deleteImage(caseId, currentExamination, currentViewId, name))
+        return false;
+    return !at
+        || (dermoDatabase->deleteFile(caseId, currentExamination, currentViewId, at->x(), at->y(), picture)
+            && dermoDatabase->deleteFile(caseId, currentExamination, currentViewId, at->x(), at->y(), results));
 }
 
 bool DermoModuleData::storeFile(const QString& name, const QByteArray& data)
@@ -261,8 +331,12 @@ QByteArray DermoModuleData::getHistoryFileData(QString date, QString fileName)
 void DermoModuleData::changeFileWithData(QString fileName, QByteArray data)
 {
     CV_TRACE() << data.size();
-    if (hasDatabase("changeFileWithData"))
-        dermoDatabase->changeDataOfFile(caseId, currentExamination, currentViewId, fileName, data);
+    if (!hasDatabase("changeFileWithData"))
+        return;
+    if (const std::optional<QPoint> at = positionOf(fileName))
+        dermoDatabase->changeDataOfFile(caseId, currentExamination, currentViewId, at->x(), at->y(), fileName, data);
+    else
+        CV_TRACE() << "no such file here";
 }
 
 void DermoModuleData::getImageAndText(QString fileName, QByteArray* text, QPixmap* picture)

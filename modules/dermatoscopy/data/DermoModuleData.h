@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class DermoDatabase;
 
 // The combined module's data object, shared by its two tabs' data objects (each tab owns
@@ -60,6 +62,8 @@ public:
     void getHistoryFiles(QString date, QString finger, QStringList* names, QList<QByteArray>* thumbnails) override;
     // The finger's marker point on slot 1000 becomes current.
     void setCurrentFinger(QString finger) override;
+    // Held here: by the current finger, or by the mole the current point lies on.
+    StoredName storedName(const QString& fileName) override;
 
     // The files within the snap window of the current point into the temporary folder.
     void getFiles(QString examination);
@@ -92,8 +96,17 @@ signals:
     void setLoading(int percent);
 
 protected:
-    // The picture of that name in the current view, its results file and its view rows.
+    // The picture of that name and its results file at the current finger or mole (see
+    // removePairAt).
     bool removeStoredPair(const QString& name) override;
+    // The view's slot images of that name, and the picture and results files of that name at
+    // exactly `at` (none without a position): another mole's or finger's files stay.
+    bool removePairAt(const QString& name, std::optional<QPoint> at);
+    // The stored position of the file of that name at the current finger or mole.
+    std::optional<QPoint> positionHere(const QString& name);
+    // The same, or on a body view, whose list shows every mole's files, the position of the
+    // view's first file of that name.
+    std::optional<QPoint> positionOf(const QString& name);
     // The files of the current point and their flag once they are stored; false when not written.
     bool storeFile(const QString& name, const QByteArray& data) override;
     bool storeFileFlag() override;
@@ -110,6 +123,10 @@ protected:
     const QString moleLetters;
 
 private:
+    // Where a file is kept, in the user's words: "finger R4 of the Hand Map", "a mole of
+    // Image view nr.3" ("another mole" on the current view).
+    QString placeText(int view, QPoint point) const;
+    QString viewText(int view) const;
     void carryFingers(const QString& previous);
     void carryMoles(const QString& previous);
 };

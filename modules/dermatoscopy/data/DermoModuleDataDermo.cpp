@@ -7,6 +7,7 @@
 #include "framework/settings/Common.h"
 #include "framework/ui/Trace.h"
 #include "modules/capillaroscopy/data/FingerFlag.h"
+#include "modules/capillaroscopy/map/MapScene.h"
 #include "modules/dermatoscopy/database/DermoDatabase.h"
 #include "modules/dermatoscopy/resources/DermoResources.h"
 
@@ -233,52 +234,35 @@ int DermoModuleDataDermo::deleteFile(QString fileName)
     CV_TRACE() << currentViewId;
     if (!hasDatabase("deleteFile") || refusedWhenSigned("deleteFile"))
         return 0;
-    // Names are matched over the whole view: on the hand map only a file the current
-    // finger holds is deleted.
+    // A file is chosen by its position as well as its name: another mole's or finger's file
+    // of the same name stays. On the hand map only a file the current finger holds goes.
     const bool handMap = currentViewId == HandMap;
-    if (handMap && !getFingerFiles(currentExamination, currentFinger).contains(fileName)) {
+    const std::optional<QPoint> at = positionOf(fileName);
+    if (handMap && !at) {
         CV_TRACE() << "not a file of the current finger";
         return 0;
     }
-    const QPoint point = getFileXY(fileName);
     const bool recordingRow = FileKinds::hasSuffix(fileName, "avi");
     // A results text alone leaves its picture.
     const bool alone = recordingRow || FileKinds::hasSuffix(fileName, "wav") || FileKinds::hasSuffix(fileName, "txt");
     // The row holds the recording's location; only one inside "Videos" is removed.
-    const QString recording = recordingRow
-        ? recordingPath(
-            dermoDatabase->getFile(caseId, currentExamination, currentViewId, fileName, point.x(), point.y()))
+    const QString recording = recordingRow && at
+        ? recordingPath(dermoDatabase->getFile(caseId, currentExamination, currentViewId, fileName, at->x(), at->y()))
         : QString();
     return deleteCommitted(dermoDatabase, alone ? (recordingRow ? 3 : 4) : 5, recording, [&] {
         if (alone) {
-            if (!dermoDatabase->deleteFile(caseId, currentExamination, currentViewId, fileName))
+            if (at && !dermoDatabase->deleteFile(caseId, currentExamination, currentViewId, at->x(), at->y(), fileName))
                 return false;
             if (recordingRow && handMap && getFingerFiles(currentExamination, currentFinger).isEmpty()
                 && getCurrentFingerFlag() != FingerFlag::Carried)
                 deleteFingerFlag(currentExamination, currentFinger);
-        } else if (!DermoModuleData::removeStoredPair(fileName)) {
+        } else if (!removePairAt(fileName, at)) {
             return false;
         }
-        keepMoleFlag(point);
+        if (at)
+            keepMoleFlag(*at);
         return true;
     });
-}
-
-bool DermoModuleDataDermo::removeStoredPair(const QString& name)
-{
-    QString picture;
-    QString results;
-    Common::getFileNames(name, picture, results);
-    const QPoint point = getFileXY(picture);
-    if (!DermoModuleData::removeStoredPair(name))
-        return false;
-    // The new files go to the current mole, whose flag they keep; a mole elsewhere may be
-    // left without files.
-    if (currentViewId == HandMap)
-        useFingerTolerance();
-    if (point != dermoDatabase->getFlagXY(caseId, currentExamination, currentViewId, currentX, currentY))
-        keepMoleFlag(point);
-    return true;
 }
 
 int DermoModuleDataDermo::firstFlagAt(const QString& examination, QPoint point)
@@ -453,13 +437,23 @@ void DermoModuleDataDermo::exportView(QDir folder, const QString& examination, i
     QStringList exported = names;
     QImage marked;
     if (view == HandMap) {
+        // Older versions stored one name at several fingers: a repeated one takes its finger.
+        QSet<QString> taken;
+        for (int i = 0; i < names.size(); ++i) {
+            const QPoint point = points.value(i);
+            exported[i] = exportName(names.at(i), MapScene::pointToFinger(point.x(), point.y()), taken);
+        }
         marked = QImage::fromData(picture);
     } else {
         // Each picture takes its mole's next label (a, a2, ...; moles lettered in order of
         // first appearance), its results text the same one; the view picture shows them.
         QList<QPoint> moles;
         QStringList prefixes;
+        // A results text takes the label of its picture: the same base name at the same mole.
         QHash<QString, QString> labelOfBase;
+        auto key = [](const QString& base, QPoint point) {
+            return QStringLiteral("%1,%2 ").arg(point.x()).arg(point.y()) + base;
+        };
         for (int i = 0; i < names.size(); ++i) {
             if (FileKinds::hasSuffix(names.at(i), "txt"))
                 continue;
@@ -474,7 +468,7 @@ void DermoModuleDataDermo::exportView(QDir folder, const QString& examination, i
             const QString label = moleLetter(mole) + (number > 1 ? QString::number(number) : QString());
             prefixes[mole] += (prefixes.at(mole).isEmpty() ? QString() : QStringLiteral(", ")) + label;
             exported[i] = label + QLatin1Char('-') + names.at(i);
-            labelOfBase.insert(QFileInfo(names.at(i)).completeBaseName(), label);
+            labelOfBase.insert(key(QFileInfo(names.at(i)).completeBaseName(), point), label);
         }
         for (int i = 0; i < names.size(); ++i) {
             if (!FileKinds::hasSuffix(names.at(i), "txt"))
@@ -482,7 +476,7 @@ void DermoModuleDataDermo::exportView(QDir folder, const QString& examination, i
             QString pictureName;
             QString textName;
             Common::getFileNames(names.at(i), pictureName, textName);
-            const QString base = QFileInfo(pictureName).completeBaseName();
+            const QString base = key(QFileInfo(pictureName).completeBaseName(), points.value(i));
             if (labelOfBase.contains(base))
                 exported[i] = labelOfBase.value(base) + QLatin1Char('-') + names.at(i);
         }

@@ -100,11 +100,10 @@ public:
     void setHoverPoint(int x, int y);
     // The flag-menu point.
     void setRotation(int x, int y);
+    QPoint getFlagMenuPoint() const { return flagMenuPoint; }
     void setFlagMenuPoint(int x, int y) { setRotation(x, y); }
 
 protected:
-    // A replaced picture of another mole leaves that mole's flag as a deletion would.
-    bool removeStoredPair(const QString& name) override;
     // After stored files the flag at the current point is 1 when it was 1 or 4, else 0.
     bool storeFileFlag() override;
 

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <optional>
+
 class QSqlQuery;
 
 // The combined module's case database "dermoDatabase.dbb2" in the folder of
@@ -71,13 +73,15 @@ public:
     bool writeImagesToDatabase(int caseId, QString examinationDate, int imageId, QString fileName, QByteArray data);
 
     // Changers and deleters of one view (case, examination and view matched exactly);
-    // true when the statement ran. "*" as name deletes every image of the view.
+    // true when the statement ran. A file is chosen by its exact position too: another mole's
+    // or finger's file of the same name stays. "*" as name deletes every image of the view.
     using PatientDatabase::changeDataOfFile;
     using PatientDatabase::deleteFile;
-    bool changeDataOfFile(int caseId, QString examinationDate, int imageId, QString fileName, QByteArray data);
+    bool changeDataOfFile(int caseId, QString examinationDate, int imageId, int x, int y, QString fileName,
+        QByteArray data);
     bool changeFilesXY(int caseId, QString examinationDate, int imageId, int x, int y, QString fileName);
     bool changeFlagsXY(int caseId, QString examinationDate, int imageId, int x, int y, int oldX, int oldY);
-    bool deleteFile(int caseId, QString examinationDate, int imageId, QString fileName);
+    bool deleteFile(int caseId, QString examinationDate, int imageId, int x, int y, QString fileName);
     bool deleteFiles(int caseId, QString examinationDate, int imageId);
     bool deleteFlag(int caseId, QString examinationDate, int imageId, int x, int y);
     bool deleteFlags(int caseId, QString examinationDate, int imageId);
@@ -93,6 +97,8 @@ public:
     QByteArray getFile(int caseId, QString examinationDate, int imageId, QString fileName, int x, int y);
     // (0, 0) for an unknown name.
     QPointF getFileXY(int caseId, QString examinationDate, int imageId, QString fileName);
+    // The stored position of the first file of that name inside the mole window of (x, y).
+    std::optional<QPoint> fileXYNear(int caseId, QString examinationDate, int imageId, QString fileName, int x, int y);
     using PatientDatabase::getFiles;
     void getFiles(int caseId, QString examinationDate, int imageId, QStringList* names, QList<QByteArray>* data);
     // The files inside the mole window of (x, y).
@@ -118,6 +124,10 @@ public:
     // Counts over the whole examination: every view and the hand map.
     int getAmountOfFiles(int caseId, QString examinationDate);
     int getAmountOfImages(int caseId, QString examinationDate);
+    // Where the examination keeps files of that name, over every view and the hand map, in
+    // storage order: each file row's view and position, and each slot image row's view.
+    void namePlaces(int caseId, QString examinationDate, QString fileName, QList<QPair<int, QPoint>>* files,
+        QList<int>* images);
 
     // Half-width in pixels of the square window in which a position snaps to a stored
     // mole; the body map sets it from the circles on show, the hand map to 1.

@@ -52,12 +52,14 @@ bool DermoDatabase::writeImagesToDatabase(int caseId, QString examinationDate, i
 
 // ---- changers
 
-bool DermoDatabase::changeDataOfFile(int caseId, QString examinationDate, int imageId, QString fileName,
-    QByteArray data)
+bool DermoDatabase::changeDataOfFile(int caseId, QString examinationDate, int imageId, int x, int y,
+    QString fileName, QByteArray data)
 {
-    CV_TRACE() << caseId << imageId << data.size();
+    CV_TRACE() << caseId << imageId << x << y << data.size();
     QSqlQuery query = viewQuery(QStringLiteral("UPDATE files SET data = ?"), caseId, examinationDate, imageId,
-        QStringLiteral(" AND filename = ?"), {blobValue(data)});
+        QStringLiteral(" AND x = ? AND y = ? AND filename = ?"), {blobValue(data)});
+    query.addBindValue(x);
+    query.addBindValue(y);
     query.addBindValue(textValue(fileName));
     if (!query.exec()) {
         CV_TRACE() << "FALSE UPDATING files";
@@ -95,11 +97,13 @@ bool DermoDatabase::changeFlagsXY(int caseId, QString examinationDate, int image
 
 // ---- deleters
 
-bool DermoDatabase::deleteFile(int caseId, QString examinationDate, int imageId, QString fileName)
+bool DermoDatabase::deleteFile(int caseId, QString examinationDate, int imageId, int x, int y, QString fileName)
 {
-    CV_TRACE() << caseId << imageId;
+    CV_TRACE() << caseId << imageId << x << y;
     QSqlQuery query = viewQuery(QStringLiteral("DELETE FROM files"), caseId, examinationDate, imageId,
-        QStringLiteral(" AND filename = ?"));
+        QStringLiteral(" AND x = ? AND y = ? AND filename = ?"));
+    query.addBindValue(x);
+    query.addBindValue(y);
     query.addBindValue(textValue(fileName));
     if (!query.exec()) {
         CV_TRACE() << "FALSE DELETING files";
@@ -201,6 +205,19 @@ QPointF DermoDatabase::getFileXY(int caseId, QString examinationDate, int imageI
     if (query.exec() && query.next())
         return QPointF(query.value(0).toInt(), query.value(1).toInt());
     return QPointF(0, 0);
+}
+
+std::optional<QPoint> DermoDatabase::fileXYNear(
+    int caseId, QString examinationDate, int imageId, QString fileName, int x, int y)
+{
+    CV_TRACE() << caseId << imageId << x << y << moleTolerance;
+    QSqlQuery query = viewQuery(QStringLiteral("SELECT x, y FROM files"), caseId, examinationDate, imageId,
+        QStringLiteral(" AND filename = ?") + windowCondition() + QLatin1String(ByStorage) + QStringLiteral(" LIMIT 1"));
+    query.addBindValue(textValue(fileName));
+    bindWindow(query, x, y);
+    if (query.exec() && query.next())
+        return QPoint(query.value(0).toInt(), query.value(1).toInt());
+    return std::nullopt;
 }
 
 void DermoDatabase::getFiles(int caseId, QString examinationDate, int imageId, QStringList* names,
@@ -346,6 +363,32 @@ int DermoDatabase::getAmountOfImages(int caseId, QString examinationDate)
 {
     CV_TRACE() << caseId;
     return countExaminationRows(QStringLiteral("images"), caseId, examinationDate);
+}
+
+void DermoDatabase::namePlaces(int caseId, QString examinationDate, QString fileName,
+    QList<QPair<int, QPoint>>* files, QList<int>* images)
+{
+    CV_TRACE() << caseId;
+    QSqlQuery query(connection());
+    query.setForwardOnly(true);
+    // `table` and `columns` are our own.
+    auto select = [&](const char* columns, const char* table) {
+        query.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE caseId = ? AND examinationDate = ? AND filename = ?")
+                          .arg(QLatin1String(columns), QLatin1String(table))
+            + QLatin1String(ByStorage));
+        query.addBindValue(caseId);
+        query.addBindValue(textValue(examinationDate));
+        query.addBindValue(textValue(fileName));
+        return query.exec();
+    };
+    if (select("imageId, x, y", "files")) {
+        while (query.next())
+            files->append({query.value(0).toInt(), QPoint(query.value(1).toInt(), query.value(2).toInt())});
+    }
+    if (select("imageId", "images")) {
+        while (query.next())
+            images->append(query.value(0).toInt());
+    }
 }
 
 int DermoDatabase::countExaminationRows(const QString& table, int caseId, const QString& examinationDate) const

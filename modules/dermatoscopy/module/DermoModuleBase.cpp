@@ -396,6 +396,13 @@ bool DermoModuleBase::deleteFile(QString fileName)
     return false;
 }
 
+StoredName DermoModuleBase::storedName(const QString& fileName)
+{
+    // The mole new files go to is found with the circles on show.
+    applySnapTolerance();
+    return Module::storedName(fileName);
+}
+
 void DermoModuleBase::txtFileChanged(QString fileName, QString text)
 {
     CV_TRACE() << text.size();
@@ -505,6 +512,13 @@ void DermoModuleBase::followupMenu(QAction* action)
         return;
     const QString text = action->text();
     const int view = moduleData->getCurrentView();
+    const bool deleting = text.contains(QLatin1String(".jpg")) || text.contains(tr("Delete All"));
+    if (deleting) {
+        // The menu listed the files of the mole it was opened on: those go, not another
+        // mole's files of the same names.
+        const QPoint mole = moduleData->getFlagMenuPoint();
+        moduleData->setCurrentPoint(mole.x(), mole.y());
+    }
     if (text.contains(QLatin1String(".jpg"))) {
         CV_TRACE() << "Delete:";
         deleteFile(text);

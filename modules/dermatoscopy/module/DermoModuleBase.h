@@ -43,6 +43,7 @@ public:
     bool isExaminationSigned() override;
     QString getTextData(QString fileName) override;
     void doubleClickedOnOtherFile(QString path) override;
+    StoredName storedName(const QString& fileName) override;
 
     // For the combined module.
     DermoModuleDataDermo* getModuleData() const { return moduleData; }

@@ -213,6 +213,11 @@ bool DermoModuleCombined::deleteFile(QString fileName)
     return currentModule && currentModule->deleteFile(fileName);
 }
 
+StoredName DermoModuleCombined::storedName(const QString& fileName)
+{
+    return currentModule ? currentModule->storedName(fileName) : StoredName();
+}
+
 void DermoModuleCombined::setFilter(int kind, bool on)
 {
     CV_TRACE() << kind << on;

@@ -51,6 +51,7 @@ public:
     void saveFile(QString fileName, QByteArray data) override;
     bool saveFiles(QStringList names, QList<QByteArray> contents, bool replace) override;
     bool deleteFile(QString fileName) override;
+    StoredName storedName(const QString& fileName) override;
     // Notes still waiting for their timer and the open summary form, each stored under the
     // examination it was typed for.
     void flushPendingWrites() override;

@@ -112,6 +112,8 @@ int IndustryModuleData::writeFile(QString fileName, QByteArray data)
 int IndustryModuleData::writeFiles(QStringList names, QList<QByteArray> contents, bool replace)
 {
     CV_TRACE() << caseId << names.size();
+    if (!namesAreFree(names, replace))
+        return WriteFailed;
     const bool stored = m_database->inTransaction([&] {
         if (replace && !names.isEmpty() && !removePair(names.first()))
             return false;
@@ -126,7 +128,14 @@ int IndustryModuleData::writeFiles(QStringList names, QList<QByteArray> contents
 
 QString IndustryModuleData::writeFailureText() const
 {
-    return m_database->writeFailureText();
+    return nameRefusal.isEmpty() ? m_database->writeFailureText() : nameRefusal;
+}
+
+StoredName IndustryModuleData::storedName(const QString& fileName)
+{
+    StoredName stored;
+    stored.here = m_database->getFileNames(caseId, currentExamination).contains(fileName);
+    return stored;
 }
 
 int IndustryModuleData::deleteFile(QString fileName)

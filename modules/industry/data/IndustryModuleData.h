@@ -32,10 +32,13 @@ public:
     // 3 when the database stored the file, else WriteFailed.
     int writeFile(QString fileName, QByteArray data) override;
     // The files side by side (a picture and its results file): 3 when all were stored,
-    // WriteFailed when none was. With replace, the stored picture of the first name and its
-    // results file go in the same transaction, and stay when nothing is stored.
+    // WriteFailed when none was (also for a name the inspection holds, without replace).
+    // With replace, the stored picture of the first name and its results file go in the same
+    // transaction, and stay when nothing is stored.
     int writeFiles(QStringList names, QList<QByteArray> contents, bool replace);
     QString writeFailureText() const override;
+    // The inspection is one place: a name it holds is held here.
+    StoredName storedName(const QString& fileName) override;
     // 3 a recording, 4 a sound note or a results file alone, 5 a picture with its results
     // file; 0 when the database kept the rows (nothing deleted).
     int deleteFile(QString fileName) override;

@@ -3,7 +3,8 @@
 # portable camera, driven from outside as a user would. Database menu, "Capillary Module",
 # the backup copy, a new case, a second examination from the module's Examination menu, an F11
 # snapshot into the current finger, notes typed beside the running live picture, the report
-# with that picture saved as PDF, File, "Exit Corvane". The case, the examinations, the stored
+# with that picture saved as PDF, Save Image under a name into finger R5 and the same name
+# refused for finger R4, File, "Exit Corvane". The case, the examinations, the stored
 # files and the notes are read back from the case database with the sqlcipher tool.
 # Usage: road-capillaroscopy.sh PROGRAM OUTDIR
 set -uo pipefail
@@ -121,6 +122,32 @@ wait_file "$report" 60000 || fail "the report was not saved as $report"
 wait_no_window '^Create Report$' 60000 || fail "the report window stayed open after saving"
 wait_file "$tmp/opened" 10000 || fail "the saved report was not handed to the desktop"
 cp "$report" "$out/capillaroscopy-report.pdf"
+
+# Save Image (Ctrl+S) under a typed name into the current finger, R5.
+save_image() {
+  click_at "$window" 300 300
+  xdotool key ctrl+s
+  local prompt
+  prompt=$(wait_window '^Filename$' 30000 "$window") || fail "Save Image asked for no name"
+  xdotool windowfocus --sync "$prompt" 2>/dev/null || xdotool windowfocus "$prompt"
+  xdotool key ctrl+a
+  xdotool type "$1"
+  xdotool key Return
+}
+keep_me="SELECT finger || '|' || filename FROM files WHERE caseId = $case_id AND examinationDate = '$newest'
+  AND filename LIKE 'KeepMe.%' ORDER BY finger, filename;"
+save_image KeepMe
+wait_db "$db" "$keep_me" '^R5\|KeepMe\.txt$' 30000 > /dev/null || fail "KeepMe is not stored under finger R5"
+# A click on finger R4 of the hand map, and the same name again: an examination holds a name
+# once, so the save is refused with a box that says where the name is (no overwrite question).
+click_at "$window" $((right - 377)) 357
+sleep 0.5
+save_image KeepMe
+answer_box "" "no box refused the name finger R5 holds" refused
+[ -z "$(xdotool search --onlyvisible --name '^Save File$' 2>/dev/null)" ] \
+  || fail "the name was offered for overwriting instead of refused"
+rows=$(case_db "$db" "$keep_me")
+[ "$rows" = $'R5|KeepMe.jpg\nR5|KeepMe.txt' ] || fail "KeepMe is stored as '$rows'"
 
 # Close as a user does: "File", then Up to its last entry, "Exit Corvane", and Return.
 open_menu "$window" 20 10 20000 || fail "the File menu did not open"

@@ -234,6 +234,46 @@ private slots:
         QCOMPARE(window->measureData.saveFlag, stored);
     }
 
+    // Save Image into a module: a name the examination keeps at another finger or mole is
+    // refused, saying where, with nothing written; one kept here (its results file alone,
+    // say) asks to be replaced as a picture in the folder does.
+    void namesTheExaminationKeeps_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("here");
+        QTest::newRow("the picture at another finger") << "p.jpg" << false;
+        QTest::newRow("the results at another finger") << "p.txt" << false;
+        QTest::newRow("the results alone here") << "p.txt" << true;
+    }
+    void namesTheExaminationKeeps()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, here);
+        start();
+        still();
+        FakeModule* module = openModule(new FakeCapillaroscopyModule);
+        StoredName stored;
+        stored.here = here;
+        stored.elsewhere = here ? QString() : QStringLiteral("finger R5");
+        module->stored.insert(file, stored);
+        prompts->answer(QString("p"));
+        prompts->answer(int(QMessageBox::Ok));
+        window->saveFunc();
+        const QStringList saves = module->calls.filter(QRegularExpression("^saveFiles"));
+        if (here) {
+            QCOMPARE(prompts->count("warning"), 1);
+            QCOMPARE(saves, QStringList{"saveFiles p.jpg p.txt replacing"});
+            return;
+        }
+        QCOMPARE(prompts->last("information")->text,
+            QStringLiteral("\"p\" is stored already in this examination (finger R5).\n"
+                           "An examination holds one file of a name: choose another name."));
+        QCOMPARE(prompts->count("warning"), 0);
+        QCOMPARE(saves, QStringList());
+        QCOMPARE(QDir(module->folder).entryList(QDir::Files), QStringList());
+        QVERIFY(!window->measureData.saveFlag);
+    }
+
     void replaceThatCannotBeWrittenKeepsTheModulesEntry()
     {
         start();

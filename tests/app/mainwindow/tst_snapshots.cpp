@@ -205,6 +205,19 @@ private slots:
         QCOMPARE(elapsed, qint64(483));
     }
 
+    // A name the examination keeps at another finger or mole is taken too.
+    void nameKeptElsewhereGetsTheNextSecond()
+    {
+        start();
+        still();
+        FakeModule* module = openModule(new FakeCombinedModule);
+        StoredName elsewhere;
+        elsewhere.elsewhere = QStringLiteral("a mole of the Front Body Map");
+        module->stored.insert("JD R2-A 05-03-2014 14.22.33.jpg", elsewhere);
+        window->snapFunc();
+        QCOMPARE(pictures(module->folder), QStringList{"JD R2-A 05-03-2014 14.22.34.jpg"});
+    }
+
     // A key held down gives one snapshot, however X11 and Qt report its repeats.
     void heldF11TakesOneSnapshot_data()
     {

@@ -122,6 +122,11 @@ bool FakeModule::deleteFile(QString fileName)
     return true;
 }
 
+StoredName FakeModule::storedName(const QString& fileName)
+{
+    return stored.value(fileName);
+}
+
 void FakeModule::flushPendingWrites()
 {
     calls << QStringLiteral("flushPendingWrites");

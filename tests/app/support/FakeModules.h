@@ -6,6 +6,7 @@
 #include "framework/settings/Preferences.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QPair>
@@ -31,6 +32,9 @@ public:
     QString dateAndFinger = QStringLiteral("JD R2-A");
     bool signedExamination = false;
     bool storeSucceeds = true;   // false: saveFiles stores nothing, as a full database
+    // Where the examination keeps files by name (at the current place, or at another one);
+    // names not listed are free.
+    QHash<QString, StoredName> stored;
     int currentCase = -1;
     QWidget* notes = nullptr;   // the notes field, a real one that takes typed text; owned when set
     // Run in the destructor and in cleanFiles (tests check the database is still there).
@@ -57,6 +61,7 @@ public:
     void saveFile(QString fileName, QByteArray data) override;
     bool saveFiles(QStringList names, QList<QByteArray> contents, bool replace) override;
     bool deleteFile(QString fileName) override;
+    StoredName storedName(const QString& fileName) override;
     void flushPendingWrites() override;
     void caseEdited(int caseId) override;
 };

@@ -129,7 +129,8 @@ private slots:
     }
 
     // Save Image over a stored name replaces the picture and its results in one step; a full
-    // database keeps the old ones, and a deletion the database refuses deletes nothing.
+    // database keeps the old ones, a name stored again without replacing is refused, and a
+    // deletion the database refuses deletes nothing.
     void replacingAndRefusals()
     {
         const int id = m_fx->addCase("Pump", "P-7", {Newer});
@@ -149,6 +150,10 @@ private slots:
         QCOMPARE(m_data->writeFiles({"p.jpg", "p.txt"}, {picture, "new results"}, true), 3);
         QCOMPARE(m_fx->db->getFileNames(id, Newer), (QStringList {"p.jpg", "p.txt"}));
         QCOMPARE(m_data->getFileWithName("p.jpg"), picture);
+        QVERIFY(m_data->storedName("p.txt").here);
+        QCOMPARE(m_data->writeFiles({"p.jpg", "p.txt"}, {"again", "again"}, false), int(ModuleDataBase::WriteFailed));
+        QVERIFY(m_data->writeFailureText().startsWith("\"p.jpg\" is stored already in this examination.\n"));
+        QCOMPARE(m_fx->db->getFileNames(id, Newer), (QStringList {"p.jpg", "p.txt"}));
 
         QVERIFY(m_fx->exec("CREATE TEMP TRIGGER refuse BEFORE DELETE ON files BEGIN SELECT RAISE(ABORT, 'no'); END"));
         QCOMPARE(m_data->deleteFile("p.jpg"), 0);

@@ -239,6 +239,84 @@ private slots:
         QCOMPARE(m_data->getCurrentFingerFlag(), int(FingerFlag::FollowUp));
     }
 
+    // An examination holds a name once: another finger's name is refused, saying which
+    // finger holds it; the finger that holds it replaces its own pair only when asked to.
+    void oneNamePerExamination()
+    {
+        openCase(1);
+        store("KeepMe.jpg", "R5 picture", "R5");
+        store("KeepMe.txt", "R5 results", "R5");
+        const QStringList pair{"KeepMe.jpg", "KeepMe.txt"};
+        m_data->setCurrentFinger("R4");
+        QVERIFY(!m_data->storedName("KeepMe.txt").here);
+        QCOMPARE(m_data->storedName("KeepMe.txt").elsewhere, QStringLiteral("finger R5"));
+        for (const bool replace : {false, true}) {
+            QCOMPARE(m_data->writeFiles(pair, {"R4 picture", "R4 results"}, replace),
+                int(ModuleDataBase::WriteFailed));
+            QCOMPARE(m_data->writeFailureText(),
+                QStringLiteral("\"KeepMe.jpg\" is stored already in this examination (finger R5).\n"
+                               "An examination holds one file of a name: choose another name."));
+        }
+        QVERIFY(m_data->getFileNames("R4").isEmpty());
+        QCOMPARE(m_data->getCurrentFingerFlag(), 1000);
+
+        m_data->setCurrentFinger("R5");
+        QVERIFY(m_data->storedName("KeepMe.jpg").here);
+        QVERIFY(m_data->storedName("KeepMe.jpg").elsewhere.isEmpty());
+        QCOMPARE(m_data->writeFiles(pair, {"new picture", "new results"}, false), int(ModuleDataBase::WriteFailed));
+        QCOMPARE(m_data->writeFiles(pair, {"new picture", "new results"}, true), 3);
+        QCOMPARE(m_data->getFileNames("R5"), pair);
+        QCOMPARE(m_data->getFileData("KeepMe.jpg"), QByteArray("new picture"));
+        // A failure of the disk is said as such again.
+        exec(connection(), "PRAGMA max_page_count = " + scalar(connection(), "PRAGMA page_count").toString());
+        QCOMPARE(m_data->writeFile("other.jpg", jpeg(2000, 1500)), int(ModuleDataBase::WriteFailed));
+        QVERIFY(!m_data->writeFailureText().contains("KeepMe"));
+    }
+
+    // Older versions stored one name under several fingers: every operation on one finger's
+    // file leaves the other finger's rows and marker as they were.
+    void repeatedNamesStayApart_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("delete the picture") << "delete";
+        QTest::newRow("delete the results alone") << "delete results";
+        QTest::newRow("replace") << "replace";
+        QTest::newRow("write comments") << "comments";
+    }
+    void repeatedNamesStayApart()
+    {
+        QFETCH(QString, operation);
+        openCase(1);
+        const QString exam = m_data->getCurrentExamination();
+        for (const QString finger : {"R5", "R4"}) {
+            store("KeepMe.jpg", finger.toLatin1() + " picture", finger);
+            store("KeepMe.txt", finger.toLatin1() + " results", finger);
+            m_db->writeFlags(1, exam, finger, FingerFlag::Taken);
+        }
+        m_data->setCurrentFinger("R4");
+        if (operation == "delete") {
+            QCOMPARE(m_data->deleteFile("KeepMe.jpg"), 5);
+            QVERIFY(m_data->getFileNames("R4").isEmpty());
+            QCOMPARE(m_data->getCurrentFingerFlag(), 1000);
+        } else if (operation == "delete results") {
+            QCOMPARE(m_data->deleteFile("KeepMe.txt"), 4);
+            QCOMPARE(m_data->getFileNames("R4"), QStringList{"KeepMe.jpg"});
+        } else if (operation == "replace") {
+            QVERIFY(!m_data->storedName("KeepMe.jpg").refusesNewFile());
+            QCOMPARE(m_data->writeFiles({"KeepMe.jpg", "KeepMe.txt"}, {"new", "new results"}, true), 3);
+            QCOMPARE(m_data->getFileNames("R4"), (QStringList{"KeepMe.jpg", "KeepMe.txt"}));
+            QCOMPARE(m_data->getFileData("KeepMe.jpg"), QByteArray("new"));
+        } else {
+            m_data->changeFileWithData("KeepMe.txt", "edited");
+            QCOMPARE(m_data->getFileData("KeepMe.txt"), QByteArray("edited"));
+        }
+        m_data->setCurrentFinger("R5");
+        QCOMPARE(m_data->getFileNames("R5"), (QStringList{"KeepMe.jpg", "KeepMe.txt"}));
+        QCOMPARE(m_data->getFileData("KeepMe.jpg"), QByteArray("R5 picture"));
+        QCOMPARE(m_data->getFileData("KeepMe.txt"), QByteArray("R5 results"));
+        QCOMPARE(m_data->getCurrentFingerFlag(), int(FingerFlag::Taken));
+    }
+
     // A deletion the database refuses deletes nothing, the recording on disk included.
     void refusedDeletionKeepsEverything_data()
     {
@@ -421,9 +499,12 @@ private slots:
         store("n", "no suffix\n", "NA");
         writeFile(m_dbDir + "Videos/v.avi", "frames");
         store("v.avi", (m_dbDir + "Videos/v.avi").toUtf8(), "R3");
+        // Names repeated by older versions, and one the notes take, are all written.
+        store("r.txt", "L2 results", "L2");
+        store("notes.txt", "stored", "R3");
         const QString cyrillic = QString::fromUtf8("\xd0\x9f\xd1\x80\xd0\xb8\xd0\xbc\xd0\xb5\xd1\x80");
         m_data->writeNotes({cyrillic + "\nline", "an", "st", "ac", "Dr. X"}, {false});
-        QCOMPARE(m_data->amountOfFilesToExport(), 5);
+        QCOMPARE(m_data->amountOfFilesToExport(), 7);
 
         QTemporaryDir target;
         const QString path = m_data->exportCaseToDir(target.path());
@@ -432,7 +513,10 @@ private slots:
         const QString newest = path + "/" + dates.at(0) + "/";
         QTRY_VERIFY(QFileInfo::exists(newest + "v.avi"));
         QTRY_COMPARE(readAll(newest + "v.avi"), QByteArray("frames"));
-        QCOMPARE(folderFiles(newest), (QStringList{Picture, "n", "notes.txt", "r.txt", "v.avi"}));
+        QCOMPARE(folderFiles(newest),
+            (QStringList{Picture, "L2 r.txt", "R3 notes.txt", "n", "notes.txt", "r.txt", "v.avi"}));
+        QCOMPARE(readAll(newest + "L2 r.txt"), QByteArray("L2 results"));
+        QCOMPARE(readAll(newest + "R3 notes.txt"), QByteArray("stored"));
         QCOMPARE(readAll(newest + Picture), picture);
         QCOMPARE(readAll(newest + "r.txt"), QByteArray("a\r\nb\r\n"));
         QCOMPARE(readAll(newest + "n"), QByteArray("no suffix\n"));

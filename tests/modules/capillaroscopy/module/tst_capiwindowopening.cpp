@@ -8,9 +8,11 @@
 #include "framework/settings/AppSettings.h"
 #include "modules/capillaroscopy/data/CapillaryModuleDataCapi.h"
 #include "modules/capillaroscopy/database/CapiDatabase.h"
+#include "modules/capillaroscopy/map/MapScene.h"
 #include "modules/capillaroscopy/module/CapillaryModuleCapi.h"
 #include "modules/capillaroscopy/module/CapiModuleFactory.h"
 #include "modules/capillaroscopy/settings/CapiPreferences.h"
+#include "modules/capillaroscopy/window/CapillaryModuleGUI.h"
 #include "platform/simdevices/SimDevices.h"
 #include "tests/modules/capillaroscopy/CapiFixtures.h"
 #include "tests/support/FakePrompts.h"
@@ -50,6 +52,32 @@ class TestCapiWindowOpening : public QObject
 {
     Q_OBJECT
 
+    // A fresh folder for the module's database, whose weekly backup was offered today already.
+    static QString databaseFolder(const SettingsSandbox& sandbox, const QDate& today)
+    {
+        const QString folder = sandbox.path() + "/capillaroscopy/";
+        QDir().mkpath(folder);
+        setDatabaseDir(folder);
+        AppSettings().setValue("database/CorvaneData", today.year() * 365 + today.month() * 30 + today.day());
+        return folder;
+    }
+    // Answers the case manager with a new case "John Doe" of that many examinations, opened;
+    // its id goes to *caseId.
+    static void answerWithNewCase(FakePrompts& prompts, int examinations, int* caseId)
+    {
+        prompts.onDialog([=](QDialog* dialog) {
+            auto* manager = qobject_cast<PatientGUI*>(dialog);
+            auto* database = manager ? qobject_cast<CapiDatabase*>(manager->database) : nullptr;
+            if (!database)
+                return int(QDialog::Rejected);
+            *caseId = database->addCase({ "John", "Doe", "ID-1", "5-03-1970" });
+            for (int i = 0; i < examinations; ++i)
+                database->addExamination(*caseId);
+            emit manager->mainOpenCase(*caseId);
+            return int(QDialog::Accepted);
+        });
+    }
+
 private slots:
     void initTestCase()
     {
@@ -67,12 +95,8 @@ private slots:
         simdevices::setDescription("");
         SettingsSandbox sandbox;
         FakePrompts prompts;
-        const QString folder = sandbox.path() + "/capillaroscopy/";
-        QVERIFY(QDir().mkpath(folder));
-        setDatabaseDir(folder);
         const QDate today(2014, 3, 5);
-        // The weekly backup was offered today already.
-        AppSettings().setValue("database/CorvaneData", today.year() * 365 + today.month() * 30 + today.day());
+        const QString folder = databaseFolder(sandbox, today);
 
         MainWindow window;
         window.readSettings();
@@ -80,19 +104,8 @@ private slots:
         window.currentTime = [today] { return QDateTime(today, QTime(14, 22, 33)); };
         window.show();
 
-        QStringList newest;
-        prompts.onDialog([&](QDialog* dialog) {
-            auto* manager = qobject_cast<PatientGUI*>(dialog);
-            auto* database = manager ? qobject_cast<CapiDatabase*>(manager->database) : nullptr;
-            if (!database)
-                return int(QDialog::Rejected);
-            const int id = database->addCase({ "John", "Doe", "ID-1", "5-03-1970" });
-            database->addExamination(id);
-            database->addExamination(id);
-            newest = database->getPatientCases(id);
-            emit manager->mainOpenCase(id);
-            return int(QDialog::Accepted);
-        });
+        int caseId = 0;
+        answerWithNewCase(prompts, 2, &caseId);
         window.initCapilaryModule();
 
         QCOMPARE(prompts.count("dialog"), 1);
@@ -106,7 +119,8 @@ private slots:
         QVERIFY(window.databaseDock->isVisible());
         QVERIFY(window.notesDock->isVisible());
         QVERIFY(qobject_cast<CapiPreferences*>(window.preferences));
-        QVERIFY(!newest.isEmpty());
+        const QStringList newest = window.moduleDatabase->getPatientCases(caseId);
+        QCOMPARE(newest.size(), 2);
         QCOMPARE(module->data()->getCurrentExamination(), newest.first());
         QCOMPARE(module->data()->getCurrentFinger(), QString("R5"));
 
@@ -160,6 +174,51 @@ private slots:
         simdevices::clearDescription();
     }
 
+    // Save Image into the module: an examination holds a name once, so the name another
+    // finger holds is refused, saying which finger; nothing is stored or left for the finger
+    // shown.
+    void saveImageUnderAnotherFingersName()
+    {
+        simdevices::setDescription("");
+        SettingsSandbox sandbox;
+        FakePrompts prompts;
+        databaseFolder(sandbox, QDate::currentDate());
+        MainWindow window;
+        window.readSettings();
+        window.AppInit();
+        window.show();
+        int caseId = 0;
+        answerWithNewCase(prompts, 1, &caseId);
+        window.initCapilaryModule();
+        auto* module = qobject_cast<CapillaryModuleCapi*>(window.module);
+        auto* database = qobject_cast<CapiDatabase*>(window.moduleDatabase);
+        QVERIFY(module && database);
+        QImage picture(64, 48, QImage::Format_RGB32);
+        picture.fill(Qt::green);
+        window.changeLabel(picture);
+        const QString exam = module->data()->getCurrentExamination();
+
+        prompts.answer(QString("KeepMe"));
+        window.saveFunc();
+        QCOMPARE(database->fingersHolding(caseId, exam, "KeepMe.jpg"), QStringList{"R5"});
+
+        // A click on finger R4 of the hand map, and the same name again.
+        const QPoint r4 = MapScene::fingerToPoint("R4");
+        module->moduleWindow()->handMap->drawPoint(r4.x(), r4.y());
+        QCOMPARE(module->data()->getCurrentFinger(), QString("R4"));
+        prompts.answer(QString("KeepMe"));
+        window.saveFunc();
+        QCOMPARE(prompts.last("information")->text,
+            QString("\"KeepMe\" is stored already in this examination (finger R5).\n"
+                    "An examination holds one file of a name: choose another name."));
+        QCOMPARE(prompts.count("warning"), 0);
+        QCOMPARE(database->fingersHolding(caseId, exam, "KeepMe.jpg"), QStringList{"R5"});
+        QCOMPARE(database->fingersHolding(caseId, exam, "KeepMe.txt"), QStringList{"R5"});
+        QCOMPARE(QDir(module->getFolderPath()).entryList(QDir::Files), QStringList());
+        window.checkDatabase();
+        simdevices::clearDescription();
+    }
+
     // A legacy file is deciphered only for a migration that follows; whatever happens, no
     // plain copy is left beside it, and a legacy file that was not taken over stays and is said.
     void legacyFile_data()
@@ -181,11 +240,8 @@ private slots:
         simdevices::setDescription("");
         SettingsSandbox sandbox;
         FakePrompts prompts;
-        const QString folder = sandbox.path() + "/capillaroscopy/";
-        QVERIFY(QDir().mkpath(folder));
-        setDatabaseDir(folder);
         const QDate today(2014, 3, 5);
-        AppSettings().setValue("database/CorvaneData", today.year() * 365 + today.month() * 30 + today.day());
+        const QString folder = databaseFolder(sandbox, today);
         const QString ebb = folder + "CorvaneData.ebb";
         const QByteArray legacy = enciphered(folder + "scratch.db");
         writeFile(ebb, legacy);

@@ -221,33 +221,24 @@ private slots:
         QCOMPARE(flags, after);
     }
 
-    // Save Image over a stored name: the old picture with its results and view rows goes in
-    // the step that stores the new one at the current mole, which keeps its follow-up; a
-    // mole left elsewhere without files loses its flag as on a deletion. A full database
-    // keeps all of the old.
-    void replacingAPicture_data()
-    {
-        QTest::addColumn<QPoint>("old");   // where the stored p.jpg lies
-        QTest::newRow("at the current mole") << Mole;
-        QTest::newRow("at another mole") << QPoint(150, 150);
-    }
+    // Save Image over a stored name of the current mole: the old picture with its results and
+    // view rows goes in the step that stores the new one, and the mole keeps its follow-up; a
+    // full database keeps all of the old.
     void replacingAPicture()
     {
-        QFETCH(QPoint, old);
         openWith({Exams[0]});
         db->moleTolerance = 4;
-        store(Exams[0], 2, old, "p.jpg", "old picture");
-        store(Exams[0], 2, old, "p.txt", "old results");
+        store(Exams[0], 2, Mole, "p.jpg", "old picture");
+        store(Exams[0], 2, Mole, "p.txt", "old results");
         QVERIFY(db->writeImagesToDatabase(caseId, Exams[0], 2, "p.jpg", "v"));
         QVERIFY(db->writeFlags(caseId, Exams[0], 2, Mole.x(), Mole.y(), 1));
         data->at(2, Mole);
         const QByteArray picture = DermoFixture::jpeg(2000, 1500);
         f->exec(QString("PRAGMA max_page_count = %1").arg(f->number("PRAGMA page_count")));
         QCOMPARE(data->writeFiles({"p.jpg", "p.txt"}, {picture, "new"}, true), int(ModuleDataBase::WriteFailed));
-        QCOMPARE(db->getFile(caseId, Exams[0], 2, "p.jpg", old.x(), old.y()), QByteArray("old picture"));
-        QCOMPARE(db->getFile(caseId, Exams[0], 2, "p.txt", old.x(), old.y()), QByteArray("old results"));
+        QCOMPARE(db->getFile(caseId, Exams[0], 2, "p.jpg", Mole.x(), Mole.y()), QByteArray("old picture"));
+        QCOMPARE(db->getFile(caseId, Exams[0], 2, "p.txt", Mole.x(), Mole.y()), QByteArray("old results"));
         QCOMPARE(db->getAmountOfImages(caseId, Exams[0]), 1);
-        QCOMPARE(flagOf(Exams[0], 2, old), old == Mole ? 1 : 0);
 
         f->exec("PRAGMA max_page_count = 1073741823");
         QCOMPARE(data->writeFiles({"p.jpg", "p.txt"}, {picture, "new"}, true), 3);
@@ -255,8 +246,91 @@ private slots:
         QCOMPARE(db->getFile(caseId, Exams[0], 2, "p.jpg", Mole.x(), Mole.y()), picture);
         QCOMPARE(db->getAmountOfImages(caseId, Exams[0]), 0);
         QCOMPARE(flagOf(Exams[0]), 1);
-        if (old != Mole)
-            QCOMPARE(flagOf(Exams[0], 2, old), -1);
+    }
+
+    // An examination holds a name once: a name another mole, view or finger keeps is refused,
+    // replacing or not, saying where it is; nothing is stored or removed.
+    void oneNamePerExamination_data()
+    {
+        QTest::addColumn<int>("view");
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<bool>("image");   // a slot image of the view, not a mole's file
+        QTest::addColumn<QString>("place");
+        QTest::newRow("another mole") << 2 << QPoint(150, 150) << false << "another mole of Image view nr.2";
+        QTest::newRow("a mole of another view") << 0 << Mole << false << "a mole of the Front Body Map";
+        QTest::newRow("a finger") << 1000 << QPoint(40, 180) << false << "finger R4 of the Hand Map";
+        QTest::newRow("a slot image") << 3 << QPoint() << true << "a picture of Image view nr.3";
+    }
+    void oneNamePerExamination()
+    {
+        QFETCH(int, view);
+        QFETCH(QPoint, point);
+        QFETCH(bool, image);
+        QFETCH(QString, place);
+        openWith({Exams[0]});
+        db->moleTolerance = 4;
+        if (image)
+            QVERIFY(db->writeImagesToDatabase(caseId, Exams[0], view, "k.jpg", "kept"));
+        else
+            store(Exams[0], view, point, "k.jpg", "kept");
+        data->at(2, Mole);
+        const StoredName stored = data->storedName("k.jpg");
+        QVERIFY(!stored.here);
+        QCOMPARE(stored.elsewhere, place);
+        QVERIFY(!data->storedName("k.txt").isTaken());
+        for (const bool replace : {false, true}) {
+            QCOMPARE(data->writeFiles({"k.jpg", "k.txt"}, {"new", "new"}, replace), int(ModuleDataBase::WriteFailed));
+            QVERIFY(data->writeFailureText().contains("(" + place + ")"));
+        }
+        QCOMPARE(db->getAmountOfFiles(caseId, Exams[0]), image ? 0 : 1);
+        QCOMPARE(db->getAmountOfImages(caseId, Exams[0]), image ? 1 : 0);
+        QCOMPARE(flagOf(Exams[0]), -1);
+    }
+
+    // Older versions stored one name at two moles of a view, or at two fingers: deleting,
+    // replacing or writing the comments of one leaves the other's files and flag.
+    void repeatedNamesStayApart_data()
+    {
+        QTest::addColumn<int>("view");
+        QTest::addColumn<QPoint>("kept");
+        QTest::addColumn<QPoint>("acted");
+        QTest::addColumn<QString>("operation");
+        for (const char* operation : {"delete", "replace", "comments"}) {
+            QTest::addRow("two moles, %s", operation) << 2 << QPoint(150, 150) << Mole << operation;
+            QTest::addRow("two fingers, %s", operation) << 1000 << QPoint(15, 150) << QPoint(40, 180) << operation;
+        }
+    }
+    void repeatedNamesStayApart()
+    {
+        QFETCH(int, view);
+        QFETCH(QPoint, kept);
+        QFETCH(QPoint, acted);
+        QFETCH(QString, operation);
+        openWith({Exams[0]});
+        db->moleTolerance = 4;
+        for (const QPoint point : {kept, acted}) {
+            store(Exams[0], view, point, "k.jpg", "picture");
+            store(Exams[0], view, point, "k.txt", "results");
+        }
+        if (view == 1000)
+            data->setCurrentFinger("R4");
+        else
+            data->at(view, acted);
+        QVERIFY(data->storedName("k.jpg").here);
+        if (operation == "delete") {
+            QCOMPARE(data->deleteFile("k.jpg"), 5);
+            QCOMPARE(db->getFile(caseId, Exams[0], view, "k.txt", acted.x(), acted.y()), QByteArray());
+            QCOMPARE(flagOf(Exams[0], view, acted), -1);
+        } else if (operation == "replace") {
+            QCOMPARE(data->writeFiles({"k.jpg", "k.txt"}, {"new", "new results"}, true), 3);
+            QCOMPARE(db->getFile(caseId, Exams[0], view, "k.jpg", acted.x(), acted.y()), QByteArray("new"));
+        } else {
+            data->changeFileWithData("k.txt", "edited");
+            QCOMPARE(db->getFile(caseId, Exams[0], view, "k.txt", acted.x(), acted.y()), QByteArray("edited"));
+        }
+        QCOMPARE(db->getFile(caseId, Exams[0], view, "k.jpg", kept.x(), kept.y()), QByteArray("picture"));
+        QCOMPARE(db->getFile(caseId, Exams[0], view, "k.txt", kept.x(), kept.y()), QByteArray("results"));
+        QCOMPARE(flagOf(Exams[0], view, kept), 0);
     }
 
     void deletingOtherKinds()
@@ -332,6 +406,10 @@ private slots:
         store(Exams[0], 0, QPoint(300, 600), "z.txt", "alone");
         store(Exams[0], 0, QPoint(300, 600), "A1.wav", "RIFF");
         store(Exams[0], 1000, QPoint(15, 150), "finger.jpg", "f");
+        // Names older versions repeated at two moles or two fingers are all written.
+        store(Exams[0], 0, QPoint(500, 700), "x.jpg", DermoFixture::jpeg(16, 12));
+        store(Exams[0], 0, QPoint(500, 700), "x.txt", "second x");
+        store(Exams[0], 1000, QPoint(40, 180), "finger.jpg", "R4");
         QVERIFY(db->writeNotes(caseId, Exams[0], {"free", "anamnesis", "", "", "", "", "", "Dr. Lind"}, {true, false}));
 
         QSignalSpy progress(data, &DermoModuleData::setLoading);
@@ -343,9 +421,11 @@ private slots:
         const QString exam = caseFolder + "/" + Exams[0];
         QCOMPARE(entries(exam), (QStringList{"Back Body Map", "Front Body Map", "Hand Map", "notes.txt"}));
         QCOMPARE(entries(exam + "/Front Body Map"), (QStringList{"A1.wav", "Image view nr.0.png", "a-x.jpg", "a-x.txt",
-                                                        "a2-y.jpg", "a2-y.txt", "z.txt"}));
+                                                        "a2-y.jpg", "a2-y.txt", "b-x.jpg", "b-x.txt", "z.txt"}));
+        QCOMPARE(readAll(exam + "/Front Body Map/b-x.txt"), QByteArray("second x"));
         QCOMPARE(entries(exam + "/Back Body Map"), QStringList{"Image view nr.1.png"});
-        QCOMPARE(entries(exam + "/Hand Map"), (QStringList{"Image view nr.1000.png", "finger.jpg"}));
+        QCOMPARE(entries(exam + "/Hand Map"), (QStringList{"Image view nr.1000.png", "R4 finger.jpg", "finger.jpg"}));
+        QCOMPARE(readAll(exam + "/Hand Map/R4 finger.jpg"), QByteArray("R4"));
         QCOMPARE(readAll(exam + "/Front Body Map/a-x.txt"), QByteArray("line 1\r\nline 2"));
         QCOMPARE(QImage(exam + "/Front Body Map/Image view nr.0.png").size(), data->getBodyMap(2).size());
         QCOMPARE(QImage(exam + "/Hand Map/Image view nr.1000.png").size(), QSize(320, 230));

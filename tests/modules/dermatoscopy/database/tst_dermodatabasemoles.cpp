@@ -164,10 +164,16 @@ private slots:
         QCOMPARE(m_db->getFileXY(Case, Exam, 2, "m.txt"), QPointF(100, 100));
         QCOMPARE(m_db->getFileXY(Case, OtherExam, 2, "other.jpg"), QPointF(100, 100));
 
-        QVERIFY(m_db->changeDataOfFile(Case, Exam, 2, "m.txt", "new results"));
+        // A file is chosen by its exact position too: at another one nothing of that name changes.
+        QVERIFY(m_db->changeDataOfFile(Case, Exam, 2, 100, 100, "m.txt", "new results"));
+        QVERIFY(m_db->changeDataOfFile(Case, Exam, 2, 101, 100, "m.txt", "elsewhere"));
         QCOMPARE(m_db->getFile(Case, Exam, 2, "m.txt", 100, 100), QByteArray("new results"));
+        QCOMPARE(m_db->fileXYNear(Case, Exam, 2, "m.txt", 103, 97).value_or(QPoint()), QPoint(100, 100));
+        QVERIFY(!m_db->fileXYNear(Case, Exam, 2, "m.txt", 105, 100));
 
-        QVERIFY(m_db->deleteFile(Case, Exam, 2, "m.txt"));
+        QVERIFY(m_db->deleteFile(Case, Exam, 2, 101, 100, "m.txt"));
+        QCOMPARE(m_db->getFile(Case, Exam, 2, "m.txt", 100, 100), QByteArray("new results"));
+        QVERIFY(m_db->deleteFile(Case, Exam, 2, 100, 100, "m.txt"));
         QCOMPARE(f->column("SELECT filename FROM files WHERE caseId = 1 AND imageId = 2 ORDER BY id"),
             (QStringList{"m.jpg", "n.wav", "other.jpg", "a.jpg"}));
         QVERIFY(m_db->deleteFiles(Case, Exam, 2));
@@ -197,9 +203,9 @@ private slots:
         QVERIFY(!m_db->writeImagesToDatabase(Case, Exam, 2, "b.jpg", "third"));
         QCOMPARE(f->column("SELECT count(*) FROM imagesAway"), QStringList{"2"});
         QVERIFY(!m_db->deleteImage(Case, Exam, 2, "*"));
-        QVERIFY(!m_db->deleteFile(Case, Exam, 2, "a.jpg"));
+        QVERIFY(!m_db->deleteFile(Case, Exam, 2, 1, 1, "a.jpg"));
         QVERIFY(!m_db->deleteFiles(Case, Exam, 2));
-        QVERIFY(!m_db->changeDataOfFile(Case, Exam, 2, "a.jpg", "x"));
+        QVERIFY(!m_db->changeDataOfFile(Case, Exam, 2, 1, 1, "a.jpg", "x"));
         QVERIFY(!m_db->changeFilesXY(Case, Exam, 2, 1, 1, "a.jpg"));
         QVERIFY(!m_db->deleteFlag(Case, Exam, 2, 1, 1));
         QVERIFY(!m_db->deleteFlags(Case, Exam, 2));

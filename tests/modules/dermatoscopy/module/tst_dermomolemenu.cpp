@@ -163,8 +163,12 @@ private slots:
         QCOMPARE(window()->dermoView->getScene()->getMoleCircles().first()->pen().color(), colour);
     }
 
+    // The entry deletes the picture of the mole the menu was opened on: another mole's
+    // picture of the same name (older versions repeated names) stays.
     void deletePictureEntry()
     {
+        const QPoint other(60, 150);
+        f->addMole(caseId, Exam, 2, other, 0, {"x.jpg", "x.txt"});
         f->addMole(caseId, Exam, 2, Mole, 0, {"x.jpg", "x.txt", "y.jpg", "y.txt"});
         showView();
         f->prompts().answer(QStringList{"Delete", "x.jpg"});
@@ -174,6 +178,10 @@ private slots:
         db()->getFilesForXY(caseId, Exam, 2, Mole.x(), Mole.y(), &names, &contents);
         QCOMPARE(names, (QStringList{"y.jpg", "y.txt"}));
         QCOMPARE(flagAt(Mole), 0);
+        names.clear();
+        db()->getFilesForXY(caseId, Exam, 2, other.x(), other.y(), &names, &contents);
+        QCOMPARE(names, (QStringList{"x.jpg", "x.txt"}));
+        QCOMPARE(flagAt(other), 0);
     }
 
     void deleteAllRemovesEveryFileAndTheMole()
