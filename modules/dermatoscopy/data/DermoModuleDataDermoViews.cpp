@@ -127,8 +127,10 @@ DermoModuleDataDermo::ViewResult DermoModuleDataDermo::rotateCurrentView()
                 caseId, currentExamination, view, ViewPictures::jpeg(turned, 100)))
             return false;
         for (int i = 0; i < names.size() && i < positions.size(); ++i) {
-            const QPoint to(int(positions.at(i).y()), int(width - positions.at(i).x()));
-            if (!dermoDatabase->changeFilesXY(caseId, currentExamination, view, to.x(), to.y(), names.at(i)))
+            const QPointF& from = positions.at(i);
+            const QPoint to(int(from.y()), int(width - from.x()));
+            if (!dermoDatabase->changeFilesXY(caseId, currentExamination, view, to.x(), to.y(), int(from.x()),
+                    int(from.y()), names.at(i)))
                 return false;
         }
         for (const QPoint& mole : moles) {

@@ -79,7 +79,8 @@ public:
     using PatientDatabase::deleteFile;
     bool changeDataOfFile(int caseId, QString examinationDate, int imageId, int x, int y, QString fileName,
         QByteArray data);
-    bool changeFilesXY(int caseId, QString examinationDate, int imageId, int x, int y, QString fileName);
+    bool changeFilesXY(int caseId, QString examinationDate, int imageId, int x, int y, int oldX, int oldY,
+        QString fileName);
     bool changeFlagsXY(int caseId, QString examinationDate, int imageId, int x, int y, int oldX, int oldY);
     bool deleteFile(int caseId, QString examinationDate, int imageId, int x, int y, QString fileName);
     bool deleteFiles(int caseId, QString examinationDate, int imageId);

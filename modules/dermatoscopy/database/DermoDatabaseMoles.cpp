@@ -68,11 +68,15 @@ bool DermoDatabase::changeDataOfFile(int caseId, QString examinationDate, int im
     return true;
 }
 
-bool DermoDatabase::changeFilesXY(int caseId, QString examinationDate, int imageId, int x, int y, QString fileName)
+bool DermoDatabase::changeFilesXY(int caseId, QString examinationDate, int imageId, int x, int y, int oldX, int oldY,
+    QString fileName)
 {
-    CV_TRACE() << caseId << imageId << x << y;
+    CV_TRACE() << caseId << imageId << x << y << oldX << oldY;
+    // By position too: files of one name may sit on several moles of a view.
     QSqlQuery query = viewQuery(QStringLiteral("UPDATE files SET x = ?, y = ?"), caseId, examinationDate, imageId,
-        QStringLiteral(" AND filename = ?"), {x, y});
+        QStringLiteral(" AND x = ? AND y = ? AND filename = ?"), {x, y});
+    query.addBindValue(oldX);
+    query.addBindValue(oldY);
     query.addBindValue(textValue(fileName));
     if (!query.exec()) {
         CV_TRACE() << "Error updating x and y from FILES";

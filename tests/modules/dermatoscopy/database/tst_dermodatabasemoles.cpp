@@ -159,7 +159,10 @@ private slots:
         QCOMPARE(m_db->getFlags(Case, Exam, 2, nullptr), QList<QPoint>{QPoint(5, 6)});
         QCOMPARE(m_db->getFlags(Case, OtherExam, 2, nullptr), QList<QPoint>{QPoint(100, 100)});
 
-        QVERIFY(m_db->changeFilesXY(Case, Exam, 2, 5, 6, "m.jpg"));
+        QVERIFY(m_db->changeFilesXY(Case, Exam, 2, 5, 6, 100, 100, "m.jpg"));
+        // At another position nothing of that name moves.
+        QVERIFY(m_db->changeFilesXY(Case, Exam, 2, 7, 7, 50, 50, "a.jpg"));
+        QCOMPARE(m_db->getFileXY(Case, Exam, 2, "a.jpg"), QPointF(101, 110));
         QCOMPARE(m_db->getFileXY(Case, Exam, 2, "m.jpg"), QPointF(5, 6));
         QCOMPARE(m_db->getFileXY(Case, Exam, 2, "m.txt"), QPointF(100, 100));
         QCOMPARE(m_db->getFileXY(Case, OtherExam, 2, "other.jpg"), QPointF(100, 100));
@@ -206,7 +209,7 @@ private slots:
         QVERIFY(!m_db->deleteFile(Case, Exam, 2, 1, 1, "a.jpg"));
         QVERIFY(!m_db->deleteFiles(Case, Exam, 2));
         QVERIFY(!m_db->changeDataOfFile(Case, Exam, 2, 1, 1, "a.jpg", "x"));
-        QVERIFY(!m_db->changeFilesXY(Case, Exam, 2, 1, 1, "a.jpg"));
+        QVERIFY(!m_db->changeFilesXY(Case, Exam, 2, 1, 1, 2, 2, "a.jpg"));
         QVERIFY(!m_db->deleteFlag(Case, Exam, 2, 1, 1));
         QVERIFY(!m_db->deleteFlags(Case, Exam, 2));
         QVERIFY(!m_db->changeFlagsXY(Case, Exam, 2, 1, 1, 2, 2));
@@ -229,7 +232,8 @@ private slots:
         QList<int> flags;
         const QList<QPoint> moles = m_db->getFlags(Case, Exam, 4, &flags);
         for (int i = 0; i < names.size(); ++i)
-            QVERIFY(m_db->changeFilesXY(Case, Exam, 4, int(positions[i].y()), 400 - int(positions[i].x()), names[i]));
+            QVERIFY(m_db->changeFilesXY(Case, Exam, 4, int(positions[i].y()), 400 - int(positions[i].x()),
+                int(positions[i].x()), int(positions[i].y()), names[i]));
         for (const QPoint& p : moles)
             QVERIFY(m_db->changeFlagsXY(Case, Exam, 4, p.y(), 400 - p.x(), p.x(), p.y()));
         QCOMPARE(m_db->getFlags(Case, Exam, 4, nullptr), (QList<QPoint>{{20, 390}, {40, 100}}));

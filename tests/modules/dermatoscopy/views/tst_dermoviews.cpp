@@ -166,10 +166,15 @@ private slots:
         viewOnSlot(800, 800);
         mole(2, QPoint(123, 456), 2);
         mole(2, QPoint(700, 10), 0, "n.jpg");
+        // older versions stored one name at two moles: each file turns with its own mole
+        mole(2, QPoint(300, 20), 0, "n.jpg");
         for (int i = 0; i < 4; ++i)
             QCOMPARE(data->rotateCurrentView().change, Change::Done);
-        QCOMPARE(flagPoints(2), (QList<QPoint>{QPoint(123, 456), QPoint(700, 10)}));
-        QCOMPARE(db->getFileXY(caseId, Exam, 2, "n.jpg"), QPointF(700, 10));
+        QCOMPARE(flagPoints(2), (QList<QPoint>{QPoint(123, 456), QPoint(700, 10), QPoint(300, 20)}));
+        QStringList names;
+        QList<QPointF> positions;
+        db->getFilesXY(caseId, Exam, 2, &names, &positions);
+        QCOMPARE(positions, (QList<QPointF>{QPointF(123, 456), QPointF(700, 10), QPointF(300, 20)}));
     }
 
     void notRotated_data()
