@@ -7,6 +7,7 @@
 #include <QPointF>
 #include <QTransform>
 
+#include "framework/files/PictureReader.h"
 #include "framework/ui/Trace.h"
 #include "modules/dermatoscopy/database/DermoDatabase.h"
 #include "modules/dermatoscopy/views/ViewPictures.h"
@@ -31,10 +32,9 @@ QPixmap DermoModuleDataDermo::loadView(int slot)
     currentViewId = slot;
     if (slot == 0 || slot == 1)
         return getBodyMap(getBodyMapPictures().value(slot, -1));
-    QPixmap view;
-    if (hasDatabase("loadView"))
-        view.loadFromData(dermoDatabase->getView(caseId, currentExamination, slot));
-    return view;
+    if (!hasDatabase("loadView"))
+        return QPixmap();
+    return QPixmap::fromImage(PictureReader::fromData(dermoDatabase->getView(caseId, currentExamination, slot)));
 }
 
 QPixmap DermoModuleDataDermo::writeView(int slot, QString path)
@@ -93,7 +93,7 @@ QPixmap DermoModuleDataDermo::rotateCurrentView()
     // Earlier examinations refer to followed-up moles by their positions.
     if (std::any_of(flags.cbegin(), flags.cend(), isFollowUp) || view == 0 || view == 1)
         return QPixmap();
-    const QImage picture = QImage::fromData(dermoDatabase->getView(caseId, currentExamination, view));
+    const QImage picture = PictureReader::fromData(dermoDatabase->getView(caseId, currentExamination, view));
     if (picture.isNull()) {
         CV_TRACE() << view << "view is no picture";
         return QPixmap();
