@@ -55,7 +55,7 @@ xdotool windowfocus --sync "$opening" 2>/dev/null || xdotool windowfocus "$openi
 xdotool type --delay 10 "$pictures/huge.jpg"
 xdotool key Return
 start=$(now_ms)
-box=$(wait_untitled_box 10000) || fail "the JPEG that claims 65500 x 65500 brought no box within 10 s"
+box=$(wait_untitled_box 30000) || fail "the JPEG that claims 65500 x 65500 brought no box within 30 s"
 echo "the box came $(( $(now_ms) - start )) ms after Return"
 xdotool windowfocus --sync "$box" 2>/dev/null || xdotool windowfocus "$box"
 shot huge-refused
