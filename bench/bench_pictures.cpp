@@ -1,8 +1,8 @@
 // Saving and opening large pictures in the main window: Save Image's picture and results
 // file, a live snapshot (also handed to a module), opening a picture with 200 results rows,
 // and pictures whose results files are large (50,000 rows, read) or beyond the reader's
-// limits (200,000 rows, one 50 MB line: refused). Median of a few runs; a timing program,
-// run by hand.
+// limits (200,000 rows, one 50 MB line: refused), and a JPEG whose header claims
+// 65500 x 65500 (refused before decoding). Median of a few runs; a timing program, run by hand.
 #include "app/mainwindow/Label.h"
 #include "app/mainwindow/MainWindow.h"
 #include "capture/live/VideoView.h"
@@ -103,6 +103,18 @@ double median(QList<double> values)
     return values.at(values.size() / 2);
 }
 
+// A figure of /proc/self/status in kB ("VmRSS:" the resident memory, "VmHWM:" its peak).
+qint64 residentKb(const char* key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
+        return 0;
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine())
+        if (line.startsWith(key))
+            return line.mid(int(qstrlen(key))).trimmed().split(' ').value(0).toLongLong();
+    return 0;
+}
+
 template <typename F> double timed(F work)
 {
     QElapsedTimer clock;
@@ -186,6 +198,33 @@ int main(int argc, char** argv)
         std::printf("changeImage with a results file of %s: median %.1f ms (table %d rows)\n", file.what,
             median(times), window.resultsTable()->rowCount());
     }
+
+    // Four changed bytes of small.jpg: a header that claims 65500 x 65500 (a full decode
+    // would take 17 GB). Refused with a box, answered at once.
+    QFile small(folder + "small.jpg");
+    small.open(QIODevice::ReadOnly);
+    QByteArray hostile = small.readAll();
+    const int frame = hostile.indexOf("\xff\xc0");
+    hostile.replace(frame + 5, 4, QByteArray("\xff\xdc\xff\xdc", 4));
+    QFile huge(folder + "huge.jpg");
+    huge.open(QIODevice::WriteOnly);
+    huge.write(hostile);
+    huge.close();
+    // The peak starts again from here (Linux resets it on a "5" in clear_refs).
+    QFile peak(QStringLiteral("/proc/self/clear_refs"));
+    if (peak.open(QIODevice::WriteOnly))
+        peak.write("5");
+    peak.close();
+    const qint64 residentBefore = residentKb("VmRSS:");
+    QList<double> refused;
+    for (int run = 0; run < Runs; ++run)
+        refused << timed([&] {
+            window.changeImage(folder + "huge.jpg");
+            QCoreApplication::processEvents();
+        });
+    std::printf("changeImage of a JPEG whose header claims 65500 x 65500 (refused): median %.2f ms, peak resident "
+                "memory %+lld kB\n",
+        median(refused), residentKb("VmHWM:") - residentBefore);
     Prompts::install(nullptr);
 
     window.deviceIndex = 0;

@@ -1,5 +1,6 @@
 #include "camerasdk/ImageWriters.h"
 
+#include "camerasdk/ReplacingFile.h"
 #include "camerasdk/platform/MessageSink.h"
 
 #include <algorithm>
@@ -105,6 +106,7 @@ int RgbToJpegFile(const char* path, const uint8_t* rgb, int width, int height, i
     cinfo.err = jpeg_std_error(&err.pub);
     err.pub.error_exit = jpegErrorExit;
     err.text[0] = '\0';
+    ReplacingFile target(path);
     // Changed between setjmp and longjmp, so it must not live in a register.
     std::FILE* volatile file = nullptr;
 
@@ -116,7 +118,7 @@ int RgbToJpegFile(const char* path, const uint8_t* rgb, int width, int height, i
     }
     jpeg_create_compress(&cinfo);
 
-    file = std::fopen(path, "wb");
+    file = target.create() ? std::fopen(target.path().c_str(), "wb") : nullptr;
     if (!file) {
         message(std::string("JpegFile :\nCan't open ") + path + "\n");
         jpeg_destroy_compress(&cinfo);
@@ -145,7 +147,7 @@ int RgbToJpegFile(const char* path, const uint8_t* rgb, int width, int height, i
     std::FILE* f = file;
     file = nullptr;
     const bool ok = !std::ferror(f);
-    return (std::fclose(f) == 0 && ok) ? 1 : 0;
+    return (std::fclose(f) == 0 && ok && target.commit()) ? 1 : 0;
 }
 
 int SaveJpegFile(const char* path, const uint8_t* rgb24, int width, int height, int quality)
@@ -190,7 +192,8 @@ int SaveBmpFile(const char* path, const uint8_t* rgb24, int width, int height)
     if (fileSize > 0xFFFFFFFFu)
         return 0;
 
-    std::FILE* file = std::fopen(path, "wb");
+    ReplacingFile target(path);
+    std::FILE* file = target.create() ? std::fopen(target.path().c_str(), "wb") : nullptr;
     if (!file)
         return 0;
 
@@ -214,20 +217,21 @@ int SaveBmpFile(const char* path, const uint8_t* rgb24, int width, int height)
     }
     if (std::fclose(file) != 0)
         ok = false;
-    return ok ? 1 : 0;
+    return ok && target.commit() ? 1 : 0;
 }
 
 int SaveRawFile(const char* path, const uint8_t* bytes, size_t count)
 {
     if (!path || (!bytes && count > 0))
         return 0;
-    std::FILE* file = std::fopen(path, "wb");
+    ReplacingFile target(path);
+    std::FILE* file = target.create() ? std::fopen(target.path().c_str(), "wb") : nullptr;
     if (!file)
         return 0;
     bool ok = count == 0 || std::fwrite(bytes, 1, count, file) == count;
     if (std::fclose(file) != 0)
         ok = false;
-    return ok ? 1 : 0;
+    return ok && target.commit() ? 1 : 0;
 }
 
 int FlipRows(int width, int height, int bitsPerPixel, uint8_t* pixels)
@@ -261,7 +265,9 @@ int WriteTiffImage(const char* path, int width, int height, int imageType, int b
         return kTiffNotWritten;
     SwapRedBlue(copy.data(), width, height);
 
-    TIFF* tif = TIFFOpen(path, "a");
+    // The page is added to a copy, so a failed write leaves the pages before it readable.
+    ReplacingFile target(path);
+    TIFF* tif = target.create(true) ? TIFFOpen(target.path().c_str(), "a") : nullptr;
     if (!tif) {
         message("Cannot open file for output.\n");
         return kTiffCannotOpen;
@@ -296,6 +302,8 @@ int WriteTiffImage(const char* path, int width, int height, int imageType, int b
     if (!TIFFWriteDirectory(tif) && result == kTiffWritten)
         result = kTiffWriteError;
     TIFFClose(tif);
+    if (result == kTiffWritten && !target.commit())
+        result = kTiffWriteError;
     return result;
 }
 

@@ -1,7 +1,7 @@
 #include "app/compare/CompareLiveWindow.h"
 
 #include "app/compare/CompareScene.h"
-#include "framework/files/RegularFile.h"
+#include "app/files/OpenedPicture.h"
 #include "framework/files/WholeFileWriter.h"
 #include "framework/settings/AppSettings.h"
 #include "framework/ui/Prompts.h"
@@ -159,24 +159,36 @@ void CompareLiveWindow::setFilePath(const QString& path)
 
 void CompareLiveWindow::changeImage()
 {
-    if (filePath.isEmpty())
-        return;
-    newReference(nullptr);
-    rebuildRow();
+    if (!filePath.isEmpty() && newReferenceFromFile())
+        rebuildRow();
 }
 
 void CompareLiveWindow::changeLabel(const QImage& image)
 {
     if (image.isNull())
         return;
-    newReference(&image);
+    newReference(image);
     rebuildRow();
 }
 
-void CompareLiveWindow::newReference(const QImage* given)
+QImage CompareLiveWindow::readPicture()
+{
+    return filePath.isEmpty() ? QImage() : OpenedPicture::read(this, filePath);
+}
+
+bool CompareLiveWindow::newReferenceFromFile()
+{
+    const QImage picture = readPicture();
+    if (picture.isNull())
+        return false;
+    newReference(picture);
+    return true;
+}
+
+void CompareLiveWindow::newReference(const QImage& picture)
 {
     newScene();
-    putImage(given ? *given : RegularFile::readImage(filePath));
+    putImage(picture);
     scene->dropFlag = false;
     sceneBuilt = true;
 }
@@ -225,7 +237,7 @@ void CompareLiveWindow::itemDropped()
     // The dragged file itself; the strip's current item only for a drag that names none.
     if (!scene->droppedFile.isEmpty())
         filePath = scene->droppedFile;
-    newReference(nullptr);
+    newReferenceFromFile();
 }
 
 void CompareLiveWindow::loadWindow()
@@ -236,7 +248,9 @@ void CompareLiveWindow::loadWindow()
     if (name.isEmpty())
         return;
     filePath = name;
-    putImage(RegularFile::readImage(filePath));
+    const QImage picture = readPicture();
+    if (!picture.isNull())
+        putImage(picture);
 }
 
 void CompareLiveWindow::saveWindow()
@@ -342,7 +356,7 @@ void CompareLiveWindow::dropEvent(QDropEvent* event)
         const QString dropped = CompareScene::firstLocalFile(event->mimeData());
         if (!dropped.isEmpty())
             filePath = dropped;
-        newReference(nullptr);
+        newReferenceFromFile();
     }
     update();
 }

@@ -66,7 +66,11 @@ protected:
 
 private:
     void newScene();
-    void newReference(const QImage* given);
+    // The picture of filePath; null, after saying so, when it cannot be read.
+    QImage readPicture();
+    // False, with the reference as it was, when filePath gives no picture.
+    bool newReferenceFromFile();
+    void newReference(const QImage& picture);
     void putImage(const QImage& picture);
     void rebuildRow();
     void releaseRow();

@@ -2,7 +2,7 @@
 
 #include "app/compare/CompareScene.h"
 #include "app/compare/CompareView.h"
-#include "framework/files/RegularFile.h"
+#include "app/files/OpenedPicture.h"
 #include "framework/ui/Prompts.h"
 #include "framework/ui/Trace.h"
 
@@ -119,23 +119,31 @@ int CompareWindow::firstFreeView() const
 
 void CompareWindow::changeImage()
 {
-    if (const int number = firstFreeView())
-        putImage(number, nullptr);
+    const int number = firstFreeView();
+    if (!number)
+        return;
+    const QImage picture = readPicture();
+    if (!picture.isNull())
+        putImage(number, picture);
 }
 
 void CompareWindow::changeLabel(const QImage& image)
 {
     if (const int number = firstFreeView())
-        putImage(number, &image);
+        putImage(number, image);
 }
 
-void CompareWindow::putImage(int number, const QImage* given)
+QImage CompareWindow::readPicture()
+{
+    return filePath.isEmpty() ? QImage() : OpenedPicture::read(this, filePath);
+}
+
+void CompareWindow::putImage(int number, const QImage& picture)
 {
     CV_TRACE();
     CompareView* target = views[number - 1];
     CompareScene* scene = scenes[number - 1];
     target->resetView();
-    const QImage picture = given ? *given : RegularFile::readImage(filePath);
     scene->addPixmap(QPixmap::fromImage(picture));
     target->view()->setScene(scene);
     if (sizeMode == 0)
@@ -171,8 +179,11 @@ void CompareWindow::itemDropped(int number)
     // The dragged file itself; the strip's current item only for a drag that names none.
     if (!scenes[number - 1]->droppedFile.isEmpty())
         filePath = scenes[number - 1]->droppedFile;
+    const QImage picture = readPicture();
+    if (picture.isNull())
+        return;
     scenes[number - 1]->clear();
-    putImage(number, nullptr);
+    putImage(number, picture);
 }
 
 void CompareWindow::clearView(int number)

@@ -66,7 +66,9 @@ protected:
 
 private:
     int firstFreeView() const;
-    void putImage(int number, const QImage* given);
+    // The picture of filePath; null, after saying so, when it cannot be read.
+    QImage readPicture();
+    void putImage(int number, const QImage& picture);
     void pan(int number, QPointF delta);
     void nudge();
     void buildMenus(QMenuBar* bar);

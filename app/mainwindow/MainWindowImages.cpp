@@ -2,6 +2,7 @@
 
 #include "app/compare/CompareLiveWindow.h"
 #include "app/compare/CompareWindow.h"
+#include "app/files/OpenedPicture.h"
 #include "app/mainwindow/Label.h"
 #include "app/mainwindow/MainScrollArea.h"
 #include "capture/controller/TrackController.h"
@@ -194,14 +195,10 @@ void MainWindow::changeImage(QString path)
     }
     QImage picture;
     if (shownHere(suffix)) {
-        picture = RegularFile::readImage(path);
+        picture = OpenedPicture::read(this, path);
         // What was shown stays: an empty picture would say nothing of the file.
-        if (picture.isNull()) {
-            Prompts::instance().warning(this, QString(),
-                tr("The picture \"%1\" cannot be read: the file is empty or damaged, or it holds no picture.")
-                    .arg(QFileInfo(path).fileName()));
+        if (picture.isNull())
             return;
-        }
     }
     measureData.imageName = QFileInfo(path).fileName();
     if (trackController && trackController->isCapturing()) {

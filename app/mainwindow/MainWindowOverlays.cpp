@@ -9,6 +9,7 @@
 #include "capture/live/VideoView.h"
 #include "framework/cases/DatabaseDockWidget.h"
 #include "framework/files/PicFolder.h"
+#include "framework/files/PictureReader.h"
 #include "framework/module/ModuleBase.h"
 #include "framework/settings/AppSettings.h"
 #include "framework/ui/Prompts.h"
@@ -209,7 +210,8 @@ void MainWindow::graticuleFunc()
     }
     graticuleShown = true;
     settings.setValue(QStringLiteral("Graticule/path"), file);
-    if (!graticulePixmap.load(file)) {
+    graticulePixmap = QPixmap::fromImage(PictureReader::read(file));
+    if (graticulePixmap.isNull()) {
         Prompts::instance().warning(this, tr("Error"), tr("The image could not be loaded."), QMessageBox::Ok);
         ui->actionGraticule->setChecked(false);
         graticuleShown = false;

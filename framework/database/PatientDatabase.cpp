@@ -7,6 +7,7 @@
 #include "framework/database/PlainDatabaseExport.h"
 #include "framework/database/StorageProblem.h"
 #include "framework/database/sql/SqlCipherDriver.h"
+#include "framework/files/PictureReader.h"
 #include "framework/settings/AppSettings.h"
 #include "framework/settings/Common.h"
 #include "framework/ui/Prompts.h"
@@ -380,14 +381,14 @@ QByteArray PatientDatabase::makeThumbnail(const QString& fileName, const QByteAr
     source.setData(data);
     source.open(QIODevice::ReadOnly);
     QImageReader reader(&source);
+    if (!PictureReader::admits(reader))
+        return QByteArray();
     // Decoding at the small size spares the full decode of a large picture.
-    const QSize size = reader.size();
-    if (!size.isEmpty())
-        reader.setScaledSize(size.scaled(ThumbnailBox, Qt::KeepAspectRatio));
+    reader.setScaledSize(reader.size().scaled(ThumbnailBox, Qt::KeepAspectRatio));
     QImage picture = reader.read();
     if (picture.isNull())
         return QByteArray();
-    // Readers that cannot scale while decoding, or report no size, leave it to us.
+    // Readers that cannot scale while decoding leave it to us.
     const QSize fitted = picture.size().scaled(ThumbnailBox, Qt::KeepAspectRatio);
     if (picture.size() != fitted)
         picture = picture.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

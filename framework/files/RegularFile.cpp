@@ -2,8 +2,6 @@
 
 #include "framework/ui/Trace.h"
 
-#include <QImageReader>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,17 +25,4 @@ bool RegularFile::open(QFile& file, const QString& path, QIODevice::OpenMode mod
         return false;
     }
     return true;
-}
-
-QImage RegularFile::readImage(const QString& path)
-{
-    QFile file;
-    if (!open(file, path))
-        return QImage();
-    QImageReader reader(&file);
-    reader.setDecideFormatFromContent(true);
-    const QImage picture = reader.read();
-    if (picture.isNull())
-        CV_TRACE() << "unreadable" << reader.errorString();
-    return picture;
 }

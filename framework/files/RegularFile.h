@@ -1,6 +1,5 @@
 #pragma once
 #include <QFile>
-#include <QImage>
 #include <QString>
 
 // Opens a file for reading only when it is a regular file (a link to one counts). A FIFO
@@ -13,6 +12,4 @@ public:
 
     // False, with `file` closed, when the path names no regular file or cannot be read.
     static bool open(QFile& file, const QString& path, QIODevice::OpenMode mode = QIODevice::ReadOnly);
-    // The picture in the file, its format told by the content; null for anything else.
-    static QImage readImage(const QString& path);
 };

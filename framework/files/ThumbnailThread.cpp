@@ -1,6 +1,7 @@
 #include "framework/files/ThumbnailThread.h"
 
 #include "framework/files/FileKinds.h"
+#include "framework/files/PictureReader.h"
 #include "framework/ui/Trace.h"
 
 #include <QDir>
@@ -207,10 +208,10 @@ QImage ThumbnailThread::createThumbnail(const QString& source, int longer)
 {
     QImageReader reader(source);
     reader.setQuality(0);
-    const QSize size = reader.size();
-    if (size.width() <= 0 || size.height() <= 0)
+    // Even scaled, a picture past the limit costs seconds and hundreds of megabytes.
+    if (!PictureReader::admits(reader))
         return QImage();
-    reader.setScaledSize(thumbnailSize(size, longer));
+    reader.setScaledSize(thumbnailSize(reader.size(), longer));
     return reader.read();
 }
 

@@ -1,10 +1,10 @@
 #include "framework/report/ClickableLabel.h"
 
 #include <QFileInfo>
-#include <QImageReader>
 #include <QMouseEvent>
 #include <QPixmap>
 
+#include "framework/files/PictureReader.h"
 #include "framework/settings/Common.h"
 #include "framework/ui/Prompts.h"
 #include "framework/ui/Trace.h"
@@ -90,13 +90,8 @@ void ClickableLabel::chooseImage()
         tr("Images") + QStringLiteral(" (*.png *.PNG *.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF)"));
     if (file.isEmpty())
         return;
-    QImageReader reader(file);
-    if (reader.canRead()) {
-        const QImage image = reader.read();
-        if (!image.isNull())
-            setImage(image);
-    } else {
-        CV_TRACE() << "unreadable picture";
-    }
+    const QImage image = PictureReader::read(file);
+    if (!image.isNull())
+        setImage(image);
     Common::setFolderLocation(QFileInfo(file).absolutePath());
 }

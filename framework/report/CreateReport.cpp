@@ -1,4 +1,5 @@
 #include "framework/report/CreateReport.h"
+#include "framework/files/PictureReader.h"
 
 #include "framework/report/CreateReportImageView.h"
 #include "framework/report/CreateReportScrollArea.h"
@@ -364,7 +365,7 @@ void CreateReport::chooseLogo()
         this, tr("Open File"), Common::getFolderLocation(), tr("Images (*.png *.xpm *.jpg)"));
     if (file.isEmpty())
         return;
-    logoPixmap.load(file);
+    logoPixmap = QPixmap::fromImage(PictureReader::read(file));
     if (!logoPixmap.isNull())
         logoPixmap = logoPixmap.scaled(1000, 1000, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     rescaleLogo();

@@ -2631,10 +2631,6 @@ Die alte Datei wurde unverändert gelassen.</translation>
         <translation>Alte Datenbank</translation>
     </message>
     <message>
-        <source>The picture &quot;%1&quot; cannot be read: the file is empty or damaged, or it holds no picture.</source>
-        <translation>Das Bild &quot;%1&quot; kann nicht gelesen werden: Die Datei ist leer oder beschädigt, oder sie enthält kein Bild.</translation>
-    </message>
-    <message>
         <source>The measurement results of this picture are not shown: its results file is larger than any results file the program writes (more than %1 rows, a line of more than %2 characters, or more than %3 million characters).</source>
         <translation>Die Messergebnisse dieses Bildes werden nicht angezeigt: Seine Ergebnisdatei ist größer als jede Ergebnisdatei, die das Programm schreibt (mehr als %1 Zeilen, eine Zeile mit mehr als %2 Zeichen oder mehr als %3 Millionen Zeichen).</translation>
     </message>
@@ -2768,6 +2764,13 @@ Möchten Sie wirklich fortfahren?</translation>
     <message>
         <source>All fields are mandatory</source>
         <translation>Alle Felder sind Pflichtfelder</translation>
+    </message>
+</context>
+<context>
+    <name>OpenedPicture</name>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be read: the file is empty or damaged, or it holds no picture.</source>
+        <translation>Das Bild &quot;%1&quot; kann nicht gelesen werden: Die Datei ist leer oder beschädigt, oder sie enthält kein Bild.</translation>
     </message>
 </context>
 <context>

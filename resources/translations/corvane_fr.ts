@@ -2631,10 +2631,6 @@ L&apos;ancien fichier a été laissé tel quel.</translation>
         <translation>Ancienne base de données</translation>
     </message>
     <message>
-        <source>The picture &quot;%1&quot; cannot be read: the file is empty or damaged, or it holds no picture.</source>
-        <translation>L&apos;image &quot;%1&quot; ne peut pas être lue : le fichier est vide ou endommagé, ou il ne contient pas d&apos;image.</translation>
-    </message>
-    <message>
         <source>The measurement results of this picture are not shown: its results file is larger than any results file the program writes (more than %1 rows, a line of more than %2 characters, or more than %3 million characters).</source>
         <translation>Les résultats de mesure de cette image ne sont pas affichés : son fichier de résultats est plus grand que tout fichier de résultats écrit par le programme (plus de %1 lignes, une ligne de plus de %2 caractères, ou plus de %3 millions de caractères).</translation>
     </message>
@@ -2768,6 +2764,13 @@ Voulez-vous vraiment continuer ?</translation>
     <message>
         <source>All fields are mandatory</source>
         <translation>Tous les champs sont obligatoires</translation>
+    </message>
+</context>
+<context>
+    <name>OpenedPicture</name>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be read: the file is empty or damaged, or it holds no picture.</source>
+        <translation>L&apos;image &quot;%1&quot; ne peut pas être lue : le fichier est vide ou endommagé, ou il ne contient pas d&apos;image.</translation>
     </message>
 </context>
 <context>

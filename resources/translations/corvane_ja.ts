@@ -2629,10 +2629,6 @@ The legacy file was left as it is.</source>
         <translation>旧形式のデータベース</translation>
     </message>
     <message>
-        <source>The picture &quot;%1&quot; cannot be read: the file is empty or damaged, or it holds no picture.</source>
-        <translation>画像 &quot;%1&quot; を読み込めません: ファイルが空か破損しているか、画像が含まれていません。</translation>
-    </message>
-    <message>
         <source>The measurement results of this picture are not shown: its results file is larger than any results file the program writes (more than %1 rows, a line of more than %2 characters, or more than %3 million characters).</source>
         <translation>この画像の測定結果は表示されません。結果ファイルが、このプログラムが書き出す結果ファイルの上限を超えています（%1 行を超える、%2 文字を超える行がある、または合計 %3 百万文字を超える）。</translation>
     </message>
@@ -2766,6 +2762,13 @@ Are you sure you want to continue?</source>
     <message>
         <source>All fields are mandatory</source>
         <translation>すべての項目が必須です</translation>
+    </message>
+</context>
+<context>
+    <name>OpenedPicture</name>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be read: the file is empty or damaged, or it holds no picture.</source>
+        <translation>画像 &quot;%1&quot; を読み込めません: ファイルが空か破損しているか、画像が含まれていません。</translation>
     </message>
 </context>
 <context>

@@ -2629,10 +2629,6 @@ The legacy file was left as it is.</source>
         <translation>이전 데이터베이스</translation>
     </message>
     <message>
-        <source>The picture &quot;%1&quot; cannot be read: the file is empty or damaged, or it holds no picture.</source>
-        <translation>사진 &quot;%1&quot;을(를) 읽을 수 없습니다: 파일이 비어 있거나 손상되었거나 사진이 들어 있지 않습니다.</translation>
-    </message>
-    <message>
         <source>The measurement results of this picture are not shown: its results file is larger than any results file the program writes (more than %1 rows, a line of more than %2 characters, or more than %3 million characters).</source>
         <translation>이 사진의 측정 결과를 표시하지 않습니다: 결과 파일이 프로그램이 쓰는 어떤 결과 파일보다 큽니다 (%1행 초과, %2자를 넘는 줄, 또는 %3백만 자 초과).</translation>
     </message>
@@ -2766,6 +2762,13 @@ Are you sure you want to continue?</source>
     <message>
         <source>All fields are mandatory</source>
         <translation>모든 필드는 필수입니다</translation>
+    </message>
+</context>
+<context>
+    <name>OpenedPicture</name>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be read: the file is empty or damaged, or it holds no picture.</source>
+        <translation>사진 &quot;%1&quot;을(를) 읽을 수 없습니다: 파일이 비어 있거나 손상되었거나 사진이 들어 있지 않습니다.</translation>
     </message>
 </context>
 <context>

@@ -2633,10 +2633,6 @@ The legacy file was left as it is.</source>
         <translation>Старая база данных</translation>
     </message>
     <message>
-        <source>The picture &quot;%1&quot; cannot be read: the file is empty or damaged, or it holds no picture.</source>
-        <translation>Не удаётся прочитать изображение &quot;%1&quot;: файл пуст или повреждён либо не содержит изображения.</translation>
-    </message>
-    <message>
         <source>The measurement results of this picture are not shown: its results file is larger than any results file the program writes (more than %1 rows, a line of more than %2 characters, or more than %3 million characters).</source>
         <translation>Результаты измерений этого изображения не показаны: его файл результатов больше любого файла результатов, который записывает программа (более %1 строк, строка длиннее %2 символов или более %3 млн символов).</translation>
     </message>
@@ -2770,6 +2766,13 @@ Are you sure you want to continue?</source>
     <message>
         <source>All fields are mandatory</source>
         <translation>Все поля обязательны</translation>
+    </message>
+</context>
+<context>
+    <name>OpenedPicture</name>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be read: the file is empty or damaged, or it holds no picture.</source>
+        <translation>Не удаётся прочитать изображение &quot;%1&quot;: файл пуст или повреждён либо не содержит изображения.</translation>
     </message>
 </context>
 <context>

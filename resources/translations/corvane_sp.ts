@@ -2631,10 +2631,6 @@ El archivo antiguo se ha dejado tal como estaba.</translation>
         <translation>Base de datos antigua</translation>
     </message>
     <message>
-        <source>The picture &quot;%1&quot; cannot be read: the file is empty or damaged, or it holds no picture.</source>
-        <translation>La imagen &quot;%1&quot; no se puede leer: el archivo está vacío o dañado, o no contiene ninguna imagen.</translation>
-    </message>
-    <message>
         <source>The measurement results of this picture are not shown: its results file is larger than any results file the program writes (more than %1 rows, a line of more than %2 characters, or more than %3 million characters).</source>
         <translation>Los resultados de medición de esta imagen no se muestran: su archivo de resultados es más grande que cualquier archivo de resultados que escribe el programa (más de %1 filas, una línea de más de %2 caracteres o más de %3 millones de caracteres).</translation>
     </message>
@@ -2768,6 +2764,13 @@ Are you sure you want to continue?</source>
     <message>
         <source>All fields are mandatory</source>
         <translation>Todos los campos son obligatorios</translation>
+    </message>
+</context>
+<context>
+    <name>OpenedPicture</name>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be read: the file is empty or damaged, or it holds no picture.</source>
+        <translation>La imagen &quot;%1&quot; no se puede leer: el archivo está vacío o dañado, o no contiene ninguna imagen.</translation>
     </message>
 </context>
 <context>

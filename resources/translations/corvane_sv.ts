@@ -2631,10 +2631,6 @@ Den gamla filen lämnades som den var.</translation>
         <translation>Gammal databas</translation>
     </message>
     <message>
-        <source>The picture &quot;%1&quot; cannot be read: the file is empty or damaged, or it holds no picture.</source>
-        <translation>Bilden &quot;%1&quot; kan inte läsas: filen är tom eller skadad, eller så innehåller den ingen bild.</translation>
-    </message>
-    <message>
         <source>The measurement results of this picture are not shown: its results file is larger than any results file the program writes (more than %1 rows, a line of more than %2 characters, or more than %3 million characters).</source>
         <translation>Mätresultaten för den här bilden visas inte: dess resultatfil är större än någon resultatfil som programmet skriver (fler än %1 rader, en rad med fler än %2 tecken eller fler än %3 miljoner tecken).</translation>
     </message>
@@ -2768,6 +2764,13 @@ Vill du verkligen fortsätta?</translation>
     <message>
         <source>All fields are mandatory</source>
         <translation>Alla fält är obligatoriska</translation>
+    </message>
+</context>
+<context>
+    <name>OpenedPicture</name>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be read: the file is empty or damaged, or it holds no picture.</source>
+        <translation>Bilden &quot;%1&quot; kan inte läsas: filen är tom eller skadad, eller så innehåller den ingen bild.</translation>
     </message>
 </context>
 <context>

@@ -2629,10 +2629,6 @@ The legacy file was left as it is.</source>
         <translation>旧版数据库</translation>
     </message>
     <message>
-        <source>The picture &quot;%1&quot; cannot be read: the file is empty or damaged, or it holds no picture.</source>
-        <translation>无法读取图片“%1”：文件为空或已损坏，或其中没有图片。</translation>
-    </message>
-    <message>
         <source>The measurement results of this picture are not shown: its results file is larger than any results file the program writes (more than %1 rows, a line of more than %2 characters, or more than %3 million characters).</source>
         <translation>此图片的测量结果未显示：其结果文件比本程序写出的任何结果文件都大（超过 %1 行、某行超过 %2 个字符，或总计超过 %3 百万个字符）。</translation>
     </message>
@@ -2766,6 +2762,13 @@ Are you sure you want to continue?</source>
     <message>
         <source>All fields are mandatory</source>
         <translation>所有字段均为必填项</translation>
+    </message>
+</context>
+<context>
+    <name>OpenedPicture</name>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be read: the file is empty or damaged, or it holds no picture.</source>
+        <translation>无法读取图片“%1”：文件为空或已损坏，或其中没有图片。</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,8 @@
 #include "camerasdk/platform/SaveDialogHook.h"
 #include "camerasdk/vantacam.h"
 #include "tests/camerasdk/VantacamFixture.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/TestHelpers.h"
 #include "tests/support/TestMain.h"
 
 #include <QStandardPaths>
@@ -332,6 +334,29 @@ private slots:
             QTRY_VERIFY(m_fx->sim->readsStarted() > reads + 40);
         }
         QCOMPARE(m_fx->sim->misuse().total(), 0);
+    }
+
+    // A capture that the disk cannot take fails and leaves the files of the one before whole.
+    void captureOnAFullDiskKeepsTheFilesBefore()
+    {
+        MessageSink::setCallback(countTexts);
+        QCOMPARE(CameraInit(nullptr, 0, nullptr, nullptr, 1), 1);
+        QCOMPARE(CameraPlay(), 1);
+        QDir().mkpath(m_fx->path("shots"));
+        const QByteArray base = m_fx->path("shots/a").toUtf8();
+        QCOMPARE(CameraCaptureFile(base.constData(), 15), 1);
+        const QStringList names{"a.bmp", "a.jpg", "a.raw", "a.tif"};
+        QList<QByteArray> before;
+        for (const QString& name : names)
+            before << readAll(m_fx->path("shots/" + name));
+        {
+            const FileSizeLimit nearlyFull(1024);
+            QCOMPARE(CameraCaptureFile(base.constData(), 15), -1);
+        }
+        for (int i = 0; i < names.size(); ++i)
+            QVERIFY2(readAll(m_fx->path("shots/" + names.at(i))) == before.at(i), qPrintable(names.at(i)));
+        QCOMPARE(QDir(m_fx->path("shots")).entryList(QDir::Files | QDir::Hidden, QDir::Name), names);
+        QCOMPARE(CameraManager::Instance()->GetState(), uint8_t(CameraManager::Running));
     }
 
     void readersAndSettersInParallel()

@@ -1,7 +1,9 @@
 #include "camerasdk/ImageWriters.h"
 #include "camerasdk/platform/MessageSink.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestMain.h"
 
+#include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -209,6 +211,44 @@ private slots:
         QCOMPARE(q0, q1);
         QCOMPARE(q150, q100);
         QVERIFY(q1 != q100);
+    }
+
+    // A write that fails midway (a disk that fills up) leaves the file it would have replaced
+    // as it was, and nothing else beside it; with room the file is replaced.
+    void failedWriteKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QString>("writer");
+        QTest::newRow("jpeg") << "jpg";
+        QTest::newRow("bmp") << "bmp";
+        QTest::newRow("raw") << "raw";
+        QTest::newRow("tiff page") << "tif";
+    }
+    void failedWriteKeepsTheOldFile()
+    {
+        QFETCH(QString, writer);
+        const QByteArray p = path("kept." + writer).toLocal8Bit();
+        auto write = [&](int w, int h) {
+            const auto frame = quadrantFrame(w, h);
+            if (writer == "jpg")
+                return SaveJpegFile(p.constData(), frame.data(), w, h, 100);
+            if (writer == "bmp")
+                return SaveBmpFile(p.constData(), frame.data(), w, h);
+            if (writer == "raw")
+                return SaveRawFile(p.constData(), frame.data(), frame.size());
+            return SaveTiffFile(p.constData(), frame.data(), w, h);
+        };
+        QCOMPARE(write(40, 30), 1);
+        const QByteArray old = fileBytes(path("kept." + writer));
+        QVERIFY(!old.isEmpty());
+        {
+            const FileSizeLimit nearlyFull(old.size() + 100);
+            QCOMPARE(write(400, 300), 0);
+        }
+        QCOMPARE(fileBytes(path("kept." + writer)), old);
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept." + writer});
+        QCOMPARE(write(400, 300), 1);
+        QVERIFY(fileBytes(path("kept." + writer)).size() > old.size() + 100);
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept." + writer});
     }
 
     void failures_data()

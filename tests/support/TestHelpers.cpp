@@ -1,7 +1,10 @@
 #include "tests/support/TestHelpers.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
 #include <QListWidget>
+#include <QtEndian>
 #include <QSqlQueryModel>
 #include <QTest>
 
@@ -34,4 +37,33 @@ QList<int> modelIds(QSqlQueryModel* model)
     for (int row = 0; row < model->rowCount(); ++row)
         ids << model->data(model->index(row, 0)).toInt();
     return ids;
+}
+
+QByteArray claimingSize(QByteArray picture, QSize claimed)
+{
+    if (picture.startsWith("BM")) {
+        QByteArray size(8, '\0');
+        qToLittleEndian<qint32>(claimed.width(), size.data());
+        qToLittleEndian<qint32>(claimed.height(), size.data() + 4);
+        return picture.replace(18, 8, size);
+    }
+    // A baseline frame header: length, precision, then height and width.
+    const int frame = picture.indexOf("\xff\xc0");
+    if (frame < 0)
+        return QByteArray();
+    QByteArray size(4, '\0');
+    qToBigEndian<quint16>(quint16(claimed.height()), size.data());
+    qToBigEndian<quint16>(quint16(claimed.width()), size.data() + 2);
+    return picture.replace(frame + 5, 4, size);
+}
+
+QByteArray pictureClaiming(QSize claimed, const char* format)
+{
+    QImage picture(16, 12, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, format);
+    return claimingSize(bytes, claimed);
 }

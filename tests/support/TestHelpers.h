@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -15,3 +16,8 @@ void writeFile(const QString& path, const QByteArray& content = "text");
 QByteArray readAll(const QString& path);
 // The first column of every row of the model, all of them fetched.
 QList<int> modelIds(QSqlQueryModel* model);
+// The picture's bytes (a JPEG or a bitmap) with a header that claims `claimed` pixels: what
+// four changed bytes make of any picture.
+QByteArray claimingSize(QByteArray picture, QSize claimed);
+// A small picture in `format` ("jpg" or "bmp") whose header claims `claimed` pixels.
+QByteArray pictureClaiming(QSize claimed, const char* format = "jpg");

@@ -4,6 +4,7 @@
 
 #include "framework/files/CopyHelper.h"
 #include "framework/files/FileKinds.h"
+#include "framework/files/PictureReader.h"
 #include "framework/files/WholeFileWriter.h"
 #include "framework/settings/Common.h"
 #include "framework/ui/Trace.h"
@@ -222,7 +223,8 @@ void CapillaryModuleDataCapi::getImageAndText(QString fileName, QByteArray* text
     const int dot = fileName.lastIndexOf(QLatin1Char('.'));
     const QString results = (dot < 0 ? fileName : fileName.left(dot)) + QStringLiteral(".txt");
     *text = m_capi->getFile(caseId, currentExamination, currentFinger, results);
-    picture->loadFromData(m_capi->getFile(caseId, currentExamination, currentFinger, fileName));
+    *picture = QPixmap::fromImage(
+        PictureReader::fromData(m_capi->getFile(caseId, currentExamination, currentFinger, fileName)));
 }
 
 // ---- flags

@@ -9,6 +9,7 @@
 #include <QMenu>
 
 #include "framework/files/FileKinds.h"
+#include "framework/files/PictureReader.h"
 #include "framework/module/PicFolderModule.h"
 #include "framework/ui/MenuEntries.h"
 #include "framework/ui/Prompts.h"
@@ -440,9 +441,8 @@ void CapillaryModuleBase::mouseHoverEvent(int flag, QString finger)
             if (name.contains(QLatin1String("wav")) || name.contains(QLatin1String("avi"))
                 || name.contains(QLatin1String("txt")))
                 continue;
-            QPixmap thumbnail;
-            thumbnail.loadFromData(thumbnails.value(i));
-            history->addPixmap(thumbnail, column, row - 1, name);
+            history->addPixmap(
+                QPixmap::fromImage(PictureReader::fromData(thumbnails.value(i))), column, row - 1, name);
             ++column;
         }
         widest = qMax(widest, column);
@@ -461,7 +461,7 @@ void CapillaryModuleBase::openImageSlot(QString fileName, QString examination)
     const int dot = fileName.lastIndexOf(QLatin1Char('.'));
     QByteArray text = moduleData->getHistoryFileData(
         examination, (dot < 0 ? fileName : fileName.left(dot)) + QStringLiteral(".txt"));
-    const QImage image = QImage::fromData(bytes);
+    const QImage image = PictureReader::fromData(bytes);
     // Missing or damaged data is not shown, nor put into the report.
     if (image.isNull()) {
         CV_TRACE() << "picture does not decode";

@@ -1,5 +1,6 @@
 #include "modules/dermatoscopy/data/DermoModuleData.h"
 
+#include "framework/files/PictureReader.h"
 #include "framework/settings/Common.h"
 #include "framework/ui/Trace.h"
 #include "modules/capillaroscopy/data/FingerFlag.h"
@@ -346,7 +347,7 @@ void DermoModuleData::getImageAndText(QString fileName, QByteArray* text, QPixma
     if (text)
         *text = getFileData(results);
     if (picture)
-        picture->loadFromData(getFileData(fileName));
+        *picture = QPixmap::fromImage(PictureReader::fromData(getFileData(fileName)));
 }
 
 // ---- fingers
@@ -605,8 +606,8 @@ void DermoModuleData::generatePrefix(
 QImage DermoModuleData::createImage(QList<QPoint> points, QStringList labels, QByteArray picture)
 {
     CV_TRACE() << points.size();
-    QPixmap pixmap;
-    if (picture.isEmpty() || !pixmap.loadFromData(picture))
+    const QPixmap pixmap = QPixmap::fromImage(PictureReader::fromData(picture));
+    if (pixmap.isNull())
         return QImage();
     const int w = pixmap.width();
     const int h = pixmap.height();

@@ -2,6 +2,7 @@
 
 #include "framework/files/CopyHelper.h"
 #include "framework/files/FileKinds.h"
+#include "framework/files/PictureReader.h"
 #include "framework/files/WholeFileWriter.h"
 #include "framework/settings/AppSettings.h"
 #include "framework/settings/Common.h"
@@ -97,7 +98,7 @@ QList<ViewRecord> DermoModuleDataDermo::getViews()
     for (int i = 0; i < ids.size(); ++i) {
         ViewRecord record;
         record.imageId = ids.at(i);
-        record.picture.loadFromData(pictures.value(i));
+        record.picture = QPixmap::fromImage(PictureReader::fromData(pictures.value(i)));
         record.count = getMoleCount(record.imageId);
         views << record;
     }
@@ -443,7 +444,7 @@ void DermoModuleDataDermo::exportView(QDir folder, const QString& examination, i
             const QPoint point = points.value(i);
             exported[i] = exportName(names.at(i), MapScene::pointToFinger(point.x(), point.y()), taken);
         }
-        marked = QImage::fromData(picture);
+        marked = PictureReader::fromData(picture);
     } else {
         // Each picture takes its mole's next label (a, a2, ...; moles lettered in order of
         // first appearance), its results text the same one; the view picture shows them.

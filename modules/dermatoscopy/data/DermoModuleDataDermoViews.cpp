@@ -7,6 +7,7 @@
 #include <QPointF>
 #include <QTransform>
 
+#include "framework/files/PictureReader.h"
 #include "framework/ui/Trace.h"
 #include "modules/dermatoscopy/database/DermoDatabase.h"
 #include "modules/dermatoscopy/views/ViewPictures.h"
@@ -36,10 +37,9 @@ QPixmap DermoModuleDataDermo::viewPicture(int slot)
 {
     if (slot == 0 || slot == 1)
         return getBodyMap(getBodyMapPictures().value(slot, -1));
-    QPixmap view;
-    if (hasDatabase("viewPicture"))
-        view.loadFromData(dermoDatabase->getView(caseId, currentExamination, slot));
-    return view;
+    if (!hasDatabase("viewPicture"))
+        return QPixmap();
+    return QPixmap::fromImage(PictureReader::fromData(dermoDatabase->getView(caseId, currentExamination, slot)));
 }
 
 DermoModuleDataDermo::ViewResult DermoModuleDataDermo::writeView(int slot, QString path)
@@ -111,7 +111,7 @@ DermoModuleDataDermo::ViewResult DermoModuleDataDermo::rotateCurrentView()
     // Earlier examinations refer to followed-up moles by their positions.
     if (std::any_of(flags.cbegin(), flags.cend(), isFollowUp) || view == 0 || view == 1)
         return {};
-    const QImage picture = QImage::fromData(dermoDatabase->getView(caseId, currentExamination, view));
+    const QImage picture = PictureReader::fromData(dermoDatabase->getView(caseId, currentExamination, view));
     if (picture.isNull()) {
         CV_TRACE() << view << "view is no picture";
         return {};

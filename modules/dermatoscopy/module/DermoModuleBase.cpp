@@ -11,6 +11,7 @@
 #include <QPixmap>
 
 #include "framework/files/FileKinds.h"
+#include "framework/files/PictureReader.h"
 #include "framework/files/WholeFileWriter.h"
 #include "framework/module/PicFolderModule.h"
 #include "framework/settings/Common.h"
@@ -727,7 +728,7 @@ void DermoModuleBase::insertExternalImages()
     QStringList unreadable;
     QStringList notStored;
     for (int i = 0; i < count; ++i) {
-        const QImage picture(files.at(i));
+        const QImage picture = PictureReader::read(files.at(i));
         const QByteArray data = ViewPictures::jpeg(picture, -1);
         if (data.isEmpty()) {
             unreadable.append(fileNameOf(files.at(i)));
@@ -884,7 +885,8 @@ void DermoModuleBase::mouseHoverEvent(int x, int y, int globalX, int globalY, bo
             if (name.contains(QLatin1String("wav")) || name.contains(QLatin1String("avi"))
                 || name.contains(QLatin1String("txt")))
                 continue;
-            history->addPixmap(QPixmap::fromImage(QImage::fromData(thumbnails.value(j))), column++, rows - 1, name);
+            history->addPixmap(
+                QPixmap::fromImage(PictureReader::fromData(thumbnails.value(j))), column++, rows - 1, name);
         }
         widest = qMax(widest, column);
     }
@@ -906,7 +908,12 @@ void DermoModuleBase::openImageSlot(QString fileName, QString examination)
     QList<int> flags;
     moduleData->getHoverFile(examination, fileName, &pictureBytes, &textBytes, &flags);
     const QPoint point = moduleData->getCurrentPoint();
-    const QImage image = QImage::fromData(pictureBytes);
+    const QImage image = PictureReader::fromData(pictureBytes);
+    // Missing, damaged or refused data is not shown, nor put into the report.
+    if (image.isNull()) {
+        CV_TRACE() << "picture does not decode";
+        return;
+    }
     if (report->isVisible())
         report->addTarnoviewImage(QPixmap::fromImage(image), fileName, point, moduleData->getCurrentView(),
             flags.value(0, 1000), storedText(textBytes));

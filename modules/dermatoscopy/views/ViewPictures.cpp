@@ -3,6 +3,8 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include "framework/files/PictureReader.h"
+
 namespace ViewPictures {
 
 QSize storedSize(const QSize& size)
@@ -24,8 +26,10 @@ QImage scaledForView(const QImage& picture)
 QImage readForView(const QString& path)
 {
     QImageReader reader(path);
+    if (!PictureReader::admits(reader))
+        return QImage();
     const QSize size = reader.size();
-    if (!size.isValid() || reader.format() != "jpeg")
+    if (reader.format() != "jpeg")
         return scaledForView(reader.read());
     const QSize stored = storedSize(size);
     // Only whole fractions of the size: the decoder then gives exactly that size and adds

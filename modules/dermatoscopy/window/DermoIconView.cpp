@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 
+#include "framework/files/PictureReader.h"
 #include "framework/ui/Prompts.h"
 #include "framework/ui/Trace.h"
 #include "modules/dermatoscopy/resources/DermoResources.h"
@@ -133,7 +134,7 @@ void DermoIconView::dropEvent(QDropEvent* event)
     const QString name = *selectedFileName;
     if (!isDroppableName(name))
         return;
-    const QPixmap picture(folder + name);
+    const QPixmap picture = QPixmap::fromImage(PictureReader::read(folder + name));
     if (picture.isNull()) {
         CV_TRACE() << index << "unreadable drop";
         Prompts::instance().warning(this, tr("Warning!"), tr("The picture could not be read."));

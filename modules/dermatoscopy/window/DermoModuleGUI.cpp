@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "framework/audio/AudioInput.h"
+#include "framework/files/PictureReader.h"
 #include "framework/module/PicFolderModule.h"
 #include "framework/ui/Trace.h"
 #include "modules/capillaroscopy/history/DermoHistory.h"
@@ -285,7 +286,7 @@ void DermoModuleGUI::getSelectedCurrentImage(QString& name, QByteArray& data)
 {
     name = selectedFileName;
     data.clear();
-    const QImage picture(folder + selectedFileName);
+    const QImage picture = PictureReader::read(folder + selectedFileName);
     if (picture.isNull())
         return;
     QBuffer buffer(&data);

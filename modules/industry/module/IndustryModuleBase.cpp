@@ -1,6 +1,7 @@
 #include "modules/industry/module/IndustryModuleBase.h"
 
 #include "framework/files/FileKinds.h"
+#include "framework/files/PictureReader.h"
 #include "framework/module/PicFolderModule.h"
 #include "framework/settings/Common.h"
 #include "framework/ui/Prompts.h"
@@ -257,8 +258,7 @@ void IndustryModuleBase::imageSelected(QString path)
     if (!report->isVisible() || file.suffix() != QLatin1String("jpg"))
         return;
     const QString textName = file.completeBaseName() + QStringLiteral(".txt");
-    QPixmap picture;
-    picture.loadFromData(m_data->getFileWithName(file.fileName()));
+    const QPixmap picture = QPixmap::fromImage(PictureReader::fromData(m_data->getFileWithName(file.fileName())));
     report->addTarnoviewImage(picture, file.fileName(), utf8Text(m_data->getFileWithName(textName)));
 }
 

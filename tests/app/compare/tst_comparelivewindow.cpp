@@ -201,6 +201,29 @@ private slots:
         view->setParent(nullptr);
     }
 
+    // A reference that cannot be read, opened or loaded as a Compare Live file, is said to be
+    // so and the reference shown stays.
+    void unreadableReferenceKeepsTheShownOne()
+    {
+        CompareLiveWindow window;
+        QGraphicsView* view = liveView(1280, 960);
+        window.addVideoView(view, 1280, 960);
+        window.setFilePath(savePicture("ref.png", QSize(800, 600)));
+        window.changeImage();
+        const QString huge = sandbox->path() + "/huge.cml";
+        writeFile(huge, pictureClaiming(QSize(65500, 65500)));
+        window.setFilePath(huge);
+        window.changeImage();
+        prompts->answer(huge);
+        window.loadWindow();
+        QCOMPARE(prompts->count("warning"), 2);
+        QCOMPARE(prompts->last("warning")->text,
+            QStringLiteral("The picture \"huge.cml\" cannot be read: the file is empty or damaged, or it holds no picture."));
+        QCOMPARE(window.referencePicture().size(), QSize(800, 600));
+        window.closeWindow();
+        view->setParent(nullptr);
+    }
+
     // The poll asks for the dragged file and takes it only while the pointer is still over
     // the reference view.
     void pollTakesADropOnlyUnderThePointer()

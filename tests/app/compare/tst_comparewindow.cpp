@@ -3,6 +3,7 @@
 #include "app/compare/CompareWindow.h"
 #include "app/mainwindow/AppResources.h"
 #include "tests/support/FakePrompts.h"
+#include "tests/support/TestHelpers.h"
 #include "tests/support/TestMain.h"
 
 #include <QGraphicsSceneDragDropEvent>
@@ -152,6 +153,27 @@ private slots:
         QCOMPARE(window.view(1)->title()->text(), QStringLiteral("  dragged.png  "));
         QCOMPARE(window.scene(1)->items().size(), 1);
         QCOMPARE(window.scene(1)->itemsBoundingRect().size(), QSizeF(60, 30));
+    }
+
+    // A picture that cannot be read, opened or dropped, is said to be so and the view keeps
+    // what it showed: a free view stays free.
+    void unreadablePictureLeavesTheView()
+    {
+        CompareWindow window;
+        const QString huge = dir.filePath("huge.jpg");
+        writeFile(huge, pictureClaiming(QSize(65500, 65500)));
+        open(window, huge);
+        QVERIFY(!window.view(1)->hasImage);
+        QCOMPARE(prompts->last("warning")->text,
+            QStringLiteral("The picture \"huge.jpg\" cannot be read: the file is empty or damaged, or it holds no picture."));
+        open(window, picture(dir, "first.png", QSize(40, 30), Qt::red));
+        const int items = window.scene(1)->items().size();
+        connect(&window, &CompareWindow::itemDroppedSignal, [&] { window.setFilePath(huge); });
+        QGraphicsSceneDragDropEvent drop(QEvent::GraphicsSceneDrop);
+        QCoreApplication::sendEvent(window.scene(1), &drop);
+        QCOMPARE(prompts->count("warning"), 2);
+        QCOMPARE(window.view(1)->title()->text(), QStringLiteral("  first.png  "));
+        QCOMPARE(window.scene(1)->items().size(), items);
     }
 
     void rightReleaseClearsOnlyThatView()

@@ -5,6 +5,8 @@
 # compare window must stay above it for the drop to land), then full screen by F6 and back
 # by F6 and by Escape, each time ending maximised with the tool bars back; last a line drawn
 # by dragging over a grey picture, out and back, leaving no trace of where it was on the way.
+# Before all that, File -> Open Image on a JPEG whose header claims 65500 x 65500 (also in
+# the strip's folder) says at once that it cannot be read, without the memory of a decode.
 # Usage: road-viewer.sh PROGRAM RENDERICON OUTDIR
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -20,6 +22,11 @@ pictures="$tmp/pictures"
 mkdir -p "$pictures"
 convert -size 640x480 xc:red "$pictures/red.jpg"
 convert -size 1296x972 xc:gray50 "$pictures/grey.jpg"
+# Four bytes of a small JPEG changed: the height and width in its frame header.
+convert -size 64x48 xc:blue "$pictures/huge.jpg"
+frame=$(LC_ALL=C grep -obUaP '\xff\xc0' "$pictures/huge.jpg" | head -1 | cut -d: -f1)
+[ -n "$frame" ] || fail "the small JPEG has no baseline frame header"
+printf '\xff\xdc\xff\xdc' | dd of="$pictures/huge.jpg" bs=1 seek=$((frame + 5)) conv=notrunc status=none
 printf '[MainWindow]\nfolder=%s/\n' "$pictures" >> "$XDG_CONFIG_HOME/Telvaro/Corvane.ini"
 
 # The bounding box "W H X Y" of a block of a colour on the screen within a rectangle (root
@@ -41,6 +48,23 @@ until read -r w h x y <<< "$(colour_area red "$strip_x" "$Y" 300 "$HEIGHT")" && 
   sleep 0.3
 done
 thumb_x=$((strip_x + ${x#+} + w / 2)) thumb_y=$((Y + ${y#+} + h / 2))
+
+xdotool key ctrl+o
+opening=$(wait_window '^Open File$' 30000 "$window") || fail "Open Image showed no dialog"
+xdotool windowfocus --sync "$opening" 2>/dev/null || xdotool windowfocus "$opening"
+xdotool type --delay 10 "$pictures/huge.jpg"
+xdotool key Return
+start=$(now_ms)
+box=$(wait_untitled_box 30000) || fail "the JPEG that claims 65500 x 65500 brought no box within 30 s"
+echo "the box came $(( $(now_ms) - start )) ms after Return"
+xdotool windowfocus --sync "$box" 2>/dev/null || xdotool windowfocus "$box"
+shot huge-refused
+xdotool key Return
+wait_gone "$box" 10000 || fail "the box stayed after Return"
+# A decode would have taken gigabytes; the program's peak stays that of its usual work.
+peak=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status")
+echo "peak resident memory ${peak} kB"
+[ "${peak:-0}" -lt 1000000 ] || fail "the program's resident memory reached ${peak} kB"
 
 "$rendericon" "$here/../../../resources/icons/compare.svg" 24x24 "$tmp/compare-icon.png" \
   || fail "cannot draw the Compare Image button's icon"

@@ -150,13 +150,16 @@ private slots:
             QVERIFY(prompts->last("warning")->text.startsWith("The measurement results of this picture are not shown"));
     }
 
-    // A file that holds no readable picture is said to be so; what was shown stays.
+    // A file that holds no readable picture, or claims more pixels than any picture has, is
+    // said to be so; what was shown stays.
     void unreadablePicture_data()
     {
         QTest::addColumn<QByteArray>("content");
         QTest::newRow("0 bytes") << QByteArray();
         QTest::newRow("text named .jpg") << QByteArray("just some words\n");
         QTest::newRow("damaged PNG") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) + QByteArray(100, '\x7f');
+        // Four changed bytes of a small JPEG: decoding it would take 17 GB.
+        QTest::newRow("header claims 65500 x 65500") << pictureClaiming(QSize(65500, 65500));
     }
     void unreadablePicture()
     {

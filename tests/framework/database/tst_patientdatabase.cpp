@@ -483,6 +483,7 @@ private slots:
         QTest::newRow("picture named .txt") << "x.txt.jpg" << jpeg({200, 150}) << QSize();
         QTest::newRow("no picture") << "c.jpg" << QByteArray("not a picture") << QSize();
         QTest::newRow("empty") << "d.jpg" << QByteArray() << QSize();
+        QTest::newRow("header claims 65500 x 65500") << "e.jpg" << pictureClaiming(QSize(65500, 65500)) << QSize();
     }
     void thumbnails()
     {

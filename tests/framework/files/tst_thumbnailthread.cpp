@@ -1,6 +1,7 @@
 #include "framework/files/ThumbnailDelegate.h"
 #include "framework/files/ThumbnailThread.h"
 #include "tests/support/SettingsSandbox.h"
+#include "tests/support/TestHelpers.h"
 #include "tests/support/TestMain.h"
 
 #include <QDateTime>
@@ -95,24 +96,31 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QSize>("picture");   // empty: a text file
         QTest::addColumn<QSize>("expected");  // empty: a null image
-        QTest::newRow("landscape") << "a.jpg" << QSize(300, 200) << QSize(150, 100);
-        QTest::newRow("portrait") << "a.png" << QSize(200, 300) << QSize(100, 150);
-        QTest::newRow("truncated") << "a.bmp" << QSize(1000, 333) << QSize(150, 49);
-        QTest::newRow("square") << "a.tif" << QSize(150, 150) << QSize(150, 150);
-        QTest::newRow("upper-case suffix") << "B.JPG" << QSize(300, 200) << QSize(150, 100);
-        QTest::newRow("broken picture") << "broken.jpg" << QSize() << QSize();
-        QTest::newRow("pdf gets its icon") << "REPORT.PDF" << QSize() << QSize(150, 150);
-        QTest::newRow("text gets its icon") << "notes.txt" << QSize() << QSize(150, 150);
-        QTest::newRow("sound note gets its icon") << "A01122023_090503.wav" << QSize() << QSize(150, 150);
+        QTest::addColumn<QByteArray>("content"); // without a picture size; empty: a text
+        QTest::newRow("landscape") << "a.jpg" << QSize(300, 200) << QSize(150, 100) << QByteArray();
+        QTest::newRow("portrait") << "a.png" << QSize(200, 300) << QSize(100, 150) << QByteArray();
+        QTest::newRow("truncated") << "a.bmp" << QSize(1000, 333) << QSize(150, 49) << QByteArray();
+        QTest::newRow("square") << "a.tif" << QSize(150, 150) << QSize(150, 150) << QByteArray();
+        QTest::newRow("upper-case suffix") << "B.JPG" << QSize(300, 200) << QSize(150, 100) << QByteArray();
+        QTest::newRow("broken picture") << "broken.jpg" << QSize() << QSize() << QByteArray();
+        QTest::newRow("header claims 65500 x 65500")
+            << "huge.jpg" << QSize() << QSize() << pictureClaiming(QSize(65500, 65500));
+        QTest::newRow("pdf gets its icon") << "REPORT.PDF" << QSize() << QSize(150, 150) << QByteArray();
+        QTest::newRow("text gets its icon") << "notes.txt" << QSize() << QSize(150, 150) << QByteArray();
+        QTest::newRow("sound note gets its icon")
+            << "A01122023_090503.wav" << QSize() << QSize(150, 150) << QByteArray();
     }
     void thumbnailSizes()
     {
         QFETCH(QString, name);
         QFETCH(QSize, picture);
         QFETCH(QSize, expected);
+        QFETCH(QByteArray, content);
         const QString dir = folder("f");
         if (picture.isValid())
             writePicture(dir + name, picture.width(), picture.height(), name.endsWith("JPG") ? "JPG" : nullptr);
+        else if (!content.isEmpty())
+            writeText(dir + name, content);
         else
             writeText(dir + name);
 

@@ -1,7 +1,7 @@
 #include "modules/dermatoscopy/views/ViewPictures.h"
+#include "tests/support/TestHelpers.h"
 #include "tests/support/TestMain.h"
 
-#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -80,14 +80,20 @@ private slots:
         QVERIFY2(perChannel < 2.0, qPrintable(QString::number(perChannel)));
     }
 
+    // A received file that is no picture, or whose header claims more pixels than any
+    // picture has, gives none: it is never decoded.
+    void readForViewOfNoPicture_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("not a picture") << QByteArray("not a picture");
+        QTest::newRow("header claims 65500 x 65500") << pictureClaiming(QSize(65500, 65500));
+    }
     void readForViewOfNoPicture()
     {
+        QFETCH(QByteArray, content);
         QTemporaryDir dir;
-        QFile file(dir.filePath("received.jpg"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("not a picture");
-        file.close();
-        QVERIFY(ViewPictures::readForView(file.fileName()).isNull());
+        writeFile(dir.filePath("received.jpg"), content);
+        QVERIFY(ViewPictures::readForView(dir.filePath("received.jpg")).isNull());
     }
 
     void pictureName()
