@@ -52,6 +52,7 @@ class QDockWidget;
 class QFileSystemWatcher;
 class QLabel;
 class QMouseEvent;
+class QPainter;
 class QPrinter;
 class QProgressBar;
 class QScrollArea;
@@ -471,6 +472,8 @@ private:
     // when it cannot.
     bool writePicture(const QImage& picture, const QString& path);
     void refreshInfoBox();
+    // "Print Image"'s page: title, date and footer over the page, the still view inside it.
+    void paintPrintout(QPainter& painter, const QRect& page);
     // Opens a document, recording or sound note in the desktop's application; anything that
     // is not a known document kind, or is executable, is refused.
     void openWithDesktop(const QString& path);
