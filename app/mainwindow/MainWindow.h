@@ -53,6 +53,7 @@ class QDockWidget;
 class QFileSystemWatcher;
 class QLabel;
 class QMouseEvent;
+class QPainter;
 class QPrinter;
 class QProgressBar;
 class QScrollArea;
@@ -476,6 +477,8 @@ private:
     void refreshInfoBox();
     // Where the open module's examination keeps the picture of that base name or its results.
     StoredName storedPicture(const QString& name) const;
+    // "Print Image"'s page: title, date and footer over the page, the still view inside it.
+    void paintPrintout(QPainter& painter, const QRect& page);
     // Opens a document, recording or sound note in the desktop's application; anything that
     // is not a known document kind, or is executable, is refused.
     void openWithDesktop(const QString& path);

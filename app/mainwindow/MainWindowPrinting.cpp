@@ -7,6 +7,7 @@
 #include "app/XYZModuleInterface.h"
 #include "framework/files/WholeFileWriter.h"
 #include "framework/module/ModuleBase.h"
+#include "framework/report/PdfFile.h"
 #include "framework/settings/AppSettings.h"
 #include "framework/ui/Prompts.h"
 #include "framework/ui/Trace.h"
@@ -86,12 +87,29 @@ void MainWindow::previewFunc()
 void MainWindow::print(QPrinter* printer)
 {
     CV_TRACE();
+    if (PdfFile::isWrittenBy(*printer)) {
+        PdfFile pdf(*printer);
+        bool written = pdf.begin();
+        if (written) {
+            paintPrintout(pdf.painter(), pdf.writer().pageLayout().paintRectPixels(pdf.writer().resolution()));
+            written = pdf.finish();
+        }
+        if (!written)
+            Prompts::instance().critical(this, QString(), pdf.failureText());
+        return;
+    }
     QPainter painter;
     if (!painter.begin(printer)) {
         CV_TRACE() << "printer not ready";
         return;
     }
-    const QRect page = printer->pageLayout().paintRectPixels(printer->resolution());
+    paintPrintout(painter, printer->pageLayout().paintRectPixels(printer->resolution()));
+    if (!painter.end() || printer->printerState() == QPrinter::Error)
+        CV_TRACE() << "not printed";
+}
+
+void MainWindow::paintPrintout(QPainter& painter, const QRect& page)
+{
     const PrintLayout layout(page.width(), page.height());
     QFont font = painter.font();
     font.setPixelSize(layout.fontPixelSize());
@@ -108,5 +126,4 @@ void MainWindow::print(QPrinter* printer)
     // What the still view shows, zoom and scrolling included.
     graphicsView->render(&painter, QRectF(layout.pictureArea()), graphicsView->viewport()->rect(),
         Qt::KeepAspectRatio);
-    painter.end();
 }

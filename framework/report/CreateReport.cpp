@@ -192,7 +192,7 @@ CreateReport::~CreateReport()
     delete loadingDialog;
 }
 
-void CreateReport::addPageModuleBased(QPrinter*, QPainter*, int&, const QString&)
+void CreateReport::addPageModuleBased(QPdfWriter*, QPainter*, int&, const QString&)
 {
 }
 

@@ -21,7 +21,7 @@ class QHBoxLayout;
 class QMenu;
 class QMenuBar;
 class QPainter;
-class QPrinter;
+class QPdfWriter;
 class QTextCursor;
 class QTimer;
 class QVBoxLayout;
@@ -38,7 +38,7 @@ public:
     ~CreateReport() override;
 
     // Module reports draw their own further pages, writing the footer as the base does.
-    virtual void addPageModuleBased(QPrinter* printer, QPainter* painter, int& pageNumber,
+    virtual void addPageModuleBased(QPdfWriter* printer, QPainter* painter, int& pageNumber,
         const QString& footerPrefix);
     virtual QString getFullNameModule();
     // True when the first page is too tall for one PDF page.
@@ -152,6 +152,8 @@ private:
     void rescaleTitle();
     void rescaleDate();
     void finishPdf(bool written);
+    // The page and window given back after a PDF that was not written, and the box that says why.
+    void pdfNotWritten(const QString& why);
     // The window on the screen it is shown on, whole; a low screen gets it lower, scrolling.
     void fitWindowToScreen();
     // The first page (or a half of it) onto the PDF page: the widgets' picture, then the

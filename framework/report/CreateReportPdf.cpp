@@ -6,6 +6,7 @@
 #include "framework/report/CreateReportImageView.h"
 #include "framework/report/CreateReportScrollArea.h"
 #include "framework/report/CreateReportTitleDialog.h"
+#include "framework/report/PdfFile.h"
 #include "framework/report/ReportDevices.h"
 #include "framework/ui/DesktopOpener.h"
 #include "framework/ui/LoadingDialog.h"
@@ -19,7 +20,6 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPainter>
-#include <QPrinter>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextStream>
@@ -271,25 +271,17 @@ void CreateReport::createPDF()
         scrollArea->show();
     layout()->activate();
 
-    QPrinter printer(QPrinter::ScreenResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(outputFileName);
+    PdfFile pdf(outputFileName);
+    QPdfWriter& printer = pdf.writer();
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setResolution(300);
     printer.setPageMargins(QMarginsF(0.5, 0.33, 0.5, 0.33), QPageLayout::Inch);
-    QPainter painter;
-    if (!printer.isValid() || !painter.begin(&printer)) {
-        // Nothing was written: give everything back and say so; nothing to open.
+    if (!pdf.begin()) {
         restoreAfterPrint();
-        showTablesText(true);
-        scrollArea->setStyleSheet(defaultStyleSheet);
-        menuBar->show();
-        loadingDialog->setLoading(100);
-        scrollArea->setWindowState(Qt::WindowActive);
-        finishPdf(false);
-        Prompts::instance().critical(this, tr("Save Report"), tr("The report could not be written."));
+        pdfNotWritten(pdf.failureText());
         return;
     }
+    QPainter& painter = pdf.painter();
     const QRect pageRect = printer.pageLayout().paintRectPixels(printer.resolution());
     const QString prefix = getFullNameModule() + QStringLiteral(" - ") + m_headerDate + QStringLiteral(" - ");
     // The header's invitations to click are for the screen; rescaleAll brings them back.
@@ -359,9 +351,13 @@ void CreateReport::createPDF()
         }
     }
 
-    painter.end();
+    const bool written = pdf.finish();
     showTablesText(true);
     restoreAfterPrint();
+    if (!written) {
+        pdfNotWritten(pdf.failureText());
+        return;
+    }
     scrollArea->setStyleSheet(defaultStyleSheet);
     menuBar->show();
     loadingDialog->setLoading(100);
@@ -385,6 +381,17 @@ void CreateReport::showTablesText(bool shown)
 {
     for (CaseReportTable* table : qAsConst(textTables))
         table->setTextShown(shown);
+}
+
+void CreateReport::pdfNotWritten(const QString& why)
+{
+    // Nothing to open: the window comes back as it was, for another try.
+    scrollArea->setStyleSheet(defaultStyleSheet);
+    menuBar->show();
+    loadingDialog->setLoading(100);
+    scrollArea->setWindowState(Qt::WindowActive);
+    finishPdf(false);
+    Prompts::instance().critical(this, tr("Save Report"), why);
 }
 
 void CreateReport::finishPdf(bool)

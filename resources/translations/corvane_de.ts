@@ -695,10 +695,6 @@ Das Referenzbild wird skaliert. </translation>
         <translation>Kommentare</translation>
     </message>
     <message>
-        <source>The report could not be written.</source>
-        <translation>Der Bericht konnte nicht geschrieben werden.</translation>
-    </message>
-    <message>
         <source>First page</source>
         <translation>Erste Seite</translation>
     </message>
@@ -2905,6 +2901,17 @@ Möchten Sie wirklich fortfahren?</translation>
     <message>
         <source>Birth Date</source>
         <translation>Geburtsdatum</translation>
+    </message>
+</context>
+<context>
+    <name>PdfFile</name>
+    <message>
+        <source>The PDF file &quot;%1&quot; was not saved. %2</source>
+        <translation>Die PDF-Datei &quot;%1&quot; wurde nicht gespeichert. %2</translation>
+    </message>
+    <message>
+        <source>The earlier file of that name was left as it is.</source>
+        <translation>Die bisherige Datei dieses Namens wurde unverändert gelassen.</translation>
     </message>
 </context>
 <context>

@@ -695,10 +695,6 @@ L&apos;image de référence sera mise à l&apos;échelle. </translation>
         <translation>Commentaires</translation>
     </message>
     <message>
-        <source>The report could not be written.</source>
-        <translation>Impossible d&apos;écrire le rapport.</translation>
-    </message>
-    <message>
         <source>First page</source>
         <translation>Première page</translation>
     </message>
@@ -2905,6 +2901,17 @@ Voulez-vous vraiment continuer ?</translation>
     <message>
         <source>Birth Date</source>
         <translation>Date de naissance</translation>
+    </message>
+</context>
+<context>
+    <name>PdfFile</name>
+    <message>
+        <source>The PDF file &quot;%1&quot; was not saved. %2</source>
+        <translation>Le fichier PDF &quot;%1&quot; n&apos;a pas été enregistré. %2</translation>
+    </message>
+    <message>
+        <source>The earlier file of that name was left as it is.</source>
+        <translation>Le fichier existant de ce nom a été laissé tel quel.</translation>
     </message>
 </context>
 <context>

@@ -694,10 +694,6 @@ The reference image will be scaled. </source>
         <translation>コメント</translation>
     </message>
     <message>
-        <source>The report could not be written.</source>
-        <translation>レポートを書き込めませんでした。</translation>
-    </message>
-    <message>
         <source>First page</source>
         <translation>最初のページ</translation>
     </message>
@@ -2903,6 +2899,17 @@ Are you sure you want to continue?</source>
     <message>
         <source>Birth Date</source>
         <translation>生年月日</translation>
+    </message>
+</context>
+<context>
+    <name>PdfFile</name>
+    <message>
+        <source>The PDF file &quot;%1&quot; was not saved. %2</source>
+        <translation>PDF ファイル &quot;%1&quot; は保存されませんでした。%2</translation>
+    </message>
+    <message>
+        <source>The earlier file of that name was left as it is.</source>
+        <translation>同じ名前の以前のファイルはそのまま残されています。</translation>
     </message>
 </context>
 <context>

@@ -694,10 +694,6 @@ The reference image will be scaled. </source>
         <translation>설명</translation>
     </message>
     <message>
-        <source>The report could not be written.</source>
-        <translation>보고서를 쓸 수 없습니다.</translation>
-    </message>
-    <message>
         <source>First page</source>
         <translation>첫 페이지</translation>
     </message>
@@ -2903,6 +2899,17 @@ Are you sure you want to continue?</source>
     <message>
         <source>Birth Date</source>
         <translation>생년월일</translation>
+    </message>
+</context>
+<context>
+    <name>PdfFile</name>
+    <message>
+        <source>The PDF file &quot;%1&quot; was not saved. %2</source>
+        <translation>PDF 파일 &quot;%1&quot;을(를) 저장하지 못했습니다. %2</translation>
+    </message>
+    <message>
+        <source>The earlier file of that name was left as it is.</source>
+        <translation>같은 이름의 이전 파일은 그대로 두었습니다.</translation>
     </message>
 </context>
 <context>

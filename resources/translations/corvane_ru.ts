@@ -696,10 +696,6 @@ The reference image will be scaled. </source>
         <translation>Комментарии</translation>
     </message>
     <message>
-        <source>The report could not be written.</source>
-        <translation>Не удалось записать отчёт.</translation>
-    </message>
-    <message>
         <source>First page</source>
         <translation>Первая страница</translation>
     </message>
@@ -2907,6 +2903,17 @@ Are you sure you want to continue?</source>
     <message>
         <source>Birth Date</source>
         <translation>Дата рождения</translation>
+    </message>
+</context>
+<context>
+    <name>PdfFile</name>
+    <message>
+        <source>The PDF file &quot;%1&quot; was not saved. %2</source>
+        <translation>PDF-файл &quot;%1&quot; не сохранён. %2</translation>
+    </message>
+    <message>
+        <source>The earlier file of that name was left as it is.</source>
+        <translation>Прежний файл с этим именем оставлен без изменений.</translation>
     </message>
 </context>
 <context>

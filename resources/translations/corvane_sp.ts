@@ -695,10 +695,6 @@ La imagen de referencia se escalará. </translation>
         <translation>Comentarios</translation>
     </message>
     <message>
-        <source>The report could not be written.</source>
-        <translation>No se pudo escribir el informe.</translation>
-    </message>
-    <message>
         <source>First page</source>
         <translation>Primera página</translation>
     </message>
@@ -2905,6 +2901,17 @@ Are you sure you want to continue?</source>
     <message>
         <source>Birth Date</source>
         <translation>Fecha de nacimiento</translation>
+    </message>
+</context>
+<context>
+    <name>PdfFile</name>
+    <message>
+        <source>The PDF file &quot;%1&quot; was not saved. %2</source>
+        <translation>No se ha guardado el archivo PDF &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>The earlier file of that name was left as it is.</source>
+        <translation>El archivo anterior con ese nombre se ha dejado como estaba.</translation>
     </message>
 </context>
 <context>

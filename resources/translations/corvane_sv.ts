@@ -695,10 +695,6 @@ Referensbilden kommer att skalas. </translation>
         <translation>Kommentarer</translation>
     </message>
     <message>
-        <source>The report could not be written.</source>
-        <translation>Det gick inte att skriva rapporten.</translation>
-    </message>
-    <message>
         <source>First page</source>
         <translation>Första sidan</translation>
     </message>
@@ -2905,6 +2901,17 @@ Vill du verkligen fortsätta?</translation>
     <message>
         <source>Birth Date</source>
         <translation>Födelsedatum</translation>
+    </message>
+</context>
+<context>
+    <name>PdfFile</name>
+    <message>
+        <source>The PDF file &quot;%1&quot; was not saved. %2</source>
+        <translation>PDF-filen &quot;%1&quot; sparades inte. %2</translation>
+    </message>
+    <message>
+        <source>The earlier file of that name was left as it is.</source>
+        <translation>Den tidigare filen med det namnet lämnades som den var.</translation>
     </message>
 </context>
 <context>

@@ -694,10 +694,6 @@ The reference image will be scaled. </source>
         <translation>备注</translation>
     </message>
     <message>
-        <source>The report could not be written.</source>
-        <translation>无法写入报告。</translation>
-    </message>
-    <message>
         <source>First page</source>
         <translation>第一页</translation>
     </message>
@@ -2903,6 +2899,17 @@ Are you sure you want to continue?</source>
     <message>
         <source>Birth Date</source>
         <translation>出生日期</translation>
+    </message>
+</context>
+<context>
+    <name>PdfFile</name>
+    <message>
+        <source>The PDF file &quot;%1&quot; was not saved. %2</source>
+        <translation>未保存 PDF 文件“%1”。%2</translation>
+    </message>
+    <message>
+        <source>The earlier file of that name was left as it is.</source>
+        <translation>同名的原有文件保持不变。</translation>
     </message>
 </context>
 <context>

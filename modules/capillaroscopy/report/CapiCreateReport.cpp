@@ -169,7 +169,7 @@ void CapiCreateReport::imageRemoved(QString finger)
     m_map->removePoint(finger);
 }
 
-void CapiCreateReport::addPageModuleBased(QPrinter* printer, QPainter* painter, int& pageNumber, const QString& prefix)
+void CapiCreateReport::addPageModuleBased(QPdfWriter* printer, QPainter* painter, int& pageNumber, const QString& prefix)
 {
     CV_TRACE() << pageNumber;
     m_summary->drawPage(printer, painter, pageNumber, prefix, zoom);

@@ -26,7 +26,7 @@ public:
     ~CapiCreateReport() override;
 
     int heightForWidth(int width) const override;
-    void addPageModuleBased(QPrinter* printer, QPainter* painter, int& pageNumber, const QString& prefix) override;
+    void addPageModuleBased(QPdfWriter* printer, QPainter* painter, int& pageNumber, const QString& prefix) override;
     QString getFullNameModule() override;
     bool prepareForPrint() override;
     void restoreAfterPrint() override;

@@ -3,7 +3,7 @@
 #include "framework/report/CreateReport.h"
 
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QTextCursor>
 #include <QTextTable>
 
@@ -142,7 +142,7 @@ void CapiCreateReportSummaryTable::rescaleTable(double zoom)
 }
 
 void CapiCreateReportSummaryTable::drawPage(
-    QPrinter* printer, QPainter* painter, int& pageNumber, const QString& prefix, double zoom)
+    QPdfWriter* printer, QPainter* painter, int& pageNumber, const QString& prefix, double zoom)
 {
     CV_TRACE() << pageNumber;
     painter->save();

@@ -7,7 +7,7 @@
 #include <QTextDocument>
 
 class QPainter;
-class QPrinter;
+class QPdfWriter;
 class QTextTable;
 
 // The summary page of the capillaroscopy report: the title and a table with the nine
@@ -25,7 +25,7 @@ public:
     void rescaleTable(double zoom);
     // The summary page of a report's PDF: a new page with the table over the page rectangle
     // and the footer prefix + page number as on the report's other pages (zoom: the page's).
-    void drawPage(QPrinter* printer, QPainter* painter, int& pageNumber, const QString& prefix, double zoom);
+    void drawPage(QPdfWriter* printer, QPainter* painter, int& pageNumber, const QString& prefix, double zoom);
 
     QTextTable* table() const { return m_table; }
 

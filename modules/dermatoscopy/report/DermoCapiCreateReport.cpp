@@ -15,7 +15,7 @@ DermoCapiCreateReport::~DermoCapiCreateReport()
     delete m_summary;
 }
 
-void DermoCapiCreateReport::addPageModuleBased(QPrinter* printer, QPainter* painter, int& pageNumber,
+void DermoCapiCreateReport::addPageModuleBased(QPdfWriter* printer, QPainter* painter, int& pageNumber,
     const QString& prefix)
 {
     CV_TRACE() << pageNumber;

@@ -18,7 +18,7 @@ public:
     DermoCapiCreateReport();
     ~DermoCapiCreateReport() override;
 
-    void addPageModuleBased(QPrinter* printer, QPainter* painter, int& pageNumber, const QString& prefix) override;
+    void addPageModuleBased(QPdfWriter* printer, QPainter* painter, int& pageNumber, const QString& prefix) override;
     // Nine rows of a title and the values of R5, R4, R3, R2, L2, L3, L4, L5.
     void writeToSummary(QList<QStringList> rows, QString csuriText);
 

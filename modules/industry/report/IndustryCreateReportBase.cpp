@@ -13,8 +13,8 @@
 #include <QGridLayout>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPixmap>
-#include <QPrinter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -180,7 +180,7 @@ bool IndustryCreateReportBase::prepareForPrint()
 }
 
 void IndustryCreateReportBase::addPageModuleBased(
-    QPrinter* printer, QPainter* painter, int& pageNumber, const QString& prefix)
+    QPdfWriter* printer, QPainter* painter, int& pageNumber, const QString& prefix)
 {
     CV_TRACE() << pageNumber;
     printTable(printer, painter, pageNumber, prefix);
@@ -201,7 +201,7 @@ void IndustryCreateReportBase::addPageModuleBased(
     relayout();
 }
 
-void IndustryCreateReportBase::printTable(QPrinter* printer, QPainter* painter, int& pageNumber, const QString& prefix)
+void IndustryCreateReportBase::printTable(QPdfWriter* printer, QPainter* painter, int& pageNumber, const QString& prefix)
 {
     // The first page is current and holds the table's empty place: the text goes there,
     // and what the page has no room for goes on at the top of the next pages.

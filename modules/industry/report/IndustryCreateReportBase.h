@@ -36,7 +36,7 @@ public:
 
     int heightForWidth(int width) const override;
     QString getFullNameModule() override;
-    void addPageModuleBased(QPrinter* printer, QPainter* painter, int& pageNumber, const QString& prefix) override;
+    void addPageModuleBased(QPdfWriter* printer, QPainter* painter, int& pageNumber, const QString& prefix) override;
     // Never splits the first page: the page lays out its own further pages.
     bool prepareForPrint() override;
     void restoreAfterPrint() override;
@@ -62,7 +62,7 @@ protected:
 private:
     // The table at the height of its contents, the page at least one page tall.
     void fitPage();
-    void printTable(QPrinter* printer, QPainter* painter, int& pageNumber, const QString& prefix);
+    void printTable(QPdfWriter* printer, QPainter* painter, int& pageNumber, const QString& prefix);
 
     // What the first PDF page holds besides the header; the rest follows on a page of its own.
     struct FirstPage {

@@ -2,8 +2,9 @@
 # End-to-end road through the industrial inspection module, driven from outside as a user
 # would: an earlier run's leftover working copy gone at the start, Database → "Inspection
 # Module", a new case, "New Inspection", a click on the live picture and F11, the report
-# with that picture saved as PDF, Save Image over a stored picture on a full disk and again
-# with room, File → "Exit Corvane". The case database (sqlcipher) and the PDF (poppler
+# with that picture saved as PDF, saved again over it on a full disk (the first PDF stays) and
+# with room, Save Image over a stored picture on a full disk and again with room, File →
+# "Exit Corvane". The case database (sqlcipher) and the PDF (poppler
 # tools) are checked on disk.
 # Usage: road-industrial.sh PROGRAM OUTDIR
 set -uo pipefail
@@ -67,24 +68,72 @@ client_area "$report"
 wait_pixel $((X + 50)) $((Y + 510)) "!255 255 255" 30000 || fail "the picture did not reach the report"
 shot report
 
-# The report's File → "Save Report" and a file name typed into the save dialog. A page
-# taller than a PDF page is announced ("First page") while the file is written; the
-# program hands the finished file to the desktop's opener.
-open_menu "$report" 20 11 || fail "the report's File menu did not open"
-xdotool key Down Return
-saving=$(wait_window '^Report directory$' 30000 "$window") || fail "no save dialog"
-xdotool windowfocus --sync "$saving" 2>/dev/null || xdotool windowfocus "$saving"
-xdotool type --delay 10 "$pdf"
-xdotool key Return
-start=$(now_ms)
-until grep -qxF "file://$pdf" "$opened" 2>/dev/null; do
-  [ $(( $(now_ms) - start )) -lt 60000 ] || fail "the report PDF was not finished within 60 s"
+# The report's File → "Save Report" and a file name typed into the save dialog; over an
+# existing file the dialog's "replace?" is answered Yes.
+save_report() {
+  open_menu "$report" 20 11 || fail "the report's File menu did not open"
+  xdotool key Down Return
+  saving=$(wait_window '^Report directory$' 30000 "$window") || fail "no save dialog"
+  xdotool windowfocus --sync "$saving" 2>/dev/null || xdotool windowfocus "$saving"
+  xdotool type --delay 10 "$pdf"
+  xdotool key Return
+  [ -e "$pdf" ] || return 0
+  local replace
+  replace=$(wait_window '^Report directory$' 30000 "$saving") || fail "the save dialog did not ask to replace"
+  xdotool windowfocus --sync "$replace" 2>/dev/null || xdotool windowfocus "$replace"
+  xdotool key y
+}
+# Answers the "First page" box (a page taller than a PDF page is announced while the file
+# is written) when one shows within a tenth of a second.
+answer_first_page() {
+  local box
   if box=$(wait_window '^First page$' 100 "$window"); then
     xdotool windowfocus "$box" 2>/dev/null
     xdotool key Return
   fi
-done
+}
+# How often the program handed the report to the desktop's opener.
+opened_count() { grep -cxF "file://$pdf" "$opened" 2>/dev/null; }
+# Waits until the opener got the report for the $1th time; fails with $2 after a minute.
+wait_opened() {
+  local start
+  start=$(now_ms)
+  until [ "$(opened_count)" = "$1" ]; do
+    [ $(( $(now_ms) - start )) -lt 60000 ] || fail "$2"
+    answer_first_page
+  done
+}
+save_report
+wait_opened 1 "the report PDF was not finished within 60 s"
 shot screen
+
+# Save Report again over that file while the disk takes no more than half of it (a file-size
+# limit on the program): the box names the file and the cause, the first report stays whole,
+# no part of the new one is left, and nothing more goes to the desktop. The report window
+# comes back; with room again the same save replaces the file.
+first=$(md5sum < "$pdf")
+dock_menu 440 || fail "the module's File menu did not open"
+xdotool key Down Down Return
+report=$(wait_window '^Create Report$' 30000 "$window") || fail "no report window"
+prlimit --pid "$pid" --fsize="$(( $(stat -c %s "$pdf") / 2 )):unlimited" || fail "no file-size limit for the program"
+save_report
+start=$(now_ms)
+until refused=$(wait_window '^Save Report$' 100 "$window"); do
+  [ $(( $(now_ms) - start )) -lt 60000 ] || fail "a report the disk did not take brought no box"
+  answer_first_page
+done
+xdotool windowfocus --sync "$refused" 2>/dev/null || xdotool windowfocus "$refused"
+shot report-refused
+xdotool key Return
+wait_gone "$refused" 10000 || fail "the box stayed after Return"
+[ "$(md5sum < "$pdf")" = "$first" ] || fail "the refused report changed the earlier one"
+[ -z "$(find "$out" -maxdepth 1 -name "$(basename "$pdf")?*")" ] || fail "a part of the refused report was left"
+[ "$(opened_count)" = 1 ] || fail "the refused report was handed to the desktop"
+prlimit --pid "$pid" --fsize=unlimited:unlimited || fail "the file-size limit stayed"
+report=$(wait_window '^Create Report$' 30000 "$window") || fail "the report window did not come back"
+save_report
+wait_opened 2 "with room the report PDF was not finished within 60 s"
+[ "$(md5sum < "$pdf")" != "$first" ] || fail "with room the report was not written again"
 
 # Save Image over a stored name while the disk is full: the case database may not grow.
 # "KeepMe" is stored from a small opened picture first; the live picture, larger, saved

@@ -7,6 +7,7 @@
 # by dragging over a grey picture, out and back, leaving no trace of where it was on the way.
 # Before all that, File -> Open Image on a JPEG whose header claims 65500 x 65500 (also in
 # the strip's folder) says at once that it cannot be read, without the memory of a decode.
+# Between them the frozen live picture printed to a PDF file, and again on a full disk.
 # Usage: road-viewer.sh PROGRAM RENDERICON OUTDIR
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -37,6 +38,9 @@ colour_area() {
         -trim -format '%w %h %X %Y' info: 2>/dev/null
 }
 
+# A file-size limit set on the running program (prlimit) stands for a full disk; the
+# program must meet it as a failed write, not as the signal that would end it.
+trap '' XFSZ
 road_start
 client_area "$window"
 screen_width=$WIDTH
@@ -116,6 +120,35 @@ for leave in F6 Escape F6 Escape; do
   find_icon "$tmp/compare-icon.png" 24x24 > /dev/null || fail "after $leave the tool bars are not back"
 done
 shot maximised
+
+# The live picture frozen and File → "Print Image" to the print dialog's "Print to File (PDF)"
+# at the file it offers. Then again while the disk takes no more than half of that file (a
+# file-size limit on the program): the dialog's "overwrite?" answered Yes, a box names the
+# file and the cause, the first PDF stays whole and no part of the second is left.
+print_image() {
+  open_menu "$window" 20 10 || fail "the File menu did not open"
+  xdotool key Down Down Down Down Return
+  printing=$(wait_window '^Print$' 20000 "$window") || fail "Print Image showed no print dialog"
+  xdotool windowfocus --sync "$printing" 2>/dev/null || xdotool windowfocus "$printing"
+  xdotool key Return
+}
+printed="$HOME/print.pdf"
+xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+xdotool key space
+print_image
+wait_file "$printed" 30000 || fail "Print to File wrote no $printed"
+pdftotext "$printed" "$tmp/printed.txt" || fail "pdftotext cannot read the printed picture"
+grep -qF "Device: Telvaro 2.0MP Camera" "$tmp/printed.txt" || fail "the printed page does not name the device"
+first=$(md5sum < "$printed")
+prlimit --pid "$pid" --fsize="$(( $(stat -c %s "$printed") / 2 )):unlimited" || fail "no file-size limit for the program"
+print_image
+overwrite=$(wait_window '^Print$' 20000 "$printing") || fail "the print dialog did not ask to overwrite"
+xdotool windowfocus --sync "$overwrite" 2>/dev/null || xdotool windowfocus "$overwrite"
+xdotool key y
+answer_box "" "a PDF the disk did not take brought no box" print-refused
+[ "$(md5sum < "$printed")" = "$first" ] || fail "the refused print changed the earlier PDF"
+[ -z "$(find "$HOME" -maxdepth 1 -name 'print.pdf?*')" ] || fail "a part of the refused PDF was left"
+prlimit --pid "$pid" --fsize=unlimited:unlimited || fail "the file-size limit stayed"
 
 # The grey picture opened from the strip (it has no results file: a box says so), then the
 # Line tool, and a line dragged out to A and back to B before the button is let go.

@@ -5,9 +5,11 @@
 #include "imaging/scene/GraphicsView.h"
 #include "tests/app/support/FakeModules.h"
 #include "tests/support/FakePrompts.h"
+#include "tests/support/PdfText.h"
 #include "tests/support/SettingsSandbox.h"
 #include "tests/support/TestHelpers.h"
 #include "tests/support/TestMain.h"
+#include "tests/support/TmpfsMount.h"
 
 #include <QActionGroup>
 #include <QDir>
@@ -15,8 +17,10 @@
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 
 namespace {
@@ -84,11 +88,15 @@ private:
         return module;
     }
 
-    // A 400 x 300 green picture, frozen.
-    void frozen()
+    // A 400 x 300 picture, frozen: green, or noise that no PDF squeezes into a few bytes.
+    void frozen(bool noise = false)
     {
         QImage picture(400, 300, QImage::Format_RGB32);
         picture.fill(Qt::green);
+        QRandomGenerator random(5);
+        for (int y = 0; noise && y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixel(x, y, random.generate());
         window->changeLabel(picture);
         window->viewMode = 1;
         window->magnificationLabel->setText("Magnification: 50x");
@@ -217,6 +225,68 @@ private slots:
             QCOMPARE(prompts->last("information")->title, QString());
         }
         QCOMPARE(QFileInfo::exists(pdf), message.isEmpty());
+    }
+
+    // Print to File on a full disk leaves no part of the PDF: an earlier file of that name
+    // stays as it was and the box says why. With room the same print writes it whole.
+    void printToAFullDisk_data()
+    {
+        QTest::addColumn<bool>("earlier");
+        QTest::newRow("a new file") << false;
+        QTest::newRow("over an earlier file") << true;
+    }
+    void printToAFullDisk()
+    {
+        QFETCH(bool, earlier);
+        TmpfsMount small(32 * 1024 * 1024);
+        if (!small.isMounted())
+            QSKIP("mounting a small disk needs root");
+        start();
+        frozen(true);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        const QString pdf = small.path() + "/picture.pdf";
+        const QByteArray before = earlier ? QByteArray("%PDF-1.4 the earlier file") : QByteArray("<missing>");
+        if (earlier)
+            writeFile(pdf, before);
+        const auto printToFile = [&](QDialog* dialog) {
+            qobject_cast<QPrintDialog*>(dialog)->printer()->setOutputFileName(pdf);
+            return int(QDialog::Accepted);
+        };
+        QVERIFY(small.fill(16 * 1024));
+        const QStringList files = QDir(small.path()).entryList(QDir::Files | QDir::Hidden);
+        prompts->onDialog(printToFile);
+        window->printFunc();
+        QCOMPARE(prompts->count("critical"), 1);
+        QCOMPARE(prompts->last("critical")->text,
+            "The PDF file \"" + pdf + "\" was not saved. The disk that holds it is full."
+                + (earlier ? "\n\nThe earlier file of that name was left as it is." : ""));
+        QCOMPARE(readAll(pdf), before);
+        QCOMPARE(QDir(small.path()).entryList(QDir::Files | QDir::Hidden), files);
+
+        QVERIFY(QFile::remove(small.path() + "/filler"));
+        prompts->onDialog(printToFile);
+        window->printFunc();
+        QCOMPARE(prompts->count("critical"), 1);
+        QCOMPARE(PdfText::pageCount(pdf), 1);
+        QVERIFY(PdfText::page(pdf, 1).contains("Untitled"));
+    }
+
+    // The preview paints on pages of its own: a file the printer names is left alone.
+    void previewWritesNoFile()
+    {
+        start();
+        frozen();
+        const QString pdf = sandbox->path() + "/earlier.pdf";
+        writeFile(pdf, "earlier");
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFileName(pdf);
+        QPrintPreviewWidget preview(&printer);
+        connect(&preview, &QPrintPreviewWidget::paintRequested, window.get(), &MainWindow::print);
+        preview.updatePreview();
+        QCOMPARE(preview.pageCount(), 1);
+        QCOMPARE(readAll(pdf), QByteArray("earlier"));
+        QCOMPARE(prompts->count("critical"), 0);
     }
 
     // A 4960 x 7015 page: texts in a 66-pixel font, the picture inset 124 and 175 pixels.

@@ -7,7 +7,7 @@
 #include <QMenu>
 
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QStringList>
 
 // A module report for the tests: records the base's calls and can add its own pages.
@@ -52,7 +52,7 @@ public:
     void restoreAfterPrint() override { calls << "restoreAfterPrint"; }
     QString getFullNameModule() override { return QStringLiteral("Jane Doe"); }
     void rescaleModule() override { calls << "rescaleModule"; }
-    void addPageModuleBased(QPrinter* printer, QPainter* painter, int& pageNumber, const QString& prefix) override
+    void addPageModuleBased(QPdfWriter* printer, QPainter* painter, int& pageNumber, const QString& prefix) override
     {
         calls << "addPageModuleBased";
         for (int i = 0; i < modulePages; ++i) {

@@ -7,22 +7,29 @@
 #include "tests/framework/report/TestReport.h"
 #include "tests/support/FakeDesktopOpener.h"
 #include "tests/support/FakePrompts.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/SettingsSandbox.h"
+#include "tests/support/TestHelpers.h"
 #include "tests/support/TestMain.h"
+#include "tests/support/TmpfsMount.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QGraphicsSimpleTextItem>
 #include <QImage>
 #include <QLabel>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QRandomGenerator>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTextDocument>
 #include <QTextTable>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace {
 using Word = PdfText::Word;
@@ -75,6 +82,17 @@ QPixmap picture()
     return p;
 }
 
+// A photo-like picture: its PDF page does not squeeze into a few bytes.
+QPixmap noise()
+{
+    QImage image(400, 300, QImage::Format_RGB32);
+    QRandomGenerator random(11);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, random.generate());
+    return QPixmap::fromImage(image);
+}
+
 QList<QStringList> tableCells(QTextDocument& doc)
 {
     QList<QStringList> rows;
@@ -97,7 +115,7 @@ class HeaderWatchingReport : public TestReport
 {
 public:
     QStringList shownWhilePrinting;
-    void addPageModuleBased(QPrinter* printer, QPainter* painter, int& pageNumber, const QString& prefix) override
+    void addPageModuleBased(QPdfWriter* printer, QPainter* painter, int& pageNumber, const QString& prefix) override
     {
         for (QGraphicsSimpleTextItem* text : {logoText, titleText, subtitleText})
             if (text && text->isVisible())
@@ -509,16 +527,85 @@ private slots:
     void unwritableFile()
     {
         TestReport report;
-        writePdf(report, m_sandbox->path() + "/no/such/folder/out.pdf");
+        const QString file = m_sandbox->path() + "/no/such/folder/out.pdf";
+        writePdf(report, file);
         QCOMPARE(m_prompts->count("critical"), 1);
         QCOMPARE(m_prompts->last("critical")->title, QStringLiteral("Save Report"));
-        QCOMPARE(m_prompts->last("critical")->text, QStringLiteral("The report could not be written."));
+        QVERIFY(m_prompts->last("critical")->text.startsWith("The PDF file \"" + file + "\" was not saved."));
         QVERIFY(m_opener->opened.isEmpty());
         QCOMPARE(report.zoom, 1.0);
         QCOMPARE(report.calls.count("restoreAfterPrint"), 1);
         QVERIFY(report.menuBar->isVisibleTo(&report));
         QVERIFY(!report.loadingDialog->isVisible());
         QVERIFY(report.saveReportAction->isEnabled());
+    }
+
+    // A report the disk does not take whole leaves nothing of itself: an earlier report of
+    // that name stays as it was, nothing goes to the desktop, the box names the file and the
+    // cause, and the window is back for another try, which writes it whole given room.
+    void notWrittenKeepsTheEarlierFile_data()
+    {
+        QTest::addColumn<QString>("disk");
+        QTest::addColumn<bool>("earlier");
+        QTest::addColumn<QString>("cause");
+        const QString full = "The disk that holds it is full.";
+        QTest::newRow("full disk") << "full" << false << full;
+        QTest::newRow("full disk, over an earlier report") << "full" << true << full;
+        QTest::newRow("read-only disk, over an earlier report")
+            << "read-only" << true << "The disk or folder that holds it cannot be written to (it is read-only).";
+        QTest::newRow("file-size limit, over an earlier report")
+            << "limit" << true << "It could not be written to the disk.";
+    }
+    void notWrittenKeepsTheEarlierFile()
+    {
+        QFETCH(QString, disk);
+        QFETCH(bool, earlier);
+        QFETCH(QString, cause);
+        TmpfsMount small(32 * 1024 * 1024);
+        if (disk != "limit" && !small.isMounted())
+            QSKIP("mounting a small disk needs root");
+        const QString folder = disk == "limit" ? m_sandbox->path() : small.path();
+        const QString file = folder + "/2014-05-03_report.pdf";
+        const QByteArray before = earlier ? QByteArray("%PDF-1.4 the earlier report") : QByteArray("<missing>");
+        if (earlier)
+            writeFile(file, before);
+        TestReport report;
+        auto* cell = new CreateReportImageView(0, 1.0, 300, 200);
+        report.bodyLayout->addWidget(cell);
+        report.imageCells << cell;
+        cell->addPixmap(noise(), "Finger One", "F1", 0);
+        if (disk == "full")
+            QVERIFY(small.fill(16 * 1024));
+        if (disk == "read-only")
+            QVERIFY(small.makeReadOnly());
+        const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        {
+            std::unique_ptr<FileSizeLimit> limit;
+            if (disk == "limit")
+                limit = std::make_unique<FileSizeLimit>(64 * 1024);
+            writePdf(report, file);
+        }
+        QCOMPARE(m_prompts->count("critical"), 1);
+        QCOMPARE(m_prompts->last("critical")->title, QStringLiteral("Save Report"));
+        QCOMPARE(m_prompts->last("critical")->text,
+            "The PDF file \"" + file + "\" was not saved. " + cause
+                + (earlier ? "\n\nThe earlier file of that name was left as it is." : ""));
+        QCOMPARE(readAll(file), before);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), files);
+        QVERIFY(m_opener->opened.isEmpty());
+        QVERIFY(report.scrollArea->isVisible());
+        QCOMPARE(report.zoom, 1.0);
+        QCOMPARE(report.calls.count("restoreAfterPrint"), 1);
+        QVERIFY(report.saveReportAction->isEnabled());
+
+        if (disk == "read-only")
+            return;
+        if (disk == "full")
+            QVERIFY(QFile::remove(folder + "/filler"));
+        writePdf(report, file);
+        QCOMPARE(m_opener->opened, QList<QUrl>{QUrl::fromLocalFile(file)});
+        QCOMPARE(PdfText::pageCount(file), 2);
+        QVERIFY(pageText(file, 2).contains("Finger One"));
     }
 };
 
