@@ -1,21 +1,29 @@
 // One more line drawn on a scene that holds N finished lines (N the benchmark's argument):
 // the press runs the numbering and the list clean-up, the release the table refresh. Each
 // iteration adds its line, as a user does; the few added do not change N noticeably.
-// "Shown" does it as on screen: a 2592 x 1944 picture at 100 % in a 1200 x 900 view and the
-// results table shown, real mouse events on the view (press, 20 moves, release) inside its
-// visible part, and the event loop run to idle after each, so every repaint is paid; each
-// line must have been painted in the view and its row in the table. "Repaint" is one whole
-// repaint of that view, for scale.
+// "Shown" does it as on screen, in the main window's setting: the view fixed to a 2592 x 1944
+// picture at 100 % inside a frameless scroll area whose 1200 x 900 viewport shows part of it,
+// the results table shown, real mouse events on the view (press, 20 moves, release) along a
+// diagonal of about 600 x 350 pixels inside the visible part, and the event loop run to idle
+// after each, so every repaint is paid; each line must have been painted in the view and
+// its row in the table. The time is the GUI thread's CPU time (Google Benchmark's "CPU").
+// "Zoomed" drags one line the same way at 20 x, where the view is 51840 x 38880 pixels, and
+// reports how much the process's address space grew during the drag and how much of that
+// stayed after it. "Repaint" is one whole repaint of the 1200 x 900 viewport, for scale.
 #include "bench/PaintCounter.h"
 #include "imaging/scene/GraphicsView.h"
 #include "imaging/scene/MeasurementsScene.h"
 #include "tests/imaging/support/LinesScene.h"
+#include "tests/imaging/support/MainViewArea.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTableWidget>
 #include <QTest>
 #include <QWindow>
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 namespace {
 void BM_DrawLine(benchmark::State& state)
@@ -34,70 +42,117 @@ void settle()
     QCoreApplication::processEvents();
 }
 
-// The picture at 100 % in a 1200 x 900 view beside the shown results table.
+// The process's address space in MiB.
+double addressSpace()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmSize:"))
+            return line.mid(7).trimmed().split(' ').first().toDouble() / 1024;
+    return 0;
+}
+
+// The picture in the main window's view, the results table shown beside it.
 struct ShownScene
 {
     explicit ShownScene(int lines)
         : f(lines, QSize(2592, 1944))
-        , view(&f.scene)
+        , view(new GraphicsView(&f.scene))
+        , held(view, QSize(2592, 1944), QSize(1200, 900))
     {
-        lookAsMainView(view);
-        view.resize(1200, 900);
-        view.show();
         f.host.table->resize(400, 900);
         f.host.table->show();
-        if (!QTest::qWaitForWindowExposed(&view))
-            qFatal("the view was not shown");
         for (int i = 0; i < 5; ++i)
             settle();
     }
+
+    // Press, 20 moves along the diagonal of about 600 x 350 pixels from (300, 300) in
+    // the viewport, release, through the window as the
+    // platform delivers a mouse; `step` runs after each event. False when the line was not
+    // drawn, painted or listed.
+    bool drag(const std::function<void()>& step)
+    {
+        QWindow* window = held.area.windowHandle();
+        const QPoint from = held.area.viewport()->mapTo(&held.area, QPoint(300, 300));
+        const QPoint to = from + QPoint(600, 350);
+        const int rows = f.host.table->rowCount();
+        const int paintsBefore = paints.paints;
+        f.data.mode = MeasurementType::Line;
+        QTest::mousePress(window, Qt::LeftButton, {}, from);
+        step();
+        for (int i = 1; i <= 20; ++i) {
+            QTest::mouseMove(window, from + (to - from) * i / 20);
+            step();
+        }
+        QTest::mouseRelease(window, Qt::LeftButton, {}, to);
+        step();
+        return f.host.table->rowCount() == rows + 1 && paints.paints != paintsBefore;
+    }
+
     LinesScene f;
-    GraphicsView view;
+    GraphicsView* view;   // held by the area
+    MainViewArea held;
+    PaintCounter paints{view->viewport()};
 };
 
 void BM_DrawLineShown(benchmark::State& state)
 {
     ShownScene s(int(state.range(0)));
-    QWidget* viewport = s.view.viewport();
-    PaintCounter viewPaints(viewport);
     PaintCounter tablePaints(s.f.host.table->viewport());
-    // A drag across the middle of what the view shows, where the user draws, through the
-    // window as the platform delivers a mouse.
-    QWindow* window = s.view.windowHandle();
-    const QPoint from = viewport->mapTo(&s.view, QPoint(viewport->width() / 4, viewport->height() / 2));
-    const QPoint to = viewport->mapTo(&s.view, QPoint(viewport->width() * 3 / 4, viewport->height() / 2 + 30));
+    const int paintsBefore = s.paints.paints;
     int drawn = 0;
     for (auto _ : state) {
-        const int rows = s.f.host.table->rowCount();
-        const int paintsBefore = viewPaints.paints;
-        s.f.data.mode = MeasurementType::Line;
-        QTest::mousePress(window, Qt::LeftButton, {}, from);
-        settle();
-        for (int i = 1; i <= 20; ++i) {
-            QTest::mouseMove(window, from + (to - from) * i / 20);
-            settle();
-        }
-        QTest::mouseRelease(window, Qt::LeftButton, {}, to);
-        settle();
-        if (s.f.host.table->rowCount() != rows + 1 || viewPaints.paints == paintsBefore) {
+        if (!s.drag(settle)) {
             state.SkipWithError("the line was not drawn, painted or listed");
             break;
         }
         ++drawn;
     }
     state.counters["rows"] = s.f.host.table->rowCount();
-    state.counters["view paints/line"] = drawn ? double(viewPaints.paints) / drawn : 0;
+    state.counters["view paints/line"] = drawn ? double(s.paints.paints - paintsBefore) / drawn : 0;
     state.counters["table paints/line"] = drawn ? double(tablePaints.paints) / drawn : 0;
 }
 BENCHMARK(BM_DrawLineShown)->Unit(benchmark::kMillisecond)->Iterations(20)->Arg(1000)->Arg(3000)->Arg(10000);
 
+void BM_DrawLineZoomed(benchmark::State& state)
+{
+    ShownScene s(int(state.range(0)));
+    s.held.zoom(20);
+    // The middle of the picture, where the lines lie.
+    s.held.scrollTo(QPoint(s.view->width() / 2, s.view->height() / 2));
+    for (int i = 0; i < 5; ++i)
+        settle();
+    double grown = 0;
+    double kept = 0;
+    for (auto _ : state) {
+        const double before = addressSpace();
+        double most = before;
+        const bool drawn = s.drag([&most] {
+            settle();
+            most = std::max(most, addressSpace());
+        });
+        if (!drawn) {
+            state.SkipWithError("the line was not drawn, painted or listed");
+            break;
+        }
+        grown = std::max(grown, most - before);
+        kept = std::max(kept, addressSpace() - before);
+    }
+    state.counters["address space grown MiB"] = grown;
+    state.counters["kept after MiB"] = kept;
+}
+BENCHMARK(BM_DrawLineZoomed)->Unit(benchmark::kMillisecond)->Iterations(5)->Arg(1000);
+
 void BM_RepaintShown(benchmark::State& state)
 {
     ShownScene s(int(state.range(0)));
-    PaintCounter paints(s.view.viewport());
+    QWidget* viewport = s.view->viewport();
+    const int paintsBefore = s.paints.paints;
     for (auto _ : state)
-        s.view.viewport()->repaint();
-    if (paints.paints < int(state.iterations()))
+        viewport->repaint(viewport->visibleRegion());
+    if (s.paints.paints - paintsBefore < int(state.iterations()))
         state.SkipWithError("the view was not painted");
 }
 BENCHMARK(BM_RepaintShown)->Unit(benchmark::kMillisecond)->Iterations(5)->Arg(1000)->Arg(3000)->Arg(10000);

@@ -11,53 +11,80 @@ class QGraphicsScene;
 class QWidget;
 
 // What a view shows of its scene while one item is drawn by dragging. Nothing else changes
-// then, so everything else (the background and every other item) is painted once into an
-// image, a part at a time as the moving item uncovers it, and each move repaints only the
-// moving item over that image. Without it every move repaints every item under the moving
-// one, which with thousands of measurements costs more than a frame.
-// The image holds for one view transform and viewport size; the view owns the layer.
+// then, so everything else (the background and every other item) is kept in an image and
+// each move repaints only the moving item over it. Without it every move repaints every
+// item under the moving one, which with thousands of measurements costs more than a frame.
+// The image covers only the part of the view that shows: in the main window the view is the
+// whole zoomed picture inside a scroll area, at any zoom. At the start of a drag it is taken
+// from what the window holds, which the view painted itself, or else it is painted a part at
+// a time as the moving item uncovers it; it holds for one view transform and one visible
+// part. After the release the layer paints once more, what it showed, afresh, and is let go.
+// Every part is painted as a whole repaint paints it, to the pixel. The view owns the layer.
 class DragLayer
 {
 public:
-    using Background = std::function<void(QPainter*, const QRectF&)>;
+    using Painting = std::function<void(QPainter*, const QRectF&)>;
 
-    // Readies the layer for a paint of `exposed` (view coordinates) under `viewTransform`,
-    // painting into the image what it lacks of `exposed`: `background` (called with the
-    // view transform set, as a view's drawBackground) and the scene's items except `moving`
-    // and its children, as the view would paint them on `widget`. A new transform or size
-    // starts the image afresh. False when an item there is painted in a way this leaves out
-    // (effects, item caches, untransformable items, children clipped to a parent): the view
-    // then paints as usual.
+    // Readies the layer for a paint of `exposed` (coordinates of `widget`, the view's
+    // viewport) under `viewTransform`, while `moving` is drawn or, with none, once it has
+    // been released: what the image lacks of it is painted, `background` (called as a view's
+    // drawBackground, with the view transform set) and the scene's items but `moving` and
+    // its children, as the view would paint them on `widget`. At the start of a drag the
+    // image is taken from the window when `bareForeground` says that the view paints nothing
+    // over its items. A new transform or visible part starts the image afresh. False when the
+    // layer cannot stand in for the view: an item there is painted in a way this leaves out
+    // (effects, item caches, untransformable items, children clipped to a parent), or the
+    // image cannot be made; the view then paints as usual.
     bool prepare(QGraphicsScene* scene, const QGraphicsItem* moving, QWidget* widget,
         const QTransform& viewTransform, QPainter::RenderHints hints, const QRegion& exposed,
-        const Background& background);
-    // Draws the kept image over `exposed`; the painter in view coordinates.
-    void draw(QPainter* painter, const QRegion& exposed);
-    // Paints the moving item and its children within `exposed`; the painter under the view
-    // transform.
-    void paintMoving(QPainter* painter, QGraphicsScene* scene, QWidget* widget, const QRegion& exposed);
+        const Painting& background, bool bareForeground);
+    // Paints `exposed` with `painter` (the widget's, in widget coordinates): the kept image,
+    // the moving item and its children, and `foreground` (as a view's drawForeground) over
+    // them, as a whole repaint would show them there.
+    void paint(QPainter* painter, QGraphicsScene* scene, const QRegion& exposed, const Painting& foreground);
     // Where the moving item was painted since the last call: the view repaints it before
     // the item changes, as it only knows the areas of items it painted itself.
     QRegion takeMovingPainted();
     // Whether `item` is the moving item or one of its children.
     bool isMoving(const QGraphicsItem* item) const;
+    // Whether the layer holds an image: from the first paint of a drag to finish().
     bool isActive() const { return m_active; }
-    // Ends the drag: returns what was shown from the image, which the view repaints as usual
-    // so that nothing of the kept image outlives the drag.
-    QRegion finish();
+    // Whether an item is being drawn: from the first paint of a drag to release().
+    bool isDrawing() const { return m_active && !m_released; }
+    // Ends the drag: the moving item (which may be gone) is no longer left out. Returns what
+    // the view must paint again: where it was painted and what was shown from the image and
+    // may have changed since. The next paint, prepared with no moving item, paints that
+    // afresh as a whole repaint would, so that nothing of the image outlives the drag.
+    QRegion release();
+    // Lets the images go.
+    void finish();
 
 private:
-    void paintSubtree(QPainter* painter, QGraphicsItem* item, QGraphicsScene* scene, QWidget* widget,
-        const QRect& area);
-    bool paintStill(QGraphicsScene* scene, QWidget* widget, const QRect& area, QPainter::RenderHints hints,
-        const Background& background);
+    bool allocate(QSize size, qreal ratio);
+    // Copies what the window shows of m_area from its backing store; false where that is not
+    // an image the layer can read.
+    bool takeFromWindow(QWidget* widget);
+    void paintSubtree(QPainter* painter, QGraphicsItem* item, QGraphicsScene* scene, const QRect& area);
+    bool paintStill(QGraphicsScene* scene, const QRect& area, QPainter::RenderHints hints, const Painting& background);
+    // Device pixels of the images for `area`, in widget coordinates.
+    QRect pixels(const QRect& area) const;
+    // The clip of a paint that keeps `area`, widget coordinates.
+    QRegion clipFor(const QRect& area) const;
+    // Maps the view's coordinates onto the images.
+    QTransform toImage() const;
 
-    QImage m_image;
-    QRegion m_valid;     // view coordinates painted into the image
-    QRegion m_shown;     // view coordinates drawn from the image since the drag began
+    QImage m_image;     // the background and the still items over m_area
+    QImage m_scratch;   // where parts are painted and paints composed, before they are copied out
+    QRect m_area;       // the part of the widget that showed when the image was begun
+    qreal m_ratio = 1;
+    QRegion m_valid;    // widget coordinates held by the image
+    QRegion m_shown;    // widget coordinates drawn from the image since the drag began
+    QRegion m_fresh;    // widget coordinates painted or taken into the image for this paint
     QRegion m_movingPainted;
     QTransform m_transform;
+    QWidget* m_widget = nullptr;
     const QGraphicsItem* m_moving = nullptr;
     bool m_active = false;
+    bool m_released = false;
     bool m_restarted = false;   // the view moved or changed size during the drag
 };

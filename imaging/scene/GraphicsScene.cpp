@@ -79,10 +79,15 @@ void GraphicsScene::drawForeground(QPainter* painter, const QRectF& rect)
     painter->setBrush(Qt::NoBrush);
 
     if (gridShown) {
+        // A line just past the rectangle still shades its edge: its half width and the pixel
+        // antialiasing adds.
+        const QPen pen = overlayPen();
+        const QRectF pixel = painter->worldTransform().inverted().mapRect(QRectF(0, 0, 1, 1));
+        const qreal reach = pen.widthF() / 2 + qMax(pixel.width(), pixel.height());
         OverlayGeometry::LineBuffer lines;
-        OverlayGeometry::gridLines(W, H, measureData->gridSize, rect, lines);
+        OverlayGeometry::gridLines(W, H, measureData->gridSize, rect.adjusted(-reach, -reach, reach, reach), lines);
         if (!lines.isEmpty()) {
-            painter->setPen(overlayPen());
+            painter->setPen(pen);
             painter->drawLines(lines.constData(), lines.size());
         }
     }

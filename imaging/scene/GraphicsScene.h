@@ -62,6 +62,8 @@ public:
     bool isLiveMode() const { return liveMode; }
     bool isRulerShown() const { return rulerShown; }
     bool isRectangleShown() const { return rectangleShown; }
+    // Whether drawForeground paints anything over the items.
+    bool hasForeground() const { return gridShown || crosshairShown || circleShown || (liveMode && mainWindow); }
 
     // Overlay tools: one of each, reused while shown.
     void createRectangle(QPointF first, QPointF opposite);

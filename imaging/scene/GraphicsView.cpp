@@ -136,10 +136,21 @@ void GraphicsView::keyPressEvent(QKeyEvent* event)
     QGraphicsView::keyPressEvent(event);
 }
 
+void GraphicsView::mousePressEvent(QMouseEvent* event)
+{
+    QGraphicsView::mousePressEvent(event);
+    // While an item is drawn by dragging, the view asks for a repaint of exactly what
+    // changed: the drag layer then paints only that of the other items, where the rectangle
+    // round it would take in all that lies between the new item and the scene's origin.
+    auto* s = qobject_cast<MeasurementsScene*>(scene());
+    if (s && s->itemBeingDrawn())
+        setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
+}
+
 void GraphicsView::mouseMoveEvent(QMouseEvent* event)
 {
     // The moving item is about to change: where it was painted is painted again.
-    if (dragLayer.isActive())
+    if (dragLayer.isDrawing())
         viewport()->update(dragLayer.takeMovingPainted());
     QGraphicsView::mouseMoveEvent(event);
 }
@@ -154,8 +165,9 @@ void GraphicsView::mouseReleaseEvent(QMouseEvent* event)
 
 void GraphicsView::endDragLayer()
 {
-    if (dragLayer.isActive())
-        viewport()->update(dragLayer.finish());
+    if (dragLayer.isDrawing())
+        viewport()->update(dragLayer.release());
+    setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
 }
 
 void GraphicsView::paintEvent(QPaintEvent* event)
@@ -165,17 +177,18 @@ void GraphicsView::paintEvent(QPaintEvent* event)
     if (!moving)
         endDragLayer();
     const QRegion exposed = event->region();
-    const QTransform transform = viewportTransform();
     const auto background = [this](QPainter* painter, const QRectF& rect) { drawBackground(painter, rect); };
-    if (!moving || !dragLayer.prepare(s, moving, viewport(), transform, renderHints(), exposed, background)) {
+    const bool layered = s && (moving || dragLayer.isActive())
+        && dragLayer.prepare(s, moving, viewport(), viewportTransform(), renderHints(), exposed, background,
+            !s->hasForeground());
+    if (layered) {
+        QPainter painter(viewport());
+        painter.setRenderHints(renderHints());
+        dragLayer.paint(&painter, s, exposed, [this](QPainter* p, const QRectF& rect) { drawForeground(p, rect); });
+    } else {
         QGraphicsView::paintEvent(event);
-        return;
     }
-    QPainter painter(viewport());
-    dragLayer.draw(&painter, exposed);
-    painter.setRenderHints(renderHints());
-    painter.setWorldTransform(transform);
-    dragLayer.paintMoving(&painter, s, viewport(), exposed);
-    painter.setWorldTransform(transform);
-    drawForeground(&painter, transform.inverted().mapRect(QRectF(exposed.boundingRect())));
+    // The paint after the release was the layer's last.
+    if (!moving)
+        dragLayer.finish();
 }

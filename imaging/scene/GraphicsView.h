@@ -38,6 +38,7 @@ signals:
 protected:
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     // While a measurement is drawn by dragging, the rest of the scene comes from the drag
@@ -46,7 +47,7 @@ protected:
 
 private:
     GraphicsScene* graphicsScene() const;
-    // Ends the drag layer and repaints what it showed.
+    // Releases the drag layer, which paints what it showed afresh at the next paint.
     void endDragLayer();
 
     Adjustment* adjustment = nullptr;   // owned

@@ -4,7 +4,8 @@
 # window's strip onto its first view (a press in the strip raises the main window, and the
 # compare window must stay above it for the drop to land), then full screen by F6 and back
 # by F6 and by Escape, each time ending maximised with the tool bars back; last a line drawn
-# by dragging over a grey picture, out and back, leaving no trace of where it was on the way.
+# by dragging over a grey picture, out and back, leaving no trace of where it was on the way,
+# and one more far zoomed in.
 # Before all that, File -> Open Image on a JPEG whose header claims 65500 x 65500 (also in
 # the strip's folder) says at once that it cannot be read, without the memory of a decode.
 # Between them the frozen live picture printed to a PDF file, and again on a full disk.
@@ -191,6 +192,37 @@ shot drawn
   || fail "the line is not where the button was let go"
 [ "$(pixels_like gray50 $trace_area)" -eq 60000 ] || fail "after the release, a trace is left where the line lay"
 
+# Zoomed far in with the wheel (the zoom has no upper limit: 25 turns are about 180 times), a
+# second line: the picture stays grey round it while it is dragged and after, nothing says a
+# painter failed, and the program's address space grows by at most 256 MB over the drag.
+address_space() { awk '/^VmSize:/ {print int($2 / 1024)}' "/proc/$pid/status"; }
+xdotool mousemove $((X + 150)) $((Y + 300))
+for turn in $(seq 1 25); do
+  xdotool click 4
+  sleep 0.2
+done
+sleep 1
+grey_area="$((X + 20)) $((Y + 200)) 150 200"
+[ "$(pixels_like gray50 $grey_area)" -eq 30000 ] || fail "far zoomed in, the picture is not grey where no line lies"
+before=$(address_space) most=$before
+xdotool mousemove $((X + 500)) $((Y + 500)) mousedown 1
+for step in 1 2 3 4 5 6 7 8 9 10; do
+  xdotool mousemove $((X + 500 + 40 * step)) $((Y + 500 + 5 * step))
+  sleep 0.1
+  now=$(address_space)
+  [ "$now" -gt "$most" ] && most=$now
+done
+sleep 0.5
+shot zoomed-drawing
+[ "$(pixels_like gray50 $grey_area)" -eq 30000 ] || fail "far zoomed in, the picture turned while the line was dragged"
+xdotool mouseup 1
+sleep 1
+shot zoomed-drawn
+[ "$(pixels_like gray50 $grey_area)" -eq 30000 ] || fail "far zoomed in, the picture turned after the line was drawn"
+[ "$(pixels_like red $((X + 500)) $((Y + 400)) 400 200)" -gt 0 ] || fail "far zoomed in, the line is not drawn"
+[ $((most - before)) -le 256 ] || fail "the address space grew by $((most - before)) MB over one drag far zoomed in"
+! grep -q "Painter not active" "$out/viewer-program.log" || fail "a painter failed while the line was drawn far zoomed in"
+
 # Close as a user does: "File", then Up to its last entry, "Exit Corvane", and Return.
 open_menu "$window" 20 10 20000 || fail "the File menu did not open"
 xdotool key Up Return
@@ -199,4 +231,4 @@ answer_box '^Exit Corvane$' "Exit did not ask before leaving the line unsaved"
 wait_exit "$pid" 30000 || fail "the program did not end within 30 s of Exit"
 pid=
 [ "$exit_code" -eq 0 ] || fail "exit code $exit_code"
-echo "thumbnail dropped on the compare window; full screen left maximised four times; a line drawn without traces; closed with exit code 0"
+echo "thumbnail dropped on the compare window; full screen left maximised four times; a line drawn without traces; one far zoomed in ($((most - before)) MB more address space); closed with exit code 0"

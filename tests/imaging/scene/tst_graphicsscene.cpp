@@ -296,6 +296,21 @@ private slots:
         QCOMPARE(QColor(image.pixel(10, 425)), QColor(Qt::yellow));
         QCOMPARE(QColor(image.pixel(100, 10)), QColor(Qt::darkGray));
 
+        // A repaint of a part shows the edge of a grid line that lies just past it.
+        m_data->penWidth = 4;
+        QImage whole(1000, 800, QImage::Format_RGB32);
+        QImage top(1000, 24, QImage::Format_RGB32);
+        {
+            QPainter painter(&whole);
+            m_scene->render(&painter, QRectF(0, 0, 1000, 800), QRectF(0, 0, 1000, 800));
+        }
+        {
+            QPainter painter(&top);
+            m_scene->render(&painter, QRectF(0, 0, 1000, 24), QRectF(0, 0, 1000, 24));
+        }
+        QCOMPARE(QColor(whole.pixel(300, 23)), QColor(Qt::yellow));
+        QCOMPARE(QColor(top.pixel(300, 23)), QColor(Qt::yellow));
+
         // A grid below one pixel paints nothing and the other overlays still show.
         m_data->gridSize = 0.5;
         m_scene->showCrosshair();
