@@ -57,7 +57,8 @@ public:
 public slots:
     virtual void openCase(int caseId) = 0;
     virtual void openExamination(QString examination) = 0;
-    virtual void newExamination() = 0;
+    // False when no examination was stored (writeFailureText() says why).
+    virtual bool newExamination() = 0;
     virtual void deleteCurrentExamination() = 0;
     virtual int writeFile(QString fileName, QByteArray content) = 0;
     virtual int deleteFile(QString fileName) = 0;

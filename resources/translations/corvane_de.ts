@@ -313,6 +313,14 @@
         <source>The stored summary of this examination could not be read. It is shown read-only and kept unchanged.</source>
         <translation>Die gespeicherte Zusammenfassung dieser Untersuchung konnte nicht gelesen werden. Sie wird schreibgeschützt angezeigt und bleibt unverändert.</translation>
     </message>
+    <message>
+        <source>New Examination</source>
+        <translation>Neue Untersuchung</translation>
+    </message>
+    <message>
+        <source>The new examination could not be stored.</source>
+        <translation>Die neue Untersuchung konnte nicht gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>CapillaryModuleCapi</name>
@@ -990,6 +998,18 @@ Anzahl der zu schreibenden Dateien: </translation>
         <source>The picture from the device was not stored; it is still on the device. The case database could not take it.</source>
         <translation>Das Bild vom Gerät wurde nicht gespeichert; es befindet sich weiterhin auf dem Gerät. Die Falldatenbank konnte es nicht aufnehmen.</translation>
     </message>
+    <message>
+        <source>New Examination</source>
+        <translation>Neue Untersuchung</translation>
+    </message>
+    <message>
+        <source>The new examination could not be stored.</source>
+        <translation>Die neue Untersuchung konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The examination could not be deleted.</source>
+        <translation>Die Untersuchung konnte nicht gelöscht werden.</translation>
+    </message>
 </context>
 <context>
     <name>DermoModuleCombined</name>
@@ -1455,6 +1475,18 @@ Anzahl der zu schreibenden Dateien: </translation>
     <message>
         <source>Recordings that could not be copied: %1</source>
         <translation>Aufnahmen, die nicht kopiert werden konnten: %1</translation>
+    </message>
+    <message>
+        <source>New Inspection</source>
+        <translation>Neue Prüfung</translation>
+    </message>
+    <message>
+        <source>The new inspection could not be stored.</source>
+        <translation>Die neue Prüfung konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The inspection could not be deleted.</source>
+        <translation>Die Prüfung konnte nicht gelöscht werden.</translation>
     </message>
 </context>
 <context>

@@ -313,6 +313,14 @@
         <source>The stored summary of this examination could not be read. It is shown read-only and kept unchanged.</source>
         <translation>Impossible de lire le résumé enregistré de cet examen. Il est affiché en lecture seule et conservé sans modification.</translation>
     </message>
+    <message>
+        <source>New Examination</source>
+        <translation>Nouvel examen</translation>
+    </message>
+    <message>
+        <source>The new examination could not be stored.</source>
+        <translation>Le nouvel examen n&apos;a pas pu être enregistré.</translation>
+    </message>
 </context>
 <context>
     <name>CapillaryModuleCapi</name>
@@ -990,6 +998,18 @@ Nombre de fichiers à écrire : </translation>
         <source>The picture from the device was not stored; it is still on the device. The case database could not take it.</source>
         <translation>L&apos;image de l&apos;appareil n&apos;a pas été enregistrée ; elle se trouve toujours sur l&apos;appareil. La base de données des cas n&apos;a pas pu l&apos;accepter.</translation>
     </message>
+    <message>
+        <source>New Examination</source>
+        <translation>Nouvel examen</translation>
+    </message>
+    <message>
+        <source>The new examination could not be stored.</source>
+        <translation>Le nouvel examen n&apos;a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>The examination could not be deleted.</source>
+        <translation>Impossible de supprimer l&apos;examen.</translation>
+    </message>
 </context>
 <context>
     <name>DermoModuleCombined</name>
@@ -1455,6 +1475,18 @@ Nombre de fichiers à écrire : </translation>
     <message>
         <source>Recordings that could not be copied: %1</source>
         <translation>Enregistrements qui n&apos;ont pas pu être copiés : %1</translation>
+    </message>
+    <message>
+        <source>New Inspection</source>
+        <translation>Nouvelle inspection</translation>
+    </message>
+    <message>
+        <source>The new inspection could not be stored.</source>
+        <translation>La nouvelle inspection n&apos;a pas pu être enregistrée.</translation>
+    </message>
+    <message>
+        <source>The inspection could not be deleted.</source>
+        <translation>Impossible de supprimer l&apos;inspection.</translation>
     </message>
 </context>
 <context>

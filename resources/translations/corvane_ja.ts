@@ -313,6 +313,14 @@
         <source>The stored summary of this examination could not be read. It is shown read-only and kept unchanged.</source>
         <translation>この検査の保存済みの概要を読み込めませんでした。読み取り専用で表示され、変更されずに保持されます。</translation>
     </message>
+    <message>
+        <source>New Examination</source>
+        <translation>新規検査</translation>
+    </message>
+    <message>
+        <source>The new examination could not be stored.</source>
+        <translation>新しい検査を保存できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>CapillaryModuleCapi</name>
@@ -988,6 +996,18 @@ Number of Files to write: </source>
         <source>The picture from the device was not stored; it is still on the device. The case database could not take it.</source>
         <translation>デバイスからの画像は保存されませんでした。画像はデバイスに残っています。ケースデータベースに保存できませんでした。</translation>
     </message>
+    <message>
+        <source>New Examination</source>
+        <translation>新規検査</translation>
+    </message>
+    <message>
+        <source>The new examination could not be stored.</source>
+        <translation>新しい検査を保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>The examination could not be deleted.</source>
+        <translation>検査を削除できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>DermoModuleCombined</name>
@@ -1453,6 +1473,18 @@ Number of Files to write: </source>
     <message>
         <source>Recordings that could not be copied: %1</source>
         <translation>コピーできなかった録画: %1</translation>
+    </message>
+    <message>
+        <source>New Inspection</source>
+        <translation>新規検査</translation>
+    </message>
+    <message>
+        <source>The new inspection could not be stored.</source>
+        <translation>新しい検査を保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>The inspection could not be deleted.</source>
+        <translation>検査を削除できませんでした。</translation>
     </message>
 </context>
 <context>

@@ -313,6 +313,14 @@
         <source>The stored summary of this examination could not be read. It is shown read-only and kept unchanged.</source>
         <translation>이 검사의 저장된 요약을 읽을 수 없습니다. 읽기 전용으로 표시되며 변경되지 않고 유지됩니다.</translation>
     </message>
+    <message>
+        <source>New Examination</source>
+        <translation>새 검사</translation>
+    </message>
+    <message>
+        <source>The new examination could not be stored.</source>
+        <translation>새 검사를 저장할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>CapillaryModuleCapi</name>
@@ -988,6 +996,18 @@ Number of Files to write: </source>
         <source>The picture from the device was not stored; it is still on the device. The case database could not take it.</source>
         <translation>장치의 사진이 저장되지 않았습니다. 사진은 장치에 그대로 있습니다. 케이스 데이터베이스가 사진을 받을 수 없었습니다.</translation>
     </message>
+    <message>
+        <source>New Examination</source>
+        <translation>새 검사</translation>
+    </message>
+    <message>
+        <source>The new examination could not be stored.</source>
+        <translation>새 검사를 저장할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The examination could not be deleted.</source>
+        <translation>검사를 삭제할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>DermoModuleCombined</name>
@@ -1453,6 +1473,18 @@ Number of Files to write: </source>
     <message>
         <source>Recordings that could not be copied: %1</source>
         <translation>복사할 수 없는 녹화: %1</translation>
+    </message>
+    <message>
+        <source>New Inspection</source>
+        <translation>새 검사</translation>
+    </message>
+    <message>
+        <source>The new inspection could not be stored.</source>
+        <translation>새 검사를 저장할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The inspection could not be deleted.</source>
+        <translation>검사를 삭제할 수 없습니다.</translation>
     </message>
 </context>
 <context>

@@ -313,6 +313,14 @@
         <source>The stored summary of this examination could not be read. It is shown read-only and kept unchanged.</source>
         <translation>Не удалось прочитать сохранённую сводку этого обследования. Она показана только для чтения и остаётся без изменений.</translation>
     </message>
+    <message>
+        <source>New Examination</source>
+        <translation>Новое обследование</translation>
+    </message>
+    <message>
+        <source>The new examination could not be stored.</source>
+        <translation>Не удалось сохранить новое обследование.</translation>
+    </message>
 </context>
 <context>
     <name>CapillaryModuleCapi</name>
@@ -992,6 +1000,18 @@ Number of Files to write: </source>
         <source>The picture from the device was not stored; it is still on the device. The case database could not take it.</source>
         <translation>Изображение с устройства не сохранено; оно по-прежнему находится на устройстве. База данных случаев не смогла его принять.</translation>
     </message>
+    <message>
+        <source>New Examination</source>
+        <translation>Новое обследование</translation>
+    </message>
+    <message>
+        <source>The new examination could not be stored.</source>
+        <translation>Не удалось сохранить новое обследование.</translation>
+    </message>
+    <message>
+        <source>The examination could not be deleted.</source>
+        <translation>Не удалось удалить обследование.</translation>
+    </message>
 </context>
 <context>
     <name>DermoModuleCombined</name>
@@ -1457,6 +1477,18 @@ Number of Files to write: </source>
     <message>
         <source>Recordings that could not be copied: %1</source>
         <translation>Записи, которые не удалось скопировать: %1</translation>
+    </message>
+    <message>
+        <source>New Inspection</source>
+        <translation>Новая проверка</translation>
+    </message>
+    <message>
+        <source>The new inspection could not be stored.</source>
+        <translation>Не удалось сохранить новую проверку.</translation>
+    </message>
+    <message>
+        <source>The inspection could not be deleted.</source>
+        <translation>Не удалось удалить проверку.</translation>
     </message>
 </context>
 <context>

@@ -313,6 +313,14 @@
         <source>The stored summary of this examination could not be read. It is shown read-only and kept unchanged.</source>
         <translation>No se pudo leer el resumen guardado de este examen. Se muestra en modo de solo lectura y se conserva sin cambios.</translation>
     </message>
+    <message>
+        <source>New Examination</source>
+        <translation>Nuevo examen</translation>
+    </message>
+    <message>
+        <source>The new examination could not be stored.</source>
+        <translation>No se pudo guardar el nuevo examen.</translation>
+    </message>
 </context>
 <context>
     <name>CapillaryModuleCapi</name>
@@ -990,6 +998,18 @@ Número de archivos que se escribirán: </translation>
         <source>The picture from the device was not stored; it is still on the device. The case database could not take it.</source>
         <translation>La imagen del dispositivo no se guardó; sigue en el dispositivo. La base de datos de casos no pudo admitirla.</translation>
     </message>
+    <message>
+        <source>New Examination</source>
+        <translation>Nuevo examen</translation>
+    </message>
+    <message>
+        <source>The new examination could not be stored.</source>
+        <translation>No se pudo guardar el nuevo examen.</translation>
+    </message>
+    <message>
+        <source>The examination could not be deleted.</source>
+        <translation>No se pudo eliminar el examen.</translation>
+    </message>
 </context>
 <context>
     <name>DermoModuleCombined</name>
@@ -1455,6 +1475,18 @@ Número de archivos que se escribirán: </translation>
     <message>
         <source>Recordings that could not be copied: %1</source>
         <translation>Grabaciones que no se pudieron copiar: %1</translation>
+    </message>
+    <message>
+        <source>New Inspection</source>
+        <translation>Nueva inspección</translation>
+    </message>
+    <message>
+        <source>The new inspection could not be stored.</source>
+        <translation>No se pudo guardar la nueva inspección.</translation>
+    </message>
+    <message>
+        <source>The inspection could not be deleted.</source>
+        <translation>No se pudo eliminar la inspección.</translation>
     </message>
 </context>
 <context>

@@ -313,6 +313,14 @@
         <source>The stored summary of this examination could not be read. It is shown read-only and kept unchanged.</source>
         <translation>Det gick inte att läsa den sparade sammanfattningen av undersökningen. Den visas skrivskyddad och lämnas oförändrad.</translation>
     </message>
+    <message>
+        <source>New Examination</source>
+        <translation>Ny undersökning</translation>
+    </message>
+    <message>
+        <source>The new examination could not be stored.</source>
+        <translation>Den nya undersökningen kunde inte sparas.</translation>
+    </message>
 </context>
 <context>
     <name>CapillaryModuleCapi</name>
@@ -990,6 +998,18 @@ Antal filer att skriva: </translation>
         <source>The picture from the device was not stored; it is still on the device. The case database could not take it.</source>
         <translation>Bilden från enheten sparades inte; den finns kvar på enheten. Falldatabasen kunde inte ta emot den.</translation>
     </message>
+    <message>
+        <source>New Examination</source>
+        <translation>Ny undersökning</translation>
+    </message>
+    <message>
+        <source>The new examination could not be stored.</source>
+        <translation>Den nya undersökningen kunde inte sparas.</translation>
+    </message>
+    <message>
+        <source>The examination could not be deleted.</source>
+        <translation>Det gick inte att ta bort undersökningen.</translation>
+    </message>
 </context>
 <context>
     <name>DermoModuleCombined</name>
@@ -1455,6 +1475,18 @@ Antal filer att skriva: </translation>
     <message>
         <source>Recordings that could not be copied: %1</source>
         <translation>Inspelningar som inte kunde kopieras: %1</translation>
+    </message>
+    <message>
+        <source>New Inspection</source>
+        <translation>Ny inspektion</translation>
+    </message>
+    <message>
+        <source>The new inspection could not be stored.</source>
+        <translation>Den nya inspektionen kunde inte sparas.</translation>
+    </message>
+    <message>
+        <source>The inspection could not be deleted.</source>
+        <translation>Det gick inte att ta bort inspektionen.</translation>
     </message>
 </context>
 <context>

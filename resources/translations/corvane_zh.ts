@@ -313,6 +313,14 @@
         <source>The stored summary of this examination could not be read. It is shown read-only and kept unchanged.</source>
         <translation>无法读取此检查已保存的摘要。摘要以只读方式显示并保持不变。</translation>
     </message>
+    <message>
+        <source>New Examination</source>
+        <translation>新建检查</translation>
+    </message>
+    <message>
+        <source>The new examination could not be stored.</source>
+        <translation>无法保存新检查。</translation>
+    </message>
 </context>
 <context>
     <name>CapillaryModuleCapi</name>
@@ -988,6 +996,18 @@ Number of Files to write: </source>
         <source>The picture from the device was not stored; it is still on the device. The case database could not take it.</source>
         <translation>设备中的图像未保存；它仍在设备上。病例数据库无法接收该图像。</translation>
     </message>
+    <message>
+        <source>New Examination</source>
+        <translation>新建检查</translation>
+    </message>
+    <message>
+        <source>The new examination could not be stored.</source>
+        <translation>无法保存新检查。</translation>
+    </message>
+    <message>
+        <source>The examination could not be deleted.</source>
+        <translation>无法删除检查。</translation>
+    </message>
 </context>
 <context>
     <name>DermoModuleCombined</name>
@@ -1453,6 +1473,18 @@ Number of Files to write: </source>
     <message>
         <source>Recordings that could not be copied: %1</source>
         <translation>无法复制的录制内容：%1</translation>
+    </message>
+    <message>
+        <source>New Inspection</source>
+        <translation>新建检验</translation>
+    </message>
+    <message>
+        <source>The new inspection could not be stored.</source>
+        <translation>无法保存新检验。</translation>
+    </message>
+    <message>
+        <source>The inspection could not be deleted.</source>
+        <translation>无法删除检验。</translation>
     </message>
 </context>
 <context>

@@ -28,13 +28,14 @@ void TestModuleData::openExamination(QString examination)
     currentExamination = examination;
 }
 
-void TestModuleData::newExamination()
+bool TestModuleData::newExamination()
 {
     const QString examination = m_database->addExamination(caseId);
     if (examination.isEmpty())
-        return;
+        return false;
     examinations.prepend(examination);
     currentExamination = examination;
+    return true;
 }
 
 void TestModuleData::deleteCurrentExamination()

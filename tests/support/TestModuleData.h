@@ -15,7 +15,7 @@ public:
 
     void openCase(int caseId) override;
     void openExamination(QString examination) override;
-    void newExamination() override;
+    bool newExamination() override;
     void deleteCurrentExamination() override;
     // 0 stored, -1 failed.
     int writeFile(QString fileName, QByteArray content) override;

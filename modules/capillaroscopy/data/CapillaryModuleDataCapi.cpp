@@ -59,49 +59,61 @@ void CapillaryModuleDataCapi::openExamination(QString date)
     signedExamination = m_capi ? m_capi->getSigned(caseId, date) : false;
 }
 
-void CapillaryModuleDataCapi::newExamination()
+bool CapillaryModuleDataCapi::newExamination()
 {
     CV_TRACE() << caseId;
     if (!hasDatabase("newExamination"))
-        return;
+        return false;
     const QString previous = currentExamination;
-    if (m_capi->addExamination(caseId).isEmpty()) {
+    QString added;
+    // The examination and the flags carried into it are one commit: a carry cut short
+    // would leave an examination that lost its followed-up fingers.
+    const bool stored = m_capi->inTransaction([&] {
+        added = m_capi->addExamination(caseId);
+        if (added.isEmpty())
+            return false;
+        // A newest date equal to the one before would carry the flags onto themselves.
+        const QStringList dates = m_capi->getPatientCases(caseId);
+        if (dates.isEmpty() || dates.first() != added) {
+            CV_TRACE() << "the new examination is not the newest";
+            return false;
+        }
+        return previous.isEmpty() || carryFlags(previous, added);
+    });
+    if (!stored) {
         CV_TRACE() << "no examination added";
-        return;
+        return false;
     }
-    const QStringList dates = m_capi->getPatientCases(caseId);
-    // A newest date equal to the one before would carry the flags onto themselves.
-    if (dates.isEmpty() || dates.first() == previous) {
-        CV_TRACE() << "the new examination is not the newest";
-        return;
-    }
-    examinations = dates;
-    currentExamination = dates.first();
+    examinations = m_capi->getPatientCases(caseId);
+    currentExamination = added;
     currentFinger = QString::fromLatin1(NewFinger);
-    if (!previous.isEmpty())
-        carryFlags(previous);
+    return true;
 }
 
-void CapillaryModuleDataCapi::carryFlags(const QString& previous)
+bool CapillaryModuleDataCapi::carryFlags(const QString& previous, const QString& added)
 {
     for (int i = 1; i <= 5; ++i) {
         for (const char side : {'L', 'R'}) {
             const QString finger = QLatin1Char(side) + QString::number(i);
             const int flag = m_capi->getFlag(caseId, previous, finger);
             if (flag == FingerFlag::FollowUp) {
-                m_capi->writeFlags(caseId, currentExamination, finger, FingerFlag::Carried);
+                if (!m_capi->writeFlags(caseId, added, finger, FingerFlag::Carried))
+                    return false;
             } else if (flag == FingerFlag::Carried) {
+                bool kept = false;
                 if (!m_capi->getFileNames(caseId, previous, finger).isEmpty()) {
                     CV_TRACE() << (side == 'L' ? "Left Has Image and followed Up" : "Right Has Image and followed Up");
-                    m_capi->writeFlags(caseId, previous, finger, FingerFlag::FollowUp);
+                    kept = m_capi->writeFlags(caseId, previous, finger, FingerFlag::FollowUp);
                 } else {
                     CV_TRACE() << "Has no image delete flag at temp";
-                    m_capi->deleteFlag(caseId, previous, finger);
+                    kept = m_capi->deleteFlag(caseId, previous, finger);
                 }
-                m_capi->writeFlags(caseId, currentExamination, finger, FingerFlag::Carried);
+                if (!kept || !m_capi->writeFlags(caseId, added, finger, FingerFlag::Carried))
+                    return false;
             }
         }
     }
+    return true;
 }
 
 // ---- files

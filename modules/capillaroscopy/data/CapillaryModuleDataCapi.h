@@ -17,7 +17,8 @@ public:
     // answers the same calls from the combined module's).
     void reloadCaseRecord() override;
     void openExamination(QString date) override;
-    void newExamination() override;
+    // False when nothing was stored: the examination and its carried flags go in together.
+    bool newExamination() override;
     // 5 picture and results, 4 sound note, 3 recording; 0 refused (signed) or not deleted
     // (the database kept everything).
     int deleteFile(QString fileName) override;
@@ -59,7 +60,7 @@ protected:
     bool storeFileFlag() override;
 
 private:
-    void carryFlags(const QString& previous);
+    bool carryFlags(const QString& previous, const QString& added);
     bool exportExamination(const QString& caseFolder, const QString& date);
 
     CapiDatabase* m_capi;

@@ -470,7 +470,7 @@ bool CapiDatabase::writeFlags(int caseId, QString examinationDate, QString finge
     return true;
 }
 
-void CapiDatabase::deleteFlag(int caseId, QString examinationDate, QString finger)
+bool CapiDatabase::deleteFlag(int caseId, QString examinationDate, QString finger)
 {
     CV_TRACE() << caseId;
     QSqlQuery query(connection());
@@ -478,8 +478,11 @@ void CapiDatabase::deleteFlag(int caseId, QString examinationDate, QString finge
     query.addBindValue(caseId);
     query.addBindValue(textValue(examinationDate));
     query.addBindValue(textValue(finger));
-    if (!query.exec())
+    if (!query.exec()) {
         CV_TRACE() << "FALSE DELETING flags";
+        return false;
+    }
+    return true;
 }
 
 // ---- notes record and summary

@@ -53,7 +53,7 @@ public:
     int getFlag(int caseId, QString examinationDate, QString finger);
     // False when the row could not be written.
     bool writeFlags(int caseId, QString examinationDate, QString finger, int flag);
-    void deleteFlag(int caseId, QString examinationDate, QString finger);
+    bool deleteFlag(int caseId, QString examinationDate, QString finger);
 
     // Notes record: notes, anamnesis, status, actions, printed name; and [signed].
     void getNotes(int caseId, QString examinationDate, QStringList* notes, QList<bool>* states);

@@ -206,7 +206,13 @@ void CapillaryModuleBase::newExaminationTriggered()
     if (!hasData("newExaminationTriggered"))
         return;
     closeSummary();
-    moduleData->newExamination();
+    // Nothing stored: the selector stays as it is.
+    if (!moduleData->newExamination()) {
+        Prompts::instance().warning(nullptr, tr("New Examination"),
+            tr("The new examination could not be stored.") + QStringLiteral("\n\n") + moduleData->writeFailureText(),
+            QMessageBox::Ok);
+        return;
+    }
     // Refilled while connected: the first entry makes the newest examination current.
     capiGUI->examinationBox->clear();
     capiGUI->examinationBox->addItems(moduleData->getExaminations());
@@ -231,8 +237,9 @@ void CapillaryModuleBase::deleteExaminationFunc()
     // Deleted means gone from the data object's list; only then does the selector follow.
     if (moduleData->getExaminations().contains(date)) {
         CV_TRACE() << "examination not deleted";
-        Prompts::instance().warning(
-            nullptr, tr("Delete Examination"), tr("The examination could not be deleted."), QMessageBox::Ok);
+        Prompts::instance().warning(nullptr, tr("Delete Examination"),
+            tr("The examination could not be deleted.") + QStringLiteral("\n\n") + moduleData->writeFailureText(),
+            QMessageBox::Ok);
         return;
     }
     connectSelector(false);

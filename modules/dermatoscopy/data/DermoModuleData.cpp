@@ -13,7 +13,6 @@
 #include <QPainter>
 #include <QPen>
 #include <QPixmap>
-#include <QSqlDatabase>
 
 namespace {
 const int HandMap = 1000;
@@ -84,54 +83,57 @@ void DermoModuleData::readSignedState()
     CV_TRACE() << signedExamination;
 }
 
-void DermoModuleData::newExamination()
+bool DermoModuleData::newExamination()
 {
     CV_TRACE() << caseId;
     if (!hasDatabase("newExamination"))
-        return;
+        return false;
     const QString previous = currentExamination;
-    const QString added = dermoDatabase->addExamination(caseId);
-    if (added.isEmpty()) {
+    QString added;
+    // The examination and everything carried into it are one commit: hundreds of
+    // followed-up moles would otherwise wait on a disk sync each, and a carry cut short
+    // would leave half the marks behind, or an examination that lost them.
+    const bool stored = dermoDatabase->inTransaction([&] {
+        added = dermoDatabase->addExamination(caseId);
+        if (added.isEmpty())
+            return false;
+        currentExamination = added;
+        return previous.isEmpty() || (carryFingers(previous) && carryMoles(previous));
+    });
+    if (!stored) {
         CV_TRACE() << "no examination added";
-        return;
+        currentExamination = previous;
+        return false;
     }
     examinations = dermoDatabase->getPatientCases(caseId);
-    currentExamination = added;
-    if (previous.isEmpty())
-        return;
-    // One commit for the whole carry: hundreds of followed-up moles would otherwise wait on
-    // a disk sync each, and a carry cut short would leave half the marks behind.
-    QSqlDatabase connection = QSqlDatabase::database(dermoDatabase->name, false);
-    const bool inTransaction = connection.transaction();
-    carryFingers(previous);
-    carryMoles(previous);
-    if (inTransaction && !connection.commit()) {
-        CV_TRACE() << "carry not committed";
-        connection.rollback();
-    }
+    return true;
 }
 
-void DermoModuleData::carryFingers(const QString& previous)
+bool DermoModuleData::carryFingers(const QString& previous)
 {
     for (const QString& finger : fingerCodes()) {
         const int flag = getFlagForExamAndFinger(previous, finger);
         if (flag == FingerFlag::FollowUp) {
-            writeFingerFlag(currentExamination, finger, FingerFlag::Carried);
+            if (!writeFingerFlag(currentExamination, finger, FingerFlag::Carried))
+                return false;
         } else if (flag == FingerFlag::Carried) {
+            bool kept = false;
             if (!getFingerFiles(previous, finger).isEmpty()) {
                 CV_TRACE() << (finger.startsWith(QLatin1Char('L')) ? "Left Has Image and followed Up"
                                                                    : "Right Has Image and followed Up");
-                writeFingerFlag(previous, finger, FingerFlag::FollowUp);
+                kept = writeFingerFlag(previous, finger, FingerFlag::FollowUp);
             } else {
                 CV_TRACE() << "Has no image delete flag at temp";
-                deleteFingerFlag(previous, finger);
+                kept = deleteFingerFlag(previous, finger);
             }
-            writeFingerFlag(currentExamination, finger, FingerFlag::Carried);
+            if (!kept || !writeFingerFlag(currentExamination, finger, FingerFlag::Carried))
+                return false;
         }
     }
+    return true;
 }
 
-void DermoModuleData::carryMoles(const QString& previous)
+bool DermoModuleData::carryMoles(const QString& previous)
 {
     // Followed-up moles of the body pictures and of the photo views, each photo view's
     // picture copied once.
@@ -146,14 +148,17 @@ void DermoModuleData::carryMoles(const QString& previous)
             if (flags.value(i) != FingerFlag::FollowUp)
                 continue;
             if (k >= 2 && !copied) {
-                dermoDatabase->writeViewsToDatabase(
-                    caseId, currentExamination, slot, dermoDatabase->getView(caseId, previous, slot));
+                if (!dermoDatabase->writeViewsToDatabase(
+                        caseId, currentExamination, slot, dermoDatabase->getView(caseId, previous, slot)))
+                    return false;
                 copied = true;
             }
-            dermoDatabase->writeFlags(caseId, currentExamination, slot, points.at(i).x(), points.at(i).y(),
-                FingerFlag::Carried);
+            if (!dermoDatabase->writeFlags(caseId, currentExamination, slot, points.at(i).x(), points.at(i).y(),
+                    FingerFlag::Carried))
+                return false;
         }
     }
+    return true;
 }
 
 // ---- files
@@ -381,23 +386,23 @@ QByteArray DermoModuleData::getFingerFile(QString examination, QString finger, Q
     return dermoDatabase->getFile(caseId, examination, HandMap, fileName, point.x(), point.y());
 }
 
-void DermoModuleData::writeFingerFlag(QString examination, QString finger, int flag)
+bool DermoModuleData::writeFingerFlag(QString examination, QString finger, int flag)
 {
     CV_TRACE() << finger << flag;
     if (!hasDatabase("writeFingerFlag"))
-        return;
+        return false;
     useFingerTolerance();
     const QPoint point = MapScene::fingerToPoint(finger);
-    dermoDatabase->writeFlags(caseId, examination, HandMap, point.x(), point.y(), flag);
+    return dermoDatabase->writeFlags(caseId, examination, HandMap, point.x(), point.y(), flag);
 }
 
-void DermoModuleData::deleteFingerFlag(QString examination, QString finger)
+bool DermoModuleData::deleteFingerFlag(QString examination, QString finger)
 {
     CV_TRACE() << finger;
     if (!hasDatabase("deleteFingerFlag"))
-        return;
+        return false;
     const QPoint point = MapScene::fingerToPoint(finger);
-    dermoDatabase->deleteFlag(caseId, examination, HandMap, point.x(), point.y());
+    return dermoDatabase->deleteFlag(caseId, examination, HandMap, point.x(), point.y());
 }
 
 void DermoModuleData::setCurrentFinger(QString finger)

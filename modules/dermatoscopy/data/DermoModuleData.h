@@ -28,7 +28,8 @@ public:
     // Names, ID number, birth date and gender.
     void reloadCaseRecord() override;
     void openExamination(QString date) override;
-    void newExamination() override;
+    // False when nothing was stored: the examination and its carried marks go in together.
+    bool newExamination() override;
     int deleteFile(QString fileName) override;
     // The current finger's files of the current examination, alone in the temporary folder.
     void getFiles() override;
@@ -77,8 +78,8 @@ public:
     QStringList getFingerFiles(QString examination, QString finger);
     QStringList getFingerFiles(QString finger);
     QByteArray getFingerFile(QString examination, QString finger, QString fileName);
-    void writeFingerFlag(QString examination, QString finger, int flag);
-    void deleteFingerFlag(QString examination, QString finger);
+    bool writeFingerFlag(QString examination, QString finger, int flag);
+    bool deleteFingerFlag(QString examination, QString finger);
     // The signed flag as stored: the other tab's data object may have signed meanwhile.
     void readSignedState();
 
@@ -127,6 +128,6 @@ private:
     // Image view nr.3" ("another mole" on the current view).
     QString placeText(int view, QPoint point) const;
     QString viewText(int view) const;
-    void carryFingers(const QString& previous);
-    void carryMoles(const QString& previous);
+    bool carryFingers(const QString& previous);
+    bool carryMoles(const QString& previous);
 };

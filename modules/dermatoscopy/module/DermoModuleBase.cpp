@@ -254,14 +254,15 @@ void DermoModuleBase::selectedExaminationIndex(int index)
 void DermoModuleBase::newExaminationTriggered()
 {
     CV_TRACE();
-    const QString before = moduleData->getExaminations().value(0);
-    moduleData->newExamination();
-    const QString newest = moduleData->getExaminations().value(0);
     // Nothing stored: the selector stays as it is.
-    if (newest.isEmpty() || newest == before) {
+    if (!moduleData->newExamination()) {
         CV_TRACE() << "no new examination";
+        Prompts::instance().warning(nullptr, tr("New Examination"),
+            tr("The new examination could not be stored.") + QStringLiteral("\n\n") + moduleData->writeFailureText(),
+            QMessageBox::Ok);
         return;
     }
+    const QString newest = moduleData->getExaminations().value(0);
     QComboBox* selector = dermoGUI->examinationBox;
     selector->insertItem(0, newest);
     if (selector->currentIndex() == 0)
@@ -284,6 +285,9 @@ void DermoModuleBase::deleteExaminationFunc()
     // Deleted means gone from the data object's list; only then does the selector follow.
     if (moduleData->getExaminations().contains(date)) {
         CV_TRACE() << "examination not deleted";
+        Prompts::instance().warning(nullptr, tr("Delete Examination"),
+            tr("The examination could not be deleted.") + QStringLiteral("\n\n") + moduleData->writeFailureText(),
+            QMessageBox::Ok);
         return;
     }
     connectSelector(false);

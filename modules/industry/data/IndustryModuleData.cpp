@@ -88,20 +88,26 @@ void IndustryModuleData::openExamination(QString examination)
     currentExamination = examination;
 }
 
-void IndustryModuleData::newExamination()
+bool IndustryModuleData::newExamination()
 {
     CV_TRACE() << caseId;
     // A second inspection in the same minute gets the next free minute (the database).
-    m_database->addExamination(caseId);
+    const QString added = m_database->addExamination(caseId);
+    if (added.isEmpty())
+        return false;
     examinations = m_database->getPatientCases(caseId);
-    currentExamination = examinations.value(0);
+    currentExamination = added;
+    return true;
 }
 
 void IndustryModuleData::deleteCurrentExamination()
 {
     CV_TRACE() << caseId;
-    if (!m_database->deleteExamination(caseId, currentExamination))
+    if (!m_database->deleteExamination(caseId, currentExamination)) {
         CV_TRACE() << "not deleted";
+        return;
+    }
+    examinations.removeAll(currentExamination);
 }
 
 int IndustryModuleData::writeFile(QString fileName, QByteArray data)

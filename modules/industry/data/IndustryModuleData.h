@@ -27,7 +27,7 @@ public:
     // Reads the open case's fields again (they were edited); the inspections stay.
     void reloadCaseRecord();
     void openExamination(QString examination) override;
-    void newExamination() override;
+    bool newExamination() override;
     void deleteCurrentExamination() override;
     // 3 when the database stored the file, else WriteFailed.
     int writeFile(QString fileName, QByteArray data) override;

@@ -176,7 +176,13 @@ void IndustryModuleBase::newExaminationTriggered()
 {
     CV_TRACE();
     flushPendingWrites();
-    m_data->newExamination();
+    // Nothing stored: the box stays as it is.
+    if (!m_data->newExamination()) {
+        Prompts::instance().warning(nullptr, tr("New Inspection"),
+            tr("The new inspection could not be stored.") + QStringLiteral("\n\n") + m_data->writeFailureText(),
+            QMessageBox::Ok);
+        return;
+    }
     // Still connected: clearing announces -1, the first entry opens the new inspection.
     refillInspections();
 }
@@ -191,7 +197,15 @@ void IndustryModuleBase::deleteExaminationFunc()
                 tr("Are you sure to delete current examination"), tr("permanently?")}))
         return;
     flushPendingWrites();
+    const QString date = m_data->getCurrentExamination();
     m_data->deleteCurrentExamination();
+    // Deleted means gone from the data object's list; only then does the box follow.
+    if (m_data->getExaminations().contains(date)) {
+        Prompts::instance().warning(nullptr, tr("Delete Examination"),
+            tr("The inspection could not be deleted.") + QStringLiteral("\n\n") + m_data->writeFailureText(),
+            QMessageBox::Ok);
+        return;
+    }
     box->removeItem(box->currentIndex());
     // The newest remaining inspection is shown, and the box says so.
     if (box->currentIndex() != 0)

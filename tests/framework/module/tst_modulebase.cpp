@@ -35,7 +35,7 @@ public:
     void setCaseId(int id) { caseId = id; }
     void openCase(int) override {}
     void openExamination(QString) override {}
-    void newExamination() override {}
+    bool newExamination() override { return true; }
     void deleteCurrentExamination() override {}
     int writeFile(QString, QByteArray) override { return 0; }
     int deleteFile(QString) override { return 0; }

@@ -36,7 +36,7 @@ public:
 
     void openCase(int) override {}
     void openExamination(QString) override {}
-    void newExamination() override {}
+    bool newExamination() override { return true; }
     void deleteCurrentExamination() override {}
     int writeFile(QString, QByteArray) override { return 0; }
     int deleteFile(QString) override { return 0; }

@@ -13,6 +13,7 @@
 #include "tests/support/TestMain.h"
 #include "tests/support/TmpfsMount.h"
 
+#include <QAction>
 #include <QBuffer>
 #include <QComboBox>
 #include <QDir>
@@ -136,6 +137,22 @@ private slots:
         QCOMPARE(table()->values().value(3), dates.first());
         QCOMPARE(m_fx->db->loadText(id, Newer), QString("old notes"));
         QCOMPARE(reportRows(" WHERE examinationDate = ''"), 0);
+    }
+
+    void failedInspectionChangesAreTold()
+    {
+        const int id = m_fx->addCase("Pump", "P-7", {Older, Newer});
+        m_module->openCase(id);
+        QVERIFY(m_fx->exec("CREATE TRIGGER refuse BEFORE INSERT ON examinations BEGIN SELECT RAISE(ABORT, 'full'); END"));
+        QVERIFY(m_fx->exec("CREATE TRIGGER keep BEFORE DELETE ON examinations BEGIN SELECT RAISE(ABORT, 'full'); END"));
+        window()->newExaminationAction->trigger();
+        QVERIFY(m_fx->prompts.last("warning")->text.startsWith("The new inspection could not be stored.\n\n"));
+        m_fx->prompts.answer(int(QMessageBox::Ok));
+        window()->deleteExaminationAction->trigger();
+        QVERIFY(m_fx->prompts.last("warning")->text.startsWith("The inspection could not be deleted.\n\n"));
+        QCOMPARE(boxTexts(window()->examinationBox), (QStringList {Newer, Older}));
+        QCOMPARE(m_module->data()->getCurrentExamination(), Newer);
+        QCOMPARE(m_fx->db->getExaminations(id), (QStringList {Newer, Older}));
     }
 
     void notesAfterAPause()

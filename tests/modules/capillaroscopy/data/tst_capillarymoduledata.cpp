@@ -140,15 +140,30 @@ private slots:
         QCOMPARE(m_data->getExaminationFlags().size(), 10);
     }
 
+    void newExaminationThatFailsChangesNothing_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("undo");
+        QTest::newRow("examination") << "ALTER TABLE examinations RENAME TO examinationsAway"
+                                     << "ALTER TABLE examinationsAway RENAME TO examinations";
+        // The examination is written, then its carried flag is not.
+        QTest::newRow("carried flag") << "CREATE TRIGGER refuse BEFORE INSERT ON flags BEGIN SELECT RAISE(ABORT, 'full'); END"
+                                      << "DROP TRIGGER refuse";
+    }
+
     void newExaminationThatFailsChangesNothing()
     {
+        QFETCH(QString, fault);
+        QFETCH(QString, undo);
         openCase(1);
         const QString before = m_data->getCurrentExamination();
         m_db->writeFlags(1, before, "R3", FingerFlag::FollowUp);
-        exec(connection(), "DROP TABLE examinations");
-        m_data->newExamination();
+        exec(connection(), fault);
+        QVERIFY(!m_data->newExamination());
+        exec(connection(), undo);
         QCOMPARE(m_data->getCurrentExamination(), before);
         QCOMPARE(m_data->getExaminations(), QStringList{before});
+        QCOMPARE(m_db->getPatientCases(1), QStringList{before});
         QCOMPARE(m_db->getFlag(1, before, "R3"), int(FingerFlag::FollowUp));
     }
 

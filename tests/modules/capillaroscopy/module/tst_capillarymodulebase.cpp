@@ -208,9 +208,21 @@ private slots:
         exec(connection(), "DROP TABLE report");
         m_prompts->answer(QMessageBox::Ok);
         window()->deleteAction->trigger();
-        QCOMPARE(m_prompts->last("warning")->text, QStringLiteral("The examination could not be deleted."));
+        QVERIFY(m_prompts->last("warning")->text.startsWith("The examination could not be deleted.\n\n"));
         QCOMPARE(selectorTexts(window()->examinationBox), exams);
         QCOMPARE(m_module->data()->getExaminations(), exams);
+    }
+
+    void failedNewExaminationIsTold()
+    {
+        const QStringList exams = makeCase(2);
+        m_module->openCase(1);
+        exec(connection(), "CREATE TRIGGER refuse BEFORE INSERT ON examinations BEGIN SELECT RAISE(ABORT, 'full'); END");
+        window()->newExaminationAction->trigger();
+        QCOMPARE(m_prompts->last("warning")->title, QStringLiteral("New Examination"));
+        QVERIFY(m_prompts->last("warning")->text.startsWith("The new examination could not be stored.\n\n"));
+        QCOMPARE(selectorTexts(window()->examinationBox), exams);
+        QCOMPARE(m_module->data()->getCurrentExamination(), exams.first());
     }
 
     void rightClick_data()

@@ -243,15 +243,35 @@ private slots:
         QCOMPARE(data->getExaminations().first(), data->getCurrentExamination());
     }
 
+    void failedNewExaminationChangesNothing_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("undo");
+        QTest::newRow("examination") << "ALTER TABLE examinations RENAME TO examinationsAway"
+                                     << "ALTER TABLE examinationsAway RENAME TO examinations";
+        // The examination and the finger flags are written, then the followed-up view is not.
+        QTest::newRow("carried view") << "CREATE TRIGGER refuse BEFORE INSERT ON views BEGIN SELECT RAISE(ABORT, 'full'); END"
+                                      << "DROP TRIGGER refuse";
+    }
+
     void failedNewExaminationChangesNothing()
     {
+        QFETCH(QString, fault);
+        QFETCH(QString, undo);
         openWith({First});
         data->writeFingerFlag(First, "L3", 1);
-        f->exec("ALTER TABLE examinations RENAME TO examinationsAway");
-        data->newExamination();
+        db->writeViewsToDatabase(caseId, First, 3, "photo 3");
+        flag(First, 3, QPoint(10, 10), 1);
+        const QString flags = "SELECT examinationDate, imageId, x, y, flag FROM flags ORDER BY id";
+        const QStringList before = rows(flags);
+        f->exec(fault);
+        QVERIFY(!data->newExamination());
+        f->exec(undo);
         QCOMPARE(data->getCurrentExamination(), First);
         QCOMPARE(data->getExaminations(), QStringList{First});
-        QCOMPARE(f->number("SELECT count(*) FROM flags"), 1);
+        QCOMPARE(db->getPatientCases(caseId), QStringList{First});
+        QCOMPARE(rows(flags), before);
+        QCOMPARE(db->getViewIds(caseId, First), QList<int>{3});
     }
 
     void signedGuardsAndDeletion()
