@@ -69,12 +69,18 @@ BoxStacking::~BoxStacking()
 
 QWidget* BoxStacking::ownerOf(const QWidget* dialog)
 {
+    QWidget* parent = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
+    if (parent && belongsTo(parent, dialog))
+        parent = nullptr;
+    // A window-modal dialog blocks the window it is transient for: that must be its parent's,
+    // even when a click on it has not yet made that window the active one.
+    if (parent && dialog->windowModality() == Qt::WindowModal)
+        return parent;
     for (QWidget* candidate : { QApplication::activeModalWidget(), QApplication::activeWindow() }) {
         if (isShownWindow(candidate) && !belongsTo(candidate, dialog))
             return candidate;
     }
-    QWidget* parent = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
-    return parent && !belongsTo(parent, dialog) ? parent : nullptr;
+    return parent;
 }
 
 bool BoxStacking::stayOnTopShown(const QWidget* dialog)

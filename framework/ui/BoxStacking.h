@@ -21,8 +21,9 @@ public:
     BoxStacking(const BoxStacking&) = delete;
     BoxStacking& operator=(const BoxStacking&) = delete;
 
-    // The window a dialog run now belongs to: the modal dialog that blocks the others, else
-    // the active window, else the dialog's own parent window; never the dialog itself.
+    // The window a dialog run now belongs to: a window-modal dialog's parent window; else the
+    // modal dialog that blocks the others, else the active window, else the dialog's own
+    // parent window; never the dialog itself.
     static QWidget* ownerOf(const QWidget* dialog);
     // Whether a shown window of the program other than the dialog stays on top of others.
     static bool stayOnTopShown(const QWidget* dialog);

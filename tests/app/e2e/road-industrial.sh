@@ -73,6 +73,7 @@ click_at "$window" 900 500
 xdotool key ctrl+s
 prompt=$(wait_window '^Filename$' 30000 "$window") || fail "Save Image asked for no name beside the report"
 on_top "$prompt" || fail "Save Image's prompt is not on top: $(stacking_order | xargs), the prompt $prompt"
+shot report-prompt
 xdotool windowfocus --sync "$prompt" 2>/dev/null || xdotool windowfocus "$prompt"
 xdotool key Escape
 wait_gone "$prompt" 10000 || fail "Escape left Save Image's prompt open"

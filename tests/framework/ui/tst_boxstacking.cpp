@@ -43,6 +43,10 @@ private slots:
         QCOMPARE(BoxStacking::ownerOf(&dialog), &blocking);
         // A dialog is never its own owner.
         QCOMPARE(BoxStacking::ownerOf(&blocking), &main);
+        // A window-modal dialog belongs to the window it blocks, whichever is active.
+        QDialog blockingOther(&other);
+        blockingOther.setWindowModality(Qt::WindowModal);
+        QCOMPARE(BoxStacking::ownerOf(&blockingOther), &other);
     }
 
     // While a window that stays on top is shown, a box run through the prompts stays on top

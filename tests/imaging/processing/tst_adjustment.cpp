@@ -303,9 +303,18 @@ private slots:
     }
 
     // While the dialog runs, the window that shows the picture takes no click (a thumbnail
-    // there would raise a box underneath), and a box raised meanwhile comes above the dialog.
+    // there would raise a box underneath), and a box raised meanwhile comes above the dialog;
+    // also when the click that opened it has not yet made that window the active one.
+    void blocksThePictureWindow_data()
+    {
+        QTest::addColumn<bool>("otherActive");
+        QTest::newRow("picture window active") << false;
+        QTest::newRow("another window active") << true;
+    }
     void blocksThePictureWindow()
     {
+        QFETCH(bool, otherActive);
+        QWidget other;
         QWidget window;
         auto* layout = new QVBoxLayout(&window);
         auto* thumbnail = new QPushButton("red.jpg");
@@ -315,6 +324,11 @@ private slots:
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
+        if (otherActive) {
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+        }
         QSignalSpy clicks(thumbnail, &QPushButton::clicked);
         const auto clickThumbnail = [&] {
             QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
