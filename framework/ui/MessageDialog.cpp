@@ -24,7 +24,8 @@ MessageDialog::MessageDialog(QWidget* parent)
     // Questions name files and cases as users typed them.
     setTextFormat(Qt::PlainText);
     setWindowModality(Qt::ApplicationModal);
-    setWindowFlags(Qt::WindowStaysOnTopHint);
+    // A dialog, which the window manager keeps over the window it belongs to (BoxStacking).
+    setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint);
 }
 
 MessageDialog::~MessageDialog()

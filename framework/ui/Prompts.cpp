@@ -1,5 +1,7 @@
 #include "framework/ui/Prompts.h"
 
+#include "framework/ui/BoxStacking.h"
+
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -143,33 +145,55 @@ QString Prompts::getItem(QWidget* parent, const QString& title, const QString& l
 
 QString Prompts::getOpenFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter)
 {
-    return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+    return runFileDialog(parent, caption, dir, filter, QFileDialog::ExistingFile).value(0);
 }
 
 QStringList Prompts::getOpenFileNames(QWidget* parent, const QString& caption, const QString& dir,
     const QString& filter)
 {
-    return QFileDialog::getOpenFileNames(parent, caption, dir, filter);
+    return runFileDialog(parent, caption, dir, filter, QFileDialog::ExistingFiles);
+}
+
+QStringList Prompts::runFileDialog(QWidget* parent, const QString& caption, const QString& dir,
+    const QString& filter, int fileMode)
+{
+    QFileDialog dialog(parent, caption, dir, filter);
+    dialog.setFileMode(QFileDialog::FileMode(fileMode));
+    return execDialog(&dialog) == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
 }
 
 QString Prompts::getSaveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter)
 {
-    return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+    QFileDialog dialog(parent, caption, dir, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    return execDialog(&dialog) == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
 QString Prompts::getExistingDirectory(QWidget* parent, const QString& caption, const QString& dir)
 {
-    return QFileDialog::getExistingDirectory(parent, caption, dir);
+    QFileDialog dialog(parent, caption, dir);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    return execDialog(&dialog) == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
 QColor Prompts::getColor(const QColor& initial, QWidget* parent, const QString& title)
 {
-    return QColorDialog::getColor(initial, parent, title);
+    QColorDialog dialog(initial, parent);
+    if (!title.isEmpty())
+        dialog.setWindowTitle(title);
+    return execDialog(&dialog) == QDialog::Accepted ? dialog.selectedColor() : QColor();
 }
 
 QFont Prompts::getFont(bool* ok, const QFont& initial, QWidget* parent, const QString& title)
 {
-    return QFontDialog::getFont(ok, initial, parent, title);
+    QFontDialog dialog(initial, parent);
+    if (!title.isEmpty())
+        dialog.setWindowTitle(title);
+    const bool accepted = execDialog(&dialog) == QDialog::Accepted;
+    if (ok)
+        *ok = accepted;
+    return accepted ? dialog.selectedFont() : initial;
 }
 
 QAction* Prompts::execMenu(QMenu* menu, const QPoint& screenPos)
@@ -179,6 +203,7 @@ QAction* Prompts::execMenu(QMenu* menu, const QPoint& screenPos)
 
 int Prompts::execDialog(QDialog* dialog)
 {
+    const BoxStacking stacking(dialog);
     // Qualified call: dialogs whose exec() routes through here must not recurse.
     if (auto* box = qobject_cast<QMessageBox*>(dialog))
         return box->QMessageBox::exec();

@@ -17,6 +17,7 @@ class QWidget;
 // without a modal loop. The default answers with Qt's own dialogs, run through
 // execDialog; their texts and labels are plain text, since they carry names, paths and
 // fields typed by users, which Qt would otherwise take for markup (and load an <img>).
+// Every dialog run here comes above the window the user is looking at (BoxStacking).
 class Prompts
 {
 public:
@@ -66,6 +67,8 @@ public:
     virtual int execDialog(QDialog* dialog);
 
 private:
+    QStringList runFileDialog(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
+        int fileMode);
     QMessageBox::StandardButton messageBox(QMessageBox::Icon icon, QWidget* parent, const QString& title,
         const QString& text, QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton);
 };

@@ -30,7 +30,8 @@ Adjustment::Adjustment(GraphicsView* v, QWidget* parent)
 {
     CV_TRACE();
     setWindowModality(Qt::WindowModal);
-    setWindowFlags(Qt::WindowStaysOnTopHint);
+    // A dialog, so that the window manager knows the window it belongs to and keeps it above.
+    setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint);
     ui->setupUi(this);
     setWindowIcon(QIcon(QStringLiteral(":/Corvane/images/logga.png")));
     setWindowTitle(tr("Adjust Image"));
@@ -248,6 +249,11 @@ void Adjustment::reset()
 void Adjustment::showDialog()
 {
     CV_TRACE();
+    // Window-modal blocks the window the dialog belongs to: without one the window that shows
+    // the picture would still take clicks, and raise boxes, behind it.
+    QWidget* pictureWindow = view ? view->window() : nullptr;
+    if (pictureWindow && parentWidget() != pictureWindow)
+        setParent(pictureWindow, windowFlags());
     const bool horizontal = ui->horizontal->isChecked();
     const bool vertical = ui->vertical->isChecked();
     const QList<int> values{ui->rslider->value(), ui->gslider->value(), ui->bslider->value(),

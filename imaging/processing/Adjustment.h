@@ -13,7 +13,8 @@ class adjustmentForm;
 
 // The "Adjust Image" dialog: flips, one exclusive mode (black and white or enhanced
 // contrast) and colour balance with brightness and contrast. Every change reaches the
-// view at once; Cancel puts flips and sliders back. The view owns the dialog.
+// view at once; Cancel puts flips and sliders back. The view owns the dialog; once shown it
+// is a child window of the view's window, which it blocks while it runs.
 class Adjustment : public QDialog
 {
     Q_OBJECT

@@ -2,10 +2,10 @@
 # End-to-end road through the industrial inspection module, driven from outside as a user
 # would: an earlier run's leftover working copy gone at the start, Database → "Inspection
 # Module", a new case, "New Inspection", a click on the live picture and F11, the report
-# with that picture saved as PDF, saved again over it on a full disk (the first PDF stays) and
-# with room, Save Image over a stored picture on a full disk and again with room, File →
-# "Exit Corvane". The case database (sqlcipher) and the PDF (poppler
-# tools) are checked on disk.
+# with that picture (Save Image's prompt raised beside it comes on top) saved as PDF, saved
+# again over it on a full disk (the first PDF stays) and with room, Save Image over a stored
+# picture on a full disk and again with room, File → "Exit Corvane". The case database
+# (sqlcipher) and the PDF (poppler tools) are checked on disk.
 # Usage: road-industrial.sh PROGRAM OUTDIR
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -67,6 +67,17 @@ click_at "$window" $((WIDTH - 381)) 280
 client_area "$report"
 wait_pixel $((X + 50)) $((Y + 510)) "!255 255 255" 30000 || fail "the picture did not reach the report"
 shot report
+
+# Save Image from the main window while the report, which stays on top, is shown: its prompt
+# comes on top of both, not under the report, and Escape leaves it.
+click_at "$window" 900 500
+xdotool key ctrl+s
+prompt=$(wait_window '^Filename$' 30000 "$window") || fail "Save Image asked for no name beside the report"
+on_top "$prompt" || fail "Save Image's prompt is not on top: $(stacking_order | xargs), the prompt $prompt"
+shot report-prompt
+xdotool windowfocus --sync "$prompt" 2>/dev/null || xdotool windowfocus "$prompt"
+xdotool key Escape
+wait_gone "$prompt" 10000 || fail "Escape left Save Image's prompt open"
 
 # The report's File → "Save Report" and a file name typed into the save dialog; over an
 # existing file the dialog's "replace?" is answered Yes.

@@ -3,9 +3,10 @@
 # the Compare Image window opened from the tool bar, a thumbnail dragged from the main
 # window's strip onto its first view (a press in the strip raises the main window, and the
 # compare window must stay above it for the drop to land), then full screen by F6 and back
-# by F6 and by Escape, each time ending maximised with the tool bars back; last a line drawn
-# by dragging over a grey picture, out and back, leaving no trace of where it was on the way,
-# and one more far zoomed in.
+# by F6 and by Escape, each time ending maximised with the tool bars back; a line drawn by
+# dragging over a grey picture, out and back, leaving no trace of where it was on the way;
+# Adjust Image, which blocks the main window while it is up, and the box that another thumbnail
+# raises then, on top; last one more line far zoomed in.
 # Before all that, File -> Open Image on a JPEG whose header claims 65500 x 65500 (also in
 # the strip's folder) says at once that it cannot be read, without the memory of a decode.
 # Between them the frozen live picture printed to a PDF file, and again on a full disk.
@@ -192,6 +193,39 @@ shot drawn
   || fail "the line is not where the button was let go"
 [ "$(pixels_like gray50 $trace_area)" -eq 60000 ] || fail "after the release, a trace is left where the line lay"
 
+# Adjust Image from the tool bar blocks the main window while it is up: a click on the red
+# thumbnail raises no box (it would lie under the dialog, which stays above the main window),
+# and the picture with its line stays.
+read -r w h x y <<< "$(colour_area red "$strip_x" "$Y" 300 "$HEIGHT")"
+[ "${w:-0}" -gt 20 ] || fail "the strip shows no thumbnail of red.jpg"
+red_x=$((strip_x + ${x#+} + w / 2)) red_y=$((Y + ${y#+} + h / 2))
+"$rendericon" "$here/../../../resources/icons/adjustment.svg" 24x24 "$tmp/adjust-icon.png" \
+  || fail "cannot draw the Image Adjustment button's icon"
+position=$(find_icon "$tmp/adjust-icon.png" 24x24) || fail "the tool bar's Image Adjustment button is not to be seen"
+xdotool mousemove $position
+sleep 0.3
+xdotool click 1
+adjust=$(wait_window '^Adjust Image$' 20000 "$window") || fail "Image Adjustment opened no dialog"
+xdotool mousemove "$red_x" "$red_y" click 1
+! box=$(wait_untitled_box 3000) || fail "a click on the main window raised a box while Adjust Image is up"
+shot adjust-blocks
+stacked_above "$adjust" "$window" || fail "Adjust Image lies under the main window: $(stacking_order | xargs)"
+[ "$(pixels_like red $(( (3 * sx + bx) / 4 - 5)) $(( (3 * sy + by) / 4 - 5)) 10 10)" -gt 0 ] \
+  || fail "the line went while Adjust Image was up"
+xdotool windowfocus --sync "$adjust" 2>/dev/null || xdotool windowfocus "$adjust"
+xdotool key Escape
+wait_gone "$adjust" 10000 || fail "Escape left Adjust Image open"
+
+# Without it the click asks before the unsaved line goes, in a box on top of every window;
+# Escape keeps the line.
+xdotool mousemove "$red_x" "$red_y" click 1
+box=$(wait_untitled_box 30000) || fail "a click on another thumbnail did not ask before the line goes"
+on_top "$box" || fail "the box is not on top: $(stacking_order | xargs), the box $box"
+xdotool windowfocus --sync "$box" 2>/dev/null || xdotool windowfocus "$box"
+shot box-on-top
+xdotool key Escape
+wait_gone "$box" 10000 || fail "the box stayed after Escape"
+
 # Zoomed far in with the wheel (the zoom has no upper limit: 25 turns are about 180 times), a
 # second line: the picture stays grey round it while it is dragged and after, nothing says a
 # painter failed, and the program's address space grows by at most 256 MB over the drag.
@@ -231,4 +265,4 @@ answer_box '^Exit Corvane$' "Exit did not ask before leaving the line unsaved"
 wait_exit "$pid" 30000 || fail "the program did not end within 30 s of Exit"
 pid=
 [ "$exit_code" -eq 0 ] || fail "exit code $exit_code"
-echo "thumbnail dropped on the compare window; full screen left maximised four times; a line drawn without traces; one far zoomed in ($((most - before)) MB more address space); closed with exit code 0"
+echo "thumbnail dropped on the compare window; full screen left maximised four times; a line drawn without traces; Adjust Image blocked the main window, the box came on top; one far zoomed in ($((most - before)) MB more address space); closed with exit code 0"

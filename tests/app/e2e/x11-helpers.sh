@@ -116,6 +116,26 @@ wait_untitled_box() {
   return 1
 }
 
+# The program's windows as the window manager stacks them, bottom first (decimal ids, as
+# xdotool gives them).
+stacking_order() {
+  local id
+  for id in $(xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | sed 's/^[^#]*#//; s/,/ /g'); do
+    printf '%d\n' "$id"
+  done
+}
+
+# Whether the window manager stacks the first window above the second.
+stacked_above() {
+  stacking_order | awk -v upper="$1" -v lower="$2" '
+    $1 == lower { seen = 1 } $1 == upper { above = seen } END { exit !above }'
+}
+
+# Whether the window is the top of the window manager's stack.
+on_top() {
+  [ "$(stacking_order | tail -n 1)" = "$1" ]
+}
+
 # Waits until the window is no longer shown (milliseconds); fails on time-out.
 wait_gone() {
   local id=$1 timeout=$2 start

@@ -10,6 +10,8 @@
 #include <QSlider>
 #include <QGraphicsScene>
 #include <QSignalSpy>
+#include <QTimer>
+#include <QVBoxLayout>
 
 namespace {
 // Records what the dialog asks of its view.
@@ -298,6 +300,58 @@ private slots:
         m_view->setClaheChecked(true);
         m_view->newAdjustment();
         QVERIFY(m_view->getAdjustment());
+    }
+
+    // While the dialog runs, the window that shows the picture takes no click (a thumbnail
+    // there would raise a box underneath), and a box raised meanwhile comes above the dialog;
+    // also when the click that opened it has not yet made that window the active one.
+    void blocksThePictureWindow_data()
+    {
+        QTest::addColumn<bool>("otherActive");
+        QTest::newRow("picture window active") << false;
+        QTest::newRow("another window active") << true;
+    }
+    void blocksThePictureWindow()
+    {
+        QFETCH(bool, otherActive);
+        QWidget other;
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* thumbnail = new QPushButton("red.jpg");
+        layout->addWidget(thumbnail);
+        auto* view = new RecordingView(m_scene);
+        layout->addWidget(view);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        if (otherActive) {
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+        }
+        QSignalSpy clicks(thumbnail, &QPushButton::clicked);
+        const auto clickThumbnail = [&] {
+            QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
+                thumbnail->mapTo(&window, thumbnail->rect().center()));
+        };
+
+        Adjustment* dialog = view->getAdjustment();
+        QWindow* boxOwner = nullptr;
+        QTimer::singleShot(0, dialog, [&] {
+            clickThumbnail();
+            QTimer::singleShot(0, dialog, [&] {
+                QWidget* box = QApplication::activeModalWidget();
+                boxOwner = box->windowHandle()->transientParent();
+                box->close();
+            });
+            Prompts::instance().warning(&window, "Corvane", "Measurements' datas will be deleted.");
+            dialog->reject();
+        });
+        view->showAdjustment();
+        QCOMPARE(clicks.count(), 0);
+        QCOMPARE(boxOwner, dialog->windowHandle());
+        clickThumbnail();
+        QCOMPARE(clicks.count(), 1);
     }
 };
 
