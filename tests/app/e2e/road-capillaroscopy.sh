@@ -89,11 +89,17 @@ wait_drawn "$window" $((right - 530)) 510 120 110 30000 || fail "no thumbnail in
 shot module
 
 # The Notes tab beside the module's, its Anamnesis field, and a text with spaces: Space typed
-# into a field is text, and the live picture keeps running. Then the module's tab again.
+# into a field is text, and the live picture keeps running. Then 80 lines of findings, more
+# than the report's first page holds. Then the module's tab again.
 click_at "$window" $((right - 527)) 356
 sleep 0.5
 click_at "$window" $((right - 441)) 200
 xdotool type --delay 20 "Nailfold seen, no change"
+findings=
+for i in $(seq 1 80); do
+  xdotool key Return type --delay 8 "Finding $i of 80"
+  findings+=$'\n'"Finding $i of 80"
+done
 # A sanitized build draws the simulated 5 MP frames too slowly for the moving block to
 # reach the shown part in time: there the memory checks are the point, not the motion.
 if [ -z "${CORVANE_SANITIZED:-}" ]; then
@@ -118,6 +124,8 @@ dialog=$(wait_window '^Report directory$' 30000 "$window") || fail "no file dial
 xdotool windowfocus --sync "$dialog" 2>/dev/null || xdotool windowfocus "$dialog"
 xdotool type "$report"
 xdotool key Return
+# The first page is too tall for a page with those notes: a box says it is split in two.
+answer_box '^First page$' "no word that the report's first page is split"
 wait_file "$report" 60000 || fail "the report was not saved as $report"
 wait_no_window '^Create Report$' 60000 || fail "the report window stayed open after saving"
 wait_file "$tmp/opened" 10000 || fail "the saved report was not handed to the desktop"
@@ -191,7 +199,7 @@ magic=$(case_db "$db" "SELECT hex(substr(data, 1, 3)) FROM files WHERE caseId = 
 text=$(case_db "$db" "SELECT CAST(data AS TEXT) FROM files WHERE caseId = $case_id AND filename = '${results#R5|}';")
 grep -q '^Device:.*5MP Camera' <<< "$text" || fail "the results file does not name the camera: $text"
 anamnesis=$(case_db "$db" "SELECT anamnesis FROM report WHERE caseId = $case_id AND examinationDate = '$newest';")
-[ "$anamnesis" = "Nailfold seen, no change" ] || fail "the typed anamnesis is stored as '$anamnesis'"
+[ "$anamnesis" = "Nailfold seen, no change$findings" ] || fail "the typed anamnesis is stored as '$anamnesis'"
 
 # The report: the case's name and ID on its pages, and a page of its own for the picture.
 grep -qxF "file://${report// /%20}" "$tmp/opened" \
@@ -200,6 +208,13 @@ pages=$(pdfinfo "$report" | awk '/^Pages:/ {print $2}')
 [ "${pages:-0}" -ge 3 ] || fail "the report has ${pages:-no} pages"
 pdftotext "$report" "$tmp/report.txt" || fail "pdftotext cannot read the report"
 grep -q 'Ingrid Halvorsen - IH-1968-042' "$tmp/report.txt" || fail "the report does not name the case"
+# Every line of the notes once; where the table goes on, its header row says whose it is.
+for i in $(seq 1 80); do
+  [ "$(grep -c "^Finding $i of 80$" "$tmp/report.txt")" = 1 ] || fail "finding $i of 80 is not once in the report"
+done
+continued=$(pdftotext -f 2 -l 2 "$report" -)
+grep -q 'Finding 80 of 80' <<< "$continued" && grep -q 'ID Number:' <<< "$continued" \
+  || fail "the table does not go on over page 2 under its header: $continued"
 page=$(pdftotext -f "$pages" -l "$pages" "$report" -)
 grep -qF "${picture#R5|}" <<< "$page" || fail "the report's last page is not the picture's: $page"
 pdfimages -list -f "$pages" -l "$pages" "$report" | awk 'NR > 2' | grep -q image \
