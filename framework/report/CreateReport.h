@@ -159,7 +159,7 @@ private:
     // The window on the screen it is shown on, whole; a low screen gets it lower, scrolling.
     void fitWindowToScreen();
     // The first page (or a half of it) onto the PDF page: the widgets' picture, then the
-    // shown case tables' text over it.
+    // header's texts and the shown case tables' text over it.
     void renderFirstPage(QPainter& painter);
     // What the first page had no room for of the shown case tables' text, on pages of its
     // own: a signed report must hold all the page shows.

@@ -322,7 +322,7 @@ void CreateReport::createPDF()
         headerWidget->show();
         layout()->activate();
     }
-    // The progress counts the first page as the one or two it used to be.
+    // The progress counts the first page's halves, not the table's further pages.
     const int pagesSoFar = splitFirstPage ? 2 : 1;
 
     addPageModuleBased(&printer, &painter, pageNumber, prefix);
