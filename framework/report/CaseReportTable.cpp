@@ -2,6 +2,7 @@
 
 #include "framework/ui/Trace.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextBlock>
@@ -112,26 +113,48 @@ void CaseReportTable::paintEvent(QPaintEvent* event)
         QTextEdit::paintEvent(event);
 }
 
-std::unique_ptr<QTextDocument> CaseReportTable::printableDocument() const
+std::unique_ptr<QTextDocument> CaseReportTable::printableDocument(const QWidget* page, int pageHeight) const
 {
     std::unique_ptr<QTextDocument> document(m_document->clone());
     document->setDefaultTextOption(m_document->defaultTextOption());
     document->setTextWidth(contentsRect().width());
     splitIntoLines(document.get());
+    for (QTextFrame* frame : document->rootFrame()->childFrames()) {
+        if (auto* table = qobject_cast<QTextTable*>(frame)) {
+            QTextTableFormat format = table->format();
+            format.setHeaderRowCount(1);
+            table->setFormat(format);
+        }
+    }
+    // The empty paragraph before the table moves it to its place on the first page only.
+    QTextCursor start(document.get());
+    QTextBlockFormat before = start.blockFormat();
+    before.setTopMargin(mapTo(page, contentsRect().topLeft()).y());
+    start.setBlockFormat(before);
+    document->setPageSize(QSizeF(contentsRect().width(), qMax(1, pageHeight)));
     return document;
 }
 
-void CaseReportTable::drawText(QPainter* painter, const QWidget* page) const
+int CaseReportTable::printedPages(QTextDocument* printed, int pageHeight)
+{
+    // The table's bottom, not the document's: the empty paragraph after it would start a
+    // page of its own when the table ends at a page's foot.
+    double bottom = 0;
+    for (QTextFrame* frame : printed->rootFrame()->childFrames())
+        bottom = qMax(bottom, printed->documentLayout()->frameBoundingRect(frame).bottom());
+    return qMax(1, (int(std::ceil(bottom)) - 1) / qMax(1, pageHeight) + 1);
+}
+
+void CaseReportTable::drawPrintedPage(
+    QPainter* painter, QTextDocument* printed, const QWidget* page, int index, int pageHeight) const
 {
     const QRect area = contentsRect();
-    const QPoint origin = mapTo(page, area.topLeft());
-    std::unique_ptr<QTextDocument> document = printableDocument();
     painter->save();
-    painter->translate(origin);
-    // Room for the frame's right and bottom lines, which lie on the box's edge.
-    const QRectF box(0, 0, area.width() + 2, area.height());
+    painter->translate(mapTo(page, area.topLeft()).x(), -index * pageHeight);
+    // Room for the frame's right line, which lies on the box's edge.
+    const QRectF box(0, index * pageHeight, area.width() + 2, pageHeight);
     painter->setClipRect(box);
-    document->drawContents(painter, box);
+    printed->drawContents(painter, box);
     painter->restore();
 }
 

@@ -43,12 +43,16 @@ public:
     // While a PDF is written the page's picture gets an empty table; the text goes on as text.
     void setTextShown(bool shown);
     bool isTextShown() const { return m_textShown; }
-    // A copy of the text laid out at the table's width, one paragraph per line: a paragraph
-    // that crosses a page or the table's box is drawn whole, its hidden lines only clipped
-    // away, and a PDF reader would still find them there.
-    std::unique_ptr<QTextDocument> printableDocument() const;
-    // The text at the table's place on the page (an ancestor), within the table's box.
-    void drawText(QPainter* painter, const QWidget* page) const;
+    // A copy of the text laid out at the table's width on pages pageHeight tall, starting
+    // at the table's place on the page (an ancestor) on the first of them. One paragraph per
+    // line: a paragraph that crosses a page is drawn whole, its hidden lines only clipped
+    // away, and a PDF reader would still find them there. The first row is a header that
+    // every further page repeats, so a continued page still says whose table it is.
+    std::unique_ptr<QTextDocument> printableDocument(const QWidget* page, int pageHeight) const;
+    // The pages such a copy fills, the first one included.
+    static int printedPages(QTextDocument* printed, int pageHeight);
+    // One of those pages: the first at the table's place, the others from the page's top.
+    void drawPrintedPage(QPainter* painter, QTextDocument* printed, const QWidget* page, int index, int pageHeight) const;
 
     QTextTable* table() const { return m_table; }
     QStringList labels() const { return m_labels; }

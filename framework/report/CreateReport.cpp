@@ -31,6 +31,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace {
 const char* const ReportGroup = "report";
 const char* const WhiteBox = "background: white; border: 0px";
@@ -42,12 +44,15 @@ std::function<QDate()>& dateSource()
     return source;
 }
 
+// Header text, without ligatures: a ligature glyph has no letters behind it in a PDF, so
+// "fi" in a title could neither be found nor copied.
 QFont pointFont(int points, bool bold = false)
 {
     QFont font;
     font.setPointSize(qMax(1, points));
     if (bold)
         font.setWeight(QFont::Bold);
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 }
@@ -113,6 +118,8 @@ CreateReport::CreateReport()
     titleScene = new QGraphicsScene(this);
     titleView = new CreateReportView(titleScene, headerWidget);
     titleView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The box grows with a long title instead: a scroll bar would be printed with it.
+    titleView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(titleView, &CreateReportView::released, this, &CreateReport::openTitleDialog);
     titleView->setFixedHeight(headerHeight);
 
@@ -323,7 +330,6 @@ void CreateReport::rescaleLogo()
 void CreateReport::rescaleTitle()
 {
     CV_TRACE();
-    titleView->setFixedHeight(int(headerHeight * zoom));
     QGraphicsScene* old = titleScene;
     titleScene = new QGraphicsScene(this);
     const QString title = titleDialog->getTitle();
@@ -341,6 +347,9 @@ void CreateReport::rescaleTitle()
     const QRectF titleBox = titleText->boundingRect();
     subtitleText->moveBy(titleBox.width() / 2 - subtitleText->boundingRect().width() / 2, titleBox.height());
     titleView->setScene(titleScene);
+    // Every line of a long title and subtitle shows and prints: the header grows with them.
+    const int textHeight = int(std::ceil(titleScene->itemsBoundingRect().height())) + 2 * titleView->frameWidth();
+    titleView->setFixedHeight(qMax(int(headerHeight * zoom), textHeight));
     delete old;
 }
 

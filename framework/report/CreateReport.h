@@ -141,7 +141,9 @@ protected:
     QWidget* bodyWidget = nullptr;
     QVBoxLayout* pageLayout = nullptr;
     QList<CreateReportImageView*> imageCells;
-    // Case tables of the first page that the PDF gets as text, each at its place.
+    // Case tables of the first page that the PDF gets as text, each at its place; a table
+    // taller than the rest of the page goes on over the next pages. On the first page
+    // nothing may follow such a table: the module hides or moves what comes below it.
     QList<CaseReportTable*> textTables;
 
 private:
@@ -157,8 +159,12 @@ private:
     // The window on the screen it is shown on, whole; a low screen gets it lower, scrolling.
     void fitWindowToScreen();
     // The first page (or a half of it) onto the PDF page: the widgets' picture, then the
-    // shown case tables' text over it.
+    // header's texts and the shown case tables' text over it.
     void renderFirstPage(QPainter& painter);
+    // What the first page had no room for of the shown case tables' text, on pages of its
+    // own: a signed report must hold all the page shows.
+    void continueTables(QPdfWriter& printer, QPainter& painter, const QRect& pageRect, int& pageNumber,
+        const QString& prefix);
     void showTablesText(bool shown);
 
     QString m_headerDate;

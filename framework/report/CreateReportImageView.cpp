@@ -122,6 +122,10 @@ void CreateReportImageView::fill(const QPixmap& pixmap, Way way)
         m_flagItem->setPos(0, pixmap.height());
         m_flagItem->setText(QStringLiteral("\n") + m_flagText);
     }
+    // The cell was fitted to the picture before the caption was under it: fitted again to
+    // both, the caption shows whole, on screen and on the first page of the PDF.
+    m_cellScene->setSceneRect(m_cellScene->itemsBoundingRect());
+    fitInView(m_cellScene->sceneRect(), Qt::KeepAspectRatio);
 }
 
 bool CreateReportImageView::addTextFile(const QString& text)

@@ -6,6 +6,7 @@
 #include "framework/report/CreateReportImageView.h"
 #include "framework/report/CreateReportScrollArea.h"
 #include "framework/report/CreateReportTitleDialog.h"
+#include "framework/report/CreateReportView.h"
 #include "framework/report/PdfFile.h"
 #include "framework/report/ReportDevices.h"
 #include "framework/ui/DesktopOpener.h"
@@ -16,6 +17,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QLayout>
 #include <QMenuBar>
@@ -28,7 +30,12 @@
 #include <QUrl>
 #include <QVector>
 
+#include <memory>
+
 namespace {
+// The height of an A4 page in page units.
+constexpr int PageHeight = 877;
+
 QTextCharFormat charFormat(int points, bool bold)
 {
     QTextCharFormat format;
@@ -293,10 +300,10 @@ void CreateReport::createPDF()
     }
 
     showTablesText(false);
-    int pagesSoFar = 1;
     if (!splitFirstPage) {
         renderFirstPage(painter);
         drawPageNumber(painter, pageRect, pageNumber, prefix);
+        continueTables(printer, painter, pageRect, pageNumber, prefix);
     } else {
         bodyWidget->hide();
         loadingDialog->setLoading(1);
@@ -305,6 +312,7 @@ void CreateReport::createPDF()
         layout()->activate();
         renderFirstPage(painter);
         drawPageNumber(painter, pageRect, pageNumber, prefix);
+        continueTables(printer, painter, pageRect, pageNumber, prefix);
         printer.newPage();
         headerWidget->hide();
         bodyWidget->show();
@@ -313,8 +321,9 @@ void CreateReport::createPDF()
         drawPageNumber(painter, pageRect, pageNumber, prefix);
         headerWidget->show();
         layout()->activate();
-        pagesSoFar = 2;
     }
+    // The progress counts the first page's halves, not the table's further pages.
+    const int pagesSoFar = splitFirstPage ? 2 : 1;
 
     addPageModuleBased(&printer, &painter, pageNumber, prefix);
     int progress = (pagesSoFar + 1) * 100;
@@ -370,10 +379,53 @@ void CreateReport::createPDF()
 
 void CreateReport::renderFirstPage(QPainter& painter)
 {
+    // A widget rendered to a PDF becomes a picture: the title, the subtitle and the date
+    // leave it and are drawn over it as text, which a PDF reader finds and copies.
+    QList<CreateReportView*> textViews;
+    QList<QGraphicsItem*> lifted;
+    for (CreateReportView* view : {titleView, dateView}) {
+        if (!view->isVisibleTo(this))
+            continue;
+        textViews << view;
+        for (QGraphicsItem* item : view->scene()->items()) {
+            if (item->isVisible()) {
+                item->hide();
+                lifted << item;
+            }
+        }
+    }
     render(&painter, QPoint(0, 0), QRegion(), DrawWindowBackground | DrawChildren);
+    for (QGraphicsItem* item : qAsConst(lifted))
+        item->show();
+    for (CreateReportView* view : qAsConst(textViews)) {
+        const QWidget* port = view->viewport();
+        const QRectF source = view->mapToScene(port->rect()).boundingRect();
+        view->scene()->render(&painter, QRectF(port->mapTo(this, QPoint()), port->size()), source);
+    }
+    const int page = int(PageHeight * zoom);
     for (CaseReportTable* table : qAsConst(textTables)) {
-        if (table->isVisibleTo(this))
-            table->drawText(&painter, this);
+        if (!table->isVisibleTo(this))
+            continue;
+        const std::unique_ptr<QTextDocument> printed = table->printableDocument(this, page);
+        table->drawPrintedPage(&painter, printed.get(), this, 0, page);
+    }
+}
+
+void CreateReport::continueTables(
+    QPdfWriter& printer, QPainter& painter, const QRect& pageRect, int& pageNumber, const QString& prefix)
+{
+    const int page = int(PageHeight * zoom);
+    for (CaseReportTable* table : qAsConst(textTables)) {
+        if (!table->isVisibleTo(this))
+            continue;
+        const std::unique_ptr<QTextDocument> printed = table->printableDocument(this, page);
+        const int pages = CaseReportTable::printedPages(printed.get(), page);
+        for (int p = 1; p < pages; ++p) {
+            printer.newPage();
+            table->drawPrintedPage(&painter, printed.get(), this, p, page);
+            drawPageNumber(painter, pageRect, pageNumber, prefix);
+        }
+        CV_TRACE() << "table pages" << pages;
     }
 }
 

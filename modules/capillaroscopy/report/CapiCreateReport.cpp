@@ -19,8 +19,6 @@
 
 namespace {
 const char* const WhiteBox = "background: white; border: 0px";
-// Page units for the case table on a page of its own when the first page is split.
-constexpr int CaseTablePageRoom = 760;
 // The height of an A4 page in page units.
 constexpr int PageHeight = 877;
 }
@@ -186,12 +184,15 @@ bool CapiCreateReport::prepareForPrint()
             cell->preparePrint();
     }
     fitPage();
-    if (height() <= int(PageHeight * zoom))
+    const int page = int(PageHeight * zoom);
+    if (height() <= page)
         return false;
-    // Printed on a page of its own: as much of the text as that page holds.
-    m_table->setFixedHeight(qMin(m_table->height(), int(CaseTablePageRoom * zoom)));
+    // The header half on a page of its own: the table to the page's foot, and what it has
+    // no room for on the next pages.
+    const int tableTop = m_table->mapTo(this, QPoint()).y();
+    m_table->setFixedHeight(qMax(0, qMin(m_table->height(), page - tableTop)));
     // Each half is drawn from the page's top and holds no more than a page.
-    setFixedHeight(int(PageHeight * zoom));
+    setFixedHeight(page);
     relayout();
     return true;
 }

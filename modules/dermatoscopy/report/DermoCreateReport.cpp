@@ -260,7 +260,8 @@ bool DermoCreateReport::prepareForPrint()
     const int page = int(PageHeight * zoom);
     if (height() <= page)
         return false;
-    // The header half on a page of its own: as much of the table as that page holds.
+    // The header half on a page of its own: the table to the page's foot, and what it has
+    // no room for on the next pages.
     const int tableTop = m_table->mapTo(this, QPoint()).y();
     m_table->setFixedHeight(qMax(0, qMin(m_table->height(), page - tableTop)));
     // Each half is drawn from the page's top and holds no more than a page.

@@ -7,7 +7,6 @@
 #include "framework/ui/Trace.h"
 #include "modules/industry/report/IndustryCreateReportTable.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QGridLayout>
@@ -15,15 +14,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPixmap>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTextLayout>
-#include <QTextTable>
 #include <QVBoxLayout>
-
-#include <cmath>
-#include <memory>
 
 namespace {
 // The height of an A4 page in page units, as the report window shows it.
@@ -62,6 +53,7 @@ IndustryCreateReportBase::IndustryCreateReportBase()
     m_bottomRow->addWidget(m_signatureView, 0, 1, Qt::AlignRight | Qt::AlignBottom);
 
     headerLayout->addWidget(m_table);
+    textTables << m_table;
     headerLayout->addWidget(m_imageSlot, 0, Qt::AlignHCenter);
     bodyLayout->setAlignment(Qt::AlignHCenter);
     bodyLayout->addLayout(imageGrid);
@@ -158,7 +150,6 @@ bool IndustryCreateReportBase::prepareForPrint()
     // Measured as printed: the PDF leaves the menu bar off.
     const bool menu = !menuBar->isHidden();
     menuBar->hide();
-    m_table->setTextShown(false);
     fitPage();
     const int page = int(PageHeight * zoom);
     const int tableTop = m_table->mapTo(this, QPoint()).y();
@@ -183,7 +174,6 @@ void IndustryCreateReportBase::addPageModuleBased(
     QPdfWriter* printer, QPainter* painter, int& pageNumber, const QString& prefix)
 {
     CV_TRACE() << pageNumber;
-    printTable(printer, painter, pageNumber, prefix);
     if (m_firstPage.body)
         return;
     // The rest of the page as on screen, without the header and the table.
@@ -201,49 +191,11 @@ void IndustryCreateReportBase::addPageModuleBased(
     relayout();
 }
 
-void IndustryCreateReportBase::printTable(QPdfWriter* printer, QPainter* painter, int& pageNumber, const QString& prefix)
-{
-    // The first page is current and holds the table's empty place: the text goes there,
-    // and what the page has no room for goes on at the top of the next pages.
-    const int page = int(PageHeight * zoom);
-    const QRect area = m_table->contentsRect();
-    const QPoint origin = m_table->mapTo(this, area.topLeft());
-    std::unique_ptr<QTextDocument> document = m_table->printableDocument();
-    document->setPageSize(QSizeF(area.width(), page));
-    // The empty paragraph before the table moves it to its place on the first page only.
-    QTextCursor start(document.get());
-    QTextBlockFormat before = start.blockFormat();
-    before.setTopMargin(origin.y());
-    start.setBlockFormat(before);
-    QTextTable* table = nullptr;
-    for (QTextFrame* frame : document->rootFrame()->childFrames()) {
-        if ((table = qobject_cast<QTextTable*>(frame)))
-            break;
-    }
-    if (!table)
-        return;
-    const QRectF box = document->documentLayout()->frameBoundingRect(table);
-    const int last = qMax(0, (int(std::ceil(box.bottom())) - 1) / page);
-    const QRect pageRect = printer->pageLayout().paintRectPixels(printer->resolution());
-    for (int p = 0; p <= last; ++p) {
-        if (p > 0)
-            printer->newPage();
-        painter->save();
-        painter->translate(origin.x(), -p * page);
-        document->drawContents(painter, QRectF(0, p * page, area.width(), page));
-        painter->restore();
-        if (p > 0)
-            drawPageNumber(*painter, pageRect, pageNumber, prefix);
-    }
-    CV_TRACE() << "pages" << last + 1;
-}
-
 void IndustryCreateReportBase::restoreAfterPrint()
 {
     CV_TRACE();
     m_imageSlot->show();
     bodyWidget->show();
-    m_table->setTextShown(true);
     for (CreateReportImageView* cell : qAsConst(imageCells)) {
         cell->restoreStyleSheet();
         if (!cell->isImage())

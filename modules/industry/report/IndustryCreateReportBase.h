@@ -11,7 +11,6 @@ class IndustryCreateReportTable;
 class QGraphicsScene;
 class QGraphicsSimpleTextItem;
 class QGridLayout;
-class QTextDocument;
 
 // The report page of the industrial and the XYZ module: the case table and the free image
 // slot under the header, the grid of picture cells (filled by the subclass) and the
@@ -62,7 +61,6 @@ protected:
 private:
     // The table at the height of its contents, the page at least one page tall.
     void fitPage();
-    void printTable(QPdfWriter* printer, QPainter* painter, int& pageNumber, const QString& prefix);
 
     // What the first PDF page holds besides the header; the rest follows on a page of its own.
     struct FirstPage {

@@ -45,6 +45,8 @@ void IndustryCreateReportTable::writeToTable(int cell, const QString& label, con
     QTextCursor cursor = emptiedCell(cell);
     if (cursor.isNull())
         return;
-    cursor.insertText(label + QLatin1Char(':') + QChar(QChar::LineSeparator), calibri(int(9 * m_zoom), 75));
+    // The filler cell after an odd number of additional fields stays blank, its line kept.
+    const QString heading = label.isEmpty() ? QString() : label + QLatin1Char(':');
+    cursor.insertText(heading + QChar(QChar::LineSeparator), calibri(int(9 * m_zoom), 75));
     cursor.insertText(value, calibri(int(11 * m_zoom), 50));
 }

@@ -2,10 +2,11 @@
 # Capillaroscopy road: the built program under Xvfb on a fresh profile with the simulated
 # portable camera, driven from outside as a user would. Database menu, "Capillary Module",
 # the backup copy, a new case, a second examination from the module's Examination menu, an F11
-# snapshot into the current finger, notes typed beside the running live picture, the report
-# with that picture saved as PDF, Save Image under a name into finger R5 and the same name
-# refused for finger R4, File, "Exit Corvane". The case, the examinations, the stored
-# files and the notes are read back from the case database with the sqlcipher tool.
+# snapshot into the current finger, 80 lines of notes typed beside the running live picture,
+# the report with that picture and a long title saved as PDF (every line of both in it), Save
+# Image under a name into finger R5 and the same name refused for finger R4, File, "Exit
+# Corvane". The case, the examinations, the stored files and the notes are read back from the
+# case database with the sqlcipher tool.
 # Usage: road-capillaroscopy.sh PROGRAM OUTDIR
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -89,11 +90,17 @@ wait_drawn "$window" $((right - 530)) 510 120 110 30000 || fail "no thumbnail in
 shot module
 
 # The Notes tab beside the module's, its Anamnesis field, and a text with spaces: Space typed
-# into a field is text, and the live picture keeps running. Then the module's tab again.
+# into a field is text, and the live picture keeps running. Then 80 lines of findings, more
+# than the report's first page holds. Then the module's tab again.
 click_at "$window" $((right - 527)) 356
 sleep 0.5
 click_at "$window" $((right - 441)) 200
 xdotool type --delay 20 "Nailfold seen, no change"
+findings=
+for i in $(seq 1 80); do
+  xdotool key Return type --delay 8 "Finding $i of 80"
+  findings+=$'\n'"Finding $i of 80"
+done
 # A sanitized build draws the simulated 5 MP frames too slowly for the moving block to
 # reach the shown part in time: there the memory checks are the point, not the motion.
 if [ -z "${CORVANE_SANITIZED:-}" ]; then
@@ -110,6 +117,19 @@ report_window=$(wait_window '^Create Report$' 30000 "$window") || fail "no repor
 click_at "$window" $((right - 464)) 555
 sleep 0.5
 shot report
+# A click on the header's title box, a long title and subtitle typed into its dialog, Return:
+# the header grows with them.
+title="Department of Rheumatology and Clinical Immunology, University Hospital North"
+subtitle="Outpatient Clinic, Hospital Road 12, Building C, 90185 Northtown"
+click_at "$report_window" 300 80
+title_dialog=$(wait_untitled_box 30000) || fail "a click on the report's title opened no dialog"
+xdotool windowfocus --sync "$title_dialog" 2>/dev/null || xdotool windowfocus "$title_dialog"
+xdotool type --delay 10 "$title"
+xdotool key Tab
+xdotool type --delay 10 "$subtitle"
+xdotool key Return
+wait_gone "$title_dialog" 10000 || fail "the title dialog stayed after Return"
+shot report-title
 
 # The report's File menu, "Save Report", and the file dialog: a full path and Return.
 open_menu "$report_window" 20 10 20000 || fail "the report's File menu did not open"
@@ -118,6 +138,8 @@ dialog=$(wait_window '^Report directory$' 30000 "$window") || fail "no file dial
 xdotool windowfocus --sync "$dialog" 2>/dev/null || xdotool windowfocus "$dialog"
 xdotool type "$report"
 xdotool key Return
+# The first page is too tall for a page with those notes: a box says it is split in two.
+answer_box '^First page$' "no word that the report's first page is split"
 wait_file "$report" 60000 || fail "the report was not saved as $report"
 wait_no_window '^Create Report$' 60000 || fail "the report window stayed open after saving"
 wait_file "$tmp/opened" 10000 || fail "the saved report was not handed to the desktop"
@@ -191,7 +213,7 @@ magic=$(case_db "$db" "SELECT hex(substr(data, 1, 3)) FROM files WHERE caseId = 
 text=$(case_db "$db" "SELECT CAST(data AS TEXT) FROM files WHERE caseId = $case_id AND filename = '${results#R5|}';")
 grep -q '^Device:.*5MP Camera' <<< "$text" || fail "the results file does not name the camera: $text"
 anamnesis=$(case_db "$db" "SELECT anamnesis FROM report WHERE caseId = $case_id AND examinationDate = '$newest';")
-[ "$anamnesis" = "Nailfold seen, no change" ] || fail "the typed anamnesis is stored as '$anamnesis'"
+[ "$anamnesis" = "Nailfold seen, no change$findings" ] || fail "the typed anamnesis is stored as '$anamnesis'"
 
 # The report: the case's name and ID on its pages, and a page of its own for the picture.
 grep -qxF "file://${report// /%20}" "$tmp/opened" \
@@ -200,6 +222,23 @@ pages=$(pdfinfo "$report" | awk '/^Pages:/ {print $2}')
 [ "${pages:-0}" -ge 3 ] || fail "the report has ${pages:-no} pages"
 pdftotext "$report" "$tmp/report.txt" || fail "pdftotext cannot read the report"
 grep -q 'Ingrid Halvorsen - IH-1968-042' "$tmp/report.txt" || fail "the report does not name the case"
+# The title and subtitle whole, as text on page 1.
+first=$(pdftotext -f 1 -l 1 "$report" - | tr -s ' \n' '  ')
+for word in $title $subtitle; do
+  grep -qF -- "$word" <<< "$first" || fail "'$word' of the title is not on page 1: $first"
+done
+# Every line of the notes once; where the table goes on, its header row says whose it is.
+for i in $(seq 1 80); do
+  [ "$(grep -c "^Finding $i of 80$" "$tmp/report.txt")" = 1 ] || fail "finding $i of 80 is not once in the report"
+done
+continued=
+for p in $(seq 2 "$pages"); do
+  text=$(pdftotext -f "$p" -l "$p" "$report" -)
+  grep -q '^Finding ' <<< "$text" || continue
+  grep -q 'ID Number:' <<< "$text" || fail "page $p goes on with the table without its header: $text"
+  continued=$p
+done
+[ -n "$continued" ] || fail "the notes did not go on over a page of their own"
 page=$(pdftotext -f "$pages" -l "$pages" "$report" -)
 grep -qF "${picture#R5|}" <<< "$page" || fail "the report's last page is not the picture's: $page"
 pdfimages -list -f "$pages" -l "$pages" "$report" | awk 'NR > 2' | grep -q image \

@@ -101,6 +101,16 @@ private slots:
         QFETCH(QSize, cell);
         QFETCH(int, points);
         CreateReportImageView view(3, 1.0, 300, 200);
+        view.show();
+        // The caption and the flag line under the picture show whole, at every zoom.
+        auto captionShown = [&] {
+            for (QGraphicsItem* item : QList<QGraphicsItem*>{view.captionItem(), view.flagLineItem()}) {
+                const QRect shown = view.mapFromScene(item->sceneBoundingRect()).boundingRect();
+                if (!view.viewport()->rect().contains(shown))
+                    return false;
+            }
+            return true;
+        };
         auto add = [&](const QPixmap& p) {
             if (way == "identified")
                 return view.addPixmap(p, "Finger 1", "id-1", 0);
@@ -115,12 +125,14 @@ private slots:
         QCOMPARE(font.family(), QStringLiteral("Calibri"));
         QVERIFY(font.bold());
         QCOMPARE(view.captionItem()->pos().y(), qreal(picture.height()));
+        QVERIFY(captionShown());
 
         // A second picture is refused; the first keeps its recorded size.
         QVERIFY(!add(::picture(50, 500)));
         QCOMPARE(view.getImage().size(), picture);
         view.rescaleImage(2.0);
         QCOMPARE(view.size(), cell * 2);
+        QVERIFY(captionShown());
     }
 
     void plainRefusesNullPicture()

@@ -524,6 +524,26 @@ private slots:
         QCOMPARE(report.titleText->text().startsWith("Click here"), title.isEmpty());
     }
 
+    // A long title and subtitle print whole, wrapped, as text: the header grows with them
+    // instead of cutting them under a scroll bar.
+    void longTitleWhole()
+    {
+        TestReport report;
+        const QString title = "Department of Dermatology and Venereology, University Hospital North, Outpatient Clinic";
+        const QString subtitle = "Hospital Road 12, Building C, Third Floor, 90185 Northtown, Telephone 090 785 00 00";
+        report.titleDialog->setTitle(title);
+        report.titleDialog->setAddress(subtitle);
+        report.rescaleAll();
+        report.showReport();
+        const int shortHeader = report.logoView->height();
+        QVERIFY(report.titleView->height() > shortHeader);
+        QVERIFY(report.titleView->viewport()->height() >= report.titleView->scene()->itemsBoundingRect().height());
+        writePdf(report, pdfPath());
+        const QString page = pageText(pdfPath(), 1).simplified();
+        for (const QString& word : (title + ' ' + subtitle + " 2014-05-03").split(' '))
+            QVERIFY2(page.contains(word), qPrintable(word + " not in: " + page));
+    }
+
     void unwritableFile()
     {
         TestReport report;

@@ -7,6 +7,7 @@
 #include "modules/industry/report/XYZCreateReport.h"
 #include "tests/support/FakeDesktopOpener.h"
 #include "tests/support/FakePrompts.h"
+#include "tests/support/PdfText.h"
 #include "tests/support/SettingsSandbox.h"
 #include "tests/support/TestHelpers.h"
 #include "tests/support/TestMain.h"
@@ -173,7 +174,8 @@ private slots:
         QCOMPARE(cellText(table->table(), 1, 0), QString("Serial:|S-1"));
         QCOMPARE(cellText(table->table(), 1, 2), QString("Batch:|B-2"));
         QCOMPARE(cellText(table->table(), 2, 0), QString("Line:|L-3"));
-        QCOMPARE(cellText(table->table(), 2, 2), QString(":|"));
+        // The filler after an odd number of fields is blank, not a lone colon.
+        QCOMPARE(cellText(table->table(), 2, 2), QString("|"));
         QCOMPARE(cellText(table->table(), 3, 0), QString("Notes:|the notes"));
 
         page.setZoom(2.0);
@@ -296,10 +298,21 @@ private slots:
             QCOMPARE(printed, pages);
         else
             QVERIFY(printed >= 6);   // two pages of table at least, the grid, two pictures
-        // Every page but the first carries the footer; the table holds name and ID once more.
+        // Every page but the first carries the footer; the table holds name and ID once more,
+        // and its header row again on each page it goes on over.
+        int continued = 0;
+        for (int p = 2; p <= printed; ++p) {
+            const QString pageText = PdfText::page(file, p);
+            QVERIFY(pageText.contains("Pump - P-7 - "));
+            if (pageText.contains("Note line") || pageText.contains("w0")) {
+                QVERIFY2(pageText.contains("Case Name:") && pageText.contains("Inspection Date:"), qPrintable(pageText));
+                ++continued;
+            }
+        }
+        QCOMPARE(continued > 0, pages == 0);
         QCOMPARE(text.count("Pump - P-7 - "), printed - 1);
-        QCOMPARE(text.count("Pump"), printed);
-        QCOMPARE(text.count("P-7"), printed);
+        QCOMPARE(text.count("Pump"), printed + continued);
+        QCOMPARE(text.count("P-7"), printed + continued);
 
         // Afterwards the page is as it was.
         QVERIFY(!page.imageSlot()->isHidden());

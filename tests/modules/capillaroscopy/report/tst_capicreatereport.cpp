@@ -284,9 +284,10 @@ private slots:
         QTest::addColumn<int>("pages");
         QTest::newRow("short table") << "a few notes" << false << 4;
         QStringList lines;
-        for (int i = 0; i < 60; ++i)
-            lines << QString("notes line %1").arg(i);
-        QTest::newRow("long table") << lines.join('\n') << true << 5;
+        for (int i = 1; i <= 80; ++i)
+            lines << QString("notes line %1 end").arg(i);
+        // More notes than the header's page holds: the table goes on over a page of its own.
+        QTest::newRow("80-line notes") << lines.join('\n') << true << 6;
     }
     void pdf()
     {
@@ -307,7 +308,19 @@ private slots:
         QCOMPARE(m_opener->opened, QList<QUrl>{QUrl::fromLocalFile(file)});
         QCOMPARE(m_prompts->count("information"), split ? 1 : 0);
         QCOMPARE(PdfText::pageCount(file), pages);
-        const int summaryPage = split ? 3 : 2;
+        QString all;
+        for (int p = 1; p <= pages; ++p)
+            all += pageText(file, p);
+        // Every line of the notes once, as the screen shows them; a continued page says
+        // whose table it is.
+        for (const QString& line : notes.split('\n'))
+            QVERIFY2(all.count(line) == 1, qPrintable(line));
+        if (split) {
+            const QString continued = pageText(file, 2);
+            QVERIFY2(continued.contains("Name:") && continued.contains("Jane Doe"), qPrintable(continued));
+            QVERIFY(continued.contains("notes line 80 end"));
+        }
+        const int summaryPage = pages - 2;
         const QString summary = pageText(file, summaryPage);
         // pdftotext drops the "ti" ligature of the substitute font: "Summary" alone.
         QVERIFY2(summary.contains("Summary"), qPrintable(summary));
@@ -317,9 +330,6 @@ private slots:
         QVERIFY(summary.contains("42"));
         QVERIFY(summary.contains(QString("Jane Doe - 123 - 2014-05-03 - %1").arg(summaryPage)));
         QVERIFY(!summary.contains("CSURI"));
-        QString all;
-        for (int p = 1; p <= pages; ++p)
-            all += pageText(file, p);
         QVERIFY(!all.contains("Click on an image"));
         QVERIFY(!all.contains("Click here to insert"));
         QVERIFY(!report.freeSlot()->isHidden());

@@ -223,6 +223,10 @@ private slots:
         QTest::newRow("seven titles and long notes")
             << 7 << QString("Mole on the left shoulder, irregular border, to be followed up. ").repeated(40) << true
             << 5;
+        QStringList lines;
+        for (int i = 1; i <= 80; ++i)
+            lines << QString("finding %1 noted").arg(i);
+        QTest::newRow("80-line notes") << 0 << lines.join('\n') << true << 6;
     }
     void pdf()
     {
@@ -255,8 +259,18 @@ private slots:
         const QString first = ReportHelpers::pageText(pdfPath(), 1);
         for (const QString& word : {QString("Anna"), QString("Berg"), notes.left(16)})
             QVERIFY2(first.contains(word), qPrintable(word + " not in: " + first));
-        for (int page = 2; page <= pages; ++page)
-            QVERIFY(ReportHelpers::pageText(pdfPath(), page).contains(QStringLiteral("Anna - Berg - 2024-02-01 - %1").arg(page)));
+        QString all;
+        for (int page = 2; page <= pages; ++page) {
+            const QString text = ReportHelpers::pageText(pdfPath(), page);
+            QVERIFY(text.contains(QStringLiteral("Anna - Berg - 2024-02-01 - %1").arg(page)));
+            all += text;
+        }
+        // Notes longer than the first page go on over the next, every line once.
+        all += first;
+        if (notes.contains('\n')) {
+            for (const QString& line : notes.split('\n'))
+                QVERIFY2(all.count(line) == 1, qPrintable(line));
+        }
         QVERIFY(ReportHelpers::pageText(pdfPath(), pages - 2).contains("A) a.jpg"));
         QVERIFY(ReportHelpers::pageText(pdfPath(), pages - 1).contains("B) b.jpg"));
         // Back at the window's zoom.
