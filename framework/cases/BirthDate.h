@@ -31,6 +31,9 @@ public:
     static QString compose(const QString& day, int monthIndex, const QString& year);
     // A stored date's three numbers; nothing unless it is three whole numbers joined by "-".
     static std::optional<Parts> split(const QString& text);
+    // A stored date as the interface language writes it (year first in Japanese); the stored
+    // text itself where it is no whole date or the language writes it as stored.
+    static QString shown(const QString& stored);
     // The index of `year` in a newest-first year box, inserted at its place when missing.
     static int placeYear(QComboBox* years, int year);
 };
