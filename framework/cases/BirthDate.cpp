@@ -1,6 +1,9 @@
 #include "framework/cases/BirthDate.h"
 
+#include <algorithm>
+
 #include <QComboBox>
+#include <QWidget>
 
 namespace {
 const int OldestYear = 1895;
@@ -68,6 +71,20 @@ QString BirthDate::shown(const QString& stored)
     const std::optional<Parts> parts = split(stored);
     const QDate date = parts ? QDate(parts->year, parts->month, parts->day) : QDate();
     return date.isValid() ? date.toString(format) : stored;
+}
+
+QList<QWidget*> BirthDate::inShownOrder(QWidget* day, QWidget* month, QWidget* year)
+{
+    const QString format = tr(StoredFormat);
+    QList<QPair<int, QWidget*>> placed {
+        {format.indexOf(QLatin1Char('d')), day}, {format.indexOf(QLatin1Char('M')), month},
+        {format.indexOf(QLatin1Char('y')), year}};
+    std::stable_sort(placed.begin(), placed.end(),
+        [](const QPair<int, QWidget*>& a, const QPair<int, QWidget*>& b) { return a.first < b.first; });
+    const QList<QWidget*> boxes {placed.at(0).second, placed.at(1).second, placed.at(2).second};
+    QWidget::setTabOrder(boxes.at(0), boxes.at(1));
+    QWidget::setTabOrder(boxes.at(1), boxes.at(2));
+    return boxes;
 }
 
 int BirthDate::placeYear(QComboBox* years, int year)

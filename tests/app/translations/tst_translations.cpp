@@ -252,14 +252,17 @@ private slots:
         QTest::addColumn<QString>("march");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("English") << 0 << "March" << "5-03-1990" << "5-03-1990";
-        QTest::newRow("Spanish") << 1 << "marzo" << "5-03-1990" << "5-03-1990";
-        QTest::newRow("French") << 2 << "mars" << "05-03-1990" << "05-03-1990";
-        QTest::newRow("Swedish") << 4 << "mars" << "5-03-1990" << "5-03-1990";
-        QTest::newRow("Japanese") << 5 << QString::fromUtf8("3月") << "5-03-1990" << "1990/03/05";
-        QTest::newRow("Japanese, untouched") << 5 << QString::fromUtf8("3月") << "DD-MM-YYYY" << "DD-MM-YYYY";
-        QTest::newRow("Japanese, no such day") << 5 << QString::fromUtf8("3月") << "31-02-1990" << "31-02-1990";
-        QTest::newRow("Chinese") << 6 << QString::fromUtf8("三月") << "5-03-1990" << "1990-03-05";
+        QTest::addColumn<QString>("boxes");   // the case dialogs' date boxes, in order
+        QTest::newRow("English") << 0 << "March" << "5-03-1990" << "5-03-1990" << "dmy";
+        QTest::newRow("Spanish") << 1 << "marzo" << "5-03-1990" << "5-03-1990" << "dmy";
+        QTest::newRow("French") << 2 << "mars" << "05-03-1990" << "05-03-1990" << "dmy";
+        QTest::newRow("Swedish") << 4 << "mars" << "5-03-1990" << "5-03-1990" << "dmy";
+        QTest::newRow("Japanese") << 5 << QString::fromUtf8("3月") << "5-03-1990" << "1990/03/05" << "ymd";
+        QTest::newRow("Japanese, untouched") << 5 << QString::fromUtf8("3月") << "DD-MM-YYYY" << "DD-MM-YYYY"
+                                             << "ymd";
+        QTest::newRow("Japanese, no such day") << 5 << QString::fromUtf8("3月") << "31-02-1990" << "31-02-1990"
+                                               << "ymd";
+        QTest::newRow("Chinese") << 6 << QString::fromUtf8("三月") << "5-03-1990" << "1990-03-05" << "ymd";
     }
 
     void languageWritesDates()
@@ -268,10 +271,34 @@ private slots:
         QFETCH(QString, march);
         QFETCH(QString, stored);
         QFETCH(QString, shown);
+        QFETCH(QString, boxes);
         Translations translations;
         translations.install(language);
         QCOMPARE(BirthDate::monthNames().at(2), march);
         QCOMPARE(BirthDate::shown(stored), shown);
+
+        // Tab walks the boxes as they stand: before, the day, month and year boxes, after.
+        QWidget dialog;
+        QWidget before(&dialog);
+        QWidget* made[3];
+        for (QWidget*& box : made) {
+            box = new QWidget(&dialog);
+            box->setFocusPolicy(Qt::StrongFocus);
+        }
+        QWidget after(&dialog);
+        before.setFocusPolicy(Qt::StrongFocus);
+        after.setFocusPolicy(Qt::StrongFocus);
+        made[0]->setObjectName(QStringLiteral("d"));
+        made[1]->setObjectName(QStringLiteral("m"));
+        made[2]->setObjectName(QStringLiteral("y"));
+        QString placed;
+        for (QWidget* box : BirthDate::inShownOrder(made[0], made[1], made[2]))
+            placed += box->objectName();
+        QCOMPARE(placed, boxes);
+        QString walked;
+        for (QWidget* w = before.nextInFocusChain(); w != &after; w = w->nextInFocusChain())
+            walked += w->objectName();
+        QCOMPARE(walked, boxes);
     }
 
     // The field chooser and the additional fields' captions take the language's colon.
