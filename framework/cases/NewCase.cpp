@@ -1,6 +1,7 @@
 #include "framework/cases/NewCase.h"
 
 #include "framework/cases/AdditionalFields.h"
+#include "framework/cases/FieldCaption.h"
 #include "framework/database/PatientDatabase.h"
 #include "framework/settings/PrefsImages.h"
 #include "framework/ui/ElidedLabel.h"
@@ -147,7 +148,7 @@ void NewCase::addAdditionalFields(QStringList titles, QStringList texts)
 
     for (int i = 0; i < titles.size(); ++i) {
         // User-defined titles: plain text, whatever they look like.
-        auto* label = new ElidedLabel(titles.at(i) + QLatin1Char(':'), groupBox);
+        auto* label = new ElidedLabel(FieldCaption::of(titles.at(i)), groupBox);
         label->setFont(labelFont);
         auto* edit = new QLineEdit(texts.at(i), groupBox);
         QWidget* spacer = makeRowSpacer(label);

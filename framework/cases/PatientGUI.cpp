@@ -1,6 +1,8 @@
 #include "framework/cases/PatientGUI.h"
 
 #include "framework/cases/AdditionalFields.h"
+#include "framework/cases/BirthDateDelegate.h"
+#include "framework/cases/FieldCaption.h"
 #include "framework/cases/NewCase.h"
 #include "framework/database/PatientDatabase.h"
 #include "framework/settings/PrefsImages.h"
@@ -76,8 +78,12 @@ void PatientGUI::setUpModule(
     ui->tableView->hideColumn(0);
 
     columnNames = cases.columns;
+    // The table's column 0 is the hidden id.
+    const int birthDates = columnNames.indexOf(QStringLiteral("birthDate"));
+    if (birthDates >= 0)
+        ui->tableView->setItemDelegateForColumn(birthDates + 1, new BirthDateDelegate(ui->tableView));
     for (const QString& label : cases.labels)
-        ui->comboBox->addItem(label + QLatin1Char(':'));
+        ui->comboBox->addItem(FieldCaption::of(label));
     ui->comboBox->setCurrentIndex(1);
 
     m_newCase = newCaseDialog;
@@ -297,7 +303,7 @@ void PatientGUI::setAdditionalSearchEntries(int fixed, const QStringList& titles
             ui->comboBox->removeItem(fixed);
         }
         for (const QString& title : titles) {
-            ui->comboBox->addItem(title + QLatin1Char(':'));
+            ui->comboBox->addItem(FieldCaption::of(title));
             columnNames << title;
         }
         const int kept = chosenField.isEmpty() ? -1 : columnNames.indexOf(chosenField, fixed);

@@ -67,7 +67,7 @@ QStringList Common::getLanguages()
         QStringLiteral("Deutsch"),
         QStringLiteral("Svenska"),
         QStringLiteral("\u65e5\u672c\u8a9e"),
-        QStringLiteral("\u4e2d\u6587\uff08\u7b80\u4f53)"),
+        QStringLiteral("\u4e2d\u6587\uff08\u7b80\u4f53\uff09"),
         QStringLiteral("\ud55c\uad6d\uc5b4"),
         QStringLiteral("\u0440\u0443\u0301\u0441\u0441\u043a\u0438\u0439"),
     };

@@ -76,6 +76,11 @@
         <source>December</source>
         <translation>Dezember</translation>
     </message>
+    <message>
+        <source>d-MM-yyyy</source>
+        <extracomment>The order in which a date of birth is shown, in date format letters: d day, MM month (two digits), yyyy year. Whatever else stands between them is shown as written.</extracomment>
+        <translation>d-MM-yyyy</translation>
+    </message>
 </context>
 <context>
     <name>CapiCreateReport</name>
@@ -1301,6 +1306,14 @@ Anzahl der zu schreibenden Dateien: </translation>
     <message>
         <source>Key Words</source>
         <translation>Schlüsselwörter</translation>
+    </message>
+</context>
+<context>
+    <name>FieldCaption</name>
+    <message>
+        <source>%1:</source>
+        <extracomment>A field&apos;s title followed by the colon that introduces its value.</extracomment>
+        <translation>%1:</translation>
     </message>
 </context>
 <context>

@@ -30,51 +30,56 @@
     <name>BirthDate</name>
     <message>
         <source>January</source>
-        <translation>Janvier</translation>
+        <translation>janvier</translation>
     </message>
     <message>
         <source>February</source>
-        <translation>Février</translation>
+        <translation>février</translation>
     </message>
     <message>
         <source>March</source>
-        <translation>Mars</translation>
+        <translation>mars</translation>
     </message>
     <message>
         <source>April</source>
-        <translation>Avril</translation>
+        <translation>avril</translation>
     </message>
     <message>
         <source>May</source>
-        <translation>Mai</translation>
+        <translation>mai</translation>
     </message>
     <message>
         <source>June</source>
-        <translation>Juin</translation>
+        <translation>juin</translation>
     </message>
     <message>
         <source>July</source>
-        <translation>Juillet</translation>
+        <translation>juillet</translation>
     </message>
     <message>
         <source>August</source>
-        <translation>Août</translation>
+        <translation>août</translation>
     </message>
     <message>
         <source>September</source>
-        <translation>Septembre</translation>
+        <translation>septembre</translation>
     </message>
     <message>
         <source>October</source>
-        <translation>Octobre</translation>
+        <translation>octobre</translation>
     </message>
     <message>
         <source>November</source>
-        <translation>Novembre</translation>
+        <translation>novembre</translation>
     </message>
     <message>
         <source>December</source>
-        <translation>Décembre</translation>
+        <translation>décembre</translation>
+    </message>
+    <message>
+        <source>d-MM-yyyy</source>
+        <extracomment>The order in which a date of birth is shown, in date format letters: d day, MM month (two digits), yyyy year. Whatever else stands between them is shown as written.</extracomment>
+        <translation>d-MM-yyyy</translation>
     </message>
 </context>
 <context>
@@ -1301,6 +1306,14 @@ Nombre de fichiers à écrire : </translation>
     <message>
         <source>Key Words</source>
         <translation>Mots-clés</translation>
+    </message>
+</context>
+<context>
+    <name>FieldCaption</name>
+    <message>
+        <source>%1:</source>
+        <extracomment>A field&apos;s title followed by the colon that introduces its value.</extracomment>
+        <translation>%1 :</translation>
     </message>
 </context>
 <context>
@@ -2741,7 +2754,7 @@ Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be deleted from the case: it is still stored.</source>
-        <translation>&quot;%1&quot; n&apos;a pas pu être supprimé du dossier : il y est toujours enregistré.</translation>
+        <translation>&quot;%1&quot; n&apos;a pas pu être supprimé du cas : il y est toujours enregistré.</translation>
     </message>
 </context>
 <context>

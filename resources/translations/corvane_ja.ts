@@ -76,6 +76,11 @@
         <source>December</source>
         <translation>12月</translation>
     </message>
+    <message>
+        <source>d-MM-yyyy</source>
+        <extracomment>The order in which a date of birth is shown, in date format letters: d day, MM month (two digits), yyyy year. Whatever else stands between them is shown as written.</extracomment>
+        <translation>yyyy/MM/dd</translation>
+    </message>
 </context>
 <context>
     <name>CapiCreateReport</name>
@@ -1302,6 +1307,14 @@ Number of Files to write: </source>
     </message>
 </context>
 <context>
+    <name>FieldCaption</name>
+    <message>
+        <source>%1:</source>
+        <extracomment>A field&apos;s title followed by the colon that introduces its value.</extracomment>
+        <translation>%1:</translation>
+    </message>
+</context>
+<context>
     <name>GraphicsScene</name>
     <message>
         <source>Select</source>
@@ -2236,7 +2249,7 @@ Are you sure you want to close?</source>
     </message>
     <message>
         <source>There is no .txt file to open. The image is not calibrated.</source>
-        <translation>開く .txt ファイルがありません。画像はキャリブレーションされていません。</translation>
+        <translation>この画像には .txt ファイルがないため、キャリブレーションされていません。</translation>
     </message>
     <message>
         <source>Magnification: </source>

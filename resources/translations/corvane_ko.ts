@@ -76,6 +76,11 @@
         <source>December</source>
         <translation>12월</translation>
     </message>
+    <message>
+        <source>d-MM-yyyy</source>
+        <extracomment>The order in which a date of birth is shown, in date format letters: d day, MM month (two digits), yyyy year. Whatever else stands between them is shown as written.</extracomment>
+        <translation>yyyy. M. d.</translation>
+    </message>
 </context>
 <context>
     <name>CapiCreateReport</name>
@@ -1299,6 +1304,14 @@ Number of Files to write: </source>
     <message>
         <source>Key Words</source>
         <translation>키워드</translation>
+    </message>
+</context>
+<context>
+    <name>FieldCaption</name>
+    <message>
+        <source>%1:</source>
+        <extracomment>A field&apos;s title followed by the colon that introduces its value.</extracomment>
+        <translation>%1:</translation>
     </message>
 </context>
 <context>

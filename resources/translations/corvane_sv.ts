@@ -30,51 +30,56 @@
     <name>BirthDate</name>
     <message>
         <source>January</source>
-        <translation>Januari</translation>
+        <translation>januari</translation>
     </message>
     <message>
         <source>February</source>
-        <translation>Februari</translation>
+        <translation>februari</translation>
     </message>
     <message>
         <source>March</source>
-        <translation>Mars</translation>
+        <translation>mars</translation>
     </message>
     <message>
         <source>April</source>
-        <translation>April</translation>
+        <translation>april</translation>
     </message>
     <message>
         <source>May</source>
-        <translation>Maj</translation>
+        <translation>maj</translation>
     </message>
     <message>
         <source>June</source>
-        <translation>Juni</translation>
+        <translation>juni</translation>
     </message>
     <message>
         <source>July</source>
-        <translation>Juli</translation>
+        <translation>juli</translation>
     </message>
     <message>
         <source>August</source>
-        <translation>Augusti</translation>
+        <translation>augusti</translation>
     </message>
     <message>
         <source>September</source>
-        <translation>September</translation>
+        <translation>september</translation>
     </message>
     <message>
         <source>October</source>
-        <translation>Oktober</translation>
+        <translation>oktober</translation>
     </message>
     <message>
         <source>November</source>
-        <translation>November</translation>
+        <translation>november</translation>
     </message>
     <message>
         <source>December</source>
-        <translation>December</translation>
+        <translation>december</translation>
+    </message>
+    <message>
+        <source>d-MM-yyyy</source>
+        <extracomment>The order in which a date of birth is shown, in date format letters: d day, MM month (two digits), yyyy year. Whatever else stands between them is shown as written.</extracomment>
+        <translation>d-MM-yyyy</translation>
     </message>
 </context>
 <context>
@@ -1301,6 +1306,14 @@ Antal filer att skriva: </translation>
     <message>
         <source>Key Words</source>
         <translation>Nyckelord</translation>
+    </message>
+</context>
+<context>
+    <name>FieldCaption</name>
+    <message>
+        <source>%1:</source>
+        <extracomment>A field&apos;s title followed by the colon that introduces its value.</extracomment>
+        <translation>%1:</translation>
     </message>
 </context>
 <context>

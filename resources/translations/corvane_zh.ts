@@ -76,6 +76,11 @@
         <source>December</source>
         <translation>十二月</translation>
     </message>
+    <message>
+        <source>d-MM-yyyy</source>
+        <extracomment>The order in which a date of birth is shown, in date format letters: d day, MM month (two digits), yyyy year. Whatever else stands between them is shown as written.</extracomment>
+        <translation>yyyy-MM-dd</translation>
+    </message>
 </context>
 <context>
     <name>CapiCreateReport</name>
@@ -212,11 +217,11 @@
     <name>CapiNewCase</name>
     <message>
         <source>First Name:</source>
-        <translation>名：</translation>
+        <translation>名字：</translation>
     </message>
     <message>
         <source>Last Name:</source>
-        <translation>姓：</translation>
+        <translation>姓氏：</translation>
     </message>
     <message>
         <source>ID Number:</source>
@@ -1181,11 +1186,11 @@ Number of Files to write: </source>
     <name>DermoNewCase</name>
     <message>
         <source>First Name:</source>
-        <translation>名：</translation>
+        <translation>名字：</translation>
     </message>
     <message>
         <source>Last Name:</source>
-        <translation>姓：</translation>
+        <translation>姓氏：</translation>
     </message>
     <message>
         <source>Gender:</source>
@@ -1299,6 +1304,14 @@ Number of Files to write: </source>
     <message>
         <source>Key Words</source>
         <translation>关键词</translation>
+    </message>
+</context>
+<context>
+    <name>FieldCaption</name>
+    <message>
+        <source>%1:</source>
+        <extracomment>A field&apos;s title followed by the colon that introduces its value.</extracomment>
+        <translation>%1：</translation>
     </message>
 </context>
 <context>
@@ -2670,7 +2683,7 @@ Do you want to choose one now?</source>
         <source>The legacy database &quot;%1&quot; was not taken over: the current database &quot;%2&quot; could not be written. %3
 
 The legacy file was left as it is.</source>
-        <translation>旧版数据库 &quot;%1&quot; 未被接管: 无法写入当前数据库 &quot;%2&quot;。%3
+        <translation>旧版数据库“%1”未被接管：无法写入当前数据库“%2”。%3
 
 旧版文件保持原样。</translation>
     </message>
@@ -2729,7 +2742,7 @@ Are you sure you want to continue?</source>
         <source>Nothing was stored in the case: the case database could not take &quot;%1&quot;.
 
 %2</source>
-        <translation>病例中未保存任何内容: 病例数据库无法接收 &quot;%1&quot;。
+        <translation>病例中未保存任何内容：病例数据库无法接收“%1”。
 
 %2</translation>
     </message>
@@ -2739,7 +2752,7 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>&quot;%1&quot; could not be deleted from the case: it is still stored.</source>
-        <translation>无法从病例中删除 &quot;%1&quot;: 它仍保存在病例中。</translation>
+        <translation>无法从病例中删除“%1”：它仍保存在病例中。</translation>
     </message>
 </context>
 <context>
@@ -2843,11 +2856,11 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>First Name</source>
-        <translation>名</translation>
+        <translation>名字</translation>
     </message>
     <message>
         <source>Last Name</source>
-        <translation>姓</translation>
+        <translation>姓氏</translation>
     </message>
     <message>
         <source>ID Number</source>
@@ -2871,11 +2884,11 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>The case database &quot;%1&quot; is on a disk or in a folder that cannot be written to (read-only). Its cases can be viewed, but nothing can be stored in it.</source>
-        <translation>病例数据库 &quot;%1&quot; 位于无法写入的磁盘或文件夹中 (只读)。可以查看其病例，但无法在其中保存任何内容。</translation>
+        <translation>病例数据库“%1”位于无法写入的磁盘或文件夹中（只读）。可以查看其病例，但无法在其中保存任何内容。</translation>
     </message>
     <message>
         <source>The database &quot;%1&quot; could not be turned into the current database &quot;%2&quot;. %3</source>
-        <translation>无法将数据库 &quot;%1&quot; 转换为当前数据库 &quot;%2&quot;。%3</translation>
+        <translation>无法将数据库“%1”转换为当前数据库“%2”。%3</translation>
     </message>
 </context>
 <context>
@@ -2918,11 +2931,11 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>First Name</source>
-        <translation>名</translation>
+        <translation>名字</translation>
     </message>
     <message>
         <source>Last Name</source>
-        <translation>姓</translation>
+        <translation>姓氏</translation>
     </message>
     <message>
         <source>ID Number</source>
@@ -3458,7 +3471,7 @@ Are you sure you want to continue?</source>
     <name>StorageProblem</name>
     <message>
         <source>The disk or folder that holds it cannot be written to (it is read-only).</source>
-        <translation>无法写入包含它的磁盘或文件夹 (只读)。</translation>
+        <translation>无法写入包含它的磁盘或文件夹（只读）。</translation>
     </message>
     <message>
         <source>The disk that holds it is full.</source>
@@ -3727,11 +3740,11 @@ Make sure you have connected it properly and press &apos;Connect to Deivce&apos;
     </message>
     <message>
         <source>First Name:</source>
-        <translation>名：</translation>
+        <translation>名字：</translation>
     </message>
     <message>
         <source>Last Name:</source>
-        <translation>姓：</translation>
+        <translation>姓氏：</translation>
     </message>
     <message>
         <source>Gender:</source>

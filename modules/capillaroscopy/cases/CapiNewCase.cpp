@@ -45,9 +45,8 @@ CapiNewCase::CapiNewCase()
     label->setFont(labelFont);
     auto* boxes = new QHBoxLayout;
     boxes->setAlignment(Qt::AlignRight);
-    boxes->addWidget(day);
-    boxes->addWidget(month);
-    boxes->addWidget(year);
+    for (QWidget* box : BirthDate::inShownOrder(day, month, year))
+        boxes->addWidget(box);
     m_birthRow = new QGridLayout;
     m_birthRow->addWidget(label, 0, 0);
     m_birthRow->addLayout(boxes, 1, 1, Qt::AlignRight);

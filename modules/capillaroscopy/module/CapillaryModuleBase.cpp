@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 
+#include "framework/cases/BirthDate.h"
 #include "framework/files/FileKinds.h"
 #include "framework/files/PictureReader.h"
 #include "framework/module/PicFolderModule.h"
@@ -595,7 +596,7 @@ void CapillaryModuleBase::writeToReport()
     if (!hasData("writeToReport"))
         return;
     QStringList values = {moduleData->getFirstName() + QLatin1Char(' ') + moduleData->getLastName(),
-        moduleData->getCurrentIdNumber(), moduleData->getBirthDate(), moduleData->getCurrentExamination()};
+        moduleData->getCurrentIdNumber(), BirthDate::shown(moduleData->getBirthDate()), moduleData->getCurrentExamination()};
     QStringList notes;
     QList<bool> states;
     QStringList fieldTitles;

@@ -46,7 +46,7 @@ DermoNewCase::DermoNewCase(QDate today)
     monthBox->addItems(monthTexts);
     yearBox = new QComboBox(groupBox);
     yearBox->addItems(yearTexts);
-    addEntryRow(birthDateLabel, {dayBox, monthBox, yearBox});
+    addEntryRow(birthDateLabel, BirthDate::inShownOrder(dayBox, monthBox, yearBox));
     alignRows();
 }
 

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPixmap>
 
+#include "framework/cases/BirthDate.h"
 #include "framework/files/FileKinds.h"
 #include "framework/files/PictureReader.h"
 #include "framework/files/WholeFileWriter.h"
@@ -586,7 +587,7 @@ void DermoModuleBase::writeToReport()
     QStringList fieldTexts;
     moduleData->getReportNotes(&notes, &flags, &titles, &fieldTexts);
     const ReportTable table = ReportTable::build({moduleData->getFirstName() + QLatin1Char(' ') + moduleData->getLastName(),
-                                                     moduleData->getCurrentIdNumber(), moduleData->getBirthDate(),
+                                                     moduleData->getCurrentIdNumber(), BirthDate::shown(moduleData->getBirthDate()),
                                                      moduleData->getCurrentExamination()},
         notes, titles, fieldTexts);
     report->writeAllToTable(table.values, table.titles);

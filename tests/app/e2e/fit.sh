@@ -146,7 +146,11 @@ open_case() {
     1) xdotool type --delay 20 "Ingrid"; xdotool key Tab; xdotool type --delay 20 "Halvorsen"
        xdotool key Tab; xdotool type --delay 20 "IH-1" ;;
     2) xdotool type --delay 20 "Anna"; xdotool key Tab; xdotool type --delay 20 "Berg"
-       xdotool key Tab Tab; xdotool type --delay 20 "512" ;;
+       xdotool key Tab Tab; xdotool type --delay 20 "512"
+       # Japanese writes dates year first: the date boxes stand, and take Tab, in that order.
+       if [ "$language" = 5 ]; then
+         for part in 1984 10 7; do xdotool key Tab; xdotool type --delay 20 "$part"; done
+       fi ;;
     *) xdotool type --delay 20 "Bracket"; xdotool key Tab; xdotool type --delay 20 "B-1"
        xdotool key Tab; xdotool type --delay 20 "Works"; xdotool key Tab; xdotool type --delay 20 "Jo" ;;
   esac
@@ -216,6 +220,11 @@ for language in 0 1 2 3 4 5 6 7 8; do
   else
     open_case "$entry" || fail "$what: opening a case"
     on_screen "$window" "$what" || fail "$what"
+    # Stored day first, whatever order the dialog showed.
+    if [ "$language" = 5 ]; then
+      wait_db "$HOME/Documents/CorvaneDatabase/dermoDatabase.dbb2" "SELECT birthDate FROM cases;" '7-10-1984' 20000 \
+        > /dev/null || fail "$what: the date of birth typed year first is not stored as 7-10-1984"
+    fi
   fi
   first=""
   case $shown in *" $entry "*) ;; *) first=1 shown="$shown$entry " ;; esac

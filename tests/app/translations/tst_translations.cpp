@@ -2,6 +2,8 @@
 #include "app/mainwindow/MainWindow.h"
 #include "app/startup/Startup.h"
 #include "app/startup/Translations.h"
+#include "framework/cases/BirthDate.h"
+#include "framework/cases/FieldCaption.h"
 #include "framework/settings/AppSettings.h"
 #include "platform/simdevices/SimDevices.h"
 #include "tests/support/FakePrompts.h"
@@ -219,6 +221,103 @@ private slots:
             for (const char* text : { "Comments:", "wrong source", "Wrong source", "Image name" })
                 QVERIFY2(m.source != QLatin1String(text), qPrintable(key(m)));
         }
+    }
+
+    // Chinese text takes full-width punctuation: a half-width colon, bracket or straight quote
+    // beside a Chinese character is a slip. Menu accelerators "(&F)" and the file filters'
+    // "(*.png)" stay half-width: Qt reads them.
+    void chineseTextsUseFullWidthPunctuation()
+    {
+        QString error;
+        const QString file = tsFiles().filter(QStringLiteral("_zh.")).value(0);
+        const QList<Message> messages = readTs(file, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const QRegularExpression kept(QStringLiteral("\\(&.\\)|\\(\\*[^)]*\\)"));
+        const QString han = QStringLiteral("[\\x{3000}-\\x{303F}\\x{4E00}-\\x{9FFF}\\x{FF00}-\\x{FFEF}]");
+        const QRegularExpression halfWidth(han + QStringLiteral(" ?[:()\"]|[:()\"] ?") + han);
+        QStringList problems;
+        for (const Message& m : messages) {
+            if (halfWidth.match(QString(m.translation).remove(kept)).hasMatch())
+                problems << m.translation;
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    }
+
+    // Month names are written in lower case in these languages; a date of birth is shown in
+    // the language's order from the stored day-month-year, and a stored text that is no whole
+    // date is shown as it stands.
+    void languageWritesDates_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("march");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("boxes");   // the case dialogs' date boxes, in order
+        QTest::newRow("English") << 0 << "March" << "5-03-1990" << "5-03-1990" << "dmy";
+        QTest::newRow("Spanish") << 1 << "marzo" << "5-03-1990" << "5-03-1990" << "dmy";
+        QTest::newRow("French") << 2 << "mars" << "05-03-1990" << "05-03-1990" << "dmy";
+        QTest::newRow("Swedish") << 4 << "mars" << "5-03-1990" << "5-03-1990" << "dmy";
+        QTest::newRow("Japanese") << 5 << QString::fromUtf8("3月") << "5-03-1990" << "1990/03/05" << "ymd";
+        QTest::newRow("Japanese, untouched") << 5 << QString::fromUtf8("3月") << "DD-MM-YYYY" << "DD-MM-YYYY"
+                                             << "ymd";
+        QTest::newRow("Japanese, no such day") << 5 << QString::fromUtf8("3月") << "31-02-1990" << "31-02-1990"
+                                               << "ymd";
+        QTest::newRow("Chinese") << 6 << QString::fromUtf8("三月") << "5-03-1990" << "1990-03-05" << "ymd";
+    }
+
+    void languageWritesDates()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, march);
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        QFETCH(QString, boxes);
+        Translations translations;
+        translations.install(language);
+        QCOMPARE(BirthDate::monthNames().at(2), march);
+        QCOMPARE(BirthDate::shown(stored), shown);
+
+        // Tab walks the boxes as they stand: before, the day, month and year boxes, after.
+        QWidget dialog;
+        QWidget before(&dialog);
+        QWidget* made[3];
+        for (QWidget*& box : made) {
+            box = new QWidget(&dialog);
+            box->setFocusPolicy(Qt::StrongFocus);
+        }
+        QWidget after(&dialog);
+        before.setFocusPolicy(Qt::StrongFocus);
+        after.setFocusPolicy(Qt::StrongFocus);
+        made[0]->setObjectName(QStringLiteral("d"));
+        made[1]->setObjectName(QStringLiteral("m"));
+        made[2]->setObjectName(QStringLiteral("y"));
+        QString placed;
+        for (QWidget* box : BirthDate::inShownOrder(made[0], made[1], made[2]))
+            placed += box->objectName();
+        QCOMPARE(placed, boxes);
+        QString walked;
+        for (QWidget* w = before.nextInFocusChain(); w != &after; w = w->nextInFocusChain())
+            walked += w->objectName();
+        QCOMPARE(walked, boxes);
+    }
+
+    // The field chooser and the additional fields' captions take the language's colon.
+    void fieldCaptionsTakeTheLanguagesColon_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("English") << 0 << "Ward:";
+        QTest::newRow("French") << 2 << "Ward :";
+        QTest::newRow("Chinese") << 6 << QStringLiteral("Ward\uff1a");
+    }
+
+    void fieldCaptionsTakeTheLanguagesColon()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, caption);
+        Translations translations;
+        translations.install(language);
+        QCOMPARE(FieldCaption::of(QStringLiteral("Ward")), caption);
     }
 
     // The stored language picks the built file beside the program and Qt's own file.

@@ -73,7 +73,7 @@ private slots:
         QCOMPARE(l.first(), QStringLiteral("English"));
         // Code points, not literals typed the same way as the source.
         const QVector<uint> chinese = l.at(6).toUcs4();
-        QCOMPARE(chinese, (QVector<uint>{0x4E2D, 0x6587, 0xFF08, 0x7B80, 0x4F53, 0x29}));
+        QCOMPARE(chinese, (QVector<uint>{0x4E2D, 0x6587, 0xFF08, 0x7B80, 0x4F53, 0xFF09}));
         const QVector<uint> russian = l.at(8).toUcs4();
         QCOMPARE(russian, (QVector<uint>{0x440, 0x443, 0x301, 0x441, 0x441, 0x43A, 0x438, 0x439}));
         QCOMPARE(l.at(1).toUcs4(), (QVector<uint>{'E', 's', 'p', 'a', 0xF1, 'o', 'l'}));
