@@ -15,6 +15,7 @@ public:
     // The window is shown and the window manager has drawn its frame.
     static bool frameKnown(const QWidget* window);
     // Moves the window so that its frame is centred over `over`'s frame and lies whole on the
-    // free area of `over`'s screen.
-    static void centreOver(QWidget* window, const QWidget* over);
+    // free area of `over`'s screen; shown with a guessed frame, centred again once the frame
+    // is drawn.
+    static void centreOver(QWidget* window, QWidget* over);
 };

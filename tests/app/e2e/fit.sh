@@ -60,14 +60,21 @@ on_screen() {
 
 # A window of its own opens over the middle of the main window, not in the screen's corner
 # over the main window's menu bar: the centres of the two frames meet, and it is on the screen.
+# The window manager maps it where it likes first: up to 3 s to be moved there.
 over_main_window() {
-  local dialog=$1 what=$2 x y w h mx my mw mh dx dy
+  local dialog=$1 what=$2 x y w h mx my mw mh dx dy start
   on_screen "$dialog" "$what" || return 1
-  read -r x y w h <<< "$(frame_geometry "$dialog")"
-  read -r mx my mw mh <<< "$(frame_geometry "$window")"
-  dx=$(( (x + w / 2) - (mx + mw / 2) )) dy=$(( (y + h / 2) - (my + mh / 2) ))
-  [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] \
-    || { echo "$what: the frame (${w}x${h} at $x,$y) is not over the middle of the main window" >&2; return 1; }
+  start=$(now_ms)
+  while :; do
+    read -r x y w h <<< "$(frame_geometry "$dialog")"
+    read -r mx my mw mh <<< "$(frame_geometry "$window")"
+    dx=$(( (x + w / 2) - (mx + mw / 2) )) dy=$(( (y + h / 2) - (my + mh / 2) ))
+    [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] && return 0
+    [ $(( $(now_ms) - start )) -lt 3000 ] || break
+    sleep 0.1
+  done
+  echo "$what: the frame (${w}x${h} at $x,$y) is not over the middle of the main window ($mw x $mh at $mx,$my)" >&2
+  return 1
 }
 
 # Starts the program in a fresh profile in the language given and sets $window, maximised;
