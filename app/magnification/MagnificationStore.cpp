@@ -1,6 +1,7 @@
 #include "app/magnification/MagnificationStore.h"
 
 #include <QSettings>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +10,7 @@ namespace {
 const char* const Names = "MagNames";
 const char* const Calibrations = "Calibrations";
 const char* const Units = "Units";
+const char* const Uncalibrated = "pixels";
 
 QList<int> numericKeys(QSettings& settings, const char* group)
 {
@@ -40,7 +42,7 @@ QList<MagnificationStore::Entry> MagnificationStore::read(QSettings& settings, c
         bool ok = false;
         const double calibration = settings.value(keyOf(Calibrations, k)).toDouble(&ok);
         const QString unit = settings.value(keyOf(Units, k)).toString();
-        if (ok && std::isfinite(calibration) && calibration > 0 && !unit.isEmpty()) {
+        if (ok && std::isfinite(calibration) && calibration > 0 && !unit.isEmpty() && !isUncalibratedUnit(unit)) {
             e.calibration = calibration;
             e.unit = unit;
         } else {
@@ -51,13 +53,23 @@ QList<MagnificationStore::Entry> MagnificationStore::read(QSettings& settings, c
     return entries;
 }
 
-void MagnificationStore::write(QSettings& settings, const QList<Entry>& entries)
+void MagnificationStore::write(QSettings& settings, const QList<Entry>& entries, const QString& pixels)
 {
     for (const char* group : { Names, Calibrations, Units })
         settings.remove(QLatin1String(group));
     for (int k = 0; k < entries.size(); ++k) {
         settings.setValue(keyOf(Names, k), entries.at(k).name);
         settings.setValue(keyOf(Calibrations, k), entries.at(k).calibration);
-        settings.setValue(keyOf(Units, k), entries.at(k).unit);
+        const QString& unit = entries.at(k).unit;
+        settings.setValue(keyOf(Units, k), unit == pixels ? QString::fromLatin1(Uncalibrated) : unit);
     }
+}
+
+bool MagnificationStore::isUncalibratedUnit(const QString& unit)
+{
+    // What the nine interface languages called it when it was stored translated.
+    static const QStringList stored = { QString::fromLatin1(Uncalibrated), QStringLiteral("Pixel"),
+        QStringLiteral("píxeles"), QStringLiteral("pixlar"), QStringLiteral("ピクセル"), QStringLiteral("像素"),
+        QStringLiteral("픽셀"), QStringLiteral("пикс.") };
+    return stored.contains(unit);
 }

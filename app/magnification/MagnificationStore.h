@@ -16,9 +16,16 @@ public:
         QString unit;
     };
 
-    // A name without a usable calibration (missing, not a number, not above 0) or unit
-    // comes back uncalibrated: 1.0 and `pixels`. A value without a name is dropped.
+    // A name without a usable calibration (missing, not a number, not above 0) or unit, or
+    // stored with the uncalibrated unit in any interface language, comes back uncalibrated:
+    // 1.0 and `pixels` (the uncalibrated unit in the present language). A value without a
+    // name is dropped.
     static QList<Entry> read(QSettings& settings, const QString& pixels);
-    // Empties the three groups, then writes keys 0, 1, ... in list order.
-    static void write(QSettings& settings, const QList<Entry>& entries);
+    // Empties the three groups, then writes keys 0, 1, ... in list order; the uncalibrated
+    // unit `pixels` is written untranslated, so another interface language reads it right.
+    static void write(QSettings& settings, const QList<Entry>& entries, const QString& pixels);
+
+    // The uncalibrated unit as stored: untranslated now, in the interface language of the
+    // day by earlier runs.
+    static bool isUncalibratedUnit(const QString& unit);
 };

@@ -1,5 +1,7 @@
 #include "app/magnification/UnitSystem.h"
 
+#include <cmath>
+
 void UnitSystem::convert(QString& unit, double& value, int unitType)
 {
     if (unitType == 0) {
@@ -29,6 +31,18 @@ QString UnitSystem::lengthUnit(int unitType)
 double UnitSystem::defaultLength(int unitType)
 {
     return unitType == 1 ? 0.01 : 1.0;
+}
+
+int UnitSystem::lengthDecimals(int metricDecimals, int unitType)
+{
+    return lengthUnit(unitType) == QLatin1String("inch") ? metricDecimals + 2 : metricDecimals;
+}
+
+double UnitSystem::acceptedLength(double entered, double stored, int decimals)
+{
+    // Rounded as a decimal spin box rounds what it is given.
+    const double shown = QString::number(stored, 'f', decimals).toDouble();
+    return std::abs(entered - shown) < std::pow(10.0, -decimals) * 1e-6 ? stored : entered;
 }
 
 double UnitSystem::convertLength(double length, int fromUnitType, int toUnitType)

@@ -17,6 +17,12 @@ public:
     // The unit the dialogs ask lengths in ("mm", or "inch" for unit type 1) and its default.
     static QString lengthUnit(int unitType);
     static double defaultLength(int unitType);
+    // Decimals a length box shows in the dialogs' unit of a unit type, for a box that shows
+    // `metricDecimals` in millimetres: an inch is 25.4 mm, so two more keep it as fine.
+    static int lengthDecimals(int metricDecimals, int unitType);
+    // What a length box accepted: the stored length when the box showed it unchanged (it
+    // shows the stored length rounded), else the entered one.
+    static double acceptedLength(double entered, double stored, int decimals);
     // A length in the dialogs' unit of one unit type, in that of another.
     static double convertLength(double length, int fromUnitType, int toUnitType);
 

@@ -21,6 +21,7 @@
 #include "framework/module/ModuleBase.h"
 #include "framework/settings/Preferences.h"
 #include "framework/ui/Prompts.h"
+#include "framework/ui/FitSize.h"
 #include "framework/ui/Trace.h"
 #include "imaging/scene/GraphicsView.h"
 #include "imaging/scene/MeasurementsScene.h"
@@ -99,6 +100,8 @@ MainWindow::MainWindow(QWidget* parent)
     editMagForm = new Ui_editMagForm;
     editMagForm->setupUi(editMagDialog);
     editMagDialog->setWindowIcon(QIcon(QStringLiteral(":/Corvane/images/logga.png")));
+    // Wide enough for the window manager to show its title whole in every language.
+    editMagDialog->setMinimumWidth(titleRoom(editMagDialog));
     connect(editMagForm->addButton, &QPushButton::clicked, this, &MainWindow::addNewMag);
     connect(editMagForm->removeButton, &QPushButton::clicked, this, &MainWindow::removeMag);
     connect(editMagForm->calibrateButton, &QPushButton::clicked, this, &MainWindow::calibratedSelectedMagnification);
@@ -511,6 +514,9 @@ void MainWindow::showCorvaneTabs()
         tabifyDockWidget(viewerDocks.at(i), viewerDocks.at(i + 1));
     for (QDockWidget* dock : viewerDocks)
         dock->show();
+    // The folder tree in front, as at start-up: the viewer's pictures are chosen there.
+    if (!viewerDocks.isEmpty())
+        viewerDocks.first()->raise();
 }
 
 void MainWindow::hideDatabaseTabs()

@@ -484,6 +484,9 @@ private:
     void openWithDesktop(const QString& path);
     // Tells a shown module the state of a display filter (0 contrast enhancement, 1 grid).
     void reportFilter(int kind, bool on);
+    // "Record" is offered while its enabled function is on and the live device records.
+    bool liveDeviceRecords() const;
+    void updateRecordAction();
     // The status bar's zoom and calibration fields, from the present values.
     void showZoom();
     void showRatio();

@@ -2,7 +2,6 @@
 
 #include "app/database/BackupPlan.h"
 #include "app/database/LegacyDatabase.h"
-#include "app/devices/CaptureDevices.h"
 #include "app/mainwindow/ModuleDescriptor.h"
 #include "app/ModuleType.h"
 #include "app/XYZModuleInterface.h"
@@ -16,6 +15,7 @@
 #include "framework/settings/Preferences.h"
 #include "framework/ui/Prompts.h"
 #include "framework/ui/Trace.h"
+#include "framework/ui/WindowPlacement.h"
 #include "imaging/scene/GraphicsScene.h"
 
 #include "ui_mainwindow.h"
@@ -84,6 +84,8 @@ bool MainWindow::backupDatabase(QString path)
 
     copyWidget->setWindowFlags(Qt::WindowStaysOnTopHint);
     copyWidget->showFromTo(path, BackupPlan::backupPath(path, today), tr("Please make a backup of your database"));
+    // Over the window that opens the module, not over its menu bar in the screen's corner.
+    WindowPlacement::centreOver(copyWidget, this);
     connect(copyWidget, &CopyWidget::copied, this, &MainWindow::backupCopied, Qt::UniqueConnection);
     connect(copyWidget, &CopyWidget::copyIsFinished, this, &MainWindow::copiedDatabase, Qt::UniqueConnection);
     connect(copyWidget, &CopyWidget::copyIsClosed, this, &MainWindow::copiedDatabase, Qt::UniqueConnection);
@@ -145,7 +147,7 @@ void MainWindow::closingDatabaseWidget()
     if (type == ModuleType::XYZ)
         if (auto* xyz = dynamic_cast<XYZModuleInterface*>(module))
             xyz->pauseSerial();
-    ui->actionRecord->setVisible(CaptureDevices::records(deviceName));
+    updateRecordAction();
     hideDatabaseTabs();
     showCorvaneTabs();
     ui->verticalLayout->addWidget(picFolder, 0);

@@ -10,6 +10,7 @@
 #include "framework/settings/AppSettings.h"
 #include "framework/ui/Prompts.h"
 #include "framework/ui/Trace.h"
+#include "framework/ui/WindowPlacement.h"
 
 #include "ui_mainwindow.h"
 
@@ -126,6 +127,7 @@ void MainWindow::videoProperties()
         if (type == ModuleType::Industrial || type == ModuleType::XYZ)
             cameraProperties->selectTarnoviewPreset();
         cameraProperties->setWindowIcon(QIcon(QStringLiteral(":/Corvane/images/logga.png")));
+        WindowPlacement::centreOver(cameraProperties, this);
         cameraProperties->show();
     } else if (trackController) {
         trackController->videoProperties();

@@ -8,6 +8,7 @@
 #include "app/view/ZoomMath.h"
 #include "capture/adjustment/AdjustmentVideo.h"
 #include "capture/controller/TrackController.h"
+#include "capture/devices/CameraProperties.h"
 #include "capture/live/VideoScene.h"
 #include "capture/live/VideoView.h"
 #include "capture/thread/CaptureThread.h"
@@ -87,8 +88,8 @@ void MainWindow::playVideo()
         measureData.calibrated = false;
         measureData.calibration = measureData.previousCalibration = 1.0;
         measureData.unit = tr("pixels");
-        ratioLabel->setText(tr("Calibration ratio: Uncalibrated"));
-        magnificationLabel->setText(tr("Magnification: Not selected"));
+        showRatio();
+        magnificationLabel->setCaptionedText(tr("Magnification: "), tr("Not selected"));
     } else {
         magnifications.at(measureData.magIndex)->setChecked(true);
         setMag(magnifications.at(measureData.magIndex));
@@ -181,6 +182,7 @@ void MainWindow::pauseVideo()
 void MainWindow::restartCamera()
 {
     CV_TRACE();
+    const QString deviceBefore = cameraLabel ? cameraLabel->text() : QString();
     if (cameraConnected) {
         videoView->setFrame(nullptr);
         stopVideo();
@@ -207,6 +209,13 @@ void MainWindow::restartCamera()
         if (CaptureDevices::nameAt(deviceIndex) == QLatin1String("Telvaro 2.0MP Camera"))
             connect(cameraFolderWatcher, &QFileSystemWatcher::directoryChanged, this, &MainWindow::deleteMarlowFile);
     }
+    // The properties window acts on the device it was opened for, which is no longer live.
+    if (cameraProperties && cameraLabel && cameraLabel->text() != deviceBefore) {
+        cameraProperties->close();
+        cameraProperties->deleteLater();
+        cameraProperties = nullptr;
+    }
+    updateRecordAction();
 }
 
 void MainWindow::refreshDevice()

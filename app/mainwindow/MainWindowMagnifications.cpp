@@ -16,8 +16,9 @@
 
 void MainWindow::showRatio()
 {
+    // The caption gives way first, as for a calibrated value.
     if (measureData.unit == tr("pixels")) {
-        ratioLabel->setText(tr("Calibration ratio: Uncalibrated"));
+        ratioLabel->setCaptionedText(tr("Calibration ratio: "), tr("Uncalibrated"));
         return;
     }
     ratioLabel->setCaptionedText(tr("Calibration ratio: "),

@@ -57,12 +57,15 @@ void MainWindow::gridFunc()
         const QString label = measureData.calibrated ? tr("Enter the grid size") + QLatin1Char('[') + unit
                 + QStringLiteral("]:")
                                                       : tr("Enter the grid size [mm]:");
+        const int decimals = measureData.calibrated ? UnitSystem::lengthDecimals(2, measureData.unitType) : 2;
         double length = 0;
         for (;;) {
             AppSettings settings;
             const double initial
                 = settings.value(QStringLiteral("Grid/size"), UnitSystem::defaultLength(measureData.unitType)).toDouble();
-            length = Prompts::instance().getDouble(nullptr, tr("Grid size"), label, initial, 0.0, 2147483647.0, 2, &ok);
+            length = UnitSystem::acceptedLength(Prompts::instance().getDouble(nullptr, tr("Grid size"), label, initial,
+                                                    0.0, 2147483647.0, decimals, &ok),
+                initial, decimals);
             settings.setValue(QStringLiteral("Grid/size"), length);
             if (ok && length <= 0) {
                 Prompts::instance().information(this, QString(), zeroMessage);
@@ -160,18 +163,24 @@ void MainWindow::rectangleFunc()
     form.label_2->setText(tr("Height") + QLatin1Char(' ') + unitLabel);
     fixSizeToContents(&dialog);
     rectangleDrawn = false;
+    const int decimals = UnitSystem::lengthDecimals(form.width->decimals(), measureData.unitType);
+    double stored[2] = { 0, 0 };
     {
         const AppSettings settings;
         const double fallback = UnitSystem::defaultLength(measureData.unitType);
-        form.width->setValue(settings.value(QStringLiteral("Rectangle/Width"), fallback).toDouble());
-        form.height->setValue(settings.value(QStringLiteral("Rectangle/Height"), fallback).toDouble());
+        stored[0] = settings.value(QStringLiteral("Rectangle/Width"), fallback).toDouble();
+        stored[1] = settings.value(QStringLiteral("Rectangle/Height"), fallback).toDouble();
+        form.width->setDecimals(decimals);
+        form.height->setDecimals(decimals);
+        form.width->setValue(stored[0]);
+        form.height->setValue(stored[1]);
     }
     if (Prompts::instance().execDialog(&dialog) == QDialog::Accepted) {
+        rectangleWidth = UnitSystem::acceptedLength(form.width->value(), stored[0], decimals);
+        rectangleHeight = UnitSystem::acceptedLength(form.height->value(), stored[1], decimals);
         AppSettings settings;
-        settings.setValue(QStringLiteral("Rectangle/Width"), form.width->value());
-        settings.setValue(QStringLiteral("Rectangle/Height"), form.height->value());
-        rectangleWidth = form.width->value();
-        rectangleHeight = form.height->value();
+        settings.setValue(QStringLiteral("Rectangle/Width"), rectangleWidth);
+        settings.setValue(QStringLiteral("Rectangle/Height"), rectangleHeight);
         const std::optional<QRectF> corners = OverlaySizes::centredRectangle(sceneWidth, sceneHeight, rectangleWidth,
             rectangleHeight, measureData.calibration, measureData.unit);
         if (corners) {

@@ -44,6 +44,8 @@ void MainWindow::applyPreferences(QList<bool> changed)
     if (entry(1)) {
         const double before = measureData.calibration;
         const int unitTypeBefore = measureData.unitType;
+        // The menu is offered as before: a unit says nothing about the picture shown.
+        const bool magnificationsOffered = ui->menuMagnifications->isEnabled();
         measureData.unitType = settings.value(QStringLiteral("Unit Type")).toInt();
         convertOverlaySizes(unitTypeBefore, measureData.unitType);
         setDefCalibration(defaultCalibrationWidth);
@@ -54,9 +56,8 @@ void MainWindow::applyPreferences(QList<bool> changed)
         showRatio();
         measureData.previousCalibration = before;
         currentScene->calibrateValues();
-        const bool live = viewMode == 0;
-        ui->menuMagnifications->setEnabled(live);
-        magnificationGroup->setEnabled(live);
+        ui->menuMagnifications->setEnabled(magnificationsOffered);
+        magnificationGroup->setEnabled(magnificationsOffered);
         CV_TRACE() << measureData.calibration << measureData.previousCalibration;
         foregroundFunctions();
     }

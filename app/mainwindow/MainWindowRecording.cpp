@@ -1,6 +1,5 @@
 #include "app/mainwindow/MainWindow.h"
 
-#include "app/devices/CaptureDevices.h"
 #include "app/files/FileNames.h"
 #include "app/mainwindow/Label.h"
 #include "capture/controller/TrackController.h"
@@ -42,7 +41,7 @@ QString moduleVideoPath(const QString& group, const QString& name)
 void MainWindow::openRecord()
 {
     CV_TRACE();
-    if (!trackController || !cameraLabel || !CaptureDevices::records(cameraLabel->text()))
+    if (!trackController || !liveDeviceRecords())
         return;
     // A signed examination takes no recording: said before the device is handed over, not
     // after a file nobody files.

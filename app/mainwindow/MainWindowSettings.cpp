@@ -13,6 +13,7 @@
 #include "framework/ui/FitSize.h"
 #include "framework/ui/ElidedLabel.h"
 #include "framework/ui/ScreenFit.h"
+#include "framework/ui/WindowPlacement.h"
 #include "framework/ui/Trace.h"
 #include "imaging/scene/GraphicsScene.h"
 
@@ -185,7 +186,7 @@ void MainWindow::saveProgState()
         for (int i = MagnificationPresets::Count; i < actions.size(); ++i)
             user.append({ actions.at(i)->text(), calibrationList->value(i, 1.0), unitList->value(i, tr("pixels")) });
     }
-    MagnificationStore::write(settings, user);
+    MagnificationStore::write(settings, user, tr("pixels"));
 
     CV_TRACE() << "Saving Device settings";
     // Without a controller the stored size stays: it cannot come from a missing device.
@@ -338,7 +339,7 @@ bool MainWindow::AppInit()
     if (viewMode == 0 && trackController)
         setDefCalibration(trackController->getFrameWidth());
     CV_TRACE() << "sedDefCali called ?";
-    ui->actionRecord->setVisible(CaptureDevices::records(name));
+    updateRecordAction();
 
     measureData.lastMode = 0;
     moduleDatabase = nullptr;
@@ -475,9 +476,25 @@ void MainWindow::updateEnabledFunctions()
     }
     settings.endGroup();
     settings.endGroup();
-    // Enabled or not, recording needs a device that records.
-    if (!CaptureDevices::records(deviceName))
-        ui->actionRecord->setVisible(false);
+    updateRecordAction();
+    // A tool switched off while in use must not go on drawing.
+    QAction* tool = toolGroup ? toolGroup->checkedAction() : nullptr;
+    if (tool && !tool->isVisible() && tool != ui->actionSelect)
+        ui->actionSelect->trigger();
+}
+
+bool MainWindow::liveDeviceRecords() const
+{
+    return cameraLabel && CaptureDevices::records(cameraLabel->text());
+}
+
+void MainWindow::updateRecordAction()
+{
+    // Enabled or not, recording needs a live device that records.
+    AppSettings settings;
+    const QString key = moduleGroup + QStringLiteral("/Enabled Functions/")
+        + VisibleIconsDialog::settingsGroup(VisibleIconsDialog::File) + QStringLiteral("/16");
+    ui->actionRecord->setVisible(settings.value(key, true).toBool() && liveDeviceRecords());
 }
 
 void MainWindow::keepOnScreen()
@@ -487,14 +504,9 @@ void MainWindow::keepOnScreen()
     // A hidden window's geometry is its normal one, whatever state it will be shown in.
     if (!shownOn || (isVisible() && (windowState() & filling)))
         return;
-    const QRect frame = frameGeometry();
     const QRect inner = geometry();
-    // Before the first showing the frame is not known: room for a title bar and borders.
-    const QMargins margins = isVisible() && frame != inner
-        ? QMargins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
-            frame.bottom() - inner.bottom())
-        : QMargins(4, 4 + 2 * fontMetrics().height(), 4, 4);
-    const QRect fitted = ScreenFit::clamp(inner, margins, shownOn->availableGeometry(), minimumSize());
+    const QRect fitted
+        = ScreenFit::clamp(inner, WindowPlacement::frameMargins(this), shownOn->availableGeometry(), minimumSize());
     if (fitted != inner)
         setGeometry(fitted);
 }

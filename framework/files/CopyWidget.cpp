@@ -50,12 +50,18 @@ CopyWidget::CopyWidget(QWidget* parent)
     m_grid->addWidget(m_cancelButton, 3, 2, Qt::AlignCenter);
 
     connect(m_browseButton, &QPushButton::clicked, this, &CopyWidget::showDstWindow);
+    // Before any copy, Cancel turns the offer down. Connected ahead of the machine's own
+    // transitions (registered when a state is entered), so it sees the state of the click.
+    connect(m_cancelButton, &QPushButton::clicked, this, [this] {
+        if (m_machine->configuration().contains(m_idle))
+            close();
+    });
 
     m_machine = new QStateMachine(this);
     m_idle = new QState(m_machine);
     m_copying = new QState(m_machine);
     m_idle->assignProperty(m_copyButton, "enabled", true);
-    m_idle->assignProperty(m_cancelButton, "enabled", false);
+    m_idle->assignProperty(m_cancelButton, "enabled", true);
     m_copying->assignProperty(m_copyButton, "enabled", false);
     m_copying->assignProperty(m_cancelButton, "enabled", true);
     m_idle->addTransition(m_copyButton, &QPushButton::clicked, m_copying);

@@ -1,6 +1,7 @@
 #include "framework/module/ModuleBaseGUI.h"
 
 #include "framework/audio/AudioInput.h"
+#include "framework/module/CaseHeader.h"
 #include "framework/module/PicFolderModule.h"
 #include "framework/module/TXTFileInfo.h"
 #include "framework/settings/Common.h"
@@ -66,14 +67,13 @@ ModuleBaseGUI::ModuleBaseGUI(QString folder, QWidget* parent)
         if (i % 2 == 1)
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         else
-            // The left column takes what the right one leaves: an ID stays whole beside a long name.
+            // The left column takes what the right one leaves (CaseHeader shares the width).
             label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         headerGrid->addWidget(label, i / 2, i % 2);
         *labels[i] = label;
     }
     headerGrid->setColumnStretch(0, 1);
-    header = new QWidget;
-    header->setLayout(headerGrid);
+    header = new CaseHeader(headerGrid);
     header->setStyleSheet(QStringLiteral("background-color: white;"));
 
     examinationBox = new QComboBox;

@@ -12,6 +12,7 @@
 #include "framework/ui/Prompts.h"
 #include "framework/ui/ScreenFit.h"
 #include "framework/ui/Trace.h"
+#include "framework/ui/WindowPlacement.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -75,7 +76,7 @@ CreateReport::CreateReport()
     migrateTemplates();
     setWindowIcon(QIcon(QStringLiteral(":/Corvane/images/logga.png")));
 
-    menuBar = new QMenuBar(this);
+    menuBar = new QMenuBar;
     fileMenu = menuBar->addMenu(tr("&File"));
     saveReportAction = fileMenu->addAction(tr("Save Report"));
     fileMenu->addSeparator();
@@ -147,7 +148,6 @@ CreateReport::CreateReport()
     pageLayout->addWidget(headerWidget);
     pageLayout->addWidget(bodyWidget);
     pageLayout->setAlignment(Qt::AlignTop);
-    pageLayout->setMenuBar(menuBar);
 
     titleDialog = new CreateReportTitleDialog;
     titleDialog->setWindowFlags(titleDialog->windowFlags() | Qt::WindowStaysOnTopHint);
@@ -155,7 +155,8 @@ CreateReport::CreateReport()
     setFixedSize(620, 877);
     scrollArea = new CreateReportScrollArea;
     scrollArea->setWidget(this);
-    scrollArea->setFixedSize(625, 882);
+    scrollArea->setMenuBar(menuBar);
+    scrollArea->setFixedSize(windowSize());
     scrollArea->setWindowFlags(scrollArea->windowFlags() | Qt::WindowStaysOnTopHint);
     scrollArea->setWindowIcon(QIcon(QStringLiteral(":/Corvane/images/logga.png")));
     scrollArea->setWindowTitle(tr("Create Report"));
@@ -244,10 +245,17 @@ void CreateReport::showReport()
 {
     CV_TRACE();
     fitWindowToScreen();
+    m_fitPending = !WindowPlacement::frameKnown(scrollArea);
     scrollArea->setWindowState(Qt::WindowMinimized);
     scrollArea->show();
     scrollArea->setWindowState(Qt::WindowActive);
     setWindowIcon(QIcon(QStringLiteral(":/Corvane/images/logga.png")));
+}
+
+QSize CreateReport::windowSize() const
+{
+    // The page at zoom 1 whole under the menu bar.
+    return QSize(625, 882 + scrollArea->menuBarHeight());
 }
 
 void CreateReport::fitWindowToScreen()
@@ -255,14 +263,9 @@ void CreateReport::fitWindowToScreen()
     QScreen* shownOn = scrollArea->screen() ? scrollArea->screen() : QGuiApplication::primaryScreen();
     if (!shownOn)
         return;
-    const QRect frame = scrollArea->frameGeometry();
     const QRect inner = scrollArea->geometry();
-    // Before the first showing the frame is not known: room for a title bar and borders.
-    const QMargins margins = scrollArea->isVisible() && frame != inner
-        ? QMargins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
-            frame.bottom() - inner.bottom())
-        : QMargins(4, 4 + 2 * fontMetrics().height(), 4, 4);
-    const QSize whole(625, 882);
+    const QMargins margins = WindowPlacement::frameMargins(scrollArea);
+    const QSize whole = windowSize();
     const QRect fitted = ScreenFit::clamp(QRect(inner.topLeft(), whole), margins, shownOn->availableGeometry());
     // A lower screen gets a lower window that scrolls the page up and down; the page keeps
     // its width beside the scroll bar.
@@ -271,9 +274,12 @@ void CreateReport::fitWindowToScreen()
     const int bar = lower ? scrollArea->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scrollArea) : 0;
     const QRect window = ScreenFit::clamp(QRect(fitted.topLeft(), QSize(whole.width() + bar, fitted.height())),
         margins, shownOn->availableGeometry());
-    CV_TRACE() << window;
+    CV_TRACE() << window << margins;
+    if (window == inner)
+        return;
     scrollArea->setFixedSize(window.size());
-    scrollArea->move(window.topLeft());
+    // A window's position is that of its frame.
+    scrollArea->move(window.topLeft() - QPoint(margins.left(), margins.top()));
 }
 
 void CreateReport::rescaleAll()
@@ -536,6 +542,13 @@ void CreateReport::mouseReleaseEvent(QMouseEvent*)
 
 bool CreateReport::eventFilter(QObject* watched, QEvent* event)
 {
+    // The frame is known once the window manager has placed the window: fitted again by the
+    // frame drawn, not the one guessed. Later moves are the user's.
+    if (watched == scrollArea && event->type() == QEvent::Move && m_fitPending
+        && WindowPlacement::frameKnown(scrollArea)) {
+        m_fitPending = false;
+        QMetaObject::invokeMethod(this, &CreateReport::fitWindowToScreen, Qt::QueuedConnection);
+    }
     // A nested event loop (the split-page message) must not close the window mid-document.
     if (watched == scrollArea && event->type() == QEvent::Close && m_writingPdf) {
         event->ignore();

@@ -158,6 +158,7 @@ private:
     void pdfNotWritten(const QString& why);
     // The window on the screen it is shown on, whole; a low screen gets it lower, scrolling.
     void fitWindowToScreen();
+    QSize windowSize() const;
     // The first page (or a half of it) onto the PDF page: the widgets' picture, then the
     // header's texts and the shown case tables' text over it.
     void renderFirstPage(QPainter& painter);
@@ -170,4 +171,6 @@ private:
     QString m_headerDate;
     // From a chosen file until createPDF ends: the window must not close meanwhile.
     bool m_writingPdf = false;
+    // Shown with a guessed frame: fitted again once the window manager has drawn it.
+    bool m_fitPending = false;
 };

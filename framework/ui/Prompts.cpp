@@ -1,6 +1,7 @@
 #include "framework/ui/Prompts.h"
 
 #include "framework/ui/BoxStacking.h"
+#include "framework/ui/FitSize.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
@@ -8,8 +9,6 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
-#include <QScreen>
-#include <QFontMetrics>
 
 namespace {
 Prompts* g_installed = nullptr;
@@ -25,12 +24,7 @@ void setPlainLabel(QInputDialog& dialog, const QString& label)
     // A one-line question is narrower than its title: the window manager would cut the title
     // ("Renam…older"). Room for it in a bold title font beside the window icon and three
     // buttons; the dialog's layout sizes it from its contents, so the label asks for it.
-    QFont bold = dialog.font();
-    bold.setBold(true);
-    const int titleWidth = QFontMetrics(bold).horizontalAdvance(dialog.windowTitle()) + 100;
-    const QScreen* screen = dialog.screen();
-    const int most = screen ? screen->availableGeometry().width() - 40 : titleWidth;
-    shown->setMinimumWidth(qMax(shown->minimumWidth(), qMin(titleWidth, most)));
+    shown->setMinimumWidth(qMax(shown->minimumWidth(), titleRoom(&dialog)));
 }
 }
 

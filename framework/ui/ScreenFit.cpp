@@ -17,3 +17,10 @@ QRect ScreenFit::clamp(const QRect& geometry, const QMargins& frame, const QRect
         fitted.moveTop(room.top());
     return fitted;
 }
+
+QRect ScreenFit::centred(const QSize& size, const QMargins& frame, const QRect& over, const QRect& available)
+{
+    QRect outer(QPoint(0, 0), size.grownBy(frame));
+    outer.moveCenter(over.center());
+    return clamp(outer.marginsRemoved(frame), frame, available, size);
+}

@@ -14,4 +14,9 @@ public:
     // smaller screen (the window then starts at the area's top left).
     static QRect clamp(const QRect& geometry, const QMargins& frame, const QRect& available,
         const QSize& minimum = QSize(0, 0));
+
+    // The inner area of a window of inner `size` whose frame is centred over the frame
+    // `over` and lies on `available` (its size kept; a window larger than the area starts
+    // at the area's top left).
+    static QRect centred(const QSize& size, const QMargins& frame, const QRect& over, const QRect& available);
 };

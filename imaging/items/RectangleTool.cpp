@@ -40,11 +40,15 @@ void RectangleTool::draw(QPointF first, QPointF opposite)
         w /= 1000;
         h /= 1000;
     }
-    const QString size = QLatin1Char(' ') + QString::number(w, 'f', 2) + QLatin1Char('X') + QString::number(h, 'f', 2);
+    // An inch is 25.4 mm: two more decimals show it as finely as millimetres.
+    const bool imperial = unit == Units::mil() || unit == Units::inch();
+    const int decimals = imperial ? 4 : 2;
+    const QString size = QLatin1Char(' ') + QString::number(w, 'f', decimals) + QLatin1Char('X')
+        + QString::number(h, 'f', decimals);
     const QString word = QCoreApplication::translate("SceneItemBase", "Rectangle");
     if (unit == Units::um() || unit == Units::mm())
         label->setText(word + size + QStringLiteral(" mm"));
-    else if (unit == Units::mil() || unit == Units::inch())
+    else if (imperial)
         label->setText(word + size + QStringLiteral(" inch"));
 
     label->setPos(first.x(), first.y() - label->boundingRect().height());

@@ -2266,14 +2266,6 @@ Möchten Sie wirklich schließen?</translation>
         <translation>Pixel</translation>
     </message>
     <message>
-        <source>Calibration ratio: Uncalibrated</source>
-        <translation>Kalibrierverhältnis: nicht kalibriert</translation>
-    </message>
-    <message>
-        <source>Magnification: Not selected</source>
-        <translation>Vergrößerung: nicht ausgewählt</translation>
-    </message>
-    <message>
         <source>Freeze Live Image</source>
         <translation>Livebild einfrieren</translation>
     </message>
@@ -2692,6 +2684,14 @@ Die alte Datei wurde unverändert gelassen.</translation>
     <message>
         <source>Choose another folder for this module&apos;s case database?</source>
         <translation>Einen anderen Ordner für die Falldatenbank dieses Moduls wählen?</translation>
+    </message>
+    <message>
+        <source>Not selected</source>
+        <translation>nicht ausgewählt</translation>
+    </message>
+    <message>
+        <source>Uncalibrated</source>
+        <translation>nicht kalibriert</translation>
     </message>
 </context>
 <context>

@@ -2266,14 +2266,6 @@ Voulez-vous vraiment fermer ?</translation>
         <translation>pixels</translation>
     </message>
     <message>
-        <source>Calibration ratio: Uncalibrated</source>
-        <translation>Rapport d&apos;étalonnage : non étalonné</translation>
-    </message>
-    <message>
-        <source>Magnification: Not selected</source>
-        <translation>Grossissement : non sélectionné</translation>
-    </message>
-    <message>
         <source>Freeze Live Image</source>
         <translation>Figer l&apos;image en direct</translation>
     </message>
@@ -2692,6 +2684,14 @@ L&apos;ancien fichier a été laissé tel quel.</translation>
     <message>
         <source>Choose another folder for this module&apos;s case database?</source>
         <translation>Choisir un autre dossier pour la base de données des cas de ce module ?</translation>
+    </message>
+    <message>
+        <source>Not selected</source>
+        <translation>non sélectionné</translation>
+    </message>
+    <message>
+        <source>Uncalibrated</source>
+        <translation>non étalonné</translation>
     </message>
 </context>
 <context>

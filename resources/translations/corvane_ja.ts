@@ -2264,14 +2264,6 @@ Are you sure you want to close?</source>
         <translation>ピクセル</translation>
     </message>
     <message>
-        <source>Calibration ratio: Uncalibrated</source>
-        <translation>キャリブレーション比: 未キャリブレーション</translation>
-    </message>
-    <message>
-        <source>Magnification: Not selected</source>
-        <translation>倍率: 未選択</translation>
-    </message>
-    <message>
         <source>Freeze Live Image</source>
         <translation>ライブ画像を静止</translation>
     </message>
@@ -2690,6 +2682,14 @@ The legacy file was left as it is.</source>
     <message>
         <source>Choose another folder for this module&apos;s case database?</source>
         <translation>このモジュールのケースデータベースに別のフォルダーを選びますか？</translation>
+    </message>
+    <message>
+        <source>Not selected</source>
+        <translation>未選択</translation>
+    </message>
+    <message>
+        <source>Uncalibrated</source>
+        <translation>未キャリブレーション</translation>
     </message>
 </context>
 <context>

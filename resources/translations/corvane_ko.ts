@@ -2264,14 +2264,6 @@ Are you sure you want to close?</source>
         <translation>픽셀</translation>
     </message>
     <message>
-        <source>Calibration ratio: Uncalibrated</source>
-        <translation>보정 비율: 보정 안 됨</translation>
-    </message>
-    <message>
-        <source>Magnification: Not selected</source>
-        <translation>배율: 선택 안 됨</translation>
-    </message>
-    <message>
         <source>Freeze Live Image</source>
         <translation>실시간 이미지 정지</translation>
     </message>
@@ -2690,6 +2682,14 @@ The legacy file was left as it is.</source>
     <message>
         <source>Choose another folder for this module&apos;s case database?</source>
         <translation>이 모듈의 케이스 데이터베이스에 다른 폴더를 선택하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Not selected</source>
+        <translation>선택 안 됨</translation>
+    </message>
+    <message>
+        <source>Uncalibrated</source>
+        <translation>보정 안 됨</translation>
     </message>
 </context>
 <context>

@@ -2268,14 +2268,6 @@ Are you sure you want to close?</source>
         <translation>пикс.</translation>
     </message>
     <message>
-        <source>Calibration ratio: Uncalibrated</source>
-        <translation>Коэффициент калибровки: не откалибровано</translation>
-    </message>
-    <message>
-        <source>Magnification: Not selected</source>
-        <translation>Увеличение: не выбрано</translation>
-    </message>
-    <message>
         <source>Freeze Live Image</source>
         <translation>Остановить живое изображение</translation>
     </message>
@@ -2694,6 +2686,14 @@ The legacy file was left as it is.</source>
     <message>
         <source>Choose another folder for this module&apos;s case database?</source>
         <translation>Выбрать другую папку для базы данных случаев этого модуля?</translation>
+    </message>
+    <message>
+        <source>Not selected</source>
+        <translation>не выбрано</translation>
+    </message>
+    <message>
+        <source>Uncalibrated</source>
+        <translation>не откалибровано</translation>
     </message>
 </context>
 <context>

@@ -2266,14 +2266,6 @@ Are you sure you want to close?</source>
         <translation>píxeles</translation>
     </message>
     <message>
-        <source>Calibration ratio: Uncalibrated</source>
-        <translation>Relación de calibración: sin calibrar</translation>
-    </message>
-    <message>
-        <source>Magnification: Not selected</source>
-        <translation>Aumento: no seleccionado</translation>
-    </message>
-    <message>
         <source>Freeze Live Image</source>
         <translation>Congelar imagen en vivo</translation>
     </message>
@@ -2692,6 +2684,14 @@ El archivo antiguo se ha dejado tal como estaba.</translation>
     <message>
         <source>Choose another folder for this module&apos;s case database?</source>
         <translation>¿Elegir otra carpeta para la base de datos de casos de este módulo?</translation>
+    </message>
+    <message>
+        <source>Not selected</source>
+        <translation>no seleccionado</translation>
+    </message>
+    <message>
+        <source>Uncalibrated</source>
+        <translation>sin calibrar</translation>
     </message>
 </context>
 <context>

@@ -2266,14 +2266,6 @@ Vill du verkligen stänga?</translation>
         <translation>pixlar</translation>
     </message>
     <message>
-        <source>Calibration ratio: Uncalibrated</source>
-        <translation>Kalibreringsförhållande: okalibrerad</translation>
-    </message>
-    <message>
-        <source>Magnification: Not selected</source>
-        <translation>Förstoring: inte vald</translation>
-    </message>
-    <message>
         <source>Freeze Live Image</source>
         <translation>Frys livebild</translation>
     </message>
@@ -2692,6 +2684,14 @@ Den gamla filen lämnades som den var.</translation>
     <message>
         <source>Choose another folder for this module&apos;s case database?</source>
         <translation>Välja en annan mapp för modulens falldatabas?</translation>
+    </message>
+    <message>
+        <source>Not selected</source>
+        <translation>inte vald</translation>
+    </message>
+    <message>
+        <source>Uncalibrated</source>
+        <translation>okalibrerad</translation>
     </message>
 </context>
 <context>

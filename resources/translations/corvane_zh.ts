@@ -2264,14 +2264,6 @@ Are you sure you want to close?</source>
         <translation>像素</translation>
     </message>
     <message>
-        <source>Calibration ratio: Uncalibrated</source>
-        <translation>校准比例：未校准</translation>
-    </message>
-    <message>
-        <source>Magnification: Not selected</source>
-        <translation>放大倍数：未选择</translation>
-    </message>
-    <message>
         <source>Freeze Live Image</source>
         <translation>冻结实时图像</translation>
     </message>
@@ -2690,6 +2682,14 @@ The legacy file was left as it is.</source>
     <message>
         <source>Choose another folder for this module&apos;s case database?</source>
         <translation>要为此模块的病例数据库选择另一个文件夹吗？</translation>
+    </message>
+    <message>
+        <source>Not selected</source>
+        <translation>未选择</translation>
+    </message>
+    <message>
+        <source>Uncalibrated</source>
+        <translation>未校准</translation>
     </message>
 </context>
 <context>

@@ -37,13 +37,44 @@ unset CORVANE_PORTABLE_DEVICE CORVANE_SIM_SERIAL
 polygon="147 43"
 properties="673 43"
 
-# Says where the window is and fails when it leaves the screen.
+# True when the window's frame, title bar and borders included, lies on the screen.
+frame_on_screen() {
+  local x y w h
+  read -r x y w h <<< "$(frame_geometry "$1")"
+  [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le "$screen_width" ] && [ $((y + h)) -le "$screen_height" ]
+}
+
+# Says where the window's frame is and fails when it leaves the screen; a window the program
+# is still fitting (after the window manager drew its frame) gets up to 3 s.
 on_screen() {
-  local window=$1 what=$2 x y w h
-  read -r x y w h <<< "$(client_geometry "$window")"
-  echo "$what: window ${w}x${h} at $x,$y"
-  [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le "$screen_width" ] && [ $((y + h)) -le "$screen_height" ] \
-    || { echo "$what: the window (${w}x${h} at $x,$y) leaves the screen" >&2; return 1; }
+  local window=$1 what=$2 x y w h start
+  start=$(now_ms)
+  until frame_on_screen "$window"; do
+    [ $(( $(now_ms) - start )) -lt 3000 ] || break
+    sleep 0.1
+  done
+  read -r x y w h <<< "$(frame_geometry "$window")"
+  echo "$what: frame ${w}x${h} at $x,$y"
+  frame_on_screen "$window" || { echo "$what: the frame (${w}x${h} at $x,$y) leaves the screen" >&2; return 1; }
+}
+
+# A window of its own opens over the middle of the main window, not in the screen's corner
+# over the main window's menu bar: the centres of the two frames meet, and it is on the screen.
+# The window manager maps it where it likes first: up to 3 s to be moved there.
+over_main_window() {
+  local dialog=$1 what=$2 x y w h mx my mw mh dx dy start
+  on_screen "$dialog" "$what" || return 1
+  start=$(now_ms)
+  while :; do
+    read -r x y w h <<< "$(frame_geometry "$dialog")"
+    read -r mx my mw mh <<< "$(frame_geometry "$window")"
+    dx=$(( (x + w / 2) - (mx + mw / 2) )) dy=$(( (y + h / 2) - (my + mh / 2) ))
+    [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] && return 0
+    [ $(( $(now_ms) - start )) -lt 3000 ] || break
+    sleep 0.1
+  done
+  echo "$what: the frame (${w}x${h} at $x,$y) is not over the middle of the main window ($mw x $mh at $mx,$my)" >&2
+  return 1
 }
 
 # Starts the program in a fresh profile in the language given and sets $window, maximised;
@@ -69,17 +100,51 @@ stop() {
 }
 
 # English only: the industrial module with a new case of a 300-character name, typed as a
-# user does. The window stays within the screen; the module's header is kept as a screenshot.
+# user does; the backup offer that the opening shows opens over the main window. The window
+# stays within the screen; the module's header is kept as a screenshot.
 open_long_case() {
-  local window=$1 name x y w h
+  local window=$1 name x y w h offer
   name="Long $(printf 'N%.0s' $(seq 1 295))"
-  open_module 3
+  open_menu "$window" 392 10 || { echo "the Database menu did not open" >&2; return 1; }
+  xdotool key Down Down Down Return
+  offer=$(wait_window '^Backup Database File$' 30000 "$window") || { echo "no backup offer" >&2; return 1; }
+  over_main_window "$offer" "the backup offer" || return 1
+  answer_backup_offer "$window" || return 1
   type_new_case "$window" "$name" "ID-1" "Works" "Jo" || return 1
   sleep 2
   on_screen "$window" "with the case open" || return 1
   read -r x y w h <<< "$(client_geometry "$window")"
   window_shot "$window" "$out/en/main-window-case.png"
   import -window root -crop "420x80+$((x + w - 420))+$((y + 70))" +repage "$out/en/module-header.png"
+}
+
+# English only, with the case open: the inspection report (the module's File → "Create
+# Report") on the 768 px screen. Its frame lies on the screen, and its menu bar stays above
+# the page scrolled to its foot, where File → "Save Report" is still at hand. The window at
+# the top and at the foot is kept as screenshots.
+report_in_reach() {
+  local x y w h report
+  read -r x y w h <<< "$(client_geometry "$window")"
+  open_menu "$window" $((w - 440)) 94 || { echo "the module's File menu did not open" >&2; return 1; }
+  xdotool key Down Down Return
+  report=$(wait_window '^Create Report$' 30000 "$window") || { echo "no report window" >&2; return 1; }
+  sleep 1
+  on_screen "$report" "the report window" || return 1
+  window_shot "$report" "$out/en/report-top.png"
+  # The scroll bar's trough near its foot: a page at a time.
+  read -r x y w h <<< "$(client_geometry "$report")"
+  for _ in 1 2 3 4 5 6; do
+    click_at "$report" $((w - 4)) $((h - 30))
+    sleep 0.2
+  done
+  window_shot "$report" "$out/en/report-foot.png"
+  [ "$(compare -metric AE "$out/en/report-top.png" "$out/en/report-foot.png" null: 2>&1 | cut -d' ' -f1)" != 0 ] \
+    || { echo "the report's page did not scroll" >&2; return 1; }
+  open_menu "$report" 20 11 5000 || { echo "the report's menu bar is out of reach at the page's foot" >&2; return 1; }
+  xdotool key Escape
+  sleep 0.3
+  wmctrl -i -c "$report"
+  wait_gone "$report" 10000
 }
 
 # The window that is neither the main window nor the one given second; empty after the
@@ -198,6 +263,7 @@ for language in 0 1 2 3 4 5 6 7 8; do
     done
     [ -n "$dialog" ] || fail "$what: Device Properties opened no window"
     sleep 0.5
+    over_main_window "$dialog" "$what, the RK410's properties" || fail "$what: the RK410's properties window"
     window_shot "$dialog" "$shots/device-properties.png"
     wmctrl -i -c "$dialog"
     sleep 0.5
@@ -217,6 +283,7 @@ for language in 0 1 2 3 4 5 6 7 8; do
   what="$what, ${names[$entry]} module"
   if [ "$language" = 0 ]; then
     open_long_case "$window" || fail "opening a case with a long name"
+    report_in_reach || fail "the report window"
   else
     open_case "$entry" || fail "$what: opening a case"
     on_screen "$window" "$what" || fail "$what"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # End-to-end recording run: the built program with the simulated portable 5 MP device under
-# Xvfb on a fresh profile, driven from outside as a user would. The tool bar's "Record" first
+# Xvfb on a fresh profile, driven from outside as a user would. Record hides while the RK410
+# is chosen as input device and shows again back on the 5 MP device. The tool bar's "Record" first
 # asks for a destination folder (none is chosen yet), then opens "Record Video"; F11 held down
 # starts one recording, a second press stops it; two more recordings in quick succession keep
 # files of their own; the title bar's close button hands the device back, and the main
@@ -31,8 +32,9 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 corvane_sandbox "$tmp"
 export QT_QPA_PLATFORM=xcb
-export CORVANE_SIM_DEVICES="5MP Camera|scene=bars"
-unset VANTACAM_SIMULATOR CORVANE_PORTABLE_DEVICE CORVANE_SIM_SERIAL
+export CORVANE_SIM_DEVICES="5MP Camera|scene=bars;Telvaro 2.0MP Camera"
+export VANTACAM_SIMULATOR="devices=0;waits=0;scene=bars"
+unset CORVANE_PORTABLE_DEVICE CORVANE_SIM_SERIAL
 
 videos="$tmp/videos"
 mkdir -p "$videos" "$out"
@@ -72,6 +74,29 @@ click_record() {
   position=$(find_icon "$tmp/record-icon.png" 24x24) || fail "the tool bar's Record button is not to be seen"
   xdotool mousemove $position click 1
 }
+# Device -> Input Device, then the first (Home) or last (End) device of the list.
+choose_device() {
+  local dialog
+  xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+  xdotool key alt
+  sleep 0.3
+  xdotool key Right Down
+  sleep 0.5
+  xdotool key Down Return
+  dialog=$(wait_window '^Input Device$' 10000 "$window") || fail "Input Device did not ask for a device"
+  xdotool windowfocus --sync "$dialog" 2>/dev/null || xdotool windowfocus "$dialog"
+  xdotool key "$1" Return
+  sleep 3
+}
+
+# Record follows the live device: hidden for the RK410, which does not record, and shown
+# again, without a restart, once the 5 MP device is live again.
+choose_device End
+! find_icon "$tmp/record-icon.png" 24x24 > /dev/null || fail "Record is shown while the RK410 is live"
+choose_device Home
+find_icon "$tmp/record-icon.png" 24x24 > /dev/null || fail "Record stays hidden with the 5 MP device live again"
+live_moves || fail "the live picture stands still back on the 5 MP device"
+
 # "Record Video" once it shows, with the keyboard focus: sets $record.
 focus_record_window() {
   record=$(wait_window '^Record Video$' 20000 "$window") || fail "no Record Video window after Record"

@@ -503,6 +503,15 @@ client_geometry() {
     /^ *Width:/{w=$NF} /^ *Height:/{h=$NF} END{print x, y, w, h}'
 }
 
+# A window's frame on the screen as "X Y WIDTH HEIGHT": its client area grown by the frame
+# the window manager drew around it (_NET_FRAME_EXTENTS: left, right, top, bottom).
+frame_geometry() {
+  local x y w h l r t b
+  read -r x y w h <<< "$(client_geometry "$1")"
+  read -r l r t b <<< "$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ',')"
+  echo $((x - ${l:-0})) $((y - ${t:-0})) $((w + ${l:-0} + ${r:-0})) $((h + ${t:-0} + ${b:-0}))
+}
+
 # Sets X, Y, WIDTH and HEIGHT to a window's client area on the screen.
 client_area() { read -r X Y WIDTH HEIGHT <<< "$(client_geometry "$1")"; }
 

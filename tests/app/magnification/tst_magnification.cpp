@@ -132,6 +132,32 @@ private slots:
         QCOMPARE(UnitSystem::convertLength(0.5, from, to), length);
     }
 
+
+    // A length box in inches shows as finely as one in millimetres, and OK on the length
+    // shown unchanged keeps the stored one, not its rounding: a 0.2 mm grid stays 0.2 mm.
+    void lengthBox_data()
+    {
+        QTest::addColumn<int>("unitType");
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<double>("entered");
+        QTest::addColumn<double>("accepted");
+        const double grid = 0.2 * 0.0393700787;
+        QTest::newRow("inch, unchanged") << 1 << grid << 0.0079 << grid;
+        QTest::newRow("inch, changed") << 1 << grid << 0.0080 << 0.0080;
+        QTest::newRow("mm, unchanged") << 0 << 0.123 << 0.12 << 0.123;
+        QTest::newRow("mm, changed") << 0 << 0.123 << 0.13 << 0.13;
+    }
+
+    void lengthBox()
+    {
+        QFETCH(int, unitType);
+        QFETCH(double, stored);
+        QFETCH(double, entered);
+        QFETCH(double, accepted);
+        const int decimals = UnitSystem::lengthDecimals(2, unitType);
+        QCOMPARE(decimals, unitType == 1 ? 4 : 2);
+        QCOMPARE(UnitSystem::acceptedLength(entered, stored, decimals), accepted);
+    }
     // Read by number and aligned by key: a gap, a missing calibration or a stray value never
     // moves values onto other names.
     void storeReadsAligned()
@@ -173,7 +199,7 @@ private slots:
         }
         {
             AppSettings s;
-            MagnificationStore::write(s, { { "x", 0.1, "mm" }, { "y", 1.0, "pixels" }, { "z", 2.5, "mil" } });
+            MagnificationStore::write(s, { { "x", 0.1, "mm" }, { "y", 1.0, "pixels" }, { "z", 2.5, "mil" } }, "pixels");
         }
         AppSettings s;
         s.beginGroup("MagNames");
@@ -185,6 +211,44 @@ private slots:
         QCOMPARE(back.at(2).name, QStringLiteral("z"));
         QCOMPARE(back.at(2).calibration, 2.5);
         QCOMPARE(back.at(2).unit, QStringLiteral("mil"));
+    }
+
+    // The uncalibrated unit was stored in the interface language of the day: any of them
+    // reads as uncalibrated, and it is stored untranslated from now on.
+    void uncalibratedUnitInAnyLanguage_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("English") << "pixels";
+        QTest::newRow("German") << "Pixel";
+        QTest::newRow("Spanish") << "p\u00edxeles";
+        QTest::newRow("Swedish") << "pixlar";
+        QTest::newRow("Japanese") << "\u30d4\u30af\u30bb\u30eb";
+        QTest::newRow("Chinese") << "\u50cf\u7d20";
+        QTest::newRow("Korean") << "\ud53d\uc140";
+        QTest::newRow("Russian") << "\u043f\u0438\u043a\u0441.";
+    }
+
+    void uncalibratedUnitInAnyLanguage()
+    {
+        QFETCH(QString, stored);
+        SettingsSandbox sandbox;
+        {
+            AppSettings s;
+            s.setValue("MagNames/0", "x");
+            s.setValue("Calibrations/0", 1.0);
+            s.setValue("Units/0", stored);
+        }
+        {
+            AppSettings s;
+            const QList<MagnificationStore::Entry> read = MagnificationStore::read(s, "pixels");
+            QCOMPARE(read.size(), 1);
+            QCOMPARE(read.at(0).unit, QStringLiteral("pixels"));
+            QCOMPARE(read.at(0).calibration, 1.0);
+            MagnificationStore::write(s, { { "x", 1.0, stored }, { "y", 0.5, "mm" } }, stored);
+        }
+        AppSettings s;
+        QCOMPARE(s.value("Units/0").toString(), QStringLiteral("pixels"));
+        QCOMPARE(s.value("Units/1").toString(), QStringLiteral("mm"));
     }
 };
 

@@ -20,7 +20,9 @@
 
 #include <QActionGroup>
 #include <QDockWidget>
+#include <QFile>
 #include <QGroupBox>
+#include <QTemporaryDir>
 
 namespace {
 const QList<bool> Nothing { false, false, false, false, false, false };
@@ -114,26 +116,67 @@ private slots:
         QCOMPARE(trace.windowMethods(), QStringList({ "MainWindow::applyPreferences" }));
     }
 
+    void switchedOffTool_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("putDown");
+        QTest::newRow("the current tool") << "Measurement Functions/5" << true;
+        QTest::newRow("another tool") << "Measurement Functions/1" << false;
+        QTest::newRow("panning") << "File Functions/7" << false;
+    }
+
+    // A tool switched off while it is the current one is put down for Select; switching off
+    // another leaves the current one in hand.
+    void switchedOffTool()
+    {
+        QFETCH(QString, key);
+        QFETCH(bool, putDown);
+        start();
+        window->ui->actionPolygon->trigger();
+        QVERIFY(window->ui->actionPolygon->isChecked());
+        const int polygon = window->measureData.mode;
+        AppSettings().setValue("Corvane/Enabled Functions/" + key, false);
+        window->applyPreferences(Nothing);
+        QCOMPARE(window->ui->actionSelect->isChecked(), putDown);
+        QCOMPARE(window->measureData.mode, putDown ? 0 : polygon);
+    }
+
     void unitType_data()
     {
-        QTest::addColumn<bool>("live");
-        QTest::newRow("live view") << true;
-        QTest::newRow("module picture") << false;
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("live view") << "live" << true;
+        QTest::newRow("picture without results file") << "file" << true;
+        QTest::newRow("picture with results file") << "file with results" << false;
     }
 
     // Metric to imperial: user magnifications and the calibration in force converted, the
-    // drawn values recomputed, the magnifications usable in live view only.
+    // drawn values recomputed, the magnifications offered as they were before (in live view
+    // and for a picture without results file).
     void unitType()
     {
-        QFETCH(bool, live);
+        QFETCH(QString, shown);
+        QFETCH(bool, offered);
+        const bool live = shown == "live";
         start(live ? "Generic Webcam" : "");
         userMagnification("user 5", 0.005, "mm");
         QAction* current = userMagnification("user 2", 0.002, "mm");
         current->setChecked(true);
         window->setMag(current);
-        if (!live)
-            window->changeLabel(QImage(64, 48, QImage::Format_RGB32));
+        QTemporaryDir folder;
+        if (!live) {
+            const QString picture = folder.filePath("picture.jpg");
+            QVERIFY(QImage(64, 48, QImage::Format_RGB32).save(picture));
+            if (shown == "file with results") {
+                QFile results(folder.filePath("picture.txt"));
+                QVERIFY(results.open(QIODevice::WriteOnly));
+                results.write("Image Name:\tpicture\n\nDevice:\tx\nResolution:\t64x48\n"
+                              "Magnification:\tNo Magnification\nCalibration:\t0.002\tmm\n\nComments:\n");
+            }
+            window->changeImage(picture);
+        }
         QCOMPARE(window->viewMode, live ? 0 : 2);
+        QCOMPARE(window->ui->menuMagnifications->isEnabled(), offered);
         window->measureData.calibration = 0.002;
         window->measureData.unit = "mm";
         // A rectangle of 0.5 x 0.3 mm entered before.
@@ -154,8 +197,8 @@ private slots:
         QCOMPARE(window->measureData.previousCalibration, window->measureData.calibration);
         QCOMPARE(trace.count("MainWindow::setMag"), live ? 1 : 0);
         QCOMPARE(trace.count("MeasurementsScene::calibrateValues"), live ? 0 : 1);
-        QCOMPARE(window->magnificationGroup->isEnabled(), live);
-        QCOMPARE(window->ui->menuMagnifications->isEnabled(), live);
+        QCOMPARE(window->magnificationGroup->isEnabled(), offered);
+        QCOMPARE(window->ui->menuMagnifications->isEnabled(), offered);
         QCOMPARE(window->ratioLabel->text(),
             "Calibration ratio: " + QString::number(window->measureData.calibration, 'g', 6) + " inch/pixels");
         QCOMPARE(AppSettings().value("Rectangle/Width").toDouble(), 0.5 * 0.0393700787);

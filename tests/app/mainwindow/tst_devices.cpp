@@ -18,6 +18,7 @@
 #include "ui_mainwindow.h"
 
 #include <QMouseEvent>
+#include <QPointer>
 #include <QRadioButton>
 
 namespace {
@@ -371,6 +372,45 @@ private slots:
         TraceRecorder trace;
         emit window->cameraProperties->changeResolution(1280, 960);
         QCOMPARE(trace.count("MainWindow::changeResoulution"), 1);
+    }
+
+    // "Record" is offered exactly while the live device records, after every change of
+    // device and both ways, and never while its enabled function is off. The RK410's
+    // properties window goes with the RK410 (a new size for it keeps the window).
+    void recordAndPropertiesFollowTheDevice()
+    {
+        start("5MP Camera;Telvaro 2.0MP Camera");
+        const auto choose = [this](const char* device) {
+            prompts->answer(device);
+            window->selectDevice();
+            QCOMPARE(window->cameraLabel->text(), QString(device));
+        };
+        choose("5MP Camera");
+        QVERIFY(window->ui->actionRecord->isVisible());
+
+        choose("Telvaro 2.0MP Camera");
+        QVERIFY(!window->ui->actionRecord->isVisible());
+        window->videoProperties();
+        QPointer<CameraProperties> properties = window->cameraProperties;
+        QVERIFY(properties && properties->isVisible());
+        AppSettings().setValue("Device/Frame_Width", 1600);
+        TraceRecorder trace;
+        emit properties->changeResolution(1280, 960);
+        QCOMPARE(trace.count("MainWindow::restartCamera"), 1);
+        QVERIFY(properties && properties->isVisible());
+        QCOMPARE(window->cameraProperties, properties.data());
+
+        choose("5MP Camera");
+        QVERIFY(window->ui->actionRecord->isVisible());
+        QVERIFY(!window->cameraProperties);
+        QVERIFY(!properties || !properties->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!properties);
+
+        AppSettings().setValue("Corvane/Enabled Functions/File Functions/16", false);
+        choose("Telvaro 2.0MP Camera");
+        choose("5MP Camera");
+        QVERIFY(!window->ui->actionRecord->isVisible());
     }
 };
 

@@ -210,6 +210,13 @@ private slots:
         QCOMPARE(window->ratioLabel->text(), QStringLiteral("Calibration ratio: Uncalibrated"));
         QCOMPARE(window->magnificationLabel->text(), QStringLiteral("Magnification: Not selected"));
         QCOMPARE(window->measureData.unit, QStringLiteral("pixels"));
+        // Short of room the caption gives way, the value stays whole.
+        for (ElidedLabel* label : std::initializer_list<ElidedLabel*> { window->ratioLabel, window->magnificationLabel }) {
+            label->setFixedWidth(label->fontMetrics().horizontalAdvance(label->text()) * 2 / 3);
+            const QString value = label->text().section(QStringLiteral(": "), 1);
+            QVERIFY2(label->shownText().endsWith(value), qPrintable(label->shownText()));
+            QVERIFY(label->isElided());
+        }
     }
 
     void noResumeWhileCalibrating()

@@ -336,6 +336,26 @@ private slots:
         QCOMPARE(window->measureData.calibration, calibration);
     }
 
+    // An earlier run in German stored its uncalibrated magnification with "Pixel": in English
+    // it is uncalibrated still, and it is stored untranslated from now on.
+    void uncalibratedStoredInAnotherLanguage()
+    {
+        {
+            AppSettings s;
+            s.setValue("MagNames/0", "Kapillaren");
+            s.setValue("Calibrations/0", 1.0);
+            s.setValue("Units/0", "Pixel");
+        }
+        start();
+        QCOMPARE(actions().size(), 15);
+        actions().at(14)->trigger();
+        QVERIFY(!window->measureData.calibrated);
+        QCOMPARE(window->unitList->at(14), QStringLiteral("pixels"));
+        QCOMPARE(window->ratioLabel->text(), QStringLiteral("Calibration ratio: Uncalibrated"));
+        window->saveProgState();
+        QCOMPARE(AppSettings().value("Units/0").toString(), QStringLiteral("pixels"));
+    }
+
     // The status bar's magnification menu: every magnification, a separator before the user's own;
     // a choice makes it current, a dismissed menu changes nothing.
     void statusBarMenu()

@@ -16,6 +16,7 @@
 
 #include <QActionGroup>
 #include <QProgressBar>
+#include <QTabBar>
 #include <QToolBar>
 
 namespace {
@@ -63,6 +64,16 @@ private:
     std::unique_ptr<SettingsSandbox> sandbox;
     std::unique_ptr<FakePrompts> prompts;
     std::unique_ptr<MainWindow> window;
+
+    // The title of the dock in front among the tabbed docks of the folder tree.
+    QString frontTab() const
+    {
+        for (QTabBar* bar : window->findChildren<QTabBar*>())
+            for (int i = 0; i < bar->count(); ++i)
+                if (bar->tabText(i) == window->ui->dockWidget_6->windowTitle())
+                    return bar->tabText(bar->currentIndex());
+        return QString();
+    }
 
     void start()
     {
@@ -365,6 +376,8 @@ private slots:
         QCOMPARE(window->magnificationLabel->text(), QString("Magnification: Predefined 100x"));
         for (QAction* magnification : window->magnificationGroup->actions())
             QVERIFY2(magnification->isVisible(), qPrintable(magnification->text()));
+        // The folder tree in front of the results, as at start-up.
+        QCOMPARE(frontTab(), window->ui->dockWidget_6->windowTitle());
     }
 
     void descriptorEffects_data()

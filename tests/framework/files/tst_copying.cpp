@@ -141,7 +141,7 @@ private slots:
         CopyWidget w;
         waitIdle(w);
         QVERIFY(w.copyButton()->isEnabled());
-        QVERIFY(!w.cancelButton()->isEnabled());
+        QVERIFY(w.cancelButton()->isEnabled());
         w.show(path("a.jpg"));
         QSignalSpy finished(&w, &CopyWidget::copyIsFinished);
         w.copyButton()->click();
@@ -150,8 +150,22 @@ private slots:
             QStringLiteral("Failed to copy, no exporting location has been selected."));
         waitIdle(w);
         QVERIFY(w.copyButton()->isEnabled());
-        QVERIFY(!w.cancelButton()->isEnabled());
         QVERIFY(!w.activeCopy());
+        QVERIFY(w.isVisible());
+    }
+
+    // Before a copy starts, Cancel turns the offer down: the window closes and says so.
+    void cancelBeforeCopy()
+    {
+        FakePrompts prompts;
+        CopyWidget w;
+        w.showFromTo(path("a.jpg"), path("b.jpg"), "Backing up");
+        waitIdle(w);
+        QSignalSpy closed(&w, &CopyWidget::copyIsClosed);
+        w.cancelButton()->click();
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(!w.isVisible());
+        QVERIFY(!QFile::exists(path("b.jpg")));
     }
 
     void fullCopyThroughWindow()
@@ -212,6 +226,7 @@ private slots:
         w.cancelButton()->click();
         QVERIFY(w.machine()->configuration().contains(w.idleState()));   // at once
         QVERIFY(w.copyButton()->isEnabled());
+        QVERIFY(w.isVisible());   // stops the copy, keeps the window
         gate.open();
         QTRY_COMPARE(finished.count(), 1);
         QCOMPARE(w.statusLabel()->text(), QStringLiteral("The request was aborted."));

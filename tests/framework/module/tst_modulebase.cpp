@@ -1,11 +1,13 @@
 #include "framework/audio/AudioInput.h"
 #include "framework/audio/AudioSampleConverter.h"
+#include "framework/module/CaseHeader.h"
 #include "framework/module/Module.h"
 #include "framework/module/ModuleBaseGUI.h"
 #include "framework/module/ModuleDataBase.h"
 #include "framework/module/PicFolderModule.h"
 #include "framework/module/PrivateFolder.h"
 #include "framework/module/TXTFileInfo.h"
+#include "framework/ui/ElidedLabel.h"
 #include "tests/support/FakeAudioSource.h"
 #include "tests/support/FakeDesktopOpener.h"
 #include "tests/support/FakePrompts.h"
@@ -330,6 +332,56 @@ private slots:
         QCOMPARE(module.getCurrentCaseId(), 42);
         delete window;   // the concrete module's job; its widgets leave the module with it
         QVERIFY(module.findChildren<QComboBox*>().isEmpty());
+    }
+
+    // The header's first row shares the width: a long ID is cut before it leaves the name
+    // only its first letters, and a short ID stays whole beside a long name.
+    void caseHeaderShares_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<bool>("idWhole");
+        QTest::newRow("long ID") << QString(60, QLatin1Char('7')) << false;
+        QTest::newRow("short ID") << QStringLiteral("ZW-1") << true;
+    }
+
+    void caseHeaderShares()
+    {
+        QFETCH(QString, id);
+        QFETCH(bool, idWhole);
+        ModuleBaseGUI window(m_tmp->path());
+        window.label1->setText(QStringLiteral("Zofia Wisniewska-Kowalczyk of Krakow"));
+        window.label2->setText(id);
+        window.resize(300, 400);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+        auto* name = static_cast<ElidedLabel*>(window.label1);
+        auto* shownId = static_cast<ElidedLabel*>(window.label2);
+        const int width = window.header->width();
+        QVERIFY(width <= 300);
+        QCOMPARE(!shownId->isElided(), idWhole);
+        QVERIFY(name->width() >= (idWhole ? width - shownId->width() - 30 : width * 2 / 5));
+        QVERIFY(name->shownText().size() > 10);
+    }
+
+    void caseHeaderWidth_data()
+    {
+        QTest::addColumn<int>("leftNeed");
+        QTest::addColumn<int>("rightNeed");
+        QTest::addColumn<int>("right");
+        QTest::newRow("both fit") << 100 << 80 << 80;
+        QTest::newRow("long name, short ID") << 500 << 60 << 60;
+        QTest::newRow("short name, long ID") << 60 << 500 << 240;
+        QTest::newRow("both long") << 500 << 500 << 150;
+    }
+
+    // Of 300 pixels.
+    void caseHeaderWidth()
+    {
+        QFETCH(int, leftNeed);
+        QFETCH(int, rightNeed);
+        QFETCH(int, right);
+        QCOMPARE(CaseHeader::rightColumnWidth(300, leftNeed, rightNeed), right);
     }
 
     void window()

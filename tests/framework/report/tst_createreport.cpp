@@ -71,7 +71,8 @@ private slots:
     {
         TestReport report;
         QCOMPARE(report.size(), QSize(620, 877));
-        QCOMPARE(report.scrollArea->size(), QSize(625, 882));
+        // The page at zoom 1 whole under the window's menu bar.
+        QCOMPARE(report.scrollArea->size(), QSize(625, 882 + report.menuBar->sizeHint().height()));
         QCOMPARE(report.scrollArea->windowTitle(), QStringLiteral("Create Report"));
         QVERIFY(report.scrollArea->windowFlags() & Qt::WindowStaysOnTopHint);
         QCOMPARE(report.scrollArea->widget(), &report);
@@ -95,7 +96,8 @@ private slots:
     }
 
     // On a screen lower than the page (the offscreen screen is 800 x 600) the window is
-    // lower too and scrolls; the page keeps its whole width beside the scroll bar.
+    // lower too and scrolls; the page keeps its whole width beside the scroll bar, and the
+    // menu bar stays above the page however far it is scrolled.
     void windowFitsTheScreen()
     {
         TestReport report;
@@ -106,7 +108,14 @@ private slots:
         QVERIFY(screen.contains(report.scrollArea->geometry()));
         QVERIFY(report.scrollArea->verticalScrollBar()->isVisible());
         QVERIFY(report.scrollArea->viewport()->width() >= report.width());
-        QVERIFY(report.scrollArea->verticalScrollBar()->maximum() > 0);
+        QScrollBar* bar = report.scrollArea->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        bar->setValue(bar->maximum());
+        QCOMPARE(report.menuBar->parentWidget(), report.scrollArea);
+        QVERIFY(report.menuBar->isVisible());
+        QVERIFY(report.menuBar->geometry().top() <= report.scrollArea->frameWidth());
+        QVERIFY(report.scrollArea->viewport()->geometry().top() >= report.menuBar->geometry().bottom());
+        QVERIFY(report.menuBar->width() >= report.width());
     }
 
     void migration_data()

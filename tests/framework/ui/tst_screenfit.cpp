@@ -39,6 +39,27 @@ private slots:
         const QMargins frame(4, 30, 4, 4);
         QCOMPARE(ScreenFit::clamp(geometry, frame, available, minimum.isValid() ? minimum : QSize(0, 0)), expected);
     }
+
+    // A window of its own over another: frame centred on the other's frame, whole on the screen.
+    void centred_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRect>("over");
+        QTest::addColumn<QRect>("expected");
+        const QRect maximised(0, 0, 1366, 768);
+        QTest::newRow("over the maximised window") << QSize(400, 120) << maximised << QRect(483, 337, 400, 120);
+        QTest::newRow("over a window at the right edge")
+            << QSize(400, 300) << QRect(1166, 300, 200, 100) << QRect(962, 213, 400, 300);
+        QTest::newRow("taller than the screen") << QSize(625, 900) << maximised << QRect(370, 30, 625, 900);
+    }
+
+    void centred()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QRect, over);
+        QFETCH(QRect, expected);
+        QCOMPARE(ScreenFit::centred(size, QMargins(4, 30, 4, 4), over, QRect(0, 0, 1366, 768)), expected);
+    }
 };
 
 CORVANE_TEST_MAIN(TestScreenFit)

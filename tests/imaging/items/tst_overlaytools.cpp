@@ -55,9 +55,12 @@ private slots:
         QTest::newRow("um") << QStringLiteral("\u00B5m") << 2.0 << QPointF(100, 100) << QPointF(600, 350)
                             << "Rectangle 1.00X0.50 mm";
         QTest::newRow("mm") << "mm" << 0.01 << QPointF(0, 0) << QPointF(250, 100) << "Rectangle 2.50X1.00 mm";
-        QTest::newRow("mil") << "mil" << 1.0 << QPointF(0, 0) << QPointF(500, 250) << "Rectangle 0.50X0.25 inch";
+        QTest::newRow("mil") << "mil" << 1.0 << QPointF(0, 0) << QPointF(500, 250) << "Rectangle 0.5000X0.2500 inch";
         QTest::newRow("inch") << "inch" << 0.001 << QPointF(0, 0) << QPointF(500, 250)
-                              << "Rectangle 0.50X0.25 inch";
+                              << "Rectangle 0.5000X0.2500 inch";
+        // 0.2 mm x 0.1 mm: two decimals of an inch would show 0.01X0.00.
+        QTest::newRow("inch, small") << "inch" << 0.0000393700787 << QPointF(0, 0) << QPointF(200, 100)
+                                     << "Rectangle 0.0079X0.0039 inch";
         QTest::newRow("pixels") << "pixels" << 1.0 << QPointF(0, 0) << QPointF(500, 250) << "";
     }
     void rectangleCaption()

@@ -1,0 +1,21 @@
+#pragma once
+#include <QMargins>
+
+class QWidget;
+
+// Where a window of its own (no parent) opens and stays, frame and title bar included: the
+// window manager would put it in the screen's corner, over the main window's menu bar, and
+// the frame it draws is known only once the window is shown.
+class WindowPlacement
+{
+public:
+    // The frame's margins around the window's inner area: those the window manager drew once
+    // the window is shown, a guess (a title bar and thin borders) before.
+    static QMargins frameMargins(const QWidget* window);
+    // The window is shown and the window manager has drawn its frame.
+    static bool frameKnown(const QWidget* window);
+    // Moves the window so that its frame is centred over `over`'s frame and lies whole on the
+    // free area of `over`'s screen; shown with a guessed frame, centred again once the frame
+    // is drawn.
+    static void centreOver(QWidget* window, QWidget* over);
+};
