@@ -5,7 +5,8 @@
 # snapshot into the current finger, notes typed beside the running live picture, the report
 # with that picture saved as PDF, Save Image under a name into finger R5 and the same name
 # refused for finger R4, File, "Exit Corvane". The case, the examinations, the stored
-# files and the notes are read back from the case database with the sqlcipher tool.
+# files and the notes are read back from the case database with the sqlcipher tool. Last,
+# the database damaged in place with its backup due: named at the opening, never backed up.
 # Usage: road-capillaroscopy.sh PROGRAM OUTDIR
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -204,4 +205,33 @@ page=$(pdftotext -f "$pages" -l "$pages" "$report" -)
 grep -qF "${picture#R5|}" <<< "$page" || fail "the report's last page is not the picture's: $page"
 pdfimages -list -f "$pages" -l "$pages" "$report" | awk 'NR > 2' | grep -q image \
   || fail "the picture's page holds no picture"
-echo "case $case_id, examination $newest, ${picture#R5|}, report of $pages pages; closed with exit code 0"
+# The database damaged in place (one byte of its last pages, its size and time kept, as a
+# failing disk does), with its weekly backup due: the opening names the damage and offers no
+# backup, so no damaged copy pushes a sound one out of the backup folder.
+backups=$(ls "$database_dir/backup")
+touch -r "$db" "$tmp/closed"
+at=$(( $(stat -c %s "$db") - 3000 ))
+byte=$(dd if="$db" bs=1 skip="$at" count=1 2> /dev/null | od -An -tu1 | tr -d ' ')
+printf "\\$(printf %o $(( byte ^ 64 )))" | dd of="$db" bs=1 seek="$at" conv=notrunc 2> /dev/null
+touch -r "$tmp/closed" "$db"
+settings="$XDG_CONFIG_HOME/Telvaro/Corvane.ini"
+awk '/^\[/ { group = $0 } group == "[database]" && /^CorvaneData=/ { $0 = "CorvaneData=1" } { print }' \
+  "$settings" > "$tmp/settings" && mv "$tmp/settings" "$settings"
+road_start
+open_menu "$window" 392 10 20000 || fail "the Database menu did not open on the damaged database"
+xdotool key Down Return
+answer_box '^Damaged database$' "the damaged database was not named" damaged
+manager=$(wait_window '^Case Manager$' 30000 "$window") || fail "no case manager on the damaged database"
+[ -z "$(xdotool search --onlyvisible --name '^Backup Database File$' 2>/dev/null)" ] \
+  || fail "a backup of the damaged database was offered"
+[ "$(ls "$database_dir/backup")" = "$backups" ] || fail "the backup folder changed: $(ls "$database_dir/backup")"
+xdotool windowfocus --sync "$manager" 2>/dev/null || xdotool windowfocus "$manager"
+xdotool key Escape
+wait_no_window '^Case Manager$' 30000 || fail "the case manager stayed open"
+open_menu "$window" 20 10 20000 || fail "the File menu did not open on the damaged database"
+xdotool key Up Return
+wait_exit "$pid" 30000 || fail "the program did not end within 30 s of the third Exit"
+pid=
+
+echo "case $case_id, examination $newest, ${picture#R5|}, report of $pages pages; closed with exit code 0;" \
+  "the damaged database was named and not backed up"
