@@ -7,6 +7,7 @@
 #include "app/XYZModuleInterface.h"
 #include "framework/cases/DatabaseDockWidget.h"
 #include "framework/cases/PatientGUI.h"
+#include "framework/database/PatientDatabase.h"
 #include "framework/database/StorageProblem.h"
 #include "framework/files/CopyWidget.h"
 #include "framework/files/PicFolder.h"
@@ -79,6 +80,10 @@ bool MainWindow::backupDatabase(QString path)
         if (!BackupPlan::isDue(settings.contains(key), settings.value(key).toInt(), BackupPlan::dayCount(today)))
             return false;
     }
+    // A damaged file is no backup, and its copy would push a sound one out: the offer waits
+    // for the opening's check, and comes again once the file is sound.
+    if (moduleDatabase && moduleDatabase->foundDamaged())
+        return false;
     QDir().mkpath(BackupPlan::backupFolder(path));
     backupOffer = BackupOffer { path, today };
 

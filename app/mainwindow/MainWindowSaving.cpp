@@ -6,6 +6,7 @@
 #include "capture/controller/TrackController.h"
 #include "capture/live/VideoView.h"
 #include "framework/cases/DatabaseDockWidget.h"
+#include "framework/database/StorageProblem.h"
 #include "framework/files/PicFolder.h"
 #include "framework/files/WholeFileWriter.h"
 #include "framework/module/ModuleBase.h"
@@ -52,18 +53,22 @@ bool MainWindow::writeResultsFile(const QString& path, ResultsFile::Variant vari
 {
     const QString name = variant == ResultsFile::Variant::Copy ? measureData.imageName
                                                                 : QFileInfo(path).completeBaseName();
-    const bool written
+    const WholeFileWriter::Saved written
         = WholeFileWriter::save(path, ResultsFile::write(resultsHeader(name), *resultsTableWidget, variant));
     if (!written)
-        Prompts::instance().information(this, QString(), tr("The measurement results could not be saved."));
+        Prompts::instance().information(this, QString(),
+            tr("The measurement results could not be saved.") + QStringLiteral("\n\n")
+                + StorageProblem::sentence(written.problem));
     return written;
 }
 
 bool MainWindow::writePicture(const QImage& picture, const QString& path)
 {
-    const bool written = WholeFileWriter::saveImage(path, picture, QFileInfo(path).suffix().toLatin1(), 100);
+    const WholeFileWriter::Saved written
+        = WholeFileWriter::saveImage(path, picture, QFileInfo(path).suffix().toLatin1(), 100);
     if (!written)
-        Prompts::instance().information(this, QString(), tr("The image could not be saved."));
+        Prompts::instance().information(this, QString(),
+            tr("The image could not be saved.") + QStringLiteral("\n\n") + StorageProblem::sentence(written.problem));
     return written;
 }
 

@@ -10,6 +10,7 @@
 #include "capture/kit/TarnoviewListener.h"
 #include "capture/thread/CaptureWait.h"
 #include "capture/thread/FrameBuilder.h"
+#include "capture/thread/RecordingFailure.h"
 #include "framework/settings/AppSettings.h"
 #include "framework/ui/Trace.h"
 #include "platform/capkit/Kit.h"
@@ -696,8 +697,15 @@ void CaptureThread::releaseRecordingDevice(capkit::WindowTarget* target)
 QString CaptureThread::recordingError() const
 {
     if (recordingErrorText.isEmpty() && mediaSink)
-        return QString::fromStdString(mediaSink->lastError());
+        return RecordingFailure::text(mediaSink->lastFailure(), recordingPath);
     return recordingErrorText;
+}
+
+void CaptureThread::keepRecordingError(const capkit::RecordError& error)
+{
+    // The kit's words name the file and the library by their paths: the trace has them.
+    CV_TRACE() << "recording failed:" << QString::fromStdString(error.text);
+    recordingErrorText = RecordingFailure::text(error, recordingPath);
 }
 
 qint64 CaptureThread::recordedFrames() const
@@ -716,6 +724,7 @@ void CaptureThread::startRecording(QString path)
 {
     CV_TRACE() << path;
     recordingErrorText.clear();
+    recordingPath = path;
     recordedFrameCount = 0;
     mediaSink = capkit::MediaStreamSink::create(
         capkit::MediaStreamContainer::create(capkit::MediaStreamContainer::AviContainer));
@@ -724,9 +733,13 @@ void CaptureThread::startRecording(QString path)
     mediaSink->setSinkMode(capkit::SinkPause);
     grabber.setSinkType(mediaSink);
     if (!grabber.startLive(true)) {
-        recordingErrorText = mediaSink->lastError().empty() ? tr("the portable device is not open")
-                                                            : QString::fromStdString(mediaSink->lastError());
-        CV_TRACE() << "recording failed:" << recordingErrorText;
+        const capkit::RecordError error = mediaSink->lastFailure();
+        if (error.kind == capkit::RecordError::Kind::None) {
+            recordingErrorText = tr("the portable device is not open");
+            CV_TRACE() << "recording failed:" << recordingErrorText;
+        } else {
+            keepRecordingError(error);
+        }
         mediaSink.reset();
         startPreview();
         return;
@@ -745,10 +758,9 @@ void CaptureThread::stopRecording()
     CaptureWait::sleepMs(500);
     startPreview();   // the grabber lets the AVI sink go: the file is complete
     recordedFrameCount = finished->framesWritten();
-    if (!finished->lastError().empty()) {
-        recordingErrorText = QString::fromStdString(finished->lastError());
-        CV_TRACE() << "recording failed:" << recordingErrorText;
-    }
+    const capkit::RecordError error = finished->lastFailure();
+    if (error.kind != capkit::RecordError::Kind::None)
+        keepRecordingError(error);
 }
 
 void CaptureThread::run()

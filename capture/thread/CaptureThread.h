@@ -69,7 +69,8 @@ public:
     // Stops the kit drawing into target when target is the record host, so that the device
     // is free before live video restarts; nothing when another host or none is set.
     void releaseRecordingDevice(capkit::WindowTarget* target);
-    // Why the last or the running recording could not be written; empty while it is.
+    // Why the last or the running recording could not be written, in the user's words (no
+    // paths); empty while it is.
     QString recordingError() const;
     // Whole frames in the file of the last or the running recording.
     qint64 recordedFrames() const;
@@ -129,6 +130,8 @@ private:
     void closeKitDevice();
     void fitRecording(const RecordingFormat& format);
     void startPreview();
+    // Keeps why the recording failed, in the user's words, and traces the kit's own.
+    void keepRecordingError(const capkit::RecordError& error);
     // One property access of the portable device; a kit error is traced and the step dropped.
     void guardedProperty(const std::function<void()>& access);
     void initGeneric(int width, int height, bool withSize);
@@ -181,6 +184,7 @@ private:
     std::atomic<bool> stopRequested{ false };
     std::vector<unsigned char> rgbBuffer;
     std::atomic<int> mutexWaiters{ 0 };   // GUI calls waiting for `mutex`
-    QString recordingErrorText;
+    QString recordingErrorText;   // in the user's words
+    QString recordingPath;        // the file of the last or the running recording
     qint64 recordedFrameCount = 0;   // of the last finished recording
 };

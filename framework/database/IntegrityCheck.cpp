@@ -13,6 +13,7 @@
 namespace {
 std::atomic<int> checksMade { 0 };
 const std::chrono::milliseconds StartDelay(1000);
+const std::chrono::milliseconds LookAgain(10);
 }
 
 IntegrityCheck::IntegrityCheck(const QString& filePath, const QString& key)
@@ -26,13 +27,18 @@ IntegrityCheck::~IntegrityCheck()
     cancel();
 }
 
-IntegrityCheck::Outcome IntegrityCheck::wait()
+IntegrityCheck::Outcome IntegrityCheck::wait(const std::function<void()>& meanwhile)
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_hurry = true;
     }
     m_wake.notify_all();
+    // What meanwhile does may itself have waited for the check, or cancelled it.
+    while (meanwhile && m_outcome == Outcome::Running && m_worker.joinable()) {
+        meanwhile();
+        std::this_thread::sleep_for(LookAgain);
+    }
     if (m_worker.joinable())
         m_worker.join();
     return m_outcome;

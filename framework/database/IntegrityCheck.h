@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -38,7 +39,8 @@ public:
 
     Outcome outcome() const { return m_outcome; }
     // Starts the check now if it has not started, and blocks until it has ended; its outcome.
-    Outcome wait();
+    // `meanwhile` runs again and again until then (on the caller's thread).
+    Outcome wait(const std::function<void()>& meanwhile = {});
     // Stops the check (its outcome is then Unknown unless it had ended) and joins the worker.
     void cancel();
 

@@ -18,16 +18,22 @@ const int StepsPerLook = 2000;
 const qint64 TurnMs = 40;
 }
 
-OpeningProgress::OpeningProgress(const QSqlDatabase& db)
-{
+OpeningProgress::OpeningProgress()
     // Only the GUI thread of a widget program has a screen to keep painting.
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance())
-        || QThread::currentThread() != QCoreApplication::instance()->thread() || !db.isOpen() || !db.driver())
+    : m_active(qobject_cast<QApplication*>(QCoreApplication::instance())
+          && QThread::currentThread() == QCoreApplication::instance()->thread())
+{
+    m_clock.start();
+}
+
+OpeningProgress::OpeningProgress(const QSqlDatabase& db)
+    : OpeningProgress()
+{
+    if (!m_active || !db.isOpen() || !db.driver())
         return;
     m_connection = db.driver()->handle().value<void*>();
     if (!m_connection)
         return;
-    m_clock.start();
     sqlite3_progress_handler(static_cast<sqlite3*>(m_connection), StepsPerLook, &OpeningProgress::onProgress, this);
 }
 
@@ -46,7 +52,7 @@ int OpeningProgress::onProgress(void* self)
 void OpeningProgress::step()
 {
     const qint64 now = m_clock.elapsed();
-    if (now < ShowAfterMs || now - m_lastTurn < TurnMs)
+    if (!m_active || now < ShowAfterMs || now - m_lastTurn < TurnMs)
         return;
     m_lastTurn = now;
     if (!m_dialog) {

@@ -176,16 +176,33 @@ bool PatientDatabase::mayWrite()
     // back anyway, and nothing may go into a file that turns out damaged.
     if (!m_check || m_check->wait() != IntegrityCheck::Outcome::Damaged)
         return true;
-    if (!m_damageReported) {
-        m_damageReported = true;
-        CV_TRACE() << name << "damaged, writes refused";
-        CheckedFileStamp::forget(m_openedFile);
-        Prompts::instance().critical(nullptr, tr("Damaged database"),
-            damagedText(m_openedFile) + QStringLiteral("\n\n")
-                + tr("Nothing more is stored in it, so that it stays as it is."),
-            QMessageBox::Ok);
-    }
+    reportDamage();
     return false;
+}
+
+bool PatientDatabase::foundDamaged()
+{
+    // Without a deferred check the opening checked the file: a damaged one did not open.
+    if (!m_check)
+        return false;
+    OpeningProgress progress;
+    if (m_check->wait([&progress] { progress.step(); }) != IntegrityCheck::Outcome::Damaged)
+        return false;
+    reportDamage();
+    return true;
+}
+
+void PatientDatabase::reportDamage()
+{
+    if (m_damageReported)
+        return;
+    m_damageReported = true;
+    CV_TRACE() << name << "damaged, writes refused";
+    CheckedFileStamp::forget(m_openedFile);
+    Prompts::instance().critical(nullptr, tr("Damaged database"),
+        damagedText(m_openedFile) + QStringLiteral("\n\n")
+            + tr("Nothing more is stored in it, so that it stays as it is."),
+        QMessageBox::Ok);
 }
 
 void PatientDatabase::warnIfReadOnly(const QString& filePath)

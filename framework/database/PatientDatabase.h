@@ -76,6 +76,9 @@ public:
     // Why the last write did not reach the file: one sentence in the user's terms
     // (read-only, full, damaged), never SQL.
     QString writeFailureText() const;
+    // True when the open file turned out damaged: a check still running in the background
+    // is waited for (the GUI painting meanwhile). The user is told once, as at a write.
+    bool foundDamaged();
 
     // The thumbnail stored beside a picture: at most 100×75, aspect kept, as a JPEG of
     // quality 100. None for a name containing ".txt" or data that is no picture.
@@ -227,6 +230,8 @@ private:
     static QString damagedText(const QString& filePath);
     // The write guard of the connection while a deferred check runs or found damage.
     bool mayWrite();
+    // Names the damaged file to the user, once per opening.
+    void reportDamage();
     // Appends a case's examination dates, newest first; false when the select failed.
     bool examinationDates(int caseId, QStringList& dates);
 

@@ -34,9 +34,9 @@ PlainDatabaseExport::Step PlainDatabaseExport::exportFile(const QString& connect
             if (!readable) {
                 failure = query.lastError().nativeErrorCode().toInt();
             } else {
-                // Only ever our own export target, left by a run that failed half-way.
-                if (QFileInfo::exists(m_exportPath) && !QFile::remove(m_exportPath))
-                    CV_TRACE() << "stale export file not removed";
+                // Only ever our own export target, left by a run that failed half-way; its
+                // journal would be played back into the new file.
+                removeExportFile();
                 query.prepare(QStringLiteral("ATTACH DATABASE ? AS encrypted KEY ?"));
                 query.addBindValue(m_exportPath);
                 query.addBindValue(Common::databaseKey());
@@ -66,7 +66,7 @@ PlainDatabaseExport::Step PlainDatabaseExport::exportFile(const QString& connect
     // The new file starts empty: pages that do not hold together are the plain file's.
     if (m_problem == StorageProblem::Kind::Damaged)
         step = Step::Unreadable;
-    QFile::remove(m_exportPath);
+    removeExportFile();
     return step;
 }
 
@@ -77,6 +77,15 @@ PlainDatabaseExport::Step PlainDatabaseExport::moveIntoPlace()
         return Step::Done;
     CV_TRACE() << "export not moved";
     m_problem = QFileInfo::exists(m_targetPath) ? StorageProblem::Kind::Unknown : StorageProblem::ofDisk(m_targetPath);
-    QFile::remove(m_exportPath);
+    removeExportFile();
     return Step::Move;
+}
+
+void PlainDatabaseExport::removeExportFile()
+{
+    // A failed write (a full disk) leaves SQLite's rollback journal beside the export file.
+    for (const QString& path : {m_exportPath, m_exportPath + QStringLiteral("-journal")}) {
+        if (QFileInfo::exists(path) && !QFile::remove(path))
+            CV_TRACE() << "export file not removed" << QFileInfo(path).fileName();
+    }
 }

@@ -22,7 +22,7 @@ public:
     PlainDatabaseExport(const QString& plainPath, const QString& targetPath);
 
     // Writes the export file (one left by an earlier run goes first): Done, or the step that
-    // failed, and then no export file is left.
+    // failed, and then no export file or journal is left.
     Step exportFile(const QString& connectionName);
     // Gives the export file the target's name: Done or Move (the export file removed then).
     Step moveIntoPlace();
@@ -32,6 +32,9 @@ public:
     QString exportPath() const { return m_exportPath; }
 
 private:
+    // The export file and its journal, whatever an earlier step left of them.
+    void removeExportFile();
+
     QString m_plainPath;
     QString m_targetPath;
     QString m_exportPath;

@@ -1,7 +1,10 @@
 #include "framework/database/StorageProblem.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QStorageInfo>
+
+#include <cerrno>
 
 #include <sqlcipher/sqlite3.h>
 
@@ -28,6 +31,20 @@ StorageProblem::Kind StorageProblem::ofDisk(const QString& filePath)
     if (disk.isValid() && disk.bytesAvailable() < NearlyFull)
         return Kind::Full;
     return Kind::Unknown;
+}
+
+StorageProblem::Kind StorageProblem::ofError(int errorNumber, const QString& filePath)
+{
+    switch (errorNumber) {
+    case ENOSPC:
+    case EDQUOT:
+        return Kind::Full;
+    case EROFS:
+        return Kind::ReadOnly;
+    default:
+        // EACCES (a folder that is not ours), EIO and the rest: the disk tells more.
+        return ofDisk(filePath);
+    }
 }
 
 StorageProblem::Kind StorageProblem::ofSqlite(int code, const QString& filePath)
@@ -62,4 +79,9 @@ QString StorageProblem::sentence(Kind kind)
         break;
     }
     return tr("It could not be written to the disk.");
+}
+
+QString StorageProblem::notWritten(const QString& filePath, Kind kind)
+{
+    return tr("\"%1\" could not be written. %2").arg(QDir::toNativeSeparators(filePath), sentence(kind));
 }

@@ -21,9 +21,14 @@ public:
     static Kind ofSqlite(int code, const QString& filePath);
     // A write to filePath (a file or a folder's entry) that failed: judged from the disk.
     static Kind ofDisk(const QString& filePath);
+    // From the system's error number of a failed write to filePath; a number that says
+    // nothing of the disk (or none) is judged from the disk itself.
+    static Kind ofError(int errorNumber, const QString& filePath);
     // False when the file, or the folder that would hold it, takes no writes.
     static bool isWritable(const QString& filePath);
 
     // One sentence about "it", the file named just before.
     static QString sentence(Kind kind);
+    // The file (or folder) by its name, and why it was not written.
+    static QString notWritten(const QString& filePath, Kind kind);
 };

@@ -1,7 +1,8 @@
 #include "framework/files/CopierWorker.h"
 
-#include "framework/ui/Trace.h"
+#include "framework/database/StorageProblem.h"
 #include "framework/files/FileCopier.h"
+#include "framework/ui/Trace.h"
 
 CopierWorker::CopierWorker(const QString& source, const QString& destination, QObject* parent)
     : QThread(parent)
@@ -22,8 +23,13 @@ void CopierWorker::run()
             emit status(QStringLiteral("Transferred %1 %, total %2 bytes").arg(percent).arg(total));
         },
         cancelFlag);
-    if (!result.ok)
+    CV_TRACE() << "result" << result.ok << result.error;
+    if (result.cancelled) {
         emit status(result.error);
-    CV_TRACE() << "result" << result.ok;
+    } else if (!result.ok) {
+        const QString cause = StorageProblem::sentence(result.problem);
+        emit status(cause);
+        emit failed(cause);
+    }
     emit copyResult(result.ok ? 1u : 0u);
 }

@@ -9,6 +9,7 @@ CopyHelper::CopyHelper(const QString& source, const QString& destination)
     CV_TRACE();
     connect(m_worker, &QThread::finished, m_worker, &QObject::deleteLater);
     connect(m_worker, &CopierWorker::status, this, &CopyHelper::newStatus, Qt::QueuedConnection);
+    connect(m_worker, &CopierWorker::failed, this, &CopyHelper::failed, Qt::QueuedConnection);
     connect(m_worker, &CopierWorker::copyResult, this, &CopyHelper::finished, Qt::QueuedConnection);
 }
 

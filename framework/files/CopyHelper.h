@@ -24,6 +24,8 @@ public slots:
 
 signals:
     void newStatus(const QString& text);
+    // As CopierWorker::failed; before finished.
+    void failed(const QString& cause);
     void finished(uint result);
 
 private:

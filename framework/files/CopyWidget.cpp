@@ -153,8 +153,10 @@ void CopyWidget::startCopy()
             this, windowTitle(), tr("Failed to copy, no exporting location has been selected."));
         return;
     }
+    m_failure.clear();
     m_activeCopy = new CopyHelper(m_sourcePath, m_destinationPath);
     connect(m_activeCopy, &CopyHelper::newStatus, m_statusLabel, &QLabel::setText);
+    connect(m_activeCopy, &CopyHelper::failed, this, &CopyWidget::copyFailed);
     connect(m_activeCopy, &CopyHelper::finished, this, &CopyWidget::copyFinished);
     connect(this, &CopyWidget::stopCopy, m_activeCopy, &CopyHelper::stop);
     m_activeCopy->start();
@@ -165,8 +167,10 @@ void CopyWidget::copyFinished(uint result)
     CV_TRACE() << result;
     auto* helper = qobject_cast<CopyHelper*>(sender());
     const QString verb = result == 1 ? tr("is now exported to") : tr("could not be exported to");
-    Prompts::instance().information(this, windowTitle(),
-        m_sourceEdit->text() + QLatin1Char(' ') + verb + QLatin1Char('\n') + m_destinationEdit->text());
+    QString text = m_sourceEdit->text() + QLatin1Char(' ') + verb + QLatin1Char('\n') + m_destinationEdit->text();
+    if (result != 1 && !m_failure.isEmpty())
+        text += QStringLiteral("\n\n") + m_failure;
+    Prompts::instance().information(this, windowTitle(), text);
     // The helper is the sender of this report: let it go after the emission.
     if (helper) {
         if (helper == m_activeCopy)
@@ -176,6 +180,11 @@ void CopyWidget::copyFinished(uint result)
     if (result == 1)
         emit copied(m_destinationPath);
     emit copyIsFinished();
+}
+
+void CopyWidget::copyFailed(const QString& cause)
+{
+    m_failure = cause;
 }
 
 void CopyWidget::closeEvent(QCloseEvent* event)

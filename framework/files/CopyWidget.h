@@ -41,6 +41,7 @@ public slots:
     void startCopy();
     void showDstWindow();
     void copyFinished(uint result);
+    void copyFailed(const QString& cause);
 
 signals:
     void stopCopy();
@@ -71,4 +72,5 @@ private:
     CopyHelper* m_activeCopy = nullptr;
     QString m_sourcePath;
     QString m_destinationPath;
+    QString m_failure;   // why the running copy failed, about the destination
 };

@@ -29,9 +29,14 @@ QString errorText(const QFile& file)
     return errorText(file.errorString(), int(file.error()));
 }
 
-QString errorText(const WholeFileWriter& file)
+FileCopier::Result notWritten(const WholeFileWriter& file)
 {
-    return errorText(file.errorString(), int(QFileDevice::WriteError));
+    return {false, errorText(file.errorString(), int(QFileDevice::WriteError)), false, file.problem()};
+}
+
+FileCopier::Result aborted()
+{
+    return {false, FileCopier::abortedText(), true};
 }
 }
 
@@ -75,7 +80,7 @@ FileCopier::Result FileCopier::copy(const QString& source, const QString& destin
     // Cancelled or failed, the writer leaves no partial destination.
     WholeFileWriter out(destination);
     if (!out.open())
-        return {false, errorText(out)};
+        return notWritten(out);
 
     const qint64 total = in.size();
     qint64 done = 0;
@@ -84,7 +89,7 @@ FileCopier::Result FileCopier::copy(const QString& source, const QString& destin
     QByteArray buffer;
     while (done < total || !in.atEnd()) {
         if (cancel.load() != 0)
-            return {false, abortedText()};
+            return aborted();
         buffer = in.read(chunkSize);
         if (buffer.isEmpty()) {
             if (in.error() != QFileDevice::NoError)
@@ -92,7 +97,7 @@ FileCopier::Result FileCopier::copy(const QString& source, const QString& destin
             break;   // the file shrank while we read it
         }
         if (!out.write(buffer))
-            return {false, errorText(out)};
+            return notWritten(out);
         done += buffer.size();
         if (progress)
             progress(total, done);
@@ -100,9 +105,9 @@ FileCopier::Result FileCopier::copy(const QString& source, const QString& destin
             hook();
     }
     if (cancel.load() != 0)
-        return {false, abortedText()};
+        return aborted();
     if (!out.commit())
-        return {false, errorText(out)};
+        return notWritten(out);
     return {true, QString()};
 }
 

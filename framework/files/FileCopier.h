@@ -1,4 +1,6 @@
 #pragma once
+#include "framework/database/StorageProblem.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -13,7 +15,10 @@ class FileCopier
 public:
     struct Result {
         bool ok = false;
-        QString error;   // empty on success
+        QString error;   // empty on success; the system's words, for the trace
+        bool cancelled = false;
+        // Why the destination was not written, in the user's terms.
+        StorageProblem::Kind problem = StorageProblem::Kind::Unknown;
     };
     using Progress = std::function<void(qint64 total, qint64 done)>;
 

@@ -37,6 +37,7 @@ WholeFileWriter::~WholeFileWriter()
 
 bool WholeFileWriter::open()
 {
+    errno = 0;
     if (m_file.open(QIODevice::WriteOnly))
         return true;
     fail();
@@ -47,6 +48,7 @@ bool WholeFileWriter::write(const QByteArray& data)
 {
     if (m_failed)
         return false;
+    errno = 0;
     if (m_file.write(data) == data.size())
         return true;
     fail();
@@ -63,6 +65,7 @@ bool WholeFileWriter::commit()
     if (m_finished)
         return false;
     m_finished = true;
+    errno = 0;
     // The last buffered bytes reach the file only here: their failure must stop the rename.
     if (m_failed || !m_file.isOpen() || !m_file.flush() || !synced(m_file)) {
         fail();
@@ -85,31 +88,41 @@ QString WholeFileWriter::errorString() const
 
 void WholeFileWriter::fail()
 {
+    const int errorNumber = errno;
     if (!m_failed) {
         m_failed = true;
         m_error = m_file.errorString();
+        m_problem = StorageProblem::ofError(errorNumber, m_file.fileName());
         CV_TRACE() << "not written:" << m_error;
     }
 }
 
-bool WholeFileWriter::save(const QString& path, const QByteArray& data, Access access)
+WholeFileWriter::Saved WholeFileWriter::save(const QString& path, const QByteArray& data, Access access)
 {
     return save(path, [&data](QIODevice& out) { return out.write(data) == data.size(); }, access);
 }
 
-bool WholeFileWriter::save(const QString& path, const std::function<bool(QIODevice&)>& fill, Access access)
+WholeFileWriter::Saved WholeFileWriter::save(
+    const QString& path, const std::function<bool(QIODevice&)>& fill, Access access)
 {
     WholeFileWriter file(path);
     if (!file.open())
-        return false;
+        return file.saved(false);
     if (access == Access::OwnerOnly && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
         CV_TRACE() << "not made private";
-        return false;
+        return file.saved(false);
     }
-    return fill(file.device()) && file.commit();
+    errno = 0;
+    if (!fill(file.device())) {
+        // A short write sets no error on the device: errno alone still tells a full disk.
+        file.fail();
+        return file.saved(false);
+    }
+    return file.saved(file.commit());
 }
 
-bool WholeFileWriter::saveImage(const QString& path, const QImage& picture, const QByteArray& format, int quality)
+WholeFileWriter::Saved WholeFileWriter::saveImage(
+    const QString& path, const QImage& picture, const QByteArray& format, int quality)
 {
     // Encoded in memory first: a disk that fills up then fails a plain write, never the
     // codec midway (whose error path leaks inside the image library).
@@ -119,7 +132,7 @@ bool WholeFileWriter::saveImage(const QString& path, const QImage& picture, cons
     QImageWriter writer(&buffer, format);
     writer.setQuality(quality);
     if (!writer.write(picture))
-        return false;
+        return {};
     buffer.close();
     return save(path, bytes);
 }

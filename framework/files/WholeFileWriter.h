@@ -1,4 +1,6 @@
 #pragma once
+#include "framework/database/StorageProblem.h"
+
 #include <QByteArray>
 #include <QFileDevice>
 #include <QSaveFile>
@@ -33,24 +35,36 @@ public:
     bool commit();
     // The reason of the last failure, in the system's words.
     QString errorString() const;
+    // The reason of the last failure, in the user's terms.
+    StorageProblem::Kind problem() const { return m_problem; }
+
+    // What a save came to: saved, or why not.
+    struct Saved {
+        bool ok = false;
+        StorageProblem::Kind problem = StorageProblem::Kind::Unknown;
+        operator bool() const { return ok; }
+    };
 
     enum class Access {
         Usual,      // as the user's other new files; a replaced file keeps its own
         OwnerOnly   // read and write for the owner alone: personal data
     };
     // The whole of `data` as the file at `path`.
-    static bool save(const QString& path, const QByteArray& data, Access access = Access::Usual);
+    static Saved save(const QString& path, const QByteArray& data, Access access = Access::Usual);
     // The bytes `fill` writes into the device; `fill` answering false saves nothing.
-    static bool save(
+    static Saved save(
         const QString& path, const std::function<bool(QIODevice&)>& fill, Access access = Access::Usual);
     // The picture in `format` (a suffix such as "jpg") at `quality` (-1: the format's own).
-    static bool saveImage(const QString& path, const QImage& picture, const QByteArray& format, int quality);
+    static Saved saveImage(const QString& path, const QImage& picture, const QByteArray& format, int quality);
 
 private:
+    // Notes the failure; right after the failed call, while errno still tells its cause.
     void fail();
+    Saved saved(bool ok) const { return {ok, m_problem}; }
 
     QSaveFile m_file;
     bool m_failed = false;
     bool m_finished = false;
     QString m_error;
+    StorageProblem::Kind m_problem = StorageProblem::Kind::Unknown;
 };

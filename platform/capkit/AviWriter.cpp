@@ -13,17 +13,18 @@ void AviWriter::fail(const std::string& what, int code)
 {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
     AvLibrary::instance().errorText(code, text, sizeof text);
-    m_error = what + ": " + text;
+    // FFmpeg's codes for the system's errors are the negated error numbers.
+    m_error = {RecordError::Kind::File, code < 0 && -code < 4096 ? -code : 0, what + ": " + text};
 }
 
 bool AviWriter::open(const std::string& path, int width, int height, double fps)
 {
     finish();
-    m_error.clear();
+    m_error = {};
     m_frames = 0;
     const AvLibrary& av = AvLibrary::instance();
     if (!av.ok()) {
-        m_error = av.error();
+        m_error = {RecordError::Kind::Library, 0, av.error()};
         return false;
     }
     int r = av.allocOutputContext(&m_context, nullptr, "avi", path.c_str());
@@ -102,7 +103,7 @@ void AviWriter::finish()
         return;
     const AvLibrary& av = AvLibrary::instance();
     const int r = av.writeTrailer(m_context);
-    if (r < 0 && m_error.empty())
+    if (r < 0 && m_error.text.empty())
         fail("finishing the video failed", r);
     av.ioClose(&m_context->pb);
     av.freeContext(m_context);

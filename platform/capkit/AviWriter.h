@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/capkit/RecordError.h"
+
 #include <cstdint>
 #include <string>
 
@@ -25,7 +27,8 @@ public:
     bool write(const uint8_t* data, size_t size);
     // Writes the index and closes; nothing when not open.
     void finish();
-    const std::string& lastError() const { return m_error; }
+    const std::string& lastError() const { return m_error.text; }
+    const RecordError& lastFailure() const { return m_error; }
     // Frames that reached the file whole; a frame cut by a failed write is not one.
     int64_t framesWritten() const { return m_frames; }
 
@@ -36,7 +39,7 @@ private:
     AVStream* m_stream = nullptr;
     int64_t m_frames = 0;
     size_t m_frameSize = 0;
-    std::string m_error;
+    RecordError m_error;
 };
 
 } // namespace capkit

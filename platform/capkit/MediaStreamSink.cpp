@@ -64,6 +64,12 @@ int MediaStreamSink::getSinkMode() const
 std::string MediaStreamSink::lastError() const
 {
     std::lock_guard<std::mutex> lock(m_lock);
+    return m_error.text;
+}
+
+RecordError MediaStreamSink::lastFailure() const
+{
+    std::lock_guard<std::mutex> lock(m_lock);
     return m_error;
 }
 
@@ -79,18 +85,18 @@ bool MediaStreamSink::begin(const FrameType& type)
     if (m_writer.isOpen())
         return true;
     if (type.colourFormat != ColourRgb32) {
-        m_error = "only RGB32 formats are recorded";
+        m_error = {RecordError::Kind::Format, 0, "only RGB32 formats are recorded"};
         return false;
     }
     if (m_path.empty()) {
-        m_error = "no file name";
+        m_error = {RecordError::Kind::File, 0, "no file name"};
         return false;
     }
     if (!m_writer.open(m_path, type.width, type.height, m_fps)) {
-        m_error = m_writer.lastError();
+        m_error = m_writer.lastFailure();
         return false;
     }
-    m_error.clear();
+    m_error = {};
     return true;
 }
 
@@ -100,15 +106,17 @@ void MediaStreamSink::deliver(const Frame& frame, uint32_t, MemBufferPtr&)
     if (m_mode != SinkRun || !m_writer.isOpen() || frame.type.colourFormat != ColourRgb32)
         return;
     if (!m_writer.write(frame.data, frame.type.bufferSize()))
-        m_error = m_writer.lastError().empty() ? std::string("the frame does not fit the file") : m_writer.lastError();
+        m_error = m_writer.lastError().empty()
+            ? RecordError{RecordError::Kind::Format, 0, "the frame does not fit the file"}
+            : m_writer.lastFailure();
 }
 
 void MediaStreamSink::detach()
 {
     std::lock_guard<std::mutex> lock(m_lock);
     m_writer.finish();
-    if (m_error.empty() && !m_writer.lastError().empty())
-        m_error = m_writer.lastError();
+    if (m_error.text.empty() && !m_writer.lastError().empty())
+        m_error = m_writer.lastFailure();
 }
 
 } // namespace capkit

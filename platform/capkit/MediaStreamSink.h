@@ -39,6 +39,7 @@ public:
     bool setSinkMode(int mode);
     int getSinkMode() const;
     std::string lastError() const;
+    RecordError lastFailure() const;
     int64_t framesWritten() const;
 
 protected:
@@ -54,7 +55,7 @@ private:
     std::string m_path;
     int m_mode = 1;
     AviWriter m_writer;
-    std::string m_error;
+    RecordError m_error;
 };
 
 } // namespace capkit

@@ -355,13 +355,6 @@ Anzahl der zu schreibenden Dateien: </translation>
         <source>The case is exported to current location: </source>
         <translation>Der Fall wurde an den aktuellen Speicherort exportiert: </translation>
     </message>
-    <message numerus="yes">
-        <source>%n file(s) could not be written.</source>
-        <translation>
-            <numerusform>%n Datei konnte nicht geschrieben werden.</numerusform>
-            <numerusform>%n Dateien konnten nicht geschrieben werden.</numerusform>
-        </translation>
-    </message>
 </context>
 <context>
     <name>CapillaryModuleDataCapi</name>
@@ -929,13 +922,6 @@ Anzahl der zu schreibenden Dateien: </translation>
     <message>
         <source>The case is exported to current location: </source>
         <translation>Der Fall wurde an den aktuellen Speicherort exportiert: </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) could not be written.</source>
-        <translation>
-            <numerusform>%n Datei konnte nicht geschrieben werden.</numerusform>
-            <numerusform>%n Dateien konnten nicht geschrieben werden.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Current examination is signed,
@@ -3294,6 +3280,17 @@ Möchten Sie wirklich fortfahren?</translation>
     </message>
 </context>
 <context>
+    <name>RecordingFailure</name>
+    <message>
+        <source>The video library (FFmpeg) that recordings need could not be loaded.</source>
+        <translation>Die Videobibliothek (FFmpeg), die für Aufnahmen nötig ist, konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s picture format cannot be recorded.</source>
+        <translation>Das Bildformat des Geräts kann nicht aufgenommen werden.</translation>
+    </message>
+</context>
+<context>
     <name>ResultsFile</name>
     <message>
         <source>No Magnification</source>
@@ -3487,6 +3484,10 @@ Möchten Sie wirklich fortfahren?</translation>
         <source>It could not be written to the disk.</source>
         <translation>Sie konnte nicht auf den Datenträger geschrieben werden.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; could not be written. %2</source>
+        <translation>&quot;%1&quot; konnte nicht geschrieben werden. %2</translation>
+    </message>
 </context>
 <context>
     <name>StoredName</name>
@@ -3576,6 +3577,16 @@ Möchten Sie wirklich fortfahren?</translation>
     <message>
         <source>Password Protect</source>
         <translation>Kennwortschutz</translation>
+    </message>
+</context>
+<context>
+    <name>WriteFailures</name>
+    <message numerus="yes">
+        <source>%n file(s) could not be written.</source>
+        <translation>
+            <numerusform>%n Datei konnte nicht geschrieben werden.</numerusform>
+            <numerusform>%n Dateien konnten nicht geschrieben werden.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -355,13 +355,6 @@ Nombre de fichiers à écrire : </translation>
         <source>The case is exported to current location: </source>
         <translation>Le cas a été exporté vers l&apos;emplacement actuel : </translation>
     </message>
-    <message numerus="yes">
-        <source>%n file(s) could not be written.</source>
-        <translation>
-            <numerusform>Impossible d&apos;écrire %n fichier.</numerusform>
-            <numerusform>Impossible d&apos;écrire %n fichiers.</numerusform>
-        </translation>
-    </message>
 </context>
 <context>
     <name>CapillaryModuleDataCapi</name>
@@ -929,13 +922,6 @@ Nombre de fichiers à écrire : </translation>
     <message>
         <source>The case is exported to current location: </source>
         <translation>Le cas a été exporté vers l&apos;emplacement actuel : </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) could not be written.</source>
-        <translation>
-            <numerusform>Impossible d&apos;écrire %n fichier.</numerusform>
-            <numerusform>Impossible d&apos;écrire %n fichiers.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Current examination is signed,
@@ -3294,6 +3280,17 @@ Voulez-vous vraiment continuer ?</translation>
     </message>
 </context>
 <context>
+    <name>RecordingFailure</name>
+    <message>
+        <source>The video library (FFmpeg) that recordings need could not be loaded.</source>
+        <translation>La bibliothèque vidéo (FFmpeg) nécessaire aux enregistrements n&apos;a pas pu être chargée.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s picture format cannot be recorded.</source>
+        <translation>Le format d&apos;image de l&apos;appareil ne peut pas être enregistré.</translation>
+    </message>
+</context>
+<context>
     <name>ResultsFile</name>
     <message>
         <source>No Magnification</source>
@@ -3487,6 +3484,10 @@ Voulez-vous vraiment continuer ?</translation>
         <source>It could not be written to the disk.</source>
         <translation>Elle n&apos;a pas pu être écrite sur le disque.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; could not be written. %2</source>
+        <translation>&quot;%1&quot; n&apos;a pas pu être écrit. %2</translation>
+    </message>
 </context>
 <context>
     <name>StoredName</name>
@@ -3576,6 +3577,16 @@ Voulez-vous vraiment continuer ?</translation>
     <message>
         <source>Password Protect</source>
         <translation>Protéger par mot de passe</translation>
+    </message>
+</context>
+<context>
+    <name>WriteFailures</name>
+    <message numerus="yes">
+        <source>%n file(s) could not be written.</source>
+        <translation>
+            <numerusform>Impossible d&apos;écrire %n fichier.</numerusform>
+            <numerusform>Impossible d&apos;écrire %n fichiers.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

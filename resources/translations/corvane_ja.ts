@@ -355,12 +355,6 @@ Number of Files to write: </source>
         <source>The case is exported to current location: </source>
         <translation>ケースを現在の場所へエクスポートしました: </translation>
     </message>
-    <message numerus="yes">
-        <source>%n file(s) could not be written.</source>
-        <translation>
-            <numerusform>%n 個のファイルを書き込めませんでした。</numerusform>
-        </translation>
-    </message>
 </context>
 <context>
     <name>CapillaryModuleDataCapi</name>
@@ -928,12 +922,6 @@ Number of Files to write: </source>
     <message>
         <source>The case is exported to current location: </source>
         <translation>ケースを現在の場所へエクスポートしました: </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) could not be written.</source>
-        <translation>
-            <numerusform>%n 個のファイルを書き込めませんでした。</numerusform>
-        </translation>
     </message>
     <message>
         <source>Current examination is signed,
@@ -3292,6 +3280,17 @@ Are you sure you want to continue?</source>
     </message>
 </context>
 <context>
+    <name>RecordingFailure</name>
+    <message>
+        <source>The video library (FFmpeg) that recordings need could not be loaded.</source>
+        <translation>録画に必要なビデオライブラリ (FFmpeg) を読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The device&apos;s picture format cannot be recorded.</source>
+        <translation>デバイスの画像形式は録画できません。</translation>
+    </message>
+</context>
+<context>
     <name>ResultsFile</name>
     <message>
         <source>No Magnification</source>
@@ -3485,6 +3484,10 @@ Are you sure you want to continue?</source>
         <source>It could not be written to the disk.</source>
         <translation>ディスクに書き込めませんでした。</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; could not be written. %2</source>
+        <translation>&quot;%1&quot; を書き込めませんでした。%2</translation>
+    </message>
 </context>
 <context>
     <name>StoredName</name>
@@ -3574,6 +3577,15 @@ Are you sure you want to continue?</source>
     <message>
         <source>Password Protect</source>
         <translation>パスワードで保護</translation>
+    </message>
+</context>
+<context>
+    <name>WriteFailures</name>
+    <message numerus="yes">
+        <source>%n file(s) could not be written.</source>
+        <translation>
+            <numerusform>%n 個のファイルを書き込めませんでした。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -355,12 +355,6 @@ Number of Files to write: </source>
         <source>The case is exported to current location: </source>
         <translation>케이스를 현재 위치로 내보냈습니다: </translation>
     </message>
-    <message numerus="yes">
-        <source>%n file(s) could not be written.</source>
-        <translation>
-            <numerusform>파일 %n개를 쓸 수 없습니다.</numerusform>
-        </translation>
-    </message>
 </context>
 <context>
     <name>CapillaryModuleDataCapi</name>
@@ -928,12 +922,6 @@ Number of Files to write: </source>
     <message>
         <source>The case is exported to current location: </source>
         <translation>케이스를 현재 위치로 내보냈습니다: </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) could not be written.</source>
-        <translation>
-            <numerusform>파일 %n개를 쓸 수 없습니다.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Current examination is signed,
@@ -3292,6 +3280,17 @@ Are you sure you want to continue?</source>
     </message>
 </context>
 <context>
+    <name>RecordingFailure</name>
+    <message>
+        <source>The video library (FFmpeg) that recordings need could not be loaded.</source>
+        <translation>녹화에 필요한 비디오 라이브러리(FFmpeg)를 불러올 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s picture format cannot be recorded.</source>
+        <translation>장치의 영상 형식은 녹화할 수 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>ResultsFile</name>
     <message>
         <source>No Magnification</source>
@@ -3485,6 +3484,10 @@ Are you sure you want to continue?</source>
         <source>It could not be written to the disk.</source>
         <translation>디스크에 쓸 수 없습니다.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; could not be written. %2</source>
+        <translation>&quot;%1&quot;을(를) 쓸 수 없습니다. %2</translation>
+    </message>
 </context>
 <context>
     <name>StoredName</name>
@@ -3574,6 +3577,15 @@ Are you sure you want to continue?</source>
     <message>
         <source>Password Protect</source>
         <translation>암호로 보호</translation>
+    </message>
+</context>
+<context>
+    <name>WriteFailures</name>
+    <message numerus="yes">
+        <source>%n file(s) could not be written.</source>
+        <translation>
+            <numerusform>파일 %n개를 쓸 수 없습니다.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -355,14 +355,6 @@ Number of Files to write: </source>
         <source>The case is exported to current location: </source>
         <translation>Случай экспортирован в текущее расположение: </translation>
     </message>
-    <message numerus="yes">
-        <source>%n file(s) could not be written.</source>
-        <translation>
-            <numerusform>Не удалось записать %n файл.</numerusform>
-            <numerusform>Не удалось записать %n файла.</numerusform>
-            <numerusform>Не удалось записать %n файлов.</numerusform>
-        </translation>
-    </message>
 </context>
 <context>
     <name>CapillaryModuleDataCapi</name>
@@ -930,14 +922,6 @@ Number of Files to write: </source>
     <message>
         <source>The case is exported to current location: </source>
         <translation>Случай экспортирован в текущее расположение: </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) could not be written.</source>
-        <translation>
-            <numerusform>Не удалось записать %n файл.</numerusform>
-            <numerusform>Не удалось записать %n файла.</numerusform>
-            <numerusform>Не удалось записать %n файлов.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Current examination is signed,
@@ -3296,6 +3280,17 @@ Are you sure you want to continue?</source>
     </message>
 </context>
 <context>
+    <name>RecordingFailure</name>
+    <message>
+        <source>The video library (FFmpeg) that recordings need could not be loaded.</source>
+        <translation>Не удалось загрузить видеобиблиотеку (FFmpeg), необходимую для записи.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s picture format cannot be recorded.</source>
+        <translation>Формат изображения устройства не может быть записан.</translation>
+    </message>
+</context>
+<context>
     <name>ResultsFile</name>
     <message>
         <source>No Magnification</source>
@@ -3489,6 +3484,10 @@ Are you sure you want to continue?</source>
         <source>It could not be written to the disk.</source>
         <translation>Не удалось записать её на диск.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; could not be written. %2</source>
+        <translation>Не удалось записать &quot;%1&quot;. %2</translation>
+    </message>
 </context>
 <context>
     <name>StoredName</name>
@@ -3578,6 +3577,17 @@ Are you sure you want to continue?</source>
     <message>
         <source>Password Protect</source>
         <translation>Защитить паролем</translation>
+    </message>
+</context>
+<context>
+    <name>WriteFailures</name>
+    <message numerus="yes">
+        <source>%n file(s) could not be written.</source>
+        <translation>
+            <numerusform>Не удалось записать %n файл.</numerusform>
+            <numerusform>Не удалось записать %n файла.</numerusform>
+            <numerusform>Не удалось записать %n файлов.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -355,13 +355,6 @@ Número de archivos que se escribirán: </translation>
         <source>The case is exported to current location: </source>
         <translation>El caso se ha exportado a la ubicación actual: </translation>
     </message>
-    <message numerus="yes">
-        <source>%n file(s) could not be written.</source>
-        <translation>
-            <numerusform>No se pudo escribir %n archivo.</numerusform>
-            <numerusform>No se pudieron escribir %n archivos.</numerusform>
-        </translation>
-    </message>
 </context>
 <context>
     <name>CapillaryModuleDataCapi</name>
@@ -929,13 +922,6 @@ Número de archivos que se escribirán: </translation>
     <message>
         <source>The case is exported to current location: </source>
         <translation>El caso se ha exportado a la ubicación actual: </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) could not be written.</source>
-        <translation>
-            <numerusform>No se pudo escribir %n archivo.</numerusform>
-            <numerusform>No se pudieron escribir %n archivos.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Current examination is signed,
@@ -3294,6 +3280,17 @@ Are you sure you want to continue?</source>
     </message>
 </context>
 <context>
+    <name>RecordingFailure</name>
+    <message>
+        <source>The video library (FFmpeg) that recordings need could not be loaded.</source>
+        <translation>No se ha podido cargar la biblioteca de vídeo (FFmpeg) que necesitan las grabaciones.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s picture format cannot be recorded.</source>
+        <translation>El formato de imagen del dispositivo no se puede grabar.</translation>
+    </message>
+</context>
+<context>
     <name>ResultsFile</name>
     <message>
         <source>No Magnification</source>
@@ -3487,6 +3484,10 @@ Are you sure you want to continue?</source>
         <source>It could not be written to the disk.</source>
         <translation>No se ha podido escribir en el disco.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; could not be written. %2</source>
+        <translation>No se ha podido escribir &quot;%1&quot;. %2</translation>
+    </message>
 </context>
 <context>
     <name>StoredName</name>
@@ -3576,6 +3577,16 @@ Are you sure you want to continue?</source>
     <message>
         <source>Password Protect</source>
         <translation>Proteger con contraseña</translation>
+    </message>
+</context>
+<context>
+    <name>WriteFailures</name>
+    <message numerus="yes">
+        <source>%n file(s) could not be written.</source>
+        <translation>
+            <numerusform>No se pudo escribir %n archivo.</numerusform>
+            <numerusform>No se pudieron escribir %n archivos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -355,13 +355,6 @@ Antal filer att skriva: </translation>
         <source>The case is exported to current location: </source>
         <translation>Fallet har exporterats till aktuell plats: </translation>
     </message>
-    <message numerus="yes">
-        <source>%n file(s) could not be written.</source>
-        <translation>
-            <numerusform>%n fil kunde inte skrivas.</numerusform>
-            <numerusform>%n filer kunde inte skrivas.</numerusform>
-        </translation>
-    </message>
 </context>
 <context>
     <name>CapillaryModuleDataCapi</name>
@@ -929,13 +922,6 @@ Antal filer att skriva: </translation>
     <message>
         <source>The case is exported to current location: </source>
         <translation>Fallet har exporterats till aktuell plats: </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) could not be written.</source>
-        <translation>
-            <numerusform>%n fil kunde inte skrivas.</numerusform>
-            <numerusform>%n filer kunde inte skrivas.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Current examination is signed,
@@ -3294,6 +3280,17 @@ Vill du verkligen fortsätta?</translation>
     </message>
 </context>
 <context>
+    <name>RecordingFailure</name>
+    <message>
+        <source>The video library (FFmpeg) that recordings need could not be loaded.</source>
+        <translation>Videobiblioteket (FFmpeg) som inspelningar behöver kunde inte läsas in.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s picture format cannot be recorded.</source>
+        <translation>Enhetens bildformat kan inte spelas in.</translation>
+    </message>
+</context>
+<context>
     <name>ResultsFile</name>
     <message>
         <source>No Magnification</source>
@@ -3487,6 +3484,10 @@ Vill du verkligen fortsätta?</translation>
         <source>It could not be written to the disk.</source>
         <translation>Den kunde inte skrivas till disken.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; could not be written. %2</source>
+        <translation>&quot;%1&quot; kunde inte skrivas. %2</translation>
+    </message>
 </context>
 <context>
     <name>StoredName</name>
@@ -3576,6 +3577,16 @@ Vill du verkligen fortsätta?</translation>
     <message>
         <source>Password Protect</source>
         <translation>Lösenordsskydda</translation>
+    </message>
+</context>
+<context>
+    <name>WriteFailures</name>
+    <message numerus="yes">
+        <source>%n file(s) could not be written.</source>
+        <translation>
+            <numerusform>%n fil kunde inte skrivas.</numerusform>
+            <numerusform>%n filer kunde inte skrivas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

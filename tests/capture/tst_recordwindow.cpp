@@ -5,6 +5,7 @@
 #include "capture/thread/CaptureWait.h"
 #include "framework/settings/AppSettings.h"
 #include "platform/capkit/KitSim.h"
+#include "tests/app/support/TraceRecorder.h"
 #include "tests/capture/CaptureTestSupport.h"
 #include "tests/platform/AviReader.h"
 #include "tests/support/FakePrompts.h"
@@ -208,12 +209,17 @@ private slots:
         RecordWindow window(&thread, nullptr);
         QSignalSpy done(&window, &RecordWindow::recordingDone);
         window.show(m_dir->filePath("missing") + "/", false);
-        window.startRecord();
+        {
+            TraceRecorder trace;
+            window.startRecord();
+            // The file's path goes to the trace, not into the box.
+            QVERIFY(!trace.lines().filter("recording failed").filter(m_dir->filePath("missing/V15122026_143005.avi"))
+                         .isEmpty());
+        }
         QCOMPARE(m_prompts->count("warning"), 1);
-        const QString text = m_prompts->last("warning")->text;
-        QVERIFY2(text.startsWith("The video could not be recorded: ")
-                && text.contains(m_dir->filePath("missing/V15122026_143005.avi")),
-            qPrintable(text));
+        QCOMPARE(m_prompts->last("warning")->text,
+            QString("The video could not be recorded: "
+                    "The disk or folder that holds it cannot be written to (it is read-only)."));
         QVERIFY(!RecordWindow::isRecording());
         QCOMPARE(window.findChild<QLabel*>("label_3")->text(), QString("Previewing"));
         QVERIFY(window.findChild<QComboBox*>("comboBox")->isEnabled());

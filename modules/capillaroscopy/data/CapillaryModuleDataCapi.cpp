@@ -349,21 +349,19 @@ int CapillaryModuleDataCapi::amountOfFilesToExport()
 QString CapillaryModuleDataCapi::exportCaseToDir(QString directory)
 {
     CV_TRACE() << caseId;
-    m_skippedOnLastExport = 0;
+    m_exportFailures.clear();
     if (!hasDatabase("exportCaseToDir"))
         return QString();
     const QString caseFolder = makeExportFolder(directory);
     if (caseFolder.isEmpty())
         return QString();
-    for (const QString& date : qAsConst(examinations)) {
-        if (!exportExamination(caseFolder, date))
-            ++m_skippedOnLastExport;
-    }
-    CV_TRACE() << "skipped" << m_skippedOnLastExport;
+    for (const QString& date : qAsConst(examinations))
+        exportExamination(caseFolder, date);
+    CV_TRACE() << "skipped" << m_exportFailures.count();
     return caseFolder;
 }
 
-bool CapillaryModuleDataCapi::exportExamination(const QString& caseFolder, const QString& date)
+void CapillaryModuleDataCapi::exportExamination(const QString& caseFolder, const QString& date)
 {
     const QStringList names = m_capi->getFileNames(caseId, date);
     const QList<QByteArray> contents = m_capi->getFiles(caseId, date);
@@ -371,14 +369,16 @@ bool CapillaryModuleDataCapi::exportExamination(const QString& caseFolder, const
     // A stored date becomes a folder name: never a path.
     if (!isPlainFileName(date)) {
         CV_TRACE() << "examination folder skipped";
-        m_skippedOnLastExport += names.size();
-        return true;
+        m_exportFailures.skip(names.size());
+        return;
     }
     QDir folder(caseFolder);
     if (!folder.mkpath(date) || !folder.cd(date)) {
         CV_TRACE() << "error file open";
-        m_skippedOnLastExport += names.size();
-        return false;
+        // Its files and its notes.
+        const QString path = folder.filePath(date);
+        m_exportFailures.add(path, StorageProblem::ofDisk(path), names.size() + 1);
+        return;
     }
 
     QStringList notes;
@@ -388,10 +388,11 @@ bool CapillaryModuleDataCapi::exportExamination(const QString& caseFolder, const
     QByteArray text = "Current document includes the notes\r\n\r\n";
     for (int i = 0; i < 5; ++i)
         text += QByteArray(labels[i]) + "\r\n" + crlf(notes.value(i)) + "\r\n\r\n";
-    bool complete = true;
-    if (!WholeFileWriter::save(folder.filePath(QStringLiteral("notes.txt")), text)) {
+    const QString notesPath = folder.filePath(QStringLiteral("notes.txt"));
+    const WholeFileWriter::Saved notesSaved = WholeFileWriter::save(notesPath, text);
+    if (!notesSaved) {
         CV_TRACE() << "error file open";
-        complete = false;
+        m_exportFailures.add(notesPath, notesSaved.problem);
     }
 
     // A name older versions repeated across fingers, or the notes' own, takes its finger.
@@ -400,14 +401,14 @@ bool CapillaryModuleDataCapi::exportExamination(const QString& caseFolder, const
         const QString& name = names.at(i);
         if (!isPlainFileName(name)) {
             CV_TRACE() << "file name skipped" << i;
-            ++m_skippedOnLastExport;
+            m_exportFailures.skip();
             continue;
         }
         const QString target = folder.filePath(exportName(name, fingers.value(i), taken));
         if (FileKinds::hasSuffix(name, "avi")) {
             const QString recording = recordingPath(contents.at(i));
             if (recording.isEmpty()) {
-                ++m_skippedOnLastExport;
+                m_exportFailures.skip();
                 continue;
             }
             // Runs on in the background; a started copy finishes even when the helper goes.
@@ -416,11 +417,11 @@ bool CapillaryModuleDataCapi::exportExamination(const QString& caseFolder, const
             copy->start();
             continue;
         }
-        if (!WholeFileWriter::save(
-                target, FileKinds::hasSuffix(name, "txt") ? withCrlfLineEnds(contents.at(i)) : contents.at(i))) {
+        const WholeFileWriter::Saved saved = WholeFileWriter::save(
+            target, FileKinds::hasSuffix(name, "txt") ? withCrlfLineEnds(contents.at(i)) : contents.at(i));
+        if (!saved) {
             CV_TRACE() << "error file open";
-            ++m_skippedOnLastExport;
+            m_exportFailures.add(target, saved.problem);
         }
     }
-    return complete;
 }

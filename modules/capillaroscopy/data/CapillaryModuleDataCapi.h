@@ -1,4 +1,5 @@
 #pragma once
+#include "framework/files/WriteFailures.h"
 #include "modules/capillaroscopy/data/CapillaryModuleDataBase.h"
 
 class CapiDatabase;
@@ -51,7 +52,7 @@ public:
 
     QStringList getFileNames(QString finger);
     // Files the last export could not write.
-    int skippedOnLastExport() const { return m_skippedOnLastExport; }
+    const WriteFailures& exportFailures() const { return m_exportFailures; }
 
 protected:
     bool removeStoredPair(const QString& name) override;
@@ -61,8 +62,8 @@ protected:
 
 private:
     bool carryFlags(const QString& previous, const QString& added);
-    bool exportExamination(const QString& caseFolder, const QString& date);
+    void exportExamination(const QString& caseFolder, const QString& date);
 
     CapiDatabase* m_capi;
-    int m_skippedOnLastExport = 0;
+    WriteFailures m_exportFailures;
 };

@@ -159,8 +159,8 @@ void CapillaryModuleCapi::exportCaseTriggered()
         return;
     }
     QString text = tr("The case is exported to current location: ") + path;
-    const int skipped = m_data->skippedOnLastExport();
-    if (skipped > 0)
-        text += QLatin1Char('\n') + tr("%n file(s) could not be written.", nullptr, skipped);
+    const WriteFailures& failures = m_data->exportFailures();
+    if (failures.count() > 0)
+        text += QLatin1Char('\n') + failures.text();
     Prompts::instance().information(this, QString(), text);
 }

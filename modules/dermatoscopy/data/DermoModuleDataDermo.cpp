@@ -320,13 +320,14 @@ bool DermoModuleDataDermo::writeExportFile(const QDir& folder, const QString& na
     // Stored names become file names only when they name no folder.
     if (!isPlainFileName(name)) {
         CV_TRACE() << "file name skipped";
-        ++m_exportFailures;
+        m_exportFailures.skip();
         return false;
     }
     const QByteArray bytes = FileKinds::hasSuffix(name, "txt") ? withCrlfLineEnds(data) : data;
-    if (!WholeFileWriter::save(folder.filePath(name), bytes)) {
+    const WholeFileWriter::Saved saved = WholeFileWriter::save(folder.filePath(name), bytes);
+    if (!saved) {
         CV_TRACE() << "error file write";
-        ++m_exportFailures;
+        m_exportFailures.add(folder.filePath(name), saved.problem);
         return false;
     }
     return true;
@@ -335,7 +336,7 @@ bool DermoModuleDataDermo::writeExportFile(const QDir& folder, const QString& na
 QString DermoModuleDataDermo::exportCaseToDir(QString directory)
 {
     CV_TRACE() << caseId;
-    m_exportFailures = 0;
+    m_exportFailures.clear();
     m_exportDone = 0;
     if (!hasDatabase("exportCaseToDir"))
         return QString();
@@ -347,16 +348,22 @@ QString DermoModuleDataDermo::exportCaseToDir(QString directory)
     for (const QString& examination : qAsConst(examinations))
         exportExamination(QDir(caseFolder), examination);
     emit setLoading(100);
-    CV_TRACE() << "failures" << m_exportFailures;
+    CV_TRACE() << "failures" << m_exportFailures.count();
     return caseFolder;
 }
 
 void DermoModuleDataDermo::exportExamination(QDir caseFolder, const QString& examination)
 {
     // A stored date becomes a folder name: never a path.
-    if (!isPlainFileName(examination) || !caseFolder.mkpath(examination) || !caseFolder.cd(examination)) {
+    if (!isPlainFileName(examination)) {
         CV_TRACE() << "examination folder skipped";
-        ++m_exportFailures;
+        m_exportFailures.skip();
+        return;
+    }
+    if (!caseFolder.mkpath(examination) || !caseFolder.cd(examination)) {
+        CV_TRACE() << "examination folder not made";
+        const QString path = caseFolder.filePath(examination);
+        m_exportFailures.add(path, StorageProblem::ofDisk(path));
         return;
     }
 
@@ -399,7 +406,8 @@ void DermoModuleDataDermo::exportView(QDir folder, const QString& examination, i
         name = tr("Hand Map");
     if (!folder.mkpath(name) || !folder.cd(name)) {
         CV_TRACE() << "view folder skipped" << view;
-        ++m_exportFailures;
+        const QString path = folder.filePath(name);
+        m_exportFailures.add(path, StorageProblem::ofDisk(path));
         return;
     }
     progressed();
@@ -422,7 +430,7 @@ void DermoModuleDataDermo::exportView(QDir folder, const QString& examination, i
         }
         const QString recording = recordingPath(data.value(i));
         if (recording.isEmpty() || !isPlainFileName(names.at(i))) {
-            ++m_exportFailures;
+            m_exportFailures.skip();
             continue;
         }
         // Runs on in the background; a started copy finishes even when the helper goes.
@@ -486,16 +494,17 @@ void DermoModuleDataDermo::exportView(QDir folder, const QString& examination, i
     const QString pictureName = viewWord + QString::number(view) + QStringLiteral(".png");
     // Lossless all the same; an opaque picture without an alpha channel and the fastest
     // compression keep a large case's export short.
-    if (!WholeFileWriter::saveImage(
-            folder.filePath(pictureName), marked.convertToFormat(QImage::Format_RGB32), "png", FastPngQuality)) {
+    const WholeFileWriter::Saved saved = WholeFileWriter::saveImage(
+        folder.filePath(pictureName), marked.convertToFormat(QImage::Format_RGB32), "png", FastPngQuality);
+    if (!saved) {
         CV_TRACE() << "view picture not written" << view;
-        ++m_exportFailures;
+        m_exportFailures.add(folder.filePath(pictureName), saved.problem);
     }
     for (int i = 0; i < names.size(); ++i) {
         // The stored name must be plain; the label only adds to it.
         if (!isPlainFileName(names.at(i))) {
             CV_TRACE() << "file name skipped";
-            ++m_exportFailures;
+            m_exportFailures.skip();
             continue;
         }
         writeExportFile(folder, exported.at(i), data.value(i));

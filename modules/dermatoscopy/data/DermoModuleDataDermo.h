@@ -1,4 +1,5 @@
 #pragma once
+#include "framework/files/WriteFailures.h"
 #include "modules/dermatoscopy/data/DermoModuleData.h"
 #include "modules/dermatoscopy/data/MoleMarker.h"
 #include "modules/dermatoscopy/window/ViewEntry.h"
@@ -57,7 +58,7 @@ public:
 
     // What the last export left out: folders and files it could not write, refused
     // recordings and unsafe names.
-    int exportFailures() const { return m_exportFailures; }
+    const WriteFailures& exportFailures() const { return m_exportFailures; }
 
     // The view pictures (DermoModuleDataDermoViews.cpp). Nothing is stored while the
     // examination is signed.
@@ -120,7 +121,7 @@ private:
     bool writeExportFile(const QDir& folder, const QString& name, const QByteArray& data);
     void progressed();
 
-    int m_exportFailures = 0;
+    WriteFailures m_exportFailures;
     int m_exportDone = 0;
     int m_exportTotal = 1;
 };

@@ -623,9 +623,9 @@ void DermoModuleBase::exportCaseTriggered()
         return;
     }
     QString text = tr("The case is exported to current location: ") + path;
-    const int failures = moduleData->exportFailures();
-    if (failures > 0)
-        text += QLatin1Char('\n') + tr("%n file(s) could not be written.", nullptr, failures);
+    const WriteFailures& failures = moduleData->exportFailures();
+    if (failures.count() > 0)
+        text += QLatin1Char('\n') + failures.text();
     prompts.information(nullptr, QString(), text, QMessageBox::Ok);
 }
 

@@ -32,17 +32,18 @@ bool isInside(const QString& path, const QString& root)
 }
 
 // The whole file or nothing: a shorter export over an earlier one leaves no stale bytes.
-bool writeWhole(const QString& path, const QByteArray& data)
+void writeWhole(const QString& path, const QByteArray& data, WriteFailures& failures)
 {
     if (QFileInfo(path).isSymLink()) {
         CV_TRACE() << "link not followed";
-        return false;
+        failures.skip();
+        return;
     }
-    if (!WholeFileWriter::save(path, data)) {
+    const WholeFileWriter::Saved saved = WholeFileWriter::save(path, data);
+    if (!saved) {
         CV_TRACE() << "error file open";
-        return false;
+        failures.add(path, saved.problem);
     }
-    return true;
 }
 }
 
@@ -197,6 +198,7 @@ QString IndustryModuleData::exportCaseToDir(QString directory)
     const QString caseFolder = QDir(directory).filePath(safeFolderName(m_caseName + QLatin1Char('_') + currentIdNumber));
     if (!QDir().mkpath(caseFolder) || !isInside(caseFolder, directory)) {
         CV_TRACE() << "case folder not usable";
+        m_exports[exportId].files.add(caseFolder, StorageProblem::ofDisk(caseFolder), amountOfFilesToExport());
     } else {
         const QStringList dates = m_database->getExaminations(caseId);
         for (const QString& date : dates)
@@ -211,25 +213,29 @@ void IndustryModuleData::exportInspection(const QString& caseFolder, const QStri
     const QStringList names = m_database->getFileNames(caseId, examination);
     const QList<QByteArray> files = m_database->getFiles(caseId, examination);
     const QString folder = QDir(caseFolder).filePath(safeFolderName(examination));
+    WriteFailures& failures = m_exports[exportId].files;
     if (!QDir().mkpath(folder) || !isInside(folder, caseFolder)) {
         CV_TRACE() << "inspection folder not usable";
+        // Its files and its notes.
+        failures.add(folder, StorageProblem::ofDisk(folder), names.size() + 1);
         return;
     }
     const QDir dir(folder);
     writeWhole(dir.filePath(QStringLiteral("notes.txt")),
-        withCrlfLineEnds(m_database->loadText(caseId, examination).toUtf8()));
+        withCrlfLineEnds(m_database->loadText(caseId, examination).toUtf8()), failures);
     for (int i = 0; i < qMin(names.size(), files.size()); ++i) {
         const QString& name = names.at(i);
         if (!isPlainFileName(name)) {
             CV_TRACE() << "name skipped" << i;
+            failures.skip();
             continue;
         }
         if (name.endsWith(QLatin1String(".avi")))
             copyRecording(files.at(i), dir.filePath(name), exportId);
         else if (name.endsWith(QLatin1String(".txt")))
-            writeWhole(dir.filePath(name), withCrlfLineEnds(files.at(i)));
+            writeWhole(dir.filePath(name), withCrlfLineEnds(files.at(i)), failures);
         else
-            writeWhole(dir.filePath(name), files.at(i));
+            writeWhole(dir.filePath(name), files.at(i), failures);
     }
 }
 
@@ -270,9 +276,16 @@ void IndustryModuleData::announceIfDone(int exportId)
     if (found == m_exports.constEnd() || found->pending > 0)
         return;
     const int failed = found->failed;
+    const WriteFailures files = found->files;
     m_exports.remove(exportId);
     // Always after exportCaseToDir() has returned, whether or not copies ran.
-    QMetaObject::invokeMethod(this, [this, failed] { emit exportCopiesFinished(failed); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this, failed, files] {
+            m_finishedExportFailures = files;
+            emit exportCopiesFinished(failed);
+        },
+        Qt::QueuedConnection);
 }
 
 void IndustryModuleData::getAdditionalFields(QStringList& titles, QStringList& texts)

@@ -1,4 +1,5 @@
 #pragma once
+#include "framework/files/WriteFailures.h"
 #include "framework/module/ModuleDataBase.h"
 
 #include <QByteArray>
@@ -47,6 +48,8 @@ public:
     // Writes <directory>/<case name>_<case ID>/<inspection>/ and answers the case folder;
     // exportCopiesFinished() follows once the recordings' copies have ended.
     QString exportCaseToDir(QString directory) override;
+    // The files that the export whose exportCopiesFinished() is under way left out.
+    const WriteFailures& exportFailures() const { return m_finishedExportFailures; }
     QString getName() override;
 
     QString getCaseName() const { return m_caseName; }
@@ -92,7 +95,9 @@ private:
     struct ExportCopies {
         int pending = 0;
         int failed = 0;
+        WriteFailures files;   // besides the recordings
     };
     QHash<int, ExportCopies> m_exports;
     int m_nextExport = 0;
+    WriteFailures m_finishedExportFailures;
 };

@@ -353,6 +353,9 @@ void IndustryModuleBase::exportFinished(int failed)
 {
     CV_TRACE() << failed;
     QString text = tr("The case is exported to current location: ") + m_exportFolder;
+    const WriteFailures& files = m_data->exportFailures();
+    if (files.count() > 0)
+        text += QLatin1Char('\n') + files.text();
     if (failed > 0)
         text += QLatin1Char('\n') + tr("Recordings that could not be copied: %1").arg(failed);
     Prompts::instance().information(nullptr, QString(), text);

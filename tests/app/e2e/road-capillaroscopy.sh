@@ -6,7 +6,9 @@
 # the report with that picture and a long title saved as PDF (every line of both in it), Save
 # Image under a name into finger R5 and the same name refused for finger R4, File, "Exit
 # Corvane". The case, the examinations, the stored files and the notes are read back from the
-# case database with the sqlcipher tool.
+# case database with the sqlcipher tool. Then the backup due with its folder on a full disk:
+# said, nothing left there, still due. Last, the database damaged in place with its backup
+# due: named at the opening, never backed up.
 # Usage: road-capillaroscopy.sh PROGRAM OUTDIR
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -243,4 +245,61 @@ page=$(pdftotext -f "$pages" -l "$pages" "$report" -)
 grep -qF "${picture#R5|}" <<< "$page" || fail "the report's last page is not the picture's: $page"
 pdfimages -list -f "$pages" -l "$pages" "$report" | awk 'NR > 2' | grep -q image \
   || fail "the picture's page holds no picture"
-echo "case $case_id, examination $newest, ${picture#R5|}, report of $pages pages; closed with exit code 0"
+# The weekly backup due again with the backup folder on a small full disk (where mounting
+# is allowed): Copy fails and says so, no cut copy is left, and the backup stays due.
+settings="$XDG_CONFIG_HOME/Telvaro/Corvane.ini"
+backup_due() {
+  awk '/^\[/ { group = $0 } group == "[database]" && /^CorvaneData=/ { $0 = "CorvaneData=1" } { print }' \
+    "$settings" > "$tmp/settings" && mv "$tmp/settings" "$settings"
+}
+backup_due
+if mount -t tmpfs -o size=1m tmpfs "$database_dir/backup" 2>/dev/null; then
+  trap 'umount -l "$database_dir/backup" 2>/dev/null; road_end' EXIT
+  head -c 2m /dev/zero > "$database_dir/backup/filler" 2>/dev/null
+  road_start
+  open_menu "$window" 392 10 20000 || fail "the Database menu did not open with the backup folder full"
+  xdotool key Down Return
+  answer_backup_offer "$window" || fail "the backup to a full disk gave no word"
+  [ "$(ls -A "$database_dir/backup")" = filler ] || fail "a full disk holds: $(ls -A "$database_dir/backup")"
+  grep -qx 'CorvaneData=1' "$settings" || fail "a failed backup was taken as made"
+  manager=$(wait_window '^Case Manager$' 30000 "$window") || fail "no case manager after the failed backup"
+  xdotool windowfocus --sync "$manager" 2>/dev/null || xdotool windowfocus "$manager"
+  xdotool key Escape
+  wait_no_window '^Case Manager$' 30000 || fail "the case manager stayed open"
+  open_menu "$window" 20 10 20000 || fail "the File menu did not open after the failed backup"
+  xdotool key Up Return
+  wait_exit "$pid" 30000 || fail "the program did not end within 30 s of Exit after the failed backup"
+  pid=
+  umount "$database_dir/backup" || fail "the full disk could not be taken away"
+else
+  echo "the full-disk backup step is left out: mounting a small disk needs root"
+fi
+
+# The database damaged in place (one byte of its last pages, its size and time kept, as a
+# failing disk does), with its weekly backup due: the opening names the damage and offers no
+# backup, so no damaged copy pushes a sound one out of the backup folder.
+backups=$(ls "$database_dir/backup")
+touch -r "$db" "$tmp/closed"
+at=$(( $(stat -c %s "$db") - 3000 ))
+byte=$(dd if="$db" bs=1 skip="$at" count=1 2> /dev/null | od -An -tu1 | tr -d ' ')
+printf "\\$(printf %o $(( byte ^ 64 )))" | dd of="$db" bs=1 seek="$at" conv=notrunc 2> /dev/null
+touch -r "$tmp/closed" "$db"
+backup_due
+road_start
+open_menu "$window" 392 10 20000 || fail "the Database menu did not open on the damaged database"
+xdotool key Down Return
+answer_box '^Damaged database$' "the damaged database was not named" damaged
+manager=$(wait_window '^Case Manager$' 30000 "$window") || fail "no case manager on the damaged database"
+[ -z "$(xdotool search --onlyvisible --name '^Backup Database File$' 2>/dev/null)" ] \
+  || fail "a backup of the damaged database was offered"
+[ "$(ls "$database_dir/backup")" = "$backups" ] || fail "the backup folder changed: $(ls "$database_dir/backup")"
+xdotool windowfocus --sync "$manager" 2>/dev/null || xdotool windowfocus "$manager"
+xdotool key Escape
+wait_no_window '^Case Manager$' 30000 || fail "the case manager stayed open"
+open_menu "$window" 20 10 20000 || fail "the File menu did not open on the damaged database"
+xdotool key Up Return
+wait_exit "$pid" 30000 || fail "the program did not end within 30 s of the third Exit"
+pid=
+
+echo "case $case_id, examination $newest, ${picture#R5|}, report of $pages pages; closed with exit code 0;" \
+  "the damaged database was named and not backed up"

@@ -181,8 +181,9 @@ private slots:
     }
 
     // The legacy file becomes the current database in one step: the plain contents never
-    // lie beside the database, nothing plain is left anywhere, and the legacy file goes only
-    // once the current file holds its cases. What fails is said in the user's terms.
+    // lie beside the database, nothing plain is left anywhere (nor a journal of a failed
+    // export), and the legacy file goes only once the current file holds its cases. What
+    // fails is said in the user's terms.
     void decipher()
     {
         QFETCH(QByteArray, legacy);
@@ -233,6 +234,7 @@ private slots:
         else if (!takenOver)
             QVERIFY(!QFileInfo::exists(current));
         QVERIFY(!QFileInfo::exists(folder + "encrypted.db"));
+        QVERIFY(!QFileInfo::exists(folder + "encrypted.db-journal"));
         QCOMPARE(plainFilesIn(folder), QStringList());
         QCOMPARE(plainFilesIn(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)), QStringList());
         QVERIFY(!QFileInfo::exists(sandbox->path() + "/general/CorvaneData.dbb2"));

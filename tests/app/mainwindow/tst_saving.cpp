@@ -11,10 +11,15 @@
 #include "tests/support/SettingsSandbox.h"
 #include "tests/support/TestHelpers.h"
 #include "tests/support/TestMain.h"
+#include "tests/support/TmpfsMount.h"
 
 #include <QDir>
 #include <QRegularExpression>
 #include <QTableWidget>
+
+namespace {
+const QString NotSaved = QStringLiteral("The image could not be saved.\n\nIt could not be written to the disk.");
+}
 
 class TestSaving : public QObject
 {
@@ -156,7 +161,7 @@ private slots:
         writeFile(folder + "file");
         prompts->answer(folder + target);
         window->saveAsFunc();
-        QCOMPARE(prompts->last("information")->text, QStringLiteral("The image could not be saved."));
+        QCOMPARE(prompts->last("information")->text, NotSaved);
         QVERIFY(!QFileInfo::exists(folder + QFileInfo(target).completeBaseName() + ".txt"));
         QVERIFY(!QFileInfo::exists(folder + "file/copy.txt"));
         QVERIFY(!window->measureData.saveFlag);
@@ -284,7 +289,7 @@ private slots:
         prompts->answer(int(QMessageBox::Ok));
         window->saveFunc();
         QCOMPARE(module->calls.filter(QRegularExpression("^(saveFiles|deleteFile)")), QStringList());
-        QCOMPARE(prompts->last("information")->text, QStringLiteral("The image could not be saved."));
+        QCOMPARE(prompts->last("information")->text, NotSaved);
     }
 
     // On a nearly full disk a picture that does not fit is said not to be saved; an older
@@ -311,9 +316,43 @@ private slots:
                 window->saveFunc();
             }
         }
-        QCOMPARE(prompts->last("information")->text, QStringLiteral("The image could not be saved."));
+        QCOMPARE(prompts->last("information")->text, NotSaved);
         QCOMPARE(readAll(folder + "p.jpg"), QByteArray("old"));
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList { "p.jpg" });
+        QVERIFY(!window->measureData.saveFlag);
+    }
+
+    // A picture that a full or read-only disk refuses says why.
+    void refusingDiskSaysWhy_data()
+    {
+        QTest::addColumn<QString>("save");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QString>("cause");
+        const QString full = "The disk that holds it is full.";
+        QTest::newRow("snapshot, full disk") << "snapshot" << false << full;
+        QTest::newRow("Save a Copy, full disk") << "copy" << false << full;
+        QTest::newRow("snapshot, read-only disk")
+            << "snapshot" << true << "The disk or folder that holds it cannot be written to (it is read-only).";
+    }
+    void refusingDiskSaysWhy()
+    {
+        QFETCH(QString, save);
+        QFETCH(bool, readOnly);
+        QFETCH(QString, cause);
+        TmpfsMount disk(256 * 1024);
+        if (!disk.isMounted())
+            QSKIP("mounting a small disk needs root");
+        folder = disk.path() + "/";
+        start();
+        still();
+        QVERIFY(readOnly ? disk.makeReadOnly() : disk.fill());
+        if (save == "snapshot") {
+            window->snapFunc();
+        } else {
+            prompts->answer(folder + "copy.jpg");
+            window->saveAsFunc();
+        }
+        QCOMPARE(prompts->last("information")->text, "The image could not be saved.\n\n" + cause);
         QVERIFY(!window->measureData.saveFlag);
     }
 

@@ -5,8 +5,10 @@
 #include "tests/support/FakePrompts.h"
 #include "tests/support/SettingsSandbox.h"
 #include "tests/support/TestMain.h"
+#include "tests/support/TmpfsMount.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -233,6 +235,41 @@ private slots:
         QCOMPARE(prompts.last("information")->text,
             QStringLiteral("big.jpg could not be exported to\n") + path("dst.jpg"));
         QVERIFY(!QFile::exists(path("dst.jpg")));
+    }
+
+    // A backup that does not fit, or goes to a read-only disk, says so in plain words below
+    // the paths and in its box, which names the file it could not write.
+    void failedCopySaysWhy_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("full disk") << false << "The disk that holds it is full.";
+        QTest::newRow("read-only disk")
+            << true << "The disk or folder that holds it cannot be written to (it is read-only).";
+    }
+    void failedCopySaysWhy()
+    {
+        QFETCH(bool, readOnly);
+        QFETCH(QString, cause);
+        TmpfsMount disk(2 * 1024 * 1024);
+        if (!disk.isMounted())
+            QSKIP("mounting a small disk needs root");
+        write(path("CorvaneData.dbb2"), 1024 * 1024);
+        QVERIFY(readOnly ? disk.makeReadOnly() : disk.fill(512 * 1024));
+        const QString destination = disk.path() + "/CorvaneData 20-06-2024.dbb2";
+        FakePrompts prompts;
+        CopyWidget w;
+        w.showFromTo(path("CorvaneData.dbb2"), destination, "Please make a backup of your database");
+        waitIdle(w);
+        QSignalSpy copied(&w, &CopyWidget::copied);
+        QSignalSpy finished(&w, &CopyWidget::copyIsFinished);
+        w.copyButton()->click();
+        QTRY_COMPARE(finished.count(), 1);
+        QCOMPARE(w.statusLabel()->text(), cause);
+        QCOMPARE(prompts.last("information")->text,
+            "CorvaneData.dbb2 could not be exported to\n" + destination + "\n\n" + cause);
+        QCOMPARE(copied.count(), 0);
+        QVERIFY(!QFileInfo::exists(destination));
     }
 
     void filters_data()

@@ -3,6 +3,7 @@
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestHelpers.h"
 #include "tests/support/TestMain.h"
+#include "tests/support/TmpfsMount.h"
 
 #include <QDir>
 #include <QImage>
@@ -78,6 +79,48 @@ private slots:
             QCOMPARE(QImage(path("target")), noise(size, size));
         else
             QCOMPARE(QFileInfo(path("target")).size(), qint64(size));
+    }
+
+    // The cause of a failed save comes from the system's error, not from a look at the disk
+    // afterwards: once the temporary file is gone a full disk has room again.
+    void aFailedSaveSaysWhy_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("disk");
+        QTest::addColumn<int>("problem");
+        for (const char* kind : {"bytes", "picture", "copy"}) {
+            QTest::addRow("%s on a full disk", kind) << kind << "full" << int(StorageProblem::Kind::Full);
+            QTest::addRow("%s on a read-only disk", kind) << kind << "read-only" << int(StorageProblem::Kind::ReadOnly);
+        }
+    }
+    void aFailedSaveSaysWhy()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, disk);
+        QFETCH(int, problem);
+        TmpfsMount small(4 * 1024 * 1024);
+        if (!small.isMounted())
+            QSKIP("mounting a small disk needs root");
+        const QString target = small.path() + "/target";
+        const QString source = path("source");
+        const int size = 1024;   // pixels a side for a picture, kilobytes else
+        writeFile(source, QByteArray(size * 1024, 'c'));
+        // Half a megabyte left: more than a disk that is merely nearly full.
+        QVERIFY(disk == "full" ? small.fill(512 * 1024) : small.makeReadOnly());
+
+        WholeFileWriter::Saved saved;
+        if (kind == "bytes") {
+            saved = WholeFileWriter::save(target, QByteArray(size * 1024, 'n'));
+        } else if (kind == "picture") {
+            saved = WholeFileWriter::saveImage(target, noise(size, size), "bmp", -1);
+        } else {
+            std::atomic<int> cancel { 0 };
+            const FileCopier::Result copied = FileCopier::copy(source, target, nullptr, cancel);
+            saved = { copied.ok, copied.problem };
+        }
+        QVERIFY(!saved);
+        QCOMPARE(int(saved.problem), problem);
+        QVERIFY(!QFileInfo::exists(target));
     }
 
     void ownerOnlyOnRequest()

@@ -358,6 +358,28 @@ private slots:
             "The case is exported to current location: " + target.filePath("Pump_P-7")
                 + "\nRecordings that could not be copied: 1");
     }
+
+    // A file that does not fit is named in the closing word, with the cause.
+    void exportToAFullDisk()
+    {
+        TmpfsMount disk(2 * 1024 * 1024);
+        if (!disk.isMounted())
+            QSKIP("mounting a small disk needs root");
+        const int id = m_fx->addCase("Pump", "P-7", {Newer});
+        m_module->openCase(id);
+        store(id, Newer, "big.jpg", QByteArray(600 * 1024, 'b'));
+        store(id, Newer, "small.jpg", jpeg(Qt::red));
+        QVERIFY(disk.fill(300 * 1024));
+        m_fx->prompts.answer(disk.path());
+        m_fx->prompts.answer(int(QMessageBox::Ok));
+        m_module->exportCaseTriggered();
+        QTRY_VERIFY(m_fx->prompts.last("information")->text.startsWith("The case is exported"));
+        const QString inspection = disk.path() + "/Pump_P-7/" + Newer + "/";
+        QVERIFY(QFile::exists(inspection + "small.jpg"));
+        QCOMPARE(m_fx->prompts.last("information")->text,
+            "The case is exported to current location: " + disk.path() + "/Pump_P-7\n1 file(s) could not be written.\n\""
+                + inspection + "big.jpg\" could not be written. The disk that holds it is full.");
+    }
 };
 
 CORVANE_TEST_MAIN(TestIndustryModule)

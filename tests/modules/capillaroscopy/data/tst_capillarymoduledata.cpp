@@ -11,6 +11,7 @@
 #include "tests/support/TestCaseDatabase.h"
 #include "tests/support/TestHelpers.h"
 #include "tests/support/TestMain.h"
+#include "tests/support/TmpfsMount.h"
 
 using namespace capi;
 
@@ -543,7 +544,26 @@ private slots:
         QCOMPARE(readAll(path + "/" + dates.at(1) + "/notes.txt"),
             QByteArray("Current document includes the notes\r\n\r\nNotes:\r\n\r\n\r\nAnamnesis:\r\n\r\n\r\n"
                        "Status:\r\n\r\n\r\nActions:\r\n\r\n\r\nPrinted name:\r\n\r\n\r\n"));
-        QCOMPARE(m_data->skippedOnLastExport(), 1);
+        // The unsafe name is left out without a file to name.
+        QCOMPARE(m_data->exportFailures().text(), QStringLiteral("1 file(s) could not be written."));
+    }
+
+    // A file that does not fit is named with the cause; the others are written.
+    void exportToAFullDisk()
+    {
+        TmpfsMount disk(2 * 1024 * 1024);
+        if (!disk.isMounted())
+            QSKIP("mounting a small disk needs root");
+        openCase(1);
+        store(Picture, QByteArray(600 * 1024, 'p'), "R3");
+        store(Results, "results", "R3");
+        QVERIFY(disk.fill(300 * 1024));
+        const QString path = m_data->exportCaseToDir(disk.path());
+        const QString examination = path + "/" + m_data->getCurrentExamination() + "/";
+        QCOMPARE(folderFiles(examination), (QStringList{Results, "notes.txt"}));
+        QCOMPARE(m_data->exportFailures().text(),
+            "1 file(s) could not be written.\n\"" + examination + Picture
+                + "\" could not be written. The disk that holds it is full.");
     }
 
     void exportIntoAFileFails()

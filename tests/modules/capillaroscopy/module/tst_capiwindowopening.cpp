@@ -5,6 +5,7 @@
 #include "framework/cases/DatabaseDockWidget.h"
 #include "framework/cases/PatientGUI.h"
 #include "framework/database/BlowFishEnc.h"
+#include "framework/files/CopyWidget.h"
 #include "framework/settings/AppSettings.h"
 #include "modules/capillaroscopy/data/CapillaryModuleDataCapi.h"
 #include "modules/capillaroscopy/database/CapiDatabase.h"
@@ -215,6 +216,65 @@ private slots:
         QCOMPARE(database->fingersHolding(caseId, exam, "KeepMe.jpg"), QStringList{"R5"});
         QCOMPARE(database->fingersHolding(caseId, exam, "KeepMe.txt"), QStringList{"R5"});
         QCOMPARE(QDir(module->getFolderPath()).entryList(QDir::Files), QStringList());
+        window.checkDatabase();
+        simdevices::clearDescription();
+    }
+
+    // A database damaged in place (size and time kept, so its opening skips the check) gets
+    // no backup offer: the offer waits for the check, which names the damage, and the
+    // earlier copies all stay. The offer comes again at the next opening.
+    void damagedDatabaseGetsNoBackup()
+    {
+        simdevices::setDescription("");
+        SettingsSandbox sandbox;
+        FakePrompts prompts;
+        const QDate today(2014, 3, 5);
+        const QString folder = databaseFolder(sandbox, today);
+        const QString file = folder + "CorvaneData.dbb2";
+        const QString backups = folder + "backup/";
+        QVERIFY(QDir().mkpath(backups));
+        for (const char* day : {"01-01-2014", "09-01-2014", "17-01-2014", "25-01-2014"})
+            writeFile(backups + "CorvaneData " + day + ".dbb2", "a sound copy");
+        {
+            MainWindow window;
+            window.readSettings();
+            window.AppInit();
+            window.currentTime = [today] { return QDateTime(today, QTime(14, 22, 33)); };
+            int caseId = 0;
+            answerWithNewCase(prompts, 1, &caseId);
+            window.initCapilaryModule();
+            // Pictures fill the file's last pages.
+            const QString exam = window.moduleDatabase->getPatientCases(caseId).value(0);
+            QVERIFY(window.moduleDatabase->writeFileToDatabase(caseId, {"a.jpg", exam, "R5"}, QByteArray(60000, 'a')));
+            window.checkDatabase();
+        }
+        QByteArray bytes = readAll(file);
+        const QDateTime closed = QFileInfo(file).lastModified();
+        bytes[bytes.size() - 3000] = char(bytes.at(bytes.size() - 3000) ^ 0x40);
+        writeFile(file, bytes);
+        {
+            QFile kept(file);
+            QVERIFY(kept.open(QIODevice::ReadWrite));
+            QVERIFY(kept.setFileTime(closed, QFileDevice::FileModificationTime));
+        }
+        const int dueCount = today.year() * 365 + today.month() * 30 + today.day() - 8;
+        AppSettings().setValue("database/CorvaneData", dueCount);
+        const QStringList before = QDir(backups).entryList(QDir::Files, QDir::Name);
+
+        MainWindow window;
+        window.readSettings();
+        window.AppInit();
+        window.currentTime = [today] { return QDateTime(today, QTime(14, 22, 33)); };
+        prompts.asked.clear();
+        window.initCapilaryModule();
+        QVERIFY(window.module);
+        QVERIFY(!window.copyWidget->isVisible());
+        QCOMPARE(prompts.count("critical"), 1);
+        QCOMPARE(prompts.last("critical")->title, QString("Damaged database"));
+        QCOMPARE(prompts.count("dialog"), 1);   // the case manager, at once
+        QCOMPARE(QDir(backups).entryList(QDir::Files, QDir::Name), before);
+        QCOMPARE(AppSettings().value("database/CorvaneData").toInt(), dueCount);
+        QCOMPARE(readAll(file), bytes);
         window.checkDatabase();
         simdevices::clearDescription();
     }

@@ -417,7 +417,7 @@ private slots:
         QDir().mkpath(target);
         const QString caseFolder = data->exportCaseToDir(target);
         QCOMPARE(caseFolder, target + "/AB 15-06-2025 09.41.58");
-        QCOMPARE(data->exportFailures(), 0);
+        QCOMPARE(data->exportFailures().count(), 0);
         const QString exam = caseFolder + "/" + Exams[0];
         QCOMPARE(entries(exam), (QStringList{"Back Body Map", "Front Body Map", "Hand Map", "notes.txt"}));
         QCOMPARE(entries(exam + "/Front Body Map"), (QStringList{"A1.wav", "Image view nr.0.png", "a-x.jpg", "a-x.txt",
@@ -458,7 +458,7 @@ private slots:
         QDir().mkpath(target);
         const QString caseFolder = data->exportCaseToDir(target);
         QCOMPARE(QFileInfo(caseFolder).fileName(), QStringLiteral("J_ 15-06-2025 09.41.58"));
-        QCOMPARE(data->exportFailures(), 2);
+        QCOMPARE(data->exportFailures().count(), 2);
         QVERIFY(!QFile::exists(target + "/e.jpg"));
         QVERIFY(!QFile::exists(caseFolder + "/" + Exams[0] + "/e.jpg"));
         QCOMPARE(entries(target), QStringList{"J_ 15-06-2025 09.41.58"});

@@ -1,0 +1,29 @@
+#pragma once
+#include "framework/database/StorageProblem.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+// The files one run of writes (a case export) left out: how many, and the first that could
+// not be written, by its name and cause, for the one message at the end.
+class WriteFailures
+{
+    Q_DECLARE_TR_FUNCTIONS(WriteFailures)
+public:
+    void clear();
+    // A file or folder that could not be written, and why; `files` counts what it would
+    // have held.
+    void add(const QString& path, StorageProblem::Kind problem, int files = 1);
+    // Files left out for a reason of their own (an unsafe stored name): counted, not named.
+    void skip(int files = 1);
+
+    int count() const { return m_count; }
+    // How many were left out and, where one could not be written, the first by its name
+    // and cause; empty when none was left out.
+    QString text() const;
+
+private:
+    int m_count = 0;
+    QString m_firstPath;
+    StorageProblem::Kind m_firstProblem = StorageProblem::Kind::Unknown;
+};
