@@ -175,9 +175,10 @@ while window_of_type TOOLTIP > /dev/null; do
   sleep 0.1
 done
 
-# A second mole 27 px right of the first, with a picture of its own. Hovering the first
-# shows its popup over the second; moving on to the second and clicking it makes the
-# second current (the popup gives way, its thumbnail takes no click) and F11 stores there.
+# A second mole 27 px right of the first, with a picture of its own. With the first
+# current, hovering it shows its popup over the second; moving on to the second and
+# clicking it makes the second current (the popup gives way and takes no click) and F11
+# stores there.
 second_x=$((mole_x + 27))
 wait_pixel "$second_x" "$mole_y" "$skin" 5000 || fail "no skin 27 px right of the mole"
 xdotool mousemove "$second_x" "$mole_y" click 1
@@ -188,9 +189,10 @@ newest_at() {
 }
 second=$(newest_at)
 [ "$second" != "$x $y" ] || fail "the click 27 px beside the mole was taken for the mole"
+# The first mole current again, and hovered.
 xdotool mousemove $((X + 300)) $((Y + 300))
 sleep 0.3
-xdotool mousemove "$mole_x" "$mole_y"
+xdotool mousemove "$mole_x" "$mole_y" click 1
 popup=""
 for _ in $(seq 1 50); do
   popup=$(window_of_type TOOLTIP) && break
