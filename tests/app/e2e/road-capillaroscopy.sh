@@ -3,9 +3,8 @@
 # portable camera, driven from outside as a user would. Database menu, "Capillary Module",
 # the backup copy, a new case, a second examination from the module's Examination menu, an F11
 # snapshot into the current finger, notes typed beside the running live picture, the report
-# with that picture saved as PDF, File, "Exit Corvane"; after a restart, a followed-up finger's
-# history popup in a third examination and a position chosen past it. The case, the
-# examinations, the stored files and the notes are read back from the case database with the sqlcipher tool.
+# with that picture saved as PDF, File, "Exit Corvane". The case, the examinations, the stored
+# files and the notes are read back from the case database with the sqlcipher tool.
 # Usage: road-capillaroscopy.sh PROGRAM OUTDIR
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -170,11 +169,12 @@ taken_x=$ix taken_y=$iy
 # Two more snapshots of the finger (a click on it makes it current) widen the popup to
 # three pictures, over where the position buttons are.
 xdotool mousemove "$taken_x" $((taken_y - 26)) click 1
-for count in 4 6; do
+in_newest="SELECT count(*) FROM files WHERE caseId = $case_id AND examinationDate = '$newest';"
+before=$(case_db "$db" "$in_newest")
+for count in $((before + 2)) $((before + 4)); do
   sleep 1.1
   xdotool key F11
-  wait_db "$db" "SELECT count(*) FROM files WHERE caseId = $case_id AND examinationDate = '$newest';" "^$count\$" \
-    30000 > /dev/null || fail "a further snapshot of the finger was not stored"
+  wait_db "$db" "$in_newest" "^$count\$" 30000 > /dev/null || fail "a further snapshot of the finger was not stored"
 done
 xdotool mousemove "$taken_x" $((taken_y - 26)) click 3
 wait_menu 5000 || fail "no follow-up menu on the finger"
