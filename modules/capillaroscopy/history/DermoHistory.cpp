@@ -1,11 +1,14 @@
 #include "modules/capillaroscopy/history/DermoHistory.h"
 
-#include <QAbstractScrollArea>
+#include <QApplication>
 #include <QCursor>
-#include <QGuiApplication>
+#include <QGraphicsView>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "framework/ui/Trace.h"
 #include "modules/capillaroscopy/history/DermoHistoryView.h"
@@ -50,7 +53,11 @@ void DermoHistory::addPixmap(QPixmap pixmap, int column, int row, QString fileNa
 void DermoHistory::getHistory(int x, int y, int width, int height, QRect keepClear)
 {
     CV_TRACE() << "Width:" << width << "Height:" << height;
-    setFixedSize(width, height);
+    // Under an open menu the popup would stand in the menu's way.
+    if (QApplication::activePopupWidget()) {
+        hide();
+        return;
+    }
     // The pointer's hot spot and a little around it, whatever the mark.
     const int margin = 2;
     QRect clear(x - margin, y - margin, 2 * margin + 1, 2 * margin + 1);
@@ -60,17 +67,27 @@ void DermoHistory::getHistory(int x, int y, int width, int height, QRect keepCle
     const QScreen* screen = QGuiApplication::screenAt(pointer);
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->geometry() : QRect(QPoint(0, 0), size());
-    move(HistoryPlacement::topLeft(clear, size(), area));
+    const QRect area = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), QSize(width, height));
+    const int scrollBar = m_view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_view);
+    QRect view;
+    if (m_source && m_source->isVisible())
+        view = QRect(m_source->viewport()->mapToGlobal(QPoint(0, 0)), m_source->viewport()->size());
+    const HistoryPlacement::Fit fit = HistoryPlacement::fit(clear, QSize(width, height), area, view, scrollBar);
+    m_view->setVerticalScrollBarPolicy(fit.scrollsVertically ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    m_view->setHorizontalScrollBarPolicy(fit.scrollsHorizontally ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setFixedSize(fit.geometry.size());
+    move(fit.geometry.topLeft());
+    m_view->showFromTop();
     m_mark = clear;
     show();
+    // Clicks and the wheel pass through until the pointer comes onto the popup.
+    setTakesPointer(false, true);
 }
 
-void DermoHistory::setSource(QWidget* view)
+void DermoHistory::setSource(QGraphicsView* view, HistoryUnderlay::MarkTest isMark)
 {
-    view->installEventFilter(this);
-    if (auto* area = qobject_cast<QAbstractScrollArea*>(view))
-        area->viewport()->installEventFilter(this);
+    m_source = view;
+    m_isMark = std::move(isMark);
 }
 
 void DermoHistory::openImageSlot(QString fileName, QString date)
@@ -89,27 +106,84 @@ void DermoHistory::leaveEvent(QEvent* event)
 {
     CV_TRACE() << event->type();
     if (m_hideOnLeave)
-        hideUnlessNear(QCursor::pos());
+        followLater();
     QWidget::leaveEvent(event);
+}
+
+void DermoHistory::showEvent(QShowEvent* event)
+{
+    // While it is up, every pointer move and click of the program is watched.
+    m_lastMoveTime = NoMove;
+    qApp->installEventFilter(this);
+    QWidget::showEvent(event);
+}
+
+void DermoHistory::hideEvent(QHideEvent* event)
+{
+    qApp->removeEventFilter(this);
+    setTakesPointer(false);
+    m_endOnRelease = false;
+    QWidget::hideEvent(event);
 }
 
 bool DermoHistory::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!isVisible())
+    // Widgets only: their windows see the same pointer events first.
+    if (!isVisible() || !watched->isWidgetType())
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
-    case QEvent::MouseMove:
-        hideUnlessNear(static_cast<QMouseEvent*>(event)->globalPos());
+    case QEvent::MouseMove: {
+        // A move travels up through the parents of the widget it reached: once is enough.
+        const auto* move = static_cast<QMouseEvent*>(event);
+        if (!m_endOnRelease && (move->globalPos() != m_lastMove || move->timestamp() != m_lastMoveTime)) {
+            m_lastMove = move->globalPos();
+            m_lastMoveTime = move->timestamp();
+            follow(m_lastMove);
+        }
         break;
+    }
     case QEvent::Leave:
-        hideUnlessNear(QCursor::pos());
+        if (watched != this)
+            followLater();
         break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        if (isOwn(watched)) {
+            // A right click, or one over another mark or a control, opens nothing: the
+            // popup ends with its release (a release without its press would act on what
+            // lies beneath).
+            if (press->button() == Qt::RightButton
+                || HistoryUnderlay::at(press->globalPos(), m_source, this, m_isMark) != HistoryUnderlay::Beneath::Clear) {
+                m_endOnRelease = true;
+                return true;
+            }
+        } else if (press->button() == Qt::RightButton) {
+            // The flag menu and the hand map's follow-up menu belong to the mark.
+            hide();
+        }
+        break;
+    }
     case QEvent::MouseButtonRelease:
+        if (isOwn(watched) && m_endOnRelease) {
+            m_endOnRelease = false;
+            hide();
+            return true;
+        }
         // A click on the mark raised the main window: the popup stays in sight above it.
-        raise();
+        if (isSource(watched))
+            raise();
+        break;
+    case QEvent::ContextMenu:
+        hide();
+        break;
+    case QEvent::Show:
+        if (static_cast<QWidget*>(watched)->windowType() == Qt::Popup)
+            hide();
         break;
     case QEvent::Hide:
-        hide();
+        if (isSource(watched))
+            hide();
         break;
     default:
         break;
@@ -117,8 +191,59 @@ bool DermoHistory::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void DermoHistory::hideUnlessNear(const QPoint& pointer)
+void DermoHistory::follow(const QPoint& pointer)
 {
-    if (!HistoryPlacement::keepsOpen(pointer, m_mark, geometry()))
-        hide();
+    switch (HistoryPlacement::where(pointer, m_mark, geometry())) {
+    case HistoryPlacement::PointerAt::Mark:
+        setTakesPointer(false);
+        return;
+    case HistoryPlacement::PointerAt::Popup:
+        if (HistoryUnderlay::at(pointer, m_source, this, m_isMark) == HistoryUnderlay::Beneath::Clear) {
+            setTakesPointer(true);
+            return;
+        }
+        break;
+    case HistoryPlacement::PointerAt::Elsewhere:
+        break;
+    }
+    hide();
+}
+
+void DermoHistory::followLater()
+{
+    // One crossing leaves several widgets at once; where the pointer went is asked once.
+    if (m_followPending)
+        return;
+    m_followPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_followPending = false;
+        if (isVisible())
+            follow(QCursor::pos());
+    });
+}
+
+void DermoHistory::setTakesPointer(bool takes, bool anew)
+{
+    if (m_takesPointer == takes && !anew)
+        return;
+    m_takesPointer = takes;
+    QWindow* window = windowHandle();
+    if (!window)
+        return;
+    // The window system's input region: empty, or the popup's rectangle as it is now. The
+    // window system forgets it when the window is shown again, so it is set from the other
+    // state; the widget is not made again (which would hide it).
+    window->setFlag(Qt::WindowTransparentForInput, takes);
+    window->setFlag(Qt::WindowTransparentForInput, !takes);
+}
+
+bool DermoHistory::isOwn(const QObject* object) const
+{
+    const auto* widget = qobject_cast<const QWidget*>(object);
+    return widget && widget->window() == this;
+}
+
+bool DermoHistory::isSource(const QObject* object) const
+{
+    return m_source && (object == m_source || object == m_source->viewport());
 }

@@ -1,19 +1,28 @@
 #pragma once
 #include <QPixmap>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QWidget>
 
+#include "modules/capillaroscopy/history/HistoryUnderlay.h"
+
 class DermoHistoryView;
+class QGraphicsView;
 class QVBoxLayout;
 
 // The popup beside the pointer with a finger's (or a mole's) pictures from older
-// examinations, one row per examination, never over the mark the pointer rests on. A
-// top-level window without parent that blocks nothing and never takes the keyboard focus
-// (a snapshot key still reaches the main window). It stays up only while the pointer is
-// on the mark, near it, or on the popup: it hides when the pointer moves on, leaves the
-// view the mark is on, or that view is hidden (another tab). Its owner fills, shows,
-// hides on its own changes (examination, view, deletion) and deletes it.
+// examinations, one row per examination, never over the mark the pointer rests on and never
+// taller or wider than the screen (its rows scroll). A top-level window without parent
+// that blocks nothing and never takes the keyboard focus (a snapshot key still reaches the
+// main window).
+//
+// It never takes a click meant for a mark or a control: clicks and the wheel pass through
+// it until the pointer has come onto it over a clear spot, and it hides as soon as the
+// pointer reaches another mark or a control under it, moves on elsewhere, leaves for
+// another window, or a right click or a menu comes up; it also hides with the view the mark
+// is on (another tab). Its owner fills, shows, hides on its own changes (examination, view,
+// deletion) and deletes it.
 class DermoHistory : public QWidget
 {
     Q_OBJECT
@@ -26,11 +35,15 @@ public:
     void deleteItems();
     void addTextItem(QString text, int row);
     void addPixmap(QPixmap pixmap, int column, int row, QString fileName);
-    // x, y: the pointer's global position; keepClear: the mark under it (global). Shown
-    // beside both and clear of them, so clicks meant for the mark reach it.
+    // x, y: the pointer's global position; keepClear: the mark under it (global); width,
+    // height: the size that shows every row. Shown beside both and clear of them, cut to
+    // the screen, its newest row first.
     void getHistory(int x, int y, int width, int height, QRect keepClear = QRect());
-    // The view the marks are on: the pointer's moves over it and its leaving are watched.
-    void setSource(QWidget* view);
+    // The view the marks are on, and the places of its picture that take a click as a
+    // mark does (the hand map's fingers), beside what is drawn over the picture.
+    void setSource(QGraphicsView* view, HistoryUnderlay::MarkTest isMark = HistoryUnderlay::MarkTest());
+    // Whether clicks and the wheel reach the popup now, rather than what it covers.
+    bool takesPointer() const { return m_takesPointer; }
 
 signals:
     void openImageSignal(QString fileName, QString date);
@@ -41,14 +54,33 @@ public slots:
 
 protected:
     void leaveEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void hideUnlessNear(const QPoint& pointer);
+    // The pointer is at `pointer` (global): stay, take the pointer, or give way.
+    void follow(const QPoint& pointer);
+    // Once the events of the moment are handled, follow the pointer where it is.
+    void followLater();
+    // anew: set the window system's state even where it seems unchanged.
+    void setTakesPointer(bool takes, bool anew = false);
+    bool isOwn(const QObject* object) const;
+    bool isSource(const QObject* object) const;
 
     DermoHistoryView* m_view;
     QVBoxLayout* m_layout;
     bool m_hideOnLeave = true;
+    bool m_takesPointer = false;
+    // A click on the popup that opens nothing: it ends with its release.
+    bool m_endOnRelease = false;
+    bool m_followPending = false;
+    // The last move followed, to pass over its copies.
+    static constexpr ulong NoMove = ~0UL;
+    QPoint m_lastMove;
+    ulong m_lastMoveTime = NoMove;
+    QPointer<QGraphicsView> m_source;
+    HistoryUnderlay::MarkTest m_isMark;
     // The mark and the pointer when it was shown (global).
     QRect m_mark;
 };

@@ -1,5 +1,7 @@
 #include "modules/capillaroscopy/history/DermoHistoryView.h"
 
+#include <QScrollBar>
+
 #include "modules/capillaroscopy/history/DermoHistoryScene.h"
 
 DermoHistoryView::DermoHistoryView(QWidget* parent)
@@ -33,6 +35,15 @@ void DermoHistoryView::deleteItems()
 {
     m_scene->deleteItems();
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void DermoHistoryView::showFromTop()
+{
+    // A scene's own rectangle only ever grows: this filling's rows alone set the range.
+    const QRectF rows = m_scene->itemsBoundingRect();
+    setSceneRect(QRectF(QPointF(0, 0), rows.isNull() ? QSizeF(1, 1) : QSizeF(rows.right(), rows.bottom())));
+    verticalScrollBar()->setValue(verticalScrollBar()->minimum());
+    horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
 }
 
 void DermoHistoryView::openImageSlot(QString fileName, QString date)

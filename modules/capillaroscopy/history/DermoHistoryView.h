@@ -5,8 +5,8 @@
 
 class DermoHistoryScene;
 
-// The view of the history popup: a translucent white backdrop without frame or scroll
-// bars. It owns its scene.
+// The view of the history popup: a translucent white backdrop without frame; scroll bars
+// only where the popup is cut to the screen. It owns its scene.
 class DermoHistoryView : public QGraphicsView
 {
     Q_OBJECT
@@ -20,6 +20,8 @@ public:
     // A null pixmap is dropped.
     void addPixmapItem(QPixmap pixmap, int column, int row, QString fileName);
     void deleteItems();
+    // The rows as they are now, scrolled to the newest (top) and first column.
+    void showFromTop();
 
 signals:
     void openImageSignal(QString fileName, QString date);

@@ -94,7 +94,10 @@ CapillaryModuleGUI::CapillaryModuleGUI(QWidget* parent, QString tempFolder)
     connect(videoAction, &QAction::triggered, this, &CapillaryModuleGUI::showVideoR);
 
     history = new DermoHistory;
-    history->setSource(mapView);
+    // A click on a finger chooses where the next picture goes: the popup gives way there.
+    history->setSource(mapView, [](const QPointF& at) {
+        return MapScene::pointToFinger(int(at.x()), int(at.y())) != QLatin1String("NA");
+    });
 
     label3->hide();
     label4->hide();

@@ -197,6 +197,75 @@ until list=$(longest_white_run $((X + WIDTH / 2)) $((Y + HEIGHT - 80)) $((WIDTH 
   sleep 0.5
 done
 shot restarted
+
+# The hand map's history popup. The finger with the snapshot (its green indicator) is
+# followed up from its menu, and a new examination carries it (cyan): hovering it shows the
+# pictures of the examination before. The popup never takes a click meant for a finger or a
+# control: moving on to "Current Position" C and clicking chooses C, and F11 stores there.
+find_indicator() {   # colour; sets ix, iy (screen) or fails
+  local found
+  found=$(import -window root -crop "460x500+$((X + WIDTH - 460))+$Y" +repage png:- 2>/dev/null \
+    | convert - -fuzz 1% -fill black +opaque "$1" -fill white -opaque "$1" -trim -format '%w %h %X %Y' info: 2>/dev/null)
+  local w h fx fy
+  read -r w h fx fy <<< "$found"
+  [ "${w:-0}" -ge 8 ] && [ "${w:-0}" -le 14 ] || return 1
+  ix=$((X + WIDTH - 460 + ${fx#+} + w / 2)) iy=$((Y + ${fy#+} + h / 2))
+}
+start=$(now_ms)
+until find_indicator "rgb(0,255,0)"; do
+  [ $(( $(now_ms) - start )) -lt 20000 ] || fail "no green indicator on the hand map after the restart"
+  sleep 0.5
+done
+taken_x=$ix taken_y=$iy
+# Two more snapshots of the finger (a click on it makes it current) widen the popup to
+# three pictures, over where the position buttons are.
+xdotool mousemove "$taken_x" $((taken_y - 26)) click 1
+in_newest="SELECT count(*) FROM files WHERE caseId = $case_id AND examinationDate = '$newest';"
+before=$(case_db "$db" "$in_newest")
+for count in $((before + 2)) $((before + 4)); do
+  sleep 1.1
+  xdotool key F11
+  wait_db "$db" "$in_newest" "^$count\$" 30000 > /dev/null || fail "a further snapshot of the finger was not stored"
+done
+xdotool mousemove "$taken_x" $((taken_y - 26)) click 3
+wait_menu 5000 || fail "no follow-up menu on the finger"
+xdotool key Down Return
+sleep 0.5
+# The dock is as wide as its picture list now: its Examination menu is placed from the list's left.
+open_menu "$window" $((WIDTH - list - 3 + 84)) 94 20000 || fail "the Examination menu did not open after the restart"
+xdotool key Down Return
+wait_db "$db" "SELECT count(*) FROM examinations WHERE caseId = $case_id;" '^3$' 30000 > /dev/null \
+  || fail "no third examination"
+third=$(case_db "$db" "SELECT date FROM examinations WHERE caseId = $case_id ORDER BY id DESC LIMIT 1;")
+start=$(now_ms)
+until find_indicator "rgb(0,255,255)"; do
+  [ $(( $(now_ms) - start )) -lt 20000 ] || fail "the followed-up finger is not carried into the new examination"
+  sleep 0.5
+done
+xdotool mousemove "$ix" "$iy"
+popup=""
+for _ in $(seq 1 50); do
+  popup=$(window_of_type TOOLTIP) && break
+  xdotool mousemove_relative 1 0 mousemove_relative -- -1 0
+  sleep 0.2
+done
+[ -n "$popup" ] || fail "hovering the carried finger shows no history popup"
+shot hand-popup
+c_x=$((ix + 153)) c_y=$((iy + 94))
+for ((step = 1; step <= 10; step++)); do
+  xdotool mousemove $((ix + (c_x - ix) * step / 10)) $((iy + (c_y - iy) * step / 10))
+  sleep 0.05
+done
+sleep 0.3
+! window_of_type TOOLTIP > /dev/null || fail "the popup stays up with the pointer on Current Position C"
+xdotool click 1
+sleep 0.3
+xdotool key F11
+wait_db "$db" "SELECT count(*) FROM files WHERE caseId = $case_id AND examinationDate = '$third';" '^2$' 30000 \
+  > /dev/null || fail "F11 stored nothing in the third examination"
+[[ "$(case_db "$db" "SELECT filename FROM files WHERE caseId = $case_id AND examinationDate = '$third'
+  AND filename LIKE '%.jpg';")" =~ ^IH\ R5-C\  ]] || fail "the picture was not stored at position C: \
+$(case_db "$db" "SELECT filename FROM files WHERE examinationDate = '$third';")"
 open_menu "$window" 20 10 20000 || fail "the File menu did not open after the restart"
 xdotool key Up Return
 wait_exit "$pid" 30000 || fail "the program did not end within 30 s of the second Exit"

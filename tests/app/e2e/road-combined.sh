@@ -150,6 +150,18 @@ images=$(pdfimages -list -f "$picture_page" -l "$picture_page" "$pdf")
 grep -q ' image ' <<< "$images" || fail "the picture's page holds no picture"
 echo "case, mole ($x, $y) with $picture, report of $pages pages"
 
+# Waits for the history popup with the pointer resting on a mark (small moves keep the
+# hover going); sets popup to its window, empty after the time-out.
+wait_popup() {
+  popup=""
+  for _ in $(seq 1 50); do
+    popup=$(window_of_type TOOLTIP) && return 0
+    xdotool mousemove_relative 1 0 mousemove_relative -- -1 0
+    sleep 0.2
+  done
+  return 1
+}
+
 # Hovering the photographed mole shows its history beside it, while the main window keeps
 # the keyboard focus: F11 still stores a picture. Moving on hides the popup, and the controls
 # it stood over take their clicks again.
@@ -157,13 +169,7 @@ client_area "$window"
 xdotool mousemove $((mole_x + 3)) $((mole_y + 3))
 sleep 0.2
 xdotool mousemove "$mole_x" "$mole_y"
-popup=""
-for _ in $(seq 1 50); do
-  popup=$(window_of_type TOOLTIP) && break
-  xdotool mousemove_relative 1 0 mousemove_relative -- -1 0
-  sleep 0.2
-done
-[ -n "$popup" ] || fail "hovering the mole shows no history popup"
+wait_popup || fail "hovering the mole shows no history popup"
 shot popup
 [ "$(xdotool getactivewindow)" = "$window" ] || fail "the popup took the focus from the main window"
 xdotool key F11
@@ -174,6 +180,52 @@ while window_of_type TOOLTIP > /dev/null; do
   [ $(( $(now_ms) - start )) -lt 5000 ] || fail "the popup stays after the pointer moved away"
   sleep 0.1
 done
+
+# A second mole 27 px right of the first, with a picture of its own. With the first
+# current, hovering it shows its popup over the second; moving on to the second and
+# clicking it makes the second current (the popup gives way and takes no click) and F11
+# stores there.
+second_x=$((mole_x + 27))
+wait_pixel "$second_x" "$mole_y" "$skin" 5000 || fail "no skin 27 px right of the mole"
+xdotool mousemove "$second_x" "$mole_y" click 1
+xdotool key F11
+wait_db "$db" "SELECT count(*) FROM files;" '6' 30000 > /dev/null || fail "the second mole's picture was not stored"
+newest_at() {
+  case_db "$db" "SELECT x || ' ' || y FROM files WHERE filename LIKE '%.jpg' ORDER BY rowid DESC LIMIT 1;"
+}
+second=$(newest_at)
+[ "$second" != "$x $y" ] || fail "the click 27 px beside the mole was taken for the mole"
+# The first mole current again, and hovered.
+xdotool mousemove $((X + 300)) $((Y + 300))
+sleep 0.3
+xdotool mousemove "$mole_x" "$mole_y" click 1
+wait_popup || fail "hovering the first mole again shows no popup"
+read -r px _ pw _ <<< "$(xwininfo -id "$popup" | awk '/Absolute upper-left X/ {x=$NF} /Width/ {w=$NF}
+  END {print x, 0, w, 0}')"
+[ "$px" -le "$second_x" ] && [ $((px + pw)) -gt "$second_x" ] || fail "the popup (x $px, width $pw) is not over the second mole"
+shot popup-over-neighbour
+for ((step = 3; step <= 27; step += 3)); do
+  xdotool mousemove $((mole_x + step)) "$mole_y"
+  sleep 0.05
+done
+sleep 0.3
+xdotool click 1
+xdotool key F11
+wait_db "$db" "SELECT count(*) FROM files;" '8' 30000 > /dev/null || fail "F11 after the click on the second mole stored nothing"
+[ "$(newest_at)" = "$second" ] || fail "F11 stored at $(newest_at), not at the clicked mole $second"
+# A right click on a mole brings its Flags menu, not the popup; after the menu nothing
+# of the popup is left to take the next click.
+xdotool mousemove "$mole_x" "$mole_y"
+wait_popup || fail "hovering the first mole a third time shows no popup"
+xdotool click 3
+wait_menu 5000 || fail "no Flags menu on a right click on the mole"
+! window_of_type TOOLTIP > /dev/null || fail "the popup stays up beside the Flags menu"
+xdotool key Escape
+xdotool mousemove $((X + 300)) $((Y + 300))
+sleep 1
+! window_of_type TOOLTIP > /dev/null || fail "the popup stays up after the Flags menu"
+xdotool mousemove $((X + 300)) $((Y + 300))
+
 # Another control takes its click: the "Hand Map" tab replaces the body picture.
 xdotool mousemove $((right - 410)) $((Y + 112)) click 1
 wait_pixel "$mole_x" "$mole_y" "!$skin" 10000 || fail "a click on the Hand Map tab did not act"

@@ -1,0 +1,484 @@
+#include "modules/capillaroscopy/history/DermoHistory.h"
+
+#include <QApplication>
+#include <QGraphicsEllipseItem>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsView>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QWindow>
+
+#include "modules/capillaroscopy/history/DermoHistoryScene.h"
+#include "modules/capillaroscopy/history/DermoHistoryView.h"
+#include "modules/capillaroscopy/history/HistoryPlacement.h"
+#include "modules/capillaroscopy/history/HistoryUnderlay.h"
+#include "tests/imaging/support/SceneEvents.h"
+#include "tests/support/TestMain.h"
+
+using Beneath = HistoryUnderlay::Beneath;
+using PointerAt = HistoryPlacement::PointerAt;
+Q_DECLARE_METATYPE(Beneath)
+Q_DECLARE_METATYPE(PointerAt)
+
+namespace {
+QPixmap thumbnail()
+{
+    QPixmap p(100, 75);
+    p.fill(Qt::darkRed);
+    return p;
+}
+
+// A module window in small: the view with the picture, a mark and its neighbour 40 pixels
+// right and below it (and a hidden mark), and beside it a button, a label, a list, a group with a radio button and a
+// scroll area that only holds a label.
+struct Desk
+{
+    QWidget window;
+    QGraphicsScene scene;
+    QGraphicsView* view = new QGraphicsView(&scene, &window);
+    QLineEdit* field = new QLineEdit(&window);
+    QPushButton* button = new QPushButton(QStringLiteral("B"), &window);
+    QLabel* label = new QLabel(QStringLiteral("L"), &window);
+    QListWidget* list = new QListWidget(&window);
+    QGroupBox* group = new QGroupBox(QStringLiteral("Current Position"), &window);
+    QRadioButton* radio = new QRadioButton(QStringLiteral("C"), group);
+    QScrollArea* area = new QScrollArea(&window);
+    QGraphicsEllipseItem* mark;
+    QGraphicsEllipseItem* neighbour;
+
+    Desk()
+    {
+        window.setGeometry(20, 20, 600, 420);
+        QPixmap picture(300, 300);
+        picture.fill(Qt::white);
+        scene.addPixmap(picture);
+        mark = scene.addEllipse(200, 100, 20, 20);
+        neighbour = scene.addEllipse(240, 140, 20, 20);
+        scene.addEllipse(100, 200, 20, 20)->setVisible(false);
+        scene.setSceneRect(0, 0, 300, 300);
+        view->setFrameShape(QFrame::NoFrame);
+        view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        view->setGeometry(0, 30, 300, 300);
+        // As the modules' views: hover moves reach them.
+        view->viewport()->setMouseTracking(true);
+        field->setGeometry(0, 0, 100, 25);
+        button->setGeometry(320, 0, 100, 30);
+        label->setGeometry(320, 50, 100, 30);
+        list->setGeometry(320, 130, 100, 80);
+        group->setGeometry(430, 0, 160, 100);
+        radio->setGeometry(10, 40, 60, 25);
+        area->setGeometry(320, 230, 150, 100);
+        area->setWidget(new QLabel(QStringLiteral("in the area")));
+        area->widget()->resize(200, 200);
+    }
+    // A point of the view's picture (scene coordinates) on the screen.
+    QPoint onView(QPointF scenePos) const { return view->viewport()->mapToGlobal(view->mapFromScene(scenePos)); }
+    QPoint centreOf(const QWidget* w) const { return w->mapToGlobal(w->rect().center()); }
+    QRect markOnScreen() const
+    {
+        return QRect(onView(QPointF(200, 100)), onView(QPointF(220, 120)));
+    }
+};
+
+void sendMove(QWidget* to, QPoint global)
+{
+    QMouseEvent move(QEvent::MouseMove, to->mapFromGlobal(global), global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(to, &move);
+}
+
+void sendButton(QWidget* to, QEvent::Type type, QPoint global, Qt::MouseButton button)
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
+    QMouseEvent event(type, to->mapFromGlobal(global), global, button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(to, &event);
+}
+
+bool passesClicksThrough(const DermoHistory& popup)
+{
+    return popup.windowHandle() && popup.windowHandle()->flags().testFlag(Qt::WindowTransparentForInput);
+}
+}
+
+class TestDermoHistory : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void popupRows()
+    {
+        DermoHistory popup;
+        popup.addTextItem("06-03-2014 09.10", 0);
+        for (int c = 0; c < 3; ++c)
+            popup.addPixmap(thumbnail(), c, 0, QString("a%1.jpg").arg(c));
+        popup.addTextItem("05-03-2014 14.22", 1);
+        popup.addPixmap(thumbnail(), 0, 1, "b.jpg");
+        popup.addPixmap(QPixmap(), 1, 1, "null.jpg");
+        DermoHistoryScene* scene = popup.view()->historyScene();
+        QList<QGraphicsPixmapItem*> thumbnails;
+        QList<QGraphicsSimpleTextItem*> labels;
+        for (QGraphicsItem* item : scene->items(Qt::AscendingOrder)) {
+            if (auto* p = qgraphicsitem_cast<QGraphicsPixmapItem*>(item))
+                thumbnails << p;
+            if (auto* t = qgraphicsitem_cast<QGraphicsSimpleTextItem*>(item))
+                labels << t;
+        }
+        QCOMPARE(thumbnails.size(), 4);
+        QCOMPARE(labels.size(), 2);
+        QCOMPARE(labels.at(1)->scenePos(), QPointF(0, 93));
+        QCOMPARE(labels.at(1)->font().family(), QStringLiteral("Verdana"));
+        QCOMPARE(labels.at(1)->font().pointSize(), 7);
+        QCOMPARE(thumbnails.at(2)->scenePos(), QPointF(220, 15));
+        QCOMPARE(thumbnails.at(3)->scenePos(), QPointF(0, 105));
+        QCOMPARE(thumbnails.at(3)->data(0).toString(), QStringLiteral("b.jpg"));
+        QCOMPARE(thumbnails.at(3)->data(1).toString(), QStringLiteral("05-03-2014 14.22"));
+
+        QSignalSpy opened(&popup, &DermoHistory::openImageSignal);
+        SceneEvents::press(scene, QPointF(50, 184));   // 4 px below the second row's thumbnail
+        QCOMPARE(opened.count(), 1);
+        QCOMPARE(opened.first(), (QList<QVariant>{"b.jpg", "05-03-2014 14.22"}));
+        SceneEvents::press(scene, QPointF(20, 95));     // the label
+        SceneEvents::press(scene, QPointF(300, 170));   // empty backdrop
+        QCOMPARE(opened.count(), 1);
+
+        popup.deleteItems();
+        QVERIFY(scene->items().size() <= 1);
+        popup.addPixmap(thumbnail(), 0, 0, "c.jpg");
+        SceneEvents::press(scene, QPointF(50, 50));
+        QCOMPARE(opened.last(), (QList<QVariant>{"c.jpg", ""}));
+    }
+
+    // The popup opens beside the mark, never over it, keeps to the view's height where it
+    // can, and is cut to the screen with its rows scrolling.
+    void fit_data()
+    {
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QRect>("view");
+        QTest::addColumn<QRect>("mark");
+        QTest::addColumn<QSize>("wanted");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<bool>("vertical");
+        QTest::addColumn<bool>("horizontal");
+        const QRect screen(0, 0, 1280, 1024);
+        const QRect view(0, 100, 1280, 800);
+        const QSize popup(342, 199);
+        QTest::newRow("right of the mark") << screen << view << QRect(100, 200, 20, 20) << popup
+                                           << QRect(124, 200, 342, 199) << false << false;
+        QTest::newRow("left of it at the right edge") << screen << view << QRect(1100, 200, 20, 20) << popup
+                                                      << QRect(754, 200, 342, 199) << false << false;
+        QTest::newRow("just fits on the right") << screen << view << QRect(914, 200, 20, 20) << popup
+                                                << QRect(938, 200, 342, 199) << false << false;
+        QTest::newRow("pushed up at the view's bottom") << screen << view << QRect(100, 850, 20, 20) << popup
+                                                        << QRect(124, 701, 342, 199) << false << false;
+        QTest::newRow("ten rows on a laptop's body map")
+            << QRect(0, 0, 1366, 768) << QRect(898, 234, 224, 356) << QRect(982, 372, 17, 17) << QSize(122, 919)
+            << QRect(1003, 234, 122 + 15, 356) << true << false;
+        QTest::newRow("a view lower than a row: the screen's height")
+            << screen << QRect(0, 100, 1280, 60) << QRect(100, 120, 20, 20) << QSize(122, 2000)
+            << QRect(124, 0, 122 + 15, 1024) << true << false;
+        QTest::newRow("wider than either side") << screen << view << QRect(500, 200, 20, 20) << QSize(1000, 199)
+                                                << QRect(524, 200, 756, 199 + 15) << false << true;
+        QTest::newRow("wide and tall") << screen << view << QRect(500, 200, 20, 20) << QSize(1000, 2000)
+                                       << QRect(524, 100, 756, 800) << true << true;
+        QTest::newRow("second screen") << QRect(1280, 0, 1920, 1080) << QRect() << QRect(3100, 100, 20, 20)
+                                       << popup << QRect(2754, 100, 342, 199) << false << false;
+    }
+    void fit()
+    {
+        QFETCH(QRect, screen);
+        QFETCH(QRect, view);
+        QFETCH(QRect, mark);
+        QFETCH(QSize, wanted);
+        QFETCH(QRect, geometry);
+        QFETCH(bool, vertical);
+        QFETCH(bool, horizontal);
+        const HistoryPlacement::Fit fit = HistoryPlacement::fit(mark, wanted, screen, view, 15);
+        QCOMPARE(fit.geometry, geometry);
+        QCOMPARE(fit.scrollsVertically, vertical);
+        QCOMPARE(fit.scrollsHorizontally, horizontal);
+        QVERIFY(screen.contains(fit.geometry));
+        QVERIFY(!fit.geometry.intersects(mark.adjusted(-HistoryPlacement::Gap, 0, HistoryPlacement::Gap, 0)));
+    }
+
+    // Near the mark (the gap to the popup and the popup's edge included), on the popup, or
+    // moved on.
+    void where_data()
+    {
+        QTest::addColumn<QPoint>("pointer");
+        QTest::addColumn<PointerAt>("at");
+        QTest::newRow("on the mark") << QPoint(110, 210) << PointerAt::Mark;
+        QTest::newRow("just beside it") << QPoint(100 - HistoryPlacement::Reach, 210) << PointerAt::Mark;
+        QTest::newRow("in the gap to the popup") << QPoint(122, 210) << PointerAt::Mark;
+        QTest::newRow("on the popup's edge") << QPoint(126, 210) << PointerAt::Mark;
+        QTest::newRow("on the popup") << QPoint(300, 380) << PointerAt::Popup;
+        QTest::newRow("below the mark") << QPoint(110, 260) << PointerAt::Elsewhere;
+        QTest::newRow("left of it") << QPoint(60, 210) << PointerAt::Elsewhere;
+        QTest::newRow("above the popup's row") << QPoint(300, 180) << PointerAt::Elsewhere;
+    }
+    void where()
+    {
+        QFETCH(QPoint, pointer);
+        QFETCH(PointerAt, at);
+        const QRect mark(100, 200, 20, 20);
+        const QRect popup(QPoint(124, 200), QSize(342, 199));
+        QCOMPARE(HistoryPlacement::where(pointer, mark, popup), at);
+    }
+
+    // What lies under a point: the view's marks and the controls take their own clicks;
+    // the picture beside the marks, labels, frames and the window's background are clear.
+    void underlay_data()
+    {
+        QTest::addColumn<QString>("over");
+        QTest::addColumn<Beneath>("beneath");
+        QTest::newRow("the picture beside the marks") << "picture" << Beneath::Clear;
+        QTest::newRow("a mark") << "neighbour" << Beneath::Mark;
+        QTest::newRow("a hidden mark") << "hidden" << Beneath::Clear;
+        QTest::newRow("a place of the picture taken as a mark") << "finger" << Beneath::Mark;
+        QTest::newRow("a button") << "button" << Beneath::Control;
+        QTest::newRow("a text box") << "field" << Beneath::Control;
+        QTest::newRow("a label") << "label" << Beneath::Clear;
+        QTest::newRow("a list") << "list" << Beneath::Control;
+        QTest::newRow("a radio button of a group") << "radio" << Beneath::Control;
+        QTest::newRow("the group's frame") << "group" << Beneath::Clear;
+        QTest::newRow("a label in a scroll area") << "area" << Beneath::Clear;
+        QTest::newRow("the window's background") << "background" << Beneath::Clear;
+        QTest::newRow("beside the window") << "outside" << Beneath::Clear;
+    }
+    void underlay()
+    {
+        QFETCH(QString, over);
+        QFETCH(Beneath, beneath);
+        Desk desk;
+        desk.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&desk.window));
+        const QMap<QString, QPoint> points{
+            {"picture", desk.onView(QPointF(50, 50))},
+            {"neighbour", desk.onView(QPointF(250, 150))},
+            {"hidden", desk.onView(QPointF(110, 210))},
+            {"finger", desk.onView(QPointF(20, 250))},
+            {"button", desk.centreOf(desk.button)},
+            {"field", desk.centreOf(desk.field)},
+            {"label", desk.centreOf(desk.label)},
+            {"list", desk.centreOf(desk.list)},
+            {"radio", desk.centreOf(desk.radio)},
+            {"group", desk.group->mapToGlobal(QPoint(120, 80))},
+            {"area", desk.area->mapToGlobal(QPoint(20, 20))},
+            {"background", desk.window.mapToGlobal(QPoint(550, 400))},
+            {"outside", desk.window.mapToGlobal(QPoint(650, 100))},
+        };
+        DermoHistory popup;
+        // As the hand map's fingers: a strip at the picture's left edge.
+        const auto strip = [](const QPointF& at) { return at.x() < 40; };
+        QCOMPARE(HistoryUnderlay::at(points.value(over), desk.view, &popup, strip), beneath);
+    }
+
+    // A window of the program above the view's covers what lies under it; one beneath
+    // (neither kept on top, nor active, nor the view window's own) does not.
+    void underlayOtherWindows()
+    {
+        Desk desk;
+        desk.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&desk.window));
+        const QPoint picture = desk.onView(QPointF(50, 50));
+        QWidget beneath;
+        beneath.setGeometry(QRect(picture - QPoint(10, 10), QSize(40, 40)));
+        beneath.show();
+        desk.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&desk.window));
+        QCOMPARE(HistoryUnderlay::at(picture, desk.view, nullptr), Beneath::Clear);
+        QWidget onTop(nullptr, Qt::WindowStaysOnTopHint);
+        onTop.setGeometry(beneath.geometry());
+        onTop.show();
+        QCOMPARE(HistoryUnderlay::at(picture, desk.view, nullptr), Beneath::Control);
+    }
+
+    // Placed by the fit, with the newest row first; ten rows in a view lower than they are
+    // scroll, and the oldest comes into sight at the end.
+    void popupPlacement()
+    {
+        Desk desk;
+        desk.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&desk.window));
+        DermoHistory popup;
+        popup.setSource(desk.view);
+        for (int row = 0; row < 10; ++row) {
+            popup.addTextItem(QString::number(row), row);
+            popup.addPixmap(thumbnail(), 0, row, QString("%1.jpg").arg(row));
+        }
+        const QRect mark = desk.markOnScreen();
+        popup.getHistory(mark.center().x(), mark.center().y(), 122, 919, mark);
+        QVERIFY(popup.isVisible());
+        QVERIFY(popup.isWindow());
+        QVERIFY(popup.windowFlags() & Qt::FramelessWindowHint);
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        const QRect view(desk.view->viewport()->mapToGlobal(QPoint(0, 0)), desk.view->viewport()->size());
+        const int bar = popup.view()->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, popup.view());
+        QCOMPARE(popup.geometry(), HistoryPlacement::fit(mark, QSize(122, 919), screen, view, bar).geometry);
+        QCOMPARE(popup.height(), view.height());
+        QVERIFY(!popup.geometry().intersects(mark));
+
+        QScrollBar* rows = popup.view()->verticalScrollBar();
+        QCOMPARE(popup.view()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(popup.view()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(rows->value(), rows->minimum());
+        const QRect shown = popup.view()->viewport()->rect();
+        QVERIFY(shown.contains(popup.view()->mapFromScene(QPointF(50, 50))));
+        rows->setValue(rows->maximum());
+        QVERIFY(shown.contains(popup.view()->mapFromScene(QPointF(50, 90 * 9 + 15))));
+        QVERIFY(shown.contains(popup.view()->mapFromScene(QPointF(99, 90 * 9 + 89))));
+
+        // Filled again with one row: whole, unscrolled, from the top.
+        popup.hide();
+        popup.deleteItems();
+        popup.addTextItem("0", 0);
+        popup.addPixmap(thumbnail(), 0, 0, "0.jpg");
+        popup.getHistory(mark.center().x(), mark.center().y(), 122, 109, mark);
+        QCOMPARE(popup.size(), QSize(122, 109));
+        QCOMPARE(popup.view()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(rows->value(), 0);
+    }
+
+    // A hover popup takes neither the keyboard focus (the snapshot key goes on working) nor
+    // a click meant for a mark or a control: clicks pass through it until the pointer comes
+    // onto it over a clear spot, and it gives way when the pointer reaches a mark or a
+    // control under it, moves on, or a right click or a menu comes up.
+    void popupStaysOutOfTheWay()
+    {
+        Desk desk;
+        desk.window.show();
+        desk.window.activateWindow();
+        desk.field->setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(&desk.window));
+        DermoHistory popup;
+        popup.setSource(desk.view);
+        QWidget* viewport = desk.view->viewport();
+        const QRect mark = desk.markOnScreen();
+        const QPoint pointer = mark.center();
+        auto show = [&] {
+            popup.getHistory(pointer.x(), pointer.y(), 342, 199, mark);
+            QVERIFY(popup.isVisible());
+        };
+
+        show();
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), desk.field);
+        QCOMPARE(QApplication::activeWindow(), &desk.window);
+        QVERIFY(!popup.takesPointer());
+        QVERIFY(passesClicksThrough(popup));
+        sendMove(viewport, pointer + QPoint(3, 3));
+        QVERIFY(popup.isVisible());
+        QVERIFY(!popup.takesPointer());
+        // Onto the popup over the picture: it takes the pointer.
+        const QPoint clear = desk.onView(QPointF(260, 200));
+        QVERIFY(popup.geometry().contains(clear));
+        sendMove(viewport, clear);
+        QVERIFY(popup.isVisible());
+        QVERIFY(popup.takesPointer());
+        QVERIFY(!passesClicksThrough(popup));
+        // On to the neighbouring mark under it: it gives way.
+        const QPoint neighbour = desk.onView(QPointF(250, 150));
+        QVERIFY(popup.geometry().contains(neighbour));
+        sendMove(popup.view()->viewport(), neighbour);
+        QVERIFY(!popup.isVisible());
+        QVERIFY(passesClicksThrough(popup));
+
+        // A control under the popup (the list) and a label in a scroll area.
+        show();
+        const QPoint inArea = desk.area->mapToGlobal(QPoint(20, 20));
+        QVERIFY(popup.geometry().contains(inArea));
+        sendMove(viewport, inArea);
+        QVERIFY(popup.takesPointer());
+        const QPoint list = desk.centreOf(desk.list);
+        QVERIFY(popup.geometry().contains(list));
+        sendMove(popup.view()->viewport(), list);
+        QVERIFY(!popup.isVisible());
+
+        // Moved on, or left for nowhere near it.
+        show();
+        sendMove(viewport, desk.onView(QPointF(50, 250)));
+        QVERIFY(!popup.isVisible());
+        show();
+        QCursor::setPos(desk.window.mapToGlobal(QPoint(550, 400)));
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(viewport, &leave);
+        QTRY_VERIFY(!popup.isVisible());
+
+        // A right click (the mark's flag menu) and any menu close it.
+        show();
+        sendButton(viewport, QEvent::MouseButtonPress, pointer, Qt::RightButton);
+        QVERIFY(!popup.isVisible());
+        show();
+        QMenu menu;
+        menu.addAction(QStringLiteral("Follow Up"));
+        menu.popup(pointer);
+        QVERIFY(!popup.isVisible());
+        popup.getHistory(pointer.x(), pointer.y(), 342, 199, mark);
+        QVERIFY(!popup.isVisible());
+        menu.close();
+
+        // With the view hidden (another tab).
+        show();
+        desk.view->hide();
+        QVERIFY(!popup.isVisible());
+    }
+
+    // Only a thumbnail over a clear spot opens; a click on the popup over a mark opens
+    // nothing and ends the popup with its release.
+    void clicksOnThePopup()
+    {
+        Desk desk;
+        desk.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&desk.window));
+        DermoHistory popup;
+        popup.setSource(desk.view);
+        popup.addTextItem("d", 0);
+        for (int c = 0; c < 3; ++c)
+            popup.addPixmap(thumbnail(), c, 0, QString("%1.jpg").arg(c));
+        const QRect mark = desk.markOnScreen();
+        popup.getHistory(mark.center().x(), mark.center().y(), 342, 109, mark);
+        QSignalSpy opened(&popup, &DermoHistory::openImageSignal);
+        QWidget* own = popup.view()->viewport();
+        auto thumbnailAt = [&](QPoint global) {
+            return !popup.view()->items(own->mapFromGlobal(global)).isEmpty();
+        };
+
+        const QPoint overMark = desk.onView(QPointF(250, 150));
+        QVERIFY(thumbnailAt(overMark));
+        sendMove(desk.view->viewport(), desk.onView(QPointF(285, 170)));
+        QVERIFY(popup.takesPointer());
+        sendButton(own, QEvent::MouseButtonPress, overMark, Qt::LeftButton);
+        QVERIFY(popup.isVisible());
+        sendButton(own, QEvent::MouseButtonRelease, overMark, Qt::LeftButton);
+        QVERIFY(!popup.isVisible());
+        QCOMPARE(opened.count(), 0);
+
+        popup.getHistory(mark.center().x(), mark.center().y(), 342, 109, mark);
+        const QPoint overPicture = desk.onView(QPointF(285, 170));
+        QVERIFY(thumbnailAt(overPicture));
+        sendMove(desk.view->viewport(), overPicture);
+        sendButton(own, QEvent::MouseButtonPress, overPicture, Qt::LeftButton);
+        sendButton(own, QEvent::MouseButtonRelease, overPicture, Qt::LeftButton);
+        QCOMPARE(opened.count(), 1);
+        QVERIFY(popup.isVisible());
+        // A right click on it opens nothing either.
+        sendButton(own, QEvent::MouseButtonPress, overPicture, Qt::RightButton);
+        sendButton(own, QEvent::MouseButtonRelease, overPicture, Qt::RightButton);
+        QCOMPARE(opened.count(), 1);
+        QVERIFY(!popup.isVisible());
+    }
+};
+
+CORVANE_TEST_MAIN(TestDermoHistory)
+#include "tst_dermohistory.moc"
