@@ -1,8 +1,14 @@
-// The body-map tab while the user waits: opening a case whose newest examination has ten
-// 2000 x 1500 photo views and 300 files, until the front picture, its moles and its files
-// are shown; the history popup of a mole followed up through 50 examinations with three
-// pictures each; and a received 2592 x 1944 photo from its arrival to the filled slot.
+// The body-map tab while the user waits, set up as the program has it: the combined module
+// shown with both tabs, photos of a camera's detail (JPEGs of a camera's size, not flat
+// colour), and the event loop run until the screen is painted.
+// - opening a case whose newest examination has ten 2000 x 1500 photo views: the first opening in a fresh process (run as a child of this benchmark, so no earlier
+//   opening warmed anything) and the reopening in that process;
+// - the same reopening in this process, many times;
+// - the history popup of a mole followed up through 50 examinations with three pictures each;
+// - a received 4000 x 3000 photo from its arrival to the filled slot with the report page
+//   refreshed, with N views already stored (0, 4, 9), so any growth with the views shows.
 #include "modules/dermatoscopy/module/DermoModuleBase.h"
+#include "modules/dermatoscopy/module/DermoModuleCombined.h"
 
 #include "framework/database/sql/SqlCipherDriver.h"
 #include "framework/settings/AppSettings.h"
@@ -10,129 +16,227 @@
 #include "modules/dermatoscopy/data/DermoModuleDataDermo.h"
 #include "modules/dermatoscopy/database/DermoDatabase.h"
 #include "modules/dermatoscopy/device/Camera.h"
+#include "modules/dermatoscopy/window/DermoIconView.h"
 #include "modules/dermatoscopy/window/DermoModuleGUI.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
 #include <QSettings>
 #include <QSqlDatabase>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QtMath>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
+
 namespace {
+const char* const FreshProcessFlag = "--open-in-fresh-process";
+
 QTemporaryDir& tmp()
 {
     static QTemporaryDir dir;
     return dir;
 }
 
-QImage photo(int width, int height)
+// A photo with a camera's detail: soft colour fields under fine grain, so that its JPEG is as
+// large and as slow to decode as a real one (a flat picture compresses to almost nothing).
+QImage photo(int width, int height, int seed)
 {
     QImage image(width, height, QImage::Format_RGB32);
-    image.fill(QColor(200, 160, 140));
-    QPainter painter(&image);
-    for (int i = 0; i < 300; ++i)
-        painter.drawEllipse(QPoint((i * 67) % width, (i * 41) % height), 4 + i % 25, 3 + i % 18);
+    quint32 state = 2654435761u * quint32(seed + 1);
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            state = state * 1664525u + 1013904223u;
+            const int grain = int(state >> 29) - 4;
+            const double u = double(x) / width;
+            const double v = double(y) / height;
+            const int r = 170 + int(50 * qSin(6 * u + seed) * qCos(4 * v)) + grain;
+            const int g = 120 + int(40 * qSin(5 * v + 2 * u + seed)) + grain;
+            const int b = 110 + int(45 * qCos(7 * u - 3 * v + seed)) + grain;
+            line[x] = qRgb(qBound(0, r, 255), qBound(0, g, 255), qBound(0, b, 255));
+        }
+    }
     return image;
 }
 
-QByteArray jpeg(const QImage& image)
+QByteArray jpeg(const QImage& image, int quality)
 {
     QByteArray data;
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "jpg", 90);
+    image.save(&buffer, "jpg", quality);
     return data;
 }
 
-// A database of its own with one case, and the tab on it.
-struct Tab
+// Runs the event loop until nothing is left to do: what the screen shows is painted.
+void settle()
 {
-    explicit Tab(const QString& name)
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+}
+
+void useDatabaseIn(const QString& folder)
+{
+    AppSettings().setValue(QStringLiteral("Capillaroscopy Perlan/databaseDir"), folder);
+}
+
+// A database of its own with one case, in a folder named after the benchmark.
+struct Case
+{
+    explicit Case(const QString& name)
+        : folder(tmp().filePath(name) + QLatin1Char('/'))
     {
-        const QString folder = tmp().filePath(name) + QLatin1Char('/');
         QDir().mkpath(folder + QStringLiteral("temp"));
-        AppSettings().setValue(QStringLiteral("Capillaroscopy Perlan/databaseDir"), folder);
+        useDatabaseIn(folder);
         db.open();
         caseId = db.addCase({"Anna", "Berg", "0", "512", "7-03-1984"});
-        tempFolder = folder + QStringLiteral("temp/");
     }
-    ~Tab() { delete tab; }
-    void start() { tab = new DermoModuleBase(nullptr, &db, tempFolder); }
     QSqlDatabase connection() const { return QSqlDatabase::database(QStringLiteral("dermoDatabase"), false); }
+    // Photo views of slots 2 onwards, stored as a received photo is (JPEG of quality 100).
+    void addViews(const QString& exam, int count)
+    {
+        connection().transaction();
+        for (int i = 0; i < count; ++i) {
+            const QByteArray view = jpeg(photo(2000, 1500, i), 100);
+            viewBytes += view.size();
+            db.writeViewsToDatabase(caseId, exam, 2 + i, view);
+        }
+        connection().commit();
+    }
 
+    QString folder;
     DermoDatabase db;
     int caseId = 0;
-    QString tempFolder;
-    DermoModuleBase* tab = nullptr;
+    qint64 viewBytes = 0;
 };
+
+// The case of the opening benchmarks: ten photo views on its one examination.
+void fillOpeningCase(Case& c)
+{
+    c.addViews(c.db.addExamination(c.caseId), 10);
 }
 
-static void BM_OpenCaseWithTenViews(benchmark::State& state)
+// The module as the main window shows it in its dock.
+DermoModuleCombined* shownModule(PatientDatabase* db)
 {
-    Tab t(QStringLiteral("open"));
-    const QString exam = t.db.addExamination(t.caseId);
-    const QByteArray view = jpeg(photo(2000, 1500));
-    const QByteArray picture = jpeg(photo(1600, 1200));
-    t.connection().transaction();
-    t.db.moleTolerance = 0;
-    for (int slot = 2; slot < 12; ++slot)
-        t.db.writeViewsToDatabase(t.caseId, exam, slot, view);
-    for (int i = 0; i < 150; ++i) {
-        const int slot = i % 2;   // the body pictures' moles
-        const QPoint at(40 + (i % 15) * 15, 60 + (i / 15) * 35);
-        t.db.writeFileToDatabase(t.caseId, exam, slot, at.x(), at.y(), QStringLiteral("p%1.jpg").arg(i), picture);
-        t.db.writeFileToDatabase(t.caseId, exam, slot, at.x(), at.y(), QStringLiteral("p%1.txt").arg(i), "results");
-        t.db.writeFlags(t.caseId, exam, slot, at.x(), at.y(), i % 3);
-    }
-    t.connection().commit();
-    t.start();
-    for (auto _ : state)
-        t.tab->openCase(t.caseId);
+    auto* module = new DermoModuleCombined(nullptr, db);
+    module->resize(470, 740);
+    module->show();
+    settle();
+    return module;
 }
-BENCHMARK(BM_OpenCaseWithTenViews)->Unit(benchmark::kMillisecond);
+
+double openCase(DermoModuleCombined* module, int caseId)
+{
+    QElapsedTimer clock;
+    clock.start();
+    module->openCase(caseId);
+    settle();
+    return clock.nsecsElapsed() / 1e6;
+}
+
+// The child's part: the first opening in this process, then the reopening; prints both in ms.
+int openInFreshProcess(const QString& folder, int caseId)
+{
+    useDatabaseIn(folder);
+    DermoDatabase db;
+    if (!db.open())
+        return 1;
+    DermoModuleCombined* module = shownModule(&db);
+    const double first = openCase(module, caseId);
+    const double again = openCase(module, caseId);
+    std::printf("%.3f %.3f\n", first, again);
+    delete module;
+    return 0;
+}
+}
+
+static void BM_FirstOpeningInAFreshProcess(benchmark::State& state)
+{
+    Case c(QStringLiteral("fresh"));
+    fillOpeningCase(c);
+    double again = 0;
+    for (auto _ : state) {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(),
+            {QString::fromLatin1(FreshProcessFlag), c.folder, QString::number(c.caseId)});
+        if (!child.waitForFinished(120000) || child.exitCode() != 0) {
+            state.SkipWithError("the child process failed");
+            break;
+        }
+        const QList<QByteArray> times = child.readAllStandardOutput().trimmed().split(' ');
+        state.SetIterationTime(times.value(0).toDouble() / 1000);
+        again += times.value(1).toDouble();
+    }
+    state.counters["reopening_ms"] = again / std::max<qint64>(1, state.iterations());
+}
+BENCHMARK(BM_FirstOpeningInAFreshProcess)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+static void BM_ReopenCaseWithTenViews(benchmark::State& state)
+{
+    Case c(QStringLiteral("open"));
+    fillOpeningCase(c);
+    DermoModuleCombined* module = shownModule(&c.db);
+    openCase(module, c.caseId);
+    for (auto _ : state)
+        openCase(module, c.caseId);
+    state.counters["views_MB"] = c.viewBytes / 1e6;
+    delete module;
+}
+BENCHMARK(BM_ReopenCaseWithTenViews)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 static void BM_HistoryOf50Examinations(benchmark::State& state)
 {
-    Tab t(QStringLiteral("history"));
+    Case c(QStringLiteral("history"));
     int day = 0;
-    t.db.setClock([&day] { return QDateTime(QDate(2020, 1, 1).addDays(day++), QTime(10, 0)); });
-    const QByteArray view = jpeg(photo(400, 300));
-    const QByteArray picture = jpeg(photo(1600, 1200));
-    t.connection().transaction();
-    t.db.moleTolerance = 0;
+    c.db.setClock([&day] { return QDateTime(QDate(2020, 1, 1).addDays(day++), QTime(10, 0)); });
+    const QByteArray view = jpeg(photo(400, 300, 1), 100);
+    const QByteArray picture = jpeg(photo(1600, 1200, 2), 92);
+    c.connection().transaction();
+    c.db.moleTolerance = 0;
     for (int e = 0; e < 50; ++e) {
-        const QString exam = t.db.addExamination(t.caseId);
-        t.db.writeViewsToDatabase(t.caseId, exam, 2, view);
+        const QString exam = c.db.addExamination(c.caseId);
+        c.db.writeViewsToDatabase(c.caseId, exam, 2, view);
         for (int p = 0; p < 3; ++p) {
-            t.db.writeFileToDatabase(t.caseId, exam, 2, 150, 80, QStringLiteral("e%1p%2.jpg").arg(e).arg(p), picture);
-            t.db.writeFileToDatabase(t.caseId, exam, 2, 150, 80, QStringLiteral("e%1p%2.txt").arg(e).arg(p), "r");
+            c.db.writeFileToDatabase(c.caseId, exam, 2, 150, 80, QStringLiteral("e%1p%2.jpg").arg(e).arg(p), picture);
+            c.db.writeFileToDatabase(c.caseId, exam, 2, 150, 80, QStringLiteral("e%1p%2.txt").arg(e).arg(p), "r");
         }
-        t.db.writeFlags(t.caseId, exam, 2, 150, 80, e == 49 ? 4 : 1);
+        c.db.writeFlags(c.caseId, exam, 2, 150, 80, e == 49 ? 4 : 1);
     }
-    t.connection().commit();
-    t.start();
-    t.tab->openCase(t.caseId);
-    t.tab->imageIconClicked(2);
+    c.connection().commit();
+    DermoModuleBase tab(nullptr, &c.db, c.folder + QStringLiteral("temp/"));
+    tab.openCase(c.caseId);
+    tab.imageIconClicked(2);
     for (auto _ : state) {
-        t.tab->getWindow()->history->hide();
-        t.tab->mouseHoverEvent(150, 80, 100, 100, true);
+        tab.getWindow()->history->hide();
+        tab.mouseHoverEvent(150, 80, 100, 100, true);
     }
 }
 BENCHMARK(BM_HistoryOf50Examinations)->Unit(benchmark::kMillisecond);
 
 static void BM_ReceivedPhotoToSlot(benchmark::State& state)
 {
-    Tab t(QStringLiteral("received"));
-    t.db.addExamination(t.caseId);
-    t.start();
-    t.tab->openCase(t.caseId);
-    const QByteArray received = jpeg(photo(2592, 1944));
-    const QString path = t.tab->getCamera()->getDestinationFolder() + QStringLiteral("IMG_0001.JPG");
+    const int stored = int(state.range(0));
+    Case c(QStringLiteral("received%1").arg(stored));
+    c.addViews(c.db.addExamination(c.caseId), stored);
+    DermoModuleCombined* module = shownModule(&c.db);
+    module->openCase(c.caseId);
+    auto* body = module->findChild<QTabWidget*>();
+    DermoModuleBase* tab = module->findChild<DermoModuleBase*>();
+    body->setCurrentWidget(tab);
+    settle();
+    const int slot = 2 + stored;
+    const QByteArray received = jpeg(photo(4000, 3000, 7), 92);
+    const QString path = tab->getCamera()->getDestinationFolder() + QStringLiteral("IMG_0001.JPG");
     for (auto _ : state) {
         state.PauseTiming();
         QFile file(path);
@@ -140,14 +244,20 @@ static void BM_ReceivedPhotoToSlot(benchmark::State& state)
         file.write(received);
         file.close();
         state.ResumeTiming();
-        t.tab->imageReceived(path);
+        tab->imageReceived(path);
+        settle();
         state.PauseTiming();
-        t.tab->getModuleData()->deleteView(2);
-        t.tab->getWindow()->clearIconView(2);
+        if (!tab->getWindow()->iconViews.at(slot)->getHasPicture())
+            state.SkipWithError("the slot was not filled");
+        tab->getModuleData()->deleteView(slot);
+        tab->getWindow()->clearIconView(slot);
+        settle();
         state.ResumeTiming();
     }
+    state.counters["photo_MB"] = received.size() / 1e6;
+    delete module;
 }
-BENCHMARK(BM_ReceivedPhotoToSlot)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReceivedPhotoToSlot)->Arg(0)->Arg(4)->Arg(9)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
@@ -155,6 +265,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, tmp().filePath(QStringLiteral("config")));
     registerSqlCipherDriver();
+    if (argc == 4 && qstrcmp(argv[1], FreshProcessFlag) == 0)
+        return openInFreshProcess(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]).toInt());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -80,6 +80,11 @@ QList<int> DermoModuleDataDermo::getBodyMapPictures() const
 
 QList<ViewRecord> DermoModuleDataDermo::getViews()
 {
+    return getViews({});
+}
+
+QList<ViewRecord> DermoModuleDataDermo::getViews(const QMap<int, QPixmap>& known)
+{
     QList<ViewRecord> views;
     const QList<int> bodies = getBodyMapPictures();
     for (int position = 0; position < 2; ++position) {
@@ -92,17 +97,26 @@ QList<ViewRecord> DermoModuleDataDermo::getViews()
     }
     if (!hasDatabase("getViews"))
         return views;
-    QList<int> ids;
-    QList<QByteArray> pictures;
-    dermoDatabase->getViews(caseId, currentExamination, &ids, &pictures);
-    for (int i = 0; i < ids.size(); ++i) {
+    // One stored picture in memory at a time rather than all of them at once.
+    const QList<int> stored = getViewSlots().mid(2);
+    for (const int slot : stored) {
         ViewRecord record;
-        record.imageId = ids.at(i);
-        record.picture = QPixmap::fromImage(PictureReader::fromData(pictures.value(i)));
-        record.count = getMoleCount(record.imageId);
+        record.imageId = slot;
+        const auto kept = known.constFind(slot);
+        record.picture = kept != known.cend() ? *kept : viewPicture(slot);
+        record.count = getMoleCount(slot);
         views << record;
     }
     return views;
+}
+
+QList<int> DermoModuleDataDermo::getViewSlots()
+{
+    QList<int> ids{0, 1};
+    if (!hasDatabase("getViewSlots"))
+        return ids;
+    dermoDatabase->getViews(caseId, currentExamination, &ids, nullptr);
+    return ids;
 }
 
 int DermoModuleDataDermo::getMoleCount(int view)

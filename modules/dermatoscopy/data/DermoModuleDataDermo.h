@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QList>
+#include <QMap>
 #include <QPixmap>
 #include <QPoint>
 
@@ -36,6 +37,11 @@ public:
     QList<int> getBodyMapPictures() const;
     // Slots 0 and 1, then the examination's photo views in storage order.
     QList<ViewRecord> getViews();
+    // The same, with the photo views' pictures taken from known where it has the slot: for
+    // pictures already read that cannot have changed since.
+    QList<ViewRecord> getViews(const QMap<int, QPixmap>& known);
+    // The slots of getViews in the same order, without reading a picture.
+    QList<int> getViewSlots();
     // One mark per flag row of the current view; file groups label them in order.
     QList<MoleMarker> getMoles();
     QPoint getCurrentPoint() const { return currentPoint(); }
@@ -72,6 +78,7 @@ public:
     {
         ViewChange change = ViewChange::Nothing;
         QPixmap picture;   // the view as stored, after Done
+        QPixmap read;      // after writeView: the stored JPEG decoded, as a later reading gives it
     };
     // The slot becomes current: a body picture, the stored view, or null for an empty slot.
     QPixmap loadView(int slot);

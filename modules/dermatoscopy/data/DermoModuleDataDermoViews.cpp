@@ -3,6 +3,8 @@
 // mole's flag, and storing a captured file so that its mole's flag stays right.
 #include "modules/dermatoscopy/data/DermoModuleDataDermo.h"
 
+#include <future>
+
 #include <QImage>
 #include <QPointF>
 #include <QTransform>
@@ -39,7 +41,7 @@ QPixmap DermoModuleDataDermo::viewPicture(int slot)
         return getBodyMap(getBodyMapPictures().value(slot, -1));
     if (!hasDatabase("viewPicture"))
         return QPixmap();
-    return QPixmap::fromImage(PictureReader::fromData(dermoDatabase->getView(caseId, currentExamination, slot)));
+    return QPixmap::fromImage(ViewPictures::decode(dermoDatabase->getView(caseId, currentExamination, slot)));
 }
 
 DermoModuleDataDermo::ViewResult DermoModuleDataDermo::writeView(int slot, QString path)
@@ -53,16 +55,19 @@ DermoModuleDataDermo::ViewResult DermoModuleDataDermo::writeView(int slot, QStri
     }
     const QByteArray data = ViewPictures::jpeg(picture, 100);
     CV_TRACE() << slot << picture.size();
+    // What a later reading of the view gives, decoded while the rows are written.
+    std::future<QImage> read = std::async(std::launch::async, [data] { return ViewPictures::decode(data); });
     // A view without its picture among the slot's pictures, or the reverse, is no stored view.
     const bool done = dermoDatabase->inTransaction([&] {
         return dermoDatabase->writeViewsToDatabase(caseId, currentExamination, slot, data)
             && writeImage(slot, newPictureName(), data);
     });
+    const QImage stored = read.get();
     if (!done) {
         CV_TRACE() << slot << "view not stored";
         return {ViewChange::Failed, {}};
     }
-    return {ViewChange::Done, QPixmap::fromImage(picture)};
+    return {ViewChange::Done, QPixmap::fromImage(picture), QPixmap::fromImage(stored)};
 }
 
 bool DermoModuleDataDermo::writeImage(int slot, QString name, QByteArray data)

@@ -56,7 +56,8 @@ public:
     QByteArray getView(int caseId, QString examinationDate, int imageId);
     // The slots that hold a picture, ascending.
     QList<int> getViewIds(int caseId, QString examinationDate);
-    // Appends slot and picture of every view row, in storage order.
+    // Appends slot and picture of every view row, in storage order; a null data list reads
+    // the slots alone.
     void getViews(int caseId, QString examinationDate, QList<int>* imageIds, QList<QByteArray>* data);
     bool writeViewsToDatabase(int caseId, QString examinationDate, int imageId, QByteArray data) override;
     bool deleteView(int caseId, QString examinationDate, int imageId);

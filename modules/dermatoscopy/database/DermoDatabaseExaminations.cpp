@@ -146,8 +146,9 @@ void DermoDatabase::getViews(int caseId, QString examinationDate, QList<int>* im
     CV_TRACE() << caseId;
     QSqlQuery query(connection());
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT imageId, data FROM views") + QLatin1String(ByExamination)
-        + QStringLiteral(" ORDER BY rowid"));
+    // Without data wanted the pictures are not read at all.
+    query.prepare(QString::fromLatin1(data ? "SELECT imageId, data FROM views" : "SELECT imageId FROM views")
+        + QLatin1String(ByExamination) + QStringLiteral(" ORDER BY rowid"));
     query.addBindValue(caseId);
     query.addBindValue(textValue(examinationDate));
     if (!query.exec())

@@ -241,7 +241,9 @@ void DermoModuleBase::selectedExaminationIndex(int index)
     QComboBox* selector = dermoGUI->examinationBox;
     const QString date = selector->itemText(index);
     moduleData->openExamination(date);
-    const QList<ViewRecord> views = moduleData->getViews();
+    const bool same = keepViewPictures && reportCase == moduleData->getCaseId() && reportExamination == date;
+    keepViewPictures = false;
+    const QList<ViewRecord> views = moduleData->getViews(same ? reportPictures : QMap<int, QPixmap>());
     CV_TRACE() << views.size() << "views";
     dermoGUI->setIcons(views);
     getSigned();
@@ -557,10 +559,23 @@ void DermoModuleBase::createReportTriggered()
     report->showReport();
 }
 
-void DermoModuleBase::changeExaminationReport()
+void DermoModuleBase::changeExaminationReport(int changedSlot, const QPixmap& stored)
 {
-    CV_TRACE();
-    loadReportViews(moduleData->getViews());
+    CV_TRACE() << changedSlot;
+    // Decoding every view again would make each change cost more the more views the
+    // examination has.
+    QMap<int, QPixmap> known;
+    if (reportCase == moduleData->getCaseId() && reportExamination == moduleData->getCurrentExamination())
+        known = reportPictures;
+    known.remove(changedSlot);
+    if (!stored.isNull())
+        known.insert(changedSlot, stored);
+    loadReportViews(moduleData->getViews(known));
+}
+
+void DermoModuleBase::keepViewPicturesForNextOpening(bool keep)
+{
+    keepViewPictures = keep;
 }
 
 void DermoModuleBase::loadReportViews(const QList<ViewRecord>& views)
@@ -568,9 +583,13 @@ void DermoModuleBase::loadReportViews(const QList<ViewRecord>& views)
     report->setExamination(moduleData->getCaseId(), moduleData->getCurrentExamination());
     QList<QPixmap> pictures;
     QList<int> ids;
+    reportPictures.clear();
+    reportCase = moduleData->getCaseId();
+    reportExamination = moduleData->getCurrentExamination();
     for (const ViewRecord& view : views) {
         pictures.append(view.picture);
         ids.append(view.imageId);
+        reportPictures.insert(view.imageId, view.picture);
     }
     CV_TRACE() << views.size() << "views";
     pictures.append(QPixmap(kHandPicture));
@@ -660,7 +679,7 @@ void DermoModuleBase::deleteSelectedview()
     }
     dermoGUI->clearIconView(slot);
     // An open report must not keep showing the deleted view and its letters.
-    changeExaminationReport();
+    changeExaminationReport(slot);
     if (slot == moduleData->getCurrentView())
         imageIconClicked(0);
 }
@@ -691,7 +710,7 @@ void DermoModuleBase::imageDroped(bool isNew, int slot)
     }
     if (isNew)
         dermoGUI->showFirstHiddenIconView();
-    changeExaminationReport();
+    changeExaminationReport(slot);
 }
 
 void DermoModuleBase::showStoredSlot(int slot)
@@ -721,7 +740,7 @@ void DermoModuleBase::rotateLeftFunc()
     const int view = moduleData->getCurrentView();
     dermoGUI->setIcon(view, moduleData->getMoleCount(), turned.picture);
     imageIconClicked(view);
-    changeExaminationReport();
+    changeExaminationReport(view);
 }
 
 void DermoModuleBase::insertExternalImages()
@@ -832,7 +851,7 @@ void DermoModuleBase::imageReceived(QString path)
                           "database could not take it."));
         return;
     }
-    changeExaminationReport();
+    changeExaminationReport(slot, stored.read);
     dermoGUI->setIcon(slot, 0, stored.picture);
     dermoGUI->showFirstHiddenIconView();
 }

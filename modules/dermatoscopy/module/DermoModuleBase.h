@@ -2,6 +2,8 @@
 #include <QByteArray>
 #include <QImage>
 #include <QList>
+#include <QMap>
+#include <QPixmap>
 #include <QPointF>
 #include <QString>
 #include <QStringList>
@@ -53,7 +55,13 @@ public:
     Camera* getCamera() const { return camera; }
     void getSigned();
     void writeToReport();
-    void changeExaminationReport();
+    // The report's views again after one slot's view changed: that slot's picture as stored
+    // (read anew unless given), the others as the report was last given them.
+    void changeExaminationReport(int changedSlot, const QPixmap& stored = QPixmap());
+    // The next opening of the case and examination on show takes the photo views' pictures
+    // already read instead of reading them again: the combined module's first opening opens
+    // the case here twice in one go, and nothing changes the views in between.
+    void keepViewPicturesForNextOpening(bool keep);
     // "Choose Camera Device" follows on; "Import External Pictures" too, unless signed.
     void setImportActionsEnabled(bool on);
     void setGridChecked(bool on);
@@ -128,4 +136,8 @@ private:
     int hoverCounter = 0;
     Camera* camera = nullptr;
     QStringList deleteAllFiles;   // what the mole menu's "Delete All" deletes
+    QMap<int, QPixmap> reportPictures;   // the report's view pictures by slot, as last given
+    int reportCase = 0;                  // and their case and examination
+    QString reportExamination;
+    bool keepViewPictures = false;
 };

@@ -254,7 +254,10 @@ void DermoModuleCombined::openCase(int caseId)
     if (!openedOnce) {
         openedOnce = true;
         dermoModule->openCase(caseId);
+        // Through the sync the hand tab's opening opens the case in the body tab again.
+        dermoModule->keepViewPicturesForNextOpening(true);
         capiModule->openCase(caseId);
+        dermoModule->keepViewPicturesForNextOpening(false);
         return;
     }
     if (currentModule)

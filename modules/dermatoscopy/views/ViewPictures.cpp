@@ -3,7 +3,42 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include <cstdlib>
+
+#include <sys/mman.h>
+
 #include "framework/files/PictureReader.h"
+
+namespace {
+constexpr size_t LargePage = 2 * 1024 * 1024;
+
+// An RGB32 picture of that size in memory aligned and advised for large pages; null when the
+// picture is smaller than one such page or the memory cannot be had.
+QImage largePagePicture(const QSize& size)
+{
+    if (!size.isValid())
+        return QImage();
+    const size_t bytesPerLine = size_t(size.width()) * 4;
+    const size_t bytes = bytesPerLine * size_t(size.height());
+    void* memory = nullptr;
+    if (bytes < LargePage || posix_memalign(&memory, LargePage, bytes) != 0)
+        return QImage();
+    madvise(memory, bytes, MADV_HUGEPAGE);
+    return QImage(static_cast<uchar*>(memory), size.width(), size.height(), int(bytesPerLine), QImage::Format_RGB32,
+        std::free, memory);
+}
+
+// Reads into a large-page picture when the reader gives an RGB32 picture of that size.
+QImage readInto(QImageReader& reader, const QSize& size)
+{
+    QImage picture;
+    if (reader.imageFormat() == QImage::Format_RGB32)
+        picture = largePagePicture(size);
+    if (!reader.read(&picture))
+        return QImage();
+    return picture;
+}
+}
 
 namespace ViewPictures {
 
@@ -40,10 +75,21 @@ QImage readForView(const QString& path)
         fraction *= 2;
     if (fraction > 1)
         reader.setScaledSize(size / fraction);
-    const QImage picture = reader.read();
+    const QImage picture = readInto(reader, size / fraction);
     if (picture.isNull() || picture.size() == stored)
         return picture;
     return picture.scaled(stored, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QImage decode(const QByteArray& data)
+{
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    if (!PictureReader::admits(reader))
+        return QImage();
+    return readInto(reader, reader.size());
 }
 
 QString pictureName(const QDateTime& now)

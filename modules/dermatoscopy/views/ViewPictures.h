@@ -19,6 +19,10 @@ QImage scaledForView(const QImage& picture);
 // does that at a fraction of the cost of a whole decode), then fitted smoothly; other
 // pictures are read whole and fitted. Null when the file is no picture.
 QImage readForView(const QString& path);
+// A stored view decoded, pixel for pixel what QImage::fromData gives. A large colour picture
+// goes into memory the system may back with 2 MB pages: on some virtual machines first
+// touching a 12 MB picture 4 KB at a time costs more than decoding it.
+QImage decode(const QByteArray& data);
 // "yyyy-MM-dd" + "-T" + "hhmmsszzz" + ".jpg" from one reading of the clock.
 QString pictureName(const QDateTime& now);
 // A point of a picture of the given width after a quarter turn to the left: (y, width - x).

@@ -227,6 +227,22 @@ private slots:
         QCOMPARE(bodySelector()->currentText(), added);
     }
 
+    // The first opening opens the case in the body tab twice and reads its views for the
+    // first only; every later opening reads them again.
+    void laterOpeningsReadTheViewsAgain()
+    {
+        QVERIFY(db()->writeViewsToDatabase(caseId, Newest, 2, DermoFixture::jpeg(40, 30, Qt::red)));
+        module->openCase(caseId);
+        const auto viewTwo = [this] { return ReportHelpers::mapViewPictures(*body()->getReport()).value(2); };
+        QCOMPARE(viewTwo().first, 2);
+        QCOMPARE(viewTwo().second, QImage::fromData(db()->getView(caseId, Newest, 2)).convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(body()->getWindow()->iconViews.at(2)->getHasPicture(), true);
+
+        QVERIFY(db()->writeViewsToDatabase(caseId, Newest, 2, DermoFixture::jpeg(40, 30, Qt::blue)));
+        module->openCase(caseId);
+        QCOMPARE(viewTwo().second, QImage::fromData(db()->getView(caseId, Newest, 2)).convertToFormat(QImage::Format_RGB32));
+    }
+
     void laterCasesOpenInBothThroughTheSync()
     {
         module->openCase(caseId);

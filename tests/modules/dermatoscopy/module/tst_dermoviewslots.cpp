@@ -10,9 +10,11 @@
 #include "modules/dermatoscopy/database/DermoDatabase.h"
 #include "modules/dermatoscopy/device/Camera.h"
 #include "modules/dermatoscopy/report/DermoCapiCreateReport.h"
+#include "modules/dermatoscopy/views/ViewPictures.h"
 #include "modules/dermatoscopy/window/DermoIconView.h"
 #include "modules/dermatoscopy/window/DermoModuleGUI.h"
 #include "tests/modules/dermatoscopy/support/BodyTabFixture.h"
+#include "tests/modules/dermatoscopy/support/ReportHelpers.h"
 #include "tests/modules/dermatoscopy/support/ViewEvents.h"
 #include "tests/support/TestHelpers.h"
 #include "tests/support/TestMain.h"
@@ -67,6 +69,15 @@ class TestDermoViewSlots : public QObject
     static QByteArray photo(int width, int height)
     {
         return DermoFixture::jpeg(width, height);
+    }
+    // A JPEG with detail: its stored and decoded pixels differ from the picture it was made of.
+    static QByteArray detailedPhoto(int width, int height)
+    {
+        QImage picture(width, height, QImage::Format_RGB32);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                picture.setPixel(x, y, qRgb((x * 5 + y) % 256, (x ^ y) % 256, (x * y) % 251));
+        return ViewPictures::jpeg(picture, 90);
     }
     // Whether the middle of a slot's thumbnail shows a stored view (red), not the dropped
     // picture (blue).
@@ -268,6 +279,42 @@ private slots:
         QVERIFY(window()->iconViews.at(2)->getHasPicture());
         QVERIFY(!window()->iconViews.at(3)->isHidden());
         QVERIFY(!QFile::exists(path));
+    }
+
+    void reportAfterAViewChange_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("received photo") << "device";
+        QTest::newRow("drop on a filled slot") << "drop";
+        QTest::newRow("Rotate Left") << "rotate";
+        QTest::newRow("Delete View") << "delete";
+    }
+    // Only the changed view is read again, yet the report shows what a reading of every view
+    // gives: the views in storage order (a replaced view goes last) and each picture as stored.
+    void reportAfterAViewChange()
+    {
+        QFETCH(QString, change);
+        f->addView(caseId, Current, 2, 400, 300);
+        f->addView(caseId, Current, 3, 300, 200);
+        f->tab->openCase(caseId);
+        f->tab->imageIconClicked(2);
+        if (change == "device") {
+            f->tab->imageReceived(received(detailedPhoto(640, 480)));
+        } else if (change == "drop") {
+            QVERIFY(QImage::fromData(detailedPhoto(500, 300)).save(f->folder() + "shot.jpg"));
+            window()->fileSelected(new QListWidgetItem("shot.jpg", window()->picFolder));
+            ViewEvents::drop(window()->iconViews.at(2));
+        } else if (change == "rotate") {
+            window()->rotateLeftAction->trigger();
+        } else {
+            f->prompts().answer(QStringLiteral("Delete"));
+            f->prompts().answer(int(QMessageBox::Ok));
+            f->tab->rightClickIconView(QPointF(10, 10), 2);
+        }
+        const QList<QPair<int, QImage>> shown = ReportHelpers::mapViewPictures(*f->tab->getReport());
+        QCOMPARE(shown.size(), change == "device" ? 6 : change == "delete" ? 4 : 5);
+        f->tab->openCase(caseId);
+        QVERIFY(shown == ReportHelpers::mapViewPictures(*f->tab->getReport()));
     }
 
     void receivedPhotoWithoutAFreeSlot()

@@ -1,9 +1,13 @@
 #include "tests/modules/dermatoscopy/support/ReportHelpers.h"
 
 #include "framework/report/CreateReport.h"
+#include "modules/dermatoscopy/report/DermoCreateReport.h"
+#include "modules/dermatoscopy/report/DermoCreateReportMapView.h"
 #include "tests/support/FakePrompts.h"
 
 #include <QAction>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
@@ -51,6 +55,19 @@ QStringList tableValues(int titles, const QString& notes)
         values << (i < titles ? QStringLiteral("extra %1").arg(i) : QString());
     values << "anamnesis" << "hereditary" << "skin" << "previous" << "status" << "actions" << notes;
     return values;
+}
+
+
+QList<QPair<int, QImage>> mapViewPictures(const DermoCreateReport& report)
+{
+    QList<QPair<int, QImage>> views;
+    for (DermoCreateReportMapView* view : report.mapViews()) {
+        for (QGraphicsItem* item : view->scene()->items()) {
+            if (auto* picture = qgraphicsitem_cast<QGraphicsPixmapItem*>(item))
+                views.append({view->viewId(), picture->pixmap().toImage()});
+        }
+    }
+    return views;
 }
 
 }

@@ -2,6 +2,8 @@
 #include "tests/support/TestHelpers.h"
 #include "tests/support/TestMain.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -94,6 +96,8 @@ private slots:
         QTemporaryDir dir;
         writeFile(dir.filePath("received.jpg"), content);
         QVERIFY(ViewPictures::readForView(dir.filePath("received.jpg")).isNull());
+        // The same bytes stored as a view.
+        QVERIFY(ViewPictures::decode(content).isNull());
     }
 
     void pictureName()
@@ -115,6 +119,39 @@ private slots:
         for (int i = 0; i < 4; ++i)
             p = ViewPictures::rotatedLeft(p, 800);
         QCOMPARE(p, QPoint(123, 456));
+    }
+
+    // A stored view decodes to exactly the picture QImage::fromData gives, whether or not it
+    // goes into large-page memory.
+    void decode_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<QImage::Format>("pixels");
+        QTest::newRow("colour JPEG of a view") << QSize(2000, 1500) << QByteArray("jpg") << QImage::Format_RGB32;
+        QTest::newRow("colour JPEG below 2 MB") << QSize(600, 400) << QByteArray("jpg") << QImage::Format_RGB32;
+        QTest::newRow("grey JPEG") << QSize(2000, 1500) << QByteArray("jpg") << QImage::Format_Grayscale8;
+        QTest::newRow("PNG") << QSize(2000, 1500) << QByteArray("png") << QImage::Format_RGB32;
+    }
+    void decode()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QByteArray, format);
+        QFETCH(QImage::Format, pixels);
+        QImage picture(size, QImage::Format_RGB32);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                picture.setPixel(x, y, qRgb((x * 7 + y) % 256, (x ^ y) % 256, (x * y) % 251));
+        QByteArray data;
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(picture.convertToFormat(pixels).save(&buffer, format.constData(), 100));
+        const QImage expected = QImage::fromData(data);
+        const QImage decoded = ViewPictures::decode(data);
+        QCOMPARE(decoded.format(), expected.format());
+        QCOMPARE(decoded, expected);
+        QVERIFY(ViewPictures::decode(data.left(20)).isNull());
+        QVERIFY(ViewPictures::decode(QByteArray()).isNull());
     }
 
     void jpeg()
