@@ -100,6 +100,7 @@ int CameraManager::Init(CameraDevice::FrameCallback callback, int mode, void* di
     }
     const size_t w = size_t(m_device->GetWidth()), h = size_t(m_device->GetHeight());
     m_bufferSize = 2 * w * h + 512;
+    m_frameBytes = w * h;
     for (auto& b : m_buffers) {
         b = new (std::nothrow) uint8_t[m_bufferSize];
         if (!b) {
@@ -143,6 +144,7 @@ void CameraManager::FreeBuffers()
     m_captureWork = m_captureSlot = m_processWork = m_outputStaging = m_outputSlot = nullptr;
     m_lastDisplayFrame = nullptr;
     m_bufferSize = 0;
+    m_frameBytes = 0;
 }
 
 void CameraManager::JoinWorkers()
@@ -316,7 +318,9 @@ void CameraManager::ProcessThreadProc()
     while (m_state != Stopped) {
         if (!TakeCapturedFrame())
             continue;
-        std::memcpy(m_outputStaging, m_processWork, m_bufferSize);
+        // A read fills only the frame's bytes; the rest of every buffer stays as Init zeroed
+        // it, so copying the frame leaves the published buffer as a whole copy would.
+        std::memcpy(m_outputStaging, m_processWork, m_frameBytes);
         SwapOutputBuffer(m_outputStaging, 1);
         ++publishedFrames;
         if (m_device->ReadKeyState() == 1) {

@@ -89,6 +89,7 @@ private:
     void* m_displayWindow = nullptr;
 
     size_t m_bufferSize = 0;
+    size_t m_frameBytes = 0; // width x height: what a frame read fills
     uint8_t* m_buffers[6] = {};
     uint8_t* m_captureWork = nullptr;
     uint8_t* m_captureSlot = nullptr;
