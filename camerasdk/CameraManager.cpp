@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <pthread.h>
 #include <sys/stat.h>
 
 namespace {
@@ -19,6 +20,9 @@ std::recursive_mutex g_lifeMutex; // creation and destruction of the manager
 
 constexpr int kJpegQuality = 80;
 constexpr int kMaxIncompleteFrames = 10;
+// Every stop wakes the processing thread; this bound only keeps a missed wake from holding
+// it for long.
+constexpr std::chrono::milliseconds kIdleLookBound{100};
 
 std::string twoDigits(int v)
 {
@@ -96,6 +100,7 @@ int CameraManager::Init(CameraDevice::FrameCallback callback, int mode, void* di
     }
     const size_t w = size_t(m_device->GetWidth()), h = size_t(m_device->GetHeight());
     m_bufferSize = 2 * w * h + 512;
+    m_frameBytes = w * h;
     for (auto& b : m_buffers) {
         b = new (std::nothrow) uint8_t[m_bufferSize];
         if (!b) {
@@ -139,11 +144,13 @@ void CameraManager::FreeBuffers()
     m_captureWork = m_captureSlot = m_processWork = m_outputStaging = m_outputSlot = nullptr;
     m_lastDisplayFrame = nullptr;
     m_bufferSize = 0;
+    m_frameBytes = 0;
 }
 
 void CameraManager::JoinWorkers()
 {
     std::lock_guard<std::mutex> lock(m_workerLock);
+    WakeProcessing();
     if (m_captureThread.joinable()) {
         // The capture thread may wait on a read that no frame will complete; cancelling
         // makes that read end, and the stopped state ends the thread.
@@ -186,6 +193,7 @@ int CameraManager::Stop()
     uint8_t expected = Running;
     if (!m_state.compare_exchange_strong(expected, Stopped))
         return 0;
+    WakeProcessing();
     camdriver::sleepMs(1);
     const bool captureEnded = m_captureExit.waitFor(300);
     const bool processEnded = m_processExit.waitFor(300);
@@ -207,8 +215,29 @@ bool CameraManager::Exchange(uint8_t*& slot, int& pending, uint8_t*& b, int v)
 
 bool CameraManager::SwapCaptureBuffer(uint8_t*& b, int v)
 {
-    std::lock_guard<std::mutex> lock(m_lock1);
-    return Exchange(m_captureSlot, m_capturePending, b, v);
+    bool exchanged = false;
+    {
+        std::lock_guard<std::mutex> lock(m_lock1);
+        exchanged = Exchange(m_captureSlot, m_capturePending, b, v);
+    }
+    // Notified outside the lock, so the woken thread does not block on it at once.
+    if (v)
+        m_captureHandedOver.notify_one();
+    return exchanged;
+}
+
+bool CameraManager::TakeCapturedFrame()
+{
+    std::unique_lock<std::mutex> lock(m_lock1);
+    m_captureHandedOver.wait_for(lock, kIdleLookBound, [this] { return m_capturePending || m_state == Stopped; });
+    return Exchange(m_captureSlot, m_capturePending, m_processWork, 0);
+}
+
+void CameraManager::WakeProcessing()
+{
+    // Taking the lock orders the stop before a waiter's next look at the state.
+    { std::lock_guard<std::mutex> lock(m_lock1); }
+    m_captureHandedOver.notify_all();
 }
 
 bool CameraManager::SwapOutputBuffer(uint8_t*& b, int v)
@@ -253,6 +282,8 @@ int CameraManager::GetImageDataRGB24(unsigned char* dest)
 
 void CameraManager::CaptureThreadProc()
 {
+    // Named so that per-thread CPU figures and debuggers tell the workers apart.
+    pthread_setname_np(pthread_self(), "vc-capture");
     using clock = std::chrono::steady_clock;
     int frames = 0;
     auto second = clock::now();
@@ -264,8 +295,11 @@ void CameraManager::CaptureThreadProc()
         } else if (r == -1) {
             // A read cancelled because the workers are stopping is no loss of the camera.
             uint8_t running = Running;
-            if (m_state.compare_exchange_strong(running, Stopped) && camdriver::isValidMessageWindow(m_messageWindow))
-                PostMessage(kDeviceLostMessage);
+            if (m_state.compare_exchange_strong(running, Stopped)) {
+                WakeProcessing();
+                if (camdriver::isValidMessageWindow(m_messageWindow))
+                    PostMessage(kDeviceLostMessage);
+            }
         }
         const auto now = clock::now();
         if (now - second >= std::chrono::seconds(1)) {
@@ -280,12 +314,13 @@ void CameraManager::CaptureThreadProc()
 
 void CameraManager::ProcessThreadProc()
 {
+    pthread_setname_np(pthread_self(), "vc-process");
     while (m_state != Stopped) {
-        if (!SwapCaptureBuffer(m_processWork, 0)) {
-            camdriver::sleepMs(1);
+        if (!TakeCapturedFrame())
             continue;
-        }
-        std::memcpy(m_outputStaging, m_processWork, m_bufferSize);
+        // A read fills only the frame's bytes; the rest of every buffer stays as Init zeroed
+        // it, so copying the frame leaves the published buffer as a whole copy would.
+        std::memcpy(m_outputStaging, m_processWork, m_frameBytes);
         SwapOutputBuffer(m_outputStaging, 1);
         ++publishedFrames;
         if (m_device->ReadKeyState() == 1) {

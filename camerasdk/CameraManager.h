@@ -71,6 +71,11 @@ private:
     void CaptureThreadProc();
     void ProcessThreadProc();
     void JoinWorkers();
+    // Waits until a frame is pending in the capture slot or the workers stop, then takes it
+    // as SwapCaptureBuffer(m_processWork, 0) does.
+    bool TakeCapturedFrame();
+    // Wakes the processing thread after the state became stopped.
+    void WakeProcessing();
     void WaitForPublisher();
     void FreeBuffers();
     void PostMessage(unsigned message);
@@ -84,12 +89,16 @@ private:
     void* m_displayWindow = nullptr;
 
     size_t m_bufferSize = 0;
+    size_t m_frameBytes = 0; // width x height: what a frame read fills
     uint8_t* m_buffers[6] = {};
     uint8_t* m_captureWork = nullptr;
     uint8_t* m_captureSlot = nullptr;
     uint8_t* m_processWork = nullptr;
     int m_capturePending = 0;
     std::mutex m_lock1;
+    // Signalled (with lock 1) when the capture thread hands a frame over and when the workers
+    // stop: an idle processing thread blocks here instead of waking every millisecond.
+    std::condition_variable m_captureHandedOver;
     uint8_t* m_outputStaging = nullptr;
     uint8_t* m_outputSlot = nullptr;
     int m_outputPending = 0;

@@ -259,8 +259,11 @@ void MainWindow::initCameraView(int width, int height)
     changeImageVisiblity(true);
     viewMode = 0;
     zoomFit();
-    if (width < 1 || height <= 0)
+    if (width < 1 || height <= 0) {
         cameraConnected = false;
+        // No frame comes from a camera that gave no size: polling for one only burns CPU.
+        videoView->stopTimer();
+    }
     ui->menuMagnifications->setEnabled(true);
     magnificationGroup->setEnabled(true);
 }

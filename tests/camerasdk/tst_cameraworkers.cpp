@@ -176,6 +176,33 @@ private slots:
         QCOMPARE(g_lost.load(), 0);
     }
 
+    // The processing thread blocks while no frame comes; losing the camera and closing the
+    // library must still end it.
+    void idleWorkersStop_data()
+    {
+        QTest::addColumn<bool>("unplug");
+        QTest::newRow("camera unplugged") << true;
+        QTest::newRow("CameraUnInit") << false;
+    }
+    void idleWorkersStop()
+    {
+        QFETCH(bool, unplug);
+        m_fx->sim->setPace(Sim::Pace::Manual);
+        QCOMPARE(CameraInit(nullptr, 0, nullptr, &window, 1), 1);
+        QCOMPARE(CameraPlay(), 1);
+        m_fx->sim->releaseFrames(2);
+        QTRY_COMPARE(g_frameReady.load(), 1); // one frame handled, then nothing more comes
+        if (unplug) {
+            m_fx->sim->unplug();
+            QTRY_VERIFY(!CameraManager::Instance()->WorkersRunning());
+            QTRY_COMPARE(g_lost.load(), 1);
+            QCOMPARE(publishedCounter(), 1u);
+        } else {
+            QCOMPARE(CameraUnInit(), 1);
+            QVERIFY(!CameraManager::Instance());
+        }
+    }
+
     void unplugWhileRunning_data()
     {
         QTest::addColumn<bool>("withWindow");

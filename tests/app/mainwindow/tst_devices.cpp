@@ -2,6 +2,7 @@
 #include "app/mainwindow/MainWindow.h"
 #include "capture/controller/TrackController.h"
 #include "capture/devices/CameraProperties.h"
+#include "capture/live/VideoView.h"
 #include "capture/thread/CaptureThread.h"
 #include "framework/settings/AppSettings.h"
 #include "imaging/scene/MeasurementsScene.h"
@@ -177,6 +178,7 @@ private slots:
         QVERIFY(traced(trace, "find previous stored device"));
         QCOMPARE(prompts->asked.size(), 0);
         QCOMPARE(window->cameraLabel->text(), QStringLiteral("Generic Webcam"));
+        QVERIFY(window->videoView->isFrameTimerActive());
     }
 
     void storedDeviceGone()
@@ -222,6 +224,7 @@ private slots:
         QCOMPARE(window->deviceCount, 0);
         QCOMPARE(trace.count("MainWindow::restartCamera"), 1);
         QCOMPARE(AppSettings().value("deviceName").toString(), QStringLiteral("Generic Webcam"));
+        QVERIFY(!window->videoView->isFrameTimerActive()); // nothing to poll for
     }
 
     // Unsaved measurements are asked about before any device change; a "no" changes nothing.
