@@ -2,8 +2,8 @@
 # The body map's view slots on a disk that fills up, driven from outside as a user would, on
 # a 1366 x 768 screen: the case database lies on a small disk of its own (tmpfs), photos come
 # from a portable device (a folder). With the disk full, a device photo, Delete View, Rotate
-# Left and a list picture dropped on a slot each store and delete nothing, say why, and leave
-# the slots as stored; with room again, Delete View takes the view with its moles, and the
+# Left, a list picture dropped on a slot and a new examination each store and delete nothing,
+# say why, and leave the slots as stored; with room again, Delete View takes the view with its moles, and the
 # next photo fills the slot without them. Checked on disk with sqlcipher.
 # Usage: road-bodyviews.sh PROGRAM OUTDIR (mounting the small disk needs root: exit 77 without)
 set -uo pipefail
@@ -99,6 +99,13 @@ warned "a picture dropped on a slot of the full disk is not told" drop-full
 [ "$(view_rows)" = "$stored" ] || fail "the dropped picture changed rows on the full disk"
 wait_pixel "$slot2_x" "$slot_y" "$green" 2000 || fail "the slot shows the dropped picture, not the stored one"
 
+# The body map's "Examination" menu, "New Examination": nothing stored, told, the selector as it was.
+open_menu "$window" $((WIDTH - 392)) 140 20000 || fail "the Examination menu did not open"
+xdotool key Down Return
+answer_box '^New Examination$' "a new examination the disk cannot take is not told" new-examination-full
+[ "$(case_db "$db" "SELECT count(*) FROM examinations;")" = 1 ] || fail "an examination was stored on the full disk"
+[ "$(view_rows)" = "$stored" ] || fail "the new examination on the full disk changed rows"
+
 # Room again: Delete View takes the view with its pictures, files and moles, and the next
 # photo fills the slot alone.
 rm -f "$dbdir/filler"
@@ -118,4 +125,4 @@ xdotool key Up Return
 wait_exit "$pid" 30000 || fail "the program did not end within 30 s of Exit"
 pid=
 [ "$exit_code" -eq 0 ] || fail "exit code $exit_code"
-echo "full disk: photo, Delete View, Rotate Left and drop refused and told; with room, the slot deleted and refilled"
+echo "full disk: photo, Delete View, Rotate Left, drop and new examination refused and told; with room, the slot deleted and refilled"
