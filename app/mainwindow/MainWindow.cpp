@@ -100,8 +100,9 @@ MainWindow::MainWindow(QWidget* parent)
     editMagForm = new Ui_editMagForm;
     editMagForm->setupUi(editMagDialog);
     editMagDialog->setWindowIcon(QIcon(QStringLiteral(":/Corvane/images/logga.png")));
-    // Wide enough for the window manager to show its title whole in every language.
-    editMagDialog->setMinimumWidth(titleRoom(editMagDialog));
+    // Wide enough for the window manager to show its title whole in every language, and
+    // never below what its buttons need (a minimum of its own replaces the layout's).
+    editMagDialog->setMinimumWidth(qMax(editMagDialog->minimumSizeHint().width(), titleRoom(editMagDialog)));
     connect(editMagForm->addButton, &QPushButton::clicked, this, &MainWindow::addNewMag);
     connect(editMagForm->removeButton, &QPushButton::clicked, this, &MainWindow::removeMag);
     connect(editMagForm->calibrateButton, &QPushButton::clicked, this, &MainWindow::calibratedSelectedMagnification);

@@ -3283,7 +3283,7 @@ Are you sure you want to continue?</source>
     <name>RecordingFailure</name>
     <message>
         <source>The video library (FFmpeg) that recordings need could not be loaded.</source>
-        <translation>无法加载录制所需的视频库 (FFmpeg)。</translation>
+        <translation>无法加载录制所需的视频库（FFmpeg）。</translation>
     </message>
     <message>
         <source>The device&apos;s picture format cannot be recorded.</source>
@@ -3486,7 +3486,7 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>&quot;%1&quot; could not be written. %2</source>
-        <translation>无法写入 &quot;%1&quot;。%2</translation>
+        <translation>无法写入“%1”。%2</translation>
     </message>
 </context>
 <context>

@@ -194,7 +194,7 @@ private slots:
         QVERIFY(report.calls.contains("addPageModuleBased"));
         QCOMPARE(report.zoom, 1.0);
         QVERIFY(!report.scrollArea->isVisible());
-        QVERIFY(report.menuBar->isVisibleTo(&report));
+        QVERIFY(report.menuBar->isVisibleTo(report.scrollArea));
         QVERIFY(report.saveReportAction->isEnabled());
         QCOMPARE(m_prompts->count("critical"), 0);
     }
@@ -555,7 +555,7 @@ private slots:
         QVERIFY(m_opener->opened.isEmpty());
         QCOMPARE(report.zoom, 1.0);
         QCOMPARE(report.calls.count("restoreAfterPrint"), 1);
-        QVERIFY(report.menuBar->isVisibleTo(&report));
+        QVERIFY(report.menuBar->isVisibleTo(report.scrollArea));
         QVERIFY(!report.loadingDialog->isVisible());
         QVERIFY(report.saveReportAction->isEnabled());
     }

@@ -28,7 +28,8 @@ void save(CreateReport& report, FakePrompts& prompts, const QString& path, const
 {
     report.showReport();
     prompts.answer(path);
-    const QList<QAction*> actions = report.findChildren<QAction*>();
+    // The menu bar belongs to the report's window, above the scrolled page.
+    const QList<QAction*> actions = report.window()->findChildren<QAction*>();
     for (QAction* action : actions) {
         if (action->text() == QStringLiteral("Save Report"))
             action->trigger();
