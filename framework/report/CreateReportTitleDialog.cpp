@@ -1,5 +1,6 @@
 #include "framework/report/CreateReportTitleDialog.h"
 
+#include "framework/cases/FieldCaption.h"
 #include "framework/settings/PrefsImages.h"
 #include "framework/ui/FitSize.h"
 #include "framework/ui/Prompts.h"
@@ -17,14 +18,14 @@ CreateReportTitleDialog::CreateReportTitleDialog()
 {
     CV_TRACE();
     initPrefsImages();
-    m_titleLabel = new QLabel(tr("Title") + QLatin1Char(':'));
+    m_titleLabel = new QLabel(FieldCaption::of(tr("Title")));
     m_titleLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_titleEdit = new QLineEdit;
     m_titleRow = new QHBoxLayout;
     m_titleRow->addWidget(m_titleLabel);
     m_titleRow->addWidget(m_titleEdit);
 
-    m_subtitleLabel = new QLabel(tr("Subtitle") + QLatin1Char(':'));
+    m_subtitleLabel = new QLabel(FieldCaption::of(tr("Subtitle")));
     m_subtitleLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_subtitleEdit = new QLineEdit;
     m_subtitleRow = new QHBoxLayout;

@@ -4,6 +4,7 @@
 #include <QTextDocument>
 #include <QTextTable>
 
+#include "framework/cases/FieldCaption.h"
 #include "framework/ui/Trace.h"
 
 namespace {
@@ -56,7 +57,7 @@ void CapiCreateReportTable::writeToTable(int index, const QString& title, const 
     if (cursor.isNull())
         return;
     cursor.movePosition(QTextCursor::StartOfBlock);
-    cursor.insertText(title + (title.isEmpty() ? QString() : QStringLiteral(":")) + QStringLiteral("\n"),
+    cursor.insertText((title.isEmpty() ? QString() : FieldCaption::of(title)) + QStringLiteral("\n"),
         calibri(int(m_zoom * 9), 75));
     cursor.insertText(value, calibri(int(m_zoom * 11), 50));
 }

@@ -1,5 +1,6 @@
 #include "modules/industry/report/IndustryCreateReportTable.h"
 
+#include "framework/cases/FieldCaption.h"
 #include "framework/ui/Trace.h"
 
 #include <QTextCursor>
@@ -46,7 +47,7 @@ void IndustryCreateReportTable::writeToTable(int cell, const QString& label, con
     if (cursor.isNull())
         return;
     // The filler cell after an odd number of additional fields stays blank, its line kept.
-    const QString heading = label.isEmpty() ? QString() : label + QLatin1Char(':');
+    const QString heading = label.isEmpty() ? QString() : FieldCaption::of(label);
     cursor.insertText(heading + QChar(QChar::LineSeparator), calibri(int(9 * m_zoom), 75));
     cursor.insertText(value, calibri(int(11 * m_zoom), 50));
 }
