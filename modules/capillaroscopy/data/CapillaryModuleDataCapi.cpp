@@ -66,6 +66,7 @@ bool CapillaryModuleDataCapi::newExamination()
         return false;
     const QString previous = currentExamination;
     QString added;
+    QStringList dates;
     // The examination and the flags carried into it are one commit: a carry cut short
     // would leave an examination that lost its followed-up fingers.
     const bool stored = m_capi->inTransaction([&] {
@@ -73,7 +74,7 @@ bool CapillaryModuleDataCapi::newExamination()
         if (added.isEmpty())
             return false;
         // A newest date equal to the one before would carry the flags onto themselves.
-        const QStringList dates = m_capi->getPatientCases(caseId);
+        dates = m_capi->getPatientCases(caseId);
         if (dates.isEmpty() || dates.first() != added) {
             CV_TRACE() << "the new examination is not the newest";
             return false;
@@ -84,7 +85,7 @@ bool CapillaryModuleDataCapi::newExamination()
         CV_TRACE() << "no examination added";
         return false;
     }
-    examinations = m_capi->getPatientCases(caseId);
+    examinations = dates;
     currentExamination = added;
     currentFinger = QString::fromLatin1(NewFinger);
     return true;

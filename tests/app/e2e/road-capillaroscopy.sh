@@ -321,6 +321,16 @@ backup_due() {
   awk '/^\[/ { group = $0 } group == "[database]" && /^CorvaneData=/ { $0 = "CorvaneData=1" } { print }' \
     "$settings" > "$tmp/settings" && mv "$tmp/settings" "$settings"
 }
+# Escape on the case manager ($1), then File, "Exit Corvane"; $2 says when, in failures.
+close_manager_and_exit() {
+  xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
+  xdotool key Escape
+  wait_no_window '^Case Manager$' 30000 || fail "the case manager stayed open $2"
+  open_menu "$window" 20 10 20000 || fail "the File menu did not open $2"
+  xdotool key Up Return
+  wait_exit "$pid" 30000 || fail "the program did not end within 30 s of Exit $2"
+  pid=
+}
 backup_due
 if mount -t tmpfs -o size=1m tmpfs "$database_dir/backup" 2>/dev/null; then
   trap 'umount -l "$database_dir/backup" 2>/dev/null; road_end' EXIT
@@ -332,13 +342,7 @@ if mount -t tmpfs -o size=1m tmpfs "$database_dir/backup" 2>/dev/null; then
   [ "$(ls -A "$database_dir/backup")" = filler ] || fail "a full disk holds: $(ls -A "$database_dir/backup")"
   grep -qx 'CorvaneData=1' "$settings" || fail "a failed backup was taken as made"
   manager=$(wait_window '^Case Manager$' 30000 "$window") || fail "no case manager after the failed backup"
-  xdotool windowfocus --sync "$manager" 2>/dev/null || xdotool windowfocus "$manager"
-  xdotool key Escape
-  wait_no_window '^Case Manager$' 30000 || fail "the case manager stayed open"
-  open_menu "$window" 20 10 20000 || fail "the File menu did not open after the failed backup"
-  xdotool key Up Return
-  wait_exit "$pid" 30000 || fail "the program did not end within 30 s of Exit after the failed backup"
-  pid=
+  close_manager_and_exit "$manager" "after the failed backup"
   umount "$database_dir/backup" || fail "the full disk could not be taken away"
 else
   echo "the full-disk backup step is left out: mounting a small disk needs root"
@@ -362,13 +366,7 @@ manager=$(wait_window '^Case Manager$' 30000 "$window") || fail "no case manager
 [ -z "$(xdotool search --onlyvisible --name '^Backup Database File$' 2>/dev/null)" ] \
   || fail "a backup of the damaged database was offered"
 [ "$(ls "$database_dir/backup")" = "$backups" ] || fail "the backup folder changed: $(ls "$database_dir/backup")"
-xdotool windowfocus --sync "$manager" 2>/dev/null || xdotool windowfocus "$manager"
-xdotool key Escape
-wait_no_window '^Case Manager$' 30000 || fail "the case manager stayed open"
-open_menu "$window" 20 10 20000 || fail "the File menu did not open on the damaged database"
-xdotool key Up Return
-wait_exit "$pid" 30000 || fail "the program did not end within 30 s of the third Exit"
-pid=
+close_manager_and_exit "$manager" "on the damaged database"
 
 echo "case $case_id, examination $newest, ${picture#R5|}, report of $pages pages; closed with exit code 0;" \
   "the damaged database was named and not backed up"

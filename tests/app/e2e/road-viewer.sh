@@ -40,6 +40,18 @@ colour_area() {
         -trim -format '%w %h %X %Y' info: 2>/dev/null
 }
 
+# Draws the tool bar button's icon resources/icons/$1.svg into $tmp/$2-icon.png, finds it on
+# the screen and clicks it; $3 names the button in failures.
+click_tool() {
+  local position
+  "$rendericon" "$here/../../../resources/icons/$1.svg" 24x24 "$tmp/$2-icon.png" \
+    || fail "cannot draw the $3 button's icon"
+  position=$(find_icon "$tmp/$2-icon.png" 24x24) || fail "the tool bar's $3 button is not to be seen"
+  xdotool mousemove $position
+  sleep 0.3
+  xdotool click 1
+}
+
 # A file-size limit set on the running program (prlimit) stands for a full disk; the
 # program must meet it as a failed write, not as the signal that would end it.
 trap '' XFSZ
@@ -72,26 +84,13 @@ peak=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status")
 echo "peak resident memory ${peak} kB"
 [ "${peak:-0}" -lt 1000000 ] || fail "the program's resident memory reached ${peak} kB"
 
-"$rendericon" "$here/../../../resources/icons/compare.svg" 24x24 "$tmp/compare-icon.png" \
-  || fail "cannot draw the Compare Image button's icon"
-position=$(find_icon "$tmp/compare-icon.png" 24x24) || fail "the tool bar's Compare Image button is not to be seen"
-xdotool mousemove $position
-sleep 0.3
-xdotool click 1
+click_tool compare compare "Compare Image"
 compare=$(wait_window '^Compare Window$' 20000 "$window") || fail "Compare Image opened no window"
 sleep 1
 read -r cx cy cw ch <<< "$(client_geometry "$compare")"
 target_x=$((cx + cw / 4)) target_y=$((cy + ch / 2))
 # The thumbnail lies under the compare window when that covers the strip: drag from where it shows.
-xdotool mousemove "$thumb_x" "$thumb_y"
-sleep 0.3
-xdotool mousedown 1
-for step in 1 2 3 4 5 6 7 8 9 10; do
-  xdotool mousemove $((thumb_x + (target_x - thumb_x) * step / 10)) $((thumb_y + (target_y - thumb_y) * step / 10))
-  sleep 0.1
-done
-sleep 0.3
-xdotool mouseup 1
+drag_and_drop "$thumb_x" "$thumb_y" "$target_x" "$target_y"
 wait_pixel "$target_x" "$target_y" "255 0 0" 10000 || fail "the dropped thumbnail's picture is not in the compare window's view"
 shot compare
 wmctrl -i -c "$compare"
@@ -158,12 +157,7 @@ read -r w h x y <<< "$(colour_area gray50 "$strip_x" "$Y" 300 "$HEIGHT")"
 [ "${w:-0}" -gt 20 ] || fail "the strip shows no thumbnail of grey.jpg"
 xdotool mousemove $((strip_x + ${x#+} + w / 2)) $((Y + ${y#+} + h / 2)) click 1
 answer_box "" "the grey picture without results file brought no box"
-"$rendericon" "$here/../../../resources/icons/distance.svg" 24x24 "$tmp/line-icon.png" \
-  || fail "cannot draw the Line button's icon"
-position=$(find_icon "$tmp/line-icon.png" 24x24) || fail "the tool bar's Line button is not to be seen"
-xdotool mousemove $position
-sleep 0.3
-xdotool click 1
+click_tool distance line Line
 sx=$((X + 300)) sy=$((Y + 240)) ax=$((X + 750)) ay=$((Y + 480)) bx=$((X + 450)) by=$((Y + 220))
 wait_pixel "$sx" "$sy" "128 128 128" 10000 || fail "the grey picture is not in the main view"
 drag_to() {
@@ -199,12 +193,7 @@ shot drawn
 read -r w h x y <<< "$(colour_area red "$strip_x" "$Y" 300 "$HEIGHT")"
 [ "${w:-0}" -gt 20 ] || fail "the strip shows no thumbnail of red.jpg"
 red_x=$((strip_x + ${x#+} + w / 2)) red_y=$((Y + ${y#+} + h / 2))
-"$rendericon" "$here/../../../resources/icons/adjustment.svg" 24x24 "$tmp/adjust-icon.png" \
-  || fail "cannot draw the Image Adjustment button's icon"
-position=$(find_icon "$tmp/adjust-icon.png" 24x24) || fail "the tool bar's Image Adjustment button is not to be seen"
-xdotool mousemove $position
-sleep 0.3
-xdotool click 1
+click_tool adjustment adjust "Image Adjustment"
 adjust=$(wait_window '^Adjust Image$' 20000 "$window") || fail "Image Adjustment opened no dialog"
 xdotool mousemove "$red_x" "$red_y" click 1
 ! box=$(wait_untitled_box 3000) || fail "a click on the main window raised a box while Adjust Image is up"
