@@ -517,7 +517,10 @@ void MainWindow::changeEvent(QEvent* event)
     if (event->type() != QEvent::WindowStateChange)
         return;
     const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(event)->oldState();
-    // Un-maximised: the window manager gives back the geometry of before, once it has it.
-    if ((before & (Qt::WindowMaximized | Qt::WindowFullScreen)) && windowState() == Qt::WindowNoState)
-        QTimer::singleShot(0, this, &MainWindow::keepOnScreen);
+    // Un-maximised: the window manager gives back the geometry of before once it has it, on a
+    // busy machine after the first look, so it is looked at again for a while.
+    if ((before & (Qt::WindowMaximized | Qt::WindowFullScreen)) && windowState() == Qt::WindowNoState) {
+        for (const int ms : {0, 50, 150, 300, 600})
+            QTimer::singleShot(ms, this, &MainWindow::keepOnScreen);
+    }
 }
