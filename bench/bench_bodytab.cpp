@@ -18,6 +18,7 @@
 #include "modules/dermatoscopy/device/Camera.h"
 #include "modules/dermatoscopy/window/DermoIconView.h"
 #include "modules/dermatoscopy/window/DermoModuleGUI.h"
+#include "bench/SetUpCheck.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -97,7 +98,7 @@ struct Case
     {
         QDir().mkpath(folder + QStringLiteral("temp"));
         useDatabaseIn(folder);
-        db.open();
+        setUpStored(db.open(), "open");
         caseId = db.addCase({"Anna", "Berg", "0", "512", "7-03-1984"});
     }
     QSqlDatabase connection() const { return QSqlDatabase::database(QStringLiteral("dermoDatabase"), false); }
@@ -108,7 +109,7 @@ struct Case
         for (int i = 0; i < count; ++i) {
             const QByteArray view = jpeg(photo(2000, 1500, i), 100);
             viewBytes += view.size();
-            db.writeViewsToDatabase(caseId, exam, 2 + i, view);
+            setUpStored(db.writeViewsToDatabase(caseId, exam, 2 + i, view), "writeViewsToDatabase");
         }
         connection().commit();
     }
@@ -205,7 +206,7 @@ static void BM_HistoryOf50Examinations(benchmark::State& state)
     c.db.moleTolerance = 0;
     for (int e = 0; e < 50; ++e) {
         const QString exam = c.db.addExamination(c.caseId);
-        c.db.writeViewsToDatabase(c.caseId, exam, 2, view);
+        setUpStored(c.db.writeViewsToDatabase(c.caseId, exam, 2, view), "writeViewsToDatabase");
         for (int p = 0; p < 3; ++p) {
             c.db.writeFileToDatabase(c.caseId, exam, 2, 150, 80, QStringLiteral("e%1p%2.jpg").arg(e).arg(p), picture);
             c.db.writeFileToDatabase(c.caseId, exam, 2, 150, 80, QStringLiteral("e%1p%2.txt").arg(e).arg(p), "r");

@@ -20,6 +20,7 @@
 #include "framework/settings/AppSettings.h"
 #include "modules/capillaroscopy/cases/CapiGUI.h"
 #include "modules/capillaroscopy/database/CapiDatabase.h"
+#include "bench/SetUpCheck.h"
 
 namespace {
 QTemporaryDir& tmp()
@@ -43,7 +44,7 @@ void prepare(int cases)
         s.setValue(QStringLiteral("Capillaroscopy/additionalFields/checkbox/%1").arg(i), true);
     }
     CapiDatabase database;
-    database.open();
+    setUpStored(database.open(), "open");
     QSqlDatabase db = QSqlDatabase::database(QStringLiteral("CorvaneData"), false);
     db.transaction();
     QSqlQuery q(db);
@@ -102,7 +103,10 @@ void BM_FirstKeystrokeManyMatches(benchmark::State& state)
     CapiDatabase database;
     CapiGUI manager(nullptr, &database);
     manager.show();
-    QTest::qWaitForWindowExposed(&manager);
+    if (!QTest::qWaitForWindowExposed(&manager)) {
+        state.SkipWithError("the case manager was not shown");
+        return;
+    }
     manager.ui->comboBox->setCurrentIndex(manager.ui->comboBox->count() - 1);
     settle();
     QLineEdit* field = manager.ui->searchField;

@@ -14,6 +14,7 @@
 #include "framework/settings/AppSettings.h"
 #include "modules/capillaroscopy/data/CapillaryModuleDataCapi.h"
 #include "modules/capillaroscopy/database/CapiDatabase.h"
+#include "bench/SetUpCheck.h"
 
 namespace {
 QTemporaryDir& tmp()
@@ -36,9 +37,9 @@ CapiDatabase* openDatabase(const QString& name)
     QDir().mkpath(folder);
     AppSettings().setValue(QStringLiteral("Capillaroscopy/databaseDir"), folder);
     auto* database = new CapiDatabase;
-    database->open();
-    database->addCase(
-        { QStringLiteral("John"), QStringLiteral("Doe"), QStringLiteral("ID-1"), QStringLiteral("5-03-1970") });
+    setUpStored(database->open(), "open");
+    setUpStored(database->addCase(
+        { QStringLiteral("John"), QStringLiteral("Doe"), QStringLiteral("ID-1"), QStringLiteral("5-03-1970") }) > 0, "addCase");
     return database;
 }
 

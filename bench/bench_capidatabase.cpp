@@ -22,6 +22,7 @@
 #include "framework/settings/AppSettings.h"
 #include "modules/capillaroscopy/data/CapillaryModuleDataCapi.h"
 #include "modules/capillaroscopy/database/CapiDatabase.h"
+#include "bench/SetUpCheck.h"
 
 namespace {
 const QString Exam = QStringLiteral("05-03-2014 14.22");
@@ -128,7 +129,7 @@ void BM_OpenVersion110(benchmark::State& state)
     if (!QFile::exists(folder + QStringLiteral("/CorvaneData.dbb2"))) {
         QDir().mkpath(folder);
         setFolder(folder);
-        { CapiDatabase create; create.open(); }
+        { CapiDatabase create; setUpStored(create.open(), "open"); }
         buildFile(folder + QStringLiteral("/CorvaneData.dbb2"), [](QSqlDatabase db) {
             QSqlQuery q(db);
             for (int c = 1; c <= 1000; ++c) {
@@ -157,11 +158,11 @@ void BM_WriteSnapshot(benchmark::State& state)
     QDir().mkpath(folder);
     setFolder(folder);
     CapiDatabase database;
-    database.open();
+    setUpStored(database.open(), "open");
     const QByteArray picture = jpeg(2592, 1944, 1);
     int n = 0;
     for (auto _ : state)
-        database.writeFileToDatabase(1, {QStringLiteral("s%1.jpg").arg(n++), Exam, QStringLiteral("R5")}, picture);
+        setUpStored(database.writeFileToDatabase(1, {QStringLiteral("s%1.jpg").arg(n++), Exam, QStringLiteral("R5")}, picture), "writeFileToDatabase");
     state.counters["bytes"] = picture.size();
 }
 BENCHMARK(BM_WriteSnapshot)->Unit(benchmark::kMillisecond)->Iterations(10);
@@ -171,7 +172,7 @@ void BM_HistoryThumbnails(benchmark::State& state)
     const QString folder = tmp().filePath(QStringLiteral("history"));
     QDir().mkpath(folder);
     setFolder(folder);
-    { CapiDatabase create; create.open(); }
+    { CapiDatabase create; setUpStored(create.open(), "open"); }
     buildFile(folder + QStringLiteral("/CorvaneData.dbb2"), [](QSqlDatabase db) {
         QByteArray big(2 * 1024 * 1024, Qt::Uninitialized);
         QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(big.data()), big.size() / 4);
@@ -191,7 +192,7 @@ void BM_HistoryThumbnails(benchmark::State& state)
         }
     });
     CapiDatabase database;
-    database.open();
+    setUpStored(database.open(), "open");
     for (auto _ : state) {
         QStringList names;
         QList<QByteArray> thumbnails;
@@ -211,7 +212,7 @@ QString rowsFolder(int rows)
         return folder;
     QDir().mkpath(folder);
     setFolder(folder);
-    { CapiDatabase create; create.open(); }
+    { CapiDatabase create; setUpStored(create.open(), "open"); }
     buildFile(folder + QStringLiteral("/CorvaneData.dbb2"), [rows](QSqlDatabase db) {
         QSqlQuery q(db);
         for (int c = 1; c <= 1000; ++c) {
@@ -254,7 +255,7 @@ void BM_OpenCaseInRows(benchmark::State& state)
 {
     setFolder(rowsFolder(int(state.range(0))));
     CapiDatabase database;
-    database.open();
+    setUpStored(database.open(), "open");
     const QString temp = tmp().filePath(QStringLiteral("openTemp%1").arg(state.range(0))) + QLatin1Char('/');
     QDir().mkpath(temp);
     CapillaryModuleDataCapi data(&database, temp);
@@ -282,7 +283,7 @@ void BM_HistoryInRows(benchmark::State& state)
     const QString folder = rowsFolder(int(state.range(0)));
     setFolder(folder);
     CapiDatabase database;
-    database.open();
+    setUpStored(database.open(), "open");
     QStringList examinations;
     for (int e = 1; e <= 100; ++e)
         examinations << QDateTime(QDate(2010, 1, 1), QTime(8, 0)).addDays(e).toString(QStringLiteral("dd-MM-yyyy hh.mm"));
@@ -302,7 +303,7 @@ void BM_SnapshotInRows(benchmark::State& state)
 {
     setFolder(rowsFolder(int(state.range(0))));
     CapiDatabase database;
-    database.open();
+    setUpStored(database.open(), "open");
     const QString temp = tmp().filePath(QStringLiteral("snapTemp%1").arg(state.range(0))) + QLatin1Char('/');
     QDir().mkpath(temp);
     CapillaryModuleDataCapi data(&database, temp);
@@ -312,8 +313,8 @@ void BM_SnapshotInRows(benchmark::State& state)
     int n = 0;
     for (auto _ : state) {
         const QString base = QStringLiteral("snapshot%1").arg(n++);
-        data.writeFile(base + QStringLiteral(".jpg"), picture);
-        data.writeFile(base + QStringLiteral(".txt"), "Image Name:\tsnapshot\n");
+        setUpStored(data.writeFile(base + QStringLiteral(".jpg"), picture) == 3, "writeFile");
+        setUpStored(data.writeFile(base + QStringLiteral(".txt"), "Image Name:\tsnapshot\n") == 3, "writeFile");
     }
 }
 BENCHMARK(BM_SnapshotInRows)->Unit(benchmark::kMillisecond)->Iterations(10)->Arg(10000)->Arg(30000)->Arg(100000);

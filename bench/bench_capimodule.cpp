@@ -21,6 +21,7 @@
 #include "modules/capillaroscopy/map/MapScene.h"
 #include "modules/capillaroscopy/window/CapillaryModuleGUI.h"
 #include "tests/modules/capillaroscopy/TestCapillaryModule.h"
+#include "bench/SetUpCheck.h"
 
 namespace {
 QTemporaryDir& tmp()
@@ -47,7 +48,7 @@ QString examination(int i)
 
 void fill(CapiDatabase& database)
 {
-    database.addCase({QStringLiteral("John"), QStringLiteral("Doe"), QStringLiteral("ID-1"), QStringLiteral("1-01-1970")});
+    setUpStored(database.addCase({QStringLiteral("John"), QStringLiteral("Doe"), QStringLiteral("ID-1"), QStringLiteral("1-01-1970")}) > 0, "addCase");
     QSqlDatabase db = QSqlDatabase::database(QStringLiteral("CorvaneData"), false);
     db.transaction();
     QSqlQuery q(db);
@@ -63,7 +64,7 @@ void fill(CapiDatabase& database)
         database.writeFlags(1, newest, finger, finger == QLatin1String("R5") ? 0 : 1);
     const QByteArray data = picture();
     for (int p = 0; p < 10; ++p)
-        database.writeFileToDatabase(1, {QStringLiteral("p%1.jpg").arg(p), newest, QStringLiteral("R5")}, data);
+        setUpStored(database.writeFileToDatabase(1, {QStringLiteral("p%1.jpg").arg(p), newest, QStringLiteral("R5")}, data), "writeFileToDatabase");
 }
 
 void BM_OpenCaseAndSelect(benchmark::State& state)
@@ -74,7 +75,7 @@ void BM_OpenCaseAndSelect(benchmark::State& state)
     QDir().mkpath(module);
     AppSettings().setValue(QStringLiteral("Capillaroscopy/databaseDir"), folder);
     CapiDatabase database;
-    database.open();
+    setUpStored(database.open(), "open");
     fill(database);
     TestCapillaryModule widget(&database, module);
     for (auto _ : state) {
@@ -93,8 +94,8 @@ void BM_HistoryPopup(benchmark::State& state)
     QDir().mkpath(module);
     AppSettings().setValue(QStringLiteral("Capillaroscopy/databaseDir"), folder);
     CapiDatabase database;
-    database.open();
-    database.addCase({QStringLiteral("John"), QStringLiteral("Doe"), QStringLiteral("ID-1"), QStringLiteral("1-01-1970")});
+    setUpStored(database.open(), "open");
+    setUpStored(database.addCase({QStringLiteral("John"), QStringLiteral("Doe"), QStringLiteral("ID-1"), QStringLiteral("1-01-1970")}) > 0, "addCase");
     {
         QSqlDatabase db = QSqlDatabase::database(QStringLiteral("CorvaneData"), false);
         db.transaction();

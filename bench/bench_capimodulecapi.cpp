@@ -21,6 +21,7 @@
 #include "modules/capillaroscopy/database/CapiDatabase.h"
 #include "modules/capillaroscopy/module/CapillaryModuleCapi.h"
 #include "modules/capillaroscopy/window/CapillaryModuleGUI.h"
+#include "bench/SetUpCheck.h"
 
 namespace {
 QTemporaryDir& tmp()
@@ -56,8 +57,8 @@ void prepare(const QString& name, CapiDatabase& database, int count)
     const QString folder = tmp().filePath(name) + QLatin1Char('/');
     QDir().mkpath(folder);
     AppSettings().setValue(QStringLiteral("Capillaroscopy/databaseDir"), folder);
-    database.open();
-    database.addCase({QStringLiteral("John"), QStringLiteral("Doe"), QStringLiteral("ID-1"), QStringLiteral("1-01-1970")});
+    setUpStored(database.open(), "open");
+    setUpStored(database.addCase({QStringLiteral("John"), QStringLiteral("Doe"), QStringLiteral("ID-1"), QStringLiteral("1-01-1970")}) > 0, "addCase");
     QSqlDatabase db = QSqlDatabase::database(QStringLiteral("CorvaneData"), false);
     db.transaction();
     QSqlQuery q(db);
@@ -105,8 +106,8 @@ void BM_SnapshotHandOver(benchmark::State& state)
     for (auto _ : state) {
         const QString base = QStringLiteral("JD R5-A 02-01-2010 09.00.%1").arg(n++, 2, 10, QLatin1Char('0'));
         const int expected = listed(module) + 2;
-        module.saveFile(base + QStringLiteral(".jpg"), picture);
-        module.saveFile(base + QStringLiteral(".txt"), "Image Name:\tsnapshot\n");
+        setUpStored(module.saveFile(base + QStringLiteral(".jpg"), picture), "saveFile");
+        setUpStored(module.saveFile(base + QStringLiteral(".txt"), "Image Name:\tsnapshot\n"), "saveFile");
         QElapsedTimer guard;
         guard.start();
         while (listed(module) < expected && guard.elapsed() < 60000)

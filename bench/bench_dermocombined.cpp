@@ -12,6 +12,7 @@
 #include "modules/dermatoscopy/window/DermoModuleGUI.h"
 #include "platform/portabledevice/PortableDevices.h"
 #include "platform/portabledevice/SimulatedPortableDevices.h"
+#include "bench/SetUpCheck.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -33,13 +34,13 @@ static void BM_BodyTabChoosesAmong1000Examinations(benchmark::State& state)
 {
     AppSettings().setValue(QStringLiteral("Capillaroscopy Perlan/databaseDir"), tmp().path() + QLatin1Char('/'));
     DermoDatabase db;
-    db.open();
+    setUpStored(db.open(), "open");
     const int caseId = db.addCase({"Anna", "Berg", "0", "512", "7-03-1984"});
     QDateTime when(QDate(2020, 1, 1), QTime(8, 0));
     db.setClock([&when] { return when; });
     QSqlDatabase::database(QStringLiteral("dermoDatabase"), false).transaction();
     for (int i = 0; i < 1000; ++i) {
-        db.addExamination(caseId);
+        setUpStored(!db.addExamination(caseId).isEmpty(), "addExamination");
         when = when.addSecs(3600);
     }
     QSqlDatabase::database(QStringLiteral("dermoDatabase"), false).commit();

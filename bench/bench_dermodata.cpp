@@ -8,6 +8,7 @@
 #include "framework/database/sql/SqlCipherDriver.h"
 #include "framework/settings/AppSettings.h"
 #include "modules/capillaroscopy/map/MapScene.h"
+#include "bench/SetUpCheck.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -55,7 +56,7 @@ void BM_OpenCaseOf1000Examinations(benchmark::State& state)
 {
     useFolder(QStringLiteral("open"));
     DermoDatabase db;
-    db.open();
+    setUpStored(db.open(), "open");
     const int caseId = db.addCase({"Anna", "Berg", "0", "512", "7-03-1984"});
     {
         QSqlDatabase connection = QSqlDatabase::database(QStringLiteral("dermoDatabase"), false);
@@ -82,7 +83,7 @@ void BM_NewExaminationCarrying200Moles(benchmark::State& state)
 {
     useFolder(QStringLiteral("carry"));
     DermoDatabase db;
-    db.open();
+    setUpStored(db.open(), "open");
     const int caseId = db.addCase({"Anna", "Berg", "0", "512", "7-03-1984"});
     DermoModuleData data(&db, tmp().path());
     int day = 1;
@@ -93,7 +94,7 @@ void BM_NewExaminationCarrying200Moles(benchmark::State& state)
         connection.transaction();
         db.moleTolerance = 27;
         for (int view = 2; view < 12; ++view) {
-            db.writeViewsToDatabase(caseId, first, view, photo(view));
+            setUpStored(db.writeViewsToDatabase(caseId, first, view, photo(view)), "writeViewsToDatabase");
             for (int m = 0; m < 20; ++m)
                 db.writeFlags(caseId, first, view, 60 + 90 * m, 100 + 60 * view, 1);
         }
@@ -111,9 +112,9 @@ void BM_NewExaminationCarrying200Moles(benchmark::State& state)
         ++day;
         db.moleTolerance = 27;
         state.ResumeTiming();
-        data.newExamination();
+        setUpStored(data.newExamination(), "newExamination");
         state.PauseTiming();
-        db.deleteExamination(caseId, data.getCurrentExamination());
+        setUpStored(db.deleteExamination(caseId, data.getCurrentExamination()), "deleteExamination");
         state.ResumeTiming();
     }
 }
@@ -124,11 +125,11 @@ void BM_ViewsOfAnExamination(benchmark::State& state)
 {
     useFolder(QStringLiteral("views"));
     DermoDatabase db;
-    db.open();
+    setUpStored(db.open(), "open");
     const int caseId = db.addCase({"Anna", "Berg", "0", "512", "7-03-1984"});
     const QString examination = db.addExamination(caseId);
     for (int view = 2; view < 12; ++view) {
-        db.writeViewsToDatabase(caseId, examination, view, photo(view));
+        setUpStored(db.writeViewsToDatabase(caseId, examination, view, photo(view)), "writeViewsToDatabase");
         for (int m = 0; m < 5; ++m)
             db.writeFlags(caseId, examination, view, 100 + 300 * m, 700, 0);
     }
@@ -146,7 +147,7 @@ void BM_ExportCase(benchmark::State& state)
 {
     useFolder(QStringLiteral("export"));
     DermoDatabase db;
-    db.open();
+    setUpStored(db.open(), "open");
     const int caseId = db.addCase({"Anna", "Berg", "0", "512", "7-03-1984"});
     int day = 1;
     db.setClock([&day] { return QDateTime(QDate(2024, 1, 1).addDays(day++), QTime(10, 0)); });
@@ -171,7 +172,7 @@ void BM_ExportCase(benchmark::State& state)
         for (int e = 0; e < 5; ++e) {
             const QString examination = db.addExamination(caseId);
             for (int v = 2; v < 6; ++v)
-                db.writeViewsToDatabase(caseId, examination, v, view);
+                setUpStored(db.writeViewsToDatabase(caseId, examination, v, view), "writeViewsToDatabase");
             for (int p = 0; p < 40; ++p) {
                 const int v = 2 + p % 4;
                 const int x = 100 + 150 * (p / 4);

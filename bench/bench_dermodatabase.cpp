@@ -6,6 +6,7 @@
 #include "framework/database/CheckedFileStamp.h"
 #include "framework/database/sql/SqlCipherDriver.h"
 #include "framework/settings/AppSettings.h"
+#include "bench/SetUpCheck.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -61,7 +62,7 @@ void BM_OpenLargeDatabase(benchmark::State& state)
     const QString folder = useFolder(QStringLiteral("large"));
     {
         DermoDatabase db;
-        db.open();
+        setUpStored(db.open(), "open");
         QSqlDatabase connection = QSqlDatabase::database(QStringLiteral("dermoDatabase"), false);
         connection.transaction();
         QSqlQuery q(connection);
@@ -151,7 +152,7 @@ void BM_MoleHistory(benchmark::State& state)
 {
     useFolder(QStringLiteral("history"));
     DermoDatabase db;
-    db.open();
+    setUpStored(db.open(), "open");
     const QByteArray picture = photo(1);
     QStringList examinations;
     {
@@ -185,7 +186,7 @@ void BM_ViewOf300Files(benchmark::State& state)
 {
     useFolder(QStringLiteral("view"));
     DermoDatabase db;
-    db.open();
+    setUpStored(db.open(), "open");
     const QByteArray picture = photo(2);
     {
         QSqlDatabase connection = QSqlDatabase::database(QStringLiteral("dermoDatabase"), false);

@@ -6,6 +6,7 @@
 
 #include "framework/database/sql/SqlCipherDriver.h"
 #include "framework/settings/AppSettings.h"
+#include "bench/SetUpCheck.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -51,9 +52,9 @@ struct Examination
         const QString folder = tmp().filePath(name) + QLatin1Char('/');
         QDir().mkpath(folder);
         AppSettings().setValue(QStringLiteral("Capillaroscopy Perlan/databaseDir"), folder);
-        db.open();
+        setUpStored(db.open(), "open");
         caseId = db.addCase({"Anna", "Berg", "0", "512", "7-03-1984"});
-        db.addExamination(caseId);
+        setUpStored(!db.addExamination(caseId).isEmpty(), "addExamination");
         data.openCase(caseId);
         data.openExamination(data.getCurrentExamination());
     }
@@ -79,7 +80,7 @@ static void BM_RotateViewWith200Moles(benchmark::State& state)
 {
     Examination exam(QStringLiteral("rotate"));
     const QString date = exam.data.getCurrentExamination();
-    exam.db.writeViewsToDatabase(exam.caseId, date, 2, jpeg(photo(2000, 1500)));
+    setUpStored(exam.db.writeViewsToDatabase(exam.caseId, date, 2, jpeg(photo(2000, 1500))), "writeViewsToDatabase");
     {
         QSqlDatabase connection = QSqlDatabase::database(QStringLiteral("dermoDatabase"), false);
         connection.transaction();

@@ -4,6 +4,7 @@
 #include "framework/database/sql/SqlCipherDriver.h"
 #include "modules/industry/data/IndustryModuleData.h"
 #include "modules/industry/database/IndustryDatabase.h"
+#include "bench/SetUpCheck.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -41,7 +42,7 @@ IndustryDatabase& database()
         QSettings s(QSettings::IniFormat, QSettings::UserScope, "Telvaro", "Corvane");
         s.setValue("Industry/databaseDir", tmp().path() + "/");
         auto* d = new IndustryDatabase;
-        d->open();
+        setUpStored(d->open(), "open");
         return d;
     }();
     return *db;
@@ -62,9 +63,9 @@ int addCase(const QString& caseId, int pictures, IndustryModuleData& data)
 {
     IndustryDatabase& db = database();
     const int id = db.addCase({"Pump", caseId, "Company", "Operator"});
-    db.addExamination(id);
+    setUpStored(!db.addExamination(id).isEmpty(), "addExamination");
     data.openCase(id);
-    db.inTransaction([&] {
+    setUpStored(db.inTransaction([&] {
         for (int i = 0; i < pictures; ++i) {
             if (data.writeFile(QString("picture%1.jpg").arg(i), randomBytes(PictureSize)) != 3
                 || data.writeFile(QString("picture%1.txt").arg(i),
@@ -72,7 +73,7 @@ int addCase(const QString& caseId, int pictures, IndustryModuleData& data)
                 return false;
         }
         return true;
-    });
+    }) == 3, "inTransaction");
     return storedFiles(id) == 2 * pictures ? id : 0;
 }
 
@@ -119,7 +120,10 @@ void BM_ExportCase(benchmark::State& state)
     for (auto _ : state) {
         QTemporaryDir target;
         QSignalSpy copies(&data, &IndustryModuleData::exportCopiesFinished);
-        data.exportCaseToDir(target.path());
+        if (data.exportCaseToDir(target.path()).isEmpty()) {
+            state.SkipWithError("the case's folder was not made");
+            break;
+        }
         if (copies.isEmpty())
             copies.wait(60000);
         // The files and the inspection's notes.

@@ -3,6 +3,7 @@
 // an inspection of 200 files of 500 KB (names, then contents).
 #include "framework/database/sql/SqlCipherDriver.h"
 #include "modules/industry/database/IndustryDatabase.h"
+#include "bench/SetUpCheck.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
@@ -40,12 +41,12 @@ IndustryDatabase& database()
         setSetting("Industry/additionalFields/fields/0", "Serial");
         setSetting("Industry/additionalFields/checkbox/0", true);
         auto* d = new IndustryDatabase;
-        d->open();
+        setUpStored(d->open(), "open");
         QSqlDatabase conn = QSqlDatabase::database(d->name, false);
         conn.transaction();
         for (int i = 1; i <= Cases; ++i) {
-            d->addCase({QString("Pump %1").arg(i), QString("P-%1").arg(i), "Company", "Operator"});
-            d->writeAdditionalFields(i, {"Serial"}, {QString("S%1").arg(i % 977)});
+            setUpStored(d->addCase({QString("Pump %1").arg(i), QString("P-%1").arg(i), "Company", "Operator"}) > 0, "addCase");
+            setUpStored(d->writeAdditionalFields(i, {"Serial"}, {QString("S%1").arg(i % 977)}), "writeAdditionalFields");
         }
         QByteArray data(FileSize, Qt::Uninitialized);
         for (int i = 0; i < Files; ++i) {

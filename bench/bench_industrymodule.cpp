@@ -4,6 +4,7 @@
 #include "framework/database/sql/SqlCipherDriver.h"
 #include "modules/industry/database/IndustryDatabase.h"
 #include "modules/industry/module/IndustryModuleIndustry.h"
+#include "bench/SetUpCheck.h"
 
 #include <QApplication>
 #include <QRandomGenerator>
@@ -25,7 +26,7 @@ void BM_OpenCase(benchmark::State& state)
     QSettings(QSettings::IniFormat, QSettings::UserScope, "Telvaro", "Corvane")
         .setValue("Industry/databaseDir", dir.path() + "/");
     IndustryDatabase db;
-    db.open();
+    setUpStored(db.open(), "open");
     const int id = db.addCase({"Pump", "P-7", "Company", "Operator"});
     QSqlDatabase conn = QSqlDatabase::database(db.name, false);
     conn.transaction();

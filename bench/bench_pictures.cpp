@@ -48,7 +48,11 @@ public:
     void setFilter(int, bool) override {}
     QString getTextData(QString) override { return QString(); }
     void removeFolderThumbnail(QString) override {}
-    void saveFile(QString, QByteArray data) override { m_bytes += data.size(); }
+    bool saveFile(QString, QByteArray data) override
+    {
+        m_bytes += data.size();
+        return true;
+    }
     bool saveFiles(QStringList, QList<QByteArray> contents, bool) override
     {
         for (const QByteArray& data : contents)

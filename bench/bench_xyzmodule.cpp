@@ -7,6 +7,7 @@
 #include "modules/industry/module/XYZModuleBase.h"
 #include "platform/serial/SerialPortLister.h"
 #include "tests/support/FakePrompts.h"
+#include "bench/SetUpCheck.h"
 
 #include <QApplication>
 #include <QRandomGenerator>
@@ -36,7 +37,7 @@ void BM_SaveHeightPicture(benchmark::State& state)
     SerialPortLister::install(&ports);
     FakePrompts prompts;
     XYZDatabase db;
-    db.open();
+    setUpStored(db.open(), "open");
     const int id = db.addCase({"Pump", "P-7", "Company", "Operator"});
     const QString date = db.addExamination(id);
     QSqlDatabase conn = QSqlDatabase::database(db.name, false);

@@ -14,9 +14,10 @@ public:
     explicit DatabaseManager(QObject* parent = nullptr);
     ~DatabaseManager() override;
 
-    virtual bool open();
-    virtual int addCase(QStringList record);
-    virtual bool deleteCase(int caseId);
+    [[nodiscard, gnu::warn_unused_result]] virtual bool open();
+    // The new case's id, or -1 when it was not stored.
+    [[nodiscard, gnu::warn_unused_result]] virtual int addCase(QStringList record);
+    [[nodiscard, gnu::warn_unused_result]] virtual bool deleteCase(int caseId);
 
     QString dir;
     QString name;

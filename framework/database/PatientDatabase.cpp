@@ -358,7 +358,7 @@ int PatientDatabase::storedSchemaVersion()
     return version;
 }
 
-void PatientDatabase::storeSchemaVersion(int number)
+bool PatientDatabase::storeSchemaVersion(int number)
 {
     QSqlQuery query(connection());
     // An opening writes nothing to a file that is up to date: one as the program last
@@ -366,15 +366,17 @@ void PatientDatabase::storeSchemaVersion(int number)
     query.setForwardOnly(true);
     if (query.exec(QStringLiteral("SELECT number FROM version WHERE id = 0")) && query.next()
         && query.value(0).toInt() == number)
-        return;
+        return true;
     query.finish();
     query.prepare(QStringLiteral("INSERT OR REPLACE INTO version (id, number) VALUES (0, ?)"));
     query.addBindValue(number);
-    if (!query.exec())
-        CV_TRACE() << "Couldn't add version of database";
+    if (query.exec())
+        return true;
+    CV_TRACE() << "Couldn't add version of database";
+    return false;
 }
 
-void PatientDatabase::storeThumbnail(qint64 rowid, const QString& fileName)
+bool PatientDatabase::storeThumbnail(qint64 rowid, const QString& fileName)
 {
     QSqlQuery query(connection());
     query.setForwardOnly(true);
@@ -386,8 +388,10 @@ void PatientDatabase::storeThumbnail(qint64 rowid, const QString& fileName)
     query.prepare(QStringLiteral("UPDATE files SET thumbnail = ? WHERE rowid = ?"));
     query.addBindValue(blobValue(makeThumbnail(fileName, picture)));
     query.addBindValue(rowid);
-    if (!query.exec())
-        CV_TRACE() << "ERROR Updating files";
+    if (query.exec())
+        return true;
+    CV_TRACE() << "ERROR Updating files";
+    return false;
 }
 
 QByteArray PatientDatabase::makeThumbnail(const QString& fileName, const QByteArray& data)
@@ -427,7 +431,7 @@ bool PatientDatabase::tableIsEmpty(QSqlQuery& query, const QString& table, bool*
     return !(*ok && query.next());
 }
 
-void PatientDatabase::createIndexes(const QStringList& moduleIndexes, const QString& listedColumns)
+bool PatientDatabase::createIndexes(const QStringList& moduleIndexes, const QString& listedColumns)
 {
     CV_TRACE() << name;
     QStringList common = {
@@ -449,11 +453,15 @@ void PatientDatabase::createIndexes(const QStringList& moduleIndexes, const QStr
             common << QStringLiteral("cases_%1 ON cases (%1, id)").arg(column);
     }
     QSqlQuery query(connection());
+    bool all = true;
     for (const QString& index : common + moduleIndexes) {
-        if (!query.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS ") + index))
+        if (!query.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS ") + index)) {
             CV_TRACE() << "FAILED CREATING INDEX" << index;
+            all = false;
+        }
     }
     query.finish();
+    return all;
 }
 
 void PatientDatabase::appendInStorageOrder(QSqlQuery& query, QStringList* names, QList<QByteArray>* values)
@@ -596,31 +604,33 @@ int PatientDatabase::insertCase(
     return id;
 }
 
-void PatientDatabase::updateCase(int caseId, QStringList record)
+bool PatientDatabase::updateCase(int caseId, QStringList record)
 {
     CV_TRACE() << caseId;
-    replaceCase(caseId, QStringLiteral("INSERT OR REPLACE INTO cases VALUES (?, ?, ?, ?, ?, ?)"), record, 5);
+    return replaceCase(caseId, QStringLiteral("INSERT OR REPLACE INTO cases VALUES (?, ?, ?, ?, ?, ?)"), record, 5);
 }
 
-void PatientDatabase::replaceCase(int caseId, const QString& replace, const QStringList& record, int fields)
+bool PatientDatabase::replaceCase(int caseId, const QString& replace, const QStringList& record, int fields)
 {
     if (record.size() < fields)
-        return;
+        return false;
     QSqlQuery query(connection());
     applyKey(query);
     query.prepare(QStringLiteral("SELECT id FROM cases WHERE id = ?"));
     query.addBindValue(caseId);
     if (!query.exec()) {
         CV_TRACE() << "FALSE id";
-        return;
+        return false;
     }
     query.finish();
     query.prepare(replace);
     query.addBindValue(caseId);
     for (int i = 0; i < fields; ++i)
         query.addBindValue(textValue(record.at(i)));
-    if (!query.exec())
-        CV_TRACE() << "FALSE updating";
+    if (query.exec())
+        return true;
+    CV_TRACE() << "FALSE updating";
+    return false;
 }
 
 bool PatientDatabase::deleteInTransaction(const QList<QPair<QString, const char*>>& steps, const QVariantList& values)
@@ -1094,7 +1104,7 @@ bool PatientDatabase::deleteFile(int caseId, QString examinationDate, QString fi
     return false;
 }
 
-void PatientDatabase::changeDataOfFile(int caseId, QString examinationDate, QString fileName, QByteArray data)
+bool PatientDatabase::changeDataOfFile(int caseId, QString examinationDate, QString fileName, QByteArray data)
 {
     CV_TRACE() << caseId << data.size();
     QSqlQuery query(connection());
@@ -1103,8 +1113,10 @@ void PatientDatabase::changeDataOfFile(int caseId, QString examinationDate, QStr
     query.addBindValue(caseId);
     query.addBindValue(textValue(examinationDate));
     query.addBindValue(textValue(fileName));
-    if (!query.exec())
-        CV_TRACE() << "FALSE UPDATING files";
+    if (query.exec() && query.numRowsAffected() > 0)
+        return true;
+    CV_TRACE() << "FALSE UPDATING files";
+    return false;
 }
 
 bool PatientDatabase::writeViewsToDatabase(int, QString, int, QByteArray)
@@ -1187,19 +1199,21 @@ void PatientDatabase::getAdditionalFields(int caseId, QStringList* titles, QStri
     }
 }
 
-void PatientDatabase::writeAdditionalFields(int caseId, QStringList titles, QStringList texts)
+bool PatientDatabase::writeAdditionalFields(int caseId, QStringList titles, QStringList texts)
 {
     CV_TRACE() << caseId;
     QSqlQuery query(connection());
     bool ok = false;
     const bool empty = tableIsEmpty(query, QStringLiteral("additionalFields"), &ok);
     if (!ok)
-        return;
+        return false;
     QVariant ownId;
     if (!empty) {
         query.prepare(QStringLiteral("SELECT id FROM additionalFields WHERE caseId = ?"));
         query.addBindValue(caseId);
-        if (query.exec() && query.next())
+        if (!query.exec())
+            return false;
+        if (query.next())
             ownId = query.value(0);
     }
     const QString id = ownId.isValid() ? QStringLiteral("?") : newIdSql(QStringLiteral("additionalFields"), empty);
@@ -1214,6 +1228,8 @@ void PatientDatabase::writeAdditionalFields(int caseId, QStringList titles, QStr
         query.addBindValue(textValue(titles.value(i)));
         query.addBindValue(textValue(texts.value(i)));
     }
-    if (!query.exec())
-        CV_TRACE() << "ERROR";
+    if (query.exec())
+        return true;
+    CV_TRACE() << "ERROR";
+    return false;
 }

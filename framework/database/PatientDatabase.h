@@ -32,23 +32,24 @@ public:
     explicit PatientDatabase(QObject* parent = nullptr);
     ~PatientDatabase() override;
 
-    bool open() override;
-    int addCase(QStringList record) override;
-    bool deleteCase(int caseId) override;
+    [[nodiscard, gnu::warn_unused_result]] bool open() override;
+    [[nodiscard, gnu::warn_unused_result]] int addCase(QStringList record) override;
+    [[nodiscard, gnu::warn_unused_result]] bool deleteCase(int caseId) override;
 
     virtual void createDatabase();
     virtual QStringList getPatientInfo(int caseId);
     virtual QStringList getPatientCases(int caseId);
-    virtual void updateCase(int caseId, QStringList record);
+    // True when the record is stored.
+    [[nodiscard, gnu::warn_unused_result]] virtual bool updateCase(int caseId, QStringList record);
     // The new examination's name, or the empty text when it could not be stored.
-    virtual QString addExamination(int caseId);
+    [[nodiscard, gnu::warn_unused_result]] virtual QString addExamination(int caseId);
     virtual QStringList openExamination(int caseId);
     // The examination's rows of every table, in one transaction: all or nothing.
-    virtual bool deleteExamination(int caseId, QString examinationDate);
+    [[nodiscard, gnu::warn_unused_result]] virtual bool deleteExamination(int caseId, QString examinationDate);
     virtual QSqlQueryModel* getModel();
     virtual QSqlQueryModel* searchModel(QString text, QString sortColumn, QString searchColumn, bool ascending);
     // file: file name, examination name, finger. True when the row was stored.
-    virtual bool writeFileToDatabase(int caseId, QStringList file, QByteArray data);
+    [[nodiscard, gnu::warn_unused_result]] virtual bool writeFileToDatabase(int caseId, QStringList file, QByteArray data);
     virtual QStringList getFileNames(int caseId, QString examinationDate);
     virtual QStringList getFileNames(int caseId, QString examinationDate, QString finger);
     virtual QList<QByteArray> getFiles(int caseId, QString examinationDate);
@@ -56,23 +57,25 @@ public:
     virtual QString loadText(int caseId, QString examinationDate);
     virtual int amountOfImages(int caseId, QString examinationDate, QString finger);
     // False when a statement failed; true when the comments are stored (now or before).
-    virtual bool saveFile(int caseId, QString examinationDate, QByteArray data);
+    [[nodiscard, gnu::warn_unused_result]] virtual bool saveFile(int caseId, QString examinationDate, QByteArray data);
     // The view picture of a body-map slot; true when stored. Nothing is stored here.
-    virtual bool writeViewsToDatabase(int caseId, QString examinationDate, int imageId, QByteArray data);
+    [[nodiscard, gnu::warn_unused_result]] virtual bool writeViewsToDatabase(int caseId, QString examinationDate, int imageId, QByteArray data);
     // True when the statement ran (also when no row had the name).
-    virtual bool deleteFile(int caseId, QString examinationDate, QString fileName);
+    [[nodiscard, gnu::warn_unused_result]] virtual bool deleteFile(int caseId, QString examinationDate, QString fileName);
     virtual int getId(QString firstName, QString lastName, QString idNumber, QString birthDate);
 
-    void changeDataOfFile(int caseId, QString examinationDate, QString fileName, QByteArray data);
+    // True when the file's row holds the data now (false also when there is no such row).
+    [[nodiscard]] bool changeDataOfFile(int caseId, QString examinationDate, QString fileName, QByteArray data);
     void getAdditionalFields(int caseId, QStringList* titles, QStringList* texts);
-    void writeAdditionalFields(int caseId, QStringList titles, QStringList texts);
+    // True when the case's fields are stored.
+    [[nodiscard]] bool writeAdditionalFields(int caseId, QStringList titles, QStringList texts);
     bool remove();
     // True while this object's own connection is open.
     bool isOpen() const;
     // Runs the work as one transaction: committed when it answers true, rolled back when it
     // answers false. Inside a running one it is part of that one, whose outcome decides.
     // False when the transaction could not start or commit.
-    bool inTransaction(const std::function<bool()>& work);
+    [[nodiscard]] bool inTransaction(const std::function<bool()>& work);
     // Why the last write did not reach the file: one sentence in the user's terms
     // (read-only, full, damaged), never SQL.
     QString writeFailureText() const;
@@ -155,17 +158,18 @@ protected:
     // The schema the file had before this opening: 100 where createDatabase() found the
     // cases table but no version table, else the stored number (0 when there is none).
     int storedSchemaVersion();
-    // Stores the number unless it is stored already.
-    void storeSchemaVersion(int number);
+    // Stores the number unless it is stored already; false when it could not be.
+    [[nodiscard]] bool storeSchemaVersion(int number);
 
     // Adds a case unless `uniqueColumn` holds record[uniqueField] already: `insert` takes
     // the new id for %1 and the record's first `fields` texts for its placeholders. The
     // new (largest) id, or -1 (also for a record of fewer texts).
-    int insertCase(const QString& uniqueColumn, int uniqueField, const QString& insert, const QStringList& record,
+    [[nodiscard]] int insertCase(const QString& uniqueColumn, int uniqueField, const QString& insert, const QStringList& record,
         int fields);
     // Stores a case's record through `replace`, which takes caseId and then the record's
     // first `fields` texts, once the cases table answers; nothing for a shorter record.
-    void replaceCase(int caseId, const QString& replace, const QStringList& record, int fields);
+    // True when stored.
+    [[nodiscard]] bool replaceCase(int caseId, const QString& replace, const QStringList& record, int fields);
     // The id of the first case (in storage order) that `select` finds with `values`; 0 for none.
     int findCase(const QString& select, const QStringList& values);
     // The columns of one examination's row of `table`: the first stored, or the last one
@@ -173,19 +177,19 @@ protected:
     QVariantList examinationRow(const QString& table, const QString& columns, int caseId,
         const QString& examinationDate, bool last = false);
     // Replaces the examination's one row of `table` (see replaceRow).
-    bool writeExaminationRow(const QString& table, int caseId, const QString& examinationDate,
+    [[nodiscard]] bool writeExaminationRow(const QString& table, int caseId, const QString& examinationDate,
         const QStringList& columns, const QVariantList& values);
-    // Makes the stored thumbnail of the picture in the files row `rowid` again.
-    void storeThumbnail(qint64 rowid, const QString& fileName);
+    // Makes the stored thumbnail of the picture in the files row `rowid` again; true when stored.
+    [[nodiscard]] bool storeThumbnail(qint64 rowid, const QString& fileName);
     // Runs the statements in one transaction, each with the same values bound: all or nothing.
     // The key goes first where the connection needs it (applyKey).
     // A failing one is traced with its failure text, followed by the statement (placeholders
     // only) where that text ends in "SQL:"; the transaction is rolled back and false returned.
-    bool deleteInTransaction(const QList<QPair<QString, const char*>>& steps, const QVariantList& values);
+    [[nodiscard]] bool deleteInTransaction(const QList<QPair<QString, const char*>>& steps, const QVariantList& values);
     // Stores the one row of `table` whose key columns hold `keys`: replaced in place with its
     // own id, else added with 1 in an empty table or the largest id plus one. False, and
     // nothing written, when the table or the lookup cannot be read. Names are our own.
-    bool replaceRow(const QString& table, const QStringList& keyColumns, const QVariantList& keys,
+    [[nodiscard]] bool replaceRow(const QString& table, const QStringList& keyColumns, const QVariantList& keys,
         const QStringList& valueColumns, const QVariantList& values);
     // The id of a new row, decided inside the inserting statement: 1 in an empty table,
     // otherwise the largest id plus one. `table` is one of our own table names.
@@ -210,7 +214,8 @@ protected:
     // table (columns)"). IF NOT EXISTS, so a file made before them gains them at its next
     // opening; rows and results stay the same, since every statement that lists rows names
     // its whole order.
-    void createIndexes(const QStringList& moduleIndexes, const QString& listedColumns = QString());
+    // False when one could not be made.
+    [[nodiscard]] bool createIndexes(const QStringList& moduleIndexes, const QString& listedColumns = QString());
 
     // What createDatabase() found already there: the schema's age follows from them.
     bool casesTableExisted = false;

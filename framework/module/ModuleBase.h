@@ -51,14 +51,15 @@ public slots:
     virtual void setFilter(int kind, bool on) = 0;
     virtual QString getTextData(QString fileName) = 0;
     virtual void removeFolderThumbnail(QString path) = 0;
-    virtual void saveFile(QString fileName, QByteArray data) = 0;
+    // Stores one file; false when it was not stored (the module has told the user why).
+    [[nodiscard, gnu::warn_unused_result]] virtual bool saveFile(QString fileName, QByteArray data) = 0;
     // Stores the files side by side (a picture and its results file): all of them or none.
     // With replace, the picture stored under the first name and its results file go in the
     // same step, and stay when the new files cannot be stored. False when nothing was
     // stored; the module has told the user why.
-    virtual bool saveFiles(QStringList names, QList<QByteArray> contents, bool replace) = 0;
+    [[nodiscard, gnu::warn_unused_result]] virtual bool saveFiles(QStringList names, QList<QByteArray> contents, bool replace) = 0;
     // True when the file (a picture with its results file) is no longer stored.
-    virtual bool deleteFile(QString fileName) = 0;
+    [[nodiscard, gnu::warn_unused_result]] virtual bool deleteFile(QString fileName) = 0;
 
 protected:
     int type = 0;   // ModuleType, set by the derived constructor

@@ -58,20 +58,21 @@ public slots:
     virtual void openCase(int caseId) = 0;
     virtual void openExamination(QString examination) = 0;
     // False when no examination was stored (writeFailureText() says why).
-    virtual bool newExamination() = 0;
-    virtual void deleteCurrentExamination() = 0;
-    virtual int writeFile(QString fileName, QByteArray content) = 0;
-    virtual int deleteFile(QString fileName) = 0;
+    [[nodiscard, gnu::warn_unused_result]] virtual bool newExamination() = 0;
+    // False when the examination is still stored (writeFailureText() says why).
+    [[nodiscard, gnu::warn_unused_result]] virtual bool deleteCurrentExamination() = 0;
+    [[nodiscard, gnu::warn_unused_result]] virtual int writeFile(QString fileName, QByteArray content) = 0;
+    [[nodiscard, gnu::warn_unused_result]] virtual int deleteFile(QString fileName) = 0;
     virtual void getFiles() = 0;
     virtual int amountOfFilesToExport() = 0;
-    virtual QString exportCaseToDir(QString directory) = 0;
+    [[nodiscard, gnu::warn_unused_result]] virtual QString exportCaseToDir(QString directory) = 0;
     virtual QString getName() = 0;
 
 protected:
     // A deletion: its statements in one transaction of the database; a recording's file
     // (when named) leaves the disk only once they are committed. `result`, or 0 when the
     // database kept everything.
-    static int deleteCommitted(PatientDatabase* database, int result, const QString& recording,
+    [[nodiscard]] static int deleteCommitted(PatientDatabase* database, int result, const QString& recording,
         const std::function<bool()>& statements);
     // Shows the rows of one place (an examination and a finger, say) in the folder as
     // cleanFiles followed by creatFilesFromNameAndData would. When the folder still holds

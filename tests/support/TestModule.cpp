@@ -86,10 +86,12 @@ QString TestModule::getTextData(QString fileName)
     return QString::fromUtf8(m_data->fileData(fileName));
 }
 
-void TestModule::saveFile(QString fileName, QByteArray data)
+bool TestModule::saveFile(QString fileName, QByteArray data)
 {
-    if (m_data->writeFile(fileName, data) == 0)
-        getFiles();
+    if (m_data->writeFile(fileName, data) != 0)
+        return false;
+    getFiles();
+    return true;
 }
 
 bool TestModule::saveFiles(QStringList names, QList<QByteArray> contents, bool)
@@ -108,7 +110,9 @@ bool TestModule::deleteFile(QString fileName)
 
 void TestModule::txtFileChanged(QString fileName, QString text)
 {
-    m_data->changeFile(fileName, text.toUtf8());
+    // The comments stay on screen as typed; nothing of the stored file changed.
+    if (!m_data->changeFile(fileName, text.toUtf8()))
+        return;
     removeFolderThumbnail(getFolderPath() + fileName);
     getFiles();
 }

@@ -23,7 +23,7 @@ public:
     void cleanFiles() override;
     void getFiles() override;
     QString getTextData(QString fileName) override;
-    void saveFile(QString fileName, QByteArray data) override;
+    bool saveFile(QString fileName, QByteArray data) override;
     bool saveFiles(QStringList names, QList<QByteArray> contents, bool replace) override;
     bool deleteFile(QString fileName) override;
     void txtFileChanged(QString fileName, QString text) override;

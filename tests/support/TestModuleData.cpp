@@ -38,13 +38,16 @@ bool TestModuleData::newExamination()
     return true;
 }
 
-void TestModuleData::deleteCurrentExamination()
+bool TestModuleData::deleteCurrentExamination()
 {
     const QStringList names = m_database->getFileNames(caseId, currentExamination);
-    for (const QString& name : names)
-        m_database->deleteFile(caseId, currentExamination, name);
+    for (const QString& name : names) {
+        if (!m_database->deleteFile(caseId, currentExamination, name))
+            return false;
+    }
     examinations.removeAll(currentExamination);
     currentExamination = examinations.value(0);
+    return true;
 }
 
 int TestModuleData::writeFile(QString fileName, QByteArray content)
@@ -55,8 +58,7 @@ int TestModuleData::writeFile(QString fileName, QByteArray content)
 
 int TestModuleData::deleteFile(QString fileName)
 {
-    m_database->deleteFile(caseId, currentExamination, fileName);
-    return 0;
+    return m_database->deleteFile(caseId, currentExamination, fileName) ? 0 : -1;
 }
 
 void TestModuleData::getFiles()
@@ -107,7 +109,7 @@ QByteArray TestModuleData::fileData(const QString& fileName)
     return at >= 0 && at < files.size() ? files.at(at) : QByteArray();
 }
 
-void TestModuleData::changeFile(const QString& fileName, const QByteArray& content)
+bool TestModuleData::changeFile(const QString& fileName, const QByteArray& content)
 {
-    m_database->changeDataOfFile(caseId, currentExamination, fileName, content);
+    return m_database->changeDataOfFile(caseId, currentExamination, fileName, content);
 }

@@ -16,7 +16,7 @@ public:
     void openCase(int caseId) override;
     void openExamination(QString examination) override;
     bool newExamination() override;
-    void deleteCurrentExamination() override;
+    bool deleteCurrentExamination() override;
     // 0 stored, -1 failed.
     int writeFile(QString fileName, QByteArray content) override;
     int deleteFile(QString fileName) override;
@@ -28,7 +28,7 @@ public:
     QString caseName() const { return m_caseName; }
     // The stored content of a file of the current examination.
     QByteArray fileData(const QString& fileName);
-    void changeFile(const QString& fileName, const QByteArray& content);
+    [[nodiscard]] bool changeFile(const QString& fileName, const QByteArray& content);
 
 private:
     PatientDatabase* m_database;

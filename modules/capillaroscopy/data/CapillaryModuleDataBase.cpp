@@ -99,14 +99,16 @@ void CapillaryModuleDataBase::openCase(int caseId)
     CV_TRACE() << caseId << examinations.size();
 }
 
-void CapillaryModuleDataBase::deleteCurrentExamination()
+bool CapillaryModuleDataBase::deleteCurrentExamination()
 {
     CV_TRACE() << caseId;
     if (!hasDatabase("deleteCurrentExamination") || refusedWhenSigned("deleteCurrentExamination"))
-        return;
+        return false;
     // The current examination stays current: the caller opens another one.
-    if (database->deleteExamination(caseId, currentExamination))
-        examinations.removeAll(currentExamination);
+    if (!database->deleteExamination(caseId, currentExamination))
+        return false;
+    examinations.removeAll(currentExamination);
+    return true;
 }
 
 int CapillaryModuleDataBase::writeFile(QString fileName, QByteArray data)

@@ -33,8 +33,8 @@ public:
     // The case's record (reloadCaseRecord) and its examinations, newest first and current.
     void openCase(int caseId) override;
     // The date leaves getExaminations() when the database deleted the examination.
-    void deleteCurrentExamination() override;
-    int writeFile(QString fileName, QByteArray data) override;
+    [[nodiscard, gnu::warn_unused_result]] bool deleteCurrentExamination() override;
+    [[nodiscard, gnu::warn_unused_result]] int writeFile(QString fileName, QByteArray data) override;
     // Stores the files side by side (a picture and its results file) with the current
     // finger's flag: all of it or nothing. With replace, the stored picture of the first
     // name and its results file go in the same transaction. 3 stored; WriteFailed when

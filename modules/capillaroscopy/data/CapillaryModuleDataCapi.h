@@ -19,14 +19,14 @@ public:
     void reloadCaseRecord() override;
     void openExamination(QString date) override;
     // False when nothing was stored: the examination and its carried flags go in together.
-    bool newExamination() override;
+    [[nodiscard, gnu::warn_unused_result]] bool newExamination() override;
     // 5 picture and results, 4 sound note, 3 recording; 0 refused (signed) or not deleted
     // (the database kept everything).
-    int deleteFile(QString fileName) override;
+    [[nodiscard, gnu::warn_unused_result]] int deleteFile(QString fileName) override;
     void getFiles() override;
     int amountOfFilesToExport() override;
     // The case folder's path; "" when it could not be made.
-    QString exportCaseToDir(QString directory) override;
+    [[nodiscard, gnu::warn_unused_result]] QString exportCaseToDir(QString directory) override;
     QString getName() override;
 
     QStringList getMenuFingerFiles() override;

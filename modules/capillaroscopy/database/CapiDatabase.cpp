@@ -220,10 +220,10 @@ int CapiDatabase::addCase(QStringList record)
         record, 4);
 }
 
-void CapiDatabase::updateCase(int caseId, QStringList record)
+bool CapiDatabase::updateCase(int caseId, QStringList record)
 {
     CV_TRACE() << caseId;
-    replaceCase(caseId,
+    return replaceCase(caseId,
         QStringLiteral("INSERT OR REPLACE INTO cases (id, name, lastname, idNumber, birthDate, caseFolder) "
                        "VALUES (?, ?, ?, ?, ?, '')"),
         record, 4);

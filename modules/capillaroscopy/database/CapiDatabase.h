@@ -20,21 +20,21 @@ public:
     explicit CapiDatabase(QObject* parent = nullptr);
     ~CapiDatabase() override;
 
-    bool open() override;
+    [[nodiscard, gnu::warn_unused_result]] bool open() override;
     void createDatabase() override;
     void checkDatabase() override;
     void updateDatabaseFromV100();
 
     // Cases.
-    int addCase(QStringList record) override;
-    void updateCase(int caseId, QStringList record) override;
-    bool deleteCase(int caseId) override;
+    [[nodiscard, gnu::warn_unused_result]] int addCase(QStringList record) override;
+    [[nodiscard, gnu::warn_unused_result]] bool updateCase(int caseId, QStringList record) override;
+    [[nodiscard, gnu::warn_unused_result]] bool deleteCase(int caseId) override;
 
     // Examinations.
-    bool deleteExamination(int caseId, QString examinationDate) override;
+    [[nodiscard, gnu::warn_unused_result]] bool deleteExamination(int caseId, QString examinationDate) override;
 
     // Files. file: name, examination, finger.
-    bool writeFileToDatabase(int caseId, QStringList file, QByteArray data) override;
+    [[nodiscard, gnu::warn_unused_result]] bool writeFileToDatabase(int caseId, QStringList file, QByteArray data) override;
     // The fingers whose rows of the examination carry that name, in storage order ("NA" for
     // the examination's own comments).
     QStringList fingersHolding(int caseId, QString examinationDate, QString fileName);

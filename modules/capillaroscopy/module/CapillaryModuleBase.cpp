@@ -270,9 +270,9 @@ void CapillaryModuleBase::getFiles()
     capiGUI->picFolder->initFolder(tempFolder);
 }
 
-void CapillaryModuleBase::saveFile(QString fileName, QByteArray data)
+bool CapillaryModuleBase::saveFile(QString fileName, QByteArray data)
 {
-    saveFiles({fileName}, {data}, false);
+    return saveFiles({fileName}, {data}, false);
 }
 
 bool CapillaryModuleBase::saveFiles(QStringList names, QList<QByteArray> contents, bool replace)

@@ -62,9 +62,9 @@ public:
     void writeToReport();
 
 public slots:
-    void saveFile(QString fileName, QByteArray data) override;
-    bool saveFiles(QStringList names, QList<QByteArray> contents, bool replace) override;
-    bool deleteFile(QString fileName) override;
+    [[nodiscard, gnu::warn_unused_result]] bool saveFile(QString fileName, QByteArray data) override;
+    [[nodiscard, gnu::warn_unused_result]] bool saveFiles(QStringList names, QList<QByteArray> contents, bool replace) override;
+    [[nodiscard, gnu::warn_unused_result]] bool deleteFile(QString fileName) override;
     void txtFileChanged(QString fileName, QString text) override;
     void followupMenu(QAction* action);
     void deleteExaminationFunc();

@@ -29,12 +29,12 @@ public:
     void reloadCaseRecord() override;
     void openExamination(QString date) override;
     // False when nothing was stored: the examination and its carried marks go in together.
-    bool newExamination() override;
-    int deleteFile(QString fileName) override;
+    [[nodiscard, gnu::warn_unused_result]] bool newExamination() override;
+    [[nodiscard, gnu::warn_unused_result]] int deleteFile(QString fileName) override;
     // The current finger's files of the current examination, alone in the temporary folder.
     void getFiles() override;
     int amountOfFilesToExport() override;
-    QString exportCaseToDir(QString directory) override;
+    [[nodiscard, gnu::warn_unused_result]] QString exportCaseToDir(QString directory) override;
     QString getName() override;
 
     QStringList getMenuFingerFiles() override;

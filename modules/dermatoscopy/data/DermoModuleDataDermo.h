@@ -26,9 +26,9 @@ public:
     // 3 recording, 4 sound note or results text, 5 picture with its results text; 0 while
     // the examination is signed, on the hand map for a name the current finger does not
     // hold, and when the database kept the rows (nothing deleted).
-    int deleteFile(QString fileName) override;
+    [[nodiscard, gnu::warn_unused_result]] int deleteFile(QString fileName) override;
     // The case folder; "" when it could not be made (nothing written then).
-    QString exportCaseToDir(QString directory) override;
+    [[nodiscard, gnu::warn_unused_result]] QString exportCaseToDir(QString directory) override;
 
     // A copy of body picture 0 to 5 (male front and back, the same without genitals,
     // female front and back); null for any other index.

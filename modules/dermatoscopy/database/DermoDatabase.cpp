@@ -197,10 +197,10 @@ void DermoDatabase::updateDatabaseFromV110()
 
 // ---- cases
 
-void DermoDatabase::updateCase(int caseId, QStringList record)
+bool DermoDatabase::updateCase(int caseId, QStringList record)
 {
     CV_TRACE() << caseId << record.size();
-    replaceCase(caseId,
+    return replaceCase(caseId,
         QStringLiteral(
             "INSERT OR REPLACE INTO cases (id, name, lastname, gender, idNumber, birthDate) VALUES (?, ?, ?, ?, ?, ?)"),
         record, 5);

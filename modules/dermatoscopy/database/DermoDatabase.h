@@ -29,16 +29,16 @@ public:
     explicit DermoDatabase(QObject* parent = nullptr);
     ~DermoDatabase() override;
 
-    bool open() override;
+    [[nodiscard, gnu::warn_unused_result]] bool open() override;
     // All rows of the case in every table, in one transaction: everything or nothing.
-    bool deleteCase(int caseId) override;
+    [[nodiscard, gnu::warn_unused_result]] bool deleteCase(int caseId) override;
     void createDatabase() override;
-    void updateCase(int caseId, QStringList record) override;
+    [[nodiscard, gnu::warn_unused_result]] bool updateCase(int caseId, QStringList record) override;
     // 1 male, 0 female; 0 for an unknown case.
     int getGender(int caseId);
 
     // The rows of one examination in one transaction; a signed examination is kept (false).
-    bool deleteExamination(int caseId, QString examinationDate) override;
+    [[nodiscard, gnu::warn_unused_result]] bool deleteExamination(int caseId, QString examinationDate) override;
 
     // The notes record: eight texts (data, anamnesis, hereditary, skinType, prevSkinDis,
     // status, actions, printedName) and two flags (acceptPhoto, signed). getNotes appends
@@ -59,7 +59,7 @@ public:
     // Appends slot and picture of every view row, in storage order; a null data list reads
     // the slots alone.
     void getViews(int caseId, QString examinationDate, QList<int>* imageIds, QList<QByteArray>* data);
-    bool writeViewsToDatabase(int caseId, QString examinationDate, int imageId, QByteArray data) override;
+    [[nodiscard, gnu::warn_unused_result]] bool writeViewsToDatabase(int caseId, QString examinationDate, int imageId, QByteArray data) override;
     bool deleteView(int caseId, QString examinationDate, int imageId);
 
     // The body map's positional writers. A file snaps to the first flag stored inside the

@@ -364,9 +364,9 @@ void DermoModuleBase::refreshAfterFileChange()
     dermoGUI->setNumberOfImages(moduleData->getMoleCount(), moduleData->getCurrentView());
 }
 
-void DermoModuleBase::saveFile(QString fileName, QByteArray data)
+bool DermoModuleBase::saveFile(QString fileName, QByteArray data)
 {
-    saveFiles({fileName}, {data}, false);
+    return saveFiles({fileName}, {data}, false);
 }
 
 bool DermoModuleBase::saveFiles(QStringList names, QList<QByteArray> contents, bool replace)

@@ -69,7 +69,7 @@ public:
     void refreshBodyPicture();
 
 public slots:
-    bool deleteFile(QString fileName) override;
+    [[nodiscard, gnu::warn_unused_result]] bool deleteFile(QString fileName) override;
     void imageIconClicked(int slot);
     void getFlags();
     void rightClickScene(QPointF scenePos, QPointF globalPos);
@@ -82,8 +82,8 @@ public slots:
     void exportCaseTriggered();
     void newExaminationTriggered();
     void deleteExaminationFunc();
-    void saveFile(QString fileName, QByteArray data) override;
-    bool saveFiles(QStringList names, QList<QByteArray> contents, bool replace) override;
+    [[nodiscard, gnu::warn_unused_result]] bool saveFile(QString fileName, QByteArray data) override;
+    [[nodiscard, gnu::warn_unused_result]] bool saveFiles(QStringList names, QList<QByteArray> contents, bool replace) override;
     void txtFileChanged(QString fileName, QString text) override;
     void imageDroped(bool isNew, int slot);
     void rightClickIconView(QPointF globalPos, int slot);

@@ -197,10 +197,9 @@ void DermoModuleCombined::removeFolderThumbnail(QString path)
         currentModule->removeFolderThumbnail(path);
 }
 
-void DermoModuleCombined::saveFile(QString fileName, QByteArray data)
+bool DermoModuleCombined::saveFile(QString fileName, QByteArray data)
 {
-    if (currentModule)
-        currentModule->saveFile(fileName, data);
+    return currentModule && currentModule->saveFile(fileName, data);
 }
 
 bool DermoModuleCombined::saveFiles(QStringList names, QList<QByteArray> contents, bool replace)

@@ -48,9 +48,9 @@ public:
     void setFilter(int kind, bool on) override;
     QString getTextData(QString fileName) override;
     void removeFolderThumbnail(QString path) override;
-    void saveFile(QString fileName, QByteArray data) override;
-    bool saveFiles(QStringList names, QList<QByteArray> contents, bool replace) override;
-    bool deleteFile(QString fileName) override;
+    [[nodiscard, gnu::warn_unused_result]] bool saveFile(QString fileName, QByteArray data) override;
+    [[nodiscard, gnu::warn_unused_result]] bool saveFiles(QStringList names, QList<QByteArray> contents, bool replace) override;
+    [[nodiscard, gnu::warn_unused_result]] bool deleteFile(QString fileName) override;
     StoredName storedName(const QString& fileName) override;
     // Notes still waiting for their timer and the open summary form, each stored under the
     // examination it was typed for.

@@ -101,14 +101,15 @@ bool IndustryModuleData::newExamination()
     return true;
 }
 
-void IndustryModuleData::deleteCurrentExamination()
+bool IndustryModuleData::deleteCurrentExamination()
 {
     CV_TRACE() << caseId;
     if (!m_database->deleteExamination(caseId, currentExamination)) {
         CV_TRACE() << "not deleted";
-        return;
+        return false;
     }
     examinations.removeAll(currentExamination);
+    return true;
 }
 
 int IndustryModuleData::writeFile(QString fileName, QByteArray data)

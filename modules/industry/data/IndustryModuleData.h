@@ -28,10 +28,10 @@ public:
     // Reads the open case's fields again (they were edited); the inspections stay.
     void reloadCaseRecord();
     void openExamination(QString examination) override;
-    bool newExamination() override;
-    void deleteCurrentExamination() override;
+    [[nodiscard, gnu::warn_unused_result]] bool newExamination() override;
+    [[nodiscard, gnu::warn_unused_result]] bool deleteCurrentExamination() override;
     // 3 when the database stored the file, else WriteFailed.
-    int writeFile(QString fileName, QByteArray data) override;
+    [[nodiscard, gnu::warn_unused_result]] int writeFile(QString fileName, QByteArray data) override;
     // The files side by side (a picture and its results file): 3 when all were stored,
     // WriteFailed when none was (also for a name the inspection holds, without replace).
     // With replace, the stored picture of the first name and its results file go in the same
@@ -42,12 +42,12 @@ public:
     StoredName storedName(const QString& fileName) override;
     // 3 a recording, 4 a sound note or a results file alone, 5 a picture with its results
     // file; 0 when the database kept the rows (nothing deleted).
-    int deleteFile(QString fileName) override;
+    [[nodiscard, gnu::warn_unused_result]] int deleteFile(QString fileName) override;
     void getFiles() override;
     int amountOfFilesToExport() override;
     // Writes <directory>/<case name>_<case ID>/<inspection>/ and answers the case folder;
     // exportCopiesFinished() follows once the recordings' copies have ended.
-    QString exportCaseToDir(QString directory) override;
+    [[nodiscard, gnu::warn_unused_result]] QString exportCaseToDir(QString directory) override;
     // The files that the export whose exportCopiesFinished() is under way left out.
     const WriteFailures& exportFailures() const { return m_finishedExportFailures; }
     QString getName() override;

@@ -90,10 +90,10 @@ int IndustryDatabase::addCase(QStringList fields)
         fields, 4);
 }
 
-void IndustryDatabase::updateCase(int caseId, QStringList fields)
+bool IndustryDatabase::updateCase(int caseId, QStringList fields)
 {
     CV_TRACE() << caseId;
-    replaceCase(caseId,
+    return replaceCase(caseId,
         QStringLiteral("REPLACE INTO cases (id, caseName, caseID, caseCompany, caseOperator) VALUES (?, ?, ?, ?, ?)"),
         fields, 4);
 }

@@ -22,14 +22,14 @@ public:
     IndustryDatabase();
     ~IndustryDatabase() override;
 
-    bool open() override;
+    [[nodiscard, gnu::warn_unused_result]] bool open() override;
     // The industrial schema; tables already there stay as they are.
     void createDatabase() override;
     // -1 when the case ID (fields[1]) is taken or a statement failed.
-    int addCase(QStringList fields) override;
+    [[nodiscard, gnu::warn_unused_result]] int addCase(QStringList fields) override;
     // All or nothing: files, report, examinations, additionalFields, cases.
-    bool deleteCase(int caseId) override;
-    void updateCase(int caseId, QStringList fields) override;
+    [[nodiscard, gnu::warn_unused_result]] bool deleteCase(int caseId) override;
+    [[nodiscard, gnu::warn_unused_result]] bool updateCase(int caseId, QStringList fields) override;
     // nullptr when open() failed.
     QSqlQueryModel* getModel() override;
     QSqlQueryModel* searchModel(QString text, QString sortColumn, QString searchColumn, bool ascending) override;
@@ -42,10 +42,10 @@ public:
     // Newest first.
     virtual QStringList getExaminations(int caseId);
     // The inspection's notes, one row per inspection replaced in place; true when stored.
-    bool saveFile(int caseId, QString examinationDate, QByteArray notes) override;
+    [[nodiscard, gnu::warn_unused_result]] bool saveFile(int caseId, QString examinationDate, QByteArray notes) override;
 
     // All or nothing: files, report, examinations of that case and date.
-    bool deleteExamination(int caseId, QString examinationDate) override;
+    [[nodiscard, gnu::warn_unused_result]] bool deleteExamination(int caseId, QString examinationDate) override;
     QStringList getCaseInfo(int caseId);
     QByteArray getFile(int caseId, QString examinationDate, QString fileName);
     bool removeFile(int caseId, QString fileName, QString examinationDate);

@@ -11,5 +11,5 @@ public:
     XYZDatabase();
     ~XYZDatabase() override;
 
-    bool open() override;
+    [[nodiscard, gnu::warn_unused_result]] bool open() override;
 };

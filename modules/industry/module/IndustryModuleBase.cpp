@@ -282,9 +282,9 @@ void IndustryModuleBase::selectedPointWithFileName(QString)
 
 // ---- files
 
-void IndustryModuleBase::saveFile(QString fileName, QByteArray data)
+bool IndustryModuleBase::saveFile(QString fileName, QByteArray data)
 {
-    saveFiles({fileName}, {data}, false);
+    return saveFiles({fileName}, {data}, false);
 }
 
 bool IndustryModuleBase::saveFiles(QStringList names, QList<QByteArray> contents, bool replace)

@@ -56,9 +56,9 @@ public slots:
     void selectedExaminationIndex(int index);
     void imageSelected(QString path);
     void selectedPointWithFileName(QString fileName);
-    void saveFile(QString fileName, QByteArray data) override;
-    bool saveFiles(QStringList names, QList<QByteArray> contents, bool replace) override;
-    bool deleteFile(QString fileName) override;
+    [[nodiscard, gnu::warn_unused_result]] bool saveFile(QString fileName, QByteArray data) override;
+    [[nodiscard, gnu::warn_unused_result]] bool saveFiles(QStringList names, QList<QByteArray> contents, bool replace) override;
+    [[nodiscard, gnu::warn_unused_result]] bool deleteFile(QString fileName) override;
     void txtFileChanged(QString fileName, QString text) override;
     void saveNotes();
     void noteTextChanged();

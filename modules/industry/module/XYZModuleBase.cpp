@@ -103,14 +103,14 @@ void XYZModuleBase::saveXYZImage(QImage picture, QString name)
     saveFiles(names, contents, false);
 }
 
-void XYZModuleBase::saveFile(QString fileName, QByteArray data)
+bool XYZModuleBase::saveFile(QString fileName, QByteArray data)
 {
-    if (!m_holdingResults) {
-        IndustryModuleBase::saveFile(fileName, data);
-        return;
-    }
+    if (!m_holdingResults)
+        return IndustryModuleBase::saveFile(fileName, data);
+    // Held for the height picture's store, which answers for the pair.
     m_heldNames << fileName;
     m_heldContents << data;
+    return true;
 }
 
 void XYZModuleBase::playVideo()

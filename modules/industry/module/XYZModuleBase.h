@@ -51,7 +51,7 @@ public slots:
     void exportCaseTriggered() override;
     // While the main window writes a height picture's results file, the file it hands back
     // is held and stored together with the picture: both or neither.
-    void saveFile(QString fileName, QByteArray data) override;
+    [[nodiscard, gnu::warn_unused_result]] bool saveFile(QString fileName, QByteArray data) override;
 
     double getZValue() override;
     void pauseSerial() override;

@@ -100,10 +100,13 @@ void FakeModule::removeFolderThumbnail(QString path)
     calls << QStringLiteral("removeFolderThumbnail ") + path;
 }
 
-void FakeModule::saveFile(QString fileName, QByteArray data)
+bool FakeModule::saveFile(QString fileName, QByteArray data)
 {
     calls << QStringLiteral("saveFile ") + fileName;
+    if (!storeSucceeds)
+        return false;
     savedFiles.append({ fileName, data });
+    return true;
 }
 
 bool FakeModule::saveFiles(QStringList names, QList<QByteArray> contents, bool replace)
@@ -161,9 +164,10 @@ FakeCaseManager::FakeCaseManager(PatientDatabase* database, QWidget* parent)
     : PatientGUI(parent)
     , givenDatabase(database)
 {
-    // As every module's case manager: the constructor opens the database.
-    if (database)
-        database->open();
+    // As every module's case manager: the constructor opens the database, which has said
+    // why when it does not open.
+    if (database && !database->open())
+        qWarning("FakeCaseManager: database not opened");
 }
 
 FakeCaseManager::~FakeCaseManager()

@@ -58,7 +58,7 @@ public:
     void setFilter(int kind, bool on) override;
     QString getTextData(QString fileName) override;
     void removeFolderThumbnail(QString path) override;
-    void saveFile(QString fileName, QByteArray data) override;
+    bool saveFile(QString fileName, QByteArray data) override;
     bool saveFiles(QStringList names, QList<QByteArray> contents, bool replace) override;
     bool deleteFile(QString fileName) override;
     StoredName storedName(const QString& fileName) override;

@@ -169,8 +169,9 @@ QStringList misfits(QWidget* window)
     const bool shown = window->isVisible();
     if (!shown)
         window->show();
-    QTest::qWaitForWindowExposed(window);
     QStringList found;
+    if (!QTest::qWaitForWindowExposed(window))
+        found << QStringLiteral("not shown");
     // The report window holds an A4 page and scrolls it: its texts count, not its size.
     const bool page = window->inherits("CreateReportScrollArea");
     if (!page && (window->width() > 1366 || window->height() > 700))
@@ -190,7 +191,8 @@ QStringList preferencesMisfits(Preferences* dialog)
 {
     QStringList found;
     dialog->show();
-    QTest::qWaitForWindowExposed(dialog);
+    if (!QTest::qWaitForWindowExposed(dialog))
+        found << QStringLiteral("not shown");
     for (int row = 0; row < dialog->titleModel()->rowCount(); ++row) {
         const QRect title = dialog->titleTree()->visualRect(dialog->titleModel()->index(row, 0));
         QTest::mouseClick(dialog->titleTree()->viewport(), Qt::LeftButton, {}, title.center());

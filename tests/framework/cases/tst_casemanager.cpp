@@ -88,9 +88,9 @@ private slots:
         m_sandbox = new SettingsSandbox;
         m_db = new TestCaseDatabase;
         QVERIFY(m_db->open());
-        m_db->addCase({"Anna", QString::fromUtf8("Müller"), "0", "A-1", "01-01-1980"});
-        m_db->addCase({"Bo", "Zander", "1", "B-1", "02-02-1970"});
-        m_db->addCase({"Cy", QString::fromUtf8("Mürk"), "1", "C-1", "03-03-1990"});
+        QVERIFY(m_db->addCase({"Anna", QString::fromUtf8("Müller"), "0", "A-1", "01-01-1980"}) > 0);
+        QVERIFY(m_db->addCase({"Bo", "Zander", "1", "B-1", "02-02-1970"}) > 0);
+        QVERIFY(m_db->addCase({"Cy", QString::fromUtf8("Mürk"), "1", "C-1", "03-03-1990"}) > 0);
     }
     void cleanup()
     {
@@ -211,7 +211,7 @@ private slots:
         QCOMPARE(gui.getCurrentIndex(), 3);
 
         // Cancel: nothing deleted, the table re-filtered with the current text.
-        m_db->addCase({"Di", QString::fromUtf8("Mütze"), "0", "D-1", "x"});
+        QVERIFY(m_db->addCase({"Di", QString::fromUtf8("Mütze"), "0", "D-1", "x"}) > 0);
         prompts.answer(int(QMessageBox::Cancel));
         gui.procedeDeletingCase(3);
         QCOMPARE(prompts.last("question")->title, QStringLiteral("Delete Case"));

@@ -113,7 +113,7 @@ private slots:
         m_prompts = new FakePrompts;
         m_db = new TestCaseDatabase;
         QVERIFY(m_db->open());
-        m_db->addCase({"Anna", "Berg", "0", "A-1", "01-01-1980"});
+        QVERIFY(m_db->addCase({"Anna", "Berg", "0", "A-1", "01-01-1980"}) > 0);
     }
     void cleanup()
     {
@@ -173,7 +173,7 @@ private slots:
 
     void editShowsTheStoredTitles()
     {
-        m_db->writeAdditionalFields(1, {"Town", "", "Job", "", "", "", ""}, {"Oslo", "", "Smith", "", "", "", ""});
+        QVERIFY(m_db->writeAdditionalFields(1, {"Town", "", "Job", "", "", "", ""}, {"Oslo", "", "Smith", "", "", "", ""}));
         storeFields({"Hobby"});
         ModuleManager gui(m_db);
         // Without a selection the edit dialog does not run.

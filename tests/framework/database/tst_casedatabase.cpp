@@ -132,7 +132,7 @@ private slots:
     {
         TestCaseDatabase db;
         QVERIFY(db.open());
-        db.addCase(person(1));
+        QVERIFY(db.addCase(person(1)) > 0);
         QCOMPARE(db.getModel()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("First Name"));
         QSqlQueryModel* found = db.searchModel("", "name", "name", true);
         QCOMPARE(found, db.model);
@@ -247,7 +247,7 @@ private slots:
             QCOMPARE(prompts.count("critical"), 1);
             QCOMPARE(prompts.last("critical")->title, QStringLiteral("Damaged database"));
             QVERIFY(prompts.last("critical")->text.contains(QDir::toNativeSeparators(path) + "\" is damaged"));
-            db.writeAdditionalFields(1, {"Title"}, {"text"});
+            QVERIFY(!db.writeAdditionalFields(1, {"Title"}, {"text"}));
             QCOMPARE(prompts.count("critical"), 1);
         }
         QCOMPARE(readAll(path), bytes);
@@ -267,7 +267,7 @@ private slots:
             QCOMPARE(db.addCase(person(n)), n);
             QCOMPARE(db.addExamination(n).isEmpty(), false);
             QVERIFY(db.writeFileToDatabase(n, {"a.jpg", "e", "L1"}, "x"));
-            db.writeAdditionalFields(n, {"t"}, {"v"});
+            QVERIFY(db.writeAdditionalFields(n, {"t"}, {"v"}));
         }
         for (const char* table : {"cases", "examinations", "files", "additionalFields"}) {
             QSqlQuery q(db.db());

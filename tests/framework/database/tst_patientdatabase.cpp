@@ -112,11 +112,11 @@ private slots:
         QCOMPARE(count(m_db->db(), "SELECT count(*) FROM cases"), 1);
         QCOMPARE(m_db->addCase(person("Bo", "B-1")), 2);
 
-        m_db->updateCase(1, {"X", "Y", "0", "Z"});
+        QVERIFY(!m_db->updateCase(1, {"X", "Y", "0", "Z"}));
         QCOMPARE(m_db->getPatientInfo(1), person("Anna", "A-1"));
-        m_db->updateCase(1, {"Anna", "Berg", "0", "A-1", "02-02-1990"});
+        QVERIFY(m_db->updateCase(1, {"Anna", "Berg", "0", "A-1", "02-02-1990"}));
         QCOMPARE(m_db->getPatientInfo(1), (QStringList{"Anna", "Berg", "0", "A-1", "02-02-1990"}));
-        m_db->updateCase(7, person("Cy", "C-1"));
+        QVERIFY(m_db->updateCase(7, person("Cy", "C-1")));
         QCOMPARE(m_db->getPatientInfo(7), person("Cy", "C-1"));
         QCOMPARE(m_db->getPatientInfo(99), (QStringList{"", "", "", "", ""}));
 
@@ -128,10 +128,10 @@ private slots:
     void deleteCases()
     {
         for (int id : {1, 10, 11, 12}) {
-            m_db->updateCase(id, person(QString("P%1").arg(id), QString("N%1").arg(id)));
+            QVERIFY(m_db->updateCase(id, person(QString("P%1").arg(id), QString("N%1").arg(id))));
             QVERIFY(!m_db->addExamination(id).isEmpty());
             QVERIFY(m_db->writeFileToDatabase(id, {"a.jpg", "e", "L1"}, "data"));
-            m_db->writeAdditionalFields(id, Titles, {QString("town %1").arg(id)});
+            QVERIFY(m_db->writeAdditionalFields(id, Titles, {QString("town %1").arg(id)}));
         }
         QVERIFY(m_db->deleteCase(1));
         for (const char* table : {"files", "examinations", "additionalFields"}) {
@@ -190,13 +190,13 @@ private slots:
             s.setValue(QString("additionalFields/checkbox/%1").arg(i), i != 2);
         }
         s.sync();
-        m_db->addCase({"Anna", QString::fromUtf8("Müller"), "0", "1", "x"});
-        m_db->addCase({"Bo", "Zander", "1", "2", "x"});
-        m_db->addCase({"Cy", QString::fromUtf8("Mürk"), "1", "3", "x"});
+        QVERIFY(m_db->addCase({"Anna", QString::fromUtf8("Müller"), "0", "1", "x"}) > 0);
+        QVERIFY(m_db->addCase({"Bo", "Zander", "1", "2", "x"}) > 0);
+        QVERIFY(m_db->addCase({"Cy", QString::fromUtf8("Mürk"), "1", "3", "x"}) > 0);
         // Case 1 matches under "Town" in two fields; it is listed once.
-        m_db->writeAdditionalFields(1, {"Town", "Town"}, {"Stockholm", "Stockton"});
-        m_db->writeAdditionalFields(2, {"Job", "Town"}, {"Sto", "Stora"});
-        m_db->writeAdditionalFields(3, {"Hobby"}, {"Stone"});
+        QVERIFY(m_db->writeAdditionalFields(1, {"Town", "Town"}, {"Stockholm", "Stockton"}));
+        QVERIFY(m_db->writeAdditionalFields(2, {"Job", "Town"}, {"Sto", "Stora"}));
+        QVERIFY(m_db->writeAdditionalFields(3, {"Hobby"}, {"Stone"}));
 
         QSqlQueryModel* model = m_db->searchModel(text, order, column, ascending);
         QCOMPARE(model, m_db->model);
@@ -294,9 +294,9 @@ private slots:
         QCOMPARE(m_db->amountOfImages(1, "e1", "L1"), 3);
         QCOMPARE(m_db->amountOfImages(1, "e1", "R5"), 0);
 
-        m_db->changeDataOfFile(1, "e1", "c.avi", "changed");
+        QVERIFY(m_db->changeDataOfFile(1, "e1", "c.avi", "changed"));
         QCOMPARE(m_db->getFiles(1, "e1", "L1").last(), QByteArray("changed"));
-        m_db->deleteFile(1, "e1", "a.jpg");
+        QVERIFY(m_db->deleteFile(1, "e1", "a.jpg"));
         QCOMPARE(m_db->getFileNames(1, "e1"), (QStringList{"c.avi", "d.jpg"}));
         QCOMPARE(m_db->getFileNames(2, "e1"), QStringList{"c.jpg"});
 
@@ -340,12 +340,12 @@ private slots:
         const_cast<QLoggingCategory&>(lcTrace()).setEnabled(QtDebugMsg, true);
         g_trace.clear();
         QtMessageHandler previous = qInstallMessageHandler(collect);
-        m_db->addCase({"Zelda", "Quist", "0", "870101-9999", "01-01-1987"});
+        QVERIFY(m_db->addCase({"Zelda", "Quist", "0", "870101-9999", "01-01-1987"}) > 0);
         m_db->getPatientInfo(1);
         m_db->searchModel("Zel", "name", "name", true);
-        m_db->writeFileToDatabase(1, {"Zelda_knee.jpg", "e", "L1"}, "data");
-        m_db->saveFile(1, "e", "Zelda is fine");
-        m_db->deleteCase(1);
+        QVERIFY(m_db->writeFileToDatabase(1, {"Zelda_knee.jpg", "e", "L1"}, "data"));
+        QVERIFY(m_db->saveFile(1, "e", "Zelda is fine"));
+        QVERIFY(m_db->deleteCase(1));
         qInstallMessageHandler(previous);
         const_cast<QLoggingCategory&>(lcTrace()).setEnabled(QtDebugMsg, false);
         const QString all = g_trace.join('\n');
@@ -356,17 +356,17 @@ private slots:
 
     void additionalFields()
     {
-        m_db->writeAdditionalFields(1, Titles, {"Oslo", "Smith"});
+        QVERIFY(m_db->writeAdditionalFields(1, Titles, {"Oslo", "Smith"}));
         QStringList titles, texts;
         m_db->getAdditionalFields(1, &titles, &texts);
         QCOMPARE(titles, Titles);
         QCOMPARE(texts, (QStringList{"Oslo", "Smith", "", "", "", "", ""}));
 
         exec("UPDATE additionalFields SET id = 4 WHERE caseId = 1");
-        m_db->writeAdditionalFields(1, Titles, {"Bergen"});
+        QVERIFY(m_db->writeAdditionalFields(1, Titles, {"Bergen"}));
         QCOMPARE(count(m_db->db(), "SELECT id FROM additionalFields WHERE caseId = 1"), 4);
         QCOMPARE(count(m_db->db(), "SELECT count(*) FROM additionalFields"), 1);
-        m_db->writeAdditionalFields(2, Titles, {"Umeå"});
+        QVERIFY(m_db->writeAdditionalFields(2, Titles, {"Umeå"}));
         QCOMPARE(count(m_db->db(), "SELECT id FROM additionalFields WHERE caseId = 2"), 5);
 
         titles = QStringList{"a"};

@@ -38,7 +38,7 @@ public:
     void openCase(int) override {}
     void openExamination(QString) override {}
     bool newExamination() override { return true; }
-    void deleteCurrentExamination() override {}
+    bool deleteCurrentExamination() override { return true; }
     int writeFile(QString, QByteArray) override { return 0; }
     int deleteFile(QString) override { return 0; }
     void getFiles() override {}
@@ -61,7 +61,11 @@ public:
     void cleanFiles() override {}
     void getFiles() override {}
     QString getTextData(QString fileName) override { return texts.value(fileName); }
-    void saveFile(QString fileName, QByteArray) override { saved << fileName; }
+    bool saveFile(QString fileName, QByteArray) override
+    {
+        saved << fileName;
+        return true;
+    }
     bool saveFiles(QStringList names, QList<QByteArray>, bool) override
     {
         saved << names;

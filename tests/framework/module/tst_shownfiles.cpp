@@ -37,7 +37,7 @@ public:
     void openCase(int) override {}
     void openExamination(QString) override {}
     bool newExamination() override { return true; }
-    void deleteCurrentExamination() override {}
+    bool deleteCurrentExamination() override { return true; }
     int writeFile(QString, QByteArray) override { return 0; }
     int deleteFile(QString) override { return 0; }
     void getFiles() override {}

@@ -213,8 +213,8 @@ private slots:
         QCOMPARE(comboTexts(gui.ui->comboBox).mid(4), (QStringList {"Serial:", "Line:"}));
 
         // A search on an additional field goes through the title as a bound value.
-        m_fx->db->addCase(Pump);
-        m_fx->db->writeAdditionalFields(1, {"Line"}, {"L-9"});
+        QVERIFY(m_fx->db->addCase(Pump) > 0);
+        QVERIFY(m_fx->db->writeAdditionalFields(1, {"Line"}, {"L-9"}));
         gui.ui->comboBox->setCurrentIndex(5);
         gui.ui->searchField->setText("L-");
         QCOMPARE(tableIds(gui.ui->tableView), QList<int> {1});

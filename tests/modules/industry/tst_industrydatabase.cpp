@@ -81,7 +81,7 @@ class TestIndustryDatabase : public QObject
         exec(QString("INSERT INTO examinations VALUES (%1, '%2', %1)").arg(id).arg(date));
         QVERIFY(m_db->writeFileToDatabase(id, {"a.jpg"}, "jpeg", date));
         QVERIFY(m_db->saveFile(id, date, "notes"));
-        m_db->writeAdditionalFields(id, {"Serial"}, {"S1"});
+        QVERIFY(m_db->writeAdditionalFields(id, {"Serial"}, {"S1"}));
     }
 
 private slots:
@@ -245,9 +245,9 @@ private slots:
         QCOMPARE(m_db->getCaseInfo(99), (QStringList {"", "", "", ""}));
         QCOMPARE(m_db->getPatientInfo(2), (QStringList {"two", "ABC", "Company A", "Operator 1", ""}));
 
-        m_db->updateCase(2, {"renamed", "abc", "B"});
+        QVERIFY(!m_db->updateCase(2, {"renamed", "abc", "B"}));
         QCOMPARE(m_db->getCaseInfo(2), record("two", "ABC"));
-        m_db->updateCase(2, {"renamed", "abc", "B", "C"});
+        QVERIFY(m_db->updateCase(2, {"renamed", "abc", "B", "C"}));
         QCOMPARE(m_db->getCaseInfo(2), (QStringList {"renamed", "abc", "B", "C"}));
     }
 
@@ -325,9 +325,9 @@ private slots:
         QCOMPARE(m_db->addCase(record("Abc", "1")), 1);
         QCOMPARE(m_db->addCase(record("xab", "2")), 2);
         QCOMPARE(m_db->addCase(record("aBx", "3")), 3);
-        m_db->writeAdditionalFields(1, {"", "", "Batch"}, {"", "", "B-77"});
-        m_db->writeAdditionalFields(3, {"Batch"}, {"B-71"});
-        m_db->writeAdditionalFields(2, {"Serial"}, {"B-7"});
+        QVERIFY(m_db->writeAdditionalFields(1, {"", "", "Batch"}, {"", "", "B-77"}));
+        QVERIFY(m_db->writeAdditionalFields(3, {"Batch"}, {"B-71"}));
+        QVERIFY(m_db->writeAdditionalFields(2, {"Serial"}, {"B-7"}));
 
         QCOMPARE(modelIds(m_db->searchModel("ab", "caseName", "caseName", true)), (QList<int> {1, 3}));
         QCOMPARE(modelIds(m_db->searchModel("ab", "caseName", "caseName", false)), (QList<int> {3, 1}));
@@ -346,7 +346,7 @@ private slots:
         XYZDatabase xyz;
         QVERIFY(xyz.open());
         QCOMPARE(xyz.addCase(record("Gauge", "G")), 1);
-        xyz.writeAdditionalFields(1, {"Batch"}, {"B-70"});
+        QVERIFY(xyz.writeAdditionalFields(1, {"Batch"}, {"B-70"}));
         QCOMPARE(modelIds(xyz.searchModel("B", "id", "Batch", true)), QList<int>());
         setSetting("XYZMeasurements/additionalFields/fields/0", "Batch");
         setSetting("XYZMeasurements/additionalFields/checkbox/0", true);
@@ -364,7 +364,7 @@ private slots:
         QVERIFY(m_db->open());
         const int id = m_db->addCase(record("SecretName", "SecretId"));
         m_db->writeFileToDatabase(id, {"SecretFile.jpg"}, "SecretBytes", "01-01-2026 10.00");
-        m_db->saveFile(id, "01-01-2026 10.00", "SecretNotes");
+        QVERIFY(m_db->saveFile(id, "01-01-2026 10.00", "SecretNotes"));
         m_db->searchModel("SecretSearch", "caseName", "caseName", true);
         qInstallMessageHandler(old);
         const_cast<QLoggingCategory&>(lcTrace()).setEnabled(QtDebugMsg, false);

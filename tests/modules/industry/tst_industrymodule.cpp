@@ -207,12 +207,12 @@ private slots:
         QVERIFY(!cells.at(2)->isImage());
         QCOMPARE(m_module->getTextData("X.txt"), QString("12 µm"));
 
-        m_fx->db->writeAdditionalFields(id, {"Serial", "", "Batch"}, {"S-1", "ignored", "B-2"});
+        QVERIFY(m_fx->db->writeAdditionalFields(id, {"Serial", "", "Batch"}, {"S-1", "ignored", "B-2"}));
         window()->notesEdit->setPlainText("notes");
         m_module->writeToReport();
         QCOMPARE(table()->values(), (QStringList {"Pump", "P-7", "Company A", Newer, "S-1", "B-2", "notes"}));
         QCOMPARE(table()->labels().mid(4, 2), (QStringList {"Serial", "Batch"}));
-        m_fx->db->writeAdditionalFields(id, {"Serial", "Batch", "Line"}, {"S-1", "B-2", "L-3"});
+        QVERIFY(m_fx->db->writeAdditionalFields(id, {"Serial", "Batch", "Line"}, {"S-1", "B-2", "L-3"}));
         m_module->writeToReport();
         QCOMPARE(table()->values(), (QStringList {"Pump", "P-7", "Company A", Newer, "S-1", "B-2", "L-3", "", "notes"}));
         QCOMPARE(m_module->reportPage()->printedNameItem()->text(), QString("Operator 1"));
@@ -223,7 +223,7 @@ private slots:
     {
         const int id = m_fx->addCase("Pump", "P-7", {Newer});
         m_module->openCase(id);
-        m_module->saveFile("s.jpg", jpeg(Qt::red));
+        QVERIFY(m_module->saveFile("s.jpg", jpeg(Qt::red)));
         QCOMPARE(m_fx->db->getFileNames(id, Newer), QStringList {"s.jpg"});
         QVERIFY(QFile::exists(folder() + "s.jpg"));
         QTRY_COMPARE(texts(*window()->picFolder), QStringList {"s.jpg"});
@@ -245,7 +245,7 @@ private slots:
 
         QVERIFY(m_fx->exec("ALTER TABLE files RENAME TO gone"));
         QFile::remove(folder() + "V1.avi");
-        m_module->saveFile("t.jpg", jpeg(Qt::red));
+        QVERIFY(!m_module->saveFile("t.jpg", jpeg(Qt::red)));
         QVERIFY(m_fx->prompts.last("warning")->text.startsWith(
             "Nothing was stored in the case: the case database could not take \"t.jpg\"."));
         QVERIFY(!QFile::exists(folder() + "t.jpg"));
@@ -288,7 +288,7 @@ private slots:
         }
         m_module = new IndustryModuleIndustry(nullptr, m_fx->db, folder());
         m_module->openCase(id);
-        m_module->saveFile("s.jpg", QByteArray(300 * 1024, 'j'));
+        QVERIFY(!m_module->saveFile("s.jpg", QByteArray(300 * 1024, 'j')));
         const FakePrompts::Asked* told = m_fx->prompts.last("warning");
         QVERIFY(told);
         QVERIFY2(told->text.startsWith("Nothing was stored in the case: the case database could not take \"s.jpg\".")
@@ -309,11 +309,11 @@ private slots:
         store(id, Older, "p.jpg", jpeg(Qt::red));
         m_module->openCase(id);
         window()->examinationBox->setCurrentIndex(1);
-        m_fx->db->updateCase(other, {"Valve 2", "V-2", "Company C", "Operator 3"});
+        QVERIFY(m_fx->db->updateCase(other, {"Valve 2", "V-2", "Company C", "Operator 3"}));
         m_module->caseEdited(other);
         QCOMPARE(window()->label1->text(), QString("Pump"));
 
-        m_fx->db->updateCase(id, {"Pump 2", "P-8", "Company B", "Operator 2"});
+        QVERIFY(m_fx->db->updateCase(id, {"Pump 2", "P-8", "Company B", "Operator 2"}));
         m_module->caseEdited(id);
         QCOMPARE(window()->label1->text(), QString("Pump 2"));
         QCOMPARE(window()->label2->text(), QString("P-8"));

@@ -62,13 +62,13 @@ private slots:
         QCOMPARE(m_data->getName(), QString("Industry"));
 
         m_fx->db->setClock([] { return QDateTime(QDate(2026, 3, 2), QTime(10, 15)); });
-        m_data->newExamination();
+        QVERIFY(m_data->newExamination());
         QCOMPARE(m_data->getCurrentExamination(), QString("02-03-2026 10.16"));
         QCOMPARE(m_data->getExaminations().size(), 3);
 
         QVERIFY(m_data->saveNotes("first notes"));
         QCOMPARE(m_data->getNotes(), QString("first notes"));
-        m_data->deleteCurrentExamination();
+        QVERIFY(m_data->deleteCurrentExamination());
         QCOMPARE(m_fx->db->getExaminations(id), (QStringList {Newer, Older}));
 
         m_data->openCase(2);

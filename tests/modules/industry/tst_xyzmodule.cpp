@@ -249,7 +249,7 @@ private slots:
         if (blocked)
             QVERIFY(QDir().mkpath(folder() + name));
         const int id = m_db->addCase({"Pump", "P-7", "A", "B"});
-        m_db->addExamination(id);
+        QVERIFY(!m_db->addExamination(id).isEmpty());
         module->openCase(id);
         QTRY_COMPARE(view->actionButton->text(), QString("  Set START Point"));
 
@@ -260,7 +260,7 @@ private slots:
         const QString results = QFileInfo(name).completeBaseName() + ".txt";
         QStringList rowsAtSignal;
         connect(module, &XYZModuleBase::saveXYZValuesSignal, this, [&] {
-            module->saveFile(results, "height");
+            QVERIFY(module->saveFile(results, "height"));
             rowsAtSignal = m_db->getFileNames(id, module->data()->getCurrentExamination());
         });
         view->actionButton->click();
@@ -291,9 +291,9 @@ private slots:
         XYZModuleBase* module = makeModule();
         ZMeasurement* view = module->xyzWindow()->zView;
         const int beta = m_db->addCase({"Beta", "B-1", "A", "B"});
-        m_db->addExamination(beta);
+        QVERIFY(!m_db->addExamination(beta).isEmpty());
         const int alpha = m_db->addCase({"Alpha", "A-1", "A", "B"});
-        m_db->addExamination(alpha);
+        QVERIFY(!m_db->addExamination(alpha).isEmpty());
         module->openCase(beta);
         QTRY_COMPARE(view->actionButton->text(), QString("  Set START Point"));
         view->actionButton->click();
@@ -389,7 +389,7 @@ private slots:
         module->link()->setIntervals(40, 5, linkTimeoutMs);
         ZMeasurement* view = module->xyzWindow()->zView;
         const int id = m_db->addCase({"Pump", "P-7", "A", "B"});
-        m_db->addExamination(id);
+        QVERIFY(!m_db->addExamination(id).isEmpty());
         module->openCase(id);
         QTRY_COMPARE(view->actionButton->text(), QString("  Set START Point"));
         for (int i = 0; i < pointsBefore; ++i)
@@ -436,7 +436,7 @@ private slots:
         XYZModuleBase* module = makeModule();
         ZMeasurement* view = module->xyzWindow()->zView;
         const int id = m_db->addCase({"Pump", "P-7", "A", "B"});
-        m_db->addExamination(id);
+        QVERIFY(!m_db->addExamination(id).isEmpty());
         module->openCase(id);
         QTRY_COMPARE_WITH_TIMEOUT(view->actionButton->text(), QString("  Set START Point"), 5000);
         const QList<int> steps {0, 1, -1, 0, 1, -1};
@@ -460,7 +460,7 @@ private slots:
         XYZModuleBase* module = makeModule();
         ZMeasurement* view = module->xyzWindow()->zView;
         const int id = m_db->addCase({"Pump", "P-7", "A", "B"});
-        m_db->addExamination(id);
+        QVERIFY(!m_db->addExamination(id).isEmpty());
         module->openCase(id);
         QTRY_COMPARE(view->actionButton->text(), QString("  Set START Point"));
         connect(module, &XYZModuleBase::saveXYZValuesSignal, this, [view] {

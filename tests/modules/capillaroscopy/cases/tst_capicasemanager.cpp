@@ -217,10 +217,10 @@ private slots:
         m_gui->show();
         QCOMPARE(m_gui->ui->comboBox->count(), 4);
         switchOn({{0, "Ward"}, {3, "Insurer"}});
-        m_db->addCase({"Anna", "Berg", "ID-1", "1-01-1970"});
-        m_db->addCase({"Bo", "Smith", "ID-2", "1-01-1970"});
-        m_db->writeAdditionalFields(1, {"Ward", "", "", "Insurer", "", "", ""}, {"w", "", "", "Smith Care", "", "", ""});
-        m_db->writeAdditionalFields(2, {"Ward", "", "", "Insurer", "", "", ""}, {"w", "", "", "Other", "", "", ""});
+        QVERIFY(m_db->addCase({"Anna", "Berg", "ID-1", "1-01-1970"}) > 0);
+        QVERIFY(m_db->addCase({"Bo", "Smith", "ID-2", "1-01-1970"}) > 0);
+        QVERIFY(m_db->writeAdditionalFields(1, {"Ward", "", "", "Insurer", "", "", ""}, {"w", "", "", "Smith Care", "", "", ""}));
+        QVERIFY(m_db->writeAdditionalFields(2, {"Ward", "", "", "Insurer", "", "", ""}, {"w", "", "", "Other", "", "", ""}));
         m_gui->hide();
         m_gui->show();
         m_gui->hide();
@@ -240,9 +240,9 @@ private slots:
 
     void editingCases()
     {
-        m_db->addCase({"Anna", "Berg", "ID-1", "5-03-1970"});
-        m_db->addCase({"Bo", "Berg", "ID-2", "5-03-1970"});
-        m_db->writeAdditionalFields(1, {"A", "", "C", "", "", "", ""}, {"a", "", "c", "", "", "", ""});
+        QVERIFY(m_db->addCase({"Anna", "Berg", "ID-1", "5-03-1970"}) > 0);
+        QVERIFY(m_db->addCase({"Bo", "Berg", "ID-2", "5-03-1970"}) > 0);
+        QVERIFY(m_db->writeAdditionalFields(1, {"A", "", "C", "", "", "", ""}, {"a", "", "c", "", "", "", ""}));
         switchOn({{1, "Other"}});
         m_gui->ui->searchField->setText("An");
         QCOMPARE(m_gui->ui->comboBox->currentIndex(), 1);

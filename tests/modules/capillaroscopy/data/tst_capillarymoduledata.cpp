@@ -131,7 +131,7 @@ private slots:
             m_db->writeFlags(1, selected, finger, previous);
         if (withFiles)
             store("a.jpg", "x", finger);
-        m_data->newExamination();
+        QVERIFY(m_data->newExamination());
         const QString created = m_data->getCurrentExamination();
         QCOMPARE(created, QStringLiteral("05-03-2014 14.25"));
         QCOMPARE(m_data->getExaminations().size(), 4);
@@ -375,7 +375,7 @@ private slots:
         m_data->deleteMenuFingerFlag();
         m_data->saveSummary("after");
         m_data->writeNotes({"changed", "", "", "", ""}, {false});
-        m_data->deleteCurrentExamination();
+        QVERIFY(!m_data->deleteCurrentExamination());
         QCOMPARE(m_data->getFileNames("R3"), QStringList{Picture});
         QCOMPARE(m_data->getMenuFingerFlag(), int(FingerFlag::FollowUp));
         QCOMPARE(m_data->getSummary(), QByteArray("before"));
@@ -479,14 +479,14 @@ private slots:
     {
         openCase(2);
         const QString newest = m_data->getCurrentExamination();
-        m_data->deleteCurrentExamination();
+        QVERIFY(m_data->deleteCurrentExamination());
         QCOMPARE(m_data->getExaminations(), QStringList{"05-03-2014 14.22"});
         QCOMPARE(m_data->getCurrentExamination(), newest);
         QCOMPARE(m_db->getPatientCases(1), QStringList{"05-03-2014 14.22"});
         // A failed deletion keeps the list.
         m_data->openExamination("05-03-2014 14.22");
         exec(connection(), "DROP TABLE report");
-        m_data->deleteCurrentExamination();
+        QVERIFY(!m_data->deleteCurrentExamination());
         QCOMPARE(m_data->getExaminations(), QStringList{"05-03-2014 14.22"});
     }
 
@@ -503,8 +503,8 @@ private slots:
         QFETCH(QString, firstName);
         QFETCH(QString, folder);
         QCOMPARE(m_db->addCase({firstName, "Doe", "ID-1", "5-03-1970"}), 1);
-        m_db->addExamination(1);
-        m_db->addExamination(1);
+        QVERIFY(!m_db->addExamination(1).isEmpty());
+        QVERIFY(!m_db->addExamination(1).isEmpty());
         m_data->openCase(1);
         const QStringList dates = m_data->getExaminations();
         m_data->openExamination(dates.at(0));
@@ -581,7 +581,7 @@ private slots:
         CapillaryModuleDataCapi data(&other, m_module);
         data.openCase(1);
         data.openExamination("x");
-        data.newExamination();
+        QVERIFY(!data.newExamination());
         QCOMPARE(data.writeFile("a.jpg", "x"), int(ModuleDataBase::WriteFailed));
         QCOMPARE(data.deleteFile("a.jpg"), 0);
         QCOMPARE(data.getCurrentFingerFlag(), 1000);

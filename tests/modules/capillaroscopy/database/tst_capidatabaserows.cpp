@@ -48,7 +48,7 @@ class TestCapiDatabaseRows : public QObject
             m_db->writeNotes(caseId, exam, {"n", "a", "s", "c", "p"}, {false});
             m_db->writeSummary(caseId, exam, "<ui/>");
         }
-        m_db->writeAdditionalFields(caseId, {"t", "", "", "", "", "", ""}, {"v", "", "", "", "", "", ""});
+        QVERIFY(m_db->writeAdditionalFields(caseId, {"t", "", "", "", "", "", ""}, {"v", "", "", "", "", "", ""}));
     }
 
 private slots:
@@ -84,9 +84,9 @@ private slots:
         QVERIFY(m_db->deleteCase(2));
         QCOMPARE(m_db->addCase(person(4)), 2);
 
-        m_db->updateCase(1, {"X", "Y", "Z"});
+        QVERIFY(!m_db->updateCase(1, {"X", "Y", "Z"}));
         QCOMPARE(m_db->getPatientInfo(1), person(1) << "");
-        m_db->updateCase(1, {"Anna", "Berg", "A-9", "7-01-1890"});
+        QVERIFY(m_db->updateCase(1, {"Anna", "Berg", "A-9", "7-01-1890"}));
         QCOMPARE(m_db->getPatientInfo(1), (QStringList{"Anna", "Berg", "A-9", "7-01-1890", ""}));
         QCOMPARE(m_db->getId("Anna", "Berg", "A-9", "7-01-1890"), 1);
         QCOMPARE(rows("cases"), 2);
@@ -231,7 +231,7 @@ private slots:
         QCOMPARE(m_db->getFileNames(1, E1, "R3").size(), 5);
         QCOMPARE(m_db->getFileNames(1, E1).size(), 6);
         QCOMPARE(m_db->amountOfImages(1, E1, "L2"), 1);
-        m_db->deleteFile(1, E1, "a.jpg");
+        QVERIFY(m_db->deleteFile(1, E1, "a.jpg"));
         QCOMPARE(m_db->getFileNames(1, E1, "R3"), (QStringList{"r.txt", "b.png", "x.jpg"}));
         QVERIFY(m_db->saveFile(1, E1, "comments"));
         QCOMPARE(m_db->loadText(1, E1), QStringLiteral("comments"));
@@ -255,7 +255,7 @@ private slots:
         QCOMPARE(m_db->addExamination(1), E1);
         QCOMPARE(m_db->addExamination(1), QStringLiteral("05-03-2014 14.23"));
         QCOMPARE(m_db->openExamination(1), (QStringList{"05-03-2014 14.23", E1}));
-        m_db->writeAdditionalFields(1, {"Ward", "", "", "", "", "", ""}, {"W1", "", "", "", "", "", ""});
+        QVERIFY(m_db->writeAdditionalFields(1, {"Ward", "", "", "", "", "", ""}, {"W1", "", "", "", "", "", ""}));
         QStringList titles, texts;
         m_db->getAdditionalFields(1, &titles, &texts);
         QCOMPARE(titles.first(), QStringLiteral("Ward"));

@@ -72,9 +72,11 @@ class TestCapillaryModuleBase : public QObject
     // Case 1 "John Doe" with examinations 14.22, 14.23, ... (the last added newest).
     QStringList makeCase(int examinations, const QString& first = "John")
     {
-        m_db->addCase({first, "Doe", "ID-1", "5-03-1970"});
+        bool stored = m_db->addCase({first, "Doe", "ID-1", "5-03-1970"}) > 0;
         for (int i = 0; i < examinations; ++i)
-            m_db->addExamination(1);
+            stored = !m_db->addExamination(1).isEmpty() && stored;
+        if (!stored)
+            QTest::qFail("the case was not stored", __FILE__, __LINE__);
         return m_db->getPatientCases(1);
     }
     void store(const QString& exam, const QString& finger, const QString& name, const QByteArray& data = "x")
@@ -184,7 +186,7 @@ private slots:
         QCOMPARE(m_prompts->last("warning")->text, QStringLiteral("You cannot delete the last examination"));
         QCOMPARE(m_db->getPatientCases(1).size(), 1);
 
-        m_db->addExamination(1);
+        QVERIFY(!m_db->addExamination(1).isEmpty());
         m_module->openCase(1);
         const QStringList exams = m_db->getPatientCases(1);
         m_prompts->answer(QMessageBox::Cancel);
@@ -282,8 +284,8 @@ private slots:
         const QStringList exams = makeCase(2);
         m_db->writeNotes(1, exams.first(), {"", "", "", "", ""}, {true});
         m_module->openCase(1);
-        m_module->saveFile("JD R5-A.jpg", jpeg(64, 48));
-        m_module->saveFile("JD R5-A.txt", "results");
+        QVERIFY(!m_module->saveFile("JD R5-A.jpg", jpeg(64, 48)));
+        QVERIFY(!m_module->saveFile("JD R5-A.txt", "results"));
         QCOMPARE(m_prompts->count("information"), 1);
         QCOMPARE(m_prompts->last("information")->text,
             QStringLiteral("Current examination is signed,\n therefore the image will not be saved to the database."));
@@ -291,8 +293,8 @@ private slots:
 
         window()->examinationBox->setCurrentIndex(1);
         window()->handMap->sendFinger("R3");
-        m_module->saveFile("x.jpg", jpeg(64, 48));
-        m_module->saveFile("x.txt", "results");
+        QVERIFY(m_module->saveFile("x.jpg", jpeg(64, 48)));
+        QVERIFY(m_module->saveFile("x.txt", "results"));
         QCOMPARE(shown(window(), "R3"), QColor(Qt::green));
         QTRY_COMPARE(texts(*window()->picFolder).size(), 2);
         QSignalSpy removed(m_module, &CapillaryModuleBase::removeThumbnail);
@@ -372,7 +374,7 @@ private slots:
     {
         TestCapillaryModule empty(m_db, m_folder, false);
         empty.openCase(1);
-        empty.saveFile("a.jpg", "x");
+        QVERIFY(!empty.saveFile("a.jpg", "x"));
         QVERIFY(!empty.deleteFile("a.jpg"));   // nothing to delete from
         empty.window()->handMap->sendFinger("R3");
         empty.window()->deleteAction->trigger();

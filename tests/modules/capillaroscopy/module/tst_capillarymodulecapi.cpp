@@ -75,7 +75,7 @@ class TestCapillaryModuleCapi : public QObject
     {
         QCOMPARE(m_db->addCase({"John", "Doe", "ID-1", "5-03-1970"}), 1);
         for (int i = 0; i < examinations; ++i)
-            m_db->addExamination(1);
+            QVERIFY(!m_db->addExamination(1).isEmpty());
         m_exams = m_db->getPatientCases(1);
         m_module->openCase(1);
     }
@@ -128,9 +128,9 @@ private slots:
         QVERIFY(!m_module->report()->isVisible());
         QScopedPointer<Preferences> prefs(ModuleRegistry::instance().factory(ModuleType::Capillaroscopy)->createPreferences());
         QVERIFY(qobject_cast<CapiPreferences*>(prefs.data()));
-        m_db->addCase({"John", "Doe", "ID-1", "5-03-1970"});
-        m_db->addExamination(1);
-        m_db->addExamination(1);
+        QVERIFY(m_db->addCase({"John", "Doe", "ID-1", "5-03-1970"}) > 0);
+        QVERIFY(!m_db->addExamination(1).isEmpty());
+        QVERIFY(!m_db->addExamination(1).isEmpty());
         m_db->writeNotes(1, m_db->getPatientCases(1).first(), {"n", "a", "s", "c", "Dr. X"}, {false});
         m_module->openCase(1);
         QCOMPARE(m_module->data()->getCurrentExamination(), m_db->getPatientCases(1).first());
@@ -143,8 +143,8 @@ private slots:
     {
         makeCase(1);
         const QByteArray picture = jpeg(640, 480);
-        m_module->saveFile("JD R5-A 05-03-2014 14.22.33.jpg", picture);
-        m_module->saveFile("JD R5-A 05-03-2014 14.22.33.txt", "results");
+        QVERIFY(m_module->saveFile("JD R5-A 05-03-2014 14.22.33.jpg", picture));
+        QVERIFY(m_module->saveFile("JD R5-A 05-03-2014 14.22.33.txt", "results"));
         QStringList names;
         QList<QByteArray> thumbnails;
         m_db->getThumbnails(1, m_exams.first(), "R5", &names, &thumbnails);
@@ -222,8 +222,8 @@ private slots:
         // Signed records stay signed; snapshots are refused with one message for the pair.
         m_module->saveNote({"changed", "", "", "", ""}, {false});
         QCOMPARE(storedNotes(m_db, m_exams.first()).last(), QStringLiteral("signed"));
-        m_module->saveFile("s.jpg", jpeg(64, 48));
-        m_module->saveFile("s.txt", "r");
+        QVERIFY(!m_module->saveFile("s.jpg", jpeg(64, 48)));
+        QVERIFY(!m_module->saveFile("s.txt", "r"));
         QCOMPARE(m_prompts->count("information"), 1);
         QVERIFY(m_db->getFileNames(1, m_exams.first()).isEmpty());
     }
@@ -233,7 +233,7 @@ private slots:
     {
         makeCase(2);
         window()->examinationBox->setCurrentIndex(1);
-        m_db->updateCase(1, {"Jane", "Roe", "ID-2", "6-04-1971"});
+        QVERIFY(m_db->updateCase(1, {"Jane", "Roe", "ID-2", "6-04-1971"}));
         m_module->caseEdited(1);
         QCOMPARE(window()->label1->text(), QStringLiteral("Jane Roe"));
         QCOMPARE(window()->label2->text(), QStringLiteral("ID-2"));
@@ -271,8 +271,8 @@ private slots:
         QVERIFY(!m_db->getSummary(1, m_exams.first()).isEmpty());
         QVERIFY(m_module->isReportVisible());
         QVERIFY(!m_module->report()->mapView()->isHidden());
-        m_module->saveFile("p.jpg", jpeg(64, 48));
-        m_module->saveFile("p.txt", "results");
+        QVERIFY(m_module->saveFile("p.jpg", jpeg(64, 48)));
+        QVERIFY(m_module->saveFile("p.txt", "results"));
         emit m_module->Module::imageSelected(m_folder + "p.jpg");
         QVERIFY(m_module->report()->cells().first()->isImage());
     }
@@ -292,9 +292,9 @@ private slots:
         QVERIFY(QDir(target.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
         QCOMPARE(Common::getFolderLocation(), target.path());
 
-        m_module->saveFile("a.jpg", jpeg(64, 48));
-        m_module->saveFile("a.txt", "results");
-        m_module->saveFile("n.wav", "RIFF");
+        QVERIFY(m_module->saveFile("a.jpg", jpeg(64, 48)));
+        QVERIFY(m_module->saveFile("a.txt", "results"));
+        QVERIFY(m_module->saveFile("n.wav", "RIFF"));
         m_prompts->answer(target.path());
         window()->exportAction->trigger();
         const QList<FakePrompts::Asked> infos = [&] {

@@ -65,9 +65,9 @@ class TestCapillaryModuleSummary : public QObject
     CapiDocument* summary() const { return m_module->summary(); }
     void makeCase(int examinations)
     {
-        m_db->addCase({"John", "Doe", "ID-1", "5-03-1970"});
+        QVERIFY(m_db->addCase({"John", "Doe", "ID-1", "5-03-1970"}) > 0);
         for (int i = 0; i < examinations; ++i)
-            m_db->addExamination(1);
+            QVERIFY(!m_db->addExamination(1).isEmpty());
         m_exams = m_db->getPatientCases(1);
     }
     void store(const QString& exam, const QString& finger, const QString& name, const QByteArray& data)
@@ -157,7 +157,7 @@ private slots:
     void reportTable()
     {
         makeCase(1);
-        m_db->writeAdditionalFields(1, {"", "Ward", "", "Insurer", "", "Room", ""}, {"", "w", "", "i", "", "r", ""});
+        QVERIFY(m_db->writeAdditionalFields(1, {"", "Ward", "", "Insurer", "", "Room", ""}, {"", "w", "", "i", "", "r", ""}));
         m_db->writeNotes(1, m_exams.first(), {"notes", "an", "st", "ac", "Dr. X"}, {false});
         m_module->openCase(1);
         QCOMPARE(m_module->tableValues, (QStringList{"John Doe", "ID-1", "5-03-1970", m_exams.first(), "w", "i", "r",

@@ -72,8 +72,10 @@ class TestCapiWindowOpening : public QObject
             if (!database)
                 return int(QDialog::Rejected);
             *caseId = database->addCase({ "John", "Doe", "ID-1", "5-03-1970" });
-            for (int i = 0; i < examinations; ++i)
-                database->addExamination(*caseId);
+            for (int i = 0; i < examinations; ++i) {
+                if (database->addExamination(*caseId).isEmpty())
+                    QTest::qFail("the examination was not stored", __FILE__, __LINE__);
+            }
             emit manager->mainOpenCase(*caseId);
             return int(QDialog::Accepted);
         });

@@ -339,7 +339,7 @@ private slots:
         QFETCH(int, month);
         QFETCH(QString, year);
         QFETCH(QString, confirmed);
-        m_db->updateCase(4, {"Anna", "Berg", QString::number(gender), "512", stored});
+        QVERIFY(m_db->updateCase(4, {"Anna", "Berg", QString::number(gender), "512", stored}));
         m_gui->filter(QString());
         select(4);
         QSignalSpy ok(m_gui->editCaseDialog(), &NewCase::ok);
@@ -369,8 +369,8 @@ private slots:
     {
         addCase({"Anna", "Berg", "0", "512", "7-03-1984"});
         addCase({"Bo", "Lind", "1", "513", "7-03-1984"});
-        m_db->writeAdditionalFields(1, {"Town", "Job", "", "", "", "", ""}, {"Oslo", "Smith", "", "", "", "", ""});
-        m_db->writeAdditionalFields(2, {"Pet", "", "", "", "", "", ""}, {"Cat", "", "", "", "", "", ""});
+        QVERIFY(m_db->writeAdditionalFields(1, {"Town", "Job", "", "", "", "", ""}, {"Oslo", "Smith", "", "", "", "", ""}));
+        QVERIFY(m_db->writeAdditionalFields(2, {"Pet", "", "", "", "", "", ""}, {"Cat", "", "", "", "", "", ""}));
         DermoEditCase* edit = m_gui->editCaseDialog();
         edit->caseId(1);
         QCOMPARE(edit->getAdditionalFieldTitles(), (QStringList{"Town", "Job"}));

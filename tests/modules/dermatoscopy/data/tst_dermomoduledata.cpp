@@ -211,15 +211,15 @@ private slots:
         db->moleTolerance = 4;
         flag(First, 0, QPoint(100, 100), 1);
         flag(First, 1, QPoint(100, 100), 4);
-        db->writeViewsToDatabase(caseId, First, 3, "photo 3");
+        QVERIFY(db->writeViewsToDatabase(caseId, First, 3, "photo 3"));
         flag(First, 3, QPoint(10, 10), 1);
         flag(First, 3, QPoint(300, 300), 1);
-        db->writeViewsToDatabase(caseId, First, 5, "photo 5");
+        QVERIFY(db->writeViewsToDatabase(caseId, First, 5, "photo 5"));
         flag(First, 5, QPoint(10, 10), 0);
         const QStringList bodyBefore = rows("SELECT imageId, x, y, flag FROM flags WHERE imageId < 1000 ORDER BY id");
 
         db->setClock([] { return QDateTime(QDate(2024, 3, 1), QTime(10, 0)); });
-        data->newExamination();
+        QVERIFY(data->newExamination());
         QCOMPARE(data->getCurrentExamination(), Second);
         QCOMPARE(data->getExaminations(), (QStringList{Second, First}));
         for (const char* finger : {"L3", "R2", "L2"})
@@ -237,7 +237,7 @@ private slots:
             bodyBefore);
 
         // Another one in the same minute gets a name of its own.
-        data->newExamination();
+        QVERIFY(data->newExamination());
         QCOMPARE(data->getExaminations().size(), 3);
         QVERIFY(data->getCurrentExamination() != Second);
         QCOMPARE(data->getExaminations().first(), data->getCurrentExamination());
@@ -260,7 +260,7 @@ private slots:
         QFETCH(QString, undo);
         openWith({First});
         data->writeFingerFlag(First, "L3", 1);
-        db->writeViewsToDatabase(caseId, First, 3, "photo 3");
+        QVERIFY(db->writeViewsToDatabase(caseId, First, 3, "photo 3"));
         flag(First, 3, QPoint(10, 10), 1);
         const QString flags = "SELECT examinationDate, imageId, x, y, flag FROM flags ORDER BY id";
         const QStringList before = rows(flags);
@@ -290,7 +290,7 @@ private slots:
         data->setMenuFingerFlag(2);
         data->deleteMenuFingerFlag();
         QCOMPARE(data->getMenuFingerFlag(), 1);
-        data->deleteCurrentExamination();
+        QVERIFY(!data->deleteCurrentExamination());
         QCOMPARE(data->getExaminations().size(), 3);
         QStringList changed = notes;
         changed[3] = "changed";
@@ -310,7 +310,7 @@ private slots:
         data->setCurrentFinger("L3");
         QCOMPARE(data->writeFile("l3.jpg", "p"), 3);
         const int before = data->amountOfFilesToExport();
-        data->deleteCurrentExamination();
+        QVERIFY(data->deleteCurrentExamination());
         QCOMPARE(data->getExaminations(), (QStringList{Second, First}));
         QCOMPARE(data->amountOfFilesToExport(), before - 1);
     }
@@ -325,7 +325,7 @@ private slots:
         QStringList read;
         QList<bool> states;
         QStringList titles, texts;
-        db->writeAdditionalFields(caseId, {"Town"}, {"Oslo"});
+        QVERIFY(db->writeAdditionalFields(caseId, {"Town"}, {"Oslo"}));
         data->getReportNotes(&read, &states, &titles, &texts);
         QCOMPARE(read, notes);
         QCOMPARE(states, (QList<bool>{true, false}));
@@ -340,11 +340,11 @@ private slots:
     {
         openWith({First, Second});
         data->at(3, 10, 10);
-        data->writeFile("a.jpg", "p");
-        data->writeFile("a.txt", "t");
+        QCOMPARE(data->writeFile("a.jpg", "p"), 3);
+        QCOMPARE(data->writeFile("a.txt", "t"), 3);
         db->writeImagesToDatabase(caseId, Second, 3, "view.jpg", "v");
-        db->writeViewsToDatabase(caseId, Second, 3, "v");
-        db->writeViewsToDatabase(caseId, First, 4, "v");
+        QVERIFY(db->writeViewsToDatabase(caseId, Second, 3, "v"));
+        QVERIFY(db->writeViewsToDatabase(caseId, First, 4, "v"));
         QCOMPARE(data->amountOfFilesToExport(), 5);
     }
 
@@ -352,9 +352,9 @@ private slots:
     {
         openWith({First});
         data->at(3, 10, 10);
-        data->writeFile("a.jpg", "p");
+        QCOMPARE(data->writeFile("a.jpg", "p"), 3);
         data->at(3, 200, 200);
-        data->writeFile("b.jpg", "q");
+        QCOMPARE(data->writeFile("b.jpg", "q"), 3);
         db->writeImagesToDatabase(caseId, First, 3, "view.jpg", "v");
         data->at(3, 11, 9);
         db->moleTolerance = 4;
@@ -432,8 +432,8 @@ private slots:
         DermoModuleData orphan(&other, f->tempFolder());
         orphan.openCase(1);
         orphan.openExamination("x");
-        orphan.newExamination();
-        orphan.deleteCurrentExamination();
+        QVERIFY(!orphan.newExamination());
+        QVERIFY(!orphan.deleteCurrentExamination());
         QCOMPARE(orphan.writeFile("a.jpg", "p"), int(ModuleDataBase::WriteFailed));
         QCOMPARE(orphan.getExaminationFlags(), QVector<int>(10, 1000).toList());
         QCOMPARE(orphan.getCurrentFingerFlag(), 1000);

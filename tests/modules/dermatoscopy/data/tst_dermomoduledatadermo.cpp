@@ -112,8 +112,8 @@ private slots:
         QCOMPARE(records.at(0).imageId, 0);
         QCOMPARE(records.at(0).count, 2);
         QCOMPARE(records.at(1).count, 0);
-        db->writeViewsToDatabase(caseId, Exams[0], 5, DermoFixture::jpeg(40, 30));
-        db->writeViewsToDatabase(caseId, Exams[0], 2, DermoFixture::jpeg(40, 30));
+        QVERIFY(db->writeViewsToDatabase(caseId, Exams[0], 5, DermoFixture::jpeg(40, 30)));
+        QVERIFY(db->writeViewsToDatabase(caseId, Exams[0], 2, DermoFixture::jpeg(40, 30)));
         store(Exams[0], 2, Mole, "c.jpg");
         records = data->getViews();
         QCOMPARE(records.size(), 4);
@@ -369,7 +369,7 @@ private slots:
     {
         openWith({Exams[0]});
         store(Exams[0], 2, Mole, "p.jpg");
-        db->writeViewsToDatabase(caseId, Exams[0], 2, "view");
+        QVERIFY(db->writeViewsToDatabase(caseId, Exams[0], 2, "view"));
         QVERIFY(db->writeNotes(caseId, Exams[0], QVector<QString>(8).toList(), {false, true}));
         data->openExamination(Exams[0]);
         data->at(2, Mole);
@@ -383,7 +383,7 @@ private slots:
     {
         openWith({Exams[0]});
         for (int view : {2, 3}) {
-            db->writeViewsToDatabase(caseId, Exams[0], view, "view");
+            QVERIFY(db->writeViewsToDatabase(caseId, Exams[0], view, "view"));
             QVERIFY(db->writeImagesToDatabase(caseId, Exams[0], view, "v.jpg", "v"));
             store(Exams[0], view, Mole, "p.jpg");
         }

@@ -431,11 +431,11 @@ private slots:
         QCOMPARE(m_db->getGender(2), 1);
         QCOMPARE(m_db->getGender(7), 0);
 
-        m_db->updateCase(2, {"Bo", "Lind", "0", "513"});
+        QVERIFY(!m_db->updateCase(2, {"Bo", "Lind", "0", "513"}));
         QCOMPARE(m_db->getPatientInfo(2), (QStringList{"Bo", "Berg", "1", "513", "8-03-1984"}));
-        m_db->updateCase(2, {"Bo", "Lind", "0", "513", "9-03-1984"});
+        QVERIFY(m_db->updateCase(2, {"Bo", "Lind", "0", "513", "9-03-1984"}));
         QCOMPARE(m_db->getPatientInfo(2), (QStringList{"Bo", "Lind", "0", "513", "9-03-1984"}));
-        m_db->updateCase(7, {"Cy", "Dahl", "1", "700", "1-01-2000"});
+        QVERIFY(m_db->updateCase(7, {"Cy", "Dahl", "1", "700", "1-01-2000"}));
         QCOMPARE(m_db->getGender(7), 1);
 
         QSqlQueryModel* model = m_db->getModel();
@@ -450,8 +450,8 @@ private slots:
         writePlain(dbb(), V100Schema);
         const QString trace = traceOf([this] {
             QVERIFY(openDatabase());
-            m_db->addCase({"Zelda", "Quist", "0", "870101-9999", "01-01-1987"});
-            m_db->updateCase(1, {"Zelda", "Quist", "0", "870101-9999", "02-01-1987"});
+            QVERIFY(m_db->addCase({"Zelda", "Quist", "0", "870101-9999", "01-01-1987"}) > 0);
+            QVERIFY(m_db->updateCase(1, {"Zelda", "Quist", "0", "870101-9999", "02-01-1987"}));
             m_db->writeFileToDatabase(1, "e", 2, 5, 5, "Zelda_knee.jpg", "secret bytes");
         });
         QVERIFY(trace.contains("DermoDatabase::open"));

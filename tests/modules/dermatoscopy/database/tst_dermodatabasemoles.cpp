@@ -185,7 +185,7 @@ private slots:
         QCOMPARE(m_db->getFileNumbers(Case, Exam, 2), 0);
         QCOMPARE(m_db->getFileNumbers(Case, OtherExam, 2), 1);
         // The base's operations stay callable beside the view forms.
-        m_db->deleteFile(Case, Exam, "finger.jpg");
+        QVERIFY(m_db->deleteFile(Case, Exam, "finger.jpg"));
         QCOMPARE(m_db->getAmountOfFiles(Case, Exam), 1);
     }
 

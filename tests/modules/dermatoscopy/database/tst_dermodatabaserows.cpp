@@ -46,10 +46,10 @@ class TestDermoDatabaseRows : public QObject
         QVERIFY(m_db->writeFileToDatabase(caseId, exam, 2, 10, 10, "a.jpg", "a"));
         QVERIFY(m_db->writeFlags(caseId, exam, 2, 10, 10, 0));
         QVERIFY(m_db->writeImagesToDatabase(caseId, exam, 2, "v.jpg", "v"));
-        m_db->writeViewsToDatabase(caseId, exam, 2, "view");
+        QVERIFY(m_db->writeViewsToDatabase(caseId, exam, 2, "view"));
         QVERIFY(m_db->writeNotes(caseId, exam, notes("n"), {false, false}));
         QVERIFY(m_db->writeSummary(caseId, exam, "form"));
-        m_db->writeAdditionalFields(caseId, {"Town"}, {"Oslo"});
+        QVERIFY(m_db->writeAdditionalFields(caseId, {"Town"}, {"Oslo"}));
     }
 
 private slots:
@@ -101,7 +101,7 @@ private slots:
         if (withFiles) {
             QVERIFY(m_db->writeFileToDatabase(2, Exam, 3, 10, 10, "a.jpg", "a"));
             QVERIFY(m_db->writeFlags(2, Exam, 3, 10, 10, 0));
-            m_db->writeViewsToDatabase(2, Exam, 3, "view");
+            QVERIFY(m_db->writeViewsToDatabase(2, Exam, 3, "view"));
             QVERIFY(m_db->writeImagesToDatabase(2, Exam, 3, "v.jpg", "v"));
         }
         QVERIFY(m_db->writeNotes(2, Exam, notes("n"), {true, signedNotes}));
@@ -146,12 +146,12 @@ private slots:
         QCOMPARE(m_db->getSummary(1, Exam), QByteArray("form 2"));
         QCOMPARE(m_db->getSummary(1, Later), QByteArray());
 
-        m_db->writeViewsToDatabase(1, Exam, 4, "first picture");
-        m_db->writeViewsToDatabase(1, Exam, 4, "second picture");
+        QVERIFY(m_db->writeViewsToDatabase(1, Exam, 4, "first picture"));
+        QVERIFY(m_db->writeViewsToDatabase(1, Exam, 4, "second picture"));
         QCOMPARE(f->column("SELECT id FROM views"), QStringList{"1"});
         QCOMPARE(m_db->getView(1, Exam, 4), QByteArray("second picture"));
-        m_db->writeViewsToDatabase(1, Exam, 6, "other slot");
-        m_db->writeViewsToDatabase(1, Later, 4, "other examination");
+        QVERIFY(m_db->writeViewsToDatabase(1, Exam, 6, "other slot"));
+        QVERIFY(m_db->writeViewsToDatabase(1, Later, 4, "other examination"));
         QCOMPARE(f->column("SELECT id FROM views ORDER BY id"), (QStringList{"1", "2", "3"}));
     }
 
@@ -184,7 +184,7 @@ private slots:
     void viewSlots()
     {
         for (int slot : {7, 2, 5})
-            m_db->writeViewsToDatabase(1, Exam, slot, QByteArray::number(slot));
+            QVERIFY(m_db->writeViewsToDatabase(1, Exam, slot, QByteArray::number(slot)));
         QCOMPARE(m_db->getViewIds(1, Exam), (QList<int>{2, 5, 7}));
         QCOMPARE(m_db->getView(1, Exam, 3), QByteArray());
         QList<int> ids{99};
@@ -206,7 +206,7 @@ private slots:
         QVERIFY(!m_db->writeSummary(1, Exam, "form"));
         QCOMPARE(f->column("SELECT count(*) FROM summaryAway"), QStringList{"1"});
         f->exec("ALTER TABLE views RENAME TO viewsAway");
-        m_db->writeViewsToDatabase(1, Exam, 2, "view");
+        QVERIFY(!m_db->writeViewsToDatabase(1, Exam, 2, "view"));
         QCOMPARE(f->column("SELECT count(*) FROM viewsAway"), QStringList{"0"});
     }
 

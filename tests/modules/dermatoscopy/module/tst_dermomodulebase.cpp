@@ -156,7 +156,7 @@ private slots:
 
     void unreadableViewShowsNothing()
     {
-        f->base.database->writeViewsToDatabase(caseId, Newest, 2, "not a picture");
+        QVERIFY(f->base.database->writeViewsToDatabase(caseId, Newest, 2, "not a picture"));
         f->tab->openCase(caseId);
         f->tab->imageIconClicked(2);
         QCOMPARE(f->base.database->moleTolerance, 0);
@@ -186,8 +186,8 @@ private slots:
     {
         f->sign(caseId, Newest);
         f->tab->openCase(caseId);
-        f->tab->saveFile("2024-01-01-T1.jpg", DermoFixture::jpeg(20, 20));
-        f->tab->saveFile("2024-01-01-T1.txt", "results");
+        QVERIFY(!f->tab->saveFile("2024-01-01-T1.jpg", DermoFixture::jpeg(20, 20)));
+        QVERIFY(!f->tab->saveFile("2024-01-01-T1.txt", "results"));
         QCOMPARE(f->prompts().count("information"), 1);
         QCOMPARE(f->prompts().last("information")->text,
             QStringLiteral("Current examination is signed,\n therefore the image will not be saved to the database."));
@@ -203,8 +203,8 @@ private slots:
         f->tab->setMoleFolder(0, 0);
         data()->setCurrentPoint(520, 500);   // 20 pixels beside the mole
         f->base.database->moleTolerance = 1;   // as the hand tab's sync leaves it
-        f->tab->saveFile("new.jpg", DermoFixture::jpeg(20, 20));
-        f->tab->saveFile("new.txt", "results");
+        QVERIFY(f->tab->saveFile("new.jpg", DermoFixture::jpeg(20, 20)));
+        QVERIFY(f->tab->saveFile("new.txt", "results"));
         QCOMPARE(f->base.database->getFileXY(caseId, Newest, 2, "new.jpg"), QPointF(500, 500));
         QCOMPARE(f->base.database->getFileXY(caseId, Newest, 2, "new.txt"), QPointF(500, 500));
         QCOMPARE(f->base.number("SELECT COUNT(*) FROM flags"), 1);

@@ -326,7 +326,7 @@ private slots:
         module->openCase(caseId);
         bodySelector()->setCurrentIndex(1);
         const QImage female = body()->getWindow()->iconViews.at(0)->grab().toImage();
-        db()->updateCase(caseId, {"Anna", "Lund", "1", "513", "7-03-1984"});
+        QVERIFY(db()->updateCase(caseId, {"Anna", "Lund", "1", "513", "7-03-1984"}));
         module->caseEdited(caseId + 1);   // another case: nothing here
         QCOMPARE(body()->getWindow()->label1->text(), QStringLiteral("Anna Berg"));
 
@@ -390,8 +390,8 @@ private slots:
 
         // A finger picture chosen while the report is open, marked on the hand map.
         hand()->setFingerFolder("L3");
-        hand()->saveFile("AB L3-A.jpg", DermoFixture::jpeg(40, 30));
-        hand()->saveFile("AB L3-A.txt", QByteArray("results\0junk", 12));
+        QVERIFY(hand()->saveFile("AB L3-A.jpg", DermoFixture::jpeg(40, 30)));
+        QVERIFY(hand()->saveFile("AB L3-A.txt", QByteArray("results\0junk", 12)));
         report->showReport();
         emit hand()->imageSelected(hand()->getFolderPath() + "AB L3-A.jpg");
         CreateReportImageView* cell = report->cells().first();

@@ -63,7 +63,7 @@ private slots:
 
         auto* dermo = static_cast<DermoDatabase*>(database);
         const int caseId = dermo->addCase({"Anna", "Berg", "0", "512", "7-03-1984"});
-        dermo->addExamination(caseId);
+        QVERIFY(!dermo->addExamination(caseId).isEmpty());
         module->openCase(caseId);
         QCOMPARE(module->getType(), int(ModuleType::Capillaroscopy));
 

@@ -58,7 +58,7 @@ private slots:
             QVERIFY(db);
             const int caseId = db->addCase({"Anna", "Berg", "0", "512", "7-03-1984"});
             db->setClock([] { return QDateTime(QDate(2024, 1, 1), QTime(10, 0)); });
-            db->addExamination(caseId);
+            QVERIFY(!db->addExamination(caseId).isEmpty());
             db->setClock([] { return QDateTime(QDate(2024, 3, 1), QTime(10, 0)); });
             const QString newest = db->addExamination(caseId);
 

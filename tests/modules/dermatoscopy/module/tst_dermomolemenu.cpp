@@ -202,7 +202,7 @@ private slots:
     {
         AppSettings settings;
         settings.setValue("Capillaroscopy Perlan/additionalFields/fields/1", "Skin");
-        db()->writeAdditionalFields(caseId, {"", "Skin", "", "", "", "", ""}, {"", "dry", "", "", "", "", ""});
+        QVERIFY(db()->writeAdditionalFields(caseId, {"", "Skin", "", "", "", "", ""}, {"", "dry", "", "", "", "", ""}));
         QVERIFY(db()->writeNotes(caseId, Exam, {"the notes", "anamnesis", "hereditary", "skin type", "previous",
                                                     "status", "actions", "Dr. Printed"},
             {true, false}));

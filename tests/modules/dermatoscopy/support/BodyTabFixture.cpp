@@ -51,7 +51,7 @@ QString BodyTabFixture::folder() const
 
 void BodyTabFixture::addView(int caseId, const QString& examination, int slot, int width, int height)
 {
-    base.database->writeViewsToDatabase(caseId, examination, slot, DermoFixture::jpeg(width, height));
+    QVERIFY(base.database->writeViewsToDatabase(caseId, examination, slot, DermoFixture::jpeg(width, height)));
 }
 
 void BodyTabFixture::addMole(

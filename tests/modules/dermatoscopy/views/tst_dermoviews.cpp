@@ -55,7 +55,7 @@ class TestDermoViews : public QObject
     // The current point on slot 2 with a stored view.
     void viewOnSlot(int width, int height)
     {
-        db->writeViewsToDatabase(caseId, Exam, 2, DermoFixture::jpeg(width, height));
+        QVERIFY(db->writeViewsToDatabase(caseId, Exam, 2, DermoFixture::jpeg(width, height)));
         QVERIFY(!data->loadView(2).isNull());
     }
 
@@ -80,7 +80,7 @@ private slots:
         QCOMPARE(data->loadView(0).toImage(), data->getBodyMap(2).toImage());
         QCOMPARE(data->getCurrentView(), 0);
         QCOMPARE(data->loadView(1).toImage(), data->getBodyMap(3).toImage());
-        db->writeViewsToDatabase(caseId, Exam, 4, DermoFixture::jpeg(64, 48));
+        QVERIFY(db->writeViewsToDatabase(caseId, Exam, 4, DermoFixture::jpeg(64, 48)));
         QCOMPARE(data->loadView(4).size(), QSize(64, 48));
         QCOMPARE(data->getCurrentView(), 4);
         QVERIFY(data->loadView(7).isNull());
@@ -194,7 +194,7 @@ private slots:
         QFETCH(bool, pictureStored);
         open();
         const QByteArray view = pictureStored ? DermoFixture::jpeg(1000, 600) : QByteArray("broken");
-        db->writeViewsToDatabase(caseId, Exam, slot, view);
+        QVERIFY(db->writeViewsToDatabase(caseId, Exam, slot, view));
         data->loadView(slot);
         mole(slot, QPoint(100, 50), flag);
         QCOMPARE(data->rotateCurrentView().change, Change::Nothing);
