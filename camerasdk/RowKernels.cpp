@@ -8,6 +8,7 @@
 #include <immintrin.h>
 #define VANTACAM_HAS_AVX2_PATH 1
 #define VANTACAM_AVX2 __attribute__((target("avx2")))
+#define VANTACAM_AVX512 __attribute__((target("avx2,avx512f,avx512bw,avx512vbmi,prefer-vector-width=512")))
 #else
 #define VANTACAM_HAS_AVX2_PATH 0
 #endif
@@ -358,6 +359,160 @@ VANTACAM_AVX2 void toneInterleaveAvx2(int width, const uint8_t* B, const uint8_t
 }
 
 const RowKernels avx2Kernels{demosaicPlanesFor<1>, colorPlanesAvx2, monoPlanesFor<1>, toneInterleaveAvx2};
+
+// The same steps 32 and 64 pixels at a time where the processor has 512-bit byte
+// permutes: a 256-entry table is then two two-register permutes and a blend by the top bit.
+template <>
+VANTACAM_AVX512 void demosaicPlanesFor<2>(const uint8_t* raw, int width, int height, int y, uint8_t* B, uint8_t* G,
+                                          uint8_t* R)
+{
+    demosaicPlanesBody(raw, width, height, y, B, G, R);
+}
+template <>
+VANTACAM_AVX512 void monoPlanesFor<2>(int width, const uint8_t* B, const uint8_t* G, const uint8_t* R, uint8_t* Y)
+{
+    monoPlanesBody(width, B, G, R, Y);
+}
+
+VANTACAM_AVX512 inline __m512i colorChannel32(const __m512i (&pairs)[6], const __m512i (&k)[3])
+{
+    const __m512i first = _mm512_add_epi32(
+        _mm512_add_epi32(_mm512_madd_epi16(pairs[0], k[0]), _mm512_madd_epi16(pairs[2], k[1])),
+        _mm512_madd_epi16(pairs[4], k[2]));
+    const __m512i second = _mm512_add_epi32(
+        _mm512_add_epi32(_mm512_madd_epi16(pairs[1], k[0]), _mm512_madd_epi16(pairs[3], k[1])),
+        _mm512_madd_epi16(pairs[5], k[2]));
+    return _mm512_packs_epi32(_mm512_srai_epi32(first, 14), _mm512_srai_epi32(second, 14));
+}
+
+VANTACAM_AVX512 inline __m512i gained32(const uint8_t* plane, __m512i gain)
+{
+    const __m512i v = _mm512_cvtepu8_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(plane)));
+    return _mm512_min_epu16(_mm512_mulhi_epu16(_mm512_slli_epi16(v, 8), gain), _mm512_set1_epi16(255));
+}
+
+// colorPlanesAvx2's arithmetic in four 128-bit lanes; unpacking and packing stay within a
+// lane, so the sums come back in pixel order as there.
+VANTACAM_AVX512 void colorPlanesAvx512(int width, const uint8_t* B, const uint8_t* G, const uint8_t* R,
+                                       const ColorStep& step, uint8_t* oB, uint8_t* oG, uint8_t* oR)
+{
+    constexpr int32_t limit = 1 << 21;
+    for (int32_t k : step.k)
+        if (k <= -limit || k >= limit) {
+            colorPlanesFor<1>(width, B, G, R, step, oB, oG, oR);
+            return;
+        }
+    __m512i k[3][3];
+    for (int out = 0; out < 3; ++out) {
+        const int32_t* c = step.k + 3 * out;
+        const auto hi = [](int32_t v) { return v >> 7; };
+        const auto lo = [](int32_t v) { return v & 127; };
+        k[out][0] = _mm512_set1_epi32(coefficientPair(hi(c[0]), hi(c[1])));
+        k[out][1] = _mm512_set1_epi32(coefficientPair(hi(c[2]), lo(c[0])));
+        k[out][2] = _mm512_set1_epi32(coefficientPair(lo(c[1]), lo(c[2])));
+    }
+    const __m512i gainR = _mm512_set1_epi16(int16_t(step.gainRed << 2));
+    const __m512i gainG = _mm512_set1_epi16(int16_t(step.gainGreen << 2));
+    const __m512i gainB = _mm512_set1_epi16(int16_t(step.gainBlue << 2));
+    // After packing to bytes each lane holds eight bytes of either channel: gather them.
+    const __m512i lanes = _mm512_set_epi64(7, 5, 3, 1, 6, 4, 2, 0);
+
+    int x = 0;
+    for (; x + 32 <= width; x += 32) {
+        const __m512i r = gained32(R + x, gainR), g = gained32(G + x, gainG), b = gained32(B + x, gainB);
+        const __m512i r7 = _mm512_slli_epi16(r, 7), g7 = _mm512_slli_epi16(g, 7), b7 = _mm512_slli_epi16(b, 7);
+        const __m512i pairs[6] = {_mm512_unpacklo_epi16(r7, g7), _mm512_unpackhi_epi16(r7, g7),
+                                  _mm512_unpacklo_epi16(b7, r),  _mm512_unpackhi_epi16(b7, r),
+                                  _mm512_unpacklo_epi16(g, b),   _mm512_unpackhi_epi16(g, b)};
+        const __m512i nr = colorChannel32(pairs, k[0]);
+        const __m512i ng = colorChannel32(pairs, k[1]);
+        const __m512i nb = colorChannel32(pairs, k[2]);
+        const __m512i rg = _mm512_permutexvar_epi64(lanes, _mm512_packus_epi16(nr, ng));
+        const __m512i bb = _mm512_permutexvar_epi64(lanes, _mm512_packus_epi16(nb, nb));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(oR + x), _mm512_castsi512_si256(rg));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(oG + x), _mm512_extracti64x4_epi64(rg, 1));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(oB + x), _mm512_castsi512_si256(bb));
+    }
+    if (x < width)
+        colorPlanesAvx2(width - x, B + x, G + x, R + x, step, oB + x, oG + x, oR + x);
+}
+
+// A 256-entry table in four registers: entries 64k to 64k + 63 in register k.
+struct Table512
+{
+    __m512i part[4];
+};
+
+VANTACAM_AVX512 inline Table512 loadTable512(const uint8_t* table)
+{
+    Table512 t;
+    for (int k = 0; k < 4; ++k)
+        t.part[k] = _mm512_loadu_si512(table + 64 * k);
+    return t;
+}
+
+// 64 lookups: the permutes read bits 0 to 6 of each index, the top bit picks the half.
+VANTACAM_AVX512 inline __m512i lookup64(__m512i x, const Table512& t)
+{
+    const __m512i low = _mm512_permutex2var_epi8(t.part[0], x, t.part[1]);
+    const __m512i high = _mm512_permutex2var_epi8(t.part[2], x, t.part[3]);
+    return _mm512_mask_blend_epi8(_mm512_movepi8_mask(x), low, high);
+}
+
+// For each 64-byte block of 64 interleaved pixels: the indexes that take blue and green
+// bytes from the concatenated blue and green planes, the red indexes and the mask of the
+// red bytes. The mirrored set takes the 64 pixels in reverse order.
+struct InterleaveIndexes512
+{
+    alignas(64) uint8_t blueGreen[3][64];
+    alignas(64) uint8_t red[3][64];
+    uint64_t redBytes[3];
+};
+
+constexpr InterleaveIndexes512 interleaveIndexes512(bool mirror)
+{
+    InterleaveIndexes512 ix{};
+    for (int block = 0; block < 3; ++block)
+        for (int i = 0; i < 64; ++i) {
+            const int n = 64 * block + i, pixel = mirror ? 63 - n / 3 : n / 3, plane = n % 3;
+            ix.blueGreen[block][i] = uint8_t(plane == 1 ? 64 + pixel : pixel);
+            ix.red[block][i] = uint8_t(pixel);
+            if (plane == 2)
+                ix.redBytes[block] |= uint64_t(1) << i;
+        }
+    return ix;
+}
+
+constexpr InterleaveIndexes512 forwardIndexes512 = interleaveIndexes512(false);
+constexpr InterleaveIndexes512 mirroredIndexes512 = interleaveIndexes512(true);
+
+VANTACAM_AVX512 void toneInterleaveAvx512(int width, const uint8_t* B, const uint8_t* G, const uint8_t* R,
+                                          const LastTables& last, bool mirror, uint8_t* dst)
+{
+    const InterleaveIndexes512& ix = mirror ? mirroredIndexes512 : forwardIndexes512;
+    const Table512 blue = loadTable512(last.blue), green = loadTable512(last.green), red = loadTable512(last.red);
+    __m512i blueGreen[3], redIndex[3];
+    for (int block = 0; block < 3; ++block) {
+        blueGreen[block] = _mm512_load_si512(ix.blueGreen[block]);
+        redIndex[block] = _mm512_load_si512(ix.red[block]);
+    }
+    int x = 0;
+    for (; x + 64 <= width; x += 64) {
+        const __m512i b = lookup64(_mm512_loadu_si512(B + x), blue);
+        const __m512i g = lookup64(_mm512_loadu_si512(G + x), green);
+        const __m512i r = lookup64(_mm512_loadu_si512(R + x), red);
+        uint8_t* q = dst + 3 * static_cast<size_t>(mirror ? width - x - 64 : x);
+        for (int block = 0; block < 3; ++block) {
+            const __m512i bg = _mm512_permutex2var_epi8(b, blueGreen[block], g);
+            const __m512i bytes = _mm512_mask_permutexvar_epi8(bg, ix.redBytes[block], redIndex[block], r);
+            _mm512_storeu_si512(q + 64 * block, bytes);
+        }
+    }
+    if (x < width)
+        toneInterleaveAvx2(width - x, B + x, G + x, R + x, last, mirror, mirror ? dst : dst + 3 * static_cast<size_t>(x));
+}
+
+const RowKernels avx512Kernels{demosaicPlanesFor<2>, colorPlanesAvx512, monoPlanesFor<2>, toneInterleaveAvx512};
 #endif
 
 } // namespace
@@ -380,8 +535,24 @@ const RowKernels* Avx2RowKernels()
 #endif
 }
 
+const RowKernels* Avx512RowKernels()
+{
+#if VANTACAM_HAS_AVX2_PATH
+    static const bool available = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("avx512f")
+            && __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vbmi");
+    }();
+    return available ? &avx512Kernels : nullptr;
+#else
+    return nullptr;
+#endif
+}
+
 const RowKernels& CurrentRowKernels()
 {
+    if (const RowKernels* avx512 = Avx512RowKernels())
+        return *avx512;
     const RowKernels* avx2 = Avx2RowKernels();
     return avx2 ? *avx2 : plainKernels;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The per-row kernels of RunPipeline, over planes (one byte per pixel and channel). Each has
-// a plain form and, on processors with AVX2, a vectorised one, chosen once at run time; the
-// two give the same bytes.
+// a plain form and, on processors with AVX2 or with AVX-512's byte permutes, vectorised ones,
+// chosen once at run time; all give the same bytes.
 
 #include <cstdint>
 
@@ -50,8 +50,11 @@ struct RowKernels
                            bool mirror, uint8_t* dst);
 };
 
-// The vectorised kernels where the processor has AVX2, otherwise the plain ones.
+// The widest vectorised kernels the processor runs (512-bit byte permutes, else AVX2),
+// otherwise the plain ones.
 const RowKernels& CurrentRowKernels();
-// The plain kernels, and the AVX2 ones (nullptr without AVX2), for comparing them.
+// The plain kernels, and the vectorised ones (nullptr where the processor lacks them), for
+// comparing them.
 const RowKernels& PlainRowKernels();
 const RowKernels* Avx2RowKernels();
+const RowKernels* Avx512RowKernels();

@@ -358,8 +358,11 @@ private slots:
     }
     void rowKernelsAgree()
     {
-        const RowKernels* avx2 = Avx2RowKernels();
-        if (!avx2)
+        QList<const RowKernels*> vectorised;
+        for (const RowKernels* kernels : {Avx2RowKernels(), Avx512RowKernels()})
+            if (kernels)
+                vectorised << kernels;
+        if (vectorised.isEmpty())
             QSKIP("this processor has no AVX2");
         const RowKernels& plain = PlainRowKernels();
         QFETCH(int, saturation);
@@ -381,30 +384,32 @@ private slots:
         LastTables last;
         last.prepare(tables.data(), tables.data() + 256, tables.data() + 512);
 
-        for (int w : {1, 3, 15, 16, 17, 31, 32, 33, 64, 77}) {
-            const int h = 4;
-            const auto raw = randomRaw(w, h, unsigned(w));
-            using Planes = std::array<std::vector<uint8_t>, 3>;
-            auto planes = [&]() { return Planes{std::vector<uint8_t>(w), std::vector<uint8_t>(w), std::vector<uint8_t>(w)}; };
-            for (int y = 0; y < h; ++y) {
+        for (const RowKernels* vector : vectorised) {
+            for (int w : {1, 3, 15, 16, 17, 31, 32, 33, 63, 64, 65, 77, 95, 96, 97, 128, 161}) {
+                const int h = 4;
+                const auto raw = randomRaw(w, h, unsigned(w));
+                using Planes = std::array<std::vector<uint8_t>, 3>;
+                auto planes = [&]() { return Planes{std::vector<uint8_t>(w), std::vector<uint8_t>(w), std::vector<uint8_t>(w)}; };
+                for (int y = 0; y < h; ++y) {
+                    Planes a = planes(), b = planes();
+                    plain.demosaic(raw.data(), w, h, y, a[0].data(), a[1].data(), a[2].data());
+                    vector->demosaic(raw.data(), w, h, y, b[0].data(), b[1].data(), b[2].data());
+                    QVERIFY(a == b);
+                }
+                const Planes in{randomRaw(w, 1, 1), randomRaw(w, 1, 2), randomRaw(w, 1, 3)};
                 Planes a = planes(), b = planes();
-                plain.demosaic(raw.data(), w, h, y, a[0].data(), a[1].data(), a[2].data());
-                avx2->demosaic(raw.data(), w, h, y, b[0].data(), b[1].data(), b[2].data());
-                QVERIFY(a == b);
-            }
-            const Planes in{randomRaw(w, 1, 1), randomRaw(w, 1, 2), randomRaw(w, 1, 3)};
-            Planes a = planes(), b = planes();
-            plain.color(w, in[0].data(), in[1].data(), in[2].data(), step, a[0].data(), a[1].data(), a[2].data());
-            avx2->color(w, in[0].data(), in[1].data(), in[2].data(), step, b[0].data(), b[1].data(), b[2].data());
-            QVERIFY2(a == b, qPrintable(QString("width %1").arg(w)));
-            plain.mono(w, in[0].data(), in[1].data(), in[2].data(), a[0].data());
-            avx2->mono(w, in[0].data(), in[1].data(), in[2].data(), b[0].data());
-            QVERIFY(a[0] == b[0]);
-            for (bool mirror : {false, true}) {
-                std::vector<uint8_t> rowA(w * 3, 0xEE), rowB(w * 3, 0x11);
-                plain.toneInterleave(w, in[0].data(), in[1].data(), in[2].data(), last, mirror, rowA.data());
-                avx2->toneInterleave(w, in[0].data(), in[1].data(), in[2].data(), last, mirror, rowB.data());
-                QVERIFY2(rowA == rowB, qPrintable(QString("width %1 mirror %2").arg(w).arg(mirror)));
+                plain.color(w, in[0].data(), in[1].data(), in[2].data(), step, a[0].data(), a[1].data(), a[2].data());
+                vector->color(w, in[0].data(), in[1].data(), in[2].data(), step, b[0].data(), b[1].data(), b[2].data());
+                QVERIFY2(a == b, qPrintable(QString("width %1").arg(w)));
+                plain.mono(w, in[0].data(), in[1].data(), in[2].data(), a[0].data());
+                vector->mono(w, in[0].data(), in[1].data(), in[2].data(), b[0].data());
+                QVERIFY(a[0] == b[0]);
+                for (bool mirror : {false, true}) {
+                    std::vector<uint8_t> rowA(w * 3, 0xEE), rowB(w * 3, 0x11);
+                    plain.toneInterleave(w, in[0].data(), in[1].data(), in[2].data(), last, mirror, rowA.data());
+                    vector->toneInterleave(w, in[0].data(), in[1].data(), in[2].data(), last, mirror, rowB.data());
+                    QVERIFY2(rowA == rowB, qPrintable(QString("width %1 mirror %2").arg(w).arg(mirror)));
+                }
             }
         }
     }
