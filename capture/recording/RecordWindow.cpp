@@ -126,8 +126,8 @@ bool RecordWindow::keepWrittenFile() const
     // A header alone (stopped before the first frame) or a frame cut by a full disk is
     // nothing to keep, list or file.
     const QFileInfo file(filePath());
-    if (file.exists())
-        QFile::remove(file.filePath());
+    if (file.exists() && !QFile::remove(file.filePath()))
+        CV_TRACE() << "not removed:" << file.filePath();
     return false;
 }
 

@@ -96,7 +96,7 @@ bool ReservedFile::reserve(int64_t bytes)
     if (bytes > m_limit - m_size)
         return fail(EFBIG);
     const int64_t end = m_size + std::max<int64_t>(bytes, 0);
-    if (end <= m_heldEnd)
+    if (end <= std::max(m_heldEnd, m_size))
         return true;
     if (!m_zeros) {
         const int64_t from = std::max(m_heldEnd, m_size);
