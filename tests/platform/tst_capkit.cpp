@@ -666,7 +666,9 @@ private slots:
         grabber.setSinkType(nullptr);
         QVERIFY(QFileInfo(path).size() > 1024LL * 1024 * 1024);
         const AviContents avi = readAvi(path);
+        QVERIFY(avi.riffSized);
         QCOMPARE(avi.frames, 55);
+        QCOMPARE(avi.declaredFrames, qint64(55));
         QCOMPARE(simdevices::readFrameNumber(avi.last.constScanLine(0), 2592, 4), 54u);
         QFile::remove(path);
     }
