@@ -770,7 +770,8 @@ void CaptureThread::stopRecording()
     CV_TRACE();
     if (!mediaSink)
         return;
-    // A device gone ended the stream at its last frame, whatever the file says.
+    // A device gone has ended the stream: the recording stopped early though its file took
+    // every frame it was given.
     const bool lost = !grabber.isDevValid();
     mediaSink->setSinkMode(capkit::SinkPause);
     grabber.stopLive();
