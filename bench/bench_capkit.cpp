@@ -31,10 +31,19 @@ void BM_AviWrite(benchmark::State& state)
     const int fd = mkstemps(path, 4);
     close(fd);
     capkit::AviWriter writer;
-    writer.open(path, w, h, fps);
-    for (auto _ : state)
-        writer.write(frame.data(), frame.size());
-    writer.finish();
+    if (!writer.open(path, w, h, fps)) {
+        state.SkipWithError(writer.lastError().c_str());
+        std::remove(path);
+        return;
+    }
+    for (auto _ : state) {
+        if (!writer.write(frame.data(), frame.size())) {
+            state.SkipWithError(writer.lastError().c_str());
+            break;
+        }
+    }
+    if (writer.isOpen() && !writer.finish())
+        state.SkipWithError(writer.lastError().c_str());
     std::remove(path);
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(frame.size()));
     state.counters["period_ms"] = 1000.0 / fps;

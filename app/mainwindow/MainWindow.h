@@ -474,6 +474,8 @@ private:
     // Writes a picture whole or not at all in the format its suffix names; tells the user
     // when it cannot.
     bool writePicture(const QImage& picture, const QString& path);
+    // Whether the live view holds a picture of the device to save; tells the user why not.
+    bool liveImageReady();
     void refreshInfoBox();
     // Where the open module's examination keeps the picture of that base name or its results.
     StoredName storedPicture(const QString& name) const;

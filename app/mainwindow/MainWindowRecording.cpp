@@ -94,9 +94,12 @@ void MainWindow::recordingDone(QString tempPath, QString fileName)
     const QString fullPath = QDir(tempPath).filePath(fileName);
     // UTF-8: folder names in any of the program's languages survive the round trip.
     const QByteArray reference = fullPath.toUtf8();
+    // The module's folder only mirrors the case: once stored, the module writes it again.
     if (!WholeFileWriter::save(module->getFolderPath() + QLatin1Char('/') + fileName, reference))
         CV_TRACE() << "Error writing the file";
-    writeFileToDatabase(fileName, reference);
+    // A recording the case cannot take: the module has said which and why.
+    if (!module->saveFiles({ fileName }, { reference }, false))
+        CV_TRACE() << "recording not filed";
     showDestination();
 }
 

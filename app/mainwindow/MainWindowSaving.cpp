@@ -31,6 +31,9 @@
 
 namespace {
 const char* const NoLiveImage = QT_TRANSLATE_NOOP("MainWindow", "There is no live image to capture!");
+const char* const DeviceLost = QT_TRANSLATE_NOOP("MainWindow",
+    "The capture device is disconnected: no picture has come from it since, so nothing was saved.\n\n"
+    "Connect it again and choose it under Device, Input Device.");
 const char* const Signed = QT_TRANSLATE_NOOP("MainWindow", "Current examination is signed,\n therefore it cannot be changed");
 const char* const ChooseName = QT_TRANSLATE_NOOP("MainWindow", "Choose a folder and a filename to save.");
 }
@@ -62,6 +65,20 @@ bool MainWindow::writeResultsFile(const QString& path, ResultsFile::Variant vari
     return written;
 }
 
+bool MainWindow::liveImageReady()
+{
+    if (!trackController || trackController->getFrameWidth() < 10) {
+        Prompts::instance().information(this, QString(), tr(NoLiveImage));
+        return false;
+    }
+    // The view still shows the last picture from before: it is no new picture.
+    if (trackController->isDeviceLost()) {
+        Prompts::instance().information(this, QString(), tr(DeviceLost));
+        return false;
+    }
+    return true;
+}
+
 bool MainWindow::writePicture(const QImage& picture, const QString& path)
 {
     const WholeFileWriter::Saved written
@@ -87,10 +104,8 @@ void MainWindow::saveFunc()
     currentScene->clearSelection();
     const bool live = viewMode == 0;
     if (live) {
-        if (!trackController || trackController->getFrameWidth() < 10) {
-            Prompts::instance().information(this, QString(), tr(NoLiveImage));
+        if (!liveImageReady())
             return;
-        }
         trackController->stopTracking();
     }
     const bool moduleShown = databaseWindowShown();
@@ -148,10 +163,8 @@ void MainWindow::saveAsFunc()
 {
     CV_TRACE();
     const bool live = viewMode == 0;
-    if (live && (!trackController || trackController->getFrameWidth() < 10)) {
-        Prompts::instance().information(this, QString(), tr(NoLiveImage));
+    if (live && !liveImageReady())
         return;
-    }
     currentScene->clearSelection();
     measureData.mode == 20 ? panFunc() : selectFunc();
     if (live)
@@ -347,10 +360,8 @@ void MainWindow::snapFunc()
 {
     CV_TRACE();
     QDateTime when = currentTime();
-    if (viewMode == 0 && (!trackController || trackController->getFrameWidth() < 10)) {
-        Prompts::instance().information(this, QString(), tr(NoLiveImage));
+    if (viewMode == 0 && !liveImageReady())
         return;
-    }
     currentScene->clearSelection();
     QString folder = destinationFolder;
     std::function<QString(const QDateTime&)> nameAt = [](const QDateTime& t) { return FileNames::snapshotName(t); };

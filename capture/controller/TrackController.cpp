@@ -69,6 +69,11 @@ bool TrackController::isCapturing()
     return captureThread->isStarted();
 }
 
+bool TrackController::isDeviceLost()
+{
+    return captureThread->isDeviceLost();
+}
+
 void TrackController::startTracking()
 {
     CV_TRACE();

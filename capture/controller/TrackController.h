@@ -44,6 +44,8 @@ public:
     int getFrameWidth();
     int getFrameHeight();
     bool isCapturing();
+    // The device went away and no frame came since: the live view shows an old picture.
+    bool isDeviceLost();
     void setCameraSettings(CameraSettings settings);
     void setVideoContrast(int contrast);
     bool videoPin();

@@ -126,8 +126,8 @@ bool RecordWindow::keepWrittenFile() const
     // A header alone (stopped before the first frame) or a frame cut by a full disk is
     // nothing to keep, list or file.
     const QFileInfo file(filePath());
-    if (file.exists())
-        QFile::remove(file.filePath());
+    if (file.exists() && !QFile::remove(file.filePath()))
+        CV_TRACE() << "not removed:" << file.filePath();
     return false;
 }
 
@@ -262,8 +262,15 @@ void RecordWindow::stop()
     showPreviewing();
     const QString error = captureThread ? captureThread->recordingError() : QString();
     const bool written = keepWrittenFile();
-    if (!error.isEmpty())
+    if (!error.isEmpty() && written) {
+        const QString duration
+            = QTime(0, 0).addMSecs(int(captureThread->recordedMilliseconds())).toString(QStringLiteral("mm:ss.zzz"));
+        Prompts::instance().warning(this, windowTitle(),
+            tr("The recording stopped early: %1\n\nWhat was recorded until then is kept (duration %2).")
+                .arg(error, duration));
+    } else if (!error.isEmpty()) {
         Prompts::instance().warning(this, windowTitle(), tr("The video could not be recorded: %1").arg(error));
+    }
     // What was written is kept and filed, even when the recording broke off.
     if (written)
         emit recordingDone(videoFolder, videoFileName);
@@ -273,7 +280,7 @@ void RecordWindow::stop()
 
 void RecordWindow::updateMs()
 {
-    // A recording that broke off (a full disk) is said when it happens.
+    // A recording that broke off (a full disk, the device gone) is stopped and said at once.
     if (recording && captureThread && !captureThread->recordingError().isEmpty()) {
         stop();
         return;

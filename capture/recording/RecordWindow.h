@@ -23,7 +23,8 @@ class recordSettings;
 // delete it before this window's deferred deletion) is held weakly; once gone it is not touched.
 // Every way of closing (Escape, the title bar, close()) first stops a running recording, so
 // the file is complete and filed. A name is never that of a file already in the folder, and a
-// recording that holds no whole frame leaves no file and is not announced.
+// recording that holds no whole frame leaves no file and is not announced. One that the disk or
+// the device cuts short stops at once and says so; what it holds is kept and announced.
 // Space and F11 toggle the recording once per physical press, and only when no control of the
 // window takes the key (the fields, the drop-down and the limits dialog keep their keys).
 class RecordWindow : public QDialog

@@ -400,6 +400,13 @@ void CaptureThread::makeDeviceEvent()
     deviceEvent = new QTarnoviewEvent;
     listener = new TarnoviewListener(&deviceEvent);
     connect(deviceEvent, SIGNAL(disconnectedDevice()), this, SLOT(stopThread()), Qt::DirectConnection);
+    connect(deviceEvent, SIGNAL(disconnectedDevice()), this, SLOT(markDeviceLost()), Qt::DirectConnection);
+}
+
+void CaptureThread::markDeviceLost()
+{
+    CV_TRACE();
+    lostWithoutFrame = true;
 }
 
 void CaptureThread::openPortable()
@@ -469,6 +476,7 @@ void CaptureThread::initTarnoview(int width, int height, bool withSize)
         CV_TRACE() << grabber.getVideoFormat().c_str();
     } else {
         CV_TRACE() << "Error Opening Tarnoview";
+        lostWithoutFrame = true;   // no frame comes: the view keeps whatever it showed before
     }
     recordFormatSize(width, height);
     deviceInitialised = true;
@@ -504,6 +512,7 @@ void CaptureThread::initAnalogPro()
         CV_TRACE() << grabber.getVideoFormat().c_str();
     } else {
         CV_TRACE() << "Error Opening Tarnoview";
+        lostWithoutFrame = true;   // no frame comes: the view keeps whatever it showed before
     }
     frameWidth = 768;
     frameHeight = 576;
@@ -696,9 +705,12 @@ void CaptureThread::releaseRecordingDevice(capkit::WindowTarget* target)
 
 QString CaptureThread::recordingError() const
 {
-    if (recordingErrorText.isEmpty() && mediaSink)
-        return RecordingFailure::text(mediaSink->lastFailure(), recordingPath);
-    return recordingErrorText;
+    if (!recordingErrorText.isEmpty() || !mediaSink)
+        return recordingErrorText;
+    const capkit::RecordError failure = mediaSink->lastFailure();
+    if (failure.kind == capkit::RecordError::Kind::None && !grabber.isDevValid())
+        return RecordingFailure::text({ capkit::RecordError::Kind::DeviceLost, 0, {} }, recordingPath);
+    return RecordingFailure::text(failure, recordingPath);
 }
 
 void CaptureThread::keepRecordingError(const capkit::RecordError& error)
@@ -711,6 +723,11 @@ void CaptureThread::keepRecordingError(const capkit::RecordError& error)
 qint64 CaptureThread::recordedFrames() const
 {
     return mediaSink ? mediaSink->framesWritten() : recordedFrameCount;
+}
+
+qint64 CaptureThread::recordedMilliseconds() const
+{
+    return recordingRate > 0 ? qRound64(double(recordedFrames()) * 1000.0 / recordingRate) : 0;
 }
 
 void CaptureThread::startPreview()
@@ -726,6 +743,7 @@ void CaptureThread::startRecording(QString path)
     recordingErrorText.clear();
     recordingPath = path;
     recordedFrameCount = 0;
+    recordingRate = grabber.getFPS();
     mediaSink = capkit::MediaStreamSink::create(
         capkit::MediaStreamContainer::create(capkit::MediaStreamContainer::AviContainer));
     grabber.stopLive();
@@ -752,6 +770,9 @@ void CaptureThread::stopRecording()
     CV_TRACE();
     if (!mediaSink)
         return;
+    // A device gone has ended the stream: the recording stopped early though its file took
+    // every frame it was given.
+    const bool lost = !grabber.isDevValid();
     mediaSink->setSinkMode(capkit::SinkPause);
     grabber.stopLive();
     const std::shared_ptr<capkit::MediaStreamSink> finished = std::move(mediaSink);
@@ -761,6 +782,8 @@ void CaptureThread::stopRecording()
     const capkit::RecordError error = finished->lastFailure();
     if (error.kind != capkit::RecordError::Kind::None)
         keepRecordingError(error);
+    else if (lost)
+        keepRecordingError({ capkit::RecordError::Kind::DeviceLost, 0, "the device was lost while recording" });
 }
 
 void CaptureThread::run()
@@ -842,6 +865,7 @@ FrameOptions CaptureThread::frameOptions() const
 
 void CaptureThread::announce()
 {
+    lostWithoutFrame = false;
     // The frame no receiver holds any more becomes the next build's memory; one still held
     // stays as it is and the next build takes new memory.
     if (frame->isDetached()) {

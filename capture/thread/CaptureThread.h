@@ -72,8 +72,12 @@ public:
     // Why the last or the running recording could not be written, in the user's words (no
     // paths); empty while it is.
     QString recordingError() const;
-    // Whole frames in the file of the last or the running recording.
+    // Whole frames in the file of the last or the running recording, and how long they play.
     qint64 recordedFrames() const;
+    qint64 recordedMilliseconds() const;
+    // The device went away (or did not open) and no frame has come from it since: what the
+    // view shows is an old picture. Told by the kit devices only.
+    bool isDeviceLost() const { return lostWithoutFrame; }
     TarnoviewProperties* propertiesWindowForTests() const { return propertiesWindow; }
     const capkit::Grabber& getGrabber() const { return grabber; }
 
@@ -100,6 +104,8 @@ public slots:
     void destroyTarnoviewPropeties();
     void changeRecordResolution(int i);
     void getTarnoviewImage();
+    // The kit's device-lost notification, on the kit thread.
+    void markDeviceLost();
 
 protected:
     void run() override;
@@ -187,4 +193,6 @@ private:
     QString recordingErrorText;   // in the user's words
     QString recordingPath;        // the file of the last or the running recording
     qint64 recordedFrameCount = 0;   // of the last finished recording
+    double recordingRate = 0;        // frames a second of the last or the running recording
+    std::atomic<bool> lostWithoutFrame{ false };
 };

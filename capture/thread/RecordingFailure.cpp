@@ -13,6 +13,8 @@ QString RecordingFailure::text(const capkit::RecordError& error, const QString& 
         return tr("The device's picture format cannot be recorded.");
     case capkit::RecordError::Kind::File:
         return StorageProblem::sentence(StorageProblem::ofError(error.systemError, filePath));
+    case capkit::RecordError::Kind::DeviceLost:
+        return tr("The portable device was disconnected.");
     }
     return QString();
 }

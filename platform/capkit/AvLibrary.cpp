@@ -40,8 +40,9 @@ AvLibrary::AvLibrary(const std::string& soname)
         && resolve(optSetInt, "av_opt_set_int") && resolve(allocOutputContext, "avformat_alloc_output_context2")
         && resolve(newStream, "avformat_new_stream") && resolve(freeContext, "avformat_free_context")
         && resolve(writeHeader, "avformat_write_header") && resolve(writeFrame, "av_write_frame")
-        && resolve(writeTrailer, "av_write_trailer") && resolve(ioOpen, "avio_open")
-        && resolve(ioClose, "avio_closep") && resolve(packetAlloc, "av_packet_alloc")
+        && resolve(writeTrailer, "av_write_trailer") && resolve(ioAllocContext, "avio_alloc_context")
+        && resolve(ioFreeContext, "avio_context_free") && resolve(ioFlush, "avio_flush")
+        && resolve(allocate, "av_malloc") && resolve(freePointer, "av_freep") && resolve(packetAlloc, "av_packet_alloc")
         && resolve(packetFree, "av_packet_free") && resolve(packetRescaleTs, "av_packet_rescale_ts");
     if (!all) {
         dlclose(m_handle);

@@ -4,6 +4,7 @@
 extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/error.h>
+#include <libavutil/mem.h>
 #include <libavutil/opt.h>
 }
 
@@ -37,8 +38,11 @@ public:
     decltype(&::avformat_write_header) writeHeader = nullptr;
     decltype(&::av_write_frame) writeFrame = nullptr;
     decltype(&::av_write_trailer) writeTrailer = nullptr;
-    decltype(&::avio_open) ioOpen = nullptr;
-    decltype(&::avio_closep) ioClose = nullptr;
+    decltype(&::avio_alloc_context) ioAllocContext = nullptr;
+    decltype(&::avio_context_free) ioFreeContext = nullptr;
+    decltype(&::avio_flush) ioFlush = nullptr;
+    decltype(&::av_malloc) allocate = nullptr;
+    decltype(&::av_freep) freePointer = nullptr;
     decltype(&::av_packet_alloc) packetAlloc = nullptr;
     decltype(&::av_packet_free) packetFree = nullptr;
     decltype(&::av_packet_rescale_ts) packetRescaleTs = nullptr;

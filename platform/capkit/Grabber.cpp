@@ -98,7 +98,7 @@ bool Grabber::openDev(const std::string& name)
     if (!isLibraryInitialised() || onKitThread())
         return false;
     auto device = KitDevice::find(name);
-    if (!device || !device->present)
+    if (!device || !device->isPresent())
         return false;
     closeDev();
     m_device = device;
@@ -130,7 +130,7 @@ bool Grabber::isDevOpen() const
 
 bool Grabber::isDevValid() const
 {
-    return m_device && m_device->present;
+    return m_device && m_device->isPresent();
 }
 
 std::string Grabber::getDevName() const
@@ -370,13 +370,13 @@ void Grabber::run(bool withWindow)
         {
             std::unique_lock<std::mutex> lock(wakeLock);
             if (framesHeld) {
-                wake.wait(lock, [this, &device] { return m_stopRequested || !framesHeld || !device->present; });
+                wake.wait(lock, [this, &device] { return m_stopRequested || !framesHeld || !device->isPresent(); });
                 next = Clock::now();
             }
             if (m_stopRequested)
                 break;
         }
-        if (!device->present) {
+        if (!device->isPresent()) {
             forEachListener(DeviceLostEvent, [this](GrabberListener* l) { l->deviceLost(*this); });
             break;
         }
@@ -412,7 +412,7 @@ void Grabber::run(bool withWindow)
             next += std::chrono::nanoseconds(int64_t(1e9 / (fps * rateMultiplier.load())));
         }
         std::unique_lock<std::mutex> lock(wakeLock);
-        wake.wait_until(lock, next, [this, &device] { return m_stopRequested || !device->present; });
+        wake.wait_until(lock, next, [this, &device] { return m_stopRequested || !device->isPresent(); });
     }
     m_live = false;
     --threadsAlive;

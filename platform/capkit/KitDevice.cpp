@@ -6,6 +6,11 @@ namespace capkit {
 namespace {
 
 std::mutex registryLock;
+
+bool sameEntry(const simdevices::Device& a, const simdevices::Device& b)
+{
+    return a.width == b.width && a.height == b.height && a.fps == b.fps && a.scene == b.scene && a.plug == b.plug;
+}
 std::map<std::string, std::shared_ptr<KitDevice>>& registry()
 {
     static std::map<std::string, std::shared_ptr<KitDevice>> devices;
@@ -23,7 +28,8 @@ std::shared_ptr<KitDevice> KitDevice::find(const std::string& name)
             continue;
         std::lock_guard<std::mutex> lock(registryLock);
         auto& device = registry()[name];
-        if (!device)
+        // Described anew (tests change the description), it is another device.
+        if (!device || !sameEntry(device->entry(), entry))
             device = std::make_shared<KitDevice>(entry, name == "DFG/USB2pro" ? Model::Converter : Model::Portable);
         return device;
     }

@@ -36,6 +36,9 @@ public:
     // The formats offered; the first is the default.
     const std::vector<std::string>& formats() const;
 
+    // Connected: not lost through the knob, and its plug (when described) is in.
+    bool isPresent() const { return present && simdevices::isPlugged(m_entry); }
+
     std::atomic<bool> present{ true };
     std::atomic<int> forcedWidth{ 0 };
     std::atomic<int> forcedHeight{ 0 };

@@ -114,8 +114,8 @@ void MediaStreamSink::deliver(const Frame& frame, uint32_t, MemBufferPtr&)
 void MediaStreamSink::detach()
 {
     std::lock_guard<std::mutex> lock(m_lock);
-    m_writer.finish();
-    if (m_error.text.empty() && !m_writer.lastError().empty())
+    const bool whole = m_writer.finish();
+    if (m_error.text.empty() && (!whole || !m_writer.lastError().empty()))
         m_error = m_writer.lastFailure();
 }
 

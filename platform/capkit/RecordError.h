@@ -10,7 +10,8 @@ struct RecordError {
         None,
         Library,   // the video library could not be loaded
         Format,    // a stream or frame that the file cannot take
-        File       // the file could not be created or written
+        File,      // the file could not be created or written
+        DeviceLost // the device went away while recording
     };
     Kind kind = Kind::None;
     int systemError = 0;   // errno of the failed file operation; 0 when none is known

@@ -8,6 +8,8 @@
 #include <optional>
 #include <set>
 
+#include <sys/stat.h>
+
 namespace simdevices {
 namespace {
 
@@ -71,6 +73,10 @@ bool applyOption(Device& device, const std::string& option)
         device.fps = *f;
         return true;
     }
+    if (key == "plug") {
+        device.plug = value;
+        return !value.empty();
+    }
     if (key == "scene") {
         static const std::pair<const char*, Scene> scenes[] = {
             { "card", Scene::Card }, { "bars", Scene::Bars }, { "gradient", Scene::Gradient }, { "grey", Scene::Grey } };
@@ -114,6 +120,12 @@ Rgb background(Scene scene, uint32_t number, int x, int width)
 }
 
 } // namespace
+
+bool isPlugged(const Device& device)
+{
+    struct stat info {};
+    return device.plug.empty() || ::stat(device.plug.c_str(), &info) == 0;
+}
 
 std::vector<Device> parse(const std::string& text, std::vector<std::string>* warnings)
 {

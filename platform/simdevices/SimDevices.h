@@ -3,6 +3,8 @@
 // CORVANE_SIM_DEVICES is a ";"-separated list of entries; an entry is a name (exact,
 // trimmed at both ends) optionally followed by "|key=value" options:
 //   size=WxH (640x480)  fps=N (30)  scene=card|bars|gradient|grey (card)
+//   plug=PATH: a capture-kit device is connected only while PATH exists (none: always), so
+//   removing the file unplugs it and making it again plugs it back in
 // e.g. "Telvaro 2.0MP Camera;Generic Webcam|size=1280x720|fps=15|scene=bars".
 // Empty entries are ignored; a bad option is ignored with one stderr line naming the entry.
 // Unset or empty: no simulated devices.
@@ -32,7 +34,11 @@ struct Device {
     int height = 480;
     int fps = 30;
     Scene scene = Scene::Card;
+    std::string plug;   // the file whose presence connects the device; empty: always connected
 };
+
+// Whether the device's plug (when it has one) is in.
+bool isPlugged(const Device& device);
 
 // warnings (when given) receives one line per option that was not understood.
 std::vector<Device> parse(const std::string& text, std::vector<std::string>* warnings = nullptr);

@@ -2679,6 +2679,14 @@ Die alte Datei wurde unverändert gelassen.</translation>
         <source>Uncalibrated</source>
         <translation>nicht kalibriert</translation>
     </message>
+    <message>
+        <source>The capture device is disconnected: no picture has come from it since, so nothing was saved.
+
+Connect it again and choose it under Device, Input Device.</source>
+        <translation>Das Aufnahmegerät ist getrennt: Seitdem ist kein Bild von ihm gekommen, daher wurde nichts gespeichert.
+
+Schließen Sie es wieder an und wählen Sie es unter „Gerät“, „Eingabegerät“ erneut aus.</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
@@ -3239,6 +3247,14 @@ Möchten Sie wirklich fortfahren?</translation>
         <source>Duration: </source>
         <translation>Dauer: </translation>
     </message>
+    <message>
+        <source>The recording stopped early: %1
+
+What was recorded until then is kept (duration %2).</source>
+        <translation>Die Aufnahme wurde vorzeitig beendet: %1
+
+Was bis dahin aufgenommen wurde, bleibt erhalten (Dauer %2).</translation>
+    </message>
 </context>
 <context>
     <name>RecordWindowForm</name>
@@ -3288,6 +3304,10 @@ Möchten Sie wirklich fortfahren?</translation>
     <message>
         <source>The device&apos;s picture format cannot be recorded.</source>
         <translation>Das Bildformat des Geräts kann nicht aufgenommen werden.</translation>
+    </message>
+    <message>
+        <source>The portable device was disconnected.</source>
+        <translation>Das tragbare Gerät wurde getrennt.</translation>
     </message>
 </context>
 <context>

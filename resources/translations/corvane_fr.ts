@@ -2679,6 +2679,14 @@ L&apos;ancien fichier a été laissé tel quel.</translation>
         <source>Uncalibrated</source>
         <translation>non étalonné</translation>
     </message>
+    <message>
+        <source>The capture device is disconnected: no picture has come from it since, so nothing was saved.
+
+Connect it again and choose it under Device, Input Device.</source>
+        <translation>Le périphérique de capture est déconnecté : aucune image n&apos;en est venue depuis, rien n&apos;a donc été enregistré.
+
+Rebranchez-le et choisissez-le à nouveau dans « Périphérique », « Périphérique d&apos;entrée ».</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
@@ -3239,6 +3247,14 @@ Voulez-vous vraiment continuer ?</translation>
         <source>Duration: </source>
         <translation>Durée : </translation>
     </message>
+    <message>
+        <source>The recording stopped early: %1
+
+What was recorded until then is kept (duration %2).</source>
+        <translation>L&apos;enregistrement s&apos;est arrêté prématurément : %1
+
+Ce qui a été enregistré jusque-là est conservé (durée %2).</translation>
+    </message>
 </context>
 <context>
     <name>RecordWindowForm</name>
@@ -3288,6 +3304,10 @@ Voulez-vous vraiment continuer ?</translation>
     <message>
         <source>The device&apos;s picture format cannot be recorded.</source>
         <translation>Le format d&apos;image de l&apos;appareil ne peut pas être enregistré.</translation>
+    </message>
+    <message>
+        <source>The portable device was disconnected.</source>
+        <translation>Le périphérique portable a été déconnecté.</translation>
     </message>
 </context>
 <context>

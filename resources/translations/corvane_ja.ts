@@ -2679,6 +2679,14 @@ The legacy file was left as it is.</source>
         <source>Uncalibrated</source>
         <translation>未キャリブレーション</translation>
     </message>
+    <message>
+        <source>The capture device is disconnected: no picture has come from it since, so nothing was saved.
+
+Connect it again and choose it under Device, Input Device.</source>
+        <translation>キャプチャデバイスの接続が切れています。それ以降画像が届いていないため、何も保存されませんでした。
+
+デバイスを接続し直し、「デバイス」の「入力デバイス」で選び直してください。</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
@@ -3239,6 +3247,14 @@ Are you sure you want to continue?</source>
         <source>Duration: </source>
         <translation>長さ: </translation>
     </message>
+    <message>
+        <source>The recording stopped early: %1
+
+What was recorded until then is kept (duration %2).</source>
+        <translation>録画が途中で止まりました: %1
+
+それまでに録画した部分は保持されます（長さ %2）。</translation>
+    </message>
 </context>
 <context>
     <name>RecordWindowForm</name>
@@ -3288,6 +3304,10 @@ Are you sure you want to continue?</source>
     <message>
         <source>The device&apos;s picture format cannot be recorded.</source>
         <translation>デバイスの画像形式は録画できません。</translation>
+    </message>
+    <message>
+        <source>The portable device was disconnected.</source>
+        <translation>ポータブルデバイスの接続が切れました。</translation>
     </message>
 </context>
 <context>

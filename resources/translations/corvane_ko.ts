@@ -2679,6 +2679,14 @@ The legacy file was left as it is.</source>
         <source>Uncalibrated</source>
         <translation>보정 안 됨</translation>
     </message>
+    <message>
+        <source>The capture device is disconnected: no picture has come from it since, so nothing was saved.
+
+Connect it again and choose it under Device, Input Device.</source>
+        <translation>캡처 장치의 연결이 끊어졌습니다. 그 이후로 받은 이미지가 없어 아무것도 저장하지 않았습니다.
+
+장치를 다시 연결하고 &quot;장치&quot;의 &quot;입력 장치&quot;에서 다시 선택하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
@@ -3239,6 +3247,14 @@ Are you sure you want to continue?</source>
         <source>Duration: </source>
         <translation>길이: </translation>
     </message>
+    <message>
+        <source>The recording stopped early: %1
+
+What was recorded until then is kept (duration %2).</source>
+        <translation>녹화가 일찍 중단되었습니다: %1
+
+그때까지 녹화된 내용은 보존됩니다(길이 %2).</translation>
+    </message>
 </context>
 <context>
     <name>RecordWindowForm</name>
@@ -3288,6 +3304,10 @@ Are you sure you want to continue?</source>
     <message>
         <source>The device&apos;s picture format cannot be recorded.</source>
         <translation>장치의 영상 형식은 녹화할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The portable device was disconnected.</source>
+        <translation>휴대용 장치의 연결이 끊어졌습니다.</translation>
     </message>
 </context>
 <context>

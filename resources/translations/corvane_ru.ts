@@ -2679,6 +2679,14 @@ The legacy file was left as it is.</source>
         <source>Uncalibrated</source>
         <translation>не откалибровано</translation>
     </message>
+    <message>
+        <source>The capture device is disconnected: no picture has come from it since, so nothing was saved.
+
+Connect it again and choose it under Device, Input Device.</source>
+        <translation>Устройство захвата отключено: с тех пор от него не пришло ни одного изображения, поэтому ничего не сохранено.
+
+Подключите его снова и выберите заново в «Устройство», «Устройство ввода».</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
@@ -3239,6 +3247,14 @@ Are you sure you want to continue?</source>
         <source>Duration: </source>
         <translation>Длительность: </translation>
     </message>
+    <message>
+        <source>The recording stopped early: %1
+
+What was recorded until then is kept (duration %2).</source>
+        <translation>Запись прервалась раньше времени: %1
+
+Записанное до этого момента сохранено (длительность %2).</translation>
+    </message>
 </context>
 <context>
     <name>RecordWindowForm</name>
@@ -3288,6 +3304,10 @@ Are you sure you want to continue?</source>
     <message>
         <source>The device&apos;s picture format cannot be recorded.</source>
         <translation>Формат изображения устройства не может быть записан.</translation>
+    </message>
+    <message>
+        <source>The portable device was disconnected.</source>
+        <translation>Портативное устройство отключено.</translation>
     </message>
 </context>
 <context>

@@ -2679,6 +2679,14 @@ El archivo antiguo se ha dejado tal como estaba.</translation>
         <source>Uncalibrated</source>
         <translation>sin calibrar</translation>
     </message>
+    <message>
+        <source>The capture device is disconnected: no picture has come from it since, so nothing was saved.
+
+Connect it again and choose it under Device, Input Device.</source>
+        <translation>El dispositivo de captura está desconectado: desde entonces no ha llegado ninguna imagen de él, así que no se ha guardado nada.
+
+Vuelva a conectarlo y elíjalo de nuevo en «Dispositivo», «Dispositivo de entrada».</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
@@ -3239,6 +3247,14 @@ Are you sure you want to continue?</source>
         <source>Duration: </source>
         <translation>Duración: </translation>
     </message>
+    <message>
+        <source>The recording stopped early: %1
+
+What was recorded until then is kept (duration %2).</source>
+        <translation>La grabación se detuvo antes de tiempo: %1
+
+Lo grabado hasta entonces se conserva (duración %2).</translation>
+    </message>
 </context>
 <context>
     <name>RecordWindowForm</name>
@@ -3288,6 +3304,10 @@ Are you sure you want to continue?</source>
     <message>
         <source>The device&apos;s picture format cannot be recorded.</source>
         <translation>El formato de imagen del dispositivo no se puede grabar.</translation>
+    </message>
+    <message>
+        <source>The portable device was disconnected.</source>
+        <translation>El dispositivo portátil se ha desconectado.</translation>
     </message>
 </context>
 <context>

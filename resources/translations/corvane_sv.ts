@@ -2679,6 +2679,14 @@ Den gamla filen lämnades som den var.</translation>
         <source>Uncalibrated</source>
         <translation>okalibrerad</translation>
     </message>
+    <message>
+        <source>The capture device is disconnected: no picture has come from it since, so nothing was saved.
+
+Connect it again and choose it under Device, Input Device.</source>
+        <translation>Inspelningsenheten är frånkopplad: ingen bild har kommit från den sedan dess, så inget sparades.
+
+Anslut den igen och välj den på nytt under ”Enhet”, ”Indataenhet”.</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
@@ -3239,6 +3247,14 @@ Vill du verkligen fortsätta?</translation>
         <source>Duration: </source>
         <translation>Längd: </translation>
     </message>
+    <message>
+        <source>The recording stopped early: %1
+
+What was recorded until then is kept (duration %2).</source>
+        <translation>Inspelningen avbröts i förtid: %1
+
+Det som spelades in fram till dess sparas (längd %2).</translation>
+    </message>
 </context>
 <context>
     <name>RecordWindowForm</name>
@@ -3288,6 +3304,10 @@ Vill du verkligen fortsätta?</translation>
     <message>
         <source>The device&apos;s picture format cannot be recorded.</source>
         <translation>Enhetens bildformat kan inte spelas in.</translation>
+    </message>
+    <message>
+        <source>The portable device was disconnected.</source>
+        <translation>Den bärbara enheten kopplades från.</translation>
     </message>
 </context>
 <context>

@@ -2679,6 +2679,14 @@ The legacy file was left as it is.</source>
         <source>Uncalibrated</source>
         <translation>未校准</translation>
     </message>
+    <message>
+        <source>The capture device is disconnected: no picture has come from it since, so nothing was saved.
+
+Connect it again and choose it under Device, Input Device.</source>
+        <translation>采集设备已断开连接：此后没有收到任何图像，因此未保存任何内容。
+
+请重新连接该设备，并在“设备”中的“输入设备”里重新选择它。</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
@@ -3239,6 +3247,14 @@ Are you sure you want to continue?</source>
         <source>Duration: </source>
         <translation>时长： </translation>
     </message>
+    <message>
+        <source>The recording stopped early: %1
+
+What was recorded until then is kept (duration %2).</source>
+        <translation>录制提前停止：%1
+
+此前录制的内容已保留（时长 %2）。</translation>
+    </message>
 </context>
 <context>
     <name>RecordWindowForm</name>
@@ -3288,6 +3304,10 @@ Are you sure you want to continue?</source>
     <message>
         <source>The device&apos;s picture format cannot be recorded.</source>
         <translation>无法录制该设备的图像格式。</translation>
+    </message>
+    <message>
+        <source>The portable device was disconnected.</source>
+        <translation>便携设备已断开连接。</translation>
     </message>
 </context>
 <context>

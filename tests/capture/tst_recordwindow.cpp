@@ -342,6 +342,58 @@ private slots:
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList());
     }
 
+    // A disk that fills up or a device that goes ends the recording at once: the box says it
+    // stopped early and why, and what the file holds, every frame with its index, is kept and
+    // announced.
+    void recordingCutShortStopsAndKeepsWhatItHolds_data()
+    {
+        QTest::addColumn<QString>("cut");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("disk fills up") << "disk" << "It could not be written to the disk.";
+        QTest::newRow("device lost") << "device" << "The portable device was disconnected.";
+    }
+    void recordingCutShortStopsAndKeepsWhatItHolds()
+    {
+        QFETCH(QString, cut);
+        QFETCH(QString, why);
+        CaptureThread thread;
+        RecordWindow window(&thread, nullptr);
+        QSignalSpy done(&window, &RecordWindow::recordingDone);
+        window.show(m_dir->path(), false);
+        QTRY_VERIFY(window.host()->framesPresented() > 0);
+        const QString name = window.fileName();
+        const QString path = m_dir->filePath(name);
+        {
+            // Room for a few 640 x 480 frames; the device goes after a few.
+            std::unique_ptr<FileSizeLimit> limit;
+            if (cut == "disk")
+                limit = std::make_unique<FileSizeLimit>(6 * 1024 * 1024);
+            window.startRecord();
+            if (cut == "device") {
+                QTRY_VERIFY(QFileInfo(path).size() > 3 * 1024 * 1024);
+                capkit::sim::triggerDeviceLost("5MP Camera");
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(!RecordWindow::isRecording(), 2000);
+        }
+        QCOMPARE(window.findChild<QLabel*>("label_3")->text(), QString("Previewing"));
+        QCOMPARE(m_prompts->count("warning"), 1);
+        const QString text = m_prompts->last("warning")->text;
+        QVERIFY2(text.startsWith("The recording stopped early: " + why + "\n\nWhat was recorded until then is kept "
+                                 "(duration 00:0"),
+            qPrintable(text));
+        QCOMPARE(done.count(), 1);
+        QCOMPARE(done.first(), (QList<QVariant>{ m_dir->path(), name }));
+        const AviContents avi = readAvi(path);
+        QVERIFY(avi.riffSized);
+        QVERIFY(avi.frames > 0);
+        QCOMPARE(avi.decodedFrames, avi.frames);
+        QCOMPARE(avi.declaredFrames, qint64(avi.frames));
+        QCOMPARE(qint64(avi.frames), thread.recordedFrames());
+        const qint64 ms = thread.recordedMilliseconds();
+        QVERIFY(text.contains(QTime(0, 0).addMSecs(int(ms)).toString("mm:ss.zzz")));
+        QVERIFY(qAbs(avi.duration * 1000 - ms) < 1);
+    }
+
     // A held key toggles once; keys that a control takes, and Return, never toggle.
     void keysToggleOncePerPress_data()
     {

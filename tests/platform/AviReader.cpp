@@ -1,5 +1,8 @@
 #include "tests/platform/AviReader.h"
 
+#include <QFile>
+#include <QtEndian>
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -27,6 +30,19 @@ AviContents readAvi(const QString& path, bool decode)
         return c;
     c.opened = true;
     avformat_find_stream_info(ctx, nullptr);
+    c.duration = ctx->duration > 0 ? double(ctx->duration) / AV_TIME_BASE : 0;
+    // The RIFF chunks (one, then one more for each gigabyte) follow each other to the end.
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        qint64 at = 0;
+        while (at + 8 <= file.size() && file.seek(at)) {
+            const QByteArray head = file.read(8);
+            if (!head.startsWith("RIFF"))
+                break;
+            at += 8 + qint64(qFromLittleEndian<quint32>(head.constData() + 4));
+        }
+        c.riffSized = at > 0 && at == file.size();
+    }
     int index = -1;
     for (unsigned i = 0; i < ctx->nb_streams; ++i)
         if (ctx->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_VIDEO) {
@@ -42,6 +58,7 @@ AviContents readAvi(const QString& path, bool decode)
     c.width = stream->codecpar->width;
     c.height = stream->codecpar->height;
     c.fps = av_q2d(stream->avg_frame_rate.num ? stream->avg_frame_rate : stream->r_frame_rate);
+    c.declaredFrames = stream->nb_frames;
     const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
     c.codec = codec ? QString::fromLatin1(codec->name) : QString();
     AVCodecContext* dec = codec ? avcodec_alloc_context3(codec) : nullptr;

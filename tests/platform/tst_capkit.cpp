@@ -11,15 +11,19 @@
 #include "platform/simdevices/SimDevices.h"
 #include "tests/platform/AviReader.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/TmpfsMount.h"
 #include "tests/support/TestMain.h"
 
 #include <QStorageInfo>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <condition_variable>
 #include <future>
 #include <mutex>
 #include <thread>
+
+#include <sys/stat.h>
 
 using namespace capkit;
 
@@ -329,9 +333,20 @@ private slots:
         grabber.stopLive();
     }
 
+    // Lost through the knob, or by taking away the file the description names as its plug.
+    void deviceLossTellsEachListenerOnce_data()
+    {
+        QTest::addColumn<bool>("byPlug");
+        QTest::newRow("knob") << false;
+        QTest::newRow("plug file") << true;
+    }
     void deviceLossTellsEachListenerOnce()
     {
-        simdevices::setDescription("5MP Camera");
+        QFETCH(bool, byPlug);
+        QTemporaryDir dir;
+        const QString plug = dir.filePath("plug");
+        QVERIFY(QFile(plug).open(QIODevice::WriteOnly));
+        simdevices::setDescription(("5MP Camera|plug=" + plug).toStdString());
         Listener a, b;
         Grabber grabber;
         QVERIFY(grabber.openDev("5MP Camera"));
@@ -339,7 +354,10 @@ private slots:
         grabber.addListener(&b, RegisterMask);
         QVERIFY(grabber.startLive(false));
         QVERIFY(a.waitFor([&] { return !a.numbers.isEmpty(); }));
-        sim::triggerDeviceLost("5MP Camera");
+        if (byPlug)
+            QVERIFY(QFile::remove(plug));
+        else
+            sim::triggerDeviceLost("5MP Camera");
         QVERIFY(a.waitFor([&] { return a.lost > 0; }));
         QTRY_VERIFY(!grabber.isLive());
         QCOMPARE(a.lost, 1);
@@ -348,7 +366,10 @@ private slots:
         QVERIFY(!grabber.isDevValid());
         Grabber other;
         QVERIFY(!other.openDev("5MP Camera"));
-        sim::replug("5MP Camera");
+        if (byPlug)
+            QVERIFY(QFile(plug).open(QIODevice::WriteOnly));
+        else
+            sim::replug("5MP Camera");
         QVERIFY(other.openDev("5MP Camera"));
     }
 
@@ -525,36 +546,73 @@ private slots:
         QVERIFY(!grabber.startLive(false));   // only RGB32 records
     }
 
-    // A frame counts once all of it is in the file: one whose last bytes a full disk cuts
-    // counts not, though they would have fitted the I/O buffer.
-    void framesCountOnceWholeInTheFile_data()
+    // A disk that fills up ends the file at its last whole frame, finished: readers find every
+    // frame, the header's count and the duration, and the room held is given back. The disk is
+    // a file-size limit of the process, or a small disk of its own (a tmpfs; mounting needs root).
+    void fullDiskEndsTheFileAtItsLastWholeFrame_data()
     {
-        QTest::addColumn<int>("missing");   // bytes of the frame the disk has no room for
-        QTest::addColumn<int>("frames");
-        QTest::newRow("room for the frame") << 0 << 1;
-        QTest::newRow("its last bytes cut") << 16 << 0;
+        QTest::addColumn<QString>("disk");
+        QTest::addColumn<int>("frames");   // that have room; -1: as many as the disk takes
+        QTest::newRow("no room for the header and index") << "limit" << 0;
+        QTest::newRow("room for two frames") << "limit" << 2;
+        QTest::newRow("small disk") << "tmpfs" << -1;
     }
-    void framesCountOnceWholeInTheFile()
+    void fullDiskEndsTheFileAtItsLastWholeFrame()
     {
-        QFETCH(int, missing);
+        QFETCH(QString, disk);
         QFETCH(int, frames);
+        const int w = 640, h = 480;
+        std::vector<uint8_t> frame(size_t(w) * h * 4);
         QTemporaryDir dir;
-        const std::vector<uint8_t> frame(16 * 16 * 4, 0x80);
-        const QString probePath = dir.filePath("probe.avi");
-        AviWriter probe;
-        QVERIFY(probe.open(probePath.toStdString(), 16, 16, 15.0));
-        const qint64 header = QFileInfo(probePath).size();
-        probe.finish();
-        const qint64 chunkHeader = 8;
-        AviWriter writer;
-        {
-            FileSizeLimit limit(header + chunkHeader + qint64(frame.size()) - missing);
-            QVERIFY(writer.open(dir.filePath("V.avi").toStdString(), 16, 16, 15.0));
-            QCOMPARE(writer.write(frame.data(), frame.size()), frames == 1);
-            QCOMPARE(writer.framesWritten(), int64_t(frames));
-            writer.finish();
+        QString path = dir.filePath("V.avi");
+        std::unique_ptr<TmpfsMount> small;
+        std::unique_ptr<FileSizeLimit> limit;
+        if (disk == "tmpfs") {
+            small = std::make_unique<TmpfsMount>(4 * 1024 * 1024);
+            if (!small->isMounted())
+                QSKIP("mounting a small disk needs root");
+            path = small->path() + "/V.avi";
+        } else {
+            AviWriter probe;
+            QVERIFY(probe.open(dir.filePath("probe.avi").toStdString(), w, h, 15.0));
+            const qint64 header = QFileInfo(dir.filePath("probe.avi")).size();
+            QVERIFY(probe.finish());
+            limit = std::make_unique<FileSizeLimit>(frames == 0 ? 64 * 1024
+                    : header + frames * qint64(8 + frame.size()) + AviWriter::indexRoom(frames));
         }
-        QVERIFY(!writer.lastError().empty());   // the index does not fit either way
+        AviWriter writer;
+        const bool opened = writer.open(path.toStdString(), w, h, 15.0);
+        QCOMPARE(opened, frames != 0);
+        const int expectedError = disk == "tmpfs" ? ENOSPC : EFBIG;
+        if (!opened) {
+            QCOMPARE(writer.lastFailure().systemError, expectedError);
+            return;
+        }
+        int written = 0;
+        for (; written < 20; ++written) {
+            simdevices::renderFrame(simdevices::Scene::Card, uint32_t(written), w, h, { 4, true, true, 0 }, frame.data());
+            if (!writer.write(frame.data(), frame.size()))
+                break;
+        }
+        QVERIFY(!writer.isOpen());   // finished by the failed write
+        QCOMPARE(writer.lastFailure().systemError, expectedError);
+        QCOMPARE(writer.framesWritten(), int64_t(written));
+        if (frames > 0)
+            QCOMPARE(written, frames);
+        QVERIFY(written > 0);
+        limit.reset();
+
+        const AviContents avi = readAvi(path);
+        QVERIFY(avi.riffSized);
+        QCOMPARE(avi.frames, written);
+        QCOMPARE(avi.decodedFrames, written);
+        QCOMPARE(avi.declaredFrames, qint64(written));
+        QVERIFY2(qAbs(avi.duration - written / 15.0) < 1e-5, qPrintable(QString::number(avi.duration)));
+        QCOMPARE(simdevices::readFrameNumber(avi.last.constScanLine(0), w, 4), uint32_t(written - 1));
+        struct stat info {};
+        QCOMPARE(::stat(path.toLocal8Bit().constData(), &info), 0);
+        QVERIFY2(qint64(info.st_blocks) * 512 <= (info.st_size + 4095) / 4096 * 4096 + 4096,
+            qPrintable(QString("%1 bytes held for %2").arg(qint64(info.st_blocks) * 512).arg(info.st_size)));
     }
 
     // The video library is opened at the first recording: a missing one, or one without
@@ -608,7 +666,9 @@ private slots:
         grabber.setSinkType(nullptr);
         QVERIFY(QFileInfo(path).size() > 1024LL * 1024 * 1024);
         const AviContents avi = readAvi(path);
+        QVERIFY(avi.riffSized);
         QCOMPARE(avi.frames, 55);
+        QCOMPARE(avi.declaredFrames, qint64(55));
         QCOMPARE(simdevices::readFrameNumber(avi.last.constScanLine(0), 2592, 4), 54u);
         QFile::remove(path);
     }

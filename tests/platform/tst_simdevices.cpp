@@ -48,7 +48,9 @@ private slots:
 
     void parsesSizeAndScene()
     {
-        const auto parsed = simdevices::parse("A;B|size=800x600|scene=gradient");
+        const auto parsed = simdevices::parse("A;B|size=800x600|scene=gradient|plug=/run/sim/b");
+        QCOMPARE(parsed[1].plug, std::string("/run/sim/b"));
+        QVERIFY(parsed[0].plug.empty());
         QCOMPARE(parsed[1].width, 800);
         QCOMPARE(parsed[1].height, 600);
         QCOMPARE(parsed[1].scene, Scene::Gradient);

@@ -10,6 +10,11 @@
 # shutter sound may find no sound server). Then in the capillaroscopy module, a recording
 # ended by Escape is filed in the new case; recordings stopped at once leave nothing that is
 # not a whole recording; and once the examination is signed, Record is refused up front.
+# The 5 MP device unplugged while recording (its plug file taken away) stops the recording at
+# once with a box; the file decodes to its end; the main window's snapshot is then refused
+# until the device, plugged in again, is chosen again. As root, the case database and its
+# recordings lie on small disks of their own (tmpfs): a recording that fills its disk stops
+# with a box and is kept whole and filed, and one the full database cannot take says so.
 # Usage: record.sh PROGRAM AVICHECK WMCLOSE RENDERICON OUTDIR
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -32,13 +37,26 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 corvane_sandbox "$tmp"
 export QT_QPA_PLATFORM=xcb
-export CORVANE_SIM_DEVICES="5MP Camera|scene=bars;Telvaro 2.0MP Camera"
+plug="$tmp/5mp-plugged"
+touch "$plug"
+export CORVANE_SIM_DEVICES="5MP Camera|scene=bars|plug=$plug;Telvaro 2.0MP Camera"
 export VANTACAM_SIMULATOR="devices=0;waits=0;scene=bars"
 unset CORVANE_PORTABLE_DEVICE CORVANE_SIM_SERIAL
 
 videos="$tmp/videos"
 mkdir -p "$videos" "$out"
 errors="$out/record-stderr.log"
+# The case database on a small disk, its recordings on another.
+dbdir="$HOME/Documents/CorvaneDatabase"
+mkdir -p "$dbdir"
+small_disks=
+if mount -t tmpfs -o size=8m tmpfs "$dbdir" 2>/dev/null; then
+  mkdir -p "$dbdir/Videos"
+  if mount -t tmpfs -o size=128m tmpfs "$dbdir/Videos" 2>/dev/null; then
+    small_disks=1
+  fi
+  trap 'umount -l "$dbdir/Videos" 2>/dev/null; umount -l "$dbdir" 2>/dev/null; rm -rf "$tmp"' EXIT
+fi
 
 # Standard error holds nothing so far.
 quiet() {
@@ -165,6 +183,62 @@ sleep 1
 snapshots=$(ls "$videos"/*.jpg 2>/dev/null | wc -l)
 [ "$snapshots" -eq 1 ] || fail "F11 held down took $snapshots snapshots"
 
+# The newest recording in a folder that was not there before (the list given second).
+new_recording() {
+  local avi
+  for avi in "$1"/V*.avi; do
+    grep -qxF "$avi" <<< "$2" || echo "$avi"
+  done
+}
+
+# The device unplugged while recording: the recording stops at once with a box ("Record
+# Video" over the window of that name), the file stops growing and decodes to its end.
+click_record
+focus_record_window
+before=$(ls "$videos"/V*.avi)
+xdotool key F11
+start=$(now_ms)
+while [ -z "$(new_recording "$videos" "$before")" ] \
+  || [ "$(stat -c %s "$(new_recording "$videos" "$before")")" -lt 3000000 ]; do
+  [ $(( $(now_ms) - start )) -lt 20000 ] || fail "the recording before the unplugging did not grow"
+  sleep 0.1
+done
+rm -f "$plug"
+box=$(wait_window '^Record Video$' 10000 "$record") || fail "unplugging the device while recording said nothing"
+import -window root "$out/record-device-lost.png"
+lost=$(new_recording "$videos" "$before")
+size=$(stat -c %s "$lost")
+sleep 1
+[ "$(stat -c %s "$lost")" = "$size" ] || fail "the recording goes on growing after the device went"
+check=$("$avicheck" "$lost") || fail "the recording cut by the unplugging is not a whole recording: $check"
+echo "cut by the unplugging: $check"
+xdotool windowfocus --sync "$box" 2>/dev/null || xdotool windowfocus "$box"
+xdotool key Return
+wait_gone "$box" 10000 || fail "the box about the lost device stayed after Return"
+"$wmclose" "$record" || fail "could not ask Record Video to close"
+wait_no_window '^Record Video$' 10000 || fail "Record Video stays open after its close button"
+
+# The main window shows the last picture from before: F11 is refused, nothing is saved.
+sleep 1
+xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+xdotool key F11
+refused=$(wait_untitled_box 10000) || fail "a snapshot with the device gone said nothing"
+import -window root "$out/record-snapshot-refused.png"
+xdotool windowfocus --sync "$refused" 2>/dev/null || xdotool windowfocus "$refused"
+xdotool key Return
+wait_gone "$refused" 10000 || fail "the refused snapshot's box stayed after Return"
+[ "$(ls "$videos"/*.jpg | wc -l)" -eq 1 ] || fail "a snapshot was saved with the device gone"
+
+# Plugged in again and chosen again: live video, and F11 takes a snapshot.
+touch "$plug"
+choose_device Home
+live_moves || fail "the live picture stands still with the device plugged in again"
+xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+xdotool key F11
+start=$(now_ms)
+while [ "$(ls "$videos"/*.jpg | wc -l)" -lt 2 ] && [ $(( $(now_ms) - start )) -lt 10000 ]; do sleep 0.2; done
+[ "$(ls "$videos"/*.jpg | wc -l)" -eq 2 ] || fail "no snapshot with the device plugged in again"
+
 # The capillaroscopy module with a new case; "Record", F11, and Escape: the recording is
 # stopped and filed in the case's examination, as the title bar's close does.
 open_module 1
@@ -204,6 +278,52 @@ for avi in "$module_videos"/*.avi; do
 done
 filed=$(case_db "$db" "SELECT count(*) FROM files WHERE caseId = $case_id AND filename LIKE 'V%.avi';")
 [ "$filed" = "$kept" ] || fail "$filed recordings filed for $kept files in $module_videos"
+
+if [ -n "$small_disks" ]; then
+  # The recordings' disk with room for a few frames: the recording stops by itself with a
+  # box, is a whole recording and is filed.
+  free=$(df --output=avail -B1 "$module_videos" | tail -n 1)
+  fallocate -l $((free - 4 * 1024 * 1024)) "$module_videos/filler" || fail "cannot fill the recordings' disk"
+  click_record
+  focus_record_window
+  before=$(ls "$module_videos"/V*.avi)
+  xdotool key F11
+  box=$(wait_window '^Record Video$' 20000 "$record") || fail "a recording that filled its disk said nothing"
+  import -window root "$out/record-disk-full.png"
+  xdotool windowfocus --sync "$box" 2>/dev/null || xdotool windowfocus "$box"
+  xdotool key Return
+  wait_gone "$box" 10000 || fail "the full disk's box stayed after Return"
+  cut=$(new_recording "$module_videos" "$before")
+  [ -n "$cut" ] || fail "the recording that filled its disk is not kept"
+  check=$("$avicheck" "$cut") || fail "the recording that filled its disk is not a whole recording: $check"
+  echo "cut by the full disk: $check"
+  wait_db "$db" "SELECT count(*) FROM files WHERE caseId = $case_id AND filename = '$(basename "$cut")';" '^1$' \
+    20000 > /dev/null || fail "the recording that filled its disk is not filed"
+  rm -f "$module_videos/filler"
+
+  # The case database's disk full: the recording is kept whole, and the box says it was not filed.
+  dd if=/dev/zero of="$dbdir/filler" bs=64k 2> /dev/null
+  before=$(ls "$module_videos"/V*.avi)
+  xdotool key F11
+  sleep 1
+  xdotool key F11
+  refused=$(wait_untitled_box 20000) || fail "a recording the full case database did not take said nothing"
+  import -window root "$out/record-not-filed.png"
+  xdotool windowfocus --sync "$refused" 2>/dev/null || xdotool windowfocus "$refused"
+  xdotool key Return
+  wait_gone "$refused" 10000 || fail "the box about the recording not filed stayed after Return"
+  unfiled=$(new_recording "$module_videos" "$before")
+  check=$("$avicheck" "$unfiled") || fail "the recording not filed is not kept whole: $check"
+  [ "$(case_db "$db" "SELECT count(*) FROM files WHERE filename = '$(basename "$unfiled")';")" = 0 ] \
+    || fail "a recording is filed on the full case database"
+  rm -f "$dbdir/filler"
+  xdotool windowfocus --sync "$record" 2>/dev/null || xdotool windowfocus "$record"
+  xdotool key Escape
+  wait_no_window '^Record Video$' 10000 || fail "Record Video stays open after Escape"
+  kept=$(ls "$module_videos"/V*.avi | wc -l)
+else
+  echo "the full-disk recordings are left out: mounting small disks needs root"
+fi
 
 # The examination signed from the Notes tab ("Sign", then OK): Record is refused at once with
 # the signed examination's message; no recording window opens, no file is made, and the main

@@ -372,6 +372,8 @@ private slots:
         if (!filed)
             return;
         const QByteArray path = (videos + "/V05032014_142233.avi").toUtf8();
+        // The store that answers whether it stored.
+        QCOMPARE(module->calls, QStringList { "saveFiles V05032014_142233.avi" });
         QCOMPARE(module->savedFiles.first().first, QStringLiteral("V05032014_142233.avi"));
         QCOMPARE(module->savedFiles.first().second, path);
         QCOMPARE(readAll(reference), path);
@@ -457,6 +459,40 @@ private slots:
         QCOMPARE(window->imageModeLabel->text(), QStringLiteral("Live image"));
         const uint32_t handedBack = liveFrameNumber();
         QTRY_VERIFY_WITH_TIMEOUT(liveFrameNumber() > handedBack + 3, 30000);
+    }
+
+    // Once the device is gone the view keeps its last picture: a snapshot is refused and says
+    // why, never a copy of that picture filed as new, until the device gives frames again.
+    void snapshotAfterTheDeviceWentIsRefused()
+    {
+        const QString plug = sandbox->path() + "/plug";
+        writeFile(plug);
+        simdevices::setDescription(("5MP Camera|plug=" + plug).toStdString());
+        start();
+        window->deviceIndex = 0;
+        window->restartCamera();
+        QTRY_VERIFY_WITH_TIMEOUT(liveFrameNumber() > 0, 30000);
+        QVERIFY(QFile::remove(plug));
+        QTRY_VERIFY_WITH_TIMEOUT(window->trackController->isDeviceLost(), 10000);
+        for (int i = 0; i < 2; ++i)
+            window->snapFunc();
+        QCOMPARE(prompts->count("information"), 2);
+        QCOMPARE(prompts->last("information")->text,
+            QStringLiteral("The capture device is disconnected: no picture has come from it since, so nothing was "
+                           "saved.\n\nConnect it again and choose it under Device, Input Device."));
+        QCOMPARE(pictures(folder), QStringList());
+        // Chosen again while still away: no frame comes, nothing is saved either.
+        window->restartCamera();
+        window->snapFunc();
+        QCOMPARE(prompts->count("information"), 3);
+        QCOMPARE(pictures(folder), QStringList());
+
+        writeFile(plug);
+        window->restartCamera();
+        QTRY_VERIFY_WITH_TIMEOUT(!window->trackController->isDeviceLost() && liveFrameNumber() > 0, 30000);
+        window->snapFunc();
+        QCOMPARE(prompts->count("information"), 3);
+        QCOMPARE(pictures(folder).size(), 1);
     }
 
     // In a module the recording goes to its group's folder; a signed examination refuses
