@@ -2,6 +2,7 @@
 
 #include <QBackingStore>
 #include <QGraphicsItem>
+#include <QGraphicsLineItem>
 #include <QGraphicsObject>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
@@ -106,6 +107,45 @@ QRegion subtreeArea(const QGraphicsItem* item, const QTransform& view)
     for (const QGraphicsItem* child : item->childItems())
         area += subtreeArea(child, view);
     return area;
+}
+
+// Whether a line item paints nothing in `area` (view coordinates): its bounds cross the
+// area, but a slanted line passes by it. Its stroke, square ends and antialiased edge are
+// allowed for, so a line that could touch a pixel of the area is never passed over.
+bool passesBy(const QGraphicsItem* item, const QTransform& view, const QRect& area)
+{
+    const auto* line = qgraphicsitem_cast<const QGraphicsLineItem*>(item);
+    if (!line)
+        return false;
+    const QTransform device = item->deviceTransform(view);
+    if (device.type() > QTransform::TxScale)
+        return false;
+    const QLineF l = device.map(line->line());
+    const qreal reach = line->pen().widthF() * qMax(qAbs(device.m11()), qAbs(device.m22())) * 0.75 + 3;
+    const QRectF box = QRectF(area).adjusted(-reach, -reach, reach, reach);
+    // The segment clipped to the widened area, parametrically: nothing left means no pixel.
+    qreal t0 = 0;
+    qreal t1 = 1;
+    const qreal d[2] = { l.dx(), l.dy() };
+    const qreal o[2] = { l.x1(), l.y1() };
+    const qreal low[2] = { box.left(), box.top() };
+    const qreal high[2] = { box.right(), box.bottom() };
+    for (int i = 0; i < 2; ++i) {
+        if (d[i] == 0) {
+            if (o[i] < low[i] || o[i] > high[i])
+                return true;
+            continue;
+        }
+        qreal a = (low[i] - o[i]) / d[i];
+        qreal b = (high[i] - o[i]) / d[i];
+        if (a > b)
+            std::swap(a, b);
+        t0 = qMax(t0, a);
+        t1 = qMin(t1, b);
+        if (t0 > t1)
+            return true;
+    }
+    return false;
 }
 
 // Copies `rect` (device pixels) between two images of one size and format.
@@ -301,6 +341,11 @@ bool DragLayer::paintStill(QGraphicsScene* scene, const QRegion& area, const Pai
             continue;
         }
         if (!paints(item) || !area.intersects(viewArea(item, m_transform)))
+            continue;
+        bool touches = false;
+        for (const QRect& part : area)
+            touches = touches || !passesBy(item, m_transform, part);
+        if (!touches)
             continue;
         // The moving item is painted over the image: nothing may lie over it.
         if (overMoving || !paintedPlainly(item))
