@@ -1,6 +1,9 @@
-// One more line drawn on a scene that holds N finished lines (N the benchmark's argument):
-// the press runs the numbering and the list clean-up, the release the table refresh. Each
-// iteration adds its line, as a user does; the few added do not change N noticeably.
+// One more line drawn on a scene that holds N finished lines (N the benchmark's first
+// argument): the press runs the numbering and the list clean-up, the release the table
+// refresh. Each iteration adds its line, as a user does; the few added do not change N
+// noticeably. The lines are drawn as users draw them, in random directions, 20 to 1000
+// pixels long: with the second argument 0 all inside the part of the picture the view shows,
+// with 1 scattered over the whole picture.
 // "Shown" does it as on screen, in the main window's setting: the view fixed to a 2592 x 1944
 // picture at 100 % inside a frameless scroll area whose 1200 x 900 viewport shows part of it,
 // the results table shown, real mouse events on the view (press, 20 moves, release) along a
@@ -26,15 +29,23 @@
 #include <algorithm>
 
 namespace {
+const QSize Picture(2592, 1944);
+const QSize Shown(1200, 900);
+
+QRectF linesArea(const benchmark::State& state)
+{
+    return state.range(1) ? QRectF(QPointF(0, 0), Picture) : QRectF(QPointF(0, 0), Shown);
+}
+
 void BM_DrawLine(benchmark::State& state)
 {
-    LinesScene f(int(state.range(0)));
+    LinesScene f(int(state.range(0)), Picture, linesArea(state));
     // Each iteration adds its line: a few dozen over thousands change nothing measurable.
     for (auto _ : state)
         f.drawOne();
     state.counters["items"] = f.scene.items.size();
 }
-BENCHMARK(BM_DrawLine)->Unit(benchmark::kMillisecond)->Iterations(20)->Arg(1000)->Arg(3000)->Arg(10000);
+BENCHMARK(BM_DrawLine)->Unit(benchmark::kMillisecond)->Iterations(20)->Args({1000, 0})->Args({10000, 1});
 
 void settle()
 {
@@ -57,10 +68,10 @@ double addressSpace()
 // The picture in the main window's view, the results table shown beside it.
 struct ShownScene
 {
-    explicit ShownScene(int lines)
-        : f(lines, QSize(2592, 1944))
+    ShownScene(int lines, QRectF area)
+        : f(lines, Picture, area)
         , view(new GraphicsView(&f.scene))
-        , held(view, QSize(2592, 1944), QSize(1200, 900))
+        , held(view, Picture, Shown)
     {
         f.host.table->resize(400, 900);
         f.host.table->show();
@@ -99,7 +110,7 @@ struct ShownScene
 
 void BM_DrawLineShown(benchmark::State& state)
 {
-    ShownScene s(int(state.range(0)));
+    ShownScene s(int(state.range(0)), linesArea(state));
     PaintCounter tablePaints(s.f.host.table->viewport());
     const int paintsBefore = s.paints.paints;
     int drawn = 0;
@@ -114,14 +125,14 @@ void BM_DrawLineShown(benchmark::State& state)
     state.counters["view paints/line"] = drawn ? double(s.paints.paints - paintsBefore) / drawn : 0;
     state.counters["table paints/line"] = drawn ? double(tablePaints.paints) / drawn : 0;
 }
-BENCHMARK(BM_DrawLineShown)->Unit(benchmark::kMillisecond)->Iterations(20)->Arg(1000)->Arg(3000)->Arg(10000);
+BENCHMARK(BM_DrawLineShown)->Unit(benchmark::kMillisecond)->Iterations(20)->Args({1000, 0})->Args({3000, 1})->Args({10000, 1});
 
 void BM_DrawLineZoomed(benchmark::State& state)
 {
-    ShownScene s(int(state.range(0)));
+    ShownScene s(int(state.range(0)), linesArea(state));
     s.held.zoom(20);
-    // The middle of the picture, where the lines lie.
-    s.held.scrollTo(QPoint(s.view->width() / 2, s.view->height() / 2));
+    // The middle of where the lines lie.
+    s.held.scrollTo((linesArea(state).center() * 20).toPoint());
     for (int i = 0; i < 5; ++i)
         settle();
     double grown = 0;
@@ -143,11 +154,11 @@ void BM_DrawLineZoomed(benchmark::State& state)
     state.counters["address space grown MiB"] = grown;
     state.counters["kept after MiB"] = kept;
 }
-BENCHMARK(BM_DrawLineZoomed)->Unit(benchmark::kMillisecond)->Iterations(5)->Arg(1000);
+BENCHMARK(BM_DrawLineZoomed)->Unit(benchmark::kMillisecond)->Iterations(5)->Args({1000, 0});
 
 void BM_RepaintShown(benchmark::State& state)
 {
-    ShownScene s(int(state.range(0)));
+    ShownScene s(int(state.range(0)), linesArea(state));
     QWidget* viewport = s.view->viewport();
     const int paintsBefore = s.paints.paints;
     for (auto _ : state)
@@ -155,7 +166,7 @@ void BM_RepaintShown(benchmark::State& state)
     if (s.paints.paints - paintsBefore < int(state.iterations()))
         state.SkipWithError("the view was not painted");
 }
-BENCHMARK(BM_RepaintShown)->Unit(benchmark::kMillisecond)->Iterations(5)->Arg(1000)->Arg(3000)->Arg(10000);
+BENCHMARK(BM_RepaintShown)->Unit(benchmark::kMillisecond)->Iterations(5)->Args({1000, 0})->Args({10000, 1});
 }
 
 int main(int argc, char** argv)

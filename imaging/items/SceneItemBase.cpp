@@ -13,6 +13,7 @@ SceneItemBase::SceneItemBase(const QPen& p, const QFont& f, const QBrush& brush,
     : QObject(nullptr), QGraphicsItemGroup(nullptr), pen(p), textBrush(brush), font(f)
 {
     CV_TRACE();
+    setFlag(ItemHasNoContents);
     if (scene)
         scene->addItem(this);
 }

@@ -2,7 +2,9 @@
 
 #include <QBackingStore>
 #include <QGraphicsItem>
+#include <QGraphicsLineItem>
 #include <QGraphicsObject>
+#include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QStyleOptionGraphicsItem>
 #include <QWidget>
@@ -15,6 +17,7 @@
 namespace {
 // How far past what is missing a part is painted, so that the next few moves find it there.
 const int Margin = 32;
+
 
 // Items whose look needs more than their own paint under their device transform.
 bool paintedPlainly(const QGraphicsItem* item)
@@ -57,7 +60,7 @@ QStyleOptionGraphicsItem optionFor(const QGraphicsItem* item, QGraphicsScene* sc
 
 // Paints the item as the view would, under its device transform; `view` maps the scene onto
 // the painter's device and `area` is the part of the device painted.
-void paintItem(QPainter* painter, QGraphicsItem* item, QGraphicsScene* scene, QWidget* widget,
+void paintAsTheView(QPainter* painter, QGraphicsItem* item, QGraphicsScene* scene, QWidget* widget,
     const QTransform& view, const QRect& area)
 {
     if (!item->isVisible() || (item->flags() & QGraphicsItem::ItemHasNoContents))
@@ -76,10 +79,23 @@ void paintItem(QPainter* painter, QGraphicsItem* item, QGraphicsScene* scene, QW
     painter->restore();
 }
 
-// The item's area in view coordinates, with the pixels antialiasing adds.
+// Whether the item paints anything itself: groups hold their children's bounds, not their
+// own, and paint nothing.
+bool paints(const QGraphicsItem* item)
+{
+    return !(item->flags() & QGraphicsItem::ItemHasNoContents);
+}
+
+// The item's area in view coordinates, with the pixels antialiasing adds. Bounds without
+// width or height (a line drawn in one point) still paint, as the view counts them.
 QRect viewArea(const QGraphicsItem* item, const QTransform& view)
 {
-    return item->deviceTransform(view).mapRect(item->boundingRect()).toAlignedRect().adjusted(-2, -2, 2, 2);
+    QRectF bounds = item->boundingRect();
+    if (bounds.width() == 0)
+        bounds.adjust(-0.00001, 0, 0.00001, 0);
+    if (bounds.height() == 0)
+        bounds.adjust(0, -0.00001, 0, 0.00001);
+    return item->deviceTransform(view).mapRect(bounds).toAlignedRect().adjusted(-2, -2, 2, 2);
 }
 
 // Where the item and its shown children lie, in view coordinates.
@@ -87,24 +103,49 @@ QRegion subtreeArea(const QGraphicsItem* item, const QTransform& view)
 {
     if (!item->isVisible())
         return QRegion();
-    QRegion area = item->boundingRect().isNull() ? QRegion() : QRegion(viewArea(item, view));
+    QRegion area = paints(item) ? QRegion(viewArea(item, view)) : QRegion();
     for (const QGraphicsItem* child : item->childItems())
         area += subtreeArea(child, view);
     return area;
 }
 
-// Where the view repaints for those of the item's parts that paint nothing: a group's bounds
-// are empty, and the view still repaints a few pixels round its origin when it is added.
-QRegion emptyPartsArea(const QGraphicsItem* item, const QTransform& view)
+// Whether a line item paints nothing in `area` (view coordinates): its bounds cross the
+// area, but a slanted line passes by it. Its stroke, square ends and antialiased edge are
+// allowed for, so a line that could touch a pixel of the area is never passed over.
+bool passesBy(const QGraphicsItem* item, const QTransform& view, const QRect& area)
 {
-    QRegion area;
-    if (item->boundingRect().isNull()) {
-        const QPointF at = item->deviceTransform(view).map(QPointF(0, 0));
-        area += QRect(qFloor(at.x()) - 4, qFloor(at.y()) - 4, 9, 9);
+    const auto* line = qgraphicsitem_cast<const QGraphicsLineItem*>(item);
+    if (!line)
+        return false;
+    const QTransform device = item->deviceTransform(view);
+    if (device.type() > QTransform::TxScale)
+        return false;
+    const QLineF l = device.map(line->line());
+    const qreal reach = line->pen().widthF() * qMax(qAbs(device.m11()), qAbs(device.m22())) * 0.75 + 3;
+    const QRectF box = QRectF(area).adjusted(-reach, -reach, reach, reach);
+    // The segment clipped to the widened area, parametrically: nothing left means no pixel.
+    qreal t0 = 0;
+    qreal t1 = 1;
+    const qreal d[2] = { l.dx(), l.dy() };
+    const qreal o[2] = { l.x1(), l.y1() };
+    const qreal low[2] = { box.left(), box.top() };
+    const qreal high[2] = { box.right(), box.bottom() };
+    for (int i = 0; i < 2; ++i) {
+        if (d[i] == 0) {
+            if (o[i] < low[i] || o[i] > high[i])
+                return true;
+            continue;
+        }
+        qreal a = (low[i] - o[i]) / d[i];
+        qreal b = (high[i] - o[i]) / d[i];
+        if (a > b)
+            std::swap(a, b);
+        t0 = qMax(t0, a);
+        t1 = qMin(t1, b);
+        if (t0 > t1)
+            return true;
     }
-    for (const QGraphicsItem* child : item->childItems())
-        area += emptyPartsArea(child, view);
-    return area;
+    return false;
 }
 
 // Copies `rect` (device pixels) between two images of one size and format.
@@ -120,65 +161,82 @@ void copyPixels(QImage& to, const QImage& from, const QRect& rect)
 }
 }
 
-bool DragLayer::prepare(QGraphicsScene* scene, const QGraphicsItem* moving, QWidget* widget,
+
+bool DragLayer::prepare(QGraphicsScene* scene, QGraphicsItem* moving, QWidget* widget,
     const QTransform& viewTransform, QPainter::RenderHints hints, const QRegion& exposed,
     const Painting& background, bool bareForeground)
 {
-    // A drag that begins before the last one's closing paint starts afresh.
-    if (moving && m_released)
+    // A drag that begins before the last one's closing paint starts afresh, and so does one
+    // of another item.
+    if (moving && (m_released || (m_active && moving != m_moving)))
         finish();
     if (!moving && !m_released)
         return false;
     const QRect shown = widget->visibleRegion().boundingRect();
     const qreal ratio = widget->devicePixelRatioF();
-    const bool sameView = shown == m_area && qFuzzyCompare(ratio, m_ratio) && viewTransform == m_transform;
-    if (m_active && (!sameView || moving != m_moving)) {
-        m_valid = QRegion();
-        m_restarted = true;
+    const bool sameView = m_active && shown == m_area && qFuzzyCompare(ratio, m_ratio) && viewTransform == m_transform
+        && widget->mapTo(widget->window(), QPoint(0, 0)) == m_offset;
+    // After the release the image only stands in for what the view showed.
+    if (m_released && !sameView) {
+        finish();
+        return false;
     }
     const bool starting = !m_active;
+    if (starting) {
+        m_moving = moving;
+        m_drawnItem = moving;
+        m_drawn = dynamic_cast<QObject*>(moving);
+    } else if (!sameView) {
+        m_valid = QRegion();
+    }
     m_active = true;
     m_transform = viewTransform;
-    m_moving = moving;
+    m_hints = hints;
     m_widget = widget;
-    if (shown != m_area || !qFuzzyCompare(ratio, m_ratio) || m_image.isNull()) {
+    // The images are of the window's size and the view's part lies in them where it lies in
+    // the window: what the raster engine draws depends a shade on where on its device it draws.
+    const QPoint offset = widget->mapTo(widget->window(), QPoint(0, 0));
+    const QSize device = widget->window()->size();
+    if (shown != m_area || offset != m_offset || !qFuzzyCompare(ratio, m_ratio) || m_image.isNull()
+        || m_image.size() != device * ratio) {
         m_area = shown;
+        m_offset = offset;
         m_ratio = ratio;
         m_valid = QRegion();
-        if (!allocate(shown.size(), ratio))
+        if (!allocate(device, ratio))
             return false;
     }
     if (!m_area.contains(exposed.boundingRect()))
         return false;
-    // What the window holds is what the view painted, but where it is about to be painted
-    // again and where the moving item was painted. Near the scene's origin, where the groups
-    // lie, painting is dear with thousands of measurements: what the new item's empty parts
-    // asked for there is taken as it stands.
-    m_fresh = QRegion();
-    if (starting && bareForeground && takeFromWindow(widget)) {
-        const QRegion empty = exposed & emptyPartsArea(moving, viewTransform);
-        m_valid = QRegion(m_area) - (exposed - empty) - subtreeArea(moving, viewTransform);
-        m_fresh = empty;
+
+    if (starting) {
+        // What the window holds is what the view painted, but where it is about to be
+        // painted again and where the moving item was painted.
+        m_valid = bareForeground && takeFromWindow(widget)
+            ? QRegion(m_area) - exposed - subtreeArea(moving, viewTransform)
+            : QRegion();
+    } else {
+        // What the view asks for beyond the drawn item's places has changed otherwise.
+        const QRegion expected = m_asked + drawnItemArea();
+        m_valid -= exposed - expected;
     }
+    m_asked = QRegion();
 
     // The moving item uncovers a little at each move, along its edges: each missing part is
-    // painted with a margin, so that the next few moves find it already there. Part by part,
-    // as one rectangle round two thin strips on two sides would be most of the view. After
-    // the release what is missing lies close together and is painted in one piece, where an
-    // item across several parts would be painted for each.
+    // painted with a margin, so that the next few moves find it already there. After the
+    // release only what is missing is painted.
     QRegion missing;
     if (m_released) {
-        missing = (exposed - m_valid).boundingRect();
-        m_valid -= missing;
+        missing = exposed - m_valid;
     } else {
         for (const QRect& part : exposed - m_valid)
             missing += part.adjusted(-Margin, -Margin, Margin, Margin) & m_area;
+        missing -= m_valid;
     }
-    for (const QRect& area : missing - m_valid) {
-        if (!paintStill(scene, area, hints, background))
+    if (!missing.isEmpty()) {
+        if (!paintStill(scene, missing, background))
             return false;
-        m_valid += area;
-        m_fresh += area;
+        m_valid += missing;
     }
     return true;
 }
@@ -210,13 +268,13 @@ bool DragLayer::takeFromWindow(QWidget* widget)
         return false;
     QPainter painter(&m_image);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(m_area.size())), *window, QRectF(source));
+    painter.drawImage(QRectF(m_area.translated(-origin())), *window, QRectF(source));
     return true;
 }
 
 QRect DragLayer::pixels(const QRect& area) const
 {
-    const QRectF logical(area.translated(-m_area.topLeft()));
+    const QRectF logical(area.translated(-origin()));
     return QRectF(logical.topLeft() * m_ratio, logical.size() * m_ratio).toAlignedRect();
 }
 
@@ -227,67 +285,113 @@ QRegion DragLayer::clipFor(const QRect& area) const
     // edges of what shows: with a pixel in two corners of that, the clip's bounds are the
     // same, and so are the cuts.
     const QRect corner(0, 0, 1, 1);
-    return QRegion(area & m_area) + corner.translated(m_area.topLeft()) + corner.translated(m_area.bottomRight());
+    return (QRegion(area & m_area) + corner.translated(m_area.topLeft()) + corner.translated(m_area.bottomRight()))
+        .translated(-origin());
+}
+
+QPoint DragLayer::origin() const
+{
+    return -m_offset;
 }
 
 QTransform DragLayer::toImage() const
 {
-    return m_transform * QTransform::fromTranslate(-m_area.left(), -m_area.top());
+    return m_transform * QTransform::fromTranslate(-origin().x(), -origin().y());
 }
 
-bool DragLayer::paintStill(QGraphicsScene* scene, const QRect& area, QPainter::RenderHints hints,
-    const Painting& background)
+QRegion DragLayer::drawnItemArea() const
 {
-    // Antialiased edges reach a pixel or two past the bounds, as the view allows for.
-    const QRectF sceneArea = m_transform.inverted().mapRect(QRectF(area.adjusted(-2, -2, 2, 2)));
-    // Groups hold their children's bounds, not their own: theirs are empty, all at the scene's
-    // origin, and they paint nothing. Near the origin that is every measurement.
-    QList<QGraphicsItem*> found = scene->items(sceneArea, Qt::IntersectsItemBoundingRect, Qt::AscendingOrder,
-        m_transform);
-    found.erase(std::remove_if(found.begin(), found.end(),
-                    [this](const QGraphicsItem* item) { return item->boundingRect().isNull() || isMoving(item); }),
-        found.end());
-    for (const QGraphicsItem* item : found)
-        if (!paintedPlainly(item))
-            return false;
+    QGraphicsItem* item = m_moving ? m_moving : (m_drawn ? m_drawnItem : nullptr);
+    return item ? subtreeArea(item, m_transform) : QRegion();
+}
 
-    const QRect target = area.translated(-m_area.topLeft());
-    const QTransform view = toImage();
+void DragLayer::paintItem(QPainter* painter, QGraphicsItem* item, QGraphicsScene* scene, const QRect& area) const
+{
+    // Two things come out as a whole repaint only under a clip like its own. A transformed
+    // picture is sampled along each span from where the span begins: it is painted over
+    // whole rows of what shows. A shape that clips its item cuts the item's lines at the
+    // bounds of the clip and the shape together: it is painted under the clip of all that shows.
+    QRegion clip;
+    if (qgraphicsitem_cast<QGraphicsPixmapItem*>(item))
+        clip = QRegion(area.translated(-origin()));
+    else if (item->flags() & QGraphicsItem::ItemClipsToShape)
+        clip = clipFor(m_area);
+    else
+        clip = clipFor(area);
+    painter->save();
+    painter->resetTransform();
+    painter->setClipRegion(clip);
+    paintAsTheView(painter, item, scene, m_widget, toImage(), area.translated(-origin()));
+    painter->restore();
+}
+
+bool DragLayer::paintStill(QGraphicsScene* scene, const QRegion& area, const Painting& background)
+{
+    const QRect bounds = area.boundingRect();
+    // Antialiased edges reach a pixel or two past the bounds, as the view allows for.
+    const QRectF sceneArea = m_transform.inverted().mapRect(QRectF(bounds.adjusted(-2, -2, 2, 2)));
+    const QList<QGraphicsItem*> found = scene->items(sceneArea, Qt::IntersectsItemBoundingRect, Qt::AscendingOrder,
+        m_transform);
+    // Each item that shows in one of the parts is painted once, under a clip of all of them.
+    QList<QGraphicsItem*> still;
+    bool overMoving = false;
+    for (QGraphicsItem* item : found) {
+        if (isMoving(item)) {
+            overMoving = true;
+            continue;
+        }
+        if (!paints(item) || !area.intersects(viewArea(item, m_transform)))
+            continue;
+        bool touches = false;
+        for (const QRect& part : area)
+            touches = touches || !passesBy(item, m_transform, part);
+        if (!touches)
+            continue;
+        // The moving item is painted over the image: nothing may lie over it.
+        if (overMoving || !paintedPlainly(item))
+            return false;
+        still << item;
+    }
+
+    const QRect target = bounds.translated(-origin());
     QPainter painter(&m_scratch);
-    painter.setClipRegion(clipFor(area).translated(-m_area.topLeft()));
+    painter.setRenderHints(m_hints);
+    QRegion clip;
+    for (const QRect& part : area)
+        clip += clipFor(part);
+    painter.setClipRegion(clip);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(m_scratch.rect(), Qt::transparent);
+    painter.fillRect(target, Qt::transparent);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter.setRenderHints(hints);
-    painter.setWorldTransform(view);
+    // The background and the foreground are given all that shows, as in a whole repaint:
+    // the lines and edges they draw then end where a whole repaint ends them.
     painter.save();
-    background(&painter, m_transform.inverted().mapRect(QRectF(area)));
+    painter.setWorldTransform(toImage());
+    background(&painter, m_transform.inverted().mapRect(QRectF(m_area)));
     painter.restore();
-    for (QGraphicsItem* item : found)
-        paintItem(&painter, item, scene, m_widget, view, target);
+    for (QGraphicsItem* item : qAsConst(still))
+        paintItem(&painter, item, scene, bounds);
     painter.end();
-    copyPixels(m_image, m_scratch, pixels(area));
+    for (const QRect& part : area)
+        copyPixels(m_image, m_scratch, pixels(part));
     return true;
 }
 
 void DragLayer::paint(QPainter* painter, QGraphicsScene* scene, const QRegion& exposed, const Painting& foreground)
 {
-    const QRegion clip = clipFor(exposed.boundingRect());
-    for (const QRect& part : clip)
+    const QRect bounds = exposed.boundingRect();
+    for (const QRect& part : exposed)
         copyPixels(m_scratch, m_image, pixels(part));
     QPainter composed(&m_scratch);
     composed.setPen(painter->pen());
     composed.setBrush(painter->brush());
     composed.setFont(painter->font());
     composed.setRenderHints(painter->renderHints());
-    composed.setClipRegion(clip.translated(-m_area.topLeft()));
+    if (m_moving)
+        paintSubtree(&composed, m_moving, scene, bounds);
+    composed.setClipRegion(clipFor(bounds));
     composed.setWorldTransform(toImage());
-    if (m_moving) {
-        // The moving item is not const to paint; it is only read here.
-        paintSubtree(&composed, const_cast<QGraphicsItem*>(m_moving), scene, exposed.boundingRect());
-    }
-    composed.setWorldTransform(toImage());
-    foreground(&composed, m_transform.inverted().mapRect(QRectF(clip.boundingRect())));
+    foreground(&composed, m_transform.inverted().mapRect(QRectF(m_area)));
     composed.end();
 
     painter->save();
@@ -296,8 +400,6 @@ void DragLayer::paint(QPainter* painter, QGraphicsScene* scene, const QRegion& e
     for (const QRect& r : exposed)
         painter->drawImage(QRectF(r), m_scratch, QRectF(pixels(r)));
     painter->restore();
-    // What was painted just now is as the scene stands; the rest may have changed since.
-    m_shown += exposed - m_fresh;
 }
 
 void DragLayer::paintSubtree(QPainter* painter, QGraphicsItem* item, QGraphicsScene* scene, const QRect& area)
@@ -313,10 +415,9 @@ void DragLayer::paintSubtree(QPainter* painter, QGraphicsItem* item, QGraphicsSc
             break;
         paintSubtree(painter, child, scene, area);
     }
-    // A group's own bounds are empty (its children hold their own) and it paints nothing.
-    const QRect shown = item->boundingRect().isNull() ? QRect() : viewArea(item, m_transform) & area;
+    const QRect shown = paints(item) ? viewArea(item, m_transform) & area : QRect();
     if (!shown.isEmpty()) {
-        paintItem(painter, item, scene, m_widget, toImage(), area.translated(-m_area.topLeft()));
+        paintItem(painter, item, scene, area);
         m_movingPainted += shown;
     }
     for (; i < children.size(); ++i)
@@ -325,7 +426,9 @@ void DragLayer::paintSubtree(QPainter* painter, QGraphicsItem* item, QGraphicsSc
 
 QRegion DragLayer::takeMovingPainted()
 {
-    return std::exchange(m_movingPainted, QRegion());
+    const QRegion painted = std::exchange(m_movingPainted, QRegion());
+    m_asked += painted;
+    return painted;
 }
 
 bool DragLayer::isMoving(const QGraphicsItem* item) const
@@ -333,17 +436,27 @@ bool DragLayer::isMoving(const QGraphicsItem* item) const
     return m_moving && (item == m_moving || m_moving->isAncestorOf(item));
 }
 
-QRegion DragLayer::release()
+QRegion DragLayer::release(QGraphicsScene* scene)
 {
     if (!isDrawing())
         return QRegion();
-    const QRegion stale = (m_restarted ? QRegion(m_area) : m_shown) + m_movingPainted;
-    m_valid -= stale;
-    m_shown = QRegion();
-    m_movingPainted = QRegion();
+    QRegion shown = std::exchange(m_movingPainted, QRegion());
+    if (m_drawn) {
+        // The finished item joins the image, painted once over the rest as a whole repaint
+        // paints it: it is the newest item, over all others.
+        QPainter painter(&m_image);
+        painter.setRenderHints(m_hints);
+        paintSubtree(&painter, m_moving, scene, m_area);
+        painter.end();
+        m_movingPainted = QRegion();
+    } else if (!dynamic_cast<QObject*>(m_moving)) {
+        // An item whose end the layer cannot follow is painted afresh where it showed.
+        m_valid -= shown;
+    }
+    m_asked += shown;
     m_moving = nullptr;
     m_released = true;
-    return stale;
+    return shown;
 }
 
 void DragLayer::finish()
@@ -352,12 +465,12 @@ void DragLayer::finish()
     m_scratch = QImage();
     m_area = QRect();
     m_valid = QRegion();
-    m_shown = QRegion();
-    m_fresh = QRegion();
     m_movingPainted = QRegion();
+    m_asked = QRegion();
     m_widget = nullptr;
     m_moving = nullptr;
+    m_drawn = nullptr;
+    m_drawnItem = nullptr;
     m_active = false;
     m_released = false;
-    m_restarted = false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QImage>
 #include <QPainter>
+#include <QPointer>
 #include <QRegion>
 #include <QTransform>
 
@@ -18,8 +19,10 @@ class QWidget;
 // whole zoomed picture inside a scroll area, at any zoom. At the start of a drag it is taken
 // from what the window holds, which the view painted itself, or else it is painted a part at
 // a time as the moving item uncovers it; it holds for one view transform and one visible
-// part. After the release the layer paints once more, what it showed, afresh, and is let go.
-// Every part is painted as a whole repaint paints it, to the pixel. The view owns the layer.
+// part. At the release the finished item is painted once onto the image, which then shows
+// what a whole repaint would, and the layer is let go at the next paint. Whatever else
+// changes meanwhile is painted afresh where the view asks for it. Every part is painted as
+// a whole repaint paints it, to the pixel. The view owns the layer.
 class DragLayer
 {
 public:
@@ -33,11 +36,10 @@ public:
     // image is taken from the window when `bareForeground` says that the view paints nothing
     // over its items. A new transform or visible part starts the image afresh. False when the
     // layer cannot stand in for the view: an item there is painted in a way this leaves out
-    // (effects, item caches, untransformable items, children clipped to a parent), or the
-    // image cannot be made; the view then paints as usual.
-    bool prepare(QGraphicsScene* scene, const QGraphicsItem* moving, QWidget* widget,
-        const QTransform& viewTransform, QPainter::RenderHints hints, const QRegion& exposed,
-        const Painting& background, bool bareForeground);
+    // (effects, item caches, untransformable items, children clipped to a parent, an item
+    // over the moving one), or the image cannot be made; the view then paints as usual.
+    bool prepare(QGraphicsScene* scene, QGraphicsItem* moving, QWidget* widget, const QTransform& viewTransform,
+        QPainter::RenderHints hints, const QRegion& exposed, const Painting& background, bool bareForeground);
     // Paints `exposed` with `painter` (the widget's, in widget coordinates): the kept image,
     // the moving item and its children, and `foreground` (as a view's drawForeground) over
     // them, as a whole repaint would show them there.
@@ -51,11 +53,9 @@ public:
     bool isActive() const { return m_active; }
     // Whether an item is being drawn: from the first paint of a drag to release().
     bool isDrawing() const { return m_active && !m_released; }
-    // Ends the drag: the moving item (which may be gone) is no longer left out. Returns what
-    // the view must paint again: where it was painted and what was shown from the image and
-    // may have changed since. The next paint, prepared with no moving item, paints that
-    // afresh as a whole repaint would, so that nothing of the image outlives the drag.
-    QRegion release();
+    // Ends the drag: the finished item (unless it is gone) is painted onto the image. Returns
+    // where it was painted last, which the view repaints from the image.
+    QRegion release(QGraphicsScene* scene);
     // Lets the images go.
     void finish();
 
@@ -64,27 +64,40 @@ private:
     // Copies what the window shows of m_area from its backing store; false where that is not
     // an image the layer can read.
     bool takeFromWindow(QWidget* widget);
+    // Paints the item and its children onto `painter` (an image of m_area), within `area`
+    // (widget coordinates), as a whole repaint paints them; adds where it painted to m_movingPainted.
     void paintSubtree(QPainter* painter, QGraphicsItem* item, QGraphicsScene* scene, const QRect& area);
-    bool paintStill(QGraphicsScene* scene, const QRect& area, QPainter::RenderHints hints, const Painting& background);
+    // Paints `area` (widget coordinates) of the still image afresh: the background and the
+    // items there but the moving one. False when an item there cannot be painted so.
+    bool paintStill(QGraphicsScene* scene, const QRegion& area, const Painting& background);
+    // Paints one item in `area` under the clip that gives its pixels there as a whole repaint.
+    void paintItem(QPainter* painter, QGraphicsItem* item, QGraphicsScene* scene, const QRect& area) const;
     // Device pixels of the images for `area`, in widget coordinates.
     QRect pixels(const QRect& area) const;
-    // The clip of a paint that keeps `area`, widget coordinates.
+    // The clip of a paint that keeps `area`, in image coordinates.
     QRegion clipFor(const QRect& area) const;
     // Maps the view's coordinates onto the images.
     QTransform toImage() const;
+    // The widget point at the images' top left corner: the window's.
+    QPoint origin() const;
+    // Where the item that was drawn lies now; none once it is gone.
+    QRegion drawnItemArea() const;
 
     QImage m_image;     // the background and the still items over m_area
     QImage m_scratch;   // where parts are painted and paints composed, before they are copied out
     QRect m_area;       // the part of the widget that showed when the image was begun
+    QPoint m_offset;    // where the widget lies in its window
     qreal m_ratio = 1;
     QRegion m_valid;    // widget coordinates held by the image
-    QRegion m_shown;    // widget coordinates drawn from the image since the drag began
-    QRegion m_fresh;    // widget coordinates painted or taken into the image for this paint
     QRegion m_movingPainted;
+    QRegion m_asked;    // what the view asked to repaint on the moving item's behalf since the last paint
     QTransform m_transform;
+    QPainter::RenderHints m_hints;
     QWidget* m_widget = nullptr;
-    const QGraphicsItem* m_moving = nullptr;
+    QGraphicsItem* m_moving = nullptr;
+    // The item being drawn and, after the release, the item that was: it may be deleted then.
+    QPointer<QObject> m_drawn;
+    QGraphicsItem* m_drawnItem = nullptr;
     bool m_active = false;
     bool m_released = false;
-    bool m_restarted = false;   // the view moved or changed size during the drag
 };

@@ -1,6 +1,7 @@
 #include "imaging/scene/GraphicsView.h"
 
 #include "framework/ui/Trace.h"
+#include "imaging/items/SceneItemBase.h"
 #include "imaging/processing/Adjustment.h"
 #include "imaging/scene/GraphicsScene.h"
 #include "imaging/scene/MeasurementsScene.h"
@@ -166,14 +167,13 @@ void GraphicsView::mouseReleaseEvent(QMouseEvent* event)
 void GraphicsView::endDragLayer()
 {
     if (dragLayer.isDrawing())
-        viewport()->update(dragLayer.release());
-    setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
+        viewport()->update(dragLayer.release(scene()));
 }
 
 void GraphicsView::paintEvent(QPaintEvent* event)
 {
     auto* s = qobject_cast<MeasurementsScene*>(scene());
-    const QGraphicsItem* moving = s ? s->itemBeingDrawn() : nullptr;
+    SceneItemBase* moving = s ? s->itemBeingDrawn() : nullptr;
     if (!moving)
         endDragLayer();
     const QRegion exposed = event->region();
@@ -188,7 +188,10 @@ void GraphicsView::paintEvent(QPaintEvent* event)
     } else {
         QGraphicsView::paintEvent(event);
     }
-    // The paint after the release was the layer's last.
-    if (!moving)
+    // The paint after the release was the layer's last: the view repaints as usual again.
+    if (!moving) {
         dragLayer.finish();
+        if (viewportUpdateMode() != QGraphicsView::BoundingRectViewportUpdate)
+            setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
+    }
 }

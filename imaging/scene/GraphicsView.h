@@ -47,7 +47,8 @@ protected:
 
 private:
     GraphicsScene* graphicsScene() const;
-    // Releases the drag layer, which paints what it showed afresh at the next paint.
+    // Ends the drag in the drag layer: the finished item joins its image, which the next
+    // paint shows before the layer is let go.
     void endDragLayer();
 
     Adjustment* adjustment = nullptr;   // owned

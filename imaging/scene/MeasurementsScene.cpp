@@ -58,6 +58,7 @@ MeasurementsScene::MeasurementsScene(QObject* parent, ::measureData* data) : Gra
     classColors << qRgb(0, 0, 64) << qRgb(0, 64, 64) << qRgb(64, 64, 0) << qRgb(64, 0, 0);
     categoryLetters << "a" << "b" << "c" << "d" << "e" << "f";
     heldButton = NoButton;
+    setBspTreeDepth(8);
     if (measureData)
         measureData->imageName = QStringLiteral("Untitled");
 }

@@ -54,6 +54,10 @@ void refill(QTableWidget* table, int indexValue, const QList<SceneItemBase*>& it
     for (SceneItemBase* item : items) {
         if (!item->isVisible())
             break;
+        // A figure still being clicked (a circle or an angle short of its points, an open
+        // polygon) measures nothing yet, and what the table holds is what is saved.
+        if (!item->isFinished())
+            continue;
         const QList<MeasurementResult> rows = item->results();
         for (const MeasurementResult& r : rows) {
             // Rows that read the same already stay: one more line appends its row instead

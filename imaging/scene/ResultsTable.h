@@ -12,8 +12,8 @@ namespace ResultsTable {
 // Every cell is selectable only.
 void writeRow(QTableWidget* table, int row, double value, const QString& toolName,
     const QString& quantity, const QString& unit);
-// Makes the rows after indexValue one row per result row of every item, in list order,
-// up to the first hidden item (undone items lie at the end): the leading rows that already
-// read so stay, the rows from the first that differs on are written anew.
+// Makes the rows after indexValue one row per result row of every finished item, in list
+// order, up to the first hidden item (undone items lie at the end): the leading rows that
+// already read so stay, the rows from the first that differs on are written anew.
 void refill(QTableWidget* table, int indexValue, const QList<SceneItemBase*>& items);
 }

@@ -4,6 +4,9 @@
 #include "tests/imaging/support/MainViewArea.h"
 #include "tests/support/TestMain.h"
 
+#include <QGraphicsPixmapItem>
+#include <QPainter>
+#include <QRandomGenerator>
 #include <QScreen>
 #include <QWindow>
 
@@ -28,6 +31,59 @@ QImage wholeRepaint(MainViewArea& held, QGraphicsView& view)
     return onScreen(held);
 }
 
+// Empty when the two are the same, else how many pixels differ and the first of them.
+QString difference(const QImage& shown, const QImage& whole)
+{
+    if (shown.size() != whole.size())
+        return QStringLiteral("sizes differ");
+    const QImage a = shown.convertToFormat(QImage::Format_RGB32);
+    const QImage b = whole.convertToFormat(QImage::Format_RGB32);
+    int count = 0;
+    QPoint first;
+    for (int y = 0; y < a.height(); ++y) {
+        const QRgb* p = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const QRgb* q = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            if (p[x] != q[x] && count++ == 0)
+                first = QPoint(x, y);
+        }
+    }
+    if (!count)
+        return QString();
+    const QColor was(a.pixel(first));
+    const QColor should(b.pixel(first));
+    return QStringLiteral("%1 pixels differ, the first at (%2, %3): %4,%5,%6 where a whole repaint shows %7,%8,%9")
+        .arg(count)
+        .arg(first.x())
+        .arg(first.y())
+        .arg(was.red())
+        .arg(was.green())
+        .arg(was.blue())
+        .arg(should.red())
+        .arg(should.green())
+        .arg(should.blue());
+}
+
+#define COMPARE_WITH_WHOLE_REPAINT(step)                                                                       \
+    do {                                                                                                       \
+        const QString differs = difference(onScreen(held), wholeRepaint(heldPlain, *plain));                   \
+        QVERIFY2(differs.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(step, differs)));                  \
+    } while (false)
+
+// A photo's worth of detail: every pixel differs from its neighbours, so a picture sampled
+// a shade differently shows.
+QPixmap detailedPicture()
+{
+    QImage picture(Picture, QImage::Format_RGB32);
+    QRandomGenerator random(7);
+    for (int y = 0; y < picture.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            line[x] = qRgb((x * 255) / Picture.width(), (y * 255) / Picture.height(), int(random.bounded(256)));
+    }
+    return QPixmap::fromImage(picture);
+}
+
 void settle()
 {
     QCoreApplication::sendPostedEvents();
@@ -38,36 +94,39 @@ void settle()
 // While a line is drawn by dragging, the view paints the other items from what it kept and
 // only the moving line anew. What it shows must be what a view painting everything shows,
 // at every step of the drag and after it, held as the main window holds it: the size of the
-// zoomed picture, in a scroll area that shows a part of it.
+// zoomed picture, in a scroll area that shows a part of it, over lines drawn in every
+// direction on a detailed picture.
 class TestDragLayer : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void showsWhatAPlainViewShows_data()
+    void showsWhatAWholeRepaintShows_data()
     {
         QTest::addColumn<QString>("during");
         QTest::addColumn<double>("zoom");
         QTest::addColumn<QPoint>("scroll");
-        QTest::newRow("the line grows") << QString() << 1.0 << QPoint(500, 300);
-        QTest::newRow("the line grows, zoomed 1.7 times") << QString() << 1.7 << QPoint(1300, 600);
+        QTest::newRow("no overlay") << QString() << 1.0 << QPoint(500, 300);
+        QTest::newRow("no overlay, the scene's origin in view") << QString() << 1.0 << QPoint(0, 0);
+        QTest::newRow("no overlay, zoomed 1.7 times") << QString() << 1.7 << QPoint(1300, 600);
         // With an overlay over the items the kept image is painted a part at a time.
         QTest::newRow("with the grid over it") << QStringLiteral("grid") << 1.0 << QPoint(500, 300);
         QTest::newRow("with the grid, zoomed 2.37 times, up to the edge")
-            << QStringLiteral("grid") << 2.37 << QPoint(2000, 1200);
+            << QStringLiteral("grid") << 2.37 << QPoint(3152, 2364);
         QTest::newRow("a rectangle's edge on a grid line") << QStringLiteral("rectangle") << 1.0 << QPoint(500, 300);
+        QTest::newRow("at 2,351 %") << QString() << 23.51 << QPoint(18800, 14100);
         QTest::newRow("another line hidden") << QStringLiteral("hide") << 1.0 << QPoint(500, 300);
         QTest::newRow("the view zoomed") << QStringLiteral("zoom") << 1.0 << QPoint(500, 300);
-        // The view is then 160,000 x 120,000 pixels, far more than an image of it could be; it
-        // shows where the lines begin.
-        QTest::newRow("zoomed in 100 times") << QString() << 100.0 << QPoint(9200, 38000);
+        // The view is then 160,000 x 120,000 pixels, far more than an image of it could be.
+        QTest::newRow("zoomed in 100 times") << QString() << 100.0 << QPoint(79800, 59800);
     }
-    void showsWhatAPlainViewShows()
+    void showsWhatAWholeRepaintShows()
     {
         QFETCH(QString, during);
         QFETCH(double, zoom);
         QFETCH(QPoint, scroll);
-        LinesScene f(400, Picture);
+        LinesScene f(300, Picture, QRectF(QPointF(0, 0), Picture));
+        f.scene.pictureItem()->setPixmap(detailedPicture());
         if (during == QLatin1String("grid") || during == QLatin1String("rectangle")) {
             f.data.gridSize = 40;
             f.data.overlayColor = Qt::green;
@@ -87,19 +146,20 @@ private slots:
         }
         settle();
         QCOMPARE(view->viewportTransform(), plain->viewportTransform());
-        QCOMPARE(onScreen(held), wholeRepaint(heldPlain, *plain));
+        COMPARE_WITH_WHOLE_REPAINT(QStringLiteral("before"));
 
         // Out along a slant, back over what it covered, and on past the start.
         QWidget* shown = held.area.viewport();
         QWindow* window = held.area.windowHandle();
         const QPoint from = shown->mapTo(&held.area, QPoint(320, 200));
-        const QList<QPoint> path = {{420, 240}, {560, 330}, {600, 420}, {450, 260}, {340, 210}, {150, 120}};
+        const QList<QPoint> path = {{420, 240}, {560, 330}, {600, 420}, {450, 260}, {340, 210}, {150, 120}, {30, 20}};
         f.data.mode = MeasurementType::Line;
         QTest::mousePress(window, Qt::LeftButton, {}, from);
         settle();
+        COMPARE_WITH_WHOLE_REPAINT(QStringLiteral("pressed"));
         for (int i = 0; i < path.size(); ++i) {
             if (i == 2 && during == QLatin1String("hide"))
-                f.scene.items.at(300)->hide();
+                f.scene.items.at(150)->hide();
             if (i == 3 && during == QLatin1String("zoom")) {
                 held.zoom(1.25);
                 heldPlain.zoom(1.25);
@@ -107,15 +167,22 @@ private slots:
             QTest::mouseMove(window, shown->mapTo(&held.area, path.at(i)));
             settle();
             QVERIFY(f.scene.itemBeingDrawn());
-            // A change to another item may wait for the release.
-            if (during != QLatin1String("hide"))
-                QCOMPARE(onScreen(held), wholeRepaint(heldPlain, *plain));
+            COMPARE_WITH_WHOLE_REPAINT(QStringLiteral("move %1").arg(i + 1));
         }
         QTest::mouseRelease(window, Qt::LeftButton, {}, shown->mapTo(&held.area, path.last()));
         settle();
         QVERIFY(!f.scene.itemBeingDrawn());
-        QCOMPARE(f.scene.items.size(), 401);
-        QCOMPARE(onScreen(held), wholeRepaint(heldPlain, *plain));
+        QCOMPARE(f.scene.items.size(), 301);
+        COMPARE_WITH_WHOLE_REPAINT(QStringLiteral("released"));
+        // The next line starts over what the last one left.
+        QTest::mousePress(window, Qt::LeftButton, {}, shown->mapTo(&held.area, QPoint(100, 400)));
+        settle();
+        QTest::mouseMove(window, shown->mapTo(&held.area, QPoint(500, 100)));
+        settle();
+        COMPARE_WITH_WHOLE_REPAINT(QStringLiteral("second line drawn"));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, shown->mapTo(&held.area, QPoint(500, 100)));
+        settle();
+        COMPARE_WITH_WHOLE_REPAINT(QStringLiteral("second line released"));
     }
 };
 

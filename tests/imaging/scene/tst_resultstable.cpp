@@ -1,5 +1,8 @@
+#include "imaging/items/Angle3PMeasurement.h"
+#include "imaging/items/Circle3PMeasurement.h"
 #include "imaging/items/FreeFormMeasurement.h"
 #include "imaging/items/LineMeasurement.h"
+#include "imaging/items/PolygonMeasurement.h"
 #include "imaging/scene/InfoOverlay.h"
 #include "imaging/scene/ResultsTable.h"
 #include "tests/support/TestMain.h"
@@ -79,6 +82,40 @@ private slots:
         QCOMPARE(m_table->rowCount(), 4);
         ResultsTable::refill(m_table, 0, {});
         QCOMPARE(m_table->rowCount(), 0);
+    }
+
+    // What the table holds is what Save writes: a figure still being clicked measures nothing
+    // yet (a fourth click of the three-point circle would give "Radius 2", "Length", 0 and no
+    // unit), so it gives no row until it is finished.
+    void unfinishedFiguresGiveNoRows()
+    {
+        const QPen pen(Qt::red);
+        auto* circle = new Circle3PMeasurement(pen, QFont(), QBrush(Qt::black), 1, m_scene);
+        circle->setCalibration("mm", 0.01);
+        for (const QPointF p : {QPointF(0, 100), QPointF(100, 0), QPointF(200, 100)})
+            circle->endDraw(p);
+        auto* nextCircle = new Circle3PMeasurement(pen, QFont(), QBrush(Qt::black), 2, m_scene);
+        nextCircle->endDraw(QPointF(500, 500));
+        auto* angle = new Angle3PMeasurement(pen, QFont(), QBrush(Qt::black), 1, m_scene);
+        angle->endDraw(QPointF(300, 300));
+        angle->endDraw(QPointF(400, 300));
+        auto* polygon = new PolygonMeasurement(pen, QFont(), QBrush(Qt::black), 1, m_scene);
+        polygon->setCalibration("mm", 0.01);
+        polygon->endDraw(QPointF(600, 100));
+        polygon->endDraw(QPointF(700, 100));
+        QVERIFY(circle->isFinished());
+        QVERIFY(!nextCircle->isFinished() && !angle->isFinished() && !polygon->isFinished());
+
+        ResultsTable::refill(m_table, 0, {circle, nextCircle, angle, polygon, line(1, 100)});
+        QCOMPARE(m_table->rowCount(), 2);
+        QCOMPARE(row(0), (QStringList{"Radius 1", "Length", "1", "mm"}));
+        QCOMPARE(row(1), (QStringList{"Distance 1", "Length", "1", "mm"}));
+        // Closed, the polygon gives its rows in its place.
+        polygon->finalDraw(QPointF(700, 200));
+        QVERIFY(polygon->isFinished());
+        ResultsTable::refill(m_table, 0, {circle, nextCircle, angle, polygon, line(2, 100)});
+        QCOMPARE(m_table->rowCount(), 4);
+        QCOMPARE(row(1).at(1), QString("Perimiter"));
     }
 
     void rowsThatReadTheSameStay()
