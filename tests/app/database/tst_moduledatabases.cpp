@@ -128,6 +128,21 @@ class TestModuleDatabases : public QObject
         return database;
     }
 
+    // Case 1 stored in the module's database on the disk and `prepare` run while it is open;
+    // then the disk made full or read-only. `before`: the file's bytes once closed.
+    void storeOnDisk(TmpfsMount& disk, const Module& m, bool full,
+        const std::function<void(PatientDatabase&)>& prepare, QByteArray* before)
+    {
+        {
+            std::unique_ptr<PatientDatabase> database(open(m, disk.path()));
+            QVERIFY(database);
+            QCOMPARE(database->addCase(m.record(1)), 1);
+            prepare(*database);
+        }
+        *before = bytesOf(disk.path() + "/" + m.baseName + ".dbb2");
+        QVERIFY(full ? disk.fill() : disk.makeReadOnly());
+    }
+
     // Files stored in an order that interleaves examinations and places (fingers, moles),
     // so that any answer in another order than the storage order shows.
     void storeFiles(PatientDatabase* database)
@@ -292,17 +307,15 @@ private slots:
             QSKIP("mounting a small disk needs root");
         const Module m = module(key);
         QString examination;
-        {
-            std::unique_ptr<PatientDatabase> database(open(m, disk.path()));
-            QVERIFY(database);
-            QCOMPARE(database->addCase(m.record(1)), 1);
-            QVERIFY(database->writeAdditionalFields(1, {"Ward"}, {"W1"}));
-            examination = database->addExamination(1);
+        QByteArray before;
+        storeOnDisk(disk, m, full, [&](PatientDatabase& database) {
+            QVERIFY(database.writeAdditionalFields(1, {"Ward"}, {"W1"}));
+            examination = database.addExamination(1);
             QVERIFY(!examination.isEmpty());
-        }
+        }, &before);
+        if (QTest::currentTestFailed())
+            return;
         const QString file = disk.path() + "/" + m.baseName + ".dbb2";
-        const QByteArray before = bytesOf(file);
-        QVERIFY(full ? disk.fill() : disk.makeReadOnly());
 
         std::unique_ptr<PatientDatabase> database(open(m, disk.path()));
         QVERIFY(database);
@@ -336,17 +349,15 @@ private slots:
         if (!disk.isMounted())
             QSKIP("mounting a small disk needs root");
         const Module m = module(key);
-        {
-            std::unique_ptr<PatientDatabase> database(open(m, disk.path()));
-            QVERIFY(database);
-            QCOMPARE(database->addCase(m.record(1)), 1);
+        QByteArray before;
+        storeOnDisk(disk, m, full, [](PatientDatabase& database) {
             // As the oldest files: no version table.
-            QSqlQuery q(connectionOf(*database));
+            QSqlQuery q(connectionOf(database));
             exec(q, "DROP TABLE version");
-        }
+        }, &before);
+        if (QTest::currentTestFailed())
+            return;
         const QString file = disk.path() + "/" + m.baseName + ".dbb2";
-        const QByteArray before = bytesOf(file);
-        QVERIFY(full ? disk.fill() : disk.makeReadOnly());
 
         std::unique_ptr<PatientDatabase> database(open(m, disk.path()));
         QCOMPARE(bool(database), !full);
