@@ -1,6 +1,10 @@
 // Every module's case database at sizes a clinic reaches: the case search by an additional
 // field past SQLite's limit of bound values, and a file from before the indexes.
+#include "framework/cases/NewCase.h"
 #include "framework/database/sql/SqlCipherDriver.h"
+#include "modules/capillaroscopy/cases/CapiGUI.h"
+#include "modules/dermatoscopy/cases/DermoGUI.h"
+#include "modules/industry/cases/IndustryGUI.h"
 #include "modules/capillaroscopy/database/CapiDatabase.h"
 #include "modules/dermatoscopy/database/DermoDatabase.h"
 #include "modules/industry/database/IndustryDatabase.h"
@@ -15,7 +19,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QSet>
+#include <QSignalSpy>
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -33,6 +39,8 @@ struct Module
     std::function<PatientDatabase*()> make;
     QString baseName;        // of its file
     std::function<QStringList(int)> record;   // a case record the module takes
+    // Its case manager, which opens the database.
+    std::function<PatientGUI*(PatientDatabase*)> manager;
 };
 
 QStringList clinicalRecord(int n)
@@ -43,19 +51,26 @@ QStringList clinicalRecord(int n)
 Module module(const QString& key)
 {
     if (key == QLatin1String("capillaroscopy"))
-        return {"Capillaroscopy", "lastname", [] { return new CapiDatabase; }, "CorvaneData", clinicalRecord};
+        return {"Capillaroscopy", "lastname", [] { return new CapiDatabase; }, "CorvaneData", clinicalRecord,
+            [](PatientDatabase* db) { return new CapiGUI(nullptr, static_cast<CapiDatabase*>(db)); }};
     if (key == QLatin1String("combined"))
-        return {"Capillaroscopy Perlan", "lastname", [] { return new DermoDatabase; }, "dermoDatabase", [](int n) {
-                    QStringList record = clinicalRecord(n);
-                    record.insert(2, "1");
-                    return record;
-                }};
+        return {"Capillaroscopy Perlan", "lastname", [] { return new DermoDatabase; }, "dermoDatabase",
+            [](int n) {
+                QStringList record = clinicalRecord(n);
+                record.insert(2, "1");
+                return record;
+            },
+            [](PatientDatabase* db) { return new DermoGUI(nullptr, static_cast<DermoDatabase*>(db)); }};
     const auto industrial = [](int n) {
         return QStringList{QString("Case%1").arg(n), QString("ID-%1").arg(n), "Company", "Operator"};
     };
+    const QString group = key == QLatin1String("industry") ? "Industry" : "XYZMeasurements";
+    const auto manager = [group](PatientDatabase* db) {
+        return new IndustryGUI(nullptr, static_cast<IndustryDatabase*>(db), group);
+    };
     if (key == QLatin1String("industry"))
-        return {"Industry", "caseName", [] { return new IndustryDatabase; }, "industryDatabase", industrial};
-    return {"XYZMeasurements", "caseName", [] { return new XYZDatabase; }, "XYZDatabase", industrial};
+        return {group, "caseName", [] { return new IndustryDatabase; }, "industryDatabase", industrial, manager};
+    return {group, "caseName", [] { return new XYZDatabase; }, "XYZDatabase", industrial, manager};
 }
 
 const char* const Keys[] = {"capillaroscopy", "combined", "industry", "xyz"};
@@ -384,6 +399,60 @@ private slots:
         QVERIFY(q.exec("SELECT number FROM version") && q.next());
         QVERIFY(q.value(0).toInt() >= 110);
         QCOMPARE(database->getPatientInfo(1).mid(0, m.record(1).size()), m.record(1));
+    }
+
+    void editCaseOnAFullDisk_data()
+    {
+        QTest::addColumn<QString>("key");
+        for (const char* key : Keys)
+            QTest::newRow(key) << QString(key);
+    }
+    // Each module's Edit Case on a full disk: the form stays open with what was typed, one
+    // box says the disk is full, and nothing of the case changes.
+    void editCaseOnAFullDisk()
+    {
+        QFETCH(QString, key);
+        TmpfsMount disk(4 * 1024 * 1024);
+        if (!disk.isMounted())
+            QSKIP("mounting a small disk needs root");
+        const Module m = module(key);
+        setSetting(m.settingsGroup + "/additionalFields/fields/0", "Ward");
+        setSetting(m.settingsGroup + "/additionalFields/checkbox/0", true);
+        QByteArray before;
+        storeOnDisk(disk, m, true, [](PatientDatabase& database) {
+            QVERIFY(database.writeAdditionalFields(1, {"Ward"}, {"W1"}));
+        }, &before);
+        if (QTest::currentTestFailed())
+            return;
+        std::unique_ptr<PatientDatabase> database(m.make());
+        std::unique_ptr<PatientGUI> gui(m.manager(database.get()));
+        QVERIFY(database->isOpen());
+        QSignalSpy edited(gui.get(), &PatientGUI::caseEdited);
+        gui->ui->tableView->selectRow(0);
+        m_prompts->onDialog([&](QDialog* dialog) {
+            auto* form = qobject_cast<NewCase*>(dialog);
+            [&] {
+                QVERIFY(form);
+                QCOMPARE(form->textEdits.size(), 1);
+                form->textEdits.at(0)->setText("W2, as typed");
+                form->okReleased();
+                QCOMPARE(form->result(), int(QDialog::Rejected));
+                QCOMPARE(form->textEdits.at(0)->text(), QStringLiteral("W2, as typed"));
+            }();
+            return int(QDialog::Rejected);
+        });
+        gui->editCase();
+        QCOMPARE(m_prompts->count("dialog"), 1);
+        QCOMPARE(m_prompts->count("warning"), 1);
+        QCOMPARE(m_prompts->last("warning")->title, QStringLiteral("Case not stored"));
+        QVERIFY(m_prompts->last("warning")->text.contains("The disk that holds it is full."));
+        QCOMPARE(edited.count(), 0);
+        QStringList titles, texts;
+        database->getAdditionalFields(1, &titles, &texts);
+        QCOMPARE(texts.value(0), QStringLiteral("W1"));
+        gui.reset();
+        database.reset();
+        QCOMPARE(bytesOf(disk.path() + "/" + m.baseName + ".dbb2"), before);
     }
 
     void foreignFilesAreRefused_data()
