@@ -23,6 +23,11 @@ bool looksLikeDatabase(const QString& path)
 }
 }
 
+QString LegacyDatabase::scratchFolder()
+{
+    return PrivateFolder::root() + QLatin1Char('/') + QLatin1String(ScratchFolder);
+}
+
 LegacyDatabase::LegacyDatabase(const QString& folder, const QString& baseName)
     : m_folder(folder)
     , m_baseName(baseName)
@@ -76,17 +81,24 @@ LegacyDatabase::Step LegacyDatabase::takeOver()
 
 LegacyDatabase::Step LegacyDatabase::decipherAndExport()
 {
+    m_privateFolderFailed = false;
     const QString scratch = PrivateFolder::make(QLatin1String(ScratchFolder));
     if (scratch.isEmpty()) {
+        m_privateFolderFailed = true;
         m_problem = StorageProblem::ofDisk(PrivateFolder::root());
         return Step::NotWritten;
     }
     const QString plain = scratch + m_baseName + QStringLiteral(".dbb");
-    if (!decipherLegacyFile(legacyPath(), plain)) {
+    const BlowFishEnc::Deciphered deciphered = decipherLegacyFile(legacyPath(), plain);
+    if (!deciphered) {
         QFile::remove(plain);
-        // A file that cannot be written says so; anything else lies in the ".ebb".
-        m_problem = StorageProblem::ofDisk(plain);
-        return m_problem == StorageProblem::Kind::Unknown ? Step::Undecipherable : Step::NotWritten;
+        // A scratch file that could not be written says why at the moment it failed (a
+        // full disk has room again once it is gone); anything else lies in the ".ebb".
+        if (deciphered.outcome == BlowFishEnc::Deciphered::Outcome::NotRead)
+            return Step::Undecipherable;
+        m_privateFolderFailed = true;
+        m_problem = deciphered.problem;
+        return Step::NotWritten;
     }
     if (!looksLikeDatabase(plain)) {
         QFile::remove(plain);

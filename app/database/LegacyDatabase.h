@@ -27,6 +27,11 @@ public:
     Step takeOver();
     // Why the last takeOver() answered NotWritten.
     StorageProblem::Kind problem() const { return m_problem; }
+    // True when it was the scratch file in the private folder that could not be written
+    // (not the ".dbb2"); nothing is left in the database folder then either.
+    bool privateFolderFailed() const { return m_privateFolderFailed; }
+    // The private folder the legacy file is deciphered into.
+    static QString scratchFolder();
 
     QString legacyPath() const { return m_folder + m_baseName + QStringLiteral(".ebb"); }
     QString plainPath() const { return m_folder + m_baseName + QStringLiteral(".dbb"); }
@@ -43,4 +48,5 @@ private:
     QString m_folder;
     QString m_baseName;
     StorageProblem::Kind m_problem = StorageProblem::Kind::Unknown;
+    bool m_privateFolderFailed = false;
 };

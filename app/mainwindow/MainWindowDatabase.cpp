@@ -53,10 +53,18 @@ bool MainWindow::decryptDatabase(QString baseName)
                                    .arg(legacyFile));
         break;
     case LegacyDatabase::Step::NotWritten:
-        tellLegacyNotTakenOver(tr("The legacy database \"%1\" was not taken over: the current database \"%2\" "
-                                  "could not be written. %3\n\nThe legacy file was left as it is.")
-                                   .arg(legacyFile, QDir::toNativeSeparators(legacy.currentPath()),
-                                       StorageProblem::sentence(legacy.problem())));
+        // Nothing of it is left behind: the next opening tries again.
+        if (legacy.privateFolderFailed())
+            tellLegacyNotTakenOver(tr("The legacy database \"%1\" was not taken over: it could not be deciphered into "
+                                      "the program's own folder \"%2\". %3\n\nThe legacy file was left as it is; it "
+                                      "is taken over at the next opening.")
+                                       .arg(legacyFile, QDir::toNativeSeparators(LegacyDatabase::scratchFolder()),
+                                           StorageProblem::sentence(legacy.problem())));
+        else
+            tellLegacyNotTakenOver(tr("The legacy database \"%1\" was not taken over: the current database \"%2\" "
+                                      "could not be written. %3\n\nThe legacy file was left as it is.")
+                                       .arg(legacyFile, QDir::toNativeSeparators(legacy.currentPath()),
+                                           StorageProblem::sentence(legacy.problem())));
         return false;
     case LegacyDatabase::Step::TakenOver:
         CV_TRACE() << "Decrypt Done";

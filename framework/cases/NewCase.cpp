@@ -208,6 +208,8 @@ void NewCase::okReleased()
     QStringList texts;
     for (QLineEdit* edit : qAsConst(textEdits))
         texts << edit->text();
+    if (m_store && !m_store(moduleFields, texts))
+        return;
     accept();
     hide();
     emit ok(moduleFields, texts);

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
 class PatientDatabase;
 class QGroupBox;
 class QHBoxLayout;
@@ -42,6 +44,12 @@ public:
     // The additional rows' titles as shown (the labels without their ":").
     QStringList getAdditionalFieldTitles() const;
 
+    // What stores the entries (the module's fields, the additional texts) when "OK" is
+    // released, before the dialog closes: false keeps it open with what was typed (the
+    // store has told the user why). Without one, "OK" only hands the entries over.
+    using Store = std::function<bool(const QStringList& moduleFields, const QStringList& additionalTexts)>;
+    void setStore(Store store) { m_store = std::move(store); }
+
     QList<QHBoxLayout*> rows;
     QPushButton* okButton;
     QPushButton* cancelButton;
@@ -74,4 +82,7 @@ protected:
     // Edit-case dialogs: the additional rows the case was stored with (its titles that are
     // not empty, with their texts), whatever the settings say now.
     void showStoredAdditionalFields(PatientDatabase* database, int caseId);
+
+private:
+    Store m_store;
 };

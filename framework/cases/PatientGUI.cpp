@@ -11,6 +11,7 @@
 #include "ui_addCaseDialog.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QHeaderView>
 #include <QShowEvent>
 #include <QSqlQueryModel>
@@ -88,11 +89,17 @@ void PatientGUI::setUpModule(
 
     m_newCase = newCaseDialog;
     m_newCase->setWindowFlags(m_newCase->windowFlags() | Qt::WindowStaysOnTopHint);
-    connect(m_newCase, &NewCase::ok, this, &PatientGUI::createNewCase);
+    // Stored before the dialog closes: what the database does not take stays in the form.
+    m_newCase->setStore([this](const QStringList& record, const QStringList& texts) {
+        return createNewCase(record, texts);
+    });
+    connect(m_newCase, &NewCase::ok, this, &PatientGUI::openCreatedCase);
     connect(m_newCase, &NewCase::cancel, this, &PatientGUI::show);
     ui->tableView->resizeColumnsToContents();
     m_editCase = editCaseDialog;
-    connect(m_editCase, &NewCase::ok, this, &PatientGUI::updateCurrentCase);
+    m_editCase->setStore([this](const QStringList& record, const QStringList& texts) {
+        return updateCurrentCase(record, texts);
+    });
 }
 
 void PatientGUI::closeEvent(QCloseEvent*)
@@ -247,46 +254,99 @@ void PatientGUI::editCase()
     Prompts::instance().execDialog(m_editCase);
 }
 
-void PatientGUI::createNewCase(QStringList record, QStringList additionalTexts)
+bool PatientGUI::createNewCase(QStringList record, QStringList additionalTexts)
 {
     CV_TRACE();
-    storeNewCase(record, AdditionalFields::inUse(m_settingsGroup), additionalTexts, m_refused);
+    m_createdCase = storeNewCase(record, AdditionalFields::inUse(m_settingsGroup), additionalTexts, m_refused);
+    return m_createdCase != -1;
 }
 
-void PatientGUI::updateCurrentCase(QStringList record, QStringList additionalTexts)
+void PatientGUI::openCreatedCase()
+{
+    const int id = m_createdCase;
+    m_createdCase = -1;
+    if (id != -1)
+        emit mainOpenCase(id);
+}
+
+bool PatientGUI::updateCurrentCase(QStringList record, QStringList additionalTexts)
 {
     CV_TRACE();
-    storeEditedCase(record, m_editCase->getAdditionalFieldTitles(), additionalTexts);
+    // The case stays selected while the dialog is open, also after a store that failed.
+    return storeEditedCase(getCurrentIndex(), record, m_editCase->getAdditionalFieldTitles(), additionalTexts);
 }
 
-void PatientGUI::storeNewCase(
+void PatientGUI::tellNotStored(const QString& what) const
+{
+    const QString file = database ? QDir::toNativeSeparators(database->openedFile()) : QString();
+    const QString why = database ? database->writeFailureText() : QString();
+    Prompts::instance().warning(nullptr, tr("Case not stored"), what.arg(file, why));
+}
+
+int PatientGUI::storeNewCase(
     const QStringList& record, const QStringList& titles, const QStringList& texts, const QString& refused)
 {
     CV_TRACE() << texts.size();
-    const int id = database ? database->addCase(record) : -1;
-    if (id == -1) {
+    // A database that did not open has said why.
+    if (!database || !database->isOpen()) {
         Prompts::instance().warning(nullptr, QString(), refused);
-        return;
+        return -1;
     }
-    // Both lists padded on their own, so no value slips under another title.
-    if (!texts.isEmpty())
-        database->writeAdditionalFields(id, AdditionalFields::sevenOf(titles), AdditionalFields::sevenOf(texts));
-    if (database->addExamination(id).isEmpty())
-        CV_TRACE() << id << "no first examination";
-    emit mainOpenCase(id);
+    int id = -1;
+    // A case without its fields or its first examination would look stored but is not whole.
+    const bool stored = database->inTransaction([&] {
+        id = database->addCase(record);
+        // Both lists padded on their own, so no value slips under another title.
+        return id != -1
+            && (texts.isEmpty()
+                || database->writeAdditionalFields(id, AdditionalFields::sevenOf(titles), AdditionalFields::sevenOf(texts)))
+            && !database->addExamination(id).isEmpty();
+    });
+    if (stored)
+        return id;
+    CV_TRACE() << "not stored";
+    if (id == -1 && database->lastAddRefused())
+        Prompts::instance().warning(nullptr, QString(), refused);
+    else
+        tellNotStored(tr("The new case was not stored in the case database \"%1\". %2\n\nWhat you typed is still in "
+                         "the form."));
+    return -1;
 }
 
-void PatientGUI::storeEditedCase(const QStringList& record, const QStringList& titles, const QStringList& texts)
+bool PatientGUI::storeEditedCase(
+    int caseId, const QStringList& record, const QStringList& titles, const QStringList& texts)
 {
-    CV_TRACE() << texts.size();
-    const int id = getCurrentIndex();
-    if (id == -1 || !database)
-        return;
-    database->updateCase(id, record);
-    if (!texts.isEmpty())
-        database->writeAdditionalFields(id, AdditionalFields::sevenOf(titles), AdditionalFields::sevenOf(texts));
+    CV_TRACE() << caseId << texts.size();
+    if (caseId == -1 || !database)
+        return false;
+    const bool stored = database->inTransaction([&] {
+        return database->updateCase(caseId, record)
+            && (texts.isEmpty()
+                || database->writeAdditionalFields(
+                    caseId, AdditionalFields::sevenOf(titles), AdditionalFields::sevenOf(texts)));
+    });
+    // The list shows what is stored, either way.
     filter(ui->searchField->text());
-    emit caseEdited(id);
+    selectCase(caseId);
+    if (!stored) {
+        CV_TRACE() << "not stored";
+        tellNotStored(tr("The changes to this case were not stored in the case database \"%1\". %2\n\nThe list "
+                         "shows the case as it is stored; what you typed is still in the form."));
+        return false;
+    }
+    emit caseEdited(caseId);
+    return true;
+}
+
+void PatientGUI::selectCase(int caseId)
+{
+    const QAbstractItemModel* model = ui->tableView->model();
+    for (int row = 0; model && row < model->rowCount(); ++row) {
+        if (model->index(row, 0).data().toInt() == caseId) {
+            ui->tableView->selectRow(row);
+            return;
+        }
+    }
 }
 
 void PatientGUI::setAdditionalSearchEntries(int fixed, const QStringList& titles)
@@ -352,14 +412,10 @@ bool PatientGUI::newCaseWithForm()
             + QLatin1Char('-') + form.birthYear->text();
         const QStringList record{first, last, form.male->isChecked() ? QStringLiteral("1") : QStringLiteral("0"),
             idNumber, birthDate};
-        const int id = database ? database->addCase(record) : -1;
-        if (id == -1) {
-            // Refused (an ID number already in use) or failed: nothing to open.
-            Prompts::instance().warning(&dialog, QString(), tr("Could not add patient."));
+        // Refused (an ID number already in use) or not stored: the entries are offered again.
+        const int id = storeNewCase(record, {}, {}, tr("Could not add patient."));
+        if (id == -1)
             continue;
-        }
-        if (database->addExamination(id).isEmpty())
-            CV_TRACE() << id << "no first examination";
         emit mainOpenCase(id);
         hide();
         return true;

@@ -48,10 +48,12 @@ public slots:
     virtual void selectedHeader(int section);
     virtual void editCase();
 
-    // The new-case dialog's ok(): stores the case with the additional fields in use.
-    void createNewCase(QStringList record, QStringList additionalTexts);
-    // The edit-case dialog's ok(): stores the selected case with the titles it shows.
-    void updateCurrentCase(QStringList record, QStringList additionalTexts);
+    // The new-case dialog's entries: stores the case with the additional fields in use;
+    // the dialog's ok() then opens it. False after telling the user why not.
+    bool createNewCase(QStringList record, QStringList additionalTexts);
+    // The edit-case dialog's entries: stores the selected case with the titles it shows.
+    // False after telling the user why not.
+    bool updateCurrentCase(QStringList record, QStringList additionalTexts);
 
     void openCase(QModelIndex index);
     void deleteCase();
@@ -82,19 +84,29 @@ protected:
     // Asked before a case is deleted; true goes on.
     virtual bool confirmDeletion(int caseId);
 
-    // Stores a new case: the record, then (when texts came) its additional fields as seven
-    // titles and seven texts, then a first examination, and opens it. A record the database
-    // refuses shows `refused` and stores nothing else.
-    void storeNewCase(const QStringList& record, const QStringList& titles, const QStringList& texts,
+    // Stores a new case in one transaction: the record, then (when texts came) its
+    // additional fields as seven titles and seven texts, then a first examination. The new
+    // case's id; -1, with nothing stored, after showing `refused` (a record the database
+    // refuses) or why it could not be stored.
+    int storeNewCase(const QStringList& record, const QStringList& titles, const QStringList& texts,
         const QString& refused);
-    // Stores the selected case's record and (when texts came) its additional fields,
-    // searches again with the current text and announces caseEdited.
-    void storeEditedCase(const QStringList& record, const QStringList& titles, const QStringList& texts);
+    // Stores the case's record and (when texts came) its additional fields in one
+    // transaction, searches again with the current text (the case selected) and announces
+    // caseEdited. False, with nothing stored and the list showing what is, after telling why.
+    bool storeEditedCase(int caseId, const QStringList& record, const QStringList& titles, const QStringList& texts);
     // Keeps the first `fixed` search entries and appends one per title ("title:").
     void setAdditionalSearchEntries(int fixed, const QStringList& titles);
 
+private slots:
+    // The new-case dialog closed on a stored case: it opens.
+    void openCreatedCase();
+
 private:
     bool newCaseWithForm();
+    // Selects the row of that case, when the list shows it.
+    void selectCase(int caseId);
+    // The box that names what the case database did not store, and why.
+    void tellNotStored(const QString& what) const;
     QModelIndex selectedIndex() const;
     static int caseIdOf(const QModelIndex& index);
     void showModel(QAbstractItemModel* model);
@@ -104,4 +116,5 @@ private:
     QString m_refused;
     NewCase* m_newCase = nullptr;
     NewCase* m_editCase = nullptr;
+    int m_createdCase = -1;   // stored by the new-case dialog, opened once it closes
 };

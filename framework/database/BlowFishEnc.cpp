@@ -355,29 +355,34 @@ unsigned int BlowFishEnc::decrypt(const unsigned char* in, unsigned int length, 
     return length;
 }
 
-bool decipherLegacyFile(const QString& sourcePath, const QString& targetPath)
+BlowFishEnc::Deciphered decipherLegacyFile(const QString& sourcePath, const QString& targetPath)
 {
     CV_TRACE();
     return decipherLegacyFile(sourcePath, targetPath, Common::legacyKey().toUtf8());
 }
 
-bool decipherLegacyFile(const QString& sourcePath, const QString& targetPath, const QByteArray& keyBytes)
+BlowFishEnc::Deciphered decipherLegacyFile(
+    const QString& sourcePath, const QString& targetPath, const QByteArray& keyBytes)
 {
     CV_TRACE();
+    using Outcome = BlowFishEnc::Deciphered::Outcome;
+    const BlowFishEnc::Deciphered notRead;
     BlowFishEnc cipher(keyBytes.constData());
     if (!cipher.isValid()) {
         CV_TRACE() << "empty key refused";
-        return false;
+        return notRead;
     }
     QFile source(sourcePath);
     if (!source.open(QIODevice::ReadOnly)) {
         CV_TRACE() << "CANNOT OPEN SOURCE";
-        return false;
+        return notRead;
     }
     WholeFileWriter target(targetPath);
+    // A target that fails says why: a full disk is no fault of the legacy file.
+    auto notWritten = [&target] { return BlowFishEnc::Deciphered{Outcome::NotWritten, target.problem()}; };
     if (!target.open()) {
         CV_TRACE() << "CANNOT OPEN TARGET";
-        return false;
+        return notWritten();
     }
     // Names, ID numbers and pictures in the plain: for the owner's eyes only.
     if (!target.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
@@ -393,12 +398,12 @@ bool decipherLegacyFile(const QString& sourcePath, const QString& targetPath, co
         const qint64 got = source.read(reinterpret_cast<char*>(buffer), Piece);
         if (got < 0) {
             CV_TRACE() << "READ FAILED";
-            return false;
+            return notRead;
         }
         if (got == 0)
             break;
         if (!pending.isEmpty() && !target.write(pending))
-            return false;
+            return notWritten();
         // decrypt reads and writes only the bytes read, so a short last piece gives the
         // same result on every run.
         const unsigned int n = cipher.decrypt(buffer, static_cast<unsigned int>(got), buffer);
@@ -413,7 +418,7 @@ bool decipherLegacyFile(const QString& sourcePath, const QString& targetPath, co
             ++strip;
         pending.chop(strip);
     }
-    if (!pending.isEmpty() && !target.write(pending))
-        return false;
-    return target.commit();
+    if ((!pending.isEmpty() && !target.write(pending)) || !target.commit())
+        return notWritten();
+    return {Outcome::Done, StorageProblem::Kind::Unknown};
 }

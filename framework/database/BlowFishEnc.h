@@ -1,5 +1,6 @@
 #pragma once
 #include "framework/database/EncryptionInterface.h"
+#include "framework/database/StorageProblem.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -16,6 +17,18 @@ public:
     ~BlowFishEnc() override;
 
     bool isValid() const { return m_valid; }
+
+    // What turning a legacy file into the plain one came to.
+    struct Deciphered {
+        enum class Outcome {
+            Done,
+            NotRead,      // the source could not be read (or the key is empty)
+            NotWritten    // the target could not be written; problem says why
+        };
+        Outcome outcome = Outcome::NotRead;
+        StorageProblem::Kind problem = StorageProblem::Kind::Unknown;
+        explicit operator bool() const { return outcome == Outcome::Done; }
+    };
 
     unsigned int encrypt(const unsigned char* in, unsigned int length, unsigned char* out) override;
     unsigned int decrypt(const unsigned char* in, unsigned int length, unsigned char* out) override;
@@ -38,5 +51,6 @@ private:
 // is not a whole number of 512-byte pages, and then at most 7 are dropped. A damaged file
 // whose length is no multiple of 8 has its partial last block deciphered zero-padded. Writes
 // the target only on success. The first form uses the legacy key setting.
-bool decipherLegacyFile(const QString& sourcePath, const QString& targetPath);
-bool decipherLegacyFile(const QString& sourcePath, const QString& targetPath, const QByteArray& key);
+[[nodiscard]] BlowFishEnc::Deciphered decipherLegacyFile(const QString& sourcePath, const QString& targetPath);
+[[nodiscard]] BlowFishEnc::Deciphered decipherLegacyFile(
+    const QString& sourcePath, const QString& targetPath, const QByteArray& key);

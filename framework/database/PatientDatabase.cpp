@@ -125,6 +125,7 @@ bool PatientDatabase::openKeyed(const QString& filePath)
         }
         if (m_openFailure == OpenFailure::None) {
             m_openedFile = filePath;
+            m_openedId = StorageProblem::idOf(filePath);
             // Pages stay deciphered between the case manager's keystrokes (the default
             // keeps 2 MB); a setting of this connection, not of the file.
             QSqlQuery(db).exec(QStringLiteral("PRAGMA cache_size = -65536"));
@@ -207,9 +208,18 @@ void PatientDatabase::reportDamage()
 
 void PatientDatabase::warnIfReadOnly(const QString& filePath)
 {
+    m_readOnlyTold = false;
     m_readOnly = !StorageProblem::isWritable(filePath);
-    if (!m_readOnly)
+    if (m_readOnly)
+        tellReadOnly(filePath);
+}
+
+void PatientDatabase::tellReadOnly(const QString& filePath)
+{
+    m_readOnly = true;
+    if (m_readOnlyTold)
         return;
+    m_readOnlyTold = true;
     CV_TRACE() << name << "read-only";
     Prompts::instance().warning(nullptr, tr("Read-only database"),
         tr("The case database \"%1\" is on a disk or in a folder that cannot be written to (read-only). Its "
@@ -219,12 +229,19 @@ void PatientDatabase::warnIfReadOnly(const QString& filePath)
 
 QString PatientDatabase::writeFailureText() const
 {
-    StorageProblem::Kind kind = StorageProblem::Kind::ReadOnly;
-    if (!m_readOnly) {
-        const auto* driver = qobject_cast<const SqlCipherDriver*>(connection().driver());
-        kind = StorageProblem::ofSqlite(driver ? driver->lastFailure() : 0, m_openedFile);
-    }
-    return StorageProblem::sentence(kind);
+    return StorageProblem::sentence(writeProblem());
+}
+
+StorageProblem::Kind PatientDatabase::writeProblem() const
+{
+    // SQLite calls a file that was moved or replaced under it read-only.
+    const StorageProblem::Kind moved = StorageProblem::ofOpened(m_openedFile, m_openedId);
+    if (moved != StorageProblem::Kind::Unknown)
+        return moved;
+    if (m_readOnly)
+        return StorageProblem::Kind::ReadOnly;
+    const auto* driver = qobject_cast<const SqlCipherDriver*>(connection().driver());
+    return StorageProblem::ofSqlite(driver ? driver->lastFailure() : 0, m_openedFile);
 }
 
 void PatientDatabase::reportOpenFailure() const
@@ -254,6 +271,77 @@ void PatientDatabase::reportOpenFailure() const
         return;
     }
     Prompts::instance().critical(nullptr, tr("Cannot open database"), text, QMessageBox::Ok);
+}
+
+void PatientDatabase::refuseOpened(OpenFailure failure)
+{
+    const QString filePath = m_openedFile;
+    // Nothing is remembered of a file that is not used.
+    m_checkedSound = false;
+    remove();
+    m_openFailure = failure;
+    m_failedFile = filePath;
+    reportOpenFailure();
+}
+
+void PatientDatabase::reportNotUpToDate(StorageProblem::Kind problem) const
+{
+    Prompts::instance().critical(nullptr, tr("Cannot open database"),
+        tr("The case database \"%1\" could not be brought up to date for this version of the program. %2")
+                .arg(QDir::toNativeSeparators(m_failedFile), StorageProblem::sentence(problem))
+            + QStringLiteral("\n\n") + tr("The file was left as it is."),
+        QMessageBox::Ok);
+}
+
+QStringList PatientDatabase::columnsOf(const QSqlDatabase& db, const QString& table)
+{
+    QStringList columns;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table)))
+        return columns;
+    while (query.next())
+        columns << query.value(1).toString().toLower();
+    return columns;
+}
+
+PatientDatabase::Layout PatientDatabase::layoutOf(const QSqlDatabase& db, const QStringList& caseColumns)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT lower(name) FROM sqlite_master WHERE type = 'table' "
+                                   "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'")))
+        return Layout::Unreadable;
+    QStringList tables;
+    while (query.next())
+        tables << query.value(0).toString();
+    query.finish();
+    if (tables.isEmpty())
+        return Layout::Empty;
+    if (!tables.contains(QLatin1String("cases")))
+        return Layout::Foreign;
+    const QStringList columns = columnsOf(db, QStringLiteral("cases"));
+    for (const QString& column : caseColumns) {
+        if (!columns.contains(column.toLower()))
+            return Layout::Foreign;
+    }
+    return Layout::Ours;
+}
+
+PatientDatabase::Layout PatientDatabase::legacyLayout(const QString& legacyPath, const QStringList& caseColumns) const
+{
+    const QString connectionName = name + QStringLiteral("_layout");
+    Layout layout = Layout::Unreadable;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLCIPHER"), connectionName);
+        db.setDatabaseName(legacyPath);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open())
+            layout = layoutOf(db, caseColumns);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connectionName);
+    return layout;
 }
 
 PatientDatabase::Migration PatientDatabase::migrateLegacyFile(const QString& legacyPath,
@@ -305,6 +393,12 @@ bool PatientDatabase::openCaseFile(const CaseFile& file)
     if (QFileInfo(legacyPath).isFile()) {
         if (QFileInfo::exists(filePath)) {
             CV_TRACE() << "legacy file kept";
+        } else if (legacyLayout(legacyPath, file.caseColumns) == Layout::Foreign) {
+            CV_TRACE() << "legacy file of another layout";
+            m_openFailure = OpenFailure::NotACaseDatabase;
+            m_failedFile = legacyPath;
+            reportOpenFailure();
+            return false;
         } else {
             const Migration migration = migrateLegacyFile(legacyPath, filePath,
                 {tr("Cannot create database"), tr("Cannot export database"), tr("Cannot detached database")});
@@ -318,24 +412,61 @@ bool PatientDatabase::openCaseFile(const CaseFile& file)
         reportOpenFailure();
         return false;
     }
+    // Another module's file copied under this name, or another program's: not a word is
+    // added to it.
+    const Layout layout = layoutOf(connection(), file.caseColumns);
+    if (layout == Layout::Foreign || layout == Layout::Unreadable) {
+        CV_TRACE() << name << "not this module's case database";
+        refuseOpened(layout == Layout::Foreign ? OpenFailure::NotACaseDatabase : OpenFailure::Damaged);
+        return false;
+    }
     warnIfReadOnly(filePath);
-    // The first opening of a file from another version makes indexes (and, in a module,
-    // more): the GUI keeps painting and a second of it shows the loading dialog.
-    const OpeningProgress progress(connection());
-    createDatabase();
-    createIndexes(file.indexes, file.listedColumns);
+    bool upToDate = false;
+    {
+        // The first opening of a file from another version makes indexes (and, in a module,
+        // more): the GUI keeps painting and a second of it shows the loading dialog.
+        const OpeningProgress progress(connection());
+        // All or nothing: a half-made schema would pass for a newer one at the next opening.
+        upToDate = inTransaction(
+            [&] { return createDatabase() && createIndexes(file.indexes, file.listedColumns) && checkDatabase(); });
+    }
+    if (!upToDate) {
+        const StorageProblem::Kind problem = writeProblem();
+        if (problem != StorageProblem::Kind::ReadOnly) {
+            CV_TRACE() << name << "not brought up to date" << int(problem);
+            m_checkedSound = false;
+            remove();
+            m_failedFile = filePath;
+            reportNotUpToDate(problem);
+            return false;
+        }
+        // Nothing can be stored in it: its cases are shown as they are.
+        CV_TRACE() << name << "read-only, opened as it is";
+        tellReadOnly(filePath);
+    }
     CV_TRACE() << "databaseName: " << name;
     model = new QSqlQueryModel;
     model->setQuery(file.listStatement, connection());
     for (int column = 0; column < file.headers.size(); ++column)
         model->setHeaderData(column, Qt::Horizontal, file.headers.at(column), Qt::EditRole);
-    checkDatabase();
     startDeferredCheck();
     return true;
 }
 
-void PatientDatabase::checkDatabase()
+bool PatientDatabase::checkDatabase()
 {
+    return true;
+}
+
+PatientDatabase::CaseFile PatientDatabase::clinicalCaseFile(
+    const QString& folderKey, const QStringList& caseColumns, const QStringList& placeIndexes)
+{
+    return {folderKey, false, QStringLiteral("SELECT %1 FROM cases").arg(QLatin1String(CaseColumns)),
+        clinicalHeaders(),
+        placeIndexes
+            + QStringList{QStringLiteral("report_examination ON report (caseId, examinationDate)"),
+                QStringLiteral("summary_examination ON summary (caseId, examinationDate)")},
+        QString(), caseColumns};
 }
 
 QStringList PatientDatabase::clinicalHeaders()
@@ -343,19 +474,83 @@ QStringList PatientDatabase::clinicalHeaders()
     return {tr("ID"), tr("First Name"), tr("Last Name"), tr("ID Number"), tr("Birth Date")};
 }
 
-int PatientDatabase::storedSchemaVersion()
+bool PatientDatabase::storedSchemaVersion(int* version)
 {
-    QSqlQuery query(connection());
-    if (!query.exec(QStringLiteral("SELECT number FROM version")))
-        CV_TRACE() << "ERROR SELECTING number FROM version";
-    int version = 0;
-    if (casesTableExisted && !versionTableExisted)
-        version = 100;
-    else if (query.isActive() && query.next())
-        version = query.value(0).toInt();
+    *version = 0;
+    if (casesTableExisted && !versionTableExisted) {
+        *version = 100;
+    } else {
+        QSqlQuery query(connection());
+        query.setForwardOnly(true);
+        if (!query.exec(QStringLiteral("SELECT number FROM version WHERE id = 0"))) {
+            CV_TRACE() << "ERROR SELECTING number FROM version";
+            return false;
+        }
+        if (query.next())
+            *version = query.value(0).toInt();
+    }
+    CV_TRACE() << "databaseVersion" << *version;
+    return true;
+}
+
+PatientDatabase::Table PatientDatabase::examinationsTable()
+{
+    return {QStringLiteral("examinations"),
+        QStringLiteral("create table examinations (id int primary key , date varchar(40), caseId int)"), QString(), {}};
+}
+
+PatientDatabase::Table PatientDatabase::versionTable()
+{
+    return {QStringLiteral("version"), QStringLiteral("CREATE TABLE version(id int primary key, number int)"), QString(),
+        {}};
+}
+
+PatientDatabase::Table PatientDatabase::additionalFieldsTable()
+{
+    QString fields;
+    for (int n = 1; n <= AdditionalFields::Count; ++n)
+        fields += QStringLiteral(", title%1 varchar(40), text%1 text").arg(n);
+    return {QStringLiteral("additionalFields"),
+        QStringLiteral("CREATE TABLE additionalFields(id int primary key ,caseId int%1)").arg(fields), QString(), {}};
+}
+
+bool PatientDatabase::createTables(const QList<Table>& tables)
+{
+    CV_TRACE() << name;
+    QSqlDatabase db = connection();
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    // Whether a table is there is read, never guessed from a failed "create table".
+    if (!query.exec(QStringLiteral("SELECT lower(name) FROM sqlite_master WHERE type = 'table'"))) {
+        CV_TRACE() << "ERROR SELECTING tables";
+        return false;
+    }
+    QStringList existing;
+    while (query.next())
+        existing << query.value(0).toString();
     query.finish();
-    CV_TRACE() << "databaseVersion" << version;
-    return version;
+    casesTableExisted = existing.contains(QLatin1String("cases"));
+    versionTableExisted = existing.contains(QLatin1String("version"));
+    for (const Table& table : tables) {
+        if (!existing.contains(table.name.toLower())) {
+            if (!query.exec(table.create) || (!table.seed.isEmpty() && !query.exec(table.seed))) {
+                CV_TRACE() << "FAILED CREATING" << table.name;
+                return false;
+            }
+            continue;
+        }
+        const QStringList columns = columnsOf(db, table.name);
+        for (const QString& column : table.addedColumns) {
+            if (columns.contains(column.section(QLatin1Char(' '), 0, 0).toLower()))
+                continue;
+            if (!query.exec(QStringLiteral("ALTER TABLE %1 ADD %2").arg(table.name, column))) {
+                CV_TRACE() << "FAILED ADDING" << table.name << column;
+                return false;
+            }
+            CV_TRACE() << "added" << table.name << column;
+        }
+    }
+    return true;
 }
 
 bool PatientDatabase::storeSchemaVersion(int number)
@@ -429,6 +624,49 @@ bool PatientDatabase::tableIsEmpty(QSqlQuery& query, const QString& table, bool*
 {
     *ok = query.exec(QStringLiteral("SELECT id FROM %1 LIMIT 1").arg(table));
     return !(*ok && query.next());
+}
+
+bool PatientDatabase::insertRow(const QString& table, const QStringList& columns, const QVariantList& values)
+{
+    QSqlQuery query(connection());
+    bool ok = false;
+    const bool empty = tableIsEmpty(query, table, &ok);
+    if (!ok) {
+        CV_TRACE() << "ERROR SELECTING" << table;
+        return false;
+    }
+    query.finish();
+    QStringList marks;
+    for (int i = 0; i < values.size(); ++i)
+        marks << QStringLiteral("?");
+    query.prepare(QStringLiteral("INSERT INTO %1 (id, %2) VALUES (%3, %4)")
+                      .arg(table, columns.join(QStringLiteral(", ")), newIdSql(table, empty),
+                          marks.join(QStringLiteral(", "))));
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    if (!query.exec()) {
+        CV_TRACE() << "ERROR" << table;
+        return false;
+    }
+    return true;
+}
+
+bool PatientDatabase::insertRowUnless(const QString& table, const QString& condition,
+    const QVariantList& conditionValues, const QStringList& columns, const QVariantList& values)
+{
+    QSqlQuery query(connection());
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT 1 FROM %1 WHERE %2 LIMIT 1").arg(table, condition));
+    for (const QVariant& value : conditionValues)
+        query.addBindValue(value);
+    if (!query.exec()) {
+        CV_TRACE() << "ERROR SELECTING" << table;
+        return false;
+    }
+    if (query.next())
+        return true;
+    query.finish();
+    return insertRow(table, columns, values);
 }
 
 bool PatientDatabase::createIndexes(const QStringList& moduleIndexes, const QString& listedColumns)
@@ -542,19 +780,24 @@ bool PatientDatabase::remove()
         // Found sound and closed after a whole session: the next opening needs no check of
         // the file while it stays as it is now. A file whose check did not end keeps the
         // stamp it had (nothing was written: writes wait for the check); a damaged one none.
+        // A file that took the path meanwhile was never checked.
+        if (StorageProblem::ofOpened(m_openedFile, m_openedId) != StorageProblem::Kind::Unknown)
+            checked = IntegrityCheck::Outcome::Unknown;
         if (!m_openedFile.isEmpty() && checked == IntegrityCheck::Outcome::Sound)
             CheckedFileStamp::remember(m_openedFile);
         else if (!m_openedFile.isEmpty() && checked == IntegrityCheck::Outcome::Damaged)
             CheckedFileStamp::forget(m_openedFile);
         m_openedFile.clear();
+        m_openedId = StorageProblem::FileId();
     }
     CV_TRACE();
     return true;
 }
 
-void PatientDatabase::createDatabase()
+bool PatientDatabase::createDatabase()
 {
     CV_TRACE();
+    return true;
 }
 
 // ---- cases
@@ -569,7 +812,8 @@ int PatientDatabase::addCase(QStringList record)
 int PatientDatabase::insertCase(
     const QString& uniqueColumn, int uniqueField, const QString& insert, const QStringList& record, int fields)
 {
-    if (record.size() < fields)
+    m_addRefused = record.size() < fields;
+    if (m_addRefused)
         return -1;
     QSqlQuery query(connection());
     applyKey(query);
@@ -577,6 +821,7 @@ int PatientDatabase::insertCase(
     query.addBindValue(textValue(record.at(uniqueField)));
     if (query.exec() && query.next()) {
         CV_TRACE() << "FALSE SELECTING";
+        m_addRefused = true;
         return -1;
     }
     bool ok = false;
@@ -713,14 +958,20 @@ bool PatientDatabase::deleteCase(int caseId)
 {
     CV_TRACE() << caseId;
     // All or nothing: a half-deleted case would keep files without an examination.
-    return deleteInTransaction(
-        {
-            {QStringLiteral("DELETE FROM files WHERE caseId = ?"), "FALSE DELETING files"},
-            {QStringLiteral("DELETE FROM examinations WHERE caseId = ?"), "FALSE DELETING examinations"},
-            {QStringLiteral("DELETE FROM additionalFields WHERE caseId = ?"), "FALSE DELETING additionalFields"},
-            {QStringLiteral("DELETE FROM cases WHERE id = ?"), "FALSE DELETING cases"},
-        },
-        {caseId});
+    return deleteCaseFrom(
+        caseId, {QStringLiteral("files"), QStringLiteral("examinations"), QStringLiteral("additionalFields")});
+}
+
+bool PatientDatabase::deleteCaseFrom(int caseId, const QStringList& tables)
+{
+    QList<QByteArray> traces;
+    for (const QString& table : tables)
+        traces << "FALSE DELETING " + table.toLatin1();
+    QList<QPair<QString, const char*>> steps;
+    for (int i = 0; i < tables.size(); ++i)
+        steps.append({QStringLiteral("DELETE FROM %1 WHERE caseId = ?").arg(tables.at(i)), traces.at(i).constData()});
+    steps.append({QStringLiteral("DELETE FROM cases WHERE id = ?"), "FALSE DELETING cases"});
+    return deleteInTransaction(steps, {caseId});
 }
 
 QStringList PatientDatabase::getPatientInfo(int caseId)
@@ -982,30 +1233,17 @@ QStringList PatientDatabase::openExamination(int caseId)
 bool PatientDatabase::writeFileToDatabase(int caseId, QStringList file, QByteArray data)
 {
     CV_TRACE() << "2";
-    QSqlQuery query(connection());
-    applyKey(query);
-    bool ok = false;
-    const bool empty = tableIsEmpty(query, QStringLiteral("files"), &ok);
-    if (!ok) {
-        CV_TRACE() << "ERROR SELECTING";
-        return false;
+    {
+        QSqlQuery query(connection());
+        applyKey(query);
     }
     while (file.size() < 3)
         file << QString();
     CV_TRACE() << ", currentCaseId: " << caseId << ", finger: " << file.at(2) << ", bytes: " << data.size();
-    query.prepare(QStringLiteral(
-        "INSERT OR REPLACE INTO files (id, caseId, examinationDate, finger, fileName, data) VALUES (%1, ?, ?, ?, ?, ?)")
-                      .arg(newIdSql(QStringLiteral("files"), empty)));
-    query.addBindValue(caseId);
-    query.addBindValue(textValue(file.at(1)));
-    query.addBindValue(textValue(file.at(2)));
-    query.addBindValue(textValue(file.at(0)));
-    query.addBindValue(blobValue(data));
-    if (!query.exec()) {
-        CV_TRACE() << "ERROR";
-        return false;
-    }
-    return true;
+    return insertRow(QStringLiteral("files"),
+        {QStringLiteral("caseId"), QStringLiteral("examinationDate"), QStringLiteral("finger"), QStringLiteral("fileName"),
+            QStringLiteral("data")},
+        {caseId, textValue(file.at(1)), textValue(file.at(2)), textValue(file.at(0)), blobValue(data)});
 }
 
 QStringList PatientDatabase::getFileNames(int caseId, QString examinationDate)
@@ -1143,26 +1381,13 @@ bool PatientDatabase::saveFile(int caseId, QString examinationDate, QByteArray d
     // Later texts never replace the first comments through this operation.
     if (query.next())
         return true;
-    bool ok = false;
-    const bool empty = tableIsEmpty(query, QStringLiteral("files"), &ok);
-    if (!ok) {
-        CV_TRACE() << "ERROR SELECTING";
-        return false;
-    }
+    query.finish();
     CV_TRACE() << "FIRST TIME";
-    query.prepare(QStringLiteral(
-        "INSERT OR REPLACE INTO files (id, caseId, examinationDate, finger, fileName, data) VALUES (%1, ?, ?, ?, ?, ?)")
-                      .arg(newIdSql(QStringLiteral("files"), empty)));
-    query.addBindValue(caseId);
-    query.addBindValue(textValue(examinationDate));
-    query.addBindValue(QString::fromLatin1(NoFinger));
-    query.addBindValue(QString::fromLatin1(CommentsName));
-    query.addBindValue(blobValue(data));
-    if (!query.exec()) {
-        CV_TRACE() << "ERROR";
-        return false;
-    }
-    return true;
+    return insertRow(QStringLiteral("files"),
+        {QStringLiteral("caseId"), QStringLiteral("examinationDate"), QStringLiteral("finger"), QStringLiteral("fileName"),
+            QStringLiteral("data")},
+        {caseId, textValue(examinationDate), QString::fromLatin1(NoFinger), QString::fromLatin1(CommentsName),
+            blobValue(data)});
 }
 
 QString PatientDatabase::loadText(int caseId, QString examinationDate)
@@ -1202,34 +1427,12 @@ void PatientDatabase::getAdditionalFields(int caseId, QStringList* titles, QStri
 bool PatientDatabase::writeAdditionalFields(int caseId, QStringList titles, QStringList texts)
 {
     CV_TRACE() << caseId;
-    QSqlQuery query(connection());
-    bool ok = false;
-    const bool empty = tableIsEmpty(query, QStringLiteral("additionalFields"), &ok);
-    if (!ok)
-        return false;
-    QVariant ownId;
-    if (!empty) {
-        query.prepare(QStringLiteral("SELECT id FROM additionalFields WHERE caseId = ?"));
-        query.addBindValue(caseId);
-        if (!query.exec())
-            return false;
-        if (query.next())
-            ownId = query.value(0);
+    // The case's one row, replaced under its own id.
+    QStringList columns;
+    QVariantList values;
+    for (int n = 1; n <= AdditionalFields::Count; ++n) {
+        columns << QStringLiteral("title%1").arg(n) << QStringLiteral("text%1").arg(n);
+        values << textValue(titles.value(n - 1)) << textValue(texts.value(n - 1));
     }
-    const QString id = ownId.isValid() ? QStringLiteral("?") : newIdSql(QStringLiteral("additionalFields"), empty);
-    query.prepare(QStringLiteral("INSERT OR REPLACE INTO additionalFields (id, caseId, title1, text1, title2, text2, "
-                                 "title3, text3, title4, text4, title5, text5, title6, text6, title7, text7) "
-                                 "VALUES (%1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                      .arg(id));
-    if (ownId.isValid())
-        query.addBindValue(ownId);
-    query.addBindValue(caseId);
-    for (int i = 0; i < 7; ++i) {
-        query.addBindValue(textValue(titles.value(i)));
-        query.addBindValue(textValue(texts.value(i)));
-    }
-    if (query.exec())
-        return true;
-    CV_TRACE() << "ERROR";
-    return false;
+    return replaceRow(QStringLiteral("additionalFields"), {QStringLiteral("caseId")}, {caseId}, columns, values);
 }

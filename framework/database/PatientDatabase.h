@@ -1,5 +1,6 @@
 #pragma once
 #include "framework/database/DatabaseManager.h"
+#include "framework/database/StorageProblem.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -36,7 +37,9 @@ public:
     [[nodiscard, gnu::warn_unused_result]] int addCase(QStringList record) override;
     [[nodiscard, gnu::warn_unused_result]] bool deleteCase(int caseId) override;
 
-    virtual void createDatabase();
+    // Creates the tables the file lacks and the columns an older file's tables lack; true
+    // when the file holds them all now. Run by the opening inside its one transaction.
+    [[nodiscard, gnu::warn_unused_result]] virtual bool createDatabase();
     virtual QStringList getPatientInfo(int caseId);
     virtual QStringList getPatientCases(int caseId);
     // True when the record is stored.
@@ -79,6 +82,14 @@ public:
     // Why the last write did not reach the file: one sentence in the user's terms
     // (read-only, full, damaged), never SQL.
     QString writeFailureText() const;
+    // The same, as a kind: a file moved away or replaced meanwhile first, then a read-only
+    // one, then what SQLite answered.
+    StorageProblem::Kind writeProblem() const;
+    // The file this object opened, while it is open.
+    QString openedFile() const { return m_openedFile; }
+    // True when the last addCase() refused the record (its unique value is taken, or it is
+    // too short) rather than failing to store it.
+    bool lastAddRefused() const { return m_addRefused; }
     // True when the open file turned out damaged: a check still running in the background
     // is waited for (the GUI painting meanwhile). The user is told once, as at a write.
     bool foundDamaged();
@@ -143,23 +154,52 @@ protected:
         QStringList headers;             // the case list's column titles
         QStringList indexes;             // the module's own, as createIndexes takes them
         QString listedColumns;           // as createIndexes takes them
+        QStringList caseColumns;         // what its `cases` table holds: a file whose table
+                                         // lacks one of them is some other file
     };
+    // A clinical module's case file: the case list of ID, names, ID number and birth date,
+    // the indexes of the notes and summary rows by examination and the module's own.
+    static CaseFile clinicalCaseFile(const QString& folderKey, const QStringList& caseColumns,
+        const QStringList& placeIndexes);
     // The column titles of the clinical modules' case list: ID, names, ID number, birth date.
     static QStringList clinicalHeaders();
     // Opens dir + name + ".dbb2" afresh (whatever this object had open goes first): reads
     // the folder, migrates a legacy ".dbb" when there is no ".dbb2" yet (both present: the
     // enciphered one is the database, the plain one is left alone, and no box, which would
     // come back at every opening), opens the file keyed, creates the tables
-    // (createDatabase()), the indexes and the case list, then brings an older schema up to
-    // date (checkDatabase()). False, with the reason shown, when it cannot be opened.
+    // (createDatabase()) and the indexes, brings an older schema up to date
+    // (checkDatabase()), all in one transaction, and makes the case list. False, with the
+    // reason shown, when it cannot be opened: a file (or legacy file) that is not this
+    // module's case database, and one that could not be brought up to date, are left as
+    // they were. A read-only file opens for viewing as it is.
     bool openCaseFile(const CaseFile& file);
-    // Brings the tables of an older schema up to date; run last by openCaseFile.
-    virtual void checkDatabase();
+    // Brings the tables of an older schema up to date and stores the schema's number; true
+    // when done. Run last by the opening, inside its transaction.
+    [[nodiscard, gnu::warn_unused_result]] virtual bool checkDatabase();
     // The schema the file had before this opening: 100 where createDatabase() found the
     // cases table but no version table, else the stored number (0 when there is none).
-    int storedSchemaVersion();
+    // False when it could not be read.
+    [[nodiscard]] bool storedSchemaVersion(int* version);
     // Stores the number unless it is stored already; false when it could not be.
     [[nodiscard]] bool storeSchemaVersion(int number);
+
+    // A table of the schema, as createTables takes it.
+    struct Table {
+        QString name;
+        QString create;              // the statement that makes it
+        QString seed;                // run once, right after the table was made; or empty
+        QStringList addedColumns;    // "name type" that an older file's table may lack
+    };
+    // The tables every module keeps alike.
+    static Table examinationsTable();
+    static Table versionTable();
+    static Table additionalFieldsTable();
+    // Makes the tables that are not there (with their seed rows) and adds the columns an
+    // existing one lacks, in the order given; notes in casesTableExisted and
+    // versionTableExisted what was there before. False at the first statement that fails.
+    [[nodiscard]] bool createTables(const QList<Table>& tables);
+    // The columns of `table` (one of our own names), in lower case; empty when it is not there.
+    static QStringList columnsOf(const QSqlDatabase& db, const QString& table);
 
     // Adds a case unless `uniqueColumn` holds record[uniqueField] already: `insert` takes
     // the new id for %1 and the record's first `fields` texts for its placeholders. The
@@ -181,6 +221,9 @@ protected:
         const QStringList& columns, const QVariantList& values);
     // Makes the stored thumbnail of the picture in the files row `rowid` again; true when stored.
     [[nodiscard]] bool storeThumbnail(qint64 rowid, const QString& fileName);
+    // Deletes the case's rows of `tables` (by caseId, in that order), then its `cases` row,
+    // in one transaction: all or nothing.
+    [[nodiscard]] bool deleteCaseFrom(int caseId, const QStringList& tables);
     // Runs the statements in one transaction, each with the same values bound: all or nothing.
     // The key goes first where the connection needs it (applyKey).
     // A failing one is traced with its failure text, followed by the statement (placeholders
@@ -191,6 +234,13 @@ protected:
     // nothing written, when the table or the lookup cannot be read. Names are our own.
     [[nodiscard]] bool replaceRow(const QString& table, const QStringList& keyColumns, const QVariantList& keys,
         const QStringList& valueColumns, const QVariantList& values);
+    // Adds a row to `table` with a new id (see newIdSql) and the values in `columns`; false,
+    // and nothing written, when the table cannot be read or the row not stored.
+    [[nodiscard]] bool insertRow(const QString& table, const QStringList& columns, const QVariantList& values);
+    // The same, unless `table` holds a row where `condition` (its values bound) holds
+    // already: that row stays as it is. True when such a row is there now.
+    [[nodiscard]] bool insertRowUnless(const QString& table, const QString& condition, const QVariantList& conditionValues,
+        const QStringList& columns, const QVariantList& values);
     // The id of a new row, decided inside the inserting statement: 1 in an empty table,
     // otherwise the largest id plus one. `table` is one of our own table names.
     static QString newIdSql(const QString& table, bool tableEmpty);
@@ -230,6 +280,18 @@ private:
         NotACaseDatabase,   // a plain database, or bytes that are no database pages
         Damaged             // deciphers, but pages or their structure are broken
     };
+    // What an open file's tables say of it: no table at all (a new file), this module's
+    // cases table among them, or some other file (another module's, another program's).
+    enum class Layout { Empty, Ours, Foreign, Unreadable };
+    static Layout layoutOf(const QSqlDatabase& db, const QStringList& caseColumns);
+    // The same of a plain legacy file, read on a read-only connection of its own.
+    Layout legacyLayout(const QString& legacyPath, const QStringList& caseColumns) const;
+    // Closes the file just opened and tells the user why it is not used; nothing was written.
+    void refuseOpened(OpenFailure failure);
+    // Tells the user that the file could not be brought up to date, and why.
+    void reportNotUpToDate(StorageProblem::Kind problem) const;
+    // The read-only warning, once per opening.
+    void tellReadOnly(const QString& filePath);
     // What a file that does not decipher with the key is, judged from its bytes.
     static OpenFailure undecipherable(const QString& filePath);
     static QString damagedText(const QString& filePath);
@@ -250,6 +312,9 @@ private:
     bool m_checkedSound = false;    // openKeyed's check passed
     bool m_damageReported = false;
     bool m_readOnly = false;
+    bool m_readOnlyTold = false;
+    bool m_addRefused = false;
+    StorageProblem::FileId m_openedId;   // which file m_openedFile named when it opened
     // The deferred check: its worker thread has a connection of its own, never this one.
     std::unique_ptr<IntegrityCheck> m_check;
     std::function<QDateTime()> m_clock;

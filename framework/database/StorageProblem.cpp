@@ -1,10 +1,12 @@
 #include "framework/database/StorageProblem.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
 
 #include <cerrno>
+#include <sys/stat.h>
 
 #include <sqlcipher/sqlite3.h>
 
@@ -19,6 +21,28 @@ bool StorageProblem::isWritable(const QString& filePath)
     const QFileInfo file(filePath);
     const QFileInfo folder(file.absolutePath());
     return folder.isWritable() && (!file.exists() || file.isWritable());
+}
+
+StorageProblem::FileId StorageProblem::idOf(const QString& filePath)
+{
+    FileId id;
+    struct stat status {};
+    if (filePath.isEmpty() || ::stat(QFile::encodeName(filePath).constData(), &status) != 0)
+        return id;
+    id.exists = true;
+    id.device = quint64(status.st_dev);
+    id.inode = quint64(status.st_ino);
+    return id;
+}
+
+StorageProblem::Kind StorageProblem::ofOpened(const QString& filePath, const FileId& opened)
+{
+    if (!opened.exists)
+        return Kind::Unknown;
+    const FileId now = idOf(filePath);
+    if (!now.exists)
+        return Kind::Missing;
+    return now.device == opened.device && now.inode == opened.inode ? Kind::Unknown : Kind::Replaced;
 }
 
 StorageProblem::Kind StorageProblem::ofDisk(const QString& filePath)
@@ -75,6 +99,11 @@ QString StorageProblem::sentence(Kind kind)
         return tr("The disk that holds it is full.");
     case Kind::Damaged:
         return tr("It is damaged.");
+    case Kind::Missing:
+        return tr("It is no longer there: it was moved or deleted while it was open.");
+    case Kind::Replaced:
+        return tr("Another file took its place while it was open (a restored backup or a synchronising tool, for "
+                  "example). Open the module again to work with the file that is there now.");
     case Kind::Unknown:
         break;
     }

@@ -3,7 +3,8 @@
 #include <QString>
 
 // Why a file of the case databases could not be written (or read), in terms the user can
-// act on: a read-only disk or folder, a full disk, a damaged file. Never SQL.
+// act on: a read-only disk or folder, a full disk, a damaged file, a file moved away or
+// replaced while it was open. Never SQL.
 class StorageProblem
 {
     Q_DECLARE_TR_FUNCTIONS(StorageProblem)
@@ -12,8 +13,21 @@ public:
         Unknown,    // the system gave no better reason
         ReadOnly,   // the disk or folder takes no writes
         Full,       // no room left on the disk
-        Damaged     // the file's contents do not hold together
+        Damaged,    // the file's contents do not hold together
+        Missing,    // the open file is no longer at its path (moved or deleted meanwhile)
+        Replaced    // another file took its path while it was open (a restore, a sync tool)
     };
+
+    // Which file a path names on its disk, to tell later whether the path still names it.
+    struct FileId {
+        bool exists = false;
+        quint64 device = 0;
+        quint64 inode = 0;
+    };
+    static FileId idOf(const QString& filePath);
+    // Missing when nothing is at the path any more, Replaced when another file is there;
+    // Unknown while the path names the file that was opened (or nothing was opened).
+    static Kind ofOpened(const QString& filePath, const FileId& opened);
 
     // From SQLite's result code of a failed statement on the file at filePath. Codes that only
     // say the file could not be opened or written, or nothing at all, are judged from the

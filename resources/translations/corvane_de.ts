@@ -2687,6 +2687,14 @@ Connect it again and choose it under Device, Input Device.</source>
 
 Schließen Sie es wieder an und wählen Sie es unter „Gerät“, „Eingabegerät“ erneut aus.</translation>
     </message>
+    <message>
+        <source>The legacy database &quot;%1&quot; was not taken over: it could not be deciphered into the program&apos;s own folder &quot;%2&quot;. %3
+
+The legacy file was left as it is; it is taken over at the next opening.</source>
+        <translation>Die alte Datenbank „%1“ wurde nicht übernommen: Sie konnte nicht in den programmeigenen Ordner „%2“ entschlüsselt werden. %3
+
+Die alte Datei wurde unverändert gelassen; sie wird beim nächsten Öffnen übernommen.</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
@@ -2886,6 +2894,10 @@ Möchten Sie wirklich fortfahren?</translation>
         <source>The database &quot;%1&quot; could not be turned into the current database &quot;%2&quot;. %3</source>
         <translation>Die Datenbank &quot;%1&quot; konnte nicht in die aktuelle Datenbank &quot;%2&quot; umgewandelt werden. %3</translation>
     </message>
+    <message>
+        <source>The case database &quot;%1&quot; could not be brought up to date for this version of the program. %2</source>
+        <translation>Die Falldatenbank „%1“ konnte nicht auf den Stand dieser Programmversion gebracht werden. %2</translation>
+    </message>
 </context>
 <context>
     <name>PatientGUI</name>
@@ -2940,6 +2952,26 @@ Möchten Sie wirklich fortfahren?</translation>
     <message>
         <source>Birth Date</source>
         <translation>Geburtsdatum</translation>
+    </message>
+    <message>
+        <source>Case not stored</source>
+        <translation>Fall nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The new case was not stored in the case database &quot;%1&quot;. %2
+
+What you typed is still in the form.</source>
+        <translation>Der neue Fall wurde nicht in der Falldatenbank „%1“ gespeichert. %2
+
+Ihre Eingaben stehen noch im Formular.</translation>
+    </message>
+    <message>
+        <source>The changes to this case were not stored in the case database &quot;%1&quot;. %2
+
+The list shows the case as it is stored; what you typed is still in the form.</source>
+        <translation>Die Änderungen an diesem Fall wurden nicht in der Falldatenbank „%1“ gespeichert. %2
+
+Die Liste zeigt den Fall so, wie er gespeichert ist; Ihre Eingaben stehen noch im Formular.</translation>
     </message>
 </context>
 <context>
@@ -3507,6 +3539,14 @@ Was bis dahin aufgenommen wurde, bleibt erhalten (Dauer %2).</translation>
     <message>
         <source>&quot;%1&quot; could not be written. %2</source>
         <translation>&quot;%1&quot; konnte nicht geschrieben werden. %2</translation>
+    </message>
+    <message>
+        <source>It is no longer there: it was moved or deleted while it was open.</source>
+        <translation>Sie ist nicht mehr vorhanden: Sie wurde verschoben oder gelöscht, während sie geöffnet war.</translation>
+    </message>
+    <message>
+        <source>Another file took its place while it was open (a restored backup or a synchronising tool, for example). Open the module again to work with the file that is there now.</source>
+        <translation>Eine andere Datei hat ihren Platz eingenommen, während sie geöffnet war (zum Beispiel eine wiederhergestellte Sicherung oder ein Synchronisierungsprogramm). Öffnen Sie das Modul erneut, um mit der Datei zu arbeiten, die jetzt dort liegt.</translation>
     </message>
 </context>
 <context>

@@ -2687,6 +2687,14 @@ Connect it again and choose it under Device, Input Device.</source>
 
 Rebranchez-le et choisissez-le à nouveau dans « Périphérique », « Périphérique d&apos;entrée ».</translation>
     </message>
+    <message>
+        <source>The legacy database &quot;%1&quot; was not taken over: it could not be deciphered into the program&apos;s own folder &quot;%2&quot;. %3
+
+The legacy file was left as it is; it is taken over at the next opening.</source>
+        <translation>L&apos;ancienne base de données « %1 » n&apos;a pas été reprise : elle n&apos;a pas pu être déchiffrée dans le dossier propre au programme « %2 ». %3
+
+L&apos;ancien fichier a été laissé tel quel ; il sera repris à la prochaine ouverture.</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
@@ -2886,6 +2894,10 @@ Voulez-vous vraiment continuer ?</translation>
         <source>The database &quot;%1&quot; could not be turned into the current database &quot;%2&quot;. %3</source>
         <translation>La base de données &quot;%1&quot; n&apos;a pas pu être convertie en base de données actuelle &quot;%2&quot;. %3</translation>
     </message>
+    <message>
+        <source>The case database &quot;%1&quot; could not be brought up to date for this version of the program. %2</source>
+        <translation>La base de données des cas « %1 » n&apos;a pas pu être mise à jour pour cette version du programme. %2</translation>
+    </message>
 </context>
 <context>
     <name>PatientGUI</name>
@@ -2940,6 +2952,26 @@ Voulez-vous vraiment continuer ?</translation>
     <message>
         <source>Birth Date</source>
         <translation>Date de naissance</translation>
+    </message>
+    <message>
+        <source>Case not stored</source>
+        <translation>Cas non enregistré</translation>
+    </message>
+    <message>
+        <source>The new case was not stored in the case database &quot;%1&quot;. %2
+
+What you typed is still in the form.</source>
+        <translation>Le nouveau cas n&apos;a pas été enregistré dans la base de données des cas « %1 ». %2
+
+Ce que vous avez saisi se trouve toujours dans le formulaire.</translation>
+    </message>
+    <message>
+        <source>The changes to this case were not stored in the case database &quot;%1&quot;. %2
+
+The list shows the case as it is stored; what you typed is still in the form.</source>
+        <translation>Les modifications de ce cas n&apos;ont pas été enregistrées dans la base de données des cas « %1 ». %2
+
+La liste montre le cas tel qu&apos;il est enregistré ; ce que vous avez saisi se trouve toujours dans le formulaire.</translation>
     </message>
 </context>
 <context>
@@ -3507,6 +3539,14 @@ Ce qui a été enregistré jusque-là est conservé (durée %2).</translation>
     <message>
         <source>&quot;%1&quot; could not be written. %2</source>
         <translation>&quot;%1&quot; n&apos;a pas pu être écrit. %2</translation>
+    </message>
+    <message>
+        <source>It is no longer there: it was moved or deleted while it was open.</source>
+        <translation>Elle n&apos;est plus là : elle a été déplacée ou supprimée pendant qu&apos;elle était ouverte.</translation>
+    </message>
+    <message>
+        <source>Another file took its place while it was open (a restored backup or a synchronising tool, for example). Open the module again to work with the file that is there now.</source>
+        <translation>Un autre fichier a pris sa place pendant qu&apos;elle était ouverte (une sauvegarde restaurée ou un outil de synchronisation, par exemple). Ouvrez à nouveau le module pour travailler avec le fichier qui s&apos;y trouve maintenant.</translation>
     </message>
 </context>
 <context>

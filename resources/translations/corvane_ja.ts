@@ -2687,6 +2687,14 @@ Connect it again and choose it under Device, Input Device.</source>
 
 デバイスを接続し直し、「デバイス」の「入力デバイス」で選び直してください。</translation>
     </message>
+    <message>
+        <source>The legacy database &quot;%1&quot; was not taken over: it could not be deciphered into the program&apos;s own folder &quot;%2&quot;. %3
+
+The legacy file was left as it is; it is taken over at the next opening.</source>
+        <translation>旧形式のデータベース「%1」は引き継がれませんでした: プログラム専用のフォルダー「%2」に復号できませんでした。%3
+
+旧形式のファイルはそのまま残されています。次に開くときに引き継がれます。</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
@@ -2886,6 +2894,10 @@ Are you sure you want to continue?</source>
         <source>The database &quot;%1&quot; could not be turned into the current database &quot;%2&quot;. %3</source>
         <translation>データベース &quot;%1&quot; を現在のデータベース &quot;%2&quot; に変換できませんでした。%3</translation>
     </message>
+    <message>
+        <source>The case database &quot;%1&quot; could not be brought up to date for this version of the program. %2</source>
+        <translation>ケースデータベース「%1」をこのバージョンのプログラム用に更新できませんでした。%2</translation>
+    </message>
 </context>
 <context>
     <name>PatientGUI</name>
@@ -2940,6 +2952,26 @@ Are you sure you want to continue?</source>
     <message>
         <source>Birth Date</source>
         <translation>生年月日</translation>
+    </message>
+    <message>
+        <source>Case not stored</source>
+        <translation>ケースは保存されていません</translation>
+    </message>
+    <message>
+        <source>The new case was not stored in the case database &quot;%1&quot;. %2
+
+What you typed is still in the form.</source>
+        <translation>新しいケースはケースデータベース「%1」に保存されませんでした。%2
+
+入力した内容はフォームに残っています。</translation>
+    </message>
+    <message>
+        <source>The changes to this case were not stored in the case database &quot;%1&quot;. %2
+
+The list shows the case as it is stored; what you typed is still in the form.</source>
+        <translation>このケースの変更はケースデータベース「%1」に保存されませんでした。%2
+
+一覧には保存されているとおりのケースが表示されています。入力した内容はフォームに残っています。</translation>
     </message>
 </context>
 <context>
@@ -3507,6 +3539,14 @@ What was recorded until then is kept (duration %2).</source>
     <message>
         <source>&quot;%1&quot; could not be written. %2</source>
         <translation>&quot;%1&quot; を書き込めませんでした。%2</translation>
+    </message>
+    <message>
+        <source>It is no longer there: it was moved or deleted while it was open.</source>
+        <translation>もうそこにはありません: 開いている間に移動または削除されました。</translation>
+    </message>
+    <message>
+        <source>Another file took its place while it was open (a restored backup or a synchronising tool, for example). Open the module again to work with the file that is there now.</source>
+        <translation>開いている間に別のファイルに置き換えられました (例えば、復元されたバックアップや同期ツールによって)。現在そこにあるファイルで作業するには、モジュールを開き直してください。</translation>
     </message>
 </context>
 <context>

@@ -2687,6 +2687,14 @@ Connect it again and choose it under Device, Input Device.</source>
 
 장치를 다시 연결하고 &quot;장치&quot;의 &quot;입력 장치&quot;에서 다시 선택하십시오.</translation>
     </message>
+    <message>
+        <source>The legacy database &quot;%1&quot; was not taken over: it could not be deciphered into the program&apos;s own folder &quot;%2&quot;. %3
+
+The legacy file was left as it is; it is taken over at the next opening.</source>
+        <translation>이전 데이터베이스 “%1”을(를) 가져오지 않았습니다: 프로그램 전용 폴더 “%2”에 해독할 수 없었습니다. %3
+
+이전 파일은 그대로 남겨 두었습니다. 다음에 열 때 가져옵니다.</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
@@ -2886,6 +2894,10 @@ Are you sure you want to continue?</source>
         <source>The database &quot;%1&quot; could not be turned into the current database &quot;%2&quot;. %3</source>
         <translation>데이터베이스 &quot;%1&quot;을(를) 현재 데이터베이스 &quot;%2&quot;(으)로 바꿀 수 없습니다. %3</translation>
     </message>
+    <message>
+        <source>The case database &quot;%1&quot; could not be brought up to date for this version of the program. %2</source>
+        <translation>케이스 데이터베이스 “%1”을(를) 이 버전의 프로그램에 맞게 업데이트할 수 없습니다. %2</translation>
+    </message>
 </context>
 <context>
     <name>PatientGUI</name>
@@ -2940,6 +2952,26 @@ Are you sure you want to continue?</source>
     <message>
         <source>Birth Date</source>
         <translation>생년월일</translation>
+    </message>
+    <message>
+        <source>Case not stored</source>
+        <translation>케이스가 저장되지 않음</translation>
+    </message>
+    <message>
+        <source>The new case was not stored in the case database &quot;%1&quot;. %2
+
+What you typed is still in the form.</source>
+        <translation>새 케이스가 케이스 데이터베이스 “%1”에 저장되지 않았습니다. %2
+
+입력한 내용은 양식에 그대로 있습니다.</translation>
+    </message>
+    <message>
+        <source>The changes to this case were not stored in the case database &quot;%1&quot;. %2
+
+The list shows the case as it is stored; what you typed is still in the form.</source>
+        <translation>이 케이스의 변경 사항이 케이스 데이터베이스 “%1”에 저장되지 않았습니다. %2
+
+목록에는 저장된 그대로의 케이스가 표시됩니다. 입력한 내용은 양식에 그대로 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -3507,6 +3539,14 @@ What was recorded until then is kept (duration %2).</source>
     <message>
         <source>&quot;%1&quot; could not be written. %2</source>
         <translation>&quot;%1&quot;을(를) 쓸 수 없습니다. %2</translation>
+    </message>
+    <message>
+        <source>It is no longer there: it was moved or deleted while it was open.</source>
+        <translation>더 이상 그 자리에 없습니다: 열려 있는 동안 이동되었거나 삭제되었습니다.</translation>
+    </message>
+    <message>
+        <source>Another file took its place while it was open (a restored backup or a synchronising tool, for example). Open the module again to work with the file that is there now.</source>
+        <translation>열려 있는 동안 다른 파일이 그 자리를 차지했습니다(예: 복원된 백업이나 동기화 도구). 지금 그 자리에 있는 파일로 작업하려면 모듈을 다시 여십시오.</translation>
     </message>
 </context>
 <context>

@@ -2687,6 +2687,14 @@ Connect it again and choose it under Device, Input Device.</source>
 
 Подключите его снова и выберите заново в «Устройство», «Устройство ввода».</translation>
     </message>
+    <message>
+        <source>The legacy database &quot;%1&quot; was not taken over: it could not be deciphered into the program&apos;s own folder &quot;%2&quot;. %3
+
+The legacy file was left as it is; it is taken over at the next opening.</source>
+        <translation>Старая база данных «%1» не перенесена: её не удалось расшифровать в собственную папку программы «%2». %3
+
+Старый файл оставлен без изменений; он будет перенесён при следующем открытии.</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
@@ -2886,6 +2894,10 @@ Are you sure you want to continue?</source>
         <source>The database &quot;%1&quot; could not be turned into the current database &quot;%2&quot;. %3</source>
         <translation>Не удалось превратить базу данных &quot;%1&quot; в текущую базу данных &quot;%2&quot;. %3</translation>
     </message>
+    <message>
+        <source>The case database &quot;%1&quot; could not be brought up to date for this version of the program. %2</source>
+        <translation>Базу данных случаев «%1» не удалось обновить для этой версии программы. %2</translation>
+    </message>
 </context>
 <context>
     <name>PatientGUI</name>
@@ -2940,6 +2952,26 @@ Are you sure you want to continue?</source>
     <message>
         <source>Birth Date</source>
         <translation>Дата рождения</translation>
+    </message>
+    <message>
+        <source>Case not stored</source>
+        <translation>Случай не сохранён</translation>
+    </message>
+    <message>
+        <source>The new case was not stored in the case database &quot;%1&quot;. %2
+
+What you typed is still in the form.</source>
+        <translation>Новый случай не сохранён в базе данных случаев «%1». %2
+
+Введённые данные остались в форме.</translation>
+    </message>
+    <message>
+        <source>The changes to this case were not stored in the case database &quot;%1&quot;. %2
+
+The list shows the case as it is stored; what you typed is still in the form.</source>
+        <translation>Изменения этого случая не сохранены в базе данных случаев «%1». %2
+
+В списке случай показан таким, каким он сохранён; введённые данные остались в форме.</translation>
     </message>
 </context>
 <context>
@@ -3507,6 +3539,14 @@ What was recorded until then is kept (duration %2).</source>
     <message>
         <source>&quot;%1&quot; could not be written. %2</source>
         <translation>Не удалось записать &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>It is no longer there: it was moved or deleted while it was open.</source>
+        <translation>Её больше нет на месте: она была перемещена или удалена, пока была открыта.</translation>
+    </message>
+    <message>
+        <source>Another file took its place while it was open (a restored backup or a synchronising tool, for example). Open the module again to work with the file that is there now.</source>
+        <translation>Пока она была открыта, её место занял другой файл (например, восстановленная резервная копия или программа синхронизации). Откройте модуль заново, чтобы работать с файлом, который находится там сейчас.</translation>
     </message>
 </context>
 <context>

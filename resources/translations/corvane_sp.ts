@@ -2687,6 +2687,14 @@ Connect it again and choose it under Device, Input Device.</source>
 
 Vuelva a conectarlo y elíjalo de nuevo en «Dispositivo», «Dispositivo de entrada».</translation>
     </message>
+    <message>
+        <source>The legacy database &quot;%1&quot; was not taken over: it could not be deciphered into the program&apos;s own folder &quot;%2&quot;. %3
+
+The legacy file was left as it is; it is taken over at the next opening.</source>
+        <translation>La base de datos antigua «%1» no se ha incorporado: no se ha podido descifrar en la carpeta propia del programa «%2». %3
+
+El archivo antiguo se ha dejado tal como estaba; se incorporará la próxima vez que se abra.</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
@@ -2886,6 +2894,10 @@ Are you sure you want to continue?</source>
         <source>The database &quot;%1&quot; could not be turned into the current database &quot;%2&quot;. %3</source>
         <translation>La base de datos &quot;%1&quot; no se ha podido convertir en la base de datos actual &quot;%2&quot;. %3</translation>
     </message>
+    <message>
+        <source>The case database &quot;%1&quot; could not be brought up to date for this version of the program. %2</source>
+        <translation>La base de datos de casos «%1» no se ha podido actualizar para esta versión del programa. %2</translation>
+    </message>
 </context>
 <context>
     <name>PatientGUI</name>
@@ -2940,6 +2952,26 @@ Are you sure you want to continue?</source>
     <message>
         <source>Birth Date</source>
         <translation>Fecha de nacimiento</translation>
+    </message>
+    <message>
+        <source>Case not stored</source>
+        <translation>Caso no guardado</translation>
+    </message>
+    <message>
+        <source>The new case was not stored in the case database &quot;%1&quot;. %2
+
+What you typed is still in the form.</source>
+        <translation>El caso nuevo no se ha guardado en la base de datos de casos «%1». %2
+
+Lo que ha escrito sigue en el formulario.</translation>
+    </message>
+    <message>
+        <source>The changes to this case were not stored in the case database &quot;%1&quot;. %2
+
+The list shows the case as it is stored; what you typed is still in the form.</source>
+        <translation>Los cambios de este caso no se han guardado en la base de datos de casos «%1». %2
+
+La lista muestra el caso tal como está guardado; lo que ha escrito sigue en el formulario.</translation>
     </message>
 </context>
 <context>
@@ -3507,6 +3539,14 @@ Lo grabado hasta entonces se conserva (duración %2).</translation>
     <message>
         <source>&quot;%1&quot; could not be written. %2</source>
         <translation>No se ha podido escribir &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>It is no longer there: it was moved or deleted while it was open.</source>
+        <translation>Ya no está ahí: se movió o se eliminó mientras estaba abierta.</translation>
+    </message>
+    <message>
+        <source>Another file took its place while it was open (a restored backup or a synchronising tool, for example). Open the module again to work with the file that is there now.</source>
+        <translation>Otro archivo ocupó su lugar mientras estaba abierta (por ejemplo, una copia de seguridad restaurada o una herramienta de sincronización). Vuelva a abrir el módulo para trabajar con el archivo que hay ahí ahora.</translation>
     </message>
 </context>
 <context>

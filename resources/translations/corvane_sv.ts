@@ -2687,6 +2687,14 @@ Connect it again and choose it under Device, Input Device.</source>
 
 Anslut den igen och välj den på nytt under ”Enhet”, ”Indataenhet”.</translation>
     </message>
+    <message>
+        <source>The legacy database &quot;%1&quot; was not taken over: it could not be deciphered into the program&apos;s own folder &quot;%2&quot;. %3
+
+The legacy file was left as it is; it is taken over at the next opening.</source>
+        <translation>Den gamla databasen ”%1” togs inte över: den kunde inte dekrypteras till programmets egen mapp ”%2”. %3
+
+Den gamla filen lämnades som den var; den tas över nästa gång den öppnas.</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
@@ -2886,6 +2894,10 @@ Vill du verkligen fortsätta?</translation>
         <source>The database &quot;%1&quot; could not be turned into the current database &quot;%2&quot;. %3</source>
         <translation>Databasen &quot;%1&quot; kunde inte göras om till den aktuella databasen &quot;%2&quot;. %3</translation>
     </message>
+    <message>
+        <source>The case database &quot;%1&quot; could not be brought up to date for this version of the program. %2</source>
+        <translation>Falldatabasen ”%1” kunde inte uppdateras för den här versionen av programmet. %2</translation>
+    </message>
 </context>
 <context>
     <name>PatientGUI</name>
@@ -2940,6 +2952,26 @@ Vill du verkligen fortsätta?</translation>
     <message>
         <source>Birth Date</source>
         <translation>Födelsedatum</translation>
+    </message>
+    <message>
+        <source>Case not stored</source>
+        <translation>Fallet sparades inte</translation>
+    </message>
+    <message>
+        <source>The new case was not stored in the case database &quot;%1&quot;. %2
+
+What you typed is still in the form.</source>
+        <translation>Det nya fallet sparades inte i falldatabasen ”%1”. %2
+
+Det du skrev finns kvar i formuläret.</translation>
+    </message>
+    <message>
+        <source>The changes to this case were not stored in the case database &quot;%1&quot;. %2
+
+The list shows the case as it is stored; what you typed is still in the form.</source>
+        <translation>Ändringarna av det här fallet sparades inte i falldatabasen ”%1”. %2
+
+Listan visar fallet så som det är sparat; det du skrev finns kvar i formuläret.</translation>
     </message>
 </context>
 <context>
@@ -3507,6 +3539,14 @@ Det som spelades in fram till dess sparas (längd %2).</translation>
     <message>
         <source>&quot;%1&quot; could not be written. %2</source>
         <translation>&quot;%1&quot; kunde inte skrivas. %2</translation>
+    </message>
+    <message>
+        <source>It is no longer there: it was moved or deleted while it was open.</source>
+        <translation>Den finns inte längre där: den flyttades eller togs bort medan den var öppen.</translation>
+    </message>
+    <message>
+        <source>Another file took its place while it was open (a restored backup or a synchronising tool, for example). Open the module again to work with the file that is there now.</source>
+        <translation>En annan fil tog dess plats medan den var öppen (till exempel en återställd säkerhetskopia eller ett synkroniseringsverktyg). Öppna modulen igen för att arbeta med filen som finns där nu.</translation>
     </message>
 </context>
 <context>

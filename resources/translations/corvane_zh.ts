@@ -2687,6 +2687,14 @@ Connect it again and choose it under Device, Input Device.</source>
 
 请重新连接该设备，并在“设备”中的“输入设备”里重新选择它。</translation>
     </message>
+    <message>
+        <source>The legacy database &quot;%1&quot; was not taken over: it could not be deciphered into the program&apos;s own folder &quot;%2&quot;. %3
+
+The legacy file was left as it is; it is taken over at the next opening.</source>
+        <translation>旧版数据库“%1”未被接管：无法将其解密到程序自己的文件夹“%2”中。%3
+
+旧版文件保持原样；下次打开时将接管它。</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
@@ -2886,6 +2894,10 @@ Are you sure you want to continue?</source>
         <source>The database &quot;%1&quot; could not be turned into the current database &quot;%2&quot;. %3</source>
         <translation>无法将数据库“%1”转换为当前数据库“%2”。%3</translation>
     </message>
+    <message>
+        <source>The case database &quot;%1&quot; could not be brought up to date for this version of the program. %2</source>
+        <translation>无法将病例数据库“%1”更新到本版本程序所需的结构。%2</translation>
+    </message>
 </context>
 <context>
     <name>PatientGUI</name>
@@ -2940,6 +2952,26 @@ Are you sure you want to continue?</source>
     <message>
         <source>Birth Date</source>
         <translation>出生日期</translation>
+    </message>
+    <message>
+        <source>Case not stored</source>
+        <translation>病例未保存</translation>
+    </message>
+    <message>
+        <source>The new case was not stored in the case database &quot;%1&quot;. %2
+
+What you typed is still in the form.</source>
+        <translation>新病例未保存到病例数据库“%1”中。%2
+
+您输入的内容仍在表单中。</translation>
+    </message>
+    <message>
+        <source>The changes to this case were not stored in the case database &quot;%1&quot;. %2
+
+The list shows the case as it is stored; what you typed is still in the form.</source>
+        <translation>对此病例的更改未保存到病例数据库“%1”中。%2
+
+列表显示的是已保存的病例；您输入的内容仍在表单中。</translation>
     </message>
 </context>
 <context>
@@ -3507,6 +3539,14 @@ What was recorded until then is kept (duration %2).</source>
     <message>
         <source>&quot;%1&quot; could not be written. %2</source>
         <translation>无法写入“%1”。%2</translation>
+    </message>
+    <message>
+        <source>It is no longer there: it was moved or deleted while it was open.</source>
+        <translation>它已不在原处：在打开期间被移动或删除了。</translation>
+    </message>
+    <message>
+        <source>Another file took its place while it was open (a restored backup or a synchronising tool, for example). Open the module again to work with the file that is there now.</source>
+        <translation>在打开期间，另一个文件取代了它（例如恢复的备份或同步工具）。请重新打开模块，以使用现在位于该处的文件。</translation>
     </message>
 </context>
 <context>

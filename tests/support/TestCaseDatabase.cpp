@@ -1,6 +1,5 @@
 #include "tests/support/TestCaseDatabase.h"
 
-#include <QSqlQuery>
 #include <QSqlQueryModel>
 
 TestCaseDatabase::TestCaseDatabase(const QString& filePath, const QString& connectionName)
@@ -19,7 +18,10 @@ bool TestCaseDatabase::open()
         reportOpenFailure();
         return false;
     }
-    createDatabase();
+    if (!createDatabase()) {
+        remove();
+        return false;
+    }
     model = new QSqlQueryModel;
     model->setQuery(QStringLiteral("SELECT id, name, lastname, idNumber, birthDate FROM cases"), connection());
     const char* const titles[] = {"Id", "First Name", "Last Name", "ID Number", "Birth Date"};
@@ -29,17 +31,18 @@ bool TestCaseDatabase::open()
     return true;
 }
 
-void TestCaseDatabase::createDatabase()
+bool TestCaseDatabase::createDatabase()
 {
-    QSqlQuery query(connection());
-    query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS cases (id int primary key, name varchar(40), "
-                              "lastname varchar(40), gender int, idNumber varchar(40), birthDate varchar(40))"));
-    query.exec(QStringLiteral(
-        "CREATE TABLE IF NOT EXISTS examinations (id int primary key, date varchar(40), caseId int)"));
-    query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS files (id int primary key, caseId int, "
-                              "examinationDate varchar(40), finger varchar(40), filename varchar(1024), data blob)"));
-    QString fields;
-    for (int i = 1; i <= 7; ++i)
-        fields += QStringLiteral(", title%1 varchar(40), text%1 text").arg(i);
-    query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS additionalFields (id int primary key, caseId int%1)").arg(fields));
+    return createTables({
+        {QStringLiteral("cases"),
+            QStringLiteral("CREATE TABLE cases (id int primary key, name varchar(40), lastname varchar(40), "
+                           "gender int, idNumber varchar(40), birthDate varchar(40))"),
+            QString(), {}},
+        examinationsTable(),
+        {QStringLiteral("files"),
+            QStringLiteral("CREATE TABLE files (id int primary key, caseId int, examinationDate varchar(40), "
+                           "finger varchar(40), filename varchar(1024), data blob)"),
+            QString(), {}},
+        additionalFieldsTable(),
+    });
 }

@@ -16,7 +16,7 @@ public:
     ~TestCaseDatabase() override;
 
     bool open() override;
-    void createDatabase() override;
+    [[nodiscard, gnu::warn_unused_result]] bool createDatabase() override;
 
     QString filePath() const { return m_filePath; }
     // The connection, for fixtures that break or inspect the tables.

@@ -142,6 +142,10 @@ bool SqlCipherDriver::commitTransaction()
 
 bool SqlCipherDriver::rollbackTransaction()
 {
+    // A statement that failed for want of room may have rolled the transaction back itself:
+    // then there is nothing to undo, and its cause stays the last failure.
+    if (m_db && sqlite3_get_autocommit(m_db))
+        return true;
     return execSimple("ROLLBACK", tr("Unable to rollback transaction"));
 }
 

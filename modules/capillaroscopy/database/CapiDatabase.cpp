@@ -9,14 +9,6 @@ const char* const BaseName = "CorvaneData";
 const char* const CommentsName = "report.txt";
 const int SchemaVersion = 110;
 const int NoFlag = 1000;
-QString additionalFieldColumns()
-{
-    QString columns;
-    for (int i = 1; i <= 7; ++i)
-        columns += QStringLiteral(", title%1 varchar(40), text%1 text").arg(i);
-    return columns;
-}
-
 }
 
 CapiDatabase::CapiDatabase(QObject* parent)
@@ -39,98 +31,57 @@ bool CapiDatabase::open()
     // The history popup reads a finger's thumbnails from the last index alone, never
     // through the rows' large data: a thumbnail stored after a picture is reached only by
     // reading every overflow page of that picture. Its few KB a row are cheap beside it.
-    return openCaseFile({QStringLiteral("Capillaroscopy/databaseDir"), false,
-        QStringLiteral("SELECT id, name, lastname, IdNumber, birthDate FROM cases"), clinicalHeaders(),
+    return openCaseFile(clinicalCaseFile(QStringLiteral("Capillaroscopy/databaseDir"),
+        {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("lastname"), QStringLiteral("idNumber"),
+            QStringLiteral("birthDate"), QStringLiteral("caseFolder")},
         {QStringLiteral("files_finger ON files (caseId, examinationDate, finger)"),
             QStringLiteral("files_thumbnails ON files (caseId, examinationDate, finger, filename, thumbnail)"),
-            QStringLiteral("flags_finger ON flags (caseId, examinationDate, finger)"),
-            QStringLiteral("report_examination ON report (caseId, examinationDate)"),
-            QStringLiteral("summary_examination ON summary (caseId, examinationDate)")},
-        QString()});
+            QStringLiteral("flags_finger ON flags (caseId, examinationDate, finger)")}));
 }
 
 // ---- schema
 
-void CapiDatabase::createDatabase()
+bool CapiDatabase::createDatabase()
 {
     CV_TRACE();
-    casesTableExisted = false;
-    versionTableExisted = false;
-    QSqlQuery query(connection());
-
-    if (!query.exec(QStringLiteral("create table cases (id int primary key, name varchar(40), lastname varchar(40), "
-                                   "idNumber varchar(40), birthDate varchar(40), caseFolder varchar(40))"))) {
-        CV_TRACE() << "FAILED CREATING cases";
-        casesTableExisted = true;
-    }
-    if (!query.exec(QStringLiteral("create table examinations (id int primary key, date varchar(40), caseId int)")))
-        CV_TRACE() << "FAILED CREATING examinations";
-
-    if (!query.exec(QStringLiteral("create table files (id int primary key, caseId int, examinationDate varchar(40), "
-                                   "finger varchar(40), filename varchar(1024), data blob, thumbnail blob)"))) {
-        if (!query.exec(QStringLiteral("SELECT thumbnail FROM files LIMIT 1"))) {
-            CV_TRACE() << "No thumbnail column from files";
-            query.exec(QStringLiteral("ALTER TABLE files ADD thumbnail blob"));
-            CV_TRACE() << "Added thumbnail";
-        } else {
-            CV_TRACE() << "thumbnail already added";
-        }
-    }
-
-    if (query.exec(QStringLiteral("create table summary (id int primary key, caseId int, "
-                                  "examinationDate varchar(40), data blob)"))) {
-        query.exec(QStringLiteral("INSERT INTO summary VALUES (1, '0', '0', '0')"));
-    } else {
-        CV_TRACE() << "Faileed creating summaries";
-    }
-
-    if (!query.exec(QStringLiteral("create table flags (id int primary key, caseId int, examinationDate varchar(40), "
-                                   "finger varchar(40), flag int)")))
-        CV_TRACE() << "FAILED CREATING flag";
-
-    if (query.exec(QStringLiteral("CREATE TABLE report (id int primary key, examinationDate VARCHAR(40), caseId INT, "
-                                  "data TEXT, anamnesis TEXT, status TEXT, actions TEXT, printedName TINYTEXT, "
-                                  "signed BIT)"))) {
-        query.exec(QStringLiteral("INSERT INTO report VALUES (1, '0', 0, '0', '0', '0', '0', '0', 0)"));
-    } else {
-        if (!query.exec(QStringLiteral("SELECT anamnesis, status, actions, printedName, signed FROM report LIMIT 1"))) {
-            CV_TRACE() << "FAILED SELECTING";
-            static const char* const columns[][2] = {
-                {"ALTER TABLE report ADD anamnesis text", "anamnesis added?"},
-                {"ALTER TABLE report ADD status text", "status added?"},
-                {"ALTER TABLE report ADD actions text", "actions added?"},
-                {"ALTER TABLE report ADD printedName TINYTEXT", "printedName added?"},
-                {"ALTER TABLE report ADD signed BIT", "signed added?"},
-            };
-            for (const auto& column : columns) {
-                if (!query.exec(QString::fromLatin1(column[0])))
-                    CV_TRACE() << column[1];
-            }
-            CV_TRACE() << "anamnesis, status, actions, printedName, signed added";
-        } else {
-            CV_TRACE() << "anamnesis, status, actions, printedName, signed already added";
-        }
-        CV_TRACE() << "FAILED CREATING report";
-    }
-
-    if (!query.exec(QStringLiteral("create table version (id int primary key, number int)"))) {
-        CV_TRACE() << "Failed creating version";
-        versionTableExisted = true;
-    }
-    if (!query.exec(QStringLiteral("create table additionalFields (id int primary key, caseId int%1)")
-                        .arg(additionalFieldColumns())))
-        CV_TRACE() << "Failed creating additionalFields";
+    return createTables({
+        {QStringLiteral("cases"),
+            QStringLiteral("create table cases (id int primary key, name varchar(40), lastname varchar(40), "
+                           "idNumber varchar(40), birthDate varchar(40), caseFolder varchar(40))"),
+            QString(), {}},
+        examinationsTable(),
+        {QStringLiteral("files"),
+            QStringLiteral("create table files (id int primary key, caseId int, examinationDate varchar(40), "
+                           "finger varchar(40), filename varchar(1024), data blob, thumbnail blob)"),
+            QString(), {QStringLiteral("thumbnail blob")}},
+        {QStringLiteral("summary"),
+            QStringLiteral("create table summary (id int primary key, caseId int, examinationDate varchar(40), data blob)"),
+            QStringLiteral("INSERT INTO summary VALUES (1, '0', '0', '0')"), {}},
+        {QStringLiteral("flags"),
+            QStringLiteral("create table flags (id int primary key, caseId int, examinationDate varchar(40), "
+                           "finger varchar(40), flag int)"),
+            QString(), {}},
+        {QStringLiteral("report"),
+            QStringLiteral("CREATE TABLE report (id int primary key, examinationDate VARCHAR(40), caseId INT, "
+                           "data TEXT, anamnesis TEXT, status TEXT, actions TEXT, printedName TINYTEXT, signed BIT)"),
+            QStringLiteral("INSERT INTO report VALUES (1, '0', 0, '0', '0', '0', '0', '0', 0)"),
+            {QStringLiteral("anamnesis text"), QStringLiteral("status text"), QStringLiteral("actions text"),
+                QStringLiteral("printedName TINYTEXT"), QStringLiteral("signed BIT")}},
+        versionTable(),
+        additionalFieldsTable(),
+    });
 }
 
-void CapiDatabase::checkDatabase()
+bool CapiDatabase::checkDatabase()
 {
     CV_TRACE();
-    if (storedSchemaVersion() == 100)
-        updateDatabaseFromV100();
-    storeSchemaVersion(SchemaVersion);
+    int version = 0;
+    if (!storedSchemaVersion(&version))
+        return false;
+    return (version != 100 || updateDatabaseFromV100()) && storeSchemaVersion(SchemaVersion);
 }
 
-void CapiDatabase::updateDatabaseFromV100()
+bool CapiDatabase::updateDatabaseFromV100()
 {
     CV_TRACE();
     QSqlDatabase db = connection();
@@ -148,19 +99,24 @@ void CapiDatabase::updateDatabaseFromV100()
         if (!query.exec(QStringLiteral("SELECT rowid, caseId, examinationDate, finger, filename FROM files "
                                        "ORDER BY rowid"))) {
             CV_TRACE() << "ERROR SELECTING FROM files";
-        } else {
-            while (query.next()) {
-                if (!query.value(4).toString().contains(QLatin1String(".txt")))
-                    pictures.append({query.value(0).toLongLong(), query.value(1).toInt(), query.value(2).toString(),
-                        query.value(3).toString(), query.value(4).toString()});
-            }
+            return false;
+        }
+        while (query.next()) {
+            if (!query.value(4).toString().contains(QLatin1String(".txt")))
+                pictures.append({query.value(0).toLongLong(), query.value(1).toInt(), query.value(2).toString(),
+                    query.value(3).toString(), query.value(4).toString()});
         }
     }
-    // One transaction for the whole upgrade: thousands of single commits would take minutes.
-    const bool inTransaction = db.transaction();
+    // A finger with a picture gets a flag row of 0 where it has none; a stored flag (a
+    // follow-up) stays as it is.
+    const QString fingerRow = QStringLiteral("caseId = ? AND examinationDate = ? AND finger = ?");
+    const QStringList flagColumns = {QStringLiteral("caseId"), QStringLiteral("examinationDate"),
+        QStringLiteral("finger"), QStringLiteral("flag")};
     for (const Row& row : qAsConst(pictures)) {
-        storeThumbnail(row.rowid, row.fileName);
-        writeFlags(row.caseId, row.examination, row.finger, 0);
+        const QVariantList finger = {row.caseId, textValue(row.examination), textValue(row.finger)};
+        if (!storeThumbnail(row.rowid, row.fileName)
+            || !insertRowUnless(QStringLiteral("flags"), fingerRow, finger, flagColumns, finger + QVariantList{0}))
+            return false;
     }
 
     struct Comments {
@@ -177,36 +133,23 @@ void CapiDatabase::updateDatabaseFromV100()
         query.addBindValue(QString::fromLatin1(CommentsName));
         if (!query.exec()) {
             CV_TRACE() << "ERROR SELECTING FROM reports";
-        } else {
-            while (query.next())
-                comments.append({query.value(0).toInt(), query.value(1).toString(),
-                    storedText(query.value(2).toByteArray())});
+            return false;
         }
+        while (query.next())
+            comments.append({query.value(0).toInt(), query.value(1).toString(), storedText(query.value(2).toByteArray())});
     }
+    // The comments become the examination's notes where it has none yet.
     for (const Comments& row : qAsConst(comments)) {
-        QSqlQuery query(db);
-        bool ok = false;
-        const bool empty = tableIsEmpty(query, QStringLiteral("report"), &ok);
-        if (!ok) {
-            // Taking id 1 blindly would replace a row of another examination.
-            CV_TRACE() << "ERROR SELECTING FROM report";
-            continue;
-        }
-        if (!query.prepare(QStringLiteral("INSERT OR REPLACE INTO report (id, examinationDate, caseId, data) "
-                                          "VALUES (%1, ?, ?, ?)")
-                               .arg(newIdSql(QStringLiteral("report"), empty)))) {
-            CV_TRACE() << "Error preparing query";
-            continue;
-        }
-        query.addBindValue(textValue(row.examination));
-        query.addBindValue(row.caseId);
-        query.addBindValue(textValue(row.text));
-        if (!query.exec())
+        if (!insertRowUnless(QStringLiteral("report"), QStringLiteral("caseId = ? AND examinationDate = ?"),
+                {row.caseId, textValue(row.examination)},
+                {QStringLiteral("examinationDate"), QStringLiteral("caseId"), QStringLiteral("data")},
+                {textValue(row.examination), row.caseId, textValue(row.text)})) {
             CV_TRACE() << "ERROR moving report";
+            return false;
+        }
     }
-    if (inTransaction && !db.commit())
-        CV_TRACE() << "ERROR committing the upgrade";
     CV_TRACE() << pictures.size() << comments.size();
+    return true;
 }
 
 // ---- cases
@@ -232,19 +175,10 @@ bool CapiDatabase::updateCase(int caseId, QStringList record)
 bool CapiDatabase::deleteCase(int caseId)
 {
     CV_TRACE() << caseId;
-    // All or nothing: a half-deleted case would keep rows nobody can reach. The base's
-    // steps again, with this module's own tables among them.
-    return deleteInTransaction(
-        {
-            {QStringLiteral("DELETE FROM files WHERE caseId = ?"), "FALSE DELETING files, SQL:"},
-            {QStringLiteral("DELETE FROM flags WHERE caseId = ?"), "FALSE DELETING flags"},
-            {QStringLiteral("DELETE FROM report WHERE caseId = ?"), "FALSE DELETING report"},
-            {QStringLiteral("DELETE FROM examinations WHERE caseId = ?"), "FALSE DELETING examinations, SQL:"},
-            {QStringLiteral("DELETE FROM summary WHERE caseId = ?"), "FALSE DELETING summary"},
-            {QStringLiteral("DELETE FROM additionalFields WHERE caseId = ?"), "FALSE DELETING additionalFields"},
-            {QStringLiteral("DELETE FROM cases WHERE id = ?"), "FALSE DELETING cases"},
-        },
-        {caseId});
+    // All or nothing: a half-deleted case would keep rows nobody can reach.
+    return deleteCaseFrom(caseId,
+        {QStringLiteral("files"), QStringLiteral("flags"), QStringLiteral("report"), QStringLiteral("examinations"),
+            QStringLiteral("summary"), QStringLiteral("additionalFields")});
 }
 
 // ---- examinations
@@ -271,31 +205,17 @@ bool CapiDatabase::deleteExamination(int caseId, QString examinationDate)
 bool CapiDatabase::writeFileToDatabase(int caseId, QStringList file, QByteArray data)
 {
     CV_TRACE() << caseId << data.size();
-    QSqlQuery query(connection());
-    applyKey(query);
-    bool ok = false;
-    const bool empty = tableIsEmpty(query, QStringLiteral("files"), &ok);
-    if (!ok) {
-        CV_TRACE() << "ERROR SELECTING";
-        return false;
+    {
+        QSqlQuery query(connection());
+        applyKey(query);
     }
     while (file.size() < 3)
         file << QString();
-    const QByteArray thumbnail = makeThumbnail(file.at(0), data);
-    query.prepare(QStringLiteral("INSERT INTO files (id, caseId, examinationDate, finger, filename, data, thumbnail) "
-                                 "VALUES (%1, ?, ?, ?, ?, ?, ?)")
-                      .arg(newIdSql(QStringLiteral("files"), empty)));
-    query.addBindValue(caseId);
-    query.addBindValue(textValue(file.at(1)));
-    query.addBindValue(textValue(file.at(2)));
-    query.addBindValue(textValue(file.at(0)));
-    query.addBindValue(blobValue(data));
-    query.addBindValue(blobValue(thumbnail));
-    if (!query.exec()) {
-        CV_TRACE() << "ERROR";
-        return false;
-    }
-    return true;
+    return insertRow(QStringLiteral("files"),
+        {QStringLiteral("caseId"), QStringLiteral("examinationDate"), QStringLiteral("finger"), QStringLiteral("filename"),
+            QStringLiteral("data"), QStringLiteral("thumbnail")},
+        {caseId, textValue(file.at(1)), textValue(file.at(2)), textValue(file.at(0)), blobValue(data),
+            blobValue(makeThumbnail(file.at(0), data))});
 }
 
 QStringList CapiDatabase::fingersHolding(int caseId, QString examinationDate, QString fileName)

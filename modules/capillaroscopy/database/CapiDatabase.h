@@ -21,9 +21,11 @@ public:
     ~CapiDatabase() override;
 
     [[nodiscard, gnu::warn_unused_result]] bool open() override;
-    void createDatabase() override;
-    void checkDatabase() override;
-    void updateDatabaseFromV100();
+    [[nodiscard, gnu::warn_unused_result]] bool createDatabase() override;
+    [[nodiscard, gnu::warn_unused_result]] bool checkDatabase() override;
+    // Thumbnails for the pictures, a flag row of 0 for a finger with pictures that has
+    // none, the comments as notes of an examination without notes; true when all stored.
+    [[nodiscard]] bool updateDatabaseFromV100();
 
     // Cases.
     [[nodiscard, gnu::warn_unused_result]] int addCase(QStringList record) override;

@@ -6,46 +6,6 @@
 
 namespace {
 const char* const SettingsGroup = "Capillaroscopy Perlan";
-
-// The creation statements in their order, with the trace of a failure (as a rule: the
-// table exists already).
-const char* const CreateStatements[][2] = {
-    {"create table cases (id int primary key, name varchar(40), lastname varchar(40), gender int, "
-     "idNumber varchar(40),birthDate varchar(40))",
-        "FAILED CREATING cases"},
-    {"create table examinations (id int primary key , date varchar(40), caseId int)",
-        "FAILED CREATING examinations"},
-    {"create table views(id int primary key ,examinationDate varchar(40), caseId int, imageId int, data blob)",
-        "FAILED CREATING views"},
-    {"create table images(id int primary key ,examinationDate varchar(40), caseId int, imageId int, "
-     "filename varchar(1024), data blob)",
-        "FAILED CREATING images"},
-    {"create table files(id int primary key ,examinationDate varchar(40), caseId int, imageId int, x int, y int, "
-     "filename varchar(1024), data blob, thumbnail blob)",
-        "FAILED CREATING files"},
-    {"create table report(id int primary key ,examinationDate VARCHAR(40), caseId INT, data TEXT, anamnesis TEXT, "
-     "hereditary TEXT, skinType TEXT, prevSkinDis TEXT, status TEXT, actions TEXT, printedName TINYTEXT, "
-     "acceptPhoto BIT, signed BIT)",
-        "FAILED CREATING report"},
-    {"create table flags(id int primary key ,examinationDate varchar(40), caseId int, imageId int, x int, y int, "
-     "flag int)",
-        "FAILED CREATING flag"},
-    {"CREATE TABLE version(id int primary key, number int)", "Failed creating version"},
-    {"CREATE TABLE additionalFields(id int primary key ,caseId int, title1 varchar(40), text1 text, "
-     "title2 varchar(40), text2 text,title3 varchar(40), text3 text, title4 varchar(40), text4 text, "
-     "title5 varchar(40), text5 text,title6 varchar(40), text6 text, title7 varchar(40), text7 text)",
-        "Failed creating additionalFields"},
-    {"create table summary(id int primary key, caseId int, examinationDate varchar(40),data blob)",
-        "Faileed creating summaries"},
-};
-enum Table { Cases, Examinations, Views, Images, Files, Report, Flags, Version, AdditionalFields, Summary };
-
-// The note columns an old report table lacks, each with its type.
-const char* const ReportColumns[][2] = {
-    {"anamnesis", "text"}, {"hereditary", "text"}, {"skinType", "text"}, {"prevSkinDis", "text"},
-    {"status", "text"}, {"actions", "text"}, {"printedName", "TINYTEXT"}, {"acceptPhoto", "BIT"},
-    {"signed", "BIT"},
-};
 }
 
 DermoDatabase::DermoDatabase(QObject*)
@@ -67,86 +27,71 @@ bool DermoDatabase::open()
     CV_TRACE();
     // A mole's history thumbnails are read from the last index alone, never through the
     // rows' large data.
-    return openCaseFile({QString::fromLatin1(SettingsGroup) + QStringLiteral("/databaseDir"), false,
-        QStringLiteral("SELECT id, name,lastname,idNumber,birthDate FROM cases"), clinicalHeaders(),
+    return openCaseFile(clinicalCaseFile(QString::fromLatin1(SettingsGroup) + QStringLiteral("/databaseDir"),
+        {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("lastname"), QStringLiteral("gender"),
+            QStringLiteral("idNumber"), QStringLiteral("birthDate")},
         {QStringLiteral("files_view ON files (caseId, examinationDate, imageId)"),
             QStringLiteral("files_thumbnails ON files (caseId, examinationDate, imageId, x, y, filename, thumbnail)"),
             QStringLiteral("flags_view ON flags (caseId, examinationDate, imageId)"),
             QStringLiteral("views_examination ON views (caseId, examinationDate)"),
-            QStringLiteral("images_view ON images (caseId, examinationDate, imageId)"),
-            QStringLiteral("report_examination ON report (caseId, examinationDate)"),
-            QStringLiteral("summary_examination ON summary (caseId, examinationDate)")},
-        QString()});
+            QStringLiteral("images_view ON images (caseId, examinationDate, imageId)")}));
 }
 
 // ---- schema
 
-void DermoDatabase::createDatabase()
+bool DermoDatabase::createDatabase()
 {
     CV_TRACE();
-    casesTableExisted = false;
-    versionTableExisted = false;
-    QSqlQuery query(connection());
-    bool summaryCreated = false;
-    for (int table = Cases; table <= Summary; ++table) {
-        if (query.exec(QString::fromLatin1(CreateStatements[table][0]))) {
-            summaryCreated = summaryCreated || table == Summary;
-            continue;
-        }
-        switch (table) {
-        case Cases:
-            casesTableExisted = true;
-            break;
-        case Files:
-            if (query.exec(QStringLiteral("SELECT thumbnail FROM files"))) {
-                CV_TRACE() << "thumbnail already added";
-            } else {
-                CV_TRACE() << "No thumbnail column from files";
-                query.exec(QStringLiteral("ALTER TABLE files ADD thumbnail blob"));
-                CV_TRACE() << "Added thumbnail";
-            }
-            break;
-        case Report:
-            if (query.exec(QStringLiteral("SELECT anamnesis, hereditary, skinType, prevSkinDis, status, actions, "
-                                          "printedName, acceptPhoto, signed FROM report"))) {
-                CV_TRACE() << "anamnesis, hereditary, skinType, prevSkinDis, status, actions, printedName, signed "
-                              "already added";
-            } else {
-                CV_TRACE() << "FAILED SELECTING";
-                for (const auto& column : ReportColumns) {
-                    if (!query.exec(QStringLiteral("ALTER TABLE report ADD %1 %2")
-                                        .arg(QLatin1String(column[0]), QLatin1String(column[1]))))
-                        CV_TRACE() << column[0] << " added?";
-                }
-                CV_TRACE() << "anamnesis, hereditary, skinType, prevSkinDis, status, actions, printedName, signed "
-                              "added";
-            }
-            break;
-        case Version:
-            versionTableExisted = true;
-            break;
-        default:
-            break;
-        }
-        CV_TRACE() << CreateStatements[table][1];
-    }
-    if (summaryCreated)
-        query.exec(QStringLiteral("insert into summary Values(1,'0','0','0')"));
-    query.finish();
+    return createTables({
+        {QStringLiteral("cases"),
+            QStringLiteral("create table cases (id int primary key, name varchar(40), lastname varchar(40), gender int, "
+                           "idNumber varchar(40),birthDate varchar(40))"),
+            QString(), {}},
+        examinationsTable(),
+        {QStringLiteral("views"),
+            QStringLiteral("create table views(id int primary key ,examinationDate varchar(40), caseId int, "
+                           "imageId int, data blob)"),
+            QString(), {}},
+        {QStringLiteral("images"),
+            QStringLiteral("create table images(id int primary key ,examinationDate varchar(40), caseId int, "
+                           "imageId int, filename varchar(1024), data blob)"),
+            QString(), {}},
+        {QStringLiteral("files"),
+            QStringLiteral("create table files(id int primary key ,examinationDate varchar(40), caseId int, "
+                           "imageId int, x int, y int, filename varchar(1024), data blob, thumbnail blob)"),
+            QString(), {QStringLiteral("thumbnail blob")}},
+        {QStringLiteral("report"),
+            QStringLiteral("create table report(id int primary key ,examinationDate VARCHAR(40), caseId INT, "
+                           "data TEXT, anamnesis TEXT, hereditary TEXT, skinType TEXT, prevSkinDis TEXT, status TEXT, "
+                           "actions TEXT, printedName TINYTEXT, acceptPhoto BIT, signed BIT)"),
+            QString(),
+            {QStringLiteral("anamnesis text"), QStringLiteral("hereditary text"), QStringLiteral("skinType text"),
+                QStringLiteral("prevSkinDis text"), QStringLiteral("status text"), QStringLiteral("actions text"),
+                QStringLiteral("printedName TINYTEXT"), QStringLiteral("acceptPhoto BIT"),
+                QStringLiteral("signed BIT")}},
+        {QStringLiteral("flags"),
+            QStringLiteral("create table flags(id int primary key ,examinationDate varchar(40), caseId int, "
+                           "imageId int, x int, y int, flag int)"),
+            QString(), {}},
+        versionTable(),
+        additionalFieldsTable(),
+        {QStringLiteral("summary"),
+            QStringLiteral("create table summary(id int primary key, caseId int, examinationDate varchar(40),data blob)"),
+            QStringLiteral("insert into summary Values(1,'0','0','0')"), {}},
+    });
 }
 
-void DermoDatabase::checkDatabase()
+bool DermoDatabase::checkDatabase()
 {
     CV_TRACE() << casesTableExisted << versionTableExisted;
-    const int version = storedSchemaVersion();
-    if (version == 100)
-        updateDatabaseFromV100();
-    else if (version == 110)
-        updateDatabaseFromV110();
-    storeSchemaVersion(120);
+    int version = 0;
+    if (!storedSchemaVersion(&version))
+        return false;
+    const bool upgraded = version == 100 ? updateDatabaseFromV100() : version == 110 ? updateDatabaseFromV110() : true;
+    return upgraded && storeSchemaVersion(120);
 }
 
-void DermoDatabase::updateDatabaseFromV100()
+bool DermoDatabase::updateDatabaseFromV100()
 {
     CV_TRACE();
     struct Row {
@@ -159,40 +104,46 @@ void DermoDatabase::updateDatabaseFromV100()
         int y;
     };
     QList<Row> rows;
-    QSqlQuery query(connection());
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT rowid, caseId, examinationDate, imageId, filename, x, y FROM files "
-                                   "ORDER BY rowid")))
-        CV_TRACE() << "ERROR SELECTING FROM files";
-    while (query.isActive() && query.next()) {
-        rows.append({query.value(0).toLongLong(), query.value(1).toInt(), query.value(2).toString(),
-            query.value(3).toInt(), query.value(4).toString(), query.value(5).toInt(), query.value(6).toInt()});
+    {
+        QSqlQuery query(connection());
+        query.setForwardOnly(true);
+        if (!query.exec(QStringLiteral("SELECT rowid, caseId, examinationDate, imageId, filename, x, y FROM files "
+                                       "ORDER BY rowid"))) {
+            CV_TRACE() << "ERROR SELECTING FROM files";
+            return false;
+        }
+        while (query.next()) {
+            rows.append({query.value(0).toLongLong(), query.value(1).toInt(), query.value(2).toString(),
+                query.value(3).toInt(), query.value(4).toString(), query.value(5).toInt(), query.value(6).toInt()});
+        }
     }
-    query.finish();
     CV_TRACE() << rows.size();
-
-    // One commit for the whole upgrade instead of one per statement: opening an old file
-    // with a thousand pictures would otherwise wait on thousands of disk syncs.
-    QSqlDatabase db = connection();
-    const bool inTransaction = db.transaction();
+    // Every mole ends with a flags row: one of 0 where it has none inside its window, while
+    // a stored flag (a follow-up, a surgical removal) stays as it is.
+    const QString moleRow = QStringLiteral("caseId = ? AND examinationDate = ? AND imageId = ?") + windowCondition();
+    const QStringList flagColumns = {QStringLiteral("caseId"), QStringLiteral("imageId"),
+        QStringLiteral("examinationDate"), QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("flag")};
+    const int t = qMax(0, moleTolerance);
     for (const Row& row : qAsConst(rows)) {
-        if (!row.fileName.contains(QLatin1String(".txt")))
-            storeThumbnail(row.rowId, row.fileName);
-        writeFlags(row.caseId, row.examinationDate, row.imageId, row.x, row.y, 0);
+        if (!row.fileName.contains(QLatin1String(".txt")) && !storeThumbnail(row.rowId, row.fileName))
+            return false;
+        const QVariantList window = {row.caseId, textValue(row.examinationDate), row.imageId, row.x - t, row.x + t,
+            row.y - t, row.y + t};
+        if (!insertRowUnless(QStringLiteral("flags"), moleRow, window, flagColumns,
+                {row.caseId, row.imageId, textValue(row.examinationDate), row.x, row.y, 0}))
+            return false;
     }
-    updateDatabaseFromV110();
-    if (inTransaction && !db.commit()) {
-        CV_TRACE() << "ERROR COMMITTING upgrade";
-        db.rollback();
-    }
+    return updateDatabaseFromV110();
 }
 
-void DermoDatabase::updateDatabaseFromV110()
+bool DermoDatabase::updateDatabaseFromV110()
 {
     CV_TRACE();
     QSqlQuery query(connection());
-    if (!query.exec(QStringLiteral("DELETE FROM views WHERE imageId = 0 OR imageId = 1")))
-        CV_TRACE() << "ERROR DELETING views";
+    if (query.exec(QStringLiteral("DELETE FROM views WHERE imageId = 0 OR imageId = 1")))
+        return true;
+    CV_TRACE() << "ERROR DELETING views";
+    return false;
 }
 
 // ---- cases
@@ -256,14 +207,6 @@ bool DermoDatabase::writeFileToDatabase(int caseId, QString examinationDate, int
     QString fileName, QByteArray data)
 {
     CV_TRACE() << caseId << imageId << x << y << data.size();
-    QSqlQuery query(connection());
-    bool ok = false;
-    const bool empty = tableIsEmpty(query, QStringLiteral("files"), &ok);
-    if (!ok) {
-        CV_TRACE() << "ERROR SELECTING";
-        return false;
-    }
-
     QSqlQuery snap = viewQuery(QStringLiteral("SELECT x, y FROM flags"), caseId, examinationDate, imageId,
         windowCondition() + QStringLiteral(" ORDER BY rowid LIMIT 1"));
     bindWindow(snap, x, y);
@@ -273,22 +216,11 @@ bool DermoDatabase::writeFileToDatabase(int caseId, QString examinationDate, int
     }
     snap.finish();
 
-    query.prepare(QStringLiteral("insert or replace into files(id,caseId,imageId,examinationDate,x,y,filename,data,"
-                                 "thumbnail) values (%1,?,?,?,?,?,?,?,?)")
-                      .arg(newIdSql(QStringLiteral("files"), empty)));
-    query.addBindValue(caseId);
-    query.addBindValue(imageId);
-    query.addBindValue(textValue(examinationDate));
-    query.addBindValue(x);
-    query.addBindValue(y);
-    query.addBindValue(textValue(fileName));
-    query.addBindValue(blobValue(data));
-    query.addBindValue(blobValue(makeThumbnail(fileName, data)));
-    if (!query.exec()) {
-        CV_TRACE() << "ERROR";
-        return false;
-    }
-    return true;
+    return insertRow(QStringLiteral("files"),
+        {QStringLiteral("caseId"), QStringLiteral("imageId"), QStringLiteral("examinationDate"), QStringLiteral("x"),
+            QStringLiteral("y"), QStringLiteral("filename"), QStringLiteral("data"), QStringLiteral("thumbnail")},
+        {caseId, imageId, textValue(examinationDate), x, y, textValue(fileName), blobValue(data),
+            blobValue(makeThumbnail(fileName, data))});
 }
 
 bool DermoDatabase::writeFlags(int caseId, QString examinationDate, int imageId, int x, int y, int flag)

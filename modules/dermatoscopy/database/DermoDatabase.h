@@ -32,7 +32,7 @@ public:
     [[nodiscard, gnu::warn_unused_result]] bool open() override;
     // All rows of the case in every table, in one transaction: everything or nothing.
     [[nodiscard, gnu::warn_unused_result]] bool deleteCase(int caseId) override;
-    void createDatabase() override;
+    [[nodiscard, gnu::warn_unused_result]] bool createDatabase() override;
     [[nodiscard, gnu::warn_unused_result]] bool updateCase(int caseId, QStringList record) override;
     // 1 male, 0 female; 0 for an unknown case.
     int getGender(int caseId);
@@ -136,9 +136,12 @@ public:
     int moleTolerance = 4;
 
 protected:
-    void checkDatabase() override;
-    void updateDatabaseFromV100();
-    void updateDatabaseFromV110();
+    [[nodiscard, gnu::warn_unused_result]] bool checkDatabase() override;
+    // Thumbnails for the pictures, a flags row of 0 for a mole that has none; then as
+    // updateDatabaseFromV110. True when all stored.
+    [[nodiscard]] bool updateDatabaseFromV100();
+    // The views of the body pictures, which come from the program itself, go.
+    [[nodiscard]] bool updateDatabaseFromV110();
 
     // " AND x BETWEEN ? AND ? AND y BETWEEN ? AND ?" and its four values for the mole
     // window around (x, y); a negative tolerance counts as 0.

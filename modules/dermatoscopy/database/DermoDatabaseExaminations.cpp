@@ -22,18 +22,10 @@ bool DermoDatabase::deleteCase(int caseId)
     CV_TRACE() << caseId;
     // Summary rows go too: case ids are given out again, and a kept row would show one
     // patient's summary under another.
-    const QList<QPair<QString, const char*>> steps = {
-        {QStringLiteral("DELETE FROM files WHERE caseId = ?"), "FALSE DELETING files, SQL:"},
-        {QStringLiteral("DELETE FROM views WHERE caseId = ?"), "FALSE DELETING views"},
-        {QStringLiteral("DELETE FROM images WHERE caseId = ?"), "FALSE DELETING images"},
-        {QStringLiteral("DELETE FROM flags WHERE caseId = ?"), "FALSE DELETING flags"},
-        {QStringLiteral("DELETE FROM report WHERE caseId = ?"), "FALSE DELETING report"},
-        {QStringLiteral("DELETE FROM examinations WHERE caseId = ?"), "FALSE DELETING examinations, SQL:"},
-        {QStringLiteral("DELETE FROM additionalFields WHERE caseId = ?"), "FALSE DELETING additionalFields"},
-        {QStringLiteral("DELETE FROM summary WHERE caseId = ?"), "FALSE DELETING summary"},
-        {QStringLiteral("DELETE FROM cases WHERE id = ?"), "FALSE DELETING cases"},
-    };
-    return deleteInTransaction(steps, {caseId});
+    return deleteCaseFrom(caseId,
+        {QStringLiteral("files"), QStringLiteral("views"), QStringLiteral("images"), QStringLiteral("flags"),
+            QStringLiteral("report"), QStringLiteral("examinations"), QStringLiteral("additionalFields"),
+            QStringLiteral("summary")});
 }
 
 bool DermoDatabase::deleteExamination(int caseId, QString examinationDate)

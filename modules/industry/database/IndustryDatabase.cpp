@@ -41,43 +41,35 @@ bool IndustryDatabase::openFrom(const QString& folderKey)
     // A stored folder ends in "/"; without one the database lives in the working directory.
     return openCaseFile({folderKey, true, QStringLiteral("SELECT %1 FROM cases").arg(QLatin1String(CaseColumns)),
         {tr("ID"), tr("Case Name"), tr("Case ID"), tr("Case Company"), tr("Case Operator")},
-        {QStringLiteral("report_examination ON report (caseId, examinationDate)")}, QLatin1String(CaseColumns)});
+        {QStringLiteral("report_examination ON report (caseId, examinationDate)")}, QLatin1String(CaseColumns),
+        QString::fromLatin1(CaseColumns).split(QLatin1Char(','))});
 }
 
-void IndustryDatabase::createDatabase()
+bool IndustryDatabase::createDatabase()
 {
-    createSchema();
+    CV_TRACE();
+    return createTables({
+        {QStringLiteral("cases"),
+            QStringLiteral("create table cases (id int primary key, caseName varchar(40), caseID varchar(40),"
+                           "caseCompany varchar(40),caseOperator varchar(40))"),
+            QString(), {}},
+        examinationsTable(),
+        {QStringLiteral("files"),
+            QStringLiteral("create table files(id int primary key ,examinationDate varchar(40), caseId int, "
+                           "fileName varchar(1024), data blob)"),
+            QString(), {}},
+        {QStringLiteral("report"),
+            QStringLiteral("create table report(id int primary key ,examinationDate varchar(40), caseId int, data text)"),
+            QString(), {}},
+        versionTable(),
+        additionalFieldsTable(),
+    });
 }
 
-void IndustryDatabase::createSchema()
+bool IndustryDatabase::checkDatabase()
 {
-    static const char* const statements[][2] = {
-        {"create table cases (id int primary key, caseName varchar(40), caseID varchar(40),caseCompany "
-         "varchar(40),caseOperator varchar(40))",
-            "FAILED CREATING cases"},
-        {"create table examinations (id int primary key , date varchar(40), caseId int)",
-            "FAILED CREATING examinations"},
-        {"create table files(id int primary key ,examinationDate varchar(40), caseId int, fileName varchar(1024), "
-         "data blob)",
-            "FAILED CREATING files"},
-        {"create table report(id int primary key ,examinationDate varchar(40), caseId int, data text)", ""},
-        {"CREATE TABLE version(id int primary key, number int)", "Failed creating version"},
-        {nullptr, "Failed to input version"},
-        {"CREATE TABLE additionalFields(id int primary key ,caseId int, title1 varchar(40), text1 text, title2 "
-         "varchar(40), text2 text,title3 varchar(40), text3 text, title4 varchar(40), text4 text, title5 "
-         "varchar(40), text5 text,title6 varchar(40), text6 text, title7 varchar(40), text7 text)",
-            "Failed creating additionalFields"},
-    };
-    QSqlQuery query(connection());
-    for (const auto& statement : statements) {
-        const QString sql = statement[0]
-            ? QString::fromLatin1(statement[0])
-            : QStringLiteral("INSERT OR REPLACE INTO version(id, number) VALUES(0,") + QString::number(SchemaVersion)
-                + QLatin1Char(')');
-        if (!query.exec(sql))
-            CV_TRACE() << statement[1];
-    }
-    query.finish();
+    // No upgrade steps: the number is written, never compared.
+    return storeSchemaVersion(SchemaVersion);
 }
 
 // ---- cases
@@ -102,15 +94,9 @@ bool IndustryDatabase::deleteCase(int caseId)
 {
     CV_TRACE() << caseId;
     // All or nothing: a half-deleted case would keep files without its inspections.
-    return deleteInTransaction(
-        {
-            {QStringLiteral("DELETE FROM files WHERE caseId = ?"), "FALSE DELETING files, SQL:"},
-            {QStringLiteral("DELETE FROM report WHERE caseId = ?"), "FALSE DELETING report"},
-            {QStringLiteral("DELETE FROM examinations WHERE caseId = ?"), "FALSE DELETING examinations, SQL:"},
-            {QStringLiteral("DELETE FROM additionalFields WHERE caseId = ?"), ""},
-            {QStringLiteral("DELETE FROM cases WHERE id = ?"), "FALSE DELETING cases"},
-        },
-        {caseId});
+    return deleteCaseFrom(caseId,
+        {QStringLiteral("files"), QStringLiteral("report"), QStringLiteral("examinations"),
+            QStringLiteral("additionalFields")});
 }
 
 QStringList IndustryDatabase::getCaseInfo(int caseId)
@@ -185,25 +171,9 @@ bool IndustryDatabase::writeFileToDatabase(int caseId, QStringList names, QByteA
         CV_TRACE() << "no name";
         return false;
     }
-    QSqlQuery query(connection());
-    bool ok = false;
-    const bool empty = tableIsEmpty(query, QStringLiteral("files"), &ok);
-    if (!ok) {
-        CV_TRACE() << "ERROR SELECTING";
-        return false;
-    }
-    query.prepare(QStringLiteral("insert or replace into files(id,examinationDate,caseId,fileName,data) values "
-                                 "(%1,:examinationDate,:caseId,:fileName,:data)")
-                      .arg(newIdSql(QStringLiteral("files"), empty)));
-    query.bindValue(QStringLiteral(":examinationDate"), textValue(examinationDate));
-    query.bindValue(QStringLiteral(":caseId"), caseId);
-    query.bindValue(QStringLiteral(":fileName"), textValue(names.at(0)));
-    query.bindValue(QStringLiteral(":data"), blobValue(data));
-    if (!query.exec()) {
-        CV_TRACE() << "ERROR";
-        return false;
-    }
-    return true;
+    return insertRow(QStringLiteral("files"),
+        {QStringLiteral("examinationDate"), QStringLiteral("caseId"), QStringLiteral("fileName"), QStringLiteral("data")},
+        {textValue(examinationDate), caseId, textValue(names.at(0)), blobValue(data)});
 }
 
 QByteArray IndustryDatabase::getFile(int caseId, QString examinationDate, QString fileName)

@@ -24,7 +24,7 @@ public:
 
     [[nodiscard, gnu::warn_unused_result]] bool open() override;
     // The industrial schema; tables already there stay as they are.
-    void createDatabase() override;
+    [[nodiscard, gnu::warn_unused_result]] bool createDatabase() override;
     // -1 when the case ID (fields[1]) is taken or a statement failed.
     [[nodiscard, gnu::warn_unused_result]] int addCase(QStringList fields) override;
     // All or nothing: files, report, examinations, additionalFields, cases.
@@ -53,9 +53,9 @@ public:
 protected:
     // Opens folder + name + ".dbb2" with the folder read from folderKey (see openCaseFile).
     bool openFrom(const QString& folderKey);
+    [[nodiscard, gnu::warn_unused_result]] bool checkDatabase() override;
 
 private:
     // The settings group of the additional fields this database's cases use.
     QString settingsGroup() const;
-    void createSchema();
 };

@@ -34,8 +34,9 @@
 namespace {
 const int Kinds[] = { ModuleType::Capillaroscopy, ModuleType::Combined, ModuleType::Industrial, ModuleType::XYZ };
 
-// A plain database file as the oldest program kept its cases: two cases.
-QByteArray plainDatabase()
+// A plain database file as the oldest program kept its cases: two cases, and `padding`
+// bytes of pictures.
+QByteArray plainDatabase(int padding = 0)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("plain.db");
@@ -46,6 +47,10 @@ QByteArray plainDatabase()
         QSqlQuery q(db);
         q.exec("CREATE TABLE cases (id int primary key, name text)");
         q.exec("INSERT INTO cases VALUES (1, 'Anna'), (2, 'Bo')");
+        if (padding > 0) {
+            q.exec("CREATE TABLE files (data blob)");
+            q.exec(QString("INSERT INTO files VALUES (randomblob(%1))").arg(padding));
+        }
         db.close();
     }
     QSqlDatabase::removeDatabase("plainFixture");
@@ -246,6 +251,43 @@ private slots:
             window->decryptDatabase("CorvaneData");
             QCOMPARE(prompts->asked.size(), 0);
         }
+    }
+
+    // The private folder's disk is full while the legacy file is deciphered: the user is told
+    // so (not that the legacy file is bad), the module does not open (so no empty current
+    // database takes the legacy file's place), and the next opening takes it over.
+    void takeOverOnAFullPrivateDisk()
+    {
+        TmpfsMount disk(2 * 1024 * 1024);
+        if (!disk.isMounted())
+            QSKIP("mounting a small disk needs root");
+        const QString privateData = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+        QVERIFY(QDir().mkpath(QFileInfo(privateData).path()));
+        QVERIFY(QFile::link(disk.path(), privateData));
+        const QString ebb = folder + "CorvaneData.ebb";
+        // Larger than the room left, which is more than a full disk keeps back once the
+        // half-written scratch file is gone.
+        const QByteArray legacy = encipher(plainDatabase(900 * 1024), "609827");
+        QVERIFY(write(ebb, legacy));
+        QVERIFY(disk.fill(512 * 1024));
+        start();
+
+        QVERIFY(!window->decryptDatabase("CorvaneData"));
+        QCOMPARE(prompts->count("warning"), 1);
+        const QString told = prompts->last("warning")->text;
+        QVERIFY2(told.contains("could not be deciphered into the program's own folder")
+                && told.contains("The disk that holds it is full."),
+            qPrintable(told));
+        QCOMPARE(read(ebb), legacy);
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList { "CorvaneData.ebb" });
+        QCOMPARE(plainFilesIn(privateData), QStringList());
+
+        QVERIFY(QFile::remove(disk.path() + "/filler"));
+        prompts->asked.clear();
+        QVERIFY(window->decryptDatabase("CorvaneData"));
+        QCOMPARE(prompts->asked.size(), 0);
+        QVERIFY(!QFileInfo::exists(ebb));
+        QCOMPARE(caseNames(folder + "CorvaneData.dbb2"), QStringList({ "Anna", "Bo" }));
     }
 
     void killedDuringTakeOver_data()

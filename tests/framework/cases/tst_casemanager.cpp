@@ -374,12 +374,10 @@ private slots:
     {
         FakePrompts prompts;
         TestCaseManager gui(m_db);
-        QSignalSpy opened(&gui, &PatientGUI::mainOpenCase);
         // More texts than titles: each list is padded or cut to seven on its own.
-        gui.storeNewCase({"Di", "Dahl", "0", "D-1", "04-04-1960"}, {"Town"}, {"Oslo", "x", "y", "z", "a", "b", "c", "d"},
-            "refused");
-        QCOMPARE(opened.count(), 1);
-        const int id = opened.first().first().toInt();
+        const int id = gui.storeNewCase(
+            {"Di", "Dahl", "0", "D-1", "04-04-1960"}, {"Town"}, {"Oslo", "x", "y", "z", "a", "b", "c", "d"}, "refused");
+        QVERIFY(id > 0);
         QStringList titles, texts;
         m_db->getAdditionalFields(id, &titles, &texts);
         QCOMPARE(titles, (QStringList{"Town", "", "", "", "", "", ""}));
@@ -387,9 +385,9 @@ private slots:
         QCOMPARE(m_db->openExamination(id).size(), 1);
 
         // The same ID number again is refused with the caller's text, nothing else happens.
-        gui.storeNewCase({"Ed", "Ek", "1", "D-1", "05-05-1950"}, {}, {}, "refused");
-        QCOMPARE(opened.count(), 1);
+        QCOMPARE(gui.storeNewCase({"Ed", "Ek", "1", "D-1", "05-05-1950"}, {}, {}, "refused"), -1);
         QCOMPARE(prompts.last("warning")->text, QStringLiteral("refused"));
+        QCOMPARE(m_db->getModel()->rowCount(), 4);
     }
 
     void okAndCancel()

@@ -10,12 +10,14 @@
 #include "tests/support/TestMain.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -163,9 +165,14 @@ private slots:
         QCOMPARE(titles.mid(0, 2), (QStringList{"Town", ""}));
         QCOMPARE(texts.first(), QStringLiteral("Oslo"));
 
-        // The same record again is refused with the module's text; Cancel brings the manager back.
-        gui.newForm->ok({"Cleo", "Berg", "1", "ID-Cleo", "1-01-2000"}, {});
+        // The same record again is refused with the module's text, and stays in the form;
+        // Cancel brings the manager back.
+        gui.newForm->show();
+        gui.newForm->okReleased();
         QCOMPARE(m_prompts->last("warning")->text, QStringLiteral("refused"));
+        QVERIFY(gui.newForm->isVisible());
+        QCOMPARE(gui.newForm->name->text(), QStringLiteral("Cleo"));
+        QCOMPARE(opened.count(), 1);
         gui.hide();
         gui.newForm->cancelReleased();
         QVERIFY(gui.isVisible());
@@ -199,6 +206,72 @@ private slots:
         m_db->getAdditionalFields(1, &titles, &texts);
         QCOMPARE(titles.mid(0, 3), (QStringList{"Town", "Job", ""}));
         QCOMPARE(texts.mid(0, 2), (QStringList{"Oslo", "Baker"}));
+    }
+
+    void storesOnAFullDisk_data()
+    {
+        QTest::addColumn<bool>("editing");
+        QTest::newRow("new case") << false;
+        QTest::newRow("edit case") << true;
+    }
+    // A case the full disk does not take is stored not at all, neither its record nor its
+    // fields; the form stays open with what was typed, one box says why, and the list
+    // shows what is stored. With room again the same "OK" stores it.
+    void storesOnAFullDisk()
+    {
+        QFETCH(bool, editing);
+        QVERIFY(m_db->writeAdditionalFields(1, {"Town"}, {"Oslo"}));
+        storeFields({"Town"});
+        ModuleManager gui(m_db);
+        QSignalSpy opened(&gui, &PatientGUI::mainOpenCase);
+        QSignalSpy edited(&gui, &PatientGUI::caseEdited);
+        OneFieldCase* form = editing ? gui.editForm : gui.newForm;
+        const QString typed(6000, QChar('x'));
+        QSqlQuery full(m_db->db());
+        QVERIFY(full.exec("PRAGMA page_count") && full.next());
+        const int pages = full.value(0).toInt();
+        QVERIFY(full.exec(QString("PRAGMA max_page_count = %1").arg(pages)));
+        m_prompts->onDialog([&](QDialog*) {
+            form->name->setText(typed);
+            form->textEdits.at(0)->setText(typed);
+            form->okReleased();
+            [&] {
+                QCOMPARE(form->result(), int(QDialog::Rejected));
+                QCOMPARE(form->name->text(), typed);
+                QCOMPARE(form->textEdits.at(0)->text(), typed);
+                QCOMPARE(m_prompts->count("warning"), 1);
+                QCOMPARE(m_prompts->last("warning")->title, QStringLiteral("Case not stored"));
+                const QString told = m_prompts->last("warning")->text;
+                QVERIFY2(told.contains(QDir::toNativeSeparators(m_db->filePath()))
+                        && told.contains("The disk that holds it is full.") && told.contains("still in the form"),
+                    qPrintable(told));
+                QCOMPARE(opened.count() + edited.count(), 0);
+                QCOMPARE(m_db->getPatientInfo(1).value(0), QStringLiteral("Anna"));
+                QStringList titles, texts;
+                m_db->getAdditionalFields(1, &titles, &texts);
+                QCOMPARE(texts.value(0), QStringLiteral("Oslo"));
+                QCOMPARE(gui.ui->tableView->model()->rowCount(), 1);
+                QCOMPARE(gui.ui->tableView->model()->index(0, 1).data().toString(), QStringLiteral("Anna"));
+            }();
+            [&] { QVERIFY(full.exec("PRAGMA max_page_count = 1073741823")); }();
+            // With room again (and the case still selected) the same entries go in.
+            form->okReleased();
+            return form->result();
+        });
+        if (editing) {
+            gui.ui->tableView->selectRow(0);
+            gui.editCase();
+            QCOMPARE(edited.count(), 1);
+        } else {
+            QVERIFY(gui.newCase());
+            QCOMPARE(opened.count(), 1);
+        }
+        const int id = editing ? 1 : opened.first().first().toInt();
+        QCOMPARE(m_db->getPatientInfo(id).value(0), typed);
+        QStringList titles, texts;
+        m_db->getAdditionalFields(id, &titles, &texts);
+        QCOMPARE(texts.value(0), typed);
+        QCOMPARE(m_prompts->count("warning"), 1);
     }
 
     void deletionAsksTheModuleToo_data()

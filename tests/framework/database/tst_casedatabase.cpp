@@ -259,6 +259,47 @@ private slots:
         QCOMPARE(readAll(path), bytes);
     }
 
+    void movedWhileOpen_data()
+    {
+        QTest::addColumn<bool>("replaced");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("replaced by a restore") << true << "Another file took its place while it was open";
+        QTest::newRow("deleted") << false << "It is no longer there";
+    }
+    // A file that another one replaced while it was open (a restore, a sync tool), or that
+    // went away, takes no writes: the failure says so, not "read-only". The replacement is
+    // not noted as checked at the close, so its next opening checks it.
+    void movedWhileOpen()
+    {
+        QFETCH(bool, replaced);
+        QFETCH(QString, says);
+        QTemporaryDir tmp;
+        const QString path = tmp.filePath("moved.dbb2");
+        {
+            TestCaseDatabase db(path);
+            QVERIFY(db.open());
+            QCOMPARE(db.addCase(person(1)), 1);
+        }
+        const QByteArray copy = readAll(path);
+        TestCaseDatabase db(path);
+        QVERIFY(db.open());
+        QCOMPARE(db.writeProblem(), StorageProblem::Kind::Unknown);
+        QVERIFY(QFile::remove(path));
+        if (replaced) {
+            writeFile(tmp.filePath("restored"), copy);
+            QVERIFY(QFile::rename(tmp.filePath("restored"), path));
+        }
+        QCOMPARE(db.addCase(person(2)), -1);
+        QVERIFY(!db.updateCase(1, person(3)));
+        QCOMPARE(db.writeProblem(), replaced ? StorageProblem::Kind::Replaced : StorageProblem::Kind::Missing);
+        QVERIFY2(db.writeFailureText().startsWith(says), qPrintable(db.writeFailureText()));
+        QVERIFY(db.remove());
+        if (replaced) {
+            QCOMPARE(readAll(path), copy);
+            QVERIFY(!CheckedFileStamp::isUnchanged(path));
+        }
+    }
+
     void idRule()
     {
         TestCaseDatabase db;

@@ -187,6 +187,10 @@ private slots:
             addFile(plain, 3, 1, "E1", "R3", "a.txt", "results");
             addFile(plain, 4, 1, "E1", "NA", "report.txt", "first comments");
             addFile(plain, 5, 2, "E2", "NA", "report.txt", "second comments");
+            // A follow-up flag stored before the upgrade stays.
+            exec(plain, "create table flags (id int primary key, caseId int, examinationDate varchar(40), "
+                        "finger varchar(40), flag int)");
+            exec(plain, "INSERT INTO flags VALUES (1, 1, 'E1', 'R3', 1)");
         });
         CapiDatabase database;
         QVERIFY(database.open());
@@ -211,7 +215,7 @@ private slots:
         while (q.next())
             flags << QString("%1 %2 %3 %4").arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
                          q.value(3).toString());
-        QCOMPARE(flags, (QStringList{"1 E1 R3 0", "2 E2 L2 0"}));
+        QCOMPARE(flags, (QStringList{"1 E1 R3 1", "2 E2 L2 0"}));
 
         QVERIFY(q.exec("SELECT id, caseId, examinationDate, data FROM report WHERE id > 1 ORDER BY id"));
         QStringList reports;

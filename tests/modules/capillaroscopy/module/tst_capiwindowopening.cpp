@@ -311,7 +311,11 @@ private slots:
         if (beside == "export target is a folder") {
             QVERIFY(QDir().mkpath(folder + "encrypted.db"));
         } else if (beside == "current database") {
-            withKeyedFile(folder + "CorvaneData.dbb2", [](QSqlDatabase keyed) { exec(keyed, "create table t (x int)"); });
+            // A case database of this module, without cases yet.
+            withKeyedFile(folder + "CorvaneData.dbb2", [](QSqlDatabase keyed) {
+                exec(keyed, "create table cases (id int primary key, name varchar(40), lastname varchar(40), "
+                            "idNumber varchar(40), birthDate varchar(40), caseFolder varchar(40))");
+            });
             current = readAll(folder + "CorvaneData.dbb2");
         }
 

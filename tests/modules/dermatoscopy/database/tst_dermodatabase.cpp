@@ -284,6 +284,10 @@ private slots:
         QStringList statements = V100Schema;
         for (int slot : {0, 1, 2})
             statements << QString("INSERT INTO views VALUES (%1, 'e', 1, %2, 'p')").arg(slot + 1).arg(slot);
+        // Stored flags of two moles: surgical removal (a step inside the mole's window) and
+        // follow-up; they stay, and only the mole without one gets a 0.
+        statements << "INSERT INTO flags VALUES (1, 'e', 1, 2, 11, 9, 2)"
+                   << "INSERT INTO flags VALUES (2, 'e', 1, 2, 50, 60, 1)";
         // Two rows named "a.jpg" of different cases, with pictures of their own.
         writePlain(dbb(), statements,
             {{insert, {1, 1, 10, 10, "a.jpg", first}}, {insert, {2, 2, 10, 10, "a.jpg", second}},
@@ -304,7 +308,7 @@ private slots:
         QCOMPARE(QImage::fromData(thumbnails.at(1)).pixelColor(37, 37).blue() > 200, true);
         QVERIFY(thumbnails.at(2).isEmpty());
         QCOMPARE(rows(db(), "SELECT caseId, imageId, x, y, flag FROM flags ORDER BY caseId, x"),
-            (QStringList{"1|2|10|10|0", "1|2|50|60|0", "2|2|10|10|0"}));
+            (QStringList{"1|2|11|9|2", "1|2|50|60|1", "2|2|10|10|0"}));
         QCOMPARE(rows(db(), "SELECT imageId FROM views"), QStringList{"2"});
         QCOMPARE(rows(db(), "SELECT * FROM version"), QStringList{"0|120"});
     }
