@@ -13,11 +13,13 @@
 #include "modules/dermatoscopy/resources/DermoResources.h"
 
 #include <QBuffer>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
-#include <QSet>
 #include <QImage>
+#include <QSet>
+
+#include <utility>
 
 namespace {
 const int HandMap = 1000;
@@ -378,6 +380,11 @@ std::optional<QPoint> DermoModuleDataDermo::listedAt(const QString& name) const
     return *listed;
 }
 
+QStringList DermoModuleDataDermo::takeRelisted()
+{
+    return std::exchange(m_relisted, QStringList());
+}
+
 void DermoModuleDataDermo::list(std::optional<QPoint> mole)
 {
     CV_TRACE() << currentViewId << mole.has_value();
@@ -399,17 +406,23 @@ void DermoModuleDataDermo::list(std::optional<QPoint> mole)
     QStringList shown;
     QList<QByteArray> contents;
     QSet<QString> taken;
-    auto show = [&](const QString& name, const QByteArray& content) {
+    const QString view = QStringLiteral("%1/%2/%3 ").arg(caseId).arg(currentExamination).arg(currentViewId);
+    auto show = [&](const QString& name, const QByteArray& content, const QString& row) {
         if (taken.contains(name))
             return false;
         taken.insert(name);
         shown << name;
         contents << content;
+        const auto before = m_rowOfName.constFind(name);
+        if (before != m_rowOfName.cend() && *before != row)
+            m_relisted << name;
+        m_rowOfName.insert(name, row);
         return true;
     };
     for (int i = 0; i < names.size(); ++i) {
-        if (show(names.at(i), data.value(i)))
-            m_listedAt.insert(names.at(i), positions.value(i).toPoint());
+        const QPoint at = positions.value(i).toPoint();
+        if (show(names.at(i), data.value(i), view + QStringLiteral("%1,%2").arg(at.x()).arg(at.y())))
+            m_listedAt.insert(names.at(i), at);
     }
     if (!mole) {
         // The slot's own pictures, where no file has their name.
@@ -417,7 +430,7 @@ void DermoModuleDataDermo::list(std::optional<QPoint> mole)
         data.clear();
         dermoDatabase->getImages(caseId, currentExamination, currentViewId, &names, &data);
         for (int i = 0; i < names.size(); ++i)
-            show(names.at(i), data.value(i));
+            show(names.at(i), data.value(i), view + QStringLiteral("image"));
     }
     creatFilesFromNameAndData(shown, contents);
 }

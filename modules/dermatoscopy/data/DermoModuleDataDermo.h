@@ -80,6 +80,10 @@ public:
     void relist();
     // Where the file listed under that name is stored; none for a slot's picture.
     std::optional<QPoint> listedAt(const QString& name) const;
+    // The names listed since the last call with another row's file than when they were
+    // listed before (another mole's, view's, examination's or case's): a thumbnail made of
+    // the earlier one is stale.
+    QStringList takeRelisted();
 
     // What the last export left out: folders and files it could not write, refused
     // recordings and unsafe names.
@@ -169,6 +173,8 @@ private:
     };
     Listed m_listed;
     QHash<QString, QPoint> m_listedAt;
+    QHash<QString, QString> m_rowOfName;   // the row each name was listed with last
+    QStringList m_relisted;
 
     WriteFailures m_exportFailures;
     int m_exportDone = 0;

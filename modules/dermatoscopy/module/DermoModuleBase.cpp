@@ -366,7 +366,15 @@ void DermoModuleBase::getFiles()
 void DermoModuleBase::reloadThumbnails()
 {
     CV_TRACE();
+    dropStaleThumbnails();
     dermoGUI->picFolder->initFolder(tempFolder);
+}
+
+void DermoModuleBase::dropStaleThumbnails()
+{
+    // The list keeps a thumbnail by its file's name; the name may hold another mole's file now.
+    for (const QString& name : moduleData->takeRelisted())
+        dermoGUI->picFolder->removeThumbnail(tempFolder + name);
 }
 
 // ---- files of the current mole
@@ -375,6 +383,7 @@ void DermoModuleBase::refreshAfterFileChange()
 {
     dermoGUI->history->hide();
     moduleData->relist();
+    dropStaleThumbnails();
     getFlags();
     dermoGUI->setNumberOfImages(moduleData->getMoleCount(), moduleData->getCurrentView());
 }

@@ -117,6 +117,7 @@ private:
     // The report's examination and views: the view records given, then the hand map.
     void loadReportViews(const QList<ViewRecord>& views);
     void reloadThumbnails();
+    void dropStaleThumbnails();
     void connectSelector(bool connected);
     void showCaseHeader();
     void refreshAfterFileChange();

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QListWidgetItem>
 #include <QMenu>
 #include <QSignalSpy>
 
@@ -237,6 +238,14 @@ private slots:
         }
         QVERIFY(db->writeFileToDatabase(caseId, Newest, 0, b.x(), b.y(), "b.jpg", DermoFixture::jpeg(40, 30)));
         auto shownColour = [&] { return QImage(f->folder() + "dup.jpg").pixelColor(20, 15); };
+        // The list's thumbnail of "dup.jpg" (none while it is being made).
+        auto thumbnailColour = [&] {
+            const QList<QListWidgetItem*> items = window()->picFolder->findItems("dup.jpg", Qt::MatchExactly);
+            if (items.isEmpty() || items.first()->icon().isNull())
+                return QColor();
+            const QImage icon = items.first()->icon().pixmap(40, 30).toImage();
+            return icon.pixelColor(icon.width() / 2, icon.height() / 2);
+        };
         auto storedAt = [&](QPoint at, const QString& name) {
             return db->getFile(caseId, Newest, 0, name, at.x(), at.y());
         };
@@ -250,9 +259,11 @@ private slots:
         f->tab->selectedPointWithFileName(f->folder() + "dup.jpg");
         QCOMPARE(data()->getCurrentPoint(), a);
 
+        QTRY_VERIFY(thumbnailColour().red() > 200);
         f->tab->setMoleFolder(b.x(), b.y());
         QCOMPARE(filesIn(f->folder()), (QStringList{"b.jpg", "dup.jpg", "dup.txt"}));
         QVERIFY(shownColour().blue() > 200);
+        QTRY_VERIFY(thumbnailColour().blue() > 200);
         f->tab->selectedPointWithFileName(f->folder() + "dup.txt");
         QCOMPARE(data()->getCurrentPoint(), b);
         QCOMPARE(f->tab->getTextData("dup.txt"), QStringLiteral("B results"));
