@@ -55,6 +55,10 @@ void DermoHistoryView::showFromTop()
 
 void DermoHistoryView::setTakingClicks(bool taking)
 {
+    // A style sheet set again costs a polish of the view at every showing.
+    if (taking == m_takingClicks)
+        return;
+    m_takingClicks = taking;
     setStyleSheet(backdrop(taking ? 220 : 100));
 }
 

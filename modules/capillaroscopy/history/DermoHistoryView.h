@@ -34,4 +34,5 @@ public slots:
 
 private:
     DermoHistoryScene* m_scene;
+    bool m_takingClicks = false;
 };

@@ -106,6 +106,17 @@ void sendButton(QWidget* to, QEvent::Type type, QPoint global, Qt::MouseButton b
     QCoreApplication::sendEvent(to, &event);
 }
 
+// One row of thumbnails in the popup, shown beside the desk's mark.
+void showRow(DermoHistory& popup, const Desk& desk, int thumbnails)
+{
+    popup.setSource(desk.view);
+    popup.addTextItem("d", 0);
+    for (int c = 0; c < thumbnails; ++c)
+        popup.addPixmap(thumbnail(), c, 0, QString("%1.jpg").arg(c));
+    const QRect mark = desk.markOnScreen();
+    popup.getHistory(mark.center().x(), mark.center().y(), 110 * thumbnails + 12, 109, mark);
+}
+
 bool passesClicksThrough(const DermoHistory& popup)
 {
     return popup.windowHandle() && popup.windowHandle()->flags().testFlag(Qt::WindowTransparentForInput);
@@ -443,12 +454,8 @@ private slots:
         desk.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&desk.window));
         DermoHistory popup;
-        popup.setSource(desk.view);
-        popup.addTextItem("d", 0);
-        for (int c = 0; c < 3; ++c)
-            popup.addPixmap(thumbnail(), c, 0, QString("%1.jpg").arg(c));
+        showRow(popup, desk, 3);
         const QRect mark = desk.markOnScreen();
-        popup.getHistory(mark.center().x(), mark.center().y(), 342, 109, mark);
         QSignalSpy opened(&popup, &DermoHistory::openImageSignal);
         QWidget* own = popup.view()->viewport();
         auto thumbnailAt = [&](QPoint global) {
@@ -490,11 +497,8 @@ private slots:
         desk.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&desk.window));
         DermoHistory popup;
-        popup.setSource(desk.view);
-        popup.addTextItem("d", 0);
-        popup.addPixmap(thumbnail(), 0, 0, "0.jpg");
+        showRow(popup, desk, 1);
         const QRect mark = desk.markOnScreen();
-        popup.getHistory(mark.center().x(), mark.center().y(), 122, 109, mark);
         QSignalSpy opened(&popup, &DermoHistory::openImageSignal);
         QWidget* viewport = desk.view->viewport();
         const QPoint across = desk.onView(QPointF(260, 130));
