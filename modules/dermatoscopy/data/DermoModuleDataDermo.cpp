@@ -342,11 +342,6 @@ bool DermoModuleDataDermo::keepMoleFlag(QPoint point)
 
 // ---- the picture list
 
-void DermoModuleDataDermo::listMole(QPoint mole)
-{
-    list(mole);
-}
-
 void DermoModuleDataDermo::listView()
 {
     list(std::nullopt);

@@ -70,8 +70,7 @@ public:
     // The picture list (the temporary folder, which holds one file per name): the files of
     // one mole of the current view, or, with no mole chosen, every file and picture of the
     // view, a name that several moles hold (as older versions stored) once, its first file.
-    // Whatever the list does with a name acts on the row listed under it.
-    void listMole(QPoint mole);
+    // Whatever the list does with a name acts on the row listed under it. The view's list:
     void listView();
     // The mole within the snap window of the point, or the view without one; false when
     // the list shows that already.
