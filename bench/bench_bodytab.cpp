@@ -208,10 +208,14 @@ static void BM_HistoryOf50Examinations(benchmark::State& state)
         const QString exam = c.db.addExamination(c.caseId);
         setUpStored(c.db.writeViewsToDatabase(c.caseId, exam, 2, view), "writeViewsToDatabase");
         for (int p = 0; p < 3; ++p) {
-            c.db.writeFileToDatabase(c.caseId, exam, 2, 150, 80, QStringLiteral("e%1p%2.jpg").arg(e).arg(p), picture);
-            c.db.writeFileToDatabase(c.caseId, exam, 2, 150, 80, QStringLiteral("e%1p%2.txt").arg(e).arg(p), "r");
+            setUpStored(c.db.writeFileToDatabase(
+                            c.caseId, exam, 2, 150, 80, QStringLiteral("e%1p%2.jpg").arg(e).arg(p), picture),
+                "writeFileToDatabase");
+            setUpStored(
+                c.db.writeFileToDatabase(c.caseId, exam, 2, 150, 80, QStringLiteral("e%1p%2.txt").arg(e).arg(p), "r"),
+                "writeFileToDatabase");
         }
-        c.db.writeFlags(c.caseId, exam, 2, 150, 80, e == 49 ? 4 : 1);
+        setUpStored(c.db.writeFlags(c.caseId, exam, 2, 150, 80, e == 49 ? 4 : 1), "writeFlags");
     }
     c.connection().commit();
     DermoModuleBase tab(nullptr, &c.db, c.folder + QStringLiteral("temp/"));
@@ -250,7 +254,8 @@ static void BM_ReceivedPhotoToSlot(benchmark::State& state)
         state.PauseTiming();
         if (!tab->getWindow()->iconViews.at(slot)->getHasPicture())
             state.SkipWithError("the slot was not filled");
-        tab->getModuleData()->deleteView(slot);
+        if (!tab->getModuleData()->deleteView(slot))
+            state.SkipWithError("the view was not deleted");
         tab->getWindow()->clearIconView(slot);
         settle();
         state.ResumeTiming();

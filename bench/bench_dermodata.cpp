@@ -96,12 +96,12 @@ void BM_NewExaminationCarrying200Moles(benchmark::State& state)
         for (int view = 2; view < 12; ++view) {
             setUpStored(db.writeViewsToDatabase(caseId, first, view, photo(view)), "writeViewsToDatabase");
             for (int m = 0; m < 20; ++m)
-                db.writeFlags(caseId, first, view, 60 + 90 * m, 100 + 60 * view, 1);
+                setUpStored(db.writeFlags(caseId, first, view, 60 + 90 * m, 100 + 60 * view, 1), "writeFlags");
         }
         for (const char* finger : {"L2", "L3", "L4", "L5", "R2", "R3", "R4", "R5"}) {
             const QPoint p = MapScene::fingerToPoint(QString::fromLatin1(finger));
             db.moleTolerance = 1;
-            db.writeFlags(caseId, first, 1000, p.x(), p.y(), 1);
+            setUpStored(db.writeFlags(caseId, first, 1000, p.x(), p.y(), 1), "writeFlags");
         }
         connection.commit();
     }
@@ -131,7 +131,7 @@ void BM_ViewsOfAnExamination(benchmark::State& state)
     for (int view = 2; view < 12; ++view) {
         setUpStored(db.writeViewsToDatabase(caseId, examination, view, photo(view)), "writeViewsToDatabase");
         for (int m = 0; m < 5; ++m)
-            db.writeFlags(caseId, examination, view, 100 + 300 * m, 700, 0);
+            setUpStored(db.writeFlags(caseId, examination, view, 100 + 300 * m, 700, 0), "writeFlags");
     }
     DermoModuleDataDermo data(&db, tmp().path());
     data.openCase(caseId);
@@ -176,13 +176,18 @@ void BM_ExportCase(benchmark::State& state)
             for (int p = 0; p < 40; ++p) {
                 const int v = 2 + p % 4;
                 const int x = 100 + 150 * (p / 4);
-                db.writeFileToDatabase(caseId, examination, v, x, 500, QStringLiteral("p%1.jpg").arg(p), picture);
-                db.writeFileToDatabase(caseId, examination, v, x, 500, QStringLiteral("p%1.txt").arg(p), "results");
-                db.writeFlags(caseId, examination, v, x, 500, 0);
+                setUpStored(
+                    db.writeFileToDatabase(caseId, examination, v, x, 500, QStringLiteral("p%1.jpg").arg(p), picture),
+                    "writeFileToDatabase");
+                setUpStored(
+                    db.writeFileToDatabase(caseId, examination, v, x, 500, QStringLiteral("p%1.txt").arg(p), "results"),
+                    "writeFileToDatabase");
+                setUpStored(db.writeFlags(caseId, examination, v, x, 500, 0), "writeFlags");
             }
             for (int n = 0; n < 20; ++n)
-                db.writeFileToDatabase(caseId, examination, 2 + n % 4, 100 + 150 * (n / 4), 500,
-                    QStringLiteral("A%1.wav").arg(n), sound);
+                setUpStored(db.writeFileToDatabase(caseId, examination, 2 + n % 4, 100 + 150 * (n / 4), 500,
+                                QStringLiteral("A%1.wav").arg(n), sound),
+                    "writeFileToDatabase");
         }
         connection.commit();
     }

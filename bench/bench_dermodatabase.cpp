@@ -162,8 +162,10 @@ void BM_MoleHistory(benchmark::State& state)
             examinations << QStringLiteral("%1-02-2024 10.00").arg(1 + e % 28, 2, 10, QLatin1Char('0'))
                     + QString::number(e);
             for (int m = 0; m < 20; ++m) {
-                db.writeFileToDatabase(1, examinations.last(), 2, 40 + 60 * m, 300, QStringLiteral("p.jpg"), picture);
-                db.writeFlags(1, examinations.last(), 2, 40 + 60 * m, 300, 0);
+                setUpStored(db.writeFileToDatabase(
+                                1, examinations.last(), 2, 40 + 60 * m, 300, QStringLiteral("p.jpg"), picture),
+                    "writeFileToDatabase");
+                setUpStored(db.writeFlags(1, examinations.last(), 2, 40 + 60 * m, 300, 0), "writeFlags");
             }
         }
         connection.commit();
@@ -194,9 +196,13 @@ void BM_ViewOf300Files(benchmark::State& state)
         for (int m = 0; m < 150; ++m) {
             const int x = 30 + (m % 15) * 100;
             const int y = 30 + (m / 15) * 100;
-            db.writeFileToDatabase(1, QStringLiteral("e"), 2, x, y, QStringLiteral("p%1.jpg").arg(m), picture);
-            db.writeFileToDatabase(1, QStringLiteral("e"), 2, x, y, QStringLiteral("p%1.txt").arg(m), "results");
-            db.writeFlags(1, QStringLiteral("e"), 2, x, y, m % 3);
+            setUpStored(
+                db.writeFileToDatabase(1, QStringLiteral("e"), 2, x, y, QStringLiteral("p%1.jpg").arg(m), picture),
+                "writeFileToDatabase");
+            setUpStored(
+                db.writeFileToDatabase(1, QStringLiteral("e"), 2, x, y, QStringLiteral("p%1.txt").arg(m), "results"),
+                "writeFileToDatabase");
+            setUpStored(db.writeFlags(1, QStringLiteral("e"), 2, x, y, m % 3), "writeFlags");
         }
         connection.commit();
     }

@@ -88,8 +88,9 @@ static void BM_RotateViewWith200Moles(benchmark::State& state)
         for (int i = 0; i < 200; ++i) {
             const int x = 50 + (i % 20) * 70;
             const int y = 50 + (i / 20) * 70;
-            exam.db.writeFileToDatabase(exam.caseId, date, 2, x, y, QStringLiteral("m%1.jpg").arg(i), "x");
-            exam.db.writeFlags(exam.caseId, date, 2, x, y, i % 3 == 2 ? 2 : 0);
+            setUpStored(exam.db.writeFileToDatabase(exam.caseId, date, 2, x, y, QStringLiteral("m%1.jpg").arg(i), "x"),
+                "writeFileToDatabase");
+            setUpStored(exam.db.writeFlags(exam.caseId, date, 2, x, y, i % 3 == 2 ? 2 : 0), "writeFlags");
         }
         connection.commit();
     }

@@ -14,6 +14,9 @@ public:
     // A file or folder that could not be written, and why; `files` counts what it would
     // have held.
     void add(const QString& path, StorageProblem::Kind problem, int files = 1);
+    // The same for a cause of its own (what was to be written is not what it should be),
+    // one sentence in the user's words.
+    void add(const QString& path, const QString& cause, int files = 1);
     // Files left out for a reason of their own (an unsafe stored name): counted, not named.
     void skip(int files = 1);
 
@@ -26,4 +29,5 @@ private:
     int m_count = 0;
     QString m_firstPath;
     StorageProblem::Kind m_firstProblem = StorageProblem::Kind::Unknown;
+    QString m_firstCause;   // instead of the problem's sentence when given
 };

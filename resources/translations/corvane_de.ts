@@ -1001,6 +1001,10 @@ Anzahl der zu schreibenden Dateien: </translation>
         <source>The examination could not be deleted.</source>
         <translation>Die Untersuchung konnte nicht gelöscht werden.</translation>
     </message>
+    <message>
+        <source>The mole&apos;s flag was not changed; it is kept as it was. The case database could not be changed.</source>
+        <translation>Die Markierung des Muttermals wurde nicht geändert; sie bleibt, wie sie war. Die Falldatenbank konnte nicht geändert werden.</translation>
+    </message>
 </context>
 <context>
     <name>DermoModuleCombined</name>
@@ -1093,6 +1097,10 @@ Anzahl der zu schreibenden Dateien: </translation>
     <message>
         <source>Hand Map</source>
         <translation>Handkarte</translation>
+    </message>
+    <message>
+        <source>The stored view is not a picture.</source>
+        <translation>Die gespeicherte Ansicht ist kein Bild.</translation>
     </message>
 </context>
 <context>
@@ -3647,6 +3655,10 @@ Was bis dahin aufgenommen wurde, bleibt erhalten (Dauer %2).</translation>
             <numerusform>%n Datei konnte nicht geschrieben werden.</numerusform>
             <numerusform>%n Dateien konnten nicht geschrieben werden.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be written. %2</source>
+        <translation>„%1“ konnte nicht geschrieben werden. %2</translation>
     </message>
 </context>
 <context>

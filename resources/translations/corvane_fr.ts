@@ -1001,6 +1001,10 @@ Nombre de fichiers à écrire : </translation>
         <source>The examination could not be deleted.</source>
         <translation>Impossible de supprimer l&apos;examen.</translation>
     </message>
+    <message>
+        <source>The mole&apos;s flag was not changed; it is kept as it was. The case database could not be changed.</source>
+        <translation>Le marqueur du grain de beauté n&apos;a pas été modifié ; il reste tel qu&apos;il était. La base de données des cas n&apos;a pas pu être modifiée.</translation>
+    </message>
 </context>
 <context>
     <name>DermoModuleCombined</name>
@@ -1093,6 +1097,10 @@ Nombre de fichiers à écrire : </translation>
     <message>
         <source>Hand Map</source>
         <translation>Schéma de la main</translation>
+    </message>
+    <message>
+        <source>The stored view is not a picture.</source>
+        <translation>La vue enregistrée n&apos;est pas une image.</translation>
     </message>
 </context>
 <context>
@@ -3647,6 +3655,10 @@ Ce qui a été enregistré jusque-là est conservé (durée %2).</translation>
             <numerusform>Impossible d&apos;écrire %n fichier.</numerusform>
             <numerusform>Impossible d&apos;écrire %n fichiers.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be written. %2</source>
+        <translation>« %1 » n&apos;a pas pu être écrit. %2</translation>
     </message>
 </context>
 <context>

@@ -1001,6 +1001,10 @@ Number of Files to write: </source>
         <source>The examination could not be deleted.</source>
         <translation>検査を削除できませんでした。</translation>
     </message>
+    <message>
+        <source>The mole&apos;s flag was not changed; it is kept as it was. The case database could not be changed.</source>
+        <translation>ほくろのフラグは変更されませんでした。フラグは元のまま保持されます。ケースデータベースを変更できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>DermoModuleCombined</name>
@@ -1093,6 +1097,10 @@ Number of Files to write: </source>
     <message>
         <source>Hand Map</source>
         <translation>手のマップ</translation>
+    </message>
+    <message>
+        <source>The stored view is not a picture.</source>
+        <translation>保存されているビューは画像ではありません。</translation>
     </message>
 </context>
 <context>
@@ -3646,6 +3654,10 @@ What was recorded until then is kept (duration %2).</source>
         <translation>
             <numerusform>%n 個のファイルを書き込めませんでした。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be written. %2</source>
+        <translation>「%1」を書き込めませんでした。%2</translation>
     </message>
 </context>
 <context>

@@ -1001,6 +1001,10 @@ Number of Files to write: </source>
         <source>The examination could not be deleted.</source>
         <translation>검사를 삭제할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>The mole&apos;s flag was not changed; it is kept as it was. The case database could not be changed.</source>
+        <translation>점의 플래그가 변경되지 않았습니다. 플래그는 그대로 유지됩니다. 케이스 데이터베이스를 변경할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>DermoModuleCombined</name>
@@ -1093,6 +1097,10 @@ Number of Files to write: </source>
     <message>
         <source>Hand Map</source>
         <translation>손 맵</translation>
+    </message>
+    <message>
+        <source>The stored view is not a picture.</source>
+        <translation>저장된 보기는 이미지가 아닙니다.</translation>
     </message>
 </context>
 <context>
@@ -3646,6 +3654,10 @@ What was recorded until then is kept (duration %2).</source>
         <translation>
             <numerusform>파일 %n개를 쓸 수 없습니다.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be written. %2</source>
+        <translation>“%1”을(를) 쓸 수 없습니다. %2</translation>
     </message>
 </context>
 <context>

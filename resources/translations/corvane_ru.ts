@@ -1001,6 +1001,10 @@ Number of Files to write: </source>
         <source>The examination could not be deleted.</source>
         <translation>Не удалось удалить обследование.</translation>
     </message>
+    <message>
+        <source>The mole&apos;s flag was not changed; it is kept as it was. The case database could not be changed.</source>
+        <translation>Отметка родинки не изменена; она остаётся прежней. Не удалось изменить базу данных случаев.</translation>
+    </message>
 </context>
 <context>
     <name>DermoModuleCombined</name>
@@ -1093,6 +1097,10 @@ Number of Files to write: </source>
     <message>
         <source>Hand Map</source>
         <translation>Схема кисти</translation>
+    </message>
+    <message>
+        <source>The stored view is not a picture.</source>
+        <translation>Сохранённый вид не является изображением.</translation>
     </message>
 </context>
 <context>
@@ -3648,6 +3656,10 @@ What was recorded until then is kept (duration %2).</source>
             <numerusform>Не удалось записать %n файла.</numerusform>
             <numerusform>Не удалось записать %n файлов.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be written. %2</source>
+        <translation>Не удалось записать «%1». %2</translation>
     </message>
 </context>
 <context>

@@ -1001,6 +1001,10 @@ Número de archivos que se escribirán: </translation>
         <source>The examination could not be deleted.</source>
         <translation>No se pudo eliminar el examen.</translation>
     </message>
+    <message>
+        <source>The mole&apos;s flag was not changed; it is kept as it was. The case database could not be changed.</source>
+        <translation>La marca del lunar no se cambió; se conserva como estaba. No se pudo modificar la base de datos de casos.</translation>
+    </message>
 </context>
 <context>
     <name>DermoModuleCombined</name>
@@ -1093,6 +1097,10 @@ Número de archivos que se escribirán: </translation>
     <message>
         <source>Hand Map</source>
         <translation>Mapa de la mano</translation>
+    </message>
+    <message>
+        <source>The stored view is not a picture.</source>
+        <translation>La vista guardada no es una imagen.</translation>
     </message>
 </context>
 <context>
@@ -3647,6 +3655,10 @@ Lo grabado hasta entonces se conserva (duración %2).</translation>
             <numerusform>No se pudo escribir %n archivo.</numerusform>
             <numerusform>No se pudieron escribir %n archivos.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be written. %2</source>
+        <translation>No se ha podido escribir «%1». %2</translation>
     </message>
 </context>
 <context>

@@ -1001,6 +1001,10 @@ Antal filer att skriva: </translation>
         <source>The examination could not be deleted.</source>
         <translation>Det gick inte att ta bort undersökningen.</translation>
     </message>
+    <message>
+        <source>The mole&apos;s flag was not changed; it is kept as it was. The case database could not be changed.</source>
+        <translation>Födelsemärkets markering ändrades inte; den behålls som den var. Falldatabasen kunde inte ändras.</translation>
+    </message>
 </context>
 <context>
     <name>DermoModuleCombined</name>
@@ -1093,6 +1097,10 @@ Antal filer att skriva: </translation>
     <message>
         <source>Hand Map</source>
         <translation>Handkarta</translation>
+    </message>
+    <message>
+        <source>The stored view is not a picture.</source>
+        <translation>Den sparade vyn är ingen bild.</translation>
     </message>
 </context>
 <context>
@@ -3647,6 +3655,10 @@ Det som spelades in fram till dess sparas (längd %2).</translation>
             <numerusform>%n fil kunde inte skrivas.</numerusform>
             <numerusform>%n filer kunde inte skrivas.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be written. %2</source>
+        <translation>”%1” kunde inte skrivas. %2</translation>
     </message>
 </context>
 <context>

@@ -1001,6 +1001,10 @@ Number of Files to write: </source>
         <source>The examination could not be deleted.</source>
         <translation>无法删除检查。</translation>
     </message>
+    <message>
+        <source>The mole&apos;s flag was not changed; it is kept as it was. The case database could not be changed.</source>
+        <translation>痣的标记未更改；标记保持原样。无法更改病例数据库。</translation>
+    </message>
 </context>
 <context>
     <name>DermoModuleCombined</name>
@@ -1093,6 +1097,10 @@ Number of Files to write: </source>
     <message>
         <source>Hand Map</source>
         <translation>手部图</translation>
+    </message>
+    <message>
+        <source>The stored view is not a picture.</source>
+        <translation>存储的视图不是图像。</translation>
     </message>
 </context>
 <context>
@@ -3646,6 +3654,10 @@ What was recorded until then is kept (duration %2).</source>
         <translation>
             <numerusform>%n 个文件无法写入。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be written. %2</source>
+        <translation>无法写入“%1”。%2</translation>
     </message>
 </context>
 <context>

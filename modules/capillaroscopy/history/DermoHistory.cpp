@@ -28,6 +28,15 @@ DermoHistory::DermoHistory(QWidget* parent)
     m_layout->addWidget(m_view);
     setLayout(m_layout);
     connect(m_view, &DermoHistoryView::openImageSignal, this, &DermoHistory::openImageSlot);
+    m_rest = new QTimer(this);
+    m_rest->setSingleShot(true);
+    m_rest->setInterval(RestTime);
+    // Rested on a clear spot of the popup: the user went for it.
+    connect(m_rest, &QTimer::timeout, this, [this] {
+        if (isVisible() && HistoryPlacement::where(m_restAt, m_mark, geometry()) == HistoryPlacement::PointerAt::Popup
+            && HistoryUnderlay::at(m_restAt, m_source, this, m_isMark) == HistoryUnderlay::Beneath::Clear)
+            setTakesPointer(true);
+    });
 }
 
 DermoHistory::~DermoHistory()
@@ -121,6 +130,7 @@ void DermoHistory::showEvent(QShowEvent* event)
 void DermoHistory::hideEvent(QHideEvent* event)
 {
     qApp->removeEventFilter(this);
+    m_rest->stop();
     setTakesPointer(false);
     m_endOnRelease = false;
     QWidget::hideEvent(event);
@@ -140,6 +150,11 @@ bool DermoHistory::eventFilter(QObject* watched, QEvent* event)
             m_lastMoveTime = move->timestamp();
             follow(m_lastMove);
         }
+        // On its way across the popup the pointer is the popup's concern: the view beneath
+        // does not take it for a move off the mark (its owner would close the popup).
+        if (isVisible() && isSource(watched) && move->buttons() == Qt::NoButton
+            && geometry().contains(move->globalPos()))
+            return true;
         break;
     }
     case QEvent::Leave:
@@ -158,8 +173,9 @@ bool DermoHistory::eventFilter(QObject* watched, QEvent* event)
                 m_endOnRelease = true;
                 return true;
             }
-        } else if (press->button() == Qt::RightButton) {
-            // The flag menu and the hand map's follow-up menu belong to the mark.
+        } else if (press->button() == Qt::RightButton || geometry().contains(press->globalPos())) {
+            // The flag menu and the hand map's follow-up menu belong to the mark; a click
+            // that passed through the popup to what it covers is that one's.
             hide();
         }
         break;
@@ -195,11 +211,12 @@ void DermoHistory::follow(const QPoint& pointer)
 {
     switch (HistoryPlacement::where(pointer, m_mark, geometry())) {
     case HistoryPlacement::PointerAt::Mark:
+        m_rest->stop();
         setTakesPointer(false);
         return;
     case HistoryPlacement::PointerAt::Popup:
         if (HistoryUnderlay::at(pointer, m_source, this, m_isMark) == HistoryUnderlay::Beneath::Clear) {
-            setTakesPointer(true);
+            restOn(pointer);
             return;
         }
         break;
@@ -207,6 +224,15 @@ void DermoHistory::follow(const QPoint& pointer)
         break;
     }
     hide();
+}
+
+void DermoHistory::restOn(const QPoint& pointer)
+{
+    // On the way across, what lies beneath keeps the pointer; it is the popup's once it rests.
+    if (m_takesPointer || (m_rest->isActive() && (pointer - m_restAt).manhattanLength() <= RestSlack))
+        return;
+    m_restAt = pointer;
+    m_rest->start();
 }
 
 void DermoHistory::followLater()
@@ -227,6 +253,7 @@ void DermoHistory::setTakesPointer(bool takes, bool anew)
     if (m_takesPointer == takes && !anew)
         return;
     m_takesPointer = takes;
+    m_view->setTakingClicks(takes);
     QWindow* window = windowHandle();
     if (!window)
         return;

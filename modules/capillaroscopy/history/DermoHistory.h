@@ -9,6 +9,7 @@
 
 class DermoHistoryView;
 class QGraphicsView;
+class QTimer;
 class QVBoxLayout;
 
 // The popup beside the pointer with a finger's (or a mole's) pictures from older
@@ -17,12 +18,13 @@ class QVBoxLayout;
 // that blocks nothing and never takes the keyboard focus (a snapshot key still reaches the
 // main window).
 //
-// It never takes a click meant for a mark or a control: clicks and the wheel pass through
-// it until the pointer has come onto it over a clear spot, and it hides as soon as the
-// pointer reaches another mark or a control under it, moves on elsewhere, leaves for
-// another window, or a right click or a menu comes up; it also hides with the view the mark
-// is on (another tab). Its owner fills, shows, hides on its own changes (examination, view,
-// deletion) and deletes it.
+// It never takes a click meant for what lies under it: clicks and the wheel pass through it
+// until the user goes for it, the pointer come onto it over a clear spot and resting there
+// (a click on the way across it reaches the map beneath, and the popup goes), and it hides
+// as soon as the pointer reaches another mark or a control under it, moves on elsewhere,
+// leaves for another window, or a right click or a menu comes up; it also hides with the
+// view the mark is on (another tab). Its owner fills, shows, hides on its own changes
+// (examination, view, deletion) and deletes it.
 class DermoHistory : public QWidget
 {
     Q_OBJECT
@@ -45,6 +47,11 @@ public:
     // Whether clicks and the wheel reach the popup now, rather than what it covers.
     bool takesPointer() const { return m_takesPointer; }
 
+    // How long the pointer rests on the popup before the popup takes it (milliseconds), and
+    // how far it may stray meanwhile (pixels).
+    static constexpr int RestTime = 400;
+    static constexpr int RestSlack = 3;
+
 signals:
     void openImageSignal(QString fileName, QString date);
 
@@ -61,6 +68,8 @@ protected:
 private:
     // The pointer is at `pointer` (global): stay, take the pointer, or give way.
     void follow(const QPoint& pointer);
+    // The pointer is over a clear spot of the popup: it takes the pointer once it rested.
+    void restOn(const QPoint& pointer);
     // Once the events of the moment are handled, follow the pointer where it is.
     void followLater();
     // anew: set the window system's state even where it seems unchanged.
@@ -79,6 +88,8 @@ private:
     static constexpr ulong NoMove = ~0UL;
     QPoint m_lastMove;
     ulong m_lastMoveTime = NoMove;
+    QTimer* m_rest;
+    QPoint m_restAt;
     QPointer<QGraphicsView> m_source;
     HistoryUnderlay::MarkTest m_isMark;
     // The mark and the pointer when it was shown (global).

@@ -4,13 +4,20 @@
 
 #include "modules/capillaroscopy/history/DermoHistoryScene.h"
 
+namespace {
+QString backdrop(int alpha)
+{
+    return QStringLiteral("background-color: rgba(255, 255, 255, %1);border:0px").arg(alpha);
+}
+}
+
 DermoHistoryView::DermoHistoryView(QWidget* parent)
     : QGraphicsView(parent)
 {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setStyleSheet(QStringLiteral("background-color: rgba(255, 255, 255, 100);border:0px"));
+    setStyleSheet(backdrop(100));
     setFrameShape(QFrame::NoFrame);
     m_scene = new DermoHistoryScene(this);
     setScene(m_scene);
@@ -44,6 +51,15 @@ void DermoHistoryView::showFromTop()
     setSceneRect(QRectF(QPointF(0, 0), rows.isNull() ? QSizeF(1, 1) : QSizeF(rows.right(), rows.bottom())));
     verticalScrollBar()->setValue(verticalScrollBar()->minimum());
     horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
+}
+
+void DermoHistoryView::setTakingClicks(bool taking)
+{
+    // A style sheet set again costs a polish of the view at every showing.
+    if (taking == m_takingClicks)
+        return;
+    m_takingClicks = taking;
+    setStyleSheet(backdrop(taking ? 220 : 100));
 }
 
 void DermoHistoryView::openImageSlot(QString fileName, QString date)

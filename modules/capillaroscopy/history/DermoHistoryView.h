@@ -5,8 +5,9 @@
 
 class DermoHistoryScene;
 
-// The view of the history popup: a translucent white backdrop without frame; scroll bars
-// only where the popup is cut to the screen. It owns its scene.
+// The view of the history popup: a translucent white backdrop without frame, nearly opaque
+// while the popup takes the pointer; scroll bars only where the popup is cut to the screen.
+// It owns its scene.
 class DermoHistoryView : public QGraphicsView
 {
     Q_OBJECT
@@ -22,6 +23,8 @@ public:
     void deleteItems();
     // The rows as they are now, scrolled to the newest (top) and first column.
     void showFromTop();
+    // Whether a click goes to the thumbnails now (the backdrop says so).
+    void setTakingClicks(bool taking);
 
 signals:
     void openImageSignal(QString fileName, QString date);
@@ -31,4 +34,5 @@ public slots:
 
 private:
     DermoHistoryScene* m_scene;
+    bool m_takingClicks = false;
 };

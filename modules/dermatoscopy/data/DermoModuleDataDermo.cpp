@@ -13,10 +13,13 @@
 #include "modules/dermatoscopy/resources/DermoResources.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QFile>
 #include <QImage>
+#include <QSet>
+
+#include <utility>
 
 namespace {
 const int HandMap = 1000;
@@ -229,7 +232,7 @@ QPoint DermoModuleDataDermo::getFileXY(QString fileName)
 bool DermoModuleDataDermo::deleteView(int view)
 {
     CV_TRACE() << view;
-    if (!hasDatabase("deleteView") || refusedWhenSigned("deleteView"))
+    if (!mayStore("deleteView"))
         return false;
     // A view row gone with its moles left would hand those moles to the next picture that
     // fills the slot.
@@ -247,12 +250,28 @@ bool DermoModuleDataDermo::deleteView(int view)
 int DermoModuleDataDermo::deleteFile(QString fileName)
 {
     CV_TRACE() << currentViewId;
-    if (!hasDatabase("deleteFile") || refusedWhenSigned("deleteFile"))
+    if (!hasDatabase("deleteFile"))
         return 0;
     // A file is chosen by its position as well as its name: another mole's or finger's file
-    // of the same name stays. On the hand map only a file the current finger holds goes.
+    // of the same name stays.
+    return deleteFileAt(fileName, positionOf(fileName));
+}
+
+int DermoModuleDataDermo::deleteListedFile(const QString& fileName)
+{
+    CV_TRACE() << currentViewId;
+    if (!hasDatabase("deleteListedFile"))
+        return 0;
+    const std::optional<QPoint> listed = listedAt(fileName);
+    return deleteFileAt(fileName, listed ? listed : positionOf(fileName));
+}
+
+int DermoModuleDataDermo::deleteFileAt(const QString& fileName, std::optional<QPoint> at)
+{
+    if (!mayStore("deleteFile"))
+        return 0;
+    // On the hand map only a file the current finger holds goes.
     const bool handMap = currentViewId == HandMap;
-    const std::optional<QPoint> at = positionOf(fileName);
     if (handMap && !at) {
         CV_TRACE() << "not a file of the current finger";
         return 0;
@@ -269,14 +288,13 @@ int DermoModuleDataDermo::deleteFile(QString fileName)
             if (at && !dermoDatabase->deleteFile(caseId, currentExamination, currentViewId, at->x(), at->y(), fileName))
                 return false;
             if (recordingRow && handMap && getFingerFiles(currentExamination, currentFinger).isEmpty()
-                && getCurrentFingerFlag() != FingerFlag::Carried)
-                deleteFingerFlag(currentExamination, currentFinger);
+                && getCurrentFingerFlag() != FingerFlag::Carried
+                && !deleteFingerFlag(currentExamination, currentFinger))
+                return false;
         } else if (!removePairAt(fileName, at)) {
             return false;
         }
-        if (at)
-            keepMoleFlag(*at);
-        return true;
+        return !at || keepMoleFlag(*at);
     });
 }
 
@@ -290,35 +308,126 @@ int DermoModuleDataDermo::firstFlagAt(const QString& examination, QPoint point)
 
 // The last file of a mole is gone: its flag follows the mole's history. A mole followed up
 // in the examination before stays carried here; a carry into the next one goes with it.
-void DermoModuleDataDermo::keepMoleFlag(QPoint point)
+bool DermoModuleDataDermo::keepMoleFlag(QPoint point)
 {
     CV_TRACE() << currentViewId << point;
     QStringList left;
     dermoDatabase->getFilesForXY(caseId, currentExamination, currentViewId, point.x(), point.y(), &left, nullptr);
     if (!left.isEmpty())
-        return;
+        return true;
     const int i = examinations.indexOf(currentExamination);
     const int n = examinations.size();
     auto deleteNewerCarry = [&] {
         if (i <= 0)
-            return;
+            return true;
         const QString newer = examinations.at(i - 1);
         if (firstFlagAt(newer, point) != FingerFlag::Carried)
-            return;
+            return true;
         const QPoint row = dermoDatabase->getFlagXY(caseId, newer, currentViewId, point.x(), point.y());
-        dermoDatabase->deleteFlag(caseId, newer, currentViewId, row.x(), row.y());
+        return dermoDatabase->deleteFlag(caseId, newer, currentViewId, row.x(), row.y());
     };
-    if (n < 2 || i < 0) {
-        dermoDatabase->deleteFlag(caseId, currentExamination, currentViewId, point.x(), point.y());
-    } else if (i == n - 1) {
-        dermoDatabase->deleteFlag(caseId, currentExamination, currentViewId, point.x(), point.y());
-        deleteNewerCarry();
-    } else if (firstFlagAt(examinations.at(i + 1), point) == FingerFlag::FollowUp) {
-        dermoDatabase->writeFlags(caseId, currentExamination, currentViewId, point.x(), point.y(), FingerFlag::Carried);
-        deleteNewerCarry();
+    auto deleteHere = [&] {
+        return dermoDatabase->deleteFlag(caseId, currentExamination, currentViewId, point.x(), point.y());
+    };
+    if (n < 2 || i < 0)
+        return deleteHere();
+    if (i == n - 1)
+        return deleteHere() && deleteNewerCarry();
+    if (firstFlagAt(examinations.at(i + 1), point) == FingerFlag::FollowUp)
+        return dermoDatabase->writeFlags(
+                   caseId, currentExamination, currentViewId, point.x(), point.y(), FingerFlag::Carried)
+            && deleteNewerCarry();
+    return deleteHere();
+}
+
+// ---- the picture list
+
+void DermoModuleDataDermo::listView()
+{
+    list(std::nullopt);
+}
+
+bool DermoModuleDataDermo::listAt(QPoint point)
+{
+    std::optional<QPoint> mole;
+    if (!getFlagsAt(point.x(), point.y()).isEmpty())
+        mole = getFlagXY(point.x(), point.y());
+    if (m_listed == Listed{caseId, currentExamination, currentViewId, mole})
+        return false;
+    list(mole);
+    return true;
+}
+
+void DermoModuleDataDermo::relist()
+{
+    std::optional<QPoint> mole = m_listed.mole;
+    if (mole && hasDatabase("relist")
+        && dermoDatabase->getFlagXY(caseId, currentExamination, currentViewId, mole->x(), mole->y()) != *mole)
+        mole.reset();
+    list(mole);
+}
+
+std::optional<QPoint> DermoModuleDataDermo::listedAt(const QString& name) const
+{
+    const auto listed = m_listedAt.constFind(name);
+    if (listed == m_listedAt.cend())
+        return std::nullopt;
+    return *listed;
+}
+
+QStringList DermoModuleDataDermo::takeRelisted()
+{
+    return std::exchange(m_relisted, QStringList());
+}
+
+void DermoModuleDataDermo::list(std::optional<QPoint> mole)
+{
+    CV_TRACE() << currentViewId << mole.has_value();
+    cleanFiles();
+    m_listed = {caseId, currentExamination, currentViewId, mole};
+    m_listedAt.clear();
+    if (!hasDatabase("list"))
+        return;
+    QStringList names;
+    QList<QPointF> positions;
+    QList<QByteArray> data;
+    if (mole) {
+        dermoDatabase->getFilesForXY(caseId, currentExamination, currentViewId, mole->x(), mole->y(), &names, &data);
+        for (int i = 0; i < names.size(); ++i)
+            positions << *mole;
     } else {
-        dermoDatabase->deleteFlag(caseId, currentExamination, currentViewId, point.x(), point.y());
+        dermoDatabase->getFilesXY(caseId, currentExamination, currentViewId, &names, &positions, &data);
     }
+    QStringList shown;
+    QList<QByteArray> contents;
+    QSet<QString> taken;
+    const QString view = QStringLiteral("%1/%2/%3 ").arg(caseId).arg(currentExamination).arg(currentViewId);
+    auto show = [&](const QString& name, const QByteArray& content, const QString& row) {
+        if (taken.contains(name))
+            return false;
+        taken.insert(name);
+        shown << name;
+        contents << content;
+        const auto before = m_rowOfName.constFind(name);
+        if (before != m_rowOfName.cend() && *before != row)
+            m_relisted << name;
+        m_rowOfName.insert(name, row);
+        return true;
+    };
+    for (int i = 0; i < names.size(); ++i) {
+        const QPoint at = positions.value(i).toPoint();
+        if (show(names.at(i), data.value(i), view + QStringLiteral("%1,%2").arg(at.x()).arg(at.y())))
+            m_listedAt.insert(names.at(i), at);
+    }
+    if (!mole) {
+        // The slot's own pictures, where no file has their name.
+        names.clear();
+        data.clear();
+        dermoDatabase->getImages(caseId, currentExamination, currentViewId, &names, &data);
+        for (int i = 0; i < names.size(); ++i)
+            show(names.at(i), data.value(i), view + QStringLiteral("image"));
+    }
+    creatFilesFromNameAndData(shown, contents);
 }
 
 // ---- export
@@ -505,14 +614,20 @@ void DermoModuleDataDermo::exportView(QDir folder, const QString& examination, i
         }
         marked = createImage(moles, prefixes, picture);
     }
-    const QString pictureName = viewWord + QString::number(view) + QStringLiteral(".png");
-    // Lossless all the same; an opaque picture without an alpha channel and the fastest
-    // compression keep a large case's export short.
-    const WholeFileWriter::Saved saved = WholeFileWriter::saveImage(
-        folder.filePath(pictureName), marked.convertToFormat(QImage::Format_RGB32), "png", FastPngQuality);
-    if (!saved) {
-        CV_TRACE() << "view picture not written" << view;
-        m_exportFailures.add(folder.filePath(pictureName), saved.problem);
+    const QString picturePath = folder.filePath(viewWord + QString::number(view) + QStringLiteral(".png"));
+    if (marked.isNull()) {
+        // Nothing the disk could be blamed for.
+        CV_TRACE() << "stored view is no picture" << view;
+        m_exportFailures.add(picturePath, tr("The stored view is not a picture."));
+    } else {
+        // Lossless all the same; an opaque picture without an alpha channel and the fastest
+        // compression keep a large case's export short.
+        const WholeFileWriter::Saved saved = WholeFileWriter::saveImage(
+            picturePath, marked.convertToFormat(QImage::Format_RGB32), "png", FastPngQuality);
+        if (!saved) {
+            CV_TRACE() << "view picture not written" << view;
+            m_exportFailures.add(picturePath, saved.problem);
+        }
     }
     for (int i = 0; i < names.size(); ++i) {
         // The stored name must be plain; the label only adds to it.

@@ -5,10 +5,13 @@
 #include "modules/dermatoscopy/window/ViewEntry.h"
 
 #include <QDir>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QPixmap>
 #include <QPoint>
+
+#include <optional>
 
 // The data object each tab of the combined module owns: DermoModuleData with the body
 // pictures (by gender and the "genitals" setting), the examination's views with their mole
@@ -27,6 +30,8 @@ public:
     // the examination is signed, on the hand map for a name the current finger does not
     // hold, and when the database kept the rows (nothing deleted).
     [[nodiscard, gnu::warn_unused_result]] int deleteFile(QString fileName) override;
+    // The same for the file the picture list shows under that name, whichever mole holds it.
+    [[nodiscard]] int deleteListedFile(const QString& fileName);
     // The case folder; "" when it could not be made (nothing written then).
     [[nodiscard, gnu::warn_unused_result]] QString exportCaseToDir(QString directory) override;
 
@@ -60,7 +65,24 @@ public:
     QPoint getFileXY(QString fileName);
     // The slot's view, pictures, files and flags, in this order and in one transaction:
     // true when all went; false, with every row kept, when one did not or while signed.
-    bool deleteView(int view);
+    [[nodiscard]] bool deleteView(int view);
+
+    // The picture list (the temporary folder, which holds one file per name): the files of
+    // one mole of the current view, or, with no mole chosen, every file and picture of the
+    // view, a name that several moles hold (as older versions stored) once, its first file.
+    // Whatever the list does with a name acts on the row listed under it. The view's list:
+    void listView();
+    // The mole within the snap window of the point, or the view without one; false when
+    // the list shows that already.
+    bool listAt(QPoint point);
+    // The same place again, as stored now; a mole that is no longer there gives way to the view.
+    void relist();
+    // Where the file listed under that name is stored; none for a slot's picture.
+    std::optional<QPoint> listedAt(const QString& name) const;
+    // The names listed since the last call with another row's file than when they were
+    // listed before (another mole's, view's, examination's or case's): a thumbnail made of
+    // the earlier one is stale.
+    QStringList takeRelisted();
 
     // What the last export left out: folders and files it could not write, refused
     // recordings and unsafe names.
@@ -74,7 +96,7 @@ public:
         Nothing,   // nothing to change: no picture, or a view that is not to be turned
         Failed,    // not stored, every row as it was; writeFailureText() says why
     };
-    struct ViewResult
+    struct [[nodiscard]] ViewResult
     {
         ViewChange change = ViewChange::Nothing;
         QPixmap picture;   // the view as stored, after Done
@@ -88,13 +110,14 @@ public:
     // and one of its pictures, both or neither. Nothing for a file that is no picture.
     ViewResult writeView(int slot, QString path);
     // False, and nothing stored, for empty data.
-    bool writeImage(int slot, QString name, QByteArray data);
-    bool insertExternalImage(QString name, QByteArray data);
-    bool dropImage(int slot, QByteArray data);
+    [[nodiscard]] bool writeImage(int slot, QString name, QByteArray data);
+    [[nodiscard]] bool insertExternalImage(QString name, QByteArray data);
+    [[nodiscard]] bool dropImage(int slot, QByteArray data);
     // A picture dropped on a slot: dropImage and writeImage, both or neither.
-    bool dropOnView(int slot, QString name, QByteArray data);
-    // The flag of the mole at the flag-menu point.
-    void writeFlag(int flag);
+    [[nodiscard]] bool dropOnView(int slot, QString name, QByteArray data);
+    // The flag of the mole at the flag-menu point; false when it was not stored (while
+    // signed too).
+    [[nodiscard]] bool writeFlag(int flag);
     // The current photo view turned a quarter left with its files and moles, all or none.
     // Nothing for a body picture, a view with a followed-up mole (1 or 4) or a view that is
     // no picture. The view's pictures stay as they were.
@@ -120,13 +143,37 @@ protected:
     QList<QPixmap> bodyPictures;
 
 private:
+    // Before a store: the database is there and the examination is not signed. The reason
+    // of an earlier refused name is forgotten: writeFailureText() tells of this store.
+    bool mayStore(const char* operation);
+    int deleteFileAt(const QString& fileName, std::optional<QPoint> at);
     // The first flag of the examination within the snap window of the point, 1000 when none.
     int firstFlagAt(const QString& examination, QPoint point);
-    void keepMoleFlag(QPoint point);
+    [[nodiscard]] bool keepMoleFlag(QPoint point);
+    void list(std::optional<QPoint> mole);
     void exportExamination(QDir caseFolder, const QString& examination);
     void exportView(QDir examinationFolder, const QString& examination, int view, const QByteArray& picture);
     bool writeExportFile(const QDir& folder, const QString& name, const QByteArray& data);
     void progressed();
+
+    // What the list shows: its case, examination, view and mole (none: the whole view), and
+    // each listed file's position by name.
+    struct Listed
+    {
+        int caseId = 0;
+        QString examination;
+        int view = -1;
+        std::optional<QPoint> mole;
+        bool operator==(const Listed& other) const
+        {
+            return caseId == other.caseId && examination == other.examination && view == other.view
+                && mole == other.mole;
+        }
+    };
+    Listed m_listed;
+    QHash<QString, QPoint> m_listedAt;
+    QHash<QString, QString> m_rowOfName;   // the row each name was listed with last
+    QStringList m_relisted;
 
     WriteFailures m_exportFailures;
     int m_exportDone = 0;

@@ -44,9 +44,15 @@ QPixmap DermoModuleDataDermo::viewPicture(int slot)
     return QPixmap::fromImage(ViewPictures::decode(dermoDatabase->getView(caseId, currentExamination, slot)));
 }
 
+bool DermoModuleDataDermo::mayStore(const char* operation)
+{
+    nameRefusal.clear();
+    return hasDatabase(operation) && !refusedWhenSigned(operation);
+}
+
 DermoModuleDataDermo::ViewResult DermoModuleDataDermo::writeView(int slot, QString path)
 {
-    if (!hasDatabase("writeView") || refusedWhenSigned("writeView"))
+    if (!mayStore("writeView"))
         return {ViewChange::Failed, {}};
     const QImage picture = ViewPictures::readForView(path);
     if (picture.isNull()) {
@@ -72,7 +78,7 @@ DermoModuleDataDermo::ViewResult DermoModuleDataDermo::writeView(int slot, QStri
 
 bool DermoModuleDataDermo::writeImage(int slot, QString name, QByteArray data)
 {
-    if (data.isEmpty() || !hasDatabase("writeImage") || refusedWhenSigned("writeImage"))
+    if (data.isEmpty() || !mayStore("writeImage"))
         return false;
     CV_TRACE() << slot << data.size();
     return dermoDatabase->writeImagesToDatabase(caseId, currentExamination, slot, name, data);
@@ -85,7 +91,7 @@ bool DermoModuleDataDermo::insertExternalImage(QString name, QByteArray data)
 
 bool DermoModuleDataDermo::dropImage(int slot, QByteArray data)
 {
-    if (data.isEmpty() || !hasDatabase("dropImage") || refusedWhenSigned("dropImage"))
+    if (data.isEmpty() || !mayStore("dropImage"))
         return false;
     CV_TRACE() << slot << data.size();
     return dermoDatabase->writeViewsToDatabase(caseId, currentExamination, slot, data);
@@ -98,17 +104,18 @@ bool DermoModuleDataDermo::dropOnView(int slot, QString name, QByteArray data)
     return dermoDatabase->inTransaction([&] { return dropImage(slot, data) && writeImage(slot, name, data); });
 }
 
-void DermoModuleDataDermo::writeFlag(int flag)
+bool DermoModuleDataDermo::writeFlag(int flag)
 {
-    if (!hasDatabase("writeFlag") || refusedWhenSigned("writeFlag"))
-        return;
+    if (!mayStore("writeFlag"))
+        return false;
     CV_TRACE() << currentViewId << flagMenuPoint << flag;
-    dermoDatabase->writeFlags(caseId, currentExamination, currentViewId, flagMenuPoint.x(), flagMenuPoint.y(), flag);
+    return dermoDatabase->writeFlags(
+        caseId, currentExamination, currentViewId, flagMenuPoint.x(), flagMenuPoint.y(), flag);
 }
 
 DermoModuleDataDermo::ViewResult DermoModuleDataDermo::rotateCurrentView()
 {
-    if (!hasDatabase("rotateCurrentView") || refusedWhenSigned("rotateCurrentView"))
+    if (!mayStore("rotateCurrentView"))
         return {};
     const int view = currentViewId;
     QList<int> flags;

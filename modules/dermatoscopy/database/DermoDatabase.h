@@ -60,34 +60,36 @@ public:
     // the slots alone.
     void getViews(int caseId, QString examinationDate, QList<int>* imageIds, QList<QByteArray>* data);
     [[nodiscard, gnu::warn_unused_result]] bool writeViewsToDatabase(int caseId, QString examinationDate, int imageId, QByteArray data) override;
-    bool deleteView(int caseId, QString examinationDate, int imageId);
+    [[nodiscard]] bool deleteView(int caseId, QString examinationDate, int imageId);
 
     // The body map's positional writers. A file snaps to the first flag stored inside the
     // mole window of (x, y); a flag write updates every flag inside it, or adds one.
     // True when the row was stored or updated.
     using PatientDatabase::writeFileToDatabase;
-    bool writeFileToDatabase(int caseId, QString examinationDate, int imageId, int x, int y, QString fileName,
-        QByteArray data);
-    bool writeFlags(int caseId, QString examinationDate, int imageId, int x, int y, int flag);
+    [[nodiscard]] bool writeFileToDatabase(int caseId, QString examinationDate, int imageId, int x, int y,
+        QString fileName, QByteArray data);
+    [[nodiscard]] bool writeFlags(int caseId, QString examinationDate, int imageId, int x, int y, int flag);
 
     // Every row added, also for a name the view already holds. True when stored.
-    bool writeImagesToDatabase(int caseId, QString examinationDate, int imageId, QString fileName, QByteArray data);
+    [[nodiscard]] bool writeImagesToDatabase(
+        int caseId, QString examinationDate, int imageId, QString fileName, QByteArray data);
 
     // Changers and deleters of one view (case, examination and view matched exactly);
     // true when the statement ran. A file is chosen by its exact position too: another mole's
     // or finger's file of the same name stays. "*" as name deletes every image of the view.
     using PatientDatabase::changeDataOfFile;
     using PatientDatabase::deleteFile;
-    bool changeDataOfFile(int caseId, QString examinationDate, int imageId, int x, int y, QString fileName,
-        QByteArray data);
-    bool changeFilesXY(int caseId, QString examinationDate, int imageId, int x, int y, int oldX, int oldY,
-        QString fileName);
-    bool changeFlagsXY(int caseId, QString examinationDate, int imageId, int x, int y, int oldX, int oldY);
-    bool deleteFile(int caseId, QString examinationDate, int imageId, int x, int y, QString fileName);
-    bool deleteFiles(int caseId, QString examinationDate, int imageId);
-    bool deleteFlag(int caseId, QString examinationDate, int imageId, int x, int y);
-    bool deleteFlags(int caseId, QString examinationDate, int imageId);
-    bool deleteImage(int caseId, QString examinationDate, int imageId, QString fileName);
+    [[nodiscard]] bool changeDataOfFile(int caseId, QString examinationDate, int imageId, int x, int y,
+        QString fileName, QByteArray data);
+    [[nodiscard]] bool changeFilesXY(int caseId, QString examinationDate, int imageId, int x, int y, int oldX,
+        int oldY, QString fileName);
+    [[nodiscard]] bool changeFlagsXY(int caseId, QString examinationDate, int imageId, int x, int y, int oldX,
+        int oldY);
+    [[nodiscard]] bool deleteFile(int caseId, QString examinationDate, int imageId, int x, int y, QString fileName);
+    [[nodiscard]] bool deleteFiles(int caseId, QString examinationDate, int imageId);
+    [[nodiscard]] bool deleteFlag(int caseId, QString examinationDate, int imageId, int x, int y);
+    [[nodiscard]] bool deleteFlags(int caseId, QString examinationDate, int imageId);
+    [[nodiscard]] bool deleteImage(int caseId, QString examinationDate, int imageId, QString fileName);
 
     // Getters of one view. Rows come in storage order unless sorted by y (ties in storage
     // order); out-lists are appended to, never cleared. A recording or sound note is a name
@@ -113,7 +115,9 @@ public:
         QList<QByteArray>* data);
     void getRecordedFiles(int caseId, QString examinationDate, int imageId, QStringList* names,
         QList<QByteArray>* data);
-    void getFilesXY(int caseId, QString examinationDate, int imageId, QStringList* names, QList<QPointF>* positions);
+    // Each file's name and position, and its data where a list is given.
+    void getFilesXY(int caseId, QString examinationDate, int imageId, QStringList* names, QList<QPointF>* positions,
+        QList<QByteArray>* data = nullptr);
     void getThumbnailsForXY(int caseId, QString examinationDate, int imageId, int x, int y, QStringList* names,
         QList<QByteArray>* thumbnails);
     // Every flag inside the mole window of (x, y).

@@ -278,11 +278,13 @@ void DermoDatabase::getRecordedFiles(int caseId, QString examinationDate, int im
 }
 
 void DermoDatabase::getFilesXY(int caseId, QString examinationDate, int imageId, QStringList* names,
-    QList<QPointF>* positions)
+    QList<QPointF>* positions, QList<QByteArray>* data)
 {
     CV_TRACE() << caseId << imageId;
-    QSqlQuery query = viewQuery(QStringLiteral("SELECT filename, x, y FROM files"), caseId, examinationDate, imageId,
-        QLatin1String(ByStorage));
+    // Without data wanted the files' contents are not read at all.
+    QSqlQuery query = viewQuery(QString::fromLatin1(data ? "SELECT filename, x, y, data FROM files"
+                                                         : "SELECT filename, x, y FROM files"),
+        caseId, examinationDate, imageId, QLatin1String(ByStorage));
     if (!query.exec())
         return;
     while (query.next()) {
@@ -290,6 +292,8 @@ void DermoDatabase::getFilesXY(int caseId, QString examinationDate, int imageId,
             names->append(query.value(0).toString());
         if (positions)
             positions->append(QPointF(query.value(1).toInt(), query.value(2).toInt()));
+        if (data)
+            data->append(query.value(3).toByteArray());
     }
 }
 

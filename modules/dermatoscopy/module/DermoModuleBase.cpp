@@ -315,8 +315,17 @@ void DermoModuleBase::imageIconClicked(int slot)
     dermoGUI->drawPoint(start.x(), start.y());
     applySnapTolerance();
     getFlags();
-    getFiles();
-    dermoGUI->rotateLeftAction->setEnabled(isPhotoView(slot) && !moduleData->isSigned());
+    moduleData->listView();
+    reloadThumbnails();
+    // A stored view that cannot be read is not turned either.
+    viewIsPicture = !picture.isNull();
+    enableRotation();
+}
+
+void DermoModuleBase::enableRotation()
+{
+    dermoGUI->rotateLeftAction->setEnabled(
+        isPhotoView(moduleData->getCurrentView()) && viewIsPicture && !moduleData->isSigned());
 }
 
 void DermoModuleBase::getFlags()
@@ -334,6 +343,14 @@ void DermoModuleBase::getFlags()
 void DermoModuleBase::setMoleFolder(int x, int y)
 {
     CV_TRACE() << x << y;
+    makeCurrent(x, y);
+    // A click on a mole lists its files, one beside every mole the view's.
+    if (moduleData->listAt(moduleData->getCurrentPoint()))
+        reloadThumbnails();
+}
+
+void DermoModuleBase::makeCurrent(int x, int y)
+{
     const QPointF offset = dermoGUI->dermoView->getOffset();
     moduleData->setCurrentPoint(int(x + offset.x()), int(y + offset.y()));
     applySnapTolerance();
@@ -341,17 +358,23 @@ void DermoModuleBase::setMoleFolder(int x, int y)
 
 void DermoModuleBase::getFiles()
 {
-    cleanFiles();
     CV_TRACE();
-    moduleData->getViewFiles();
-    moduleData->getViewImages();
+    moduleData->relist();
     reloadThumbnails();
 }
 
 void DermoModuleBase::reloadThumbnails()
 {
     CV_TRACE();
+    dropStaleThumbnails();
     dermoGUI->picFolder->initFolder(tempFolder);
+}
+
+void DermoModuleBase::dropStaleThumbnails()
+{
+    // The list keeps a thumbnail by its file's name; the name may hold another mole's file now.
+    for (const QString& name : moduleData->takeRelisted())
+        dermoGUI->picFolder->removeThumbnail(tempFolder + name);
 }
 
 // ---- files of the current mole
@@ -359,7 +382,8 @@ void DermoModuleBase::reloadThumbnails()
 void DermoModuleBase::refreshAfterFileChange()
 {
     dermoGUI->history->hide();
-    moduleData->getViewFiles();
+    moduleData->relist();
+    dropStaleThumbnails();
     getFlags();
     dermoGUI->setNumberOfImages(moduleData->getMoleCount(), moduleData->getCurrentView());
 }
@@ -391,7 +415,18 @@ bool DermoModuleBase::deleteFile(QString fileName)
 {
     CV_TRACE();
     applySnapTolerance();
-    const int result = moduleData->deleteFile(fileName);
+    // The list's file of that name, whichever mole holds it.
+    return deleted(fileName, moduleData->deleteListedFile(fileName));
+}
+
+bool DermoModuleBase::deleteMoleFile(const QString& fileName)
+{
+    applySnapTolerance();
+    return deleted(fileName, moduleData->deleteFile(fileName));
+}
+
+bool DermoModuleBase::deleted(const QString& fileName, int result)
+{
     if (result == 5)
         pictureDeleted(fileName);
     if (result >= 3 && result <= 5) {
@@ -453,12 +488,15 @@ void DermoModuleBase::imageSelected(QString path)
 void DermoModuleBase::selectedPointWithFileName(QString path)
 {
     CV_TRACE();
-    const QPoint stored = moduleData->getFileXY(fileNameOf(path));
+    // The mole of the file the list shows, not another one holding the same name.
+    const QString name = fileNameOf(path);
+    const std::optional<QPoint> listed = moduleData->listedAt(name);
+    const QPoint stored = listed ? *listed : moduleData->getFileXY(name);
     const QPointF offset = dermoGUI->dermoView->getOffset();
     const int x = int(stored.x() - offset.x());
     const int y = int(stored.y() - offset.y());
     dermoGUI->dermoView->fillPoint(x, y);
-    setMoleFolder(x, y);
+    makeCurrent(x, y);
 }
 
 // ---- signed state
@@ -479,7 +517,7 @@ void DermoModuleBase::getSigned()
     dermoGUI->importPicturesAction->setEnabled(!locked);
     dermoGUI->recordVideoAction->setEnabled(!locked);
     dermoGUI->recordAction->setEnabled(!locked);
-    dermoGUI->rotateLeftAction->setEnabled(isPhotoView(moduleData->getCurrentView()) && !locked);
+    enableRotation();
 }
 
 // ---- the mole menu
@@ -529,26 +567,37 @@ void DermoModuleBase::followupMenu(QAction* action)
     }
     if (text.contains(QLatin1String(".jpg"))) {
         CV_TRACE() << "Delete:";
-        deleteFile(text);
-        imageIconClicked(view);
+        // Not deleted: the box said so, and the view shows what is stored already.
+        if (deleteMoleFile(text))
+            imageIconClicked(view);
     } else if (text.contains(tr("Delete All"))) {
         const QStringList files = deleteAllFiles;
-        for (const QString& file : files)
-            deleteFile(file);
+        bool all = true;
+        for (int i = 0; i < files.size() && all; ++i)
+            all = deleteMoleFile(files.at(i));
         imageIconClicked(view);
     } else if (text.contains(tr("Follow Up"))) {
-        applySnapTolerance();
-        moduleData->writeFlag(1);
-        getFlags();
+        setMoleFlag(1);
     } else if (text.contains(tr("Surgical Removal"))) {
-        applySnapTolerance();
-        moduleData->writeFlag(2);
-        getFlags();
+        setMoleFlag(2);
     } else if (text.contains(tr("Remove Flag"))) {
-        applySnapTolerance();
-        moduleData->writeFlag(0);
-        getFlags();
+        setMoleFlag(0);
     }
+}
+
+void DermoModuleBase::setMoleFlag(int flag)
+{
+    applySnapTolerance();
+    const bool stored = moduleData->writeFlag(flag);
+    // The circles show the flags as stored, whatever happened.
+    getFlags();
+    if (stored)
+        return;
+    if (moduleData->isSigned())
+        showSignedBox(tr("Current examination is signed,\n therefore it cannot be changed"));
+    else
+        viewNotChanged(tr("The mole's flag was not changed; it is kept as it was. The case database could not be "
+                          "changed."));
 }
 
 // ---- the report and the export
@@ -945,5 +994,8 @@ void DermoModuleBase::openImageSlot(QString fileName, QString examination)
     emit loadMeasurement(textBytes);
     const QPointF offset = dermoGUI->dermoView->getOffset();
     dermoGUI->dermoView->fillPoint(int(point.x() - offset.x()), int(point.y() - offset.y()));
+    // The hovered mole is the current one now: the list shows its files.
+    if (moduleData->listAt(point))
+        reloadThumbnails();
     dermoGUI->selectItemsWithName(fileName);
 }

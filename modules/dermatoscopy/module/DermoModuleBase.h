@@ -117,6 +117,7 @@ private:
     // The report's examination and views: the view records given, then the hand map.
     void loadReportViews(const QList<ViewRecord>& views);
     void reloadThumbnails();
+    void dropStaleThumbnails();
     void connectSelector(bool connected);
     void showCaseHeader();
     void refreshAfterFileChange();
@@ -126,6 +127,16 @@ private:
     void showStoredSlot(int slot);
     // A view change the database did not take: what stays, and why.
     void viewNotChanged(const QString& what);
+    // The flag of the flag menu's mole; the circles show what is stored, a refusal is told.
+    void setMoleFlag(int flag);
+    // A file of the mole at the current point (the flag menu's), and a deletion's outcome on
+    // the screen: true when it went, false (and told) when the case kept it.
+    bool deleteMoleFile(const QString& fileName);
+    bool deleted(const QString& fileName, int result);
+    // A view point (crop offset not added) becomes the current point.
+    void makeCurrent(int x, int y);
+    // "Rotate Left" for a photo view whose picture reads, while not signed.
+    void enableRotation();
     // Runs a menu through the prompts seam; a choice triggers its action.
     void runMenu(QMenu* menu, QPointF globalPos);
     void removeReceivedFile(const QString& path);
@@ -140,4 +151,5 @@ private:
     int reportCase = 0;                  // and their case and examination
     QString reportExamination;
     bool keepViewPictures = false;
+    bool viewIsPicture = false;   // the view on show decoded
 };

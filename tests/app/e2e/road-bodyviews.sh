@@ -2,9 +2,10 @@
 # The body map's view slots on a disk that fills up, driven from outside as a user would, on
 # a 1366 x 768 screen: the case database lies on a small disk of its own (tmpfs), photos come
 # from a portable device (a folder). With the disk full, a device photo, Delete View, Rotate
-# Left, a list picture dropped on a slot and a new examination each store and delete nothing,
-# say why, and leave the slots as stored; with room again, Delete View takes the view with its moles, and the
-# next photo fills the slot without them. Checked on disk with sqlcipher.
+# Left, a list picture dropped on a slot, a new examination and a mole's Follow Up each store
+# and delete nothing, say why, and leave the slots and the mole as stored; with room again,
+# Delete View takes the view with its moles, and the next photo fills the slot without them.
+# Checked on disk with sqlcipher.
 # Usage: road-bodyviews.sh PROGRAM OUTDIR (mounting the small disk needs root: exit 77 without)
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -106,6 +107,26 @@ answer_box '^New Examination$' "a new examination the disk cannot take is not to
 [ "$(case_db "$db" "SELECT count(*) FROM examinations;")" = 1 ] || fail "an examination was stored on the full disk"
 [ "$(view_rows)" = "$stored" ] || fail "the new examination on the full disk changed rows"
 
+# The mole's "Flags" menu, "Follow Up": nothing stored, the box that says why on top, and the
+# mole's circle keeps its stored colour (green, pictures present) rather than turning blue.
+mole_x=$((right - 366)) mole_y=$((Y + 382))
+xdotool mousemove "$mole_x" "$mole_y" click 3
+wait_menu 10000 || fail "the mole's menu did not open"
+xdotool key Down Right Return
+box=$(wait_window '^Warning!$' 30000 "$window") || fail "Follow Up on the full disk is not told"
+on_top "$box" || fail "the box about the flag is not on top: $(stacking_order | tr '\n' ' ')"
+shot flag-full
+xdotool windowfocus --sync "$box" 2>/dev/null || xdotool windowfocus "$box"
+xdotool key Return
+wait_gone "$box" 10000 || fail "the box stayed after Return"
+[ "$(view_rows)" = "$stored" ] || fail "Follow Up on the full disk changed rows"
+[ "$(case_db "$db" "SELECT flag FROM flags WHERE imageId = 2;")" = 0 ] || fail "the mole's flag changed on the full disk"
+xdotool mousemove $((right - 201)) $((Y + 600))
+sleep 0.5
+around="$((mole_x - 20)) $((mole_y - 20)) 40 40"
+[ "$(pixels_like "rgb(0,255,0)" $around)" -gt 0 ] || fail "the mole's circle is not shown green"
+[ "$(pixels_like "rgb(0,0,255)" $around)" -eq 0 ] || fail "the mole's circle shows a follow-up that was not stored"
+
 # Room again: Delete View takes the view with its pictures, files and moles, and the next
 # photo fills the slot alone.
 rm -f "$dbdir/filler"
@@ -125,4 +146,4 @@ xdotool key Up Return
 wait_exit "$pid" 30000 || fail "the program did not end within 30 s of Exit"
 pid=
 [ "$exit_code" -eq 0 ] || fail "exit code $exit_code"
-echo "full disk: photo, Delete View, Rotate Left, drop and new examination refused and told; with room, the slot deleted and refilled"
+echo "full disk: photo, Delete View, Rotate Left, drop, new examination and Follow Up refused and told; with room, the slot deleted and refilled"

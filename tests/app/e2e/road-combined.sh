@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The combined (hand map + body map) module's road, driven from outside as a user would:
 # Database → "Dermatoscopy Module", a new case, a mole marked on the body map, F11, the
-# report saved as PDF, File → "Exit Corvane". Checked on disk: the case database (sqlcipher)
+# report saved as PDF, the history popup beside a mole giving way to the marks and the body
+# under it, File → "Exit Corvane". Checked on disk: the case database (sqlcipher)
 # and the PDF (pdftotext, pdfinfo). Usage: road-combined.sh PROGRAM OUTDIR
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -224,6 +225,32 @@ xdotool key Escape
 xdotool mousemove $((X + 300)) $((Y + 300))
 sleep 1
 ! window_of_type TOOLTIP > /dev/null || fail "the popup stays up after the Flags menu"
+xdotool mousemove $((X + 300)) $((Y + 300))
+
+# With the pointer resting on the first mole, its popup stands to the right over the body.
+# Moving straight on to the body under the popup and clicking there at once marks a new mole:
+# the popup takes no click it was not rested on, gives way, and F11 stores at the new mole.
+body_x=$((mole_x + 35)) body_y=$((mole_y + 40))
+wait_pixel "$body_x" "$body_y" "$skin" 5000 || fail "no skin under where the popup will stand"
+xdotool mousemove "$mole_x" "$mole_y"
+wait_popup || fail "hovering the first mole a fourth time shows no popup"
+read -r px py pw ph <<< "$(xwininfo -id "$popup" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+  /Width/ {w=$NF} /Height/ {h=$NF} END {print x, y, w, h}')"
+[ "$px" -le "$body_x" ] && [ $((px + pw)) -gt "$body_x" ] && [ "$py" -le "$body_y" ] && [ $((py + ph)) -gt "$body_y" ] \
+  || fail "the popup ($pw x $ph at $px, $py) does not stand over the body right of the mole"
+shot popup-over-body
+for ((step = 1; step <= 10; step++)); do
+  xdotool mousemove $((mole_x + 35 * step / 10)) $((mole_y + 40 * step / 10))
+  sleep 0.03
+done
+xdotool click 1
+sleep 0.3
+! window_of_type TOOLTIP > /dev/null || fail "the popup stays up after the click on the body under it"
+xdotool key F11
+wait_db "$db" "SELECT count(*) FROM files;" '10' 30000 > /dev/null || fail "F11 after the click under the popup stored nothing"
+marked=$(newest_at)
+[ "$marked" != "$x $y" ] && [ "$marked" != "$second" ] || fail "F11 stored at $marked, an old mole, not at the new one"
+[ "$(case_db "$db" "SELECT count(*) FROM flags WHERE caseId = 1;")" = 3 ] || fail "no new mole was marked under the popup"
 xdotool mousemove $((X + 300)) $((Y + 300))
 
 # Another control takes its click: the "Hand Map" tab replaces the body picture.

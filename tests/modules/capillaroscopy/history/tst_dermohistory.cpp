@@ -106,6 +106,17 @@ void sendButton(QWidget* to, QEvent::Type type, QPoint global, Qt::MouseButton b
     QCoreApplication::sendEvent(to, &event);
 }
 
+// One row of thumbnails in the popup, shown beside the desk's mark.
+void showRow(DermoHistory& popup, const Desk& desk, int thumbnails)
+{
+    popup.setSource(desk.view);
+    popup.addTextItem("d", 0);
+    for (int c = 0; c < thumbnails; ++c)
+        popup.addPixmap(thumbnail(), c, 0, QString("%1.jpg").arg(c));
+    const QRect mark = desk.markOnScreen();
+    popup.getHistory(mark.center().x(), mark.center().y(), 110 * thumbnails + 12, 109, mark);
+}
+
 bool passesClicksThrough(const DermoHistory& popup)
 {
     return popup.windowHandle() && popup.windowHandle()->flags().testFlag(Qt::WindowTransparentForInput);
@@ -351,9 +362,9 @@ private slots:
     }
 
     // A hover popup takes neither the keyboard focus (the snapshot key goes on working) nor
-    // a click meant for a mark or a control: clicks pass through it until the pointer comes
-    // onto it over a clear spot, and it gives way when the pointer reaches a mark or a
-    // control under it, moves on, or a right click or a menu comes up.
+    // a click meant for what it covers: clicks pass through it until the pointer rests on
+    // it over a clear spot, and it gives way when the pointer reaches a mark or a control
+    // under it, moves on, or a right click or a menu comes up.
     void popupStaysOutOfTheWay()
     {
         Desk desk;
@@ -380,12 +391,13 @@ private slots:
         sendMove(viewport, pointer + QPoint(3, 3));
         QVERIFY(popup.isVisible());
         QVERIFY(!popup.takesPointer());
-        // Onto the popup over the picture: it takes the pointer.
+        // Onto the popup over the picture: resting there, it takes the pointer.
         const QPoint clear = desk.onView(QPointF(260, 200));
         QVERIFY(popup.geometry().contains(clear));
         sendMove(viewport, clear);
         QVERIFY(popup.isVisible());
-        QVERIFY(popup.takesPointer());
+        QVERIFY(!popup.takesPointer());
+        QTRY_VERIFY(popup.takesPointer());
         QVERIFY(!passesClicksThrough(popup));
         // On to the neighbouring mark under it: it gives way.
         const QPoint neighbour = desk.onView(QPointF(250, 150));
@@ -399,7 +411,7 @@ private slots:
         const QPoint inArea = desk.area->mapToGlobal(QPoint(20, 20));
         QVERIFY(popup.geometry().contains(inArea));
         sendMove(viewport, inArea);
-        QVERIFY(popup.takesPointer());
+        QTRY_VERIFY(popup.takesPointer());
         const QPoint list = desk.centreOf(desk.list);
         QVERIFY(popup.geometry().contains(list));
         sendMove(popup.view()->viewport(), list);
@@ -442,12 +454,8 @@ private slots:
         desk.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&desk.window));
         DermoHistory popup;
-        popup.setSource(desk.view);
-        popup.addTextItem("d", 0);
-        for (int c = 0; c < 3; ++c)
-            popup.addPixmap(thumbnail(), c, 0, QString("%1.jpg").arg(c));
+        showRow(popup, desk, 3);
         const QRect mark = desk.markOnScreen();
-        popup.getHistory(mark.center().x(), mark.center().y(), 342, 109, mark);
         QSignalSpy opened(&popup, &DermoHistory::openImageSignal);
         QWidget* own = popup.view()->viewport();
         auto thumbnailAt = [&](QPoint global) {
@@ -457,7 +465,7 @@ private slots:
         const QPoint overMark = desk.onView(QPointF(250, 150));
         QVERIFY(thumbnailAt(overMark));
         sendMove(desk.view->viewport(), desk.onView(QPointF(285, 170)));
-        QVERIFY(popup.takesPointer());
+        QTRY_VERIFY(popup.takesPointer());
         sendButton(own, QEvent::MouseButtonPress, overMark, Qt::LeftButton);
         QVERIFY(popup.isVisible());
         sendButton(own, QEvent::MouseButtonRelease, overMark, Qt::LeftButton);
@@ -468,6 +476,7 @@ private slots:
         const QPoint overPicture = desk.onView(QPointF(285, 170));
         QVERIFY(thumbnailAt(overPicture));
         sendMove(desk.view->viewport(), overPicture);
+        QTRY_VERIFY(popup.takesPointer());
         sendButton(own, QEvent::MouseButtonPress, overPicture, Qt::LeftButton);
         sendButton(own, QEvent::MouseButtonRelease, overPicture, Qt::LeftButton);
         QCOMPARE(opened.count(), 1);
@@ -477,6 +486,35 @@ private slots:
         sendButton(own, QEvent::MouseButtonRelease, overPicture, Qt::RightButton);
         QCOMPARE(opened.count(), 1);
         QVERIFY(!popup.isVisible());
+    }
+
+    // A pointer on its way across the popup (not resting there) leaves it to what lies
+    // beneath: the click goes through to the view, as the window system delivers it, and
+    // the popup goes.
+    void clickOnTheWayAcross()
+    {
+        Desk desk;
+        desk.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&desk.window));
+        DermoHistory popup;
+        showRow(popup, desk, 1);
+        const QRect mark = desk.markOnScreen();
+        QSignalSpy opened(&popup, &DermoHistory::openImageSignal);
+        QWidget* viewport = desk.view->viewport();
+        const QPoint across = desk.onView(QPointF(260, 130));
+        QVERIFY(popup.geometry().contains(across));
+        sendMove(viewport, across - QPoint(10, 0));
+        sendMove(viewport, across);
+        QVERIFY(popup.isVisible());
+        QVERIFY(passesClicksThrough(popup));
+        sendButton(viewport, QEvent::MouseButtonPress, across, Qt::LeftButton);
+        QVERIFY(!popup.isVisible());
+        sendButton(viewport, QEvent::MouseButtonRelease, across, Qt::LeftButton);
+        QCOMPARE(opened.count(), 0);
+        // A click on the mark itself keeps it.
+        popup.getHistory(mark.center().x(), mark.center().y(), 122, 109, mark);
+        sendButton(viewport, QEvent::MouseButtonPress, mark.center(), Qt::LeftButton);
+        QVERIFY(popup.isVisible());
     }
 };
 

@@ -342,7 +342,7 @@ private slots:
         data->at(3, 10, 10);
         QCOMPARE(data->writeFile("a.jpg", "p"), 3);
         QCOMPARE(data->writeFile("a.txt", "t"), 3);
-        db->writeImagesToDatabase(caseId, Second, 3, "view.jpg", "v");
+        QVERIFY(db->writeImagesToDatabase(caseId, Second, 3, "view.jpg", "v"));
         QVERIFY(db->writeViewsToDatabase(caseId, Second, 3, "v"));
         QVERIFY(db->writeViewsToDatabase(caseId, First, 4, "v"));
         QCOMPARE(data->amountOfFilesToExport(), 5);
@@ -355,7 +355,7 @@ private slots:
         QCOMPARE(data->writeFile("a.jpg", "p"), 3);
         data->at(3, 200, 200);
         QCOMPARE(data->writeFile("b.jpg", "q"), 3);
-        db->writeImagesToDatabase(caseId, First, 3, "view.jpg", "v");
+        QVERIFY(db->writeImagesToDatabase(caseId, First, 3, "view.jpg", "v"));
         data->at(3, 11, 9);
         db->moleTolerance = 4;
         data->getFiles();

@@ -5,6 +5,7 @@
 #include "tests/modules/dermatoscopy/support/DermoFixture.h"
 #include "tests/support/TestHelpers.h"
 #include "tests/support/TestMain.h"
+#include "tests/support/TmpfsMount.h"
 
 #include <QDir>
 #include <QFile>
@@ -374,9 +375,63 @@ private slots:
         data->openExamination(Exams[0]);
         data->at(2, Mole);
         QCOMPARE(data->deleteFile("p.jpg"), 0);
-        data->deleteView(2);
+        QVERIFY(!data->deleteView(2));
         QCOMPARE(db->getAmountOfFiles(caseId, Exams[0]), 1);
         QCOMPARE(db->getViewIds(caseId, Exams[0]), QList<int>{2});
+    }
+
+    // On a disk that takes nothing every store of the body map answers that it did not
+    // store, says why, and leaves every row as it was.
+    void storesOnADiskThatTakesNothing_data()
+    {
+        QTest::addColumn<bool>("full");
+        QTest::addColumn<QString>("change");
+        for (const bool full : {true, false}) {
+            for (const char* change : {"flag", "file", "delete", "import", "turn"})
+                QTest::newRow(qPrintable(QString(full ? "full, " : "read-only, ") + change)) << full << change;
+        }
+    }
+    void storesOnADiskThatTakesNothing()
+    {
+        QFETCH(bool, full);
+        QFETCH(QString, change);
+        TmpfsMount disk(1024 * 1024);
+        if (!disk.isMounted())
+            QSKIP("mounting a small disk needs root");
+        AppSettings().setValue("Capillaroscopy Perlan/databaseDir", disk.path() + "/");
+        QVERIFY(db->open());
+        openWith({Exams[0]});
+        QVERIFY(db->writeViewsToDatabase(caseId, Exams[0], 2, DermoFixture::jpeg(400, 300)));
+        store(Exams[0], 2, Mole, "p.jpg", DermoFixture::jpeg(40, 30));
+        store(Exams[0], 2, Mole, "p.txt", "results");
+        data->at(2, Mole);
+        data->setFlagMenuPoint(Mole.x(), Mole.y());
+        data->listView();
+        const QStringList before = f->viewRows();
+        if (full) {
+            QVERIFY(disk.fill());
+        } else {
+            // A disk is made read-only with no file open on it.
+            db->remove();
+            QVERIFY(disk.makeReadOnly());
+            QVERIFY(db->open());
+        }
+
+        if (change == "flag")
+            QVERIFY(!data->writeFlag(1));
+        else if (change == "file")
+            QCOMPARE(data->writeFile("q.jpg", DermoFixture::jpeg(40, 30)), int(ModuleDataBase::WriteFailed));
+        else if (change == "delete")
+            QCOMPARE(data->deleteListedFile("p.jpg"), 0);
+        else if (change == "import")
+            QVERIFY(!data->insertExternalImage("i.jpg", DermoFixture::jpeg(40, 30)));
+        else
+            QCOMPARE(data->rotateCurrentView().change, DermoModuleDataDermo::ViewChange::Failed);
+        QCOMPARE(f->viewRows(), before);
+        QCOMPARE(data->writeFailureText(), full ? QStringLiteral("The disk that holds it is full.")
+                                                : QStringLiteral("The disk or folder that holds it cannot be written "
+                                                                 "to (it is read-only)."));
+        db->remove();   // before the disk goes
     }
 
     void deleteView()
@@ -387,7 +442,7 @@ private slots:
             QVERIFY(db->writeImagesToDatabase(caseId, Exams[0], view, "v.jpg", "v"));
             store(Exams[0], view, Mole, "p.jpg");
         }
-        data->deleteView(2);
+        QVERIFY(data->deleteView(2));
         QCOMPARE(db->getViewIds(caseId, Exams[0]), QList<int>{3});
         QCOMPARE(db->getAmountOfImages(caseId, Exams[0]), 1);
         QCOMPARE(db->getAmountOfFiles(caseId, Exams[0]), 1);
@@ -452,13 +507,19 @@ private slots:
         data->openExamination(Exams[0]);
         store(Exams[0], 0, Mole, "../e.jpg", "escape");
         QVERIFY(db->writeImagesToDatabase(caseId, Exams[0], 0, "/tmp/abs.jpg", "escape"));
+        // A stored view that is no picture is told as such, not as the disk's fault.
+        QVERIFY(db->writeViewsToDatabase(caseId, Exams[0], 3, "not a picture"));
         QVERIFY(db->writeNotes(caseId, Exams[0], {"a much longer first version of the notes", "", "", "", "", "", "", ""},
             {false, false}));
         const QString target = f->sandbox.path() + "/export";
         QDir().mkpath(target);
         const QString caseFolder = data->exportCaseToDir(target);
         QCOMPARE(QFileInfo(caseFolder).fileName(), QStringLiteral("J_ 15-06-2025 09.41.58"));
-        QCOMPARE(data->exportFailures().count(), 2);
+        QCOMPARE(data->exportFailures().count(), 3);
+        QCOMPARE(data->exportFailures().text(),
+            QStringLiteral("3 file(s) could not be written.\n\"%1\" could not be written. The stored view is not a "
+                           "picture.")
+                .arg(caseFolder + "/" + Exams[0] + "/Image view nr.3/Image view nr.3.png"));
         QVERIFY(!QFile::exists(target + "/e.jpg"));
         QVERIFY(!QFile::exists(caseFolder + "/" + Exams[0] + "/e.jpg"));
         QCOMPARE(entries(target), QStringList{"J_ 15-06-2025 09.41.58"});

@@ -456,7 +456,7 @@ private slots:
             QVERIFY(openDatabase());
             QVERIFY(m_db->addCase({"Zelda", "Quist", "0", "870101-9999", "01-01-1987"}) > 0);
             QVERIFY(m_db->updateCase(1, {"Zelda", "Quist", "0", "870101-9999", "02-01-1987"}));
-            m_db->writeFileToDatabase(1, "e", 2, 5, 5, "Zelda_knee.jpg", "secret bytes");
+            QVERIFY(m_db->writeFileToDatabase(1, "e", 2, 5, 5, "Zelda_knee.jpg", "secret bytes"));
         });
         QVERIFY(trace.contains("DermoDatabase::open"));
         QVERIFY(trace.contains("DermoDatabase::updateCase"));

@@ -17,9 +17,13 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
+#include <QListWidgetItem>
 #include <QMenu>
 #include <QSignalSpy>
+
+#include <tuple>
 
 namespace {
 const QStringList Exams = {"01-01-2024 10.00", "01-02-2024 10.00", "01-03-2024 10.00"};   // oldest first
@@ -105,7 +109,8 @@ private slots:
         QFETCH(bool, editable);
         if (signedNewest)
             f->sign(caseId, Newest);
-        f->addView(caseId, Newest, 2, 400, 300);
+        for (const QString& exam : Exams)
+            f->addView(caseId, exam, 2, 400, 300);
         f->tab->openCase(caseId);
         selector()->setCurrentIndex(index);
         QCOMPARE(window()->moleMenu->isEnabled(), editable);
@@ -161,6 +166,8 @@ private slots:
         f->tab->imageIconClicked(2);
         QCOMPARE(f->base.database->moleTolerance, 0);
         QCOMPARE(data()->getCurrentPoint(), QPoint(0, 0));
+        // It is not turned either: "Rotate Left" is off.
+        QVERIFY(!window()->rotateLeftAction->isEnabled());
     }
 
     // View positions plus the crop offset are picture positions, both ways.
@@ -213,6 +220,71 @@ private slots:
         QVERIFY(filesIn(f->folder()).contains("new.jpg"));
     }
 
+    // Older versions stored one name at two moles of a view. A click on a mole lists its
+    // files only, and what the list does with a name (open, comments, replace, delete) acts
+    // on the file listed; the view's list shows such a name once, its first file.
+    void twoMolesHoldingOneName()
+    {
+        const QPoint a(225, 523);
+        const QPoint b(301, 700);
+        DermoDatabase* db = f->base.database;
+        db->moleTolerance = 0;
+        for (const auto& [at, colour, text] :
+            {std::tuple(a, Qt::red, "A results"), std::tuple(b, Qt::blue, "B results")}) {
+            QVERIFY(db->writeFileToDatabase(
+                caseId, Newest, 0, at.x(), at.y(), "dup.jpg", DermoFixture::jpeg(40, 30, colour)));
+            QVERIFY(db->writeFileToDatabase(caseId, Newest, 0, at.x(), at.y(), "dup.txt", text));
+            QVERIFY(db->writeFlags(caseId, Newest, 0, at.x(), at.y(), 0));
+        }
+        QVERIFY(db->writeFileToDatabase(caseId, Newest, 0, b.x(), b.y(), "b.jpg", DermoFixture::jpeg(40, 30)));
+        auto shownColour = [&] { return QImage(f->folder() + "dup.jpg").pixelColor(20, 15); };
+        // The list's thumbnail of "dup.jpg" (none while it is being made).
+        auto thumbnailColour = [&] {
+            const QList<QListWidgetItem*> items = window()->picFolder->findItems("dup.jpg", Qt::MatchExactly);
+            if (items.isEmpty() || items.first()->icon().isNull())
+                return QColor();
+            const QImage icon = items.first()->icon().pixmap(40, 30).toImage();
+            return icon.pixelColor(icon.width() / 2, icon.height() / 2);
+        };
+        auto storedAt = [&](QPoint at, const QString& name) {
+            return db->getFile(caseId, Newest, 0, name, at.x(), at.y());
+        };
+        f->tab->openCase(caseId);
+        QCOMPARE(filesIn(f->folder()), (QStringList{"b.jpg", "dup.jpg", "dup.txt"}));
+        QVERIFY(shownColour().red() > 200);
+
+        // The view's list: its "dup.jpg" is A's, whichever mole is current.
+        f->tab->selectedPointWithFileName(f->folder() + "b.jpg");
+        QCOMPARE(data()->getCurrentPoint(), b);
+        f->tab->selectedPointWithFileName(f->folder() + "dup.jpg");
+        QCOMPARE(data()->getCurrentPoint(), a);
+
+        QTRY_VERIFY(thumbnailColour().red() > 200);
+        f->tab->setMoleFolder(b.x(), b.y());
+        QCOMPARE(filesIn(f->folder()), (QStringList{"b.jpg", "dup.jpg", "dup.txt"}));
+        QVERIFY(shownColour().blue() > 200);
+        QTRY_VERIFY(thumbnailColour().blue() > 200);
+        f->tab->selectedPointWithFileName(f->folder() + "dup.txt");
+        QCOMPARE(data()->getCurrentPoint(), b);
+        QCOMPARE(f->tab->getTextData("dup.txt"), QStringLiteral("B results"));
+        f->tab->txtFileChanged("dup.txt", "B changed");
+        QCOMPARE(storedAt(b, "dup.txt"), QByteArray("B changed"));
+        QCOMPARE(storedAt(a, "dup.txt"), QByteArray("A results"));
+        // Save Image over B's picture replaces B's, A's stays.
+        QVERIFY(f->tab->saveFiles({"dup.jpg", "dup.txt"}, {DermoFixture::jpeg(40, 30, Qt::green), "new"}, true));
+        QVERIFY(QImage::fromData(storedAt(b, "dup.jpg")).pixelColor(20, 15).green() > 200);
+        QCOMPARE(storedAt(b, "dup.txt"), QByteArray("new"));
+        QVERIFY(QImage::fromData(storedAt(a, "dup.jpg")).pixelColor(20, 15).red() > 200);
+        QVERIFY(shownColour().green() > 200);
+
+        f->tab->setMoleFolder(a.x(), a.y());
+        QCOMPARE(filesIn(f->folder()), (QStringList{"dup.jpg", "dup.txt"}));
+        QVERIFY(shownColour().red() > 200);
+        QVERIFY(f->tab->deleteFile("dup.jpg"));
+        QVERIFY(storedAt(a, "dup.jpg").isEmpty());
+        QCOMPARE(storedAt(b, "dup.txt"), QByteArray("new"));
+    }
+
     // The circle of a mole whose last file went leaves the view.
     void deletingTheLastFileClearsItsCircle()
     {
@@ -235,11 +307,12 @@ private slots:
         const QString videos = f->base.folder.path() + "/Videos/";
         QDir().mkpath(videos);
         writeFile(videos + "V01012024_100000.avi", "video");
-        f->base.database->writeFileToDatabase(
-            caseId, Newest, 2, 100, 100, "V01012024_100000.avi", (videos + "V01012024_100000.avi").toUtf8());
-        f->base.database->writeFileToDatabase(caseId, Newest, 2, 100, 100, "V2.avi", "/etc/passwd");
-        f->base.database->writeFileToDatabase(caseId, Newest, 2, 100, 100, "n.txt", QByteArray("text\0junk", 9));
-        f->base.database->writeFlags(caseId, Newest, 2, 100, 100, 0);
+        DermoDatabase* db = f->base.database;
+        QVERIFY(db->writeFileToDatabase(
+            caseId, Newest, 2, 100, 100, "V01012024_100000.avi", (videos + "V01012024_100000.avi").toUtf8()));
+        QVERIFY(db->writeFileToDatabase(caseId, Newest, 2, 100, 100, "V2.avi", "/etc/passwd"));
+        QVERIFY(db->writeFileToDatabase(caseId, Newest, 2, 100, 100, "n.txt", QByteArray("text\0junk", 9)));
+        QVERIFY(db->writeFlags(caseId, Newest, 2, 100, 100, 0));
         f->tab->openCase(caseId);
         f->tab->imageIconClicked(2);
         f->tab->selectedPointWithFileName(f->folder() + "n.txt");

@@ -5,6 +5,8 @@
 #include "framework/settings/AppSettings.h"
 #include "framework/settings/Common.h"
 #include "modules/capillaroscopy/history/DermoHistory.h"
+#include "modules/dermatoscopy/bodymap/BodyMapScene.h"
+#include "modules/dermatoscopy/bodymap/BodyMapSceneItem.h"
 #include "modules/dermatoscopy/bodymap/DermoView.h"
 #include "modules/dermatoscopy/data/DermoModuleDataDermo.h"
 #include "modules/dermatoscopy/database/DermoDatabase.h"
@@ -177,7 +179,7 @@ private slots:
         QCOMPARE(window()->dermoView->getPixmapList().first().size(), QSize(600, 1000));
         QCOMPARE(window()->iconViews.at(2)->getBadgeText(), QStringLiteral(" 1"));
 
-        db()->writeFlags(caseId, Current, 2, 50, 900, 1);
+        QVERIFY(db()->writeFlags(caseId, Current, 2, 50, 900, 1));
         window()->rotateLeftAction->trigger();
         QCOMPARE(db()->getFileXY(caseId, Current, 2, "x.jpg"), QPointF(50, 900));
     }
@@ -198,6 +200,7 @@ private slots:
         QTest::newRow("Rotate Left") << "rotate" << "The view was not turned; it is kept as it was." + changed;
         QTest::newRow("Import External Pictures")
             << "import" << "The case database could not take these pictures:\nshot.jpg";
+        QTest::newRow("Follow Up") << "flag" << "The mole's flag was not changed; it is kept as it was." + changed;
     }
     // On a full disk a change to a view stores and deletes nothing: every row stays, each
     // slot shows what is stored, and the user is told what stays and why.
@@ -238,6 +241,9 @@ private slots:
             ViewEvents::drop(window()->iconViews.at(change.right(1).toInt()));
         } else if (change == "rotate") {
             window()->rotateLeftAction->trigger();
+        } else if (change == "flag") {
+            f->tab->rightClickScene(Mole, QPointF(400, 500));
+            window()->followUpAction->trigger();
         } else {
             f->prompts().answer(QStringList{shot});
             window()->importPicturesAction->trigger();
@@ -253,6 +259,7 @@ private slots:
             QVERIFY(showsStoredView(slot));
         }
         QCOMPARE(window()->iconViews.at(3)->getBadgeText(), QStringLiteral(" 1"));
+        QCOMPARE(window()->dermoView->getScene()->getMoleCircles().first()->pen().color(), QColor(Qt::green));
         QVERIFY(!window()->iconViews.at(4)->getHasPicture());
         QVERIFY(!window()->iconViews.at(4)->isHidden());
         QVERIFY(window()->iconViews.at(5)->isHidden());
@@ -412,6 +419,39 @@ private slots:
         QVERIFY(!popup->isVisible());
         f->tab->mouseHoverEvent(Mole.x(), Mole.y(), 100, 100, true);
         QVERIFY(popup->isVisible());
+    }
+
+    // With the pointer resting on a mole its popup stands beside it; moving straight on to
+    // the body under the popup and clicking there marks a new mole (the click is the map's,
+    // not the popup's), and the next picture goes to it.
+    void clickUnderThePopupMarksANewMole()
+    {
+        f->addView(caseId, Current, 2, 400, 300);
+        f->addMole(caseId, Current, 2, Mole, 0, {"m.jpg", "m.txt"});
+        f->tab->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f->tab));
+        f->tab->openCase(caseId);
+        f->tab->imageIconClicked(2);
+        DermoView* view = window()->dermoView;
+        const QPoint onMole = view->viewport()->mapToGlobal(ViewEvents::viewportPos(view, Mole));
+        f->tab->mouseHoverEvent(Mole.x(), Mole.y(), onMole.x(), onMole.y(), true);
+        DermoHistory* popup = window()->history;
+        QVERIFY(popup->isVisible());
+        const QPoint under = popup->geometry().topLeft() + QPoint(30, 30);
+        const QPointF body = view->mapToScene(view->viewport()->mapFromGlobal(under));
+        QVERIFY(QRectF(0, 0, 400, 300).contains(body));
+        // However long the way across, it is no move off the mole.
+        for (int i = 0; i < 30; ++i)
+            ViewEvents::move(view, body, Qt::NoButton, under + QPoint(i % 2, 0));
+        QVERIFY(popup->isVisible());
+        ViewEvents::press(view, body, Qt::LeftButton, under);
+        ViewEvents::release(view, body, Qt::LeftButton, under);
+        QVERIFY(!popup->isVisible());
+        const QPoint marked(int(body.x()), int(body.y()));
+        QCOMPARE(data()->getCurrentPoint(), marked);
+        QVERIFY(f->tab->saveFile("new.jpg", DermoFixture::jpeg(20, 20)));
+        QCOMPARE(db()->getFileXY(caseId, Current, 2, "new.jpg"), QPointF(marked));
+        QCOMPARE(rows("SELECT COUNT(*) FROM flags"), 2);
     }
 
     void historyWithoutPictures()

@@ -142,7 +142,7 @@ private slots:
         open();
         viewOnSlot(1000, 600);
         mole(2, QPoint(100, 50), 0);
-        data->insertExternalImage("kept.jpg", DermoFixture::jpeg(20, 20));
+        QVERIFY(data->insertExternalImage("kept.jpg", DermoFixture::jpeg(20, 20)));
         const DermoModuleDataDermo::ViewResult turned = data->rotateCurrentView();
         QCOMPARE(turned.change, Change::Done);
         QCOMPARE(turned.picture.size(), QSize(600, 1000));
@@ -291,12 +291,12 @@ private slots:
         mole(2, QPoint(100, 100), 0);
         data->setSnapTolerance(4);
         data->setRotation(103, 100);
-        data->writeFlag(2);
+        QVERIFY(data->writeFlag(2));
         QList<int> flags;
         QCOMPARE(flagPoints(2, &flags), QList<QPoint>{QPoint(100, 100)});
         QCOMPARE(flags, QList<int>{2});
         data->setFlagMenuPoint(200, 200);
-        data->writeFlag(1);
+        QVERIFY(data->writeFlag(1));
         QCOMPARE(rows("flags"), 2);
     }
 
