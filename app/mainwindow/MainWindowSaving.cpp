@@ -85,6 +85,8 @@ void MainWindow::saveFunc()
     CV_TRACE();
     measureData.mode == 20 ? panFunc() : selectFunc();
     currentScene->clearSelection();
+    if (!stillFilesHere())
+        return;
     const bool live = viewMode == 0;
     if (live) {
         if (!trackController || trackController->getFrameWidth() < 10) {
@@ -352,6 +354,8 @@ void MainWindow::snapFunc()
         return;
     }
     currentScene->clearSelection();
+    if (!stillFilesHere())
+        return;
     QString folder = destinationFolder;
     std::function<QString(const QDateTime&)> nameAt = [](const QDateTime& t) { return FileNames::snapshotName(t); };
     if (databaseWindowShown()) {
