@@ -276,7 +276,7 @@ bool IndustryModuleBase::leaveNotes()
     CV_TRACE() << "notes not stored";
     const QMessageBox::StandardButton answer = Prompts::instance().warning(nullptr, tr("Notes"),
         notesNotStoredText() + QStringLiteral("\n\n")
-            + tr("OK keeps them in the notes field, and the inspection stays open. Discard drops them."),
+            + tr("They stay in the notes field and the inspection stays open, unless you discard them."),
         QMessageBox::Ok | QMessageBox::Discard);
     if (answer != QMessageBox::Discard)
         return false;

@@ -210,8 +210,8 @@ private slots:
             QCOMPARE(m_fx->prompts.count("warning"), 1);
             QCOMPARE(m_fx->prompts.last("warning")->text,
                 "The notes typed for the inspection " + Newer
-                    + " could not be stored.\n\nIt could not be written to the disk.\n\nOK keeps them in the notes "
-                      "field, and the inspection stays open. Discard drops them.");
+                    + " could not be stored.\n\nIt could not be written to the disk.\n\nThey stay in the notes field "
+                      "and the inspection stays open, unless you discard them.");
             QCOMPARE(window()->notesEdit->toPlainText(), QString("stored typed"));
             QCOMPARE(window()->examinationBox->currentText(), Newer);
             QCOMPARE(m_module->data()->getCurrentExamination(), Newer);
