@@ -157,8 +157,8 @@ void MainWindow::openModule(int key)
                 for (const ModuleDescriptor::Wire& wire : descriptor->wires())
                     connect(module, signalSignature(wire.signal).constData(), this,
                         slotSignature(wire.slot).constData());
-                // The combined module's tabs are modules of their own.
                 connect(module, &ModuleBase::examinationShown, this, &MainWindow::leaveStillPicture);
+                // The combined module's tabs are modules of their own.
                 for (ModuleBase* part : module->findChildren<ModuleBase*>())
                     connect(part, &ModuleBase::examinationShown, this, &MainWindow::leaveStillPicture);
             }

@@ -68,11 +68,6 @@ void SerialCom::setIntervals(int sampleMs, int readMs, int timeoutMs)
     m_settling.setPeriods(sampleMs, timeoutMs);
 }
 
-void SerialCom::setClock(PortSettling::Clock clock)
-{
-    m_settling = PortSettling(std::move(clock));
-    m_settling.setPeriods(m_sampleMs, m_timeoutMs);
-}
 
 void SerialCom::connectToDMXPort()
 {

@@ -35,10 +35,8 @@ public:
     bool isSampling() const;
 
     bool isConnected() const { return m_connected; }
-    // For tests only: the sample, read and time-out intervals (400, 20, 5000 ms), and the
-    // clock the settling after a connect or resume is timed by.
+    // For tests only: the sample, read and time-out intervals (400, 20, 5000 ms).
     void setIntervals(int sampleMs, int readMs, int timeoutMs);
-    void setClock(PortSettling::Clock clock);
 
     // Bytes kept while waiting for a carriage return; more are dropped.
     static constexpr int MaxPending = 1024;

@@ -366,11 +366,11 @@ private slots:
             qPrintable(told->text));
         QCOMPARE(m_module->getTextData("X.txt"), QString("Comments:"));
         // The comments editor comes back with what was typed.
-        QTRY_VERIFY(std::any_of(QApplication::topLevelWidgets().cbegin(), QApplication::topLevelWidgets().cend(),
-            [](QWidget* top) {
-                auto* editor = qobject_cast<TXTFileInfo*>(top);
-                return editor && editor->isVisible() && editor->editor()->toPlainText() == "new words";
-            }));
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        QVERIFY(std::any_of(windows.cbegin(), windows.cend(), [](QWidget* top) {
+            auto* editor = qobject_cast<TXTFileInfo*>(top);
+            return editor && editor->isVisible() && editor->editor()->toPlainText() == "new words";
+        }));
         delete m_module;
         m_module = nullptr;
         delete m_fx->db;
