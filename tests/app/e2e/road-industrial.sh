@@ -164,14 +164,19 @@ save_image() {
   xdotool type --delay 10 "$1"
   xdotool key Return
 }
+# Open Image of a small picture, which has no results file.
 convert -size 64x48 xc:red "$tmp/small.jpg"
-xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
-xdotool key ctrl+o
-opening=$(wait_window '^Open File$' 30000 "$window") || fail "Open Image showed no dialog"
-xdotool windowfocus --sync "$opening" 2>/dev/null || xdotool windowfocus "$opening"
-xdotool type --delay 10 "$tmp/small.jpg"
-xdotool key Return
-answer_box "" "a picture without results file brought no box"
+open_small() {
+  xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+  xdotool key ctrl+o
+  local opening
+  opening=$(wait_window '^Open File$' 30000 "$window") || fail "Open Image showed no dialog"
+  xdotool windowfocus --sync "$opening" 2>/dev/null || xdotool windowfocus "$opening"
+  xdotool type --delay 10 "$tmp/small.jpg"
+  xdotool key Return
+  answer_box "" "a picture without results file brought no box"
+}
+open_small
 save_image KeepMe
 wait_db "$db" "SELECT count(*) FROM files WHERE caseId=$case_id AND fileName LIKE 'KeepMe.%';" '2' 30000 >/dev/null \
   || fail "Save Image stored no KeepMe"
@@ -191,13 +196,7 @@ wait_db "$db" "SELECT count(*) FROM files WHERE fileName = 'KeepMe.jpg' AND leng
 
 # The small picture opened from disk, then "New Inspection": the main view shows the live
 # picture again, and F11 stores what the camera shows in the new inspection.
-xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
-xdotool key ctrl+o
-opening=$(wait_window '^Open File$' 30000 "$window") || fail "Open Image showed no dialog"
-xdotool windowfocus --sync "$opening" 2>/dev/null || xdotool windowfocus "$opening"
-xdotool type --delay 10 "$tmp/small.jpg"
-xdotool key Return
-answer_box "" "a picture without results file brought no box"
+open_small
 dock_menu 381 || fail "the module's Inspection menu did not open"
 xdotool key Down Return
 third=$(wait_db "$db" "SELECT date FROM examinations WHERE caseId=$case_id ORDER BY id DESC LIMIT 1 OFFSET 2;" '.+' 30000) \
