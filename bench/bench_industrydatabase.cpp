@@ -51,7 +51,7 @@ IndustryDatabase& database()
         QByteArray data(FileSize, Qt::Uninitialized);
         for (int i = 0; i < Files; ++i) {
             QRandomGenerator::global()->fillRange(reinterpret_cast<quint32*>(data.data()), FileSize / 4);
-            d->writeFileToDatabase(1, {QString("picture%1.jpg").arg(i)}, data, Date);
+            setUpStored(d->writeFileToDatabase(1, {QString("picture%1.jpg").arg(i)}, data, Date), "writeFileToDatabase");
         }
         conn.commit();
         return d;

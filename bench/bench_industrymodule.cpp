@@ -43,7 +43,7 @@ void BM_OpenCase(benchmark::State& state)
     QByteArray data(PictureSize, Qt::Uninitialized);
     for (int i = 0; i < Pictures; ++i) {
         QRandomGenerator::global()->fillRange(reinterpret_cast<quint32*>(data.data()), PictureSize / 4);
-        db.writeFileToDatabase(id, {QString("picture%1.jpg").arg(i)}, data, newest);
+        setUpStored(db.writeFileToDatabase(id, {QString("picture%1.jpg").arg(i)}, data, newest), "writeFileToDatabase");
     }
     conn.commit();
     QTemporaryDir folder;

@@ -45,7 +45,7 @@ void BM_SaveHeightPicture(benchmark::State& state)
     QByteArray data(PictureSize, Qt::Uninitialized);
     for (int i = 0; i < Pictures; ++i) {
         QRandomGenerator::global()->fillRange(reinterpret_cast<quint32*>(data.data()), PictureSize / 4);
-        db.writeFileToDatabase(id, {QString("picture%1.jpg").arg(i)}, data, date);
+        setUpStored(db.writeFileToDatabase(id, {QString("picture%1.jpg").arg(i)}, data, date), "writeFileToDatabase");
     }
     conn.commit();
 

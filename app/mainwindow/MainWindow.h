@@ -509,6 +509,15 @@ private:
     // Modules: the opening steps of one kind, the showing of a case, and the pieces they share.
     void openModule(int key);
     void showCase(int key, int caseId);
+    // Another case or examination is shown in the module: the main view shows what the camera
+    // shows again (nothing without a device), so that no snapshot files a picture of the one
+    // before. Unsaved items are asked about first; a picture kept for them is then no longer
+    // filed in the module (stillFilesHere).
+    void leaveStillPicture();
+    // False, with a box, while the still picture shown was kept from the case or examination
+    // shown before and the module would file it.
+    bool stillFilesHere();
+    bool stillOfAnotherPlace = false;
     void trimToolBars();
     void restoreToolBars();
     // The magnification in force and the presets the menu shows.

@@ -69,6 +69,7 @@ void MainWindow::putStillImage(QImage image)
     CV_TRACE();
     imageWidth = image.width();
     imageHeight = image.height();
+    stillOfAnotherPlace = false;
     currentScene->addPixmap(QPixmap::fromImage(image));
     currentScene->storeBackground();
     graphicsView->resetAdjustment();
@@ -183,6 +184,8 @@ void MainWindow::changeImage(QString path)
         compareWindow->changeImage();
         return;
     }
+    // A picture that is not shown leaves the one on screen, and its unsaved items, as they were.
+    const bool savedBefore = measureData.saveFlag;
     exitOk();
     if (!measureData.saveFlag) {
         if (fullScreenOn) {
@@ -197,8 +200,10 @@ void MainWindow::changeImage(QString path)
     if (shownHere(suffix)) {
         picture = OpenedPicture::read(this, path);
         // What was shown stays: an empty picture would say nothing of the file.
-        if (picture.isNull())
+        if (picture.isNull()) {
+            measureData.saveFlag = savedBefore;
             return;
+        }
     }
     measureData.imageName = QFileInfo(path).fileName();
     if (trackController && trackController->isCapturing()) {
@@ -206,6 +211,7 @@ void MainWindow::changeImage(QString path)
         videoView->stopTimer();
     }
     if (!shownHere(suffix)) {
+        measureData.saveFlag = savedBefore;
         openWithDesktop(path);
         return;
     }

@@ -253,6 +253,7 @@ void MainWindow::initCameraView(int width, int height)
         videoView->startTimer();
     }
     graphicsView->setCursor(Qt::CrossCursor);
+    stillOfAnotherPlace = false;
     cameraConnected = true;
     showZoom();
     ui->actionLiveCompare->setEnabled(true);

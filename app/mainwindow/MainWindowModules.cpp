@@ -153,10 +153,15 @@ void MainWindow::openModule(int key)
             if (*descriptor->tempFolder)
                 context.tempFolder = ModuleBase::createTempfolderPath(QLatin1String(descriptor->tempFolder));
             module = factory->createModule(moduleDatabase, context);
-            if (module)
+            if (module) {
                 for (const ModuleDescriptor::Wire& wire : descriptor->wires())
                     connect(module, signalSignature(wire.signal).constData(), this,
                         slotSignature(wire.slot).constData());
+                connect(module, &ModuleBase::examinationShown, this, &MainWindow::leaveStillPicture);
+                // The combined module's tabs are modules of their own.
+                for (ModuleBase* part : module->findChildren<ModuleBase*>())
+                    connect(part, &ModuleBase::examinationShown, this, &MainWindow::leaveStillPicture);
+            }
             break;
         case 'N':
             if (!backupDatabase(moduleDatabaseFolder(group) + baseName + QStringLiteral(".dbb2")) && caseManager)
@@ -320,6 +325,7 @@ void MainWindow::showCase(int key, int caseId)
         notesDock->setWindowTitle(QStringLiteral("  ") + tr("Notes") + QStringLiteral("  "));
     databaseDock->setWindowTitle(QStringLiteral("  ") + tr(descriptor->dockTitle) + QStringLiteral("  "));
     module->show();
+    leaveStillPicture();
     module->openCase(caseId);
     if (key == ModuleType::XYZ)
         module->videoPlayed();
@@ -335,6 +341,31 @@ void MainWindow::showCase(int key, int caseId)
             SLOT(applyDermoPreferences(QList<bool>)));
     if (key != ModuleType::Capillaroscopy)
         preferencesPage()->updateCategories(moduleGroup);
+}
+
+void MainWindow::leaveStillPicture()
+{
+    CV_TRACE() << viewMode << stillOfAnotherPlace;
+    if (viewMode == 0 || stillOfAnotherPlace)
+        return;
+    if (trackController) {
+        playVideo();
+    } else if (exitOk()) {
+        deleteImageView();
+        changeImageVisiblity(true);
+    }
+    // Kept for its unsaved items, or while a calibration runs.
+    stillOfAnotherPlace = viewMode != 0;
+}
+
+bool MainWindow::stillFilesHere()
+{
+    if (viewMode == 0 || !stillOfAnotherPlace || !databaseWindowShown())
+        return true;
+    Prompts::instance().information(this, QString(),
+        tr("The picture shown belongs to the case or examination shown before: it is not stored in this one. "
+           "Show the live picture to take a picture here."));
+    return false;
 }
 
 void MainWindow::showHideDatabaseFunc()

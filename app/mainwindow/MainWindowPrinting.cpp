@@ -1,8 +1,8 @@
 #include "app/mainwindow/MainWindow.h"
 
-#include "app/magnification/UnitSystem.h"
 #include "app/mainwindow/Label.h"
 #include "app/printing/PrintLayout.h"
+#include "app/results/HeightUnit.h"
 #include "app/results/ResultsFile.h"
 #include "app/XYZModuleInterface.h"
 #include "framework/files/WholeFileWriter.h"
@@ -35,16 +35,13 @@ void MainWindow::saveXYZValuesToFile(QString path)
         CV_TRACE() << "examination signed";
         return;
     }
-    const int unitType = AppSettings().value(QStringLiteral("Unit Type"), 0).toInt();
-    const bool metric = unitType == 0;
-    const double height = xyz->getZValue() * (metric ? 1.0 : UnitSystem::MmToInch);
-    const QString unit = metric ? QStringLiteral("mm") : QStringLiteral("inch");
-
+    const HeightUnit unit(AppSettings().value(QStringLiteral("Unit Type"), 0).toInt());
     const QString textPath = ResultsFile::textPathFor(path);
     // Named after its own picture, as every results file is; the record still names the
-    // picture shown last.
-    if (!WholeFileWriter::save(
-            textPath, ResultsFile::writeHeight(resultsHeader(QFileInfo(path).completeBaseName()), height, unit))) {
+    // picture shown last. Without it the module stores no height and says why.
+    const QByteArray values
+        = ResultsFile::writeHeight(resultsHeader(QFileInfo(path).completeBaseName()), xyz->getZValue(), unit);
+    if (!WholeFileWriter::save(textPath, values)) {
         CV_TRACE() << "Error writing the file";
         return;
     }

@@ -102,6 +102,8 @@ void MainWindow::saveFunc()
     CV_TRACE();
     measureData.mode == 20 ? panFunc() : selectFunc();
     currentScene->clearSelection();
+    if (!stillFilesHere())
+        return;
     const bool live = viewMode == 0;
     if (live) {
         if (!liveImageReady())
@@ -363,6 +365,8 @@ void MainWindow::snapFunc()
     if (viewMode == 0 && !liveImageReady())
         return;
     currentScene->clearSelection();
+    if (!stillFilesHere())
+        return;
     QString folder = destinationFolder;
     std::function<QString(const QDateTime&)> nameAt = [](const QDateTime& t) { return FileNames::snapshotName(t); };
     if (databaseWindowShown()) {

@@ -1,5 +1,6 @@
 #include "app/results/ResultsFile.h"
 
+#include "app/results/HeightUnit.h"
 #include "framework/files/ResultsLimits.h"
 
 #include <QBrush>
@@ -72,11 +73,12 @@ QByteArray ResultsFile::write(const Header& header, const QTableWidget& table, V
     return text.toUtf8();
 }
 
-QByteArray ResultsFile::writeHeight(const Header& header, double height, const QString& unit)
+QByteArray ResultsFile::writeHeight(const Header& header, double millimetres, const HeightUnit& unit)
 {
     QString text = headerLines(header, false);
     text += tr("Tool") + Tab + tr("Physical quantity") + Tab + tr("Value") + Tab + tr("Unit") + Eol;
-    text += QStringLiteral("ZMeasurement") + Tab + tr("Height") + Tab + number(height) + Tab + unit + Eol;
+    text += QStringLiteral("ZMeasurement") + Tab + tr("Height") + Tab + unit.shown(millimetres) + Tab + unit.text()
+        + Eol;
     text += Comments;
     return text.toUtf8();
 }

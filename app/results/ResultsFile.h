@@ -6,6 +6,7 @@
 #include <QStringList>
 
 
+class HeightUnit;
 class QTableWidget;
 class QTextStream;
 
@@ -38,8 +39,9 @@ public:
     // column-1 cell) are never written.
     static QByteArray write(const Header& header, const QTableWidget& table, Variant variant);
 
-    // The XYZ module's file: the same first lines and one height row (no trailing TAB).
-    static QByteArray writeHeight(const Header& header, double height, const QString& unit);
+    // The XYZ module's file: the same first lines and one height row (no trailing TAB), the
+    // height in the unit as HeightUnit gives it.
+    static QByteArray writeHeight(const Header& header, double millimetres, const HeightUnit& unit);
 
     // Limits far above any results file the program writes: a file beyond one of them is
     // refused whole, before anything reaches the table.

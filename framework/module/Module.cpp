@@ -141,6 +141,8 @@ void Module::setModuleGUI(ModuleBaseGUI* window)
     connect(list, &PicFolder::saveAudioAs, this, &Module::saveAudioAs);
     connect(list, &PicFolder::saveVideoAs, this, &Module::saveVideoAs);
     connect(list, &QListWidget::itemDoubleClicked, this, &Module::iconDoubleClicked);
+    // Every change of the box, the user's or a refill's, shows another examination.
+    connect(window, &ModuleBaseGUI::selectedExaminationIndex, this, &ModuleBase::examinationShown);
     // Takes the layout off the window, with its menu bar and every widget in it, and the
     // width the window needs: it is this widget that the main window docks.
     setLayout(window->mainLayout);

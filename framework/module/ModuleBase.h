@@ -61,6 +61,11 @@ public slots:
     // True when the file (a picture with its results file) is no longer stored.
     [[nodiscard, gnu::warn_unused_result]] virtual bool deleteFile(QString fileName) = 0;
 
+signals:
+    // Another examination (of this case or another) is shown: what the main window shows of
+    // the one before belongs there.
+    void examinationShown();
+
 protected:
     int type = 0;   // ModuleType, set by the derived constructor
 };

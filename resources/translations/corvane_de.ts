@@ -1495,6 +1495,22 @@ Anzahl der zu schreibenden Dateien: </translation>
         <source>The inspection could not be deleted.</source>
         <translation>Die Prüfung konnte nicht gelöscht werden.</translation>
     </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>They stay in the notes field and the inspection stays open, unless you discard them.</source>
+        <translation>Sie bleiben im Notizfeld, und die Prüfung bleibt geöffnet, sofern Sie sie nicht verwerfen.</translation>
+    </message>
+    <message>
+        <source>The notes typed for the inspection %1 could not be stored.</source>
+        <translation>Die für die Prüfung %1 eingegebenen Notizen konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The comments of &quot;%1&quot; could not be stored.</source>
+        <translation>Die Kommentare von „%1“ konnten nicht gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>IndustryModuleGUI</name>
@@ -2703,6 +2719,10 @@ The legacy file was left as it is; it is taken over at the next opening.</source
 
 Die alte Datei wurde unverändert gelassen; sie wird beim nächsten Öffnen übernommen.</translation>
     </message>
+    <message>
+        <source>The picture shown belongs to the case or examination shown before: it is not stored in this one. Show the live picture to take a picture here.</source>
+        <translation>Das angezeigte Bild gehört zu dem zuvor angezeigten Fall oder der zuvor angezeigten Untersuchung: Es wird nicht in diesem gespeichert. Zeigen Sie das Livebild an, um hier ein Bild aufzunehmen.</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
@@ -3700,6 +3720,10 @@ Make sure you have connected it properly and press &apos;Connect to Deivce&apos;
         <translation>Vom Messgerät konnte kein Wert gelesen werden.
 Prüfen Sie, ob es richtig angeschlossen ist, und klicken Sie auf &apos;Mit Gerät verbinden&apos;.</translation>
     </message>
+    <message>
+        <source>The height was not stored in the case: its values file could not be written to the module&apos;s folder &quot;%1&quot;.</source>
+        <translation>Die Höhe wurde nicht im Fall gespeichert: Ihre Wertedatei konnte nicht in den Ordner des Moduls „%1“ geschrieben werden.</translation>
+    </message>
 </context>
 <context>
     <name>XYZModuleGUI</name>
@@ -3792,6 +3816,10 @@ Prüfen Sie, ob es richtig angeschlossen ist, und klicken Sie auf &apos;Mit Ger�
     <message>
         <source>  New measure</source>
         <translation>  Neue Messung</translation>
+    </message>
+    <message>
+        <source>Waiting for the gauge: a point can be taken once it answers again.</source>
+        <translation>Es wird auf das Messgerät gewartet: Ein Punkt kann aufgenommen werden, sobald es wieder antwortet.</translation>
     </message>
 </context>
 <context>

@@ -1495,6 +1495,22 @@ Nombre de fichiers à écrire : </translation>
         <source>The inspection could not be deleted.</source>
         <translation>Impossible de supprimer l&apos;inspection.</translation>
     </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>They stay in the notes field and the inspection stays open, unless you discard them.</source>
+        <translation>Elles restent dans le champ des notes et l&apos;inspection reste ouverte, à moins que vous ne les abandonniez.</translation>
+    </message>
+    <message>
+        <source>The notes typed for the inspection %1 could not be stored.</source>
+        <translation>Les notes saisies pour l&apos;inspection %1 n&apos;ont pas pu être enregistrées.</translation>
+    </message>
+    <message>
+        <source>The comments of &quot;%1&quot; could not be stored.</source>
+        <translation>Les commentaires de « %1 » n&apos;ont pas pu être enregistrés.</translation>
+    </message>
 </context>
 <context>
     <name>IndustryModuleGUI</name>
@@ -2703,6 +2719,10 @@ The legacy file was left as it is; it is taken over at the next opening.</source
 
 L&apos;ancien fichier a été laissé tel quel ; il sera repris à la prochaine ouverture.</translation>
     </message>
+    <message>
+        <source>The picture shown belongs to the case or examination shown before: it is not stored in this one. Show the live picture to take a picture here.</source>
+        <translation>L&apos;image affichée appartient au cas ou à l&apos;examen affiché auparavant : elle n&apos;est pas enregistrée dans celui-ci. Affichez l&apos;image en direct pour prendre une image ici.</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
@@ -3700,6 +3720,10 @@ Make sure you have connected it properly and press &apos;Connect to Deivce&apos;
         <translation>Aucune valeur n&apos;a pu être lue depuis l&apos;instrument de mesure.
 Vérifiez qu&apos;il est correctement connecté et cliquez sur &apos;Se connecter au périphérique&apos;.</translation>
     </message>
+    <message>
+        <source>The height was not stored in the case: its values file could not be written to the module&apos;s folder &quot;%1&quot;.</source>
+        <translation>La hauteur n&apos;a pas été enregistrée dans le cas : son fichier de valeurs n&apos;a pas pu être écrit dans le dossier du module « %1 ».</translation>
+    </message>
 </context>
 <context>
     <name>XYZModuleGUI</name>
@@ -3792,6 +3816,10 @@ Vérifiez qu&apos;il est correctement connecté et cliquez sur &apos;Se connecte
     <message>
         <source>  New measure</source>
         <translation>  Nouvelle mesure</translation>
+    </message>
+    <message>
+        <source>Waiting for the gauge: a point can be taken once it answers again.</source>
+        <translation>En attente de l&apos;instrument : un point pourra être pris dès qu&apos;il répondra de nouveau.</translation>
     </message>
 </context>
 <context>

@@ -1495,6 +1495,22 @@ Number of Files to write: </source>
         <source>The inspection could not be deleted.</source>
         <translation>検査を削除できませんでした。</translation>
     </message>
+    <message>
+        <source>Notes</source>
+        <translation>メモ</translation>
+    </message>
+    <message>
+        <source>They stay in the notes field and the inspection stays open, unless you discard them.</source>
+        <translation>破棄しない限り、メモはメモ欄に残り、検査は開いたままになります。</translation>
+    </message>
+    <message>
+        <source>The notes typed for the inspection %1 could not be stored.</source>
+        <translation>検査 %1 に入力したメモを保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>The comments of &quot;%1&quot; could not be stored.</source>
+        <translation>「%1」のコメントを保存できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>IndustryModuleGUI</name>
@@ -2703,6 +2719,10 @@ The legacy file was left as it is; it is taken over at the next opening.</source
 
 旧形式のファイルはそのまま残されています。次に開くときに引き継がれます。</translation>
     </message>
+    <message>
+        <source>The picture shown belongs to the case or examination shown before: it is not stored in this one. Show the live picture to take a picture here.</source>
+        <translation>表示中の画像は前に表示していたケースまたは検査のものです。ここには保存されません。ここで撮影するにはライブ画像を表示してください。</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
@@ -3699,6 +3719,10 @@ Make sure you have connected it properly and press &apos;Connect to Deivce&apos;
         <translation>測定器から値を読み取れませんでした。
 正しく接続されていることを確認し、&apos;デバイスに接続&apos; を押してください。</translation>
     </message>
+    <message>
+        <source>The height was not stored in the case: its values file could not be written to the module&apos;s folder &quot;%1&quot;.</source>
+        <translation>高さはケースに保存されませんでした: その値ファイルをモジュールのフォルダ「%1」に書き込めませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>XYZModuleGUI</name>
@@ -3791,6 +3815,10 @@ Make sure you have connected it properly and press &apos;Connect to Deivce&apos;
     <message>
         <source>  New measure</source>
         <translation>  新規測定</translation>
+    </message>
+    <message>
+        <source>Waiting for the gauge: a point can be taken once it answers again.</source>
+        <translation>測定器を待っています。測定器が再び応答すると点を取得できます。</translation>
     </message>
 </context>
 <context>

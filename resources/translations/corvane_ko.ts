@@ -1495,6 +1495,22 @@ Number of Files to write: </source>
         <source>The inspection could not be deleted.</source>
         <translation>검사를 삭제할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>Notes</source>
+        <translation>메모</translation>
+    </message>
+    <message>
+        <source>They stay in the notes field and the inspection stays open, unless you discard them.</source>
+        <translation>메모를 버리지 않으면 메모 칸에 그대로 남고 검사도 열린 채로 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>The notes typed for the inspection %1 could not be stored.</source>
+        <translation>검사 %1에 입력한 메모를 저장하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>The comments of &quot;%1&quot; could not be stored.</source>
+        <translation>“%1”의 설명을 저장하지 못했습니다.</translation>
+    </message>
 </context>
 <context>
     <name>IndustryModuleGUI</name>
@@ -2703,6 +2719,10 @@ The legacy file was left as it is; it is taken over at the next opening.</source
 
 이전 파일은 그대로 남겨 두었습니다. 다음에 열 때 가져옵니다.</translation>
     </message>
+    <message>
+        <source>The picture shown belongs to the case or examination shown before: it is not stored in this one. Show the live picture to take a picture here.</source>
+        <translation>표시된 이미지는 이전에 표시한 케이스나 검사의 것입니다. 여기에는 저장되지 않습니다. 여기서 촬영하려면 실시간 이미지를 표시하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
@@ -3699,6 +3719,10 @@ Make sure you have connected it properly and press &apos;Connect to Deivce&apos;
         <translation>측정기에서 값을 읽을 수 없습니다.
 올바르게 연결되었는지 확인하고 &apos;장치에 연결&apos;을 누르십시오.</translation>
     </message>
+    <message>
+        <source>The height was not stored in the case: its values file could not be written to the module&apos;s folder &quot;%1&quot;.</source>
+        <translation>높이가 케이스에 저장되지 않았습니다: 값 파일을 모듈 폴더 “%1”에 쓸 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>XYZModuleGUI</name>
@@ -3791,6 +3815,10 @@ Make sure you have connected it properly and press &apos;Connect to Deivce&apos;
     <message>
         <source>  New measure</source>
         <translation>  새 측정</translation>
+    </message>
+    <message>
+        <source>Waiting for the gauge: a point can be taken once it answers again.</source>
+        <translation>측정기를 기다리는 중입니다. 측정기가 다시 응답하면 점을 찍을 수 있습니다.</translation>
     </message>
 </context>
 <context>

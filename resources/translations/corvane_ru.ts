@@ -1495,6 +1495,22 @@ Number of Files to write: </source>
         <source>The inspection could not be deleted.</source>
         <translation>Не удалось удалить проверку.</translation>
     </message>
+    <message>
+        <source>Notes</source>
+        <translation>Заметки</translation>
+    </message>
+    <message>
+        <source>They stay in the notes field and the inspection stays open, unless you discard them.</source>
+        <translation>Они остаются в поле заметок, и проверка остаётся открытой, если вы их не отбросите.</translation>
+    </message>
+    <message>
+        <source>The notes typed for the inspection %1 could not be stored.</source>
+        <translation>Заметки, введённые для проверки %1, не удалось сохранить.</translation>
+    </message>
+    <message>
+        <source>The comments of &quot;%1&quot; could not be stored.</source>
+        <translation>Комментарии к «%1» не удалось сохранить.</translation>
+    </message>
 </context>
 <context>
     <name>IndustryModuleGUI</name>
@@ -2703,6 +2719,10 @@ The legacy file was left as it is; it is taken over at the next opening.</source
 
 Старый файл оставлен без изменений; он будет перенесён при следующем открытии.</translation>
     </message>
+    <message>
+        <source>The picture shown belongs to the case or examination shown before: it is not stored in this one. Show the live picture to take a picture here.</source>
+        <translation>Показанное изображение относится к случаю или обследованию, показанному ранее: в текущем оно не сохраняется. Покажите живое изображение, чтобы сделать снимок здесь.</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
@@ -3701,6 +3721,10 @@ Make sure you have connected it properly and press &apos;Connect to Deivce&apos;
         <translation>Не удалось считать значение с измерительного прибора.
 Убедитесь, что он правильно подключён, и нажмите «Подключиться к устройству».</translation>
     </message>
+    <message>
+        <source>The height was not stored in the case: its values file could not be written to the module&apos;s folder &quot;%1&quot;.</source>
+        <translation>Высота не сохранена в случае: её файл значений не удалось записать в папку модуля «%1».</translation>
+    </message>
 </context>
 <context>
     <name>XYZModuleGUI</name>
@@ -3793,6 +3817,10 @@ Make sure you have connected it properly and press &apos;Connect to Deivce&apos;
     <message>
         <source>  New measure</source>
         <translation>  Новое измерение</translation>
+    </message>
+    <message>
+        <source>Waiting for the gauge: a point can be taken once it answers again.</source>
+        <translation>Ожидание измерительного прибора: точку можно будет взять, как только он снова ответит.</translation>
     </message>
 </context>
 <context>

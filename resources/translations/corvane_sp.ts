@@ -1495,6 +1495,22 @@ Número de archivos que se escribirán: </translation>
         <source>The inspection could not be deleted.</source>
         <translation>No se pudo eliminar la inspección.</translation>
     </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>They stay in the notes field and the inspection stays open, unless you discard them.</source>
+        <translation>Se quedan en el campo de notas y la inspección sigue abierta, salvo que las descarte.</translation>
+    </message>
+    <message>
+        <source>The notes typed for the inspection %1 could not be stored.</source>
+        <translation>Las notas escritas para la inspección %1 no se han podido guardar.</translation>
+    </message>
+    <message>
+        <source>The comments of &quot;%1&quot; could not be stored.</source>
+        <translation>Los comentarios de «%1» no se han podido guardar.</translation>
+    </message>
 </context>
 <context>
     <name>IndustryModuleGUI</name>
@@ -2703,6 +2719,10 @@ The legacy file was left as it is; it is taken over at the next opening.</source
 
 El archivo antiguo se ha dejado tal como estaba; se incorporará la próxima vez que se abra.</translation>
     </message>
+    <message>
+        <source>The picture shown belongs to the case or examination shown before: it is not stored in this one. Show the live picture to take a picture here.</source>
+        <translation>La imagen mostrada pertenece al caso o al examen mostrado antes: no se guarda en este. Muestre la imagen en vivo para tomar una imagen aquí.</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
@@ -3700,6 +3720,10 @@ Make sure you have connected it properly and press &apos;Connect to Deivce&apos;
         <translation>No se pudo leer ningún valor del instrumento de medición.
 Compruebe que está bien conectado y pulse &apos;Conectar al dispositivo&apos;.</translation>
     </message>
+    <message>
+        <source>The height was not stored in the case: its values file could not be written to the module&apos;s folder &quot;%1&quot;.</source>
+        <translation>La altura no se ha guardado en el caso: su archivo de valores no se ha podido escribir en la carpeta del módulo «%1».</translation>
+    </message>
 </context>
 <context>
     <name>XYZModuleGUI</name>
@@ -3792,6 +3816,10 @@ Compruebe que está bien conectado y pulse &apos;Conectar al dispositivo&apos;.<
     <message>
         <source>  New measure</source>
         <translation>  Nueva medición</translation>
+    </message>
+    <message>
+        <source>Waiting for the gauge: a point can be taken once it answers again.</source>
+        <translation>Esperando al medidor: podrá tomar un punto en cuanto vuelva a responder.</translation>
     </message>
 </context>
 <context>

@@ -1495,6 +1495,22 @@ Antal filer att skriva: </translation>
         <source>The inspection could not be deleted.</source>
         <translation>Det gick inte att ta bort inspektionen.</translation>
     </message>
+    <message>
+        <source>Notes</source>
+        <translation>Anteckningar</translation>
+    </message>
+    <message>
+        <source>They stay in the notes field and the inspection stays open, unless you discard them.</source>
+        <translation>De stannar kvar i anteckningsfältet och inspektionen förblir öppen, om du inte förkastar dem.</translation>
+    </message>
+    <message>
+        <source>The notes typed for the inspection %1 could not be stored.</source>
+        <translation>Anteckningarna som skrevs för inspektionen %1 kunde inte sparas.</translation>
+    </message>
+    <message>
+        <source>The comments of &quot;%1&quot; could not be stored.</source>
+        <translation>Kommentarerna till ”%1” kunde inte sparas.</translation>
+    </message>
 </context>
 <context>
     <name>IndustryModuleGUI</name>
@@ -2703,6 +2719,10 @@ The legacy file was left as it is; it is taken over at the next opening.</source
 
 Den gamla filen lämnades som den var; den tas över nästa gång den öppnas.</translation>
     </message>
+    <message>
+        <source>The picture shown belongs to the case or examination shown before: it is not stored in this one. Show the live picture to take a picture here.</source>
+        <translation>Bilden som visas hör till det fall eller den undersökning som visades tidigare: den sparas inte i det här. Visa livebilden för att ta en bild här.</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
@@ -3700,6 +3720,10 @@ Make sure you have connected it properly and press &apos;Connect to Deivce&apos;
         <translation>Inget värde kunde läsas från mätinstrumentet.
 Kontrollera att det är korrekt anslutet och klicka på &apos;Anslut till enhet&apos;.</translation>
     </message>
+    <message>
+        <source>The height was not stored in the case: its values file could not be written to the module&apos;s folder &quot;%1&quot;.</source>
+        <translation>Höjden sparades inte i fallet: dess värdefil kunde inte skrivas till modulens mapp ”%1”.</translation>
+    </message>
 </context>
 <context>
     <name>XYZModuleGUI</name>
@@ -3792,6 +3816,10 @@ Kontrollera att det är korrekt anslutet och klicka på &apos;Anslut till enhet&
     <message>
         <source>  New measure</source>
         <translation>  Ny mätning</translation>
+    </message>
+    <message>
+        <source>Waiting for the gauge: a point can be taken once it answers again.</source>
+        <translation>Väntar på mätinstrumentet: en punkt kan tas så snart det svarar igen.</translation>
     </message>
 </context>
 <context>

@@ -1495,6 +1495,22 @@ Number of Files to write: </source>
         <source>The inspection could not be deleted.</source>
         <translation>无法删除检验。</translation>
     </message>
+    <message>
+        <source>Notes</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>They stay in the notes field and the inspection stays open, unless you discard them.</source>
+        <translation>除非您放弃这些备注，否则它们会保留在备注栏中，检验也保持打开。</translation>
+    </message>
+    <message>
+        <source>The notes typed for the inspection %1 could not be stored.</source>
+        <translation>为检验 %1 输入的备注无法保存。</translation>
+    </message>
+    <message>
+        <source>The comments of &quot;%1&quot; could not be stored.</source>
+        <translation>“%1”的备注无法保存。</translation>
+    </message>
 </context>
 <context>
     <name>IndustryModuleGUI</name>
@@ -2703,6 +2719,10 @@ The legacy file was left as it is; it is taken over at the next opening.</source
 
 旧版文件保持原样；下次打开时将接管它。</translation>
     </message>
+    <message>
+        <source>The picture shown belongs to the case or examination shown before: it is not stored in this one. Show the live picture to take a picture here.</source>
+        <translation>显示的图像属于之前显示的病例或检查：它不会保存到当前病例或检查中。请显示实时图像以在此拍摄。</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
@@ -3699,6 +3719,10 @@ Make sure you have connected it properly and press &apos;Connect to Deivce&apos;
         <translation>无法从测量仪器读取数值。
 请确认仪器已正确连接，然后按“连接到设备”。</translation>
     </message>
+    <message>
+        <source>The height was not stored in the case: its values file could not be written to the module&apos;s folder &quot;%1&quot;.</source>
+        <translation>高度未保存到病例中：无法将其数值文件写入模块的文件夹“%1”。</translation>
+    </message>
 </context>
 <context>
     <name>XYZModuleGUI</name>
@@ -3791,6 +3815,10 @@ Make sure you have connected it properly and press &apos;Connect to Deivce&apos;
     <message>
         <source>  New measure</source>
         <translation>  新建测量</translation>
+    </message>
+    <message>
+        <source>Waiting for the gauge: a point can be taken once it answers again.</source>
+        <translation>正在等待测量仪：测量仪再次应答后即可取点。</translation>
     </message>
 </context>
 <context>

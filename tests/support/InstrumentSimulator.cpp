@@ -112,6 +112,12 @@ void InstrumentSimulator::answer()
     case Mode::Double:
         answerLater(reply(m_value) + reply(m_value + 1));
         break;
+    case Mode::Twice: {
+        const QByteArray once = reply(m_value);
+        answerLater(once);
+        QTimer::singleShot(qMax(m_lagMs, 0) + 10, this, [this, once] { send(once); });
+        break;
+    }
     case Mode::Raw:
         answerLater(m_raw);
         break;

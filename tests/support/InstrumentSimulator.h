@@ -25,6 +25,7 @@ public:
         Short,     // "01A+12\r"
         Split,     // the value's reply in two writes 30 ms apart
         Double,    // two value replies (value, value + 1) in one write
+        Twice,     // the value's reply, and the same again 10 ms later (a gauge that repeats)
         Raw,       // the bytes given to setRaw()
         Silent,    // no answer
     };

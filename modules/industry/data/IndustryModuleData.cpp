@@ -319,13 +319,16 @@ bool IndustryModuleData::saveNotes(QString text)
     // Notes belong to an inspection; without one there is nowhere to put them.
     if (currentExamination.isEmpty())
         return false;
+    // A refusal of names before says nothing about this store.
+    nameRefusal.clear();
     return m_database->saveFile(caseId, currentExamination, text.toUtf8());
 }
 
-void IndustryModuleData::changeFileWithData(QString fileName, QByteArray data)
+bool IndustryModuleData::changeFileWithData(QString fileName, QByteArray data)
 {
     CV_TRACE() << caseId << data.size();
-    m_database->changeDataOfFile(caseId, currentExamination, fileName, data);
+    nameRefusal.clear();
+    return m_database->changeDataOfFile(caseId, currentExamination, fileName, data);
 }
 
 QString IndustryModuleData::recordingOnDisk(const QByteArray& stored, const QString& databaseFolder)

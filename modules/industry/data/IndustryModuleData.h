@@ -36,7 +36,7 @@ public:
     // WriteFailed when none was (also for a name the inspection holds, without replace).
     // With replace, the stored picture of the first name and its results file go in the same
     // transaction, and stay when nothing is stored.
-    int writeFiles(QStringList names, QList<QByteArray> contents, bool replace);
+    [[nodiscard]] int writeFiles(QStringList names, QList<QByteArray> contents, bool replace);
     QString writeFailureText() const override;
     // The inspection is one place: a name it holds is held here.
     StoredName storedName(const QString& fileName) override;
@@ -59,9 +59,11 @@ public:
     void getAdditionalFields(QStringList& titles, QStringList& texts);
     QByteArray getFileWithName(QString fileName);
     QString getNotes();
-    // False when nothing was stored (no current inspection, or the database failed).
-    bool saveNotes(QString text);
-    void changeFileWithData(QString fileName, QByteArray data);
+    // False when nothing was stored (no current inspection, or the database failed:
+    // writeFailureText() says why).
+    [[nodiscard]] bool saveNotes(QString text);
+    // False when the file's row still holds its old data, or there is no such row.
+    [[nodiscard]] bool changeFileWithData(QString fileName, QByteArray data);
     // The recording a stored ".avi" row of the current inspection names, when it passes
     // recordingOnDisk(); else empty.
     QString getRecordingPath(QString fileName);
@@ -81,7 +83,7 @@ signals:
 
 private:
     // The stored picture of that name and its results file.
-    bool removePair(const QString& name);
+    [[nodiscard]] bool removePair(const QString& name);
     void exportInspection(const QString& caseFolder, const QString& examination, int exportId);
     void copyRecording(const QByteArray& stored, const QString& destination, int exportId);
     void copyEnded(int exportId, bool copied);

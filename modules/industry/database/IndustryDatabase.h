@@ -38,7 +38,7 @@ public:
 
     using PatientDatabase::writeFileToDatabase;
     // Stores names[0] with the data; true when the row is stored.
-    virtual bool writeFileToDatabase(int caseId, QStringList names, QByteArray data, QString examinationDate);
+    [[nodiscard, gnu::warn_unused_result]] virtual bool writeFileToDatabase(int caseId, QStringList names, QByteArray data, QString examinationDate);
     // Newest first.
     virtual QStringList getExaminations(int caseId);
     // The inspection's notes, one row per inspection replaced in place; true when stored.
@@ -48,7 +48,8 @@ public:
     [[nodiscard, gnu::warn_unused_result]] bool deleteExamination(int caseId, QString examinationDate) override;
     QStringList getCaseInfo(int caseId);
     QByteArray getFile(int caseId, QString examinationDate, QString fileName);
-    bool removeFile(int caseId, QString fileName, QString examinationDate);
+    // True when the statement ran (also when no row had the name).
+    [[nodiscard]] bool removeFile(int caseId, QString fileName, QString examinationDate);
 
 protected:
     // Opens folder + name + ".dbb2" with the folder read from folderKey (see openCaseFile).

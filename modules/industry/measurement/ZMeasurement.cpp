@@ -23,7 +23,6 @@
 
 namespace {
 const int Thumbnail = 192;
-const double InchPerMillimetre = 0.0393700787;
 const char* const StartIcon = ":/Icon/GUI/startpoint.png";
 const char* const StopIcon = ":/Icon/GUI/stoppoint.png";
 const char* const NewMeasureIcon = ":/Icon/GUI/newmeasure.png";
@@ -87,52 +86,30 @@ ZMeasurement::~ZMeasurement()
     delete m_displayStyle;
 }
 
-ZMeasurement::Unit ZMeasurement::unitFor(int unitType)
+HeightUnit ZMeasurement::currentUnit()
 {
-    // Anything but millimetres is imperial, as the main window's results file reads it.
-    if (unitType == 0)
-        return {QStringLiteral("mm"), 1.0, 1000.0};
-    return {QStringLiteral("inch"), InchPerMillimetre, 10000.0};
+    return HeightUnit(AppSettings().value(QStringLiteral("Unit Type"), 0).toInt());
 }
 
-ZMeasurement::Unit ZMeasurement::currentUnit()
+ZMeasurement::PointTexts ZMeasurement::startTexts(double start, const HeightUnit& unit)
 {
-    AppSettings s;
-    return unitFor(s.value(QStringLiteral("Unit Type"), 0).toInt());
-}
-
-double ZMeasurement::cut(double value, const Unit& unit)
-{
-    // A decimal reading rarely has an exact binary form (12.345 - 10.123 is 2.22199...):
-    // a nudge far below the last shown digit keeps the cut from losing that digit.
-    const double scaled = value * unit.factor * unit.multiplier;
-    return std::trunc(scaled + (scaled < 0 ? -1e-6 : 1e-6)) / unit.multiplier;
-}
-
-QString ZMeasurement::shown(double value)
-{
-    return QString::number(value, 'g', 6);
-}
-
-ZMeasurement::PointTexts ZMeasurement::startTexts(double start, const Unit& unit)
-{
-    const QString value = shown(cut(start, unit)) + QStringLiteral(" [") + unit.text + QLatin1Char(']');
+    const QString value = unit.shown(start) + QStringLiteral(" [") + unit.text() + QLatin1Char(']');
     return {tr("Start z:") + value, tr("Z-Measurment: Start z:") + value};
 }
 
-ZMeasurement::PointTexts ZMeasurement::stopTexts(double stop, double height, const Unit& unit)
+ZMeasurement::PointTexts ZMeasurement::stopTexts(double stop, double height, const HeightUnit& unit)
 {
-    const QString bracket = QStringLiteral(" [") + unit.text + QLatin1Char(']');
-    const QString value = shown(cut(stop, unit)) + bracket;
+    const QString bracket = QStringLiteral(" [") + unit.text() + QLatin1Char(']');
+    const QString value = unit.shown(stop) + bracket;
     return {tr("Stop z: ") + value,
         tr("Z-Measurment: Stop z:") + value + QLatin1Char('\n') + tr("Z-Measurment: From Start:")
-            + shown(cut(height, unit)) + bracket};
+            + unit.shown(height) + bracket};
 }
 
 void ZMeasurement::updateUnitType()
 {
     CV_TRACE();
-    zLabel->setText(QStringLiteral("<b>Z</b> ") + currentUnit().text + tr(" from start:"));
+    zLabel->setText(QStringLiteral("<b>Z</b> ") + currentUnit().text() + tr(" from start:"));
 }
 
 bool ZMeasurement::isConnectionText() const
@@ -174,20 +151,20 @@ void ZMeasurement::noConnection()
     XYZMeasurement::noConnection();
 }
 
-bool ZMeasurement::givesFiniteTexts(double reading, const Unit& unit) const
+bool ZMeasurement::givesFiniteTexts(double reading, const HeightUnit& unit) const
 {
-    if (!std::isfinite(cut(reading, unit)))
+    if (!std::isfinite(unit.of(reading)))
         return false;
     if (step != 0 || points.isEmpty())
         return true;
-    return std::isfinite(cut(indexBox->value() * (reading - points.first()), unit));
+    return std::isfinite(unit.of(indexBox->value() * (reading - points.first())));
 }
 
 void ZMeasurement::changeCurrentCoordinates(QList<double> values)
 {
     if (values.isEmpty())
         return;
-    const Unit unit = currentUnit();
+    const HeightUnit unit = currentUnit();
     // Connected again, in the middle of a measurement too: the press goes on from there.
     if (isConnectionText())
         showNextStep();
@@ -198,7 +175,7 @@ void ZMeasurement::changeCurrentCoordinates(QList<double> values)
         return;
     }
     if (step == 0 && !points.isEmpty())
-        display->display(indexBox->value() * (reading - points.first()) * unit.factor);
+        display->display(unit.of(indexBox->value() * (reading - points.first())));
     if (const std::optional<double> waited = m_reading.arrived(reading)) {
         stopWaiting();
         takePoint(*waited);
@@ -213,7 +190,13 @@ void ZMeasurement::getValues()
         emit connectSignal(false);
         return;
     }
-    if (text == tr("Connecting...") || m_reading.isWaiting())
+    if (text == tr("Connecting...")) {
+        // The link asks nothing until what the gauge still had to say before has come in.
+        Prompts::instance().information(this, QString(),
+            tr("Waiting for the gauge: a point can be taken once it answers again."));
+        return;
+    }
+    if (m_reading.isWaiting())
         return;
     emit playVideoSignal();
     // The module is connecting again: the press waits for the button.
@@ -242,7 +225,7 @@ void ZMeasurement::takePoint(double reading)
     }
     ++step;
     points.append(reading);
-    const Unit unit = currentUnit();
+    const HeightUnit unit = currentUnit();
     if (step == 0) {
         display->display(0);
         showNextStep();
@@ -303,7 +286,7 @@ double ZMeasurement::calcDistance()
 {
     CV_TRACE();
     const double height = points.size() < 2 ? 0.0 : indexBox->value() * (points.at(1) - points.at(0));
-    display->display(height * currentUnit().factor);
+    display->display(currentUnit().of(height));
     return height;
 }
 

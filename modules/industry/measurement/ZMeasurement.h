@@ -1,4 +1,5 @@
 #pragma once
+#include "app/results/HeightUnit.h"
 #include "modules/industry/measurement/PointReading.h"
 #include "modules/industry/measurement/XYZMeasurement.h"
 
@@ -22,24 +23,13 @@ public:
     ZMeasurement(QWidget* parent, GraphicsScene** sceneSlot, measureData* state);
     ~ZMeasurement() override;
 
-    // What "Unit Type" selects: 0 millimetres, anything else inches.
-    struct Unit {
-        QString text;
-        double factor;
-        double multiplier;   // the shown precision: 1000 or 10000
-    };
-    static Unit unitFor(int unitType);
-    // value x factor, cut towards zero to the multiplier's precision.
-    static double cut(double value, const Unit& unit);
-    // As shown in captions: QString::number(v, 'g', 6).
-    static QString shown(double value);
     // The thumbnail text and the picture caption of a point, readings in millimetres.
     struct PointTexts {
         QString thumbnail;
         QString caption;
     };
-    static PointTexts startTexts(double start, const Unit& unit);
-    static PointTexts stopTexts(double stop, double height, const Unit& unit);
+    static PointTexts startTexts(double start, const HeightUnit& unit);
+    static PointTexts stopTexts(double stop, double height, const HeightUnit& unit);
 
     void updateUnitType();
     void reset();
@@ -73,13 +63,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    static Unit currentUnit();
+    static HeightUnit currentUnit();
     bool isConnectionText() const;
     // The button's text and icon for what a press does at the present step.
     void showNextStep();
     // A reading far enough inside the double range that its caption and, from the start
     // point, its height stay finite in the unit.
-    bool givesFiniteTexts(double reading, const Unit& unit) const;
+    bool givesFiniteTexts(double reading, const HeightUnit& unit) const;
     // The start or the stop point from this reading.
     void takePoint(double reading);
     void waitForReading();

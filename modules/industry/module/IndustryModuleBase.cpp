@@ -3,6 +3,7 @@
 #include "framework/files/FileKinds.h"
 #include "framework/files/PictureReader.h"
 #include "framework/module/PicFolderModule.h"
+#include "framework/module/TXTFileInfo.h"
 #include "framework/settings/Common.h"
 #include "framework/ui/Prompts.h"
 #include "framework/ui/Trace.h"
@@ -15,6 +16,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPixmap>
+#include <QSignalBlocker>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -112,8 +114,8 @@ QString IndustryModuleBase::getTextData(QString fileName)
 void IndustryModuleBase::flushPendingWrites()
 {
     CV_TRACE() << notesTimer->isActive();
-    if (notesTimer->isActive())
-        saveNotes();
+    if (!storeNotes())
+        Prompts::instance().warning(nullptr, tr("Notes"), notesNotStoredText(), QMessageBox::Ok);
 }
 
 // ---- case and inspections
@@ -121,7 +123,8 @@ void IndustryModuleBase::flushPendingWrites()
 void IndustryModuleBase::openCase(int caseId)
 {
     CV_TRACE() << caseId;
-    flushPendingWrites();
+    if (!leaveNotes())
+        return;
     m_data->openCase(caseId);
     showCaseHeader();
     // Refilling the box opens nothing; index 0 then opens the newest inspection.
@@ -162,9 +165,14 @@ void IndustryModuleBase::selectedExaminationIndex(int index)
 {
     CV_TRACE() << index;
     // Notes typed just before the switch belong to the inspection they were typed in.
-    flushPendingWrites();
+    if (!leaveNotes()) {
+        showInspectionInBox();
+        return;
+    }
     const QString date = index < 0 ? QString() : moduleWindow->examinationBox->itemText(index);
     m_data->openExamination(date);
+    // Without an inspection, notes would have nowhere to go.
+    moduleWindow->notesEdit->setReadOnly(date.isEmpty());
     getFiles();
     getNotes();
     writeToReport();
@@ -172,10 +180,20 @@ void IndustryModuleBase::selectedExaminationIndex(int index)
     inspectionShown();
 }
 
+void IndustryModuleBase::showInspectionInBox()
+{
+    QComboBox* box = moduleWindow->examinationBox;
+    // The box only shows the inspection again: nothing is opened.
+    const QSignalBlocker blocker(box);
+    box->setCurrentIndex(
+        box->findText(m_data->getCurrentExamination(), Qt::MatchExactly | Qt::MatchCaseSensitive));
+}
+
 void IndustryModuleBase::newExaminationTriggered()
 {
     CV_TRACE();
-    flushPendingWrites();
+    if (!leaveNotes())
+        return;
     // Nothing stored: the box stays as it is.
     if (!m_data->newExamination()) {
         Prompts::instance().warning(nullptr, tr("New Inspection"),
@@ -219,7 +237,8 @@ void IndustryModuleBase::deleteExaminationFunc()
 void IndustryModuleBase::getNotes()
 {
     CV_TRACE();
-    moduleWindow->notesEdit->setPlainText(m_data->getNotes());
+    m_storedNotes = m_data->getNotes();
+    moduleWindow->notesEdit->setPlainText(m_storedNotes);
 }
 
 void IndustryModuleBase::noteTextChanged()
@@ -230,10 +249,45 @@ void IndustryModuleBase::noteTextChanged()
 void IndustryModuleBase::saveNotes()
 {
     CV_TRACE();
-    notesTimer->stop();
-    if (!m_data->saveNotes(moduleWindow->notesEdit->toPlainText()))
+    // Each change tries again; the user is told when the inspection is left.
+    if (!storeNotes())
         CV_TRACE() << "notes not stored";
+}
+
+bool IndustryModuleBase::storeNotes()
+{
+    notesTimer->stop();
+    const QString typed = moduleWindow->notesEdit->toPlainText();
+    // An inspection just deleted takes no notes any more.
+    const QString date = m_data->getCurrentExamination();
+    if (typed == m_storedNotes || date.isEmpty() || !m_data->getExaminations().contains(date))
+        return true;
+    if (!m_data->saveNotes(typed))
+        return false;
+    m_storedNotes = typed;
     writeToReport();
+    return true;
+}
+
+bool IndustryModuleBase::leaveNotes()
+{
+    if (storeNotes())
+        return true;
+    CV_TRACE() << "notes not stored";
+    const QMessageBox::StandardButton answer = Prompts::instance().warning(nullptr, tr("Notes"),
+        notesNotStoredText() + QStringLiteral("\n\n")
+            + tr("They stay in the notes field and the inspection stays open, unless you discard them."),
+        QMessageBox::Ok | QMessageBox::Discard);
+    if (answer != QMessageBox::Discard)
+        return false;
+    moduleWindow->notesEdit->setPlainText(m_storedNotes);
+    return true;
+}
+
+QString IndustryModuleBase::notesNotStoredText() const
+{
+    return tr("The notes typed for the inspection %1 could not be stored.").arg(m_data->getCurrentExamination())
+        + QStringLiteral("\n\n") + m_data->writeFailureText();
 }
 
 void IndustryModuleBase::writeToReport()
@@ -254,7 +308,7 @@ void IndustryModuleBase::writeToReport()
     // Additional values come in pairs.
     if (titles.size() % 2 == 1)
         values.insert(4 + titles.size(), QString());
-    values << moduleWindow->notesEdit->toPlainText();
+    values << m_storedNotes;
     report->writeAllToTable(values, titles);
     report->writePrintedName(m_data->getOperatorName());
 }
@@ -314,7 +368,13 @@ bool IndustryModuleBase::deleteFile(QString fileName)
 void IndustryModuleBase::txtFileChanged(QString fileName, QString text)
 {
     CV_TRACE();
-    m_data->changeFileWithData(fileName, text.toUtf8());
+    if (m_data->changeFileWithData(fileName, text.toUtf8()))
+        return;
+    Prompts::instance().warning(this, QString(),
+        tr("The comments of \"%1\" could not be stored.").arg(fileName) + QStringLiteral("\n\n")
+            + m_data->writeFailureText());
+    // What was typed comes back in the editor.
+    commentsEditor->exec(fileName, text);
 }
 
 QString IndustryModuleBase::recordingToOpen(const QString& path)

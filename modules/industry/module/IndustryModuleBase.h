@@ -12,7 +12,8 @@ class QTimer;
 
 // The module widget the industrial and the XYZ module share: the open case's inspections,
 // their files and notes (saved 100 ms after the last change), the report feed and the case
-// export. It owns the data object and the notes timer; the window and the report belong to
+// export. Notes the database did not take stay in the notes field with the inspection they
+// were typed for: it is left only once they are stored, or dropped when the user says so. It owns the data object and the notes timer; the window and the report belong to
 // the subclass, which creates and deletes them. The database is not owned: the main window
 // deletes it after flushPendingWrites() and before this widget, so the destructor never
 // touches it.
@@ -37,11 +38,12 @@ public:
     void setFilter(int kind, bool on) override;
     // The stored file's text, UTF-8 up to the first zero byte.
     QString getTextData(QString fileName) override;
+    // Notes not stored yet go to the database now; a refusal is told (they are lost then).
     void flushPendingWrites() override;
 
     // Shows the current inspection's notes in the window.
     void getNotes();
-    // Fills the report's case table: the case, the filled additional fields, the notes.
+    // Fills the report's case table: the case, the filled additional fields, the stored notes.
     void writeToReport();
 
     IndustryModuleData* data() const { return m_data; }
@@ -70,6 +72,10 @@ protected:
     void refillInspections();
     // Another inspection (of this or another case) is now the one shown; nothing by default.
     virtual void inspectionShown() {}
+    // Before another inspection or case is shown: true when the notes field holds what is
+    // stored (stored now if need be), or the user dropped what the database did not take.
+    // False: the inspection stays, its notes as typed.
+    [[nodiscard]] bool leaveNotes();
 
     IndustryModuleData* m_data;
     IndustryModuleGUI* moduleWindow = nullptr;
@@ -79,6 +85,12 @@ protected:
 private:
     void exportFinished(int failed);
     void showCaseHeader();
+    // The notes field's text to the current inspection, unless it holds what is stored.
+    [[nodiscard]] bool storeNotes();
+    QString notesNotStoredText() const;
+    void showInspectionInBox();
 
     QString m_exportFolder;
+    // The current inspection's notes as the database holds them.
+    QString m_storedNotes;
 };

@@ -1,7 +1,9 @@
 #include "modules/industry/module/XYZModuleBase.h"
 
 #include "app/ModuleType.h"
+#include "framework/database/StorageProblem.h"
 #include "framework/files/WholeFileWriter.h"
+#include "framework/module/PrivateFolder.h"
 #include "framework/ui/Prompts.h"
 #include "framework/ui/Trace.h"
 #include "modules/industry/database/XYZDatabase.h"
@@ -11,7 +13,20 @@
 #include "modules/industry/window/XYZModuleGUI.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+namespace {
+QByteArray jpegBytes(const QImage& picture)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "jpg");
+    return bytes;
+}
+}
 
 XYZModuleBase::XYZModuleBase(QWidget* parent, XYZDatabase* database, QString folder, GraphicsScene** currentScene,
     measureData* state)
@@ -84,23 +99,40 @@ void XYZModuleBase::saveXYZImage(QImage picture, QString name)
 {
     const QString path = tempFolder + name;
     CV_TRACE() << path;
-    // Only into the module's private folder; the picture is stored in the case regardless.
-    if (!tempFolder.isEmpty() && WholeFileWriter::saveImage(path, picture, QFileInfo(path).suffix().toLatin1(), 100))
-        CV_TRACE() << "Success";
-    m_holdingResults = true;
-    emit saveXYZValuesSignal(path);
-    m_holdingResults = false;
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "jpg");
+    // Without a private folder the values file would have nowhere to go but the working directory.
+    if (!tempFolder.isEmpty()) {
+        if (WholeFileWriter::saveImage(path, picture, QFileInfo(path).suffix().toLatin1(), 100))
+            CV_TRACE() << "Success";
+        m_holdingResults = true;
+        emit saveXYZValuesSignal(path);
+        m_holdingResults = false;
+    }
     QStringList names{name};
-    QList<QByteArray> contents{bytes};
+    QList<QByteArray> contents{jpegBytes(picture)};
     names += m_heldNames;
     contents += m_heldContents;
     m_heldNames.clear();
     m_heldContents.clear();
-    saveFiles(names, contents, false);
+    // A height goes into the case with its values file, or not at all.
+    if (names.size() < 2) {
+        heightNotStored(name);
+        return;
+    }
+    if (!saveFiles(names, contents, false))
+        CV_TRACE() << "height not stored";   // saveFiles has told the user why
+}
+
+void XYZModuleBase::heightNotStored(const QString& name)
+{
+    CV_TRACE();
+    if (!tempFolder.isEmpty())
+        QFile::remove(tempFolder + name);
+    const QString folder = tempFolder.isEmpty() ? PrivateFolder::root() : tempFolder;
+    Prompts::instance().warning(this, QString(),
+        tr("The height was not stored in the case: its values file could not be written to the module's "
+           "folder \"%1\".")
+                .arg(QDir::toNativeSeparators(folder))
+            + QStringLiteral("\n\n") + StorageProblem::sentence(StorageProblem::ofDisk(QDir(folder).filePath(name))));
 }
 
 bool XYZModuleBase::saveFile(QString fileName, QByteArray data)

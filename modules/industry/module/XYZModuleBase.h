@@ -63,6 +63,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The height picture of that name is not stored: it leaves the module's folder, and
+    // the user is told why.
+    void heightNotStored(const QString& name);
+
     XYZModuleGUI* m_window;
     SerialCom* m_link;
     bool m_holdingResults = false;

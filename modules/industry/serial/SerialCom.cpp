@@ -65,8 +65,9 @@ void SerialCom::setIntervals(int sampleMs, int readMs, int timeoutMs)
     m_sampleMs = sampleMs;
     m_readMs = readMs;
     m_timeoutMs = timeoutMs;
-    m_ledger.setAnswerLimit(timeoutMs);
+    m_settling.setPeriods(sampleMs, timeoutMs);
 }
+
 
 void SerialCom::connectToDMXPort()
 {
@@ -96,7 +97,7 @@ void SerialCom::connectToDMXPort()
     m_port->setStopBits(QSerialPort::OneStop);
     m_port->setFlowControl(QSerialPort::NoFlowControl);
     m_port->waitForReadyRead(16);
-    // A reply that reached the port while it was closed answers a request from before.
+    // A reply that reaches the port now answers a request from before it was closed.
     startAfresh();
     m_connected = true;
 }
@@ -131,12 +132,29 @@ void SerialCom::resume()
 
 void SerialCom::startAfresh()
 {
-    const QByteArray unread = m_buffer + m_port->readAll();
     m_buffer.clear();
-    m_port->clear(QSerialPort::Input);
-    for (int replies = unread.count('\r'); replies > 0; --replies)
-        m_ledger.replyIsNew();
-    m_ledger.restart();
+    if (m_port->isOpen()) {
+        m_port->readAll();
+        m_port->clear(QSerialPort::Input);
+    }
+    m_settling.startAfresh();
+}
+
+void SerialCom::settle(const QByteArray& arrived)
+{
+    if (!arrived.isEmpty()) {
+        CV_TRACE() << "dropped while settling" << arrived.size();
+        m_settling.bytesArrived();
+    }
+    if (!m_settling.settled())
+        return;
+    CV_TRACE() << "settled after" << m_settling.quietNeeded() << "ms of quiet";
+    // The gauge has its whole time-out to answer the first request, sent now.
+    if (m_timeoutTimer->isActive())
+        m_timeoutTimer->start(m_timeoutMs);
+    if (m_sampleTimer->isActive())
+        m_sampleTimer->start(m_sampleMs);
+    sample();
 }
 
 bool SerialCom::isSampling() const
@@ -146,19 +164,25 @@ bool SerialCom::isSampling() const
 
 void SerialCom::sample()
 {
-    if (!m_connected || !m_port->isOpen())
+    if (!m_connected || !m_port->isOpen() || m_settling.isSettling())
         return;
     m_port->flush();
     if (m_port->write("1\r", 2) == 2)
-        m_ledger.requestSent();
+        m_settling.requestSent();
 }
 
 int SerialCom::checkMsg()
 {
+    QByteArray arrived;
     if (m_port->isOpen()) {
-        m_buffer += m_port->readAll();
+        arrived = m_port->readAll();
         m_port->flush();
     }
+    if (m_connected && m_settling.isSettling()) {
+        settle(arrived);
+        return 0;
+    }
+    m_buffer += arrived;
     if (!m_buffer.contains('\r')) {
         if (m_buffer.size() > MaxPending) {
             CV_TRACE() << "reply without end dropped" << m_buffer.size();
@@ -169,27 +193,19 @@ int SerialCom::checkMsg()
     // Consumed whole before anything is handed on: a slot that runs an event loop may poll again.
     const QByteArray replies = m_buffer;
     m_buffer.clear();
-    // Every complete reply settles a request, also those not read.
-    const QList<QByteArray> lines = replies.left(replies.lastIndexOf('\r')).split('\r');
-    if (replies.left(3).toInt() == 911) {
-        for (int i = 0; i < lines.size(); ++i)
-            m_ledger.replyIsNew();
+    m_settling.replyArrived();
+    if (replies.left(3).toInt() == 911)
         return 911;
-    }
     std::optional<double> reading;
-    bool alive = false;
-    for (const QByteArray& line : lines) {
-        const bool isNew = m_ledger.replyIsNew();
-        const std::optional<double> value = readingOf(line);
-        alive = alive || value.has_value();
-        if (isNew && value && !reading)
-            reading = value;
+    for (const QByteArray& line : replies.left(replies.lastIndexOf('\r')).split('\r')) {
+        reading = readingOf(line);
+        if (reading)
+            break;
     }
-    // Only a usable reading is a sign of life (an instrument that answers nothing else times
-    // out instead of showing a wrong height); a late one is, though it is not handed on.
-    if (m_connected && alive)
-        m_timeoutTimer->start(m_timeoutMs);
+    // Only a usable reading is a sign of life: an instrument that answers nothing else times
+    // out instead of showing a wrong height.
     if (m_connected && reading) {
+        m_timeoutTimer->start(m_timeoutMs);
         m_values = QList<double> {*reading};
         emit msgReceivedSignal(m_values);
     }

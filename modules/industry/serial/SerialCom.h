@@ -1,5 +1,5 @@
 #pragma once
-#include "modules/industry/serial/ReplyLedger.h"
+#include "modules/industry/serial/PortSettling.h"
 
 #include <QByteArray>
 #include <QList>
@@ -10,9 +10,9 @@ class QTimer;
 
 // The link to the height gauge on a serial port: chooses the port whose description holds
 // "Mitutoyo" (the last one listed), sends "1\r" every 400 ms, polls the port every 20 ms
-// and hands on one reading per complete reply; 5000 ms without a reading close it. Only a
-// reply to a request sent since the last connect or resume is handed on: what came while
-// nobody read, or answers an earlier request, is dropped.
+// and hands on one reading per complete reply; 5000 ms without a reading close it. After a
+// connect or a resume it asks nothing until the port has gone quiet (PortSettling) and
+// drops what came meanwhile: no reply to a request from before is ever handed on.
 // Everything runs on the GUI thread through three repeating timers; the link owns the
 // port and the timers and has no parent (the XYZ module owns it).
 class SerialCom : public QObject
@@ -55,9 +55,10 @@ public slots:
 private:
     void portFailed();
     void stopTimers();
-    // Counts and drops what the gauge sent while nobody read; replies from now on must
-    // answer new requests.
+    // Drops what the gauge sent while nobody read; nothing is asked until the port is quiet.
     void startAfresh();
+    // While settling: drops what arrived; once quiet, the first request goes out.
+    void settle(const QByteArray& arrived);
 
     QSerialPort* m_port;
     bool m_connected = false;
@@ -66,7 +67,7 @@ private:
     QTimer* m_readTimer;
     QTimer* m_timeoutTimer;
     QByteArray m_buffer;
-    ReplyLedger m_ledger;
+    PortSettling m_settling;
     int m_sampleMs = 400;
     int m_readMs = 20;
     int m_timeoutMs = 5000;

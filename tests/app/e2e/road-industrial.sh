@@ -4,8 +4,9 @@
 # Module", a new case, "New Inspection", a click on the live picture and F11, the report
 # with that picture (Save Image's prompt raised beside it comes on top) saved as PDF, saved
 # again over it on a full disk (the first PDF stays) and with room, Save Image over a stored
-# picture on a full disk and again with room, File → "Exit Corvane". The case database
-# (sqlcipher) and the PDF (poppler tools) are checked on disk.
+# picture on a full disk and again with room, a picture opened from disk and then "New
+# Inspection" (F11 then stores the live picture, not the one shown before), File → "Exit
+# Corvane". The case database (sqlcipher) and the PDF (poppler tools) are checked on disk.
 # Usage: road-industrial.sh PROGRAM OUTDIR
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -163,14 +164,19 @@ save_image() {
   xdotool type --delay 10 "$1"
   xdotool key Return
 }
+# Open Image of a small picture, which has no results file.
 convert -size 64x48 xc:red "$tmp/small.jpg"
-xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
-xdotool key ctrl+o
-opening=$(wait_window '^Open File$' 30000 "$window") || fail "Open Image showed no dialog"
-xdotool windowfocus --sync "$opening" 2>/dev/null || xdotool windowfocus "$opening"
-xdotool type --delay 10 "$tmp/small.jpg"
-xdotool key Return
-answer_box "" "a picture without results file brought no box"
+open_small() {
+  xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+  xdotool key ctrl+o
+  local opening
+  opening=$(wait_window '^Open File$' 30000 "$window") || fail "Open Image showed no dialog"
+  xdotool windowfocus --sync "$opening" 2>/dev/null || xdotool windowfocus "$opening"
+  xdotool type --delay 10 "$tmp/small.jpg"
+  xdotool key Return
+  answer_box "" "a picture without results file brought no box"
+}
+open_small
 save_image KeepMe
 wait_db "$db" "SELECT count(*) FROM files WHERE caseId=$case_id AND fileName LIKE 'KeepMe.%';" '2' 30000 >/dev/null \
   || fail "Save Image stored no KeepMe"
@@ -188,6 +194,24 @@ wait_db "$db" "SELECT count(*) FROM files WHERE fileName = 'KeepMe.jpg' AND leng
   >/dev/null || fail "with room the live picture did not replace KeepMe"
 [ "$(keep_me | wc -l)" = 2 ] || fail "KeepMe is stored as [$(keep_me)], not as one picture and its results"
 
+# The small picture opened from disk, then "New Inspection": the main view shows the live
+# picture again, and F11 stores what the camera shows in the new inspection.
+open_small
+dock_menu 381 || fail "the module's Inspection menu did not open"
+xdotool key Down Return
+third=$(wait_db "$db" "SELECT date FROM examinations WHERE caseId=$case_id ORDER BY id DESC LIMIT 1 OFFSET 2;" '.+' 30000) \
+  || fail "New Inspection stored no third inspection"
+third=$(case_db "$db" "SELECT date FROM examinations WHERE caseId=$case_id ORDER BY id DESC LIMIT 1;")
+click_at "$window" 300 300
+xdotool windowfocus "$window" 2>/dev/null
+xdotool key F11
+live=$(wait_db "$db" "SELECT fileName FROM files WHERE caseId=$case_id AND examinationDate='$third' AND fileName LIKE '%.jpg';" \
+  '.+' 30000) || fail "F11 after New Inspection stored no picture"
+case_db "$db" "SELECT writefile('$tmp/live.jpg', data) FROM files WHERE fileName='$live';" >/dev/null
+read -r w h <<< "$(identify -format '%w %h' "$tmp/live.jpg" 2>/dev/null)"
+[ "${w:-0}" -ge 640 ] || fail "F11 after New Inspection stored a ${w:-no}x${h:-no} picture, not the live one"
+shot live-after-new-inspection
+
 # Close as a user does: "File", then Up to its last entry, "Exit Corvane", and Return.
 open_menu "$window" 20 10 || fail "the File menu did not open"
 xdotool key Up Return
@@ -195,10 +219,10 @@ wait_exit "$pid" 30000 || fail "the program did not end within 30 s of Exit"
 [ "$exit_code" -eq 0 ] || fail "exit code $exit_code"
 pid=""
 
-# The case, its two inspections, and the picture with its results file in the newer one.
+# The case, and the picture with its results file in its second inspection.
 [ "$(case_db "$db" "SELECT caseName, caseID, caseCompany, caseOperator FROM cases;")" = "$name|$id|$company|$operator" ] \
   || fail "the cases table does not hold exactly the new case"
-newest=$(case_db "$db" "SELECT date FROM examinations WHERE caseId=$case_id ORDER BY id DESC LIMIT 1;")
+newest=$(case_db "$db" "SELECT date FROM examinations WHERE caseId=$case_id ORDER BY id LIMIT 1 OFFSET 1;")
 stem=${picture%.jpg}
 files=$(case_db "$db" "SELECT fileName FROM files WHERE caseId=$case_id AND examinationDate='$newest' ORDER BY fileName;")
 [ "$files" = "$stem.jpg"$'\n'"$stem.txt"$'\n'"KeepMe.jpg"$'\n'"KeepMe.txt" ] \

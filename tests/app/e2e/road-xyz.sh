@@ -6,8 +6,11 @@
 # from the case manager: the gauge is asked again; File → "Exit Corvane". Between the two
 # cases, a START point, then the gauge falls silent, a late reply reaches the port while the
 # link is closed, and "Connect to device" takes nothing from it; the gauge answers again and
-# the STOP point gives a second height. The stored height pictures and their values files
-# are checked in the case database (sqlcipher) and in the module's folder.
+# the STOP point gives a second height. On the second case the module's folder (a small disk
+# of its own, the case database elsewhere) is full: the STOP point stores neither the height
+# picture nor its values file, and a box on top says why (mounting the disk needs root; the
+# step is skipped without). The stored height pictures and their values files are checked in
+# the case database (sqlcipher) and in the module's folder.
 # Usage: road-xyz.sh PROGRAM OUTDIR
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -89,6 +92,15 @@ export CORVANE_SIM_SERIAL="$gauge/host|Mitutoyo simulated gauge|"
 db="$HOME/Documents/CorvaneDatabase/XYZDatabase.dbb2"
 name="Gauge Block" id="GB-0007" company="Acme Works" operator="Jo Smith"
 
+# The module's private folder on a small disk of its own.
+workdir="$XDG_DATA_HOME/Corvane/module-files/XYZMeasurements"
+mkdir -p "$workdir" && chmod 700 "$(dirname "$workdir")" "$workdir"
+workdir_mounted=
+if mount -t tmpfs -o size=64m,mode=0700 tmpfs "$workdir" 2>/dev/null; then
+  workdir_mounted=1
+  trap 'umount -l "$workdir" 2>/dev/null; road_end' EXIT
+fi
+
 road_start
 
 # "Industrial Module" (a missing gauge would be said before the backup offer), a new case.
@@ -132,9 +144,9 @@ shot screen
 
 # "New measure" and a START point; then the gauge falls silent: the program says so and the
 # button offers "Connect to device". A reply the gauge sends late reaches the port while the
-# link is closed. "Connect to device", with the gauge still silent, and a press at once: the
-# late reply is no reading, no height is stored, and the program says again that the
-# instrument is silent.
+# link is closed. "Connect to device", with the gauge still silent, and a press at once: it
+# says that it waits for the gauge; the late reply is no reading, no height is stored, and
+# the program says again that the instrument is silent.
 click_at "$window" $((WIDTH - 168)) 366
 sleep 0.5
 click_at "$window" $((WIDTH - 168)) 366
@@ -148,6 +160,7 @@ sleep 0.3
 connecting="$tmp/connecting.png"
 button_shot "$connecting"
 click_at "$window" $((WIDTH - 168)) 366
+answer_box "" "a press while connecting did not say that it waits for the gauge" waiting
 answer_box "" "the gauge, silent after Connect to device, was not reported"
 sleep 1
 [ "$(case_db "$db" "SELECT count(*) FROM files WHERE caseId=$case_id;")" = 2 ] \
@@ -189,9 +202,29 @@ sleep 2
   || fail "a height across two cases was stored in the second case"
 shot second-case
 
+# The module's folder full: "Set STOP Point" stores no height without its values file, and
+# the box that says why is on top; then the folder has room again.
+if [ -n "$workdir_mounted" ]; then
+  dd if=/dev/zero of="$workdir/filler" bs=64k 2>/dev/null
+  click_at "$window" $((WIDTH - 168)) 366
+  box=$(wait_untitled_box 30000) || fail "a height the full folder did not take brought no box"
+  on_top "$box" || fail "the box is not on top: $(stacking_order | xargs), the box $box"
+  shot folder-full
+  xdotool windowfocus --sync "$box" 2>/dev/null || xdotool windowfocus "$box"
+  xdotool key Return
+  wait_gone "$box" 10000 || fail "the box stayed after Return"
+  sleep 1
+  [ -z "$(case_db "$db" "SELECT fileName FROM files WHERE caseId=$second_id;")" ] \
+    || fail "a height was stored in the case while its values file could not be written"
+  [ -z "$(find "$workdir" -name 'ZMeasurement*')" ] || fail "the height not stored was left in the module's folder"
+  rm -f "$workdir/filler"
+else
+  echo "SKIP: the full module folder needs root to mount a small disk"
+fi
+
 # The dock's close button pauses the gauge. Case Manager → the first case → "Open Case" shows
-# the docks again: the gauge is asked again, and a press at once waits for its reading instead
-# of saying that the instrument failed.
+# the docks again: the gauge is asked again once its port is quiet, and a press at once says
+# that it waits for the gauge instead of saying that the instrument failed.
 click_at "$window" $((WIDTH - 7)) 74
 sleep 2
 paused=$(answers)
@@ -205,6 +238,11 @@ click_at "$manager" 555 65
 wait_no_window '^Case Manager$' 30000 || fail "Open Case left the case manager open"
 wait_pixel $((X + WIDTH - 140)) $((Y + 260)) "169 210 225" 30000 || fail "the Z view is not shown again"
 click_at "$window" $((WIDTH - 168)) 366
+if waiting=$(wait_untitled_box 3000); then
+  xdotool windowfocus --sync "$waiting" 2>/dev/null || xdotool windowfocus "$waiting"
+  xdotool key Return
+  wait_gone "$waiting" 10000 || fail "the box stayed after Return"
+fi
 wait_answers $((paused + 3)) 30000 || fail "the gauge is not asked again after Open Case"
 ! wait_window '^Corvane$' 2000 "$window" > /dev/null || fail "a false instrument failure after Open Case"
 shot reopened

@@ -1,6 +1,7 @@
 #include "app/mainwindow/MainWindow.h"
 #include "app/ModuleRegistry.h"
 #include "app/startup/Startup.h"
+#include "capture/controller/TrackController.h"
 #include "framework/cases/DatabaseDockWidget.h"
 #include "framework/settings/AppSettings.h"
 #include "imaging/scene/GraphicsScene.h"
@@ -15,6 +16,8 @@
 #include "ui_mainwindow.h"
 
 #include <QActionGroup>
+#include <QDir>
+#include <QImage>
 #include <QTextEdit>
 #include <QToolBar>
 
@@ -199,6 +202,73 @@ private slots:
         QCOMPARE(factory->calls.count("createPreferences"), 1);
         QCOMPARE(window->preferences, factory->preferences.data());
         QCOMPARE(window->databaseDocks, expected);
+    }
+
+    // A stored picture in the main view belongs to its case and examination: another case or
+    // examination shown in the module brings the live picture back (nothing without a
+    // device), and F11 stores what the camera shows. A picture kept for unsaved items is
+    // not filed in the other one.
+    void anotherCaseShowsTheLivePicture_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("leave");   // "case", "examination", "kept"
+        QTest::addColumn<bool>("device");
+        QTest::newRow("another case, capillaroscopy") << int(ModuleType::Capillaroscopy) << "case" << true;
+        QTest::newRow("another case, combined") << int(ModuleType::Combined) << "case" << true;
+        QTest::newRow("another case, industrial") << int(ModuleType::Industrial) << "case" << true;
+        QTest::newRow("another case, XYZ") << int(ModuleType::XYZ) << "case" << true;
+        QTest::newRow("another examination") << int(ModuleType::Industrial) << "examination" << true;
+        QTest::newRow("unsaved items kept") << int(ModuleType::Capillaroscopy) << "kept" << true;
+        QTest::newRow("no device") << int(ModuleType::XYZ) << "case" << false;
+    }
+    void anotherCaseShowsTheLivePicture()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, leave);
+        QFETCH(bool, device);
+        simdevices::setDescription(device ? "5MP Camera" : "");
+        start();
+        FakeModuleFactory* factory = open(key);
+        FakeModule* module = factory->module;
+        module->folder = sandbox->path() + "/module/";
+        QVERIFY(QDir().mkpath(module->folder));
+        emit factory->caseManager->mainOpenCase(1);
+        if (device)
+            QTRY_VERIFY_WITH_TIMEOUT(window->trackController->getFrameWidth() > 10, 30000);
+        QImage stored(64, 48, QImage::Format_RGB32);
+        stored.fill(Qt::blue);
+        QVERIFY(stored.save(module->folder + "stored.png"));
+        QVERIFY(QMetaObject::invokeMethod(module, "imageSelected", Q_ARG(QString, module->folder + "stored.png")));
+        QCOMPARE(window->viewMode, 2);
+        if (leave == "kept") {
+            window->measureData.saveFlag = false;   // a line drawn on it
+            prompts->answer(int(QMessageBox::Cancel));
+        }
+        if (leave == "examination")
+            emit module->examinationShown();
+        else
+            emit factory->caseManager->mainOpenCase(2);
+        module->savedFiles.clear();
+        prompts->asked.clear();
+        window->snapFunc();
+        if (leave == "kept") {
+            QCOMPARE(window->viewMode, 2);
+            QCOMPARE(prompts->last("information")->text,
+                QString("The picture shown belongs to the case or examination shown before: it is not stored in this "
+                        "one. Show the live picture to take a picture here."));
+            QVERIFY(module->savedFiles.isEmpty());
+            return;
+        }
+        QCOMPARE(window->viewMode, 0);
+        if (!device) {
+            QCOMPARE(prompts->last("information")->text, QString("There is no live image to capture!"));
+            QVERIFY(module->savedFiles.isEmpty());
+            return;
+        }
+        QCOMPARE(window->imageModeLabel->text(), QString("Live image"));
+        QCOMPARE(module->savedFiles.size(), 2);
+        const QImage snapped = QImage::fromData(module->savedFiles.first().second);
+        QCOMPARE(snapped.size(), QSize(window->trackController->getFrameWidth(), window->trackController->getFrameHeight()));
     }
 
     // Viewer mode again: without a module nothing is put back or closed, but the mode resets.

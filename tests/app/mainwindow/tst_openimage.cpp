@@ -177,6 +177,21 @@ private slots:
         QCOMPARE(window->viewMode, 2);
     }
 
+    // A refused picture leaves the unsaved items of the one shown unsaved: closing still asks.
+    void refusedPictureKeepsItemsUnsaved()
+    {
+        start();
+        window->changeImage(picture("good.png"));
+        window->measureData.saveFlag = false;   // a line drawn on it
+        writeFile(folder + "bad.jpg", QByteArray("no picture"));
+        prompts->answer(int(QMessageBox::Ok));
+        window->changeImage(folder + "bad.jpg");
+        QVERIFY(!window->measureData.saveFlag);
+        prompts->asked.clear();
+        QVERIFY(!window->close());
+        QCOMPARE(prompts->last("warning")->title, QString("Exit Corvane"));
+    }
+
     // A FIFO named like the picture or its results file is no file to read: Open Image
     // answers at once, as for a missing results file or an unreadable picture.
     void fifoNamedLikeAFile_data()

@@ -131,9 +131,9 @@ private slots:
         QTest::newRow("no unit type") << "p.jpg" << QVariant() << -1 << "p.txt"
                                       << QByteArray("ZMeasurement\tHeight\t1.5\tmm\r\n");
         QTest::newRow("inches") << "p.jpg" << QVariant(1) << -1 << "p.txt"
-                                << QByteArray("ZMeasurement\tHeight\t0.0590551\tinch\r\n");
+                                << QByteArray("ZMeasurement\tHeight\t0.0591\tinch\r\n");
         QTest::newRow("other unit type: imperial") << "p.jpg" << QVariant(2) << -1 << "p.txt"
-                                                    << QByteArray("ZMeasurement\tHeight\t0.0590551\tinch\r\n");
+                                                    << QByteArray("ZMeasurement\tHeight\t0.0591\tinch\r\n");
         QTest::newRow("a magnification") << "p.jpg" << QVariant(0) << 0 << "p.txt"
                                          << QByteArray("ZMeasurement\tHeight\t1.5\tmm\r\n");
         QTest::newRow("dot only in the folder") << "a.b/pic" << QVariant(0) << -1 << "a.b/pic.txt"

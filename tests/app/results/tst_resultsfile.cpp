@@ -1,3 +1,4 @@
+#include "app/results/HeightUnit.h"
 #include "app/results/ResultsFile.h"
 #include "tests/support/TestMain.h"
 
@@ -262,11 +263,38 @@ private slots:
 
     void heightFile()
     {
-        const QByteArray file = ResultsFile::writeHeight(header(""), 1.5, "mm");
+        const QByteArray file = ResultsFile::writeHeight(header(""), 1.5, HeightUnit(0));
         QCOMPARE(file,
             QByteArray("Image Name:\ta.b\r\n\r\nDevice:\tTelvaro 2.0MP Camera\r\nResolution:\t1600x1200\r\n"
                        "Magnification:\tNo Magnification\r\nCalibration:\t0.00123457\tmm\r\n\r\n"
                        "Tool\tPhysical quantity\tValue\tUnit\r\nZMeasurement\tHeight\t1.5\tmm\r\nComments:"));
+    }
+
+    // One conversion and one rounding for every place a height is read: the values file
+    // says what the picture's caption says (ZMeasurement's captions use the same unit).
+    void heightUnit_data()
+    {
+        QTest::addColumn<int>("unitType");
+        QTest::addColumn<double>("millimetres");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("an exact inch") << 1 << 25.4 << "1";
+        QTest::newRow("inches to four decimals") << 1 << 1.0 << "0.0394";
+        QTest::newRow("other unit types are inches") << 7 << 50.8 << "2";
+        QTest::newRow("millimetres to three decimals") << 0 << 2.2220000000000013 << "2.222";
+        QTest::newRow("rounded, not cut") << 0 << 1.23456 << "1.235";
+        QTest::newRow("beyond six digits, not rounded again") << 0 << 1234.5678 << "1234.568";
+        QTest::newRow("no minus for nothing") << 0 << -0.0001 << "0";
+    }
+    void heightUnit()
+    {
+        QFETCH(int, unitType);
+        QFETCH(double, millimetres);
+        QFETCH(QString, shown);
+        const HeightUnit unit(unitType);
+        QCOMPARE(unit.shown(millimetres), shown);
+        QCOMPARE(unit.text(), QString(unitType == 0 ? "mm" : "inch"));
+        QVERIFY(ResultsFile::writeHeight(header(""), millimetres, unit)
+                    .contains("ZMeasurement\tHeight\t" + shown.toUtf8() + "\t" + unit.text().toUtf8() + "\r\n"));
     }
 
     void textPath_data()

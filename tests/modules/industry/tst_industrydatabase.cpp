@@ -363,7 +363,7 @@ private slots:
         QtMessageHandler old = qInstallMessageHandler(collect);
         QVERIFY(m_db->open());
         const int id = m_db->addCase(record("SecretName", "SecretId"));
-        m_db->writeFileToDatabase(id, {"SecretFile.jpg"}, "SecretBytes", "01-01-2026 10.00");
+        QVERIFY(m_db->writeFileToDatabase(id, {"SecretFile.jpg"}, "SecretBytes", "01-01-2026 10.00"));
         QVERIFY(m_db->saveFile(id, "01-01-2026 10.00", "SecretNotes"));
         m_db->searchModel("SecretSearch", "caseName", "caseName", true);
         qInstallMessageHandler(old);

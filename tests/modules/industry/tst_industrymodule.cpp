@@ -1,5 +1,6 @@
 #include "framework/database/sql/SqlCipherDriver.h"
 #include "framework/module/PicFolderModule.h"
+#include "framework/module/TXTFileInfo.h"
 #include "modules/industry/data/IndustryModuleData.h"
 #include "modules/industry/database/IndustryDatabase.h"
 #include "modules/industry/module/IndustryModuleIndustry.h"
@@ -14,6 +15,7 @@
 #include "tests/support/TmpfsMount.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
 #include <QDir>
@@ -23,6 +25,8 @@
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTextEdit>
+
+#include <algorithm>
 
 namespace {
 const QString Older = "01-03-2026 09.00";
@@ -159,8 +163,9 @@ private slots:
     {
         const int id = m_fx->addCase("Pump", "P-7", {Older, Newer});
         m_module->openCase(id);
-        QTRY_VERIFY(reportRows() > 0);   // the loaded (empty) notes saved once more
         QTest::qWait(150);
+        // The loaded notes are not written again.
+        QCOMPARE(reportRows(), 0);
         for (const char* key : {"a", "b", "c", "d", "e"}) {
             QTest::keyClicks(window()->notesEdit, key);
             QTest::qWait(50);
@@ -180,6 +185,58 @@ private slots:
         m_module->flushPendingWrites();
         QCOMPARE(m_fx->db->loadText(id, Older), QString("z"));
         QCOMPARE(reportRows(" WHERE examinationDate = ''"), 0);
+    }
+
+    // Notes the database does not take stay in the field with their inspection: leaving it is
+    // refused with one box saying why, until they are stored or the user drops them.
+    void notesNotStoredStay()
+    {
+        const int id = m_fx->addCase("Pump", "P-7", {Older, Newer});
+        QVERIFY(m_fx->db->saveFile(id, Newer, "stored"));
+        m_module->openCase(id);
+        const QString refuse = "CREATE TRIGGER refuse BEFORE INSERT ON report BEGIN SELECT RAISE(ABORT, 'full'); END";
+        QVERIFY(m_fx->exec(refuse));
+        window()->notesEdit->moveCursor(QTextCursor::End);
+        QTest::keyClicks(window()->notesEdit, " typed");
+        QTest::qWait(200);
+        QCOMPARE(m_fx->prompts.count("warning"), 0);   // told when the inspection is left
+
+        for (QAction* leave : {static_cast<QAction*>(nullptr), window()->newExaminationAction}) {
+            m_fx->prompts.asked.clear();
+            if (leave)
+                leave->trigger();
+            else
+                window()->examinationBox->setCurrentIndex(1);
+            QCOMPARE(m_fx->prompts.count("warning"), 1);
+            QCOMPARE(m_fx->prompts.last("warning")->text,
+                "The notes typed for the inspection " + Newer
+                    + " could not be stored.\n\nIt could not be written to the disk.\n\nThey stay in the notes field "
+                      "and the inspection stays open, unless you discard them.");
+            QCOMPARE(window()->notesEdit->toPlainText(), QString("stored typed"));
+            QCOMPARE(window()->examinationBox->currentText(), Newer);
+            QCOMPARE(m_module->data()->getCurrentExamination(), Newer);
+            QCOMPARE(m_fx->db->getExaminations(id), (QStringList {Newer, Older}));
+            QCOMPARE(table()->values().last(), QString("stored"));
+        }
+        // Another case waits too.
+        const int other = m_fx->addCase("Valve", "V-1", {Older});
+        m_module->openCase(other);
+        QCOMPARE(m_module->data()->getCaseId(), id);
+
+        // With room again the switch stores them first.
+        QVERIFY(m_fx->exec("DROP TRIGGER refuse"));
+        window()->examinationBox->setCurrentIndex(1);
+        QCOMPARE(m_fx->db->loadText(id, Newer), QString("stored typed"));
+        QCOMPARE(m_module->data()->getCurrentExamination(), Older);
+
+        // Dropped on the user's word: the switch goes on, the stored notes stay as they were.
+        QVERIFY(m_fx->exec(refuse));
+        QTest::keyClicks(window()->notesEdit, "lost");
+        m_fx->prompts.answer(int(QMessageBox::Discard));
+        window()->examinationBox->setCurrentIndex(0);
+        QCOMPARE(m_module->data()->getCurrentExamination(), Newer);
+        QCOMPARE(window()->notesEdit->toPlainText(), QString("stored typed"));
+        QCOMPARE(m_fx->db->loadText(id, Older), QString());
     }
 
     void reportFeed()
@@ -209,8 +266,7 @@ private slots:
 
         QVERIFY(m_fx->db->writeAdditionalFields(id, {"Serial", "", "Batch"}, {"S-1", "ignored", "B-2"}));
         window()->notesEdit->setPlainText("notes");
-        m_module->writeToReport();
-        QCOMPARE(table()->values(), (QStringList {"Pump", "P-7", "Company A", Newer, "S-1", "B-2", "notes"}));
+        QTRY_COMPARE(table()->values(), (QStringList {"Pump", "P-7", "Company A", Newer, "S-1", "B-2", "notes"}));
         QCOMPARE(table()->labels().mid(4, 2), (QStringList {"Serial", "Batch"}));
         QVERIFY(m_fx->db->writeAdditionalFields(id, {"Serial", "Batch", "Line"}, {"S-1", "B-2", "L-3"}));
         m_module->writeToReport();
@@ -260,8 +316,8 @@ private slots:
         QTest::newRow("read-only disk") << true << "cannot be written to (it is read-only).";
     }
 
-    // A picture the database cannot take is named with the cause the user can act on, and
-    // a database on a disk that takes no writes says so as it opens.
+    // A picture, notes or comments the database cannot take are named with the cause the user
+    // can act on, and a database on a disk that takes no writes says so as it opens.
     void storeFailureSaysWhy()
     {
         QFETCH(bool, readOnly);
@@ -275,7 +331,8 @@ private slots:
         setSetting("Industry/databaseDir", disk.path() + "/");
         m_fx->db = new IndustryDatabase;
         QVERIFY(m_fx->db->open());
-        const int id = m_fx->addCase("Pump", "P-7", {Newer});
+        const int id = m_fx->addCase("Pump", "P-7", {Older, Newer});
+        store(id, Newer, "X.txt", "Comments:");
         delete m_fx->db;
         QVERIFY(readOnly ? disk.makeReadOnly() : disk.fill());
 
@@ -294,6 +351,26 @@ private slots:
         QVERIFY2(told->text.startsWith("Nothing was stored in the case: the case database could not take \"s.jpg\".")
                 && told->text.endsWith(says),
             qPrintable(told->text));
+
+        QTest::keyClicks(window()->notesEdit, "typed");
+        window()->examinationBox->setCurrentIndex(1);
+        told = m_fx->prompts.last("warning");
+        QVERIFY2(told->text.startsWith("The notes typed for the inspection " + Newer + " could not be stored.\n\n")
+                && told->text.contains(says),
+            qPrintable(told->text));
+        QCOMPARE(window()->notesEdit->toPlainText(), QString("typed"));
+
+        m_module->txtFileChanged("X.txt", "Comments:\nnew words");
+        told = m_fx->prompts.last("warning");
+        QVERIFY2(told->text.startsWith("The comments of \"X.txt\" could not be stored.\n\n") && told->text.endsWith(says),
+            qPrintable(told->text));
+        QCOMPARE(m_module->getTextData("X.txt"), QString("Comments:"));
+        // The comments editor comes back with what was typed.
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        QVERIFY(std::any_of(windows.cbegin(), windows.cend(), [](QWidget* top) {
+            auto* editor = qobject_cast<TXTFileInfo*>(top);
+            return editor && editor->isVisible() && editor->editor()->toPlainText() == "new words";
+        }));
         delete m_module;
         m_module = nullptr;
         delete m_fx->db;

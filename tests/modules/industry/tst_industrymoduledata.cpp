@@ -212,7 +212,7 @@ private slots:
         m_data->getFiles();
         QCOMPARE(folderFiles(m_temp->path()), QStringList {"old.jpg"});
         QCOMPARE(m_data->getFileWithName("old.jpg"), QByteArray("other inspection"));
-        m_data->changeFileWithData("old.jpg", "changed");
+        QVERIFY(m_data->changeFileWithData("old.jpg", "changed"));
         QCOMPARE(m_data->getFileWithName("old.jpg"), QByteArray("changed"));
 
         QVERIFY(m_fx->exec("ALTER TABLE files RENAME TO gone"));

@@ -1,4 +1,4 @@
-#include "modules/industry/serial/ReplyLedger.h"
+#include "modules/industry/serial/PortSettling.h"
 #include "modules/industry/serial/SerialCom.h"
 #include "platform/serial/SerialPortLister.h"
 #include "tests/support/InstrumentSimulator.h"
@@ -61,39 +61,43 @@ private slots:
         delete m_sim;
     }
 
-    // Events: "s" a request sent, "r" a restart (connect or resume), "a" a reply, "+N" N ms
-    // pass; each reply is new ("n") or answers a request from before ("o").
-    void ledger_data()
+    // Events: "r" a connect or resume, "s" a request sent, "a" bytes or a reply came, "+N" N ms
+    // pass, "?" asks whether requests may go out: "s" settled, "w" still waiting. Requests
+    // every 400 ms, a 5000 ms time-out.
+    void settling_data()
     {
         QTest::addColumn<QString>("events");
-        QTest::addColumn<QString>("replies");
-        QTest::newRow("in order") << "s s a a" << "nn";
-        QTest::newRow("owed from before the restart") << "s s r a s a a" << "oon";
-        QTest::newRow("late replies during the pause") << "s s s a r s a a a" << "noon";
-        QTest::newRow("nothing asked") << "a r a" << "oo";
-        QTest::newRow("more replies than requests") << "r s a a" << "no";
-        QTest::newRow("owed within the limit") << "s r +5000 s a a" << "on";
-        QTest::newRow("owed beyond the limit is lost") << "s r +5001 s a" << "n";
-        QTest::newRow("a gauge that skips requests") << "s s s s a +1600 s s s s a +1600 s a" << "nnn";
+        QTest::addColumn<QString>("answers");
+        QTest::newRow("a quiet port: two request periods") << "r +800 ? +1 ?" << "ws";
+        QTest::newRow("bytes start the quiet again") << "r +700 a +700 ? +101 ?" << "ws";
+        QTest::newRow("the longest reply delay seen") << "r +801 ? s +1500 a r +1500 ? +1 ?" << "sws";
+        QTest::newRow("from the first request not answered")
+            << "r +801 ? s +400 s +400 s +300 a r +1100 ? +1 ?" << "sws";
+        QTest::newRow("a second copy of a reply asks for nothing") << "r +801 ? s +50 a +10 a r +800 ? +1 ?"
+                                                                    << "sws";
+        QTest::newRow("a delay beyond half the time-out") << "r +801 ? s +4000 a r +2500 ? +1 ?" << "sws";
     }
-    void ledger()
+    void settling()
     {
         QFETCH(QString, events);
-        QFETCH(QString, replies);
+        QFETCH(QString, answers);
         qint64 now = 0;
-        ReplyLedger ledger([&now] { return now; });
+        PortSettling settling([&now] { return now; });
+        settling.setPeriods(400, 5000);
         QString seen;
         for (const QString& event : events.split(' ')) {
-            if (event == "s")
-                ledger.requestSent();
-            else if (event == "r")
-                ledger.restart();
+            if (event == "r")
+                settling.startAfresh();
+            else if (event == "s")
+                settling.requestSent();
             else if (event == "a")
-                seen += ledger.replyIsNew() ? 'n' : 'o';
+                settling.isSettling() ? settling.bytesArrived() : settling.replyArrived();
+            else if (event == "?")
+                seen += settling.settled() ? 's' : 'w';
             else
                 now += event.mid(1).toInt();
         }
-        QCOMPARE(seen, replies);
+        QCOMPARE(seen, answers);
     }
 
     void portChoice_data()
@@ -139,10 +143,13 @@ private slots:
         m_lister->entries.append({m_sim->host(), "Mitutoyo", ""});
         m_sim->setValue(1.5);
         QSignalSpy received(m_link, &SerialCom::msgReceivedSignal);
+        const qint64 started = m_sim->elapsed();
         m_link->startSampling();
-        QTest::qWait(2000);
-        QVERIFY2(m_sim->requests.size() >= 4 && m_sim->requests.size() <= 6,
+        QTest::qWait(2500);
+        // The first after two request periods of quiet, then one every 400 ms.
+        QVERIFY2(m_sim->requests.size() >= 4 && m_sim->requests.size() <= 5,
             qPrintable(QString::number(m_sim->requests.size())));
+        QVERIFY(m_sim->requests.first().msecs - started >= 800);
         for (const InstrumentSimulator::Request& request : qAsConst(m_sim->requests))
             QCOMPARE(request.bytes, QByteArray("1\r"));
         QVERIFY(received.size() >= 3);
@@ -235,21 +242,28 @@ private slots:
         QCOMPARE(readings(received), QList<double> {20});
     }
 
-    // A gauge whose replies lag 300 ms: what it answers to requests sent before a pause is
-    // not taken after the resume, whether it came during the pause or comes after it.
+    // A gauge whose replies lag 300 ms, once or each twice: what it answers to requests sent
+    // before a pause is not taken after the resume, whether it came during the pause or comes
+    // after it, and nothing is asked before the port is quiet.
     void replyToARequestBeforeThePause_data()
     {
+        QTest::addColumn<bool>("twice");
         QTest::addColumn<int>("pauseMs");
-        QTest::newRow("resumed at once") << 0;
-        QTest::newRow("some replies in, some on their way") << 150;
-        QTest::newRow("longer than the gauge is given to answer") << 1500;
+        QTest::newRow("resumed at once") << false << 0;
+        QTest::newRow("some replies in, some on their way") << false << 150;
+        QTest::newRow("longer than the gauge is given to answer") << false << 1500;
+        QTest::newRow("each reply twice, resumed at once") << true << 0;
+        QTest::newRow("each reply twice, some on their way") << true << 150;
     }
     void replyToARequestBeforeThePause()
     {
+        QFETCH(bool, twice);
         QFETCH(int, pauseMs);
         m_lister->entries.append({m_sim->host(), "Mitutoyo", ""});
         m_sim->setLag(300);
         m_sim->setValue(40);
+        if (twice)
+            m_sim->setMode(InstrumentSimulator::Mode::Twice);
         m_link->setIntervals(40, 5, 1000);
         QSignalSpy received(m_link, &SerialCom::msgReceivedSignal);
         m_link->startSampling();
@@ -260,9 +274,14 @@ private slots:
         QTest::qWait(pauseMs);
         received.clear();
         m_link->resume();
+        const qint64 resumed = m_sim->elapsed();
         QTRY_VERIFY_WITH_TIMEOUT(received.size() >= 3, 3000);
         for (double value : readings(received))
             QCOMPARE(value, 50.0);
+        // The first request after the resume waited for the last late reply and a quiet port
+        // (one sent just before the pause may be read by the gauge just after the resume).
+        for (const InstrumentSimulator::Request& request : qAsConst(m_sim->requests))
+            QVERIFY(request.msecs < resumed + 50 || request.msecs >= resumed + 300 - pauseMs);
     }
 
     void unboundedLineIsDropped()

@@ -1,7 +1,9 @@
 #include "app/ModuleRegistry.h"
+#include "app/results/ResultsFile.h"
 #include "capture/live/VideoScene.h"
 #include "capture/live/VideoView.h"
 #include "framework/database/sql/SqlCipherDriver.h"
+#include "framework/files/WholeFileWriter.h"
 #include "imaging/scene/MeasureData.h"
 #include "modules/industry/cases/IndustryGUI.h"
 #include "modules/industry/data/IndustryModuleData.h"
@@ -18,6 +20,7 @@
 #include "tests/support/InstrumentSimulator.h"
 #include "tests/support/TestHelpers.h"
 #include "tests/support/TestMain.h"
+#include "tests/support/TmpfsMount.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -101,6 +104,17 @@ class TestXYZModule : public QObject
         auto* module = new XYZModuleBase(nullptr, m_db, folder(), &m_current, &m_record);
         module->link()->setIntervals(40, 5, 5000);
         return module;
+    }
+    // As the main window answers saveXYZValuesSignal: the values file written beside the
+    // picture and handed back to the module, which stores it with its picture.
+    static void answerAsTheMainWindow(XYZModuleBase* module)
+    {
+        connect(module, &XYZModuleBase::saveXYZValuesSignal, module, [module](const QString& path) {
+            const QString text = ResultsFile::textPathFor(path);
+            const QByteArray values = "ZMeasurement\tHeight\t" + QByteArray::number(module->getZValue()) + "\tmm";
+            if (WholeFileWriter::save(text, values))
+                QVERIFY(module->saveFile(QFileInfo(text).fileName(), values));
+        });
     }
     void useSimulator()
     {
@@ -209,7 +223,7 @@ private slots:
 
         // An export pauses sampling while its dialogs are open, then goes on without reconnecting.
         const int id = m_db->addCase({"Pump", "P-7", "A", "B"});
-        m_db->writeFileToDatabase(id, {"p.jpg"}, "jpeg", m_db->addExamination(id));
+        QVERIFY(m_db->writeFileToDatabase(id, {"p.jpg"}, "jpeg", m_db->addExamination(id)));
         module->openCase(id);
         QTemporaryDir target;
         {
@@ -276,6 +290,38 @@ private slots:
         delete module;
     }
 
+    // With the module's folder full (the case database elsewhere), the values file cannot be
+    // written beside the height picture: neither is stored, and one box says why.
+    void heightWithoutItsValuesFile()
+    {
+        TmpfsMount disk(512 * 1024);
+        if (!disk.isMounted())
+            QSKIP("mounting a small disk needs root");
+        useSimulator();
+        auto* module = new XYZModuleBase(nullptr, m_db, disk.path() + "/", &m_current, &m_record);
+        module->link()->setIntervals(40, 5, 5000);
+        answerAsTheMainWindow(module);
+        ZMeasurement* view = module->xyzWindow()->zView;
+        const int id = m_db->addCase({"Pump", "P-7", "A", "B"});
+        QVERIFY(!m_db->addExamination(id).isEmpty());
+        module->openCase(id);
+        QTRY_COMPARE(view->actionButton->text(), QString("  Set START Point"));
+        QVERIFY(disk.fill());
+        view->actionButton->click();
+        view->actionButton->click();
+        QCOMPARE(view->getStep(), 1);
+        QCOMPARE(m_fx->prompts.count("warning"), 1);
+        const QString told = m_fx->prompts.last("warning")->text;
+        QVERIFY2(told.startsWith("The height was not stored in the case: its values file could not be written to "
+                                 "the module's folder \"" + QDir::toNativeSeparators(disk.path() + "/") + "\".")
+                && told.endsWith("The disk that holds it is full."),
+            qPrintable(told));
+        QCOMPARE(m_db->getFileNames(id, module->data()->getCurrentExamination()), QStringList());
+        QCOMPARE(QDir(disk.path()).entryList({"ZMeasurement*"}, QDir::Files), QStringList());
+        module->flushPendingWrites();
+        delete module;
+    }
+
     // A START point belongs to the object it was taken on: another case or inspection starts
     // the view afresh, so no STOP press measures across them.
     void startPointStaysWithItsInspection_data()
@@ -334,6 +380,9 @@ private slots:
         QCOMPARE(view->actionButton->text(), QString("Connecting..."));
         view->actionButton->click();
         QCOMPARE(view->getStep(), -1);
+        QCOMPARE(m_fx->prompts.count("information"), 1);
+        QCOMPARE(m_fx->prompts.last("information")->text,
+            QString("Waiting for the gauge: a point can be taken once it answers again."));
         QTRY_COMPARE(view->actionButton->text(), QString("  Set START Point"));
         QVERIFY(m_sim->requests.size() > requests);
         view->actionButton->click();
@@ -434,6 +483,7 @@ private slots:
         m_sim->setLag(1600);
         m_sim->setOneAtATime(true);
         XYZModuleBase* module = makeModule();
+        answerAsTheMainWindow(module);
         ZMeasurement* view = module->xyzWindow()->zView;
         const int id = m_db->addCase({"Pump", "P-7", "A", "B"});
         QVERIFY(!m_db->addExamination(id).isEmpty());
@@ -447,7 +497,7 @@ private slots:
         }
         QCOMPARE(m_fx->prompts.count("warning"), 0);
         QVERIFY(module->link()->isConnected());
-        QCOMPARE(m_db->getFileNames(id, module->data()->getCurrentExamination()).size(), 2);
+        QCOMPARE(m_db->getFileNames(id, module->data()->getCurrentExamination()).size(), 4);
         module->flushPendingWrites();
         delete module;
     }
@@ -463,6 +513,7 @@ private slots:
         QVERIFY(!m_db->addExamination(id).isEmpty());
         module->openCase(id);
         QTRY_COMPARE(view->actionButton->text(), QString("  Set START Point"));
+        answerAsTheMainWindow(module);
         connect(module, &XYZModuleBase::saveXYZValuesSignal, this, [view] {
             queuePress(view->actionButton);
             queuePress(view->actionButton);

@@ -120,12 +120,12 @@ private slots:
         QTest::addColumn<double>("start");
         QTest::addColumn<QString>("thumbnail");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("mm, cut not rounded") << 0 << 1.23456 << "Start z:1.234 [mm]" << "Z-Measurment: Start z:1.234 [mm]";
-        QTest::newRow("inch") << 1 << 25.4 << "Start z:0.9999 [inch]" << "Z-Measurment: Start z:0.9999 [inch]";
-        QTest::newRow("other unit types are inches") << 2 << 25.4 << "Start z:0.9999 [inch]"
-                                                    << "Z-Measurment: Start z:0.9999 [inch]";
-        QTest::newRow("negative, cut towards zero") << 0 << -1.23456 << "Start z:-1.234 [mm]"
-                                                   << "Z-Measurment: Start z:-1.234 [mm]";
+        QTest::newRow("mm, rounded") << 0 << 1.23456 << "Start z:1.235 [mm]" << "Z-Measurment: Start z:1.235 [mm]";
+        QTest::newRow("an exact inch") << 1 << 25.4 << "Start z:1 [inch]" << "Z-Measurment: Start z:1 [inch]";
+        QTest::newRow("other unit types are inches") << 2 << 25.4 << "Start z:1 [inch]"
+                                                    << "Z-Measurment: Start z:1 [inch]";
+        QTest::newRow("negative") << 0 << -1.23456 << "Start z:-1.235 [mm]"
+                                                      << "Z-Measurment: Start z:-1.235 [mm]";
     }
     void units()
     {
@@ -133,7 +133,7 @@ private slots:
         QFETCH(double, start);
         QFETCH(QString, thumbnail);
         QFETCH(QString, caption);
-        const ZMeasurement::PointTexts texts = ZMeasurement::startTexts(start, ZMeasurement::unitFor(unitType));
+        const ZMeasurement::PointTexts texts = ZMeasurement::startTexts(start, HeightUnit(unitType));
         QCOMPARE(texts.caption, caption);
         setSetting("Unit Type", unitType);
         reading(start);
@@ -144,8 +144,10 @@ private slots:
     void heights()
     {
         // Decimal readings whose difference has no exact binary form keep their last digit.
-        QCOMPARE(ZMeasurement::stopTexts(12.345, 12.345 - 10.123, ZMeasurement::unitFor(0)).caption,
+        QCOMPARE(ZMeasurement::stopTexts(12.345, 12.345 - 10.123, HeightUnit(0)).caption,
             QString("Z-Measurment: Stop z:12.345 [mm]\nZ-Measurment: From Start:2.222 [mm]"));
+        QCOMPARE(ZMeasurement::stopTexts(50.8, 25.4, HeightUnit(1)).caption,
+            QString("Z-Measurment: Stop z:2 [inch]\nZ-Measurment: From Start:1 [inch]"));
 
         m_view->indexBox->setValue(1.33);
         reading(10.0);
