@@ -145,7 +145,9 @@ public:
     bool saveImageAs(QString base, QString suffix);
     void saveTable(QString path);
     void saveTableAs(QString path);
-    void writeFileToDatabase(QString fileName, QByteArray data);
+    // Hands a file to the open module's store; false when it was not stored (the module
+    // has said why) or no module is open.
+    [[nodiscard]] bool writeFileToDatabase(QString fileName, QByteArray data);
 
     // Magnifications.
     void onlyShowCalibrations(const QList<int>& shown, int defaultIndex);

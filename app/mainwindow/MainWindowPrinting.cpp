@@ -50,7 +50,9 @@ void MainWindow::saveXYZValuesToFile(QString path)
         CV_TRACE() << "Error opening the file";
         return;
     }
-    writeFileToDatabase(QFileInfo(textPath).fileName(), written.readAll());
+    // The module keeps the values for its height picture, whose store answers for the pair.
+    if (!writeFileToDatabase(QFileInfo(textPath).fileName(), written.readAll()))
+        CV_TRACE() << "values not taken by the module";
 }
 
 void MainWindow::printFunc()

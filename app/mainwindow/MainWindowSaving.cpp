@@ -423,11 +423,9 @@ void MainWindow::snapShortcutFunc()
     setFocus(Qt::OtherFocusReason);
 }
 
-void MainWindow::writeFileToDatabase(QString fileName, QByteArray data)
+bool MainWindow::writeFileToDatabase(QString fileName, QByteArray data)
 {
-    CV_TRACE();
     CV_TRACE() << data.size();
-    if (module)
-        module->saveFile(fileName, data);
+    return module && module->saveFile(fileName, data);
 }
 
