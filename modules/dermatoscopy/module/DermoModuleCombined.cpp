@@ -330,7 +330,9 @@ void DermoModuleCombined::changeNotes()
     data->getNotes(&texts, &flags);
     CV_TRACE() << texts.size() << "texts";
     if (!texts.isEmpty() && !flags.isEmpty() && notesWindow)
-        notesWindow->addNotes(texts, flags);
+        notesWindow->addNotes(unstoredNotes.shown(data->getCaseId(), data->getCurrentExamination(), texts,
+                                  flags.value(1, false)),
+            flags);
     notesCase = data->getCaseId();
     notesExamination = data->getCurrentExamination();
 }
@@ -347,10 +349,17 @@ void DermoModuleCombined::saveNote(QStringList texts, QList<bool> flags)
     // typed for; the tabs' state and the report are the new examination's.
     if (notesCase != data->getCaseId() || notesExamination != data->getCurrentExamination()) {
         CV_TRACE() << "stored for the previous examination";
-        data->writeNotesOf(notesCase, notesExamination, texts, flags);
+        const bool stored = data->writeNotesOf(notesCase, notesExamination, texts, flags)
+            == DermoModuleData::NotesWrite::Stored;
+        unstoredNotes.afterStore(notesCase, notesExamination, texts, stored, false, data->writeFailureText());
         return;
     }
-    data->writeNotes(texts, flags);
+    const bool stored = data->writeNotes(texts, flags);
+    // The window shows the signed state the database holds; the texts stay as typed.
+    if (notesWindow && data->isSigned() != flags.value(1, false))
+        notesWindow->setSigned(data->isSigned());
+    unstoredNotes.afterStore(notesCase, notesExamination, texts, stored, flags.value(1, false) && !data->isSigned(),
+        data->writeFailureText());
     dermoModule->getSigned();
     // The hand tab's data object still holds the signed state it read on opening.
     capiModule->getModuleData()->readSignedState();

@@ -53,7 +53,7 @@ class TestCapillaryModuleData : public QObject
     }
     void sign()
     {
-        m_data->writeNotes({"", "", "", "", ""}, {true});
+        QVERIFY(m_data->writeNotes({"", "", "", "", ""}, {true}));
         QVERIFY(m_data->isSigned());
     }
 
@@ -128,7 +128,7 @@ private slots:
         const QString selected = m_data->getExaminations().at(1);
         m_data->openExamination(selected);
         if (previous != 1000)
-            m_db->writeFlags(1, selected, finger, previous);
+            QVERIFY(m_db->writeFlags(1, selected, finger, previous));
         if (withFiles)
             store("a.jpg", "x", finger);
         QVERIFY(m_data->newExamination());
@@ -158,7 +158,7 @@ private slots:
         QFETCH(QString, undo);
         openCase(1);
         const QString before = m_data->getCurrentExamination();
-        m_db->writeFlags(1, before, "R3", FingerFlag::FollowUp);
+        QVERIFY(m_db->writeFlags(1, before, "R3", FingerFlag::FollowUp));
         exec(connection(), fault);
         QVERIFY(!m_data->newExamination());
         exec(connection(), undo);
@@ -185,7 +185,7 @@ private slots:
         openCase(1);
         m_data->setCurrentFinger("R3");
         if (before != 1000)
-            m_db->writeFlags(1, m_data->getCurrentExamination(), "R3", before);
+            QVERIFY(m_db->writeFlags(1, m_data->getCurrentExamination(), "R3", before));
         QCOMPARE(m_data->writeFile(Picture, jpeg(64, 48)), 3);
         QCOMPARE(m_data->getCurrentFingerFlag(), after);
         QCOMPARE(m_data->getFileNames("R3"), QStringList{Picture});
@@ -238,7 +238,7 @@ private slots:
         m_data->setCurrentFinger("R3");
         store(Picture, "old picture", "R3");
         store(Results, "old results", "R3");
-        m_db->writeFlags(1, m_data->getCurrentExamination(), "R3", FingerFlag::FollowUp);
+        QVERIFY(m_db->writeFlags(1, m_data->getCurrentExamination(), "R3", FingerFlag::FollowUp));
         const QByteArray picture = jpeg(2000, 1500);
         exec(connection(), "PRAGMA max_page_count = " + scalar(connection(), "PRAGMA page_count").toString());
         QCOMPARE(m_data->writeFiles({Picture, Results}, {picture, "new results"}, true),
@@ -307,7 +307,7 @@ private slots:
         for (const QString finger : {"R5", "R4"}) {
             store("KeepMe.jpg", finger.toLatin1() + " picture", finger);
             store("KeepMe.txt", finger.toLatin1() + " results", finger);
-            m_db->writeFlags(1, exam, finger, FingerFlag::Taken);
+            QVERIFY(m_db->writeFlags(1, exam, finger, FingerFlag::Taken));
         }
         m_data->setCurrentFinger("R4");
         if (operation == "delete") {
@@ -323,7 +323,7 @@ private slots:
             QCOMPARE(m_data->getFileNames("R4"), (QStringList{"KeepMe.jpg", "KeepMe.txt"}));
             QCOMPARE(m_data->getFileData("KeepMe.jpg"), QByteArray("new"));
         } else {
-            m_data->changeFileWithData("KeepMe.txt", "edited");
+            QVERIFY(m_data->changeFileWithData("KeepMe.txt", "edited"));
             QCOMPARE(m_data->getFileData("KeepMe.txt"), QByteArray("edited"));
         }
         m_data->setCurrentFinger("R5");
@@ -349,7 +349,7 @@ private slots:
         store(Picture, "p", "R3");
         store(Results, "r", "R3");
         store("v.avi", (m_dbDir + "Videos/v.avi").toUtf8(), "R3");
-        m_db->writeFlags(1, m_data->getCurrentExamination(), "R3", FingerFlag::Taken);
+        QVERIFY(m_db->writeFlags(1, m_data->getCurrentExamination(), "R3", FingerFlag::Taken));
         exec(connection(), "CREATE TEMP TRIGGER refuse BEFORE DELETE ON files BEGIN SELECT RAISE(ABORT, 'no'); END");
         QCOMPARE(m_data->deleteFile(name), 0);
         QCOMPARE(m_data->getFileNames("R3"), (QStringList{Picture, Results, "v.avi"}));
@@ -362,19 +362,19 @@ private slots:
         openCase(2);
         m_data->setCurrentFinger("R3");
         store(Picture, "p", "R3");
-        m_db->writeFlags(1, m_data->getCurrentExamination(), "R3", FingerFlag::FollowUp);
+        QVERIFY(m_db->writeFlags(1, m_data->getCurrentExamination(), "R3", FingerFlag::FollowUp));
         m_data->setMenuFinger("R3");
-        m_data->saveSummary("before");
+        QVERIFY(m_data->saveSummary("before"));
         sign();
         QList<int> results;
         for (int i = 0; i < 4; ++i)
             results << m_data->writeFile("s.jpg", "x");
         QCOMPARE(results, (QList<int>{0, 2, 0, 2}));
         QCOMPARE(m_data->deleteFile(Picture), 0);
-        m_data->setMenuFingerFlag(FingerFlag::Taken);
-        m_data->deleteMenuFingerFlag();
-        m_data->saveSummary("after");
-        m_data->writeNotes({"changed", "", "", "", ""}, {false});
+        QVERIFY(!m_data->setMenuFingerFlag(FingerFlag::Taken));
+        QVERIFY(!m_data->deleteMenuFingerFlag());
+        QVERIFY(!m_data->saveSummary("after"));
+        QVERIFY(!m_data->writeNotes({"changed", "", "", "", ""}, {false}));
         QVERIFY(!m_data->deleteCurrentExamination());
         QCOMPARE(m_data->getFileNames("R3"), QStringList{Picture});
         QCOMPARE(m_data->getMenuFingerFlag(), int(FingerFlag::FollowUp));
@@ -398,7 +398,7 @@ private slots:
         store(Picture, "p", "R3");
         store(Results, "r", "R3");
         store("n.wav", "w", "R3");
-        m_db->writeFlags(1, m_data->getCurrentExamination(), "R3", FingerFlag::FollowUp);
+        QVERIFY(m_db->writeFlags(1, m_data->getCurrentExamination(), "R3", FingerFlag::FollowUp));
         // The results text chosen alone takes nothing else along.
         QCOMPARE(m_data->deleteFile(Results), 4);
         QCOMPARE(m_data->getFileNames("R3"), (QStringList{Picture, "n.wav"}));
@@ -413,7 +413,7 @@ private slots:
         // A carried follow-up stays without pictures.
         m_data->setCurrentFinger("L2");
         store("c.wav", "w", "L2");
-        m_db->writeFlags(1, m_data->getCurrentExamination(), "L2", FingerFlag::Carried);
+        QVERIFY(m_db->writeFlags(1, m_data->getCurrentExamination(), "L2", FingerFlag::Carried));
         QCOMPARE(m_data->deleteFile("c.wav"), 4);
         QCOMPARE(m_data->getCurrentFingerFlag(), int(FingerFlag::Carried));
     }
@@ -519,7 +519,7 @@ private slots:
         store("r.txt", "L2 results", "L2");
         store("notes.txt", "stored", "R3");
         const QString cyrillic = QString::fromUtf8("\xd0\x9f\xd1\x80\xd0\xb8\xd0\xbc\xd0\xb5\xd1\x80");
-        m_data->writeNotes({cyrillic + "\nline", "an", "st", "ac", "Dr. X"}, {false});
+        QVERIFY(m_data->writeNotes({cyrillic + "\nline", "an", "st", "ac", "Dr. X"}, {false}));
         QCOMPARE(m_data->amountOfFilesToExport(), 7);
 
         QTemporaryDir target;

@@ -129,7 +129,7 @@ private slots:
         const QStringList exams = makeCase(3);
         store(exams.first(), "R5", "r5.jpg");
         store(exams.first(), "R3", "r3.jpg");
-        m_db->writeFlags(1, exams.first(), "R3", 1);
+        QVERIFY(m_db->writeFlags(1, exams.first(), "R3", 1));
         QStringList& log = m_module->log;
         hook(log);
         m_module->openCase(1);
@@ -160,7 +160,7 @@ private slots:
     void signedExaminationLocks()
     {
         const QStringList exams = makeCase(2);
-        m_db->writeNotes(1, exams.first(), {"", "", "", "", ""}, {true});
+        QVERIFY(m_db->writeNotes(1, exams.first(), {"", "", "", "", ""}, {true}));
         m_module->openCase(1);
         QVERIFY(m_module->isExaminationSigned());
         QVERIFY(!window()->followUpMenu->isEnabled());
@@ -258,9 +258,9 @@ private slots:
         if (pictures)
             store(shownExam, finger, "p.jpg");
         if (flag != 1000)
-            m_db->writeFlags(1, shownExam, finger, flag);
+            QVERIFY(m_db->writeFlags(1, shownExam, finger, flag));
         if (exam == "signed")
-            m_db->writeNotes(1, shownExam, {"", "", "", "", ""}, {true});
+            QVERIFY(m_db->writeNotes(1, shownExam, {"", "", "", "", ""}, {true}));
         m_module->openCase(1);
         window()->examinationBox->setCurrentIndex(exams.indexOf(shownExam));
         QSignalSpy chosen(window(), &CapillaryModuleGUI::followupMenu);
@@ -282,7 +282,7 @@ private slots:
     void savingAndDeletingFiles()
     {
         const QStringList exams = makeCase(2);
-        m_db->writeNotes(1, exams.first(), {"", "", "", "", ""}, {true});
+        QVERIFY(m_db->writeNotes(1, exams.first(), {"", "", "", "", ""}, {true}));
         m_module->openCase(1);
         QVERIFY(!m_module->saveFile("JD R5-A.jpg", jpeg(64, 48)));
         QVERIFY(!m_module->saveFile("JD R5-A.txt", "results"));

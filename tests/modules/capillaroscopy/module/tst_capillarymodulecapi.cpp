@@ -131,7 +131,7 @@ private slots:
         QVERIFY(m_db->addCase({"John", "Doe", "ID-1", "5-03-1970"}) > 0);
         QVERIFY(!m_db->addExamination(1).isEmpty());
         QVERIFY(!m_db->addExamination(1).isEmpty());
-        m_db->writeNotes(1, m_db->getPatientCases(1).first(), {"n", "a", "s", "c", "Dr. X"}, {false});
+        QVERIFY(m_db->writeNotes(1, m_db->getPatientCases(1).first(), {"n", "a", "s", "c", "Dr. X"}, {false}));
         m_module->openCase(1);
         QCOMPARE(m_module->data()->getCurrentExamination(), m_db->getPatientCases(1).first());
         QCOMPARE(m_module->data()->getCurrentFinger(), QStringLiteral("R5"));
