@@ -1,7 +1,10 @@
 #include "modules/capillaroscopy/data/CapillaryModuleDataCapi.h"
 
 #include <QDir>
+#include <QSqlQuery>
+#include <QSqlRecord>
 
+#include "framework/database/StorageProblem.h"
 #include "framework/database/sql/SqlCipherDriver.h"
 #include "modules/capillaroscopy/data/FingerFlag.h"
 #include "modules/capillaroscopy/database/CapiDatabase.h"
@@ -50,6 +53,38 @@ class TestCapillaryModuleData : public QObject
     void store(const QString& name, const QByteArray& data, const QString& finger)
     {
         QVERIFY(m_db->writeFileToDatabase(1, {name, m_data->getCurrentExamination(), finger}, data));
+    }
+    // The database and data object afresh on the file in that folder; none for "".
+    void reopenOn(const QString& folder)
+    {
+        delete m_data;
+        m_data = nullptr;
+        delete m_db;
+        m_db = nullptr;
+        if (folder.isEmpty())
+            return;
+        setDatabaseDir(folder);
+        m_db = new CapiDatabase;
+        QVERIFY(m_db->open());
+        m_db->setClock([] { return QDateTime(QDate(2014, 3, 5), QTime(14, 22)); });
+        m_data = new CapillaryModuleDataCapi(m_db, m_module);
+        m_data->setClock([] { return Now; });
+    }
+    // Every row of the case's tables, as text.
+    QString allRows()
+    {
+        QString rows;
+        for (const char* table : {"examinations", "files", "flags", "report", "summary"}) {
+            QSqlQuery query(connection());
+            if (!query.exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table)))
+                return QStringLiteral("unreadable");
+            while (query.next()) {
+                for (int i = 0; i < query.record().count(); ++i)
+                    rows += query.value(i).toString() + QLatin1Char('|');
+                rows += QLatin1Char('\n');
+            }
+        }
+        return rows;
     }
     void sign()
     {
@@ -548,6 +583,25 @@ private slots:
         QCOMPARE(m_data->exportFailures().text(), QStringLiteral("1 file(s) could not be written."));
     }
 
+    // Names older versions repeated across fingers: each picture is exported beside its own
+    // results text or none, never beside another finger's.
+    void exportKeepsPairsApart()
+    {
+        openCase(1);
+        for (const QString finger : {"R5", "R3"}) {
+            store("KeepMe.jpg", finger.toLatin1() + " picture", finger);
+            store("KeepMe.txt", finger.toLatin1() + " results", finger);
+        }
+        m_data->setCurrentFinger("R5");
+        QCOMPARE(m_data->deleteFile("KeepMe.txt"), 4);
+        QTemporaryDir target;
+        const QString folder = m_data->exportCaseToDir(target.path()) + "/" + m_data->getCurrentExamination() + "/";
+        QCOMPARE(folderFiles(folder), (QStringList{"KeepMe.jpg", "R3 KeepMe.jpg", "R3 KeepMe.txt", "notes.txt"}));
+        QCOMPARE(readAll(folder + "KeepMe.jpg"), QByteArray("R5 picture"));
+        QCOMPARE(readAll(folder + "R3 KeepMe.jpg"), QByteArray("R3 picture"));
+        QCOMPARE(readAll(folder + "R3 KeepMe.txt"), QByteArray("R3 results"));
+    }
+
     // A file that does not fit is named with the cause; the others are written.
     void exportToAFullDisk()
     {
@@ -572,6 +626,77 @@ private slots:
         QTemporaryDir target;
         writeFile(target.filePath("plain"), "a file");
         QCOMPARE(m_data->exportCaseToDir(target.filePath("plain")), QString());
+    }
+
+    // Every store of the data layer on a case database whose disk is full or read-only
+    // answers false and says why; every row stays as it was, and a signature is none.
+    void storesOnADiskThatTakesNoWrites_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QString>("operation");
+        for (const bool readOnly : {false, true}) {
+            for (const char* operation :
+                {"notes", "sign", "summary", "follow up", "unfollow", "comments", "delete examination"})
+                QTest::addRow("%s, %s", readOnly ? "read-only" : "full", operation) << readOnly << QString(operation);
+        }
+    }
+    void storesOnADiskThatTakesNoWrites()
+    {
+        QFETCH(bool, readOnly);
+        QFETCH(QString, operation);
+        TmpfsMount disk(1024 * 1024);
+        if (!disk.isMounted())
+            QSKIP("mounting a small disk needs root");
+        const QStringList notes{"stored", "", "", "", ""};
+        reopenOn(disk.path() + "/");
+        openCase(2);
+        const QString exam = m_data->getCurrentExamination();
+        store(Picture, jpeg(64, 48), "R3");
+        store(Results, "Comments:\nstored", "R3");
+        QVERIFY(m_db->writeFlags(1, exam, "R3", FingerFlag::Taken));
+        QVERIFY(m_db->writeFlags(1, exam, "L2", FingerFlag::FollowUp));
+        QVERIFY(m_data->saveSummary("stored form"));
+        QVERIFY(m_data->writeNotes(notes, {false}));
+        if (readOnly) {
+            // A disk with a file open for writing cannot be made read-only.
+            reopenOn(QString());
+            QVERIFY(disk.makeReadOnly());
+        } else {
+            QVERIFY(disk.fill());
+        }
+        reopenOn(disk.path() + "/");
+        m_data->openCase(1);
+        m_data->openExamination(exam);
+        const QString before = allRows();
+
+        bool stored = true;
+        if (operation == "notes") {
+            stored = m_data->writeNotes({"typed", "", "", "", ""}, {false});
+        } else if (operation == "sign") {
+            stored = m_data->writeNotes(notes, {true});
+        } else if (operation == "summary") {
+            stored = m_data->saveSummary("typed form");
+        } else if (operation == "follow up") {
+            m_data->setMenuFinger("R3");
+            stored = m_data->setMenuFingerFlag(FingerFlag::FollowUp);
+        } else if (operation == "unfollow") {
+            m_data->setMenuFinger("L2");
+            stored = m_data->deleteMenuFingerFlag();
+        } else if (operation == "comments") {
+            m_data->setCurrentFinger("R3");
+            stored = m_data->changeFileWithData(Results, "Comments:\ntyped");
+        } else {
+            stored = m_data->deleteCurrentExamination();
+        }
+        QVERIFY(!stored);
+        QCOMPARE(m_data->writeFailureText(),
+            StorageProblem::sentence(readOnly ? StorageProblem::Kind::ReadOnly : StorageProblem::Kind::Full));
+        QCOMPARE(allRows(), before);
+        QVERIFY(!m_data->isSigned());
+        QCOMPARE(m_data->getExaminations().size(), 2);
+        // The stored record sent again is no store at all: nothing to refuse.
+        QVERIFY(m_data->writeNotes(notes, {false}));
+        reopenOn(QString());
     }
 
     void otherDatabasesAnswerLikeMissingRows()

@@ -228,6 +228,48 @@ private slots:
         QVERIFY(m_db->getFileNames(1, m_exams.first()).isEmpty());
     }
 
+    // Sign while the database takes no notes: no signature on screen or in the file, one box
+    // that says so, and the typed notes stay where they were typed, also across a switch of
+    // examinations, until the database takes them.
+    void signingTheDatabaseRefuses()
+    {
+        makeCase(2);
+        m_module->notes()->flushPendingSave();
+        for (const char* change : {"INSERT", "UPDATE"})
+            exec(connection(), QString("CREATE TEMP TRIGGER refuse%1 BEFORE %1 ON report BEGIN "
+                                       "SELECT RAISE(ABORT, 'full'); END").arg(change));
+        notesField(m_module->notes())->setPlainText("typed on a full disk");
+        m_module->notes()->printedNameEdit->setText("Dr. X");
+        m_prompts->answer(QMessageBox::Ok);
+        QTest::mouseClick(m_module->notes()->signButton, Qt::LeftButton);
+        QVERIFY(!m_module->isExaminationSigned());
+        QCOMPARE(storedNotes(m_db, m_exams.first()), (QStringList{"", "", "", "", "", "open"}));
+        QCOMPARE(m_prompts->count("warning"), 1);
+        QCOMPARE(m_prompts->last("warning")->title, QStringLiteral("Sign Examination"));
+        QVERIFY(m_prompts->last("warning")->text.startsWith("The examination was not signed"));
+        QVERIFY(notesField(m_module->notes())->isEnabled());
+        QVERIFY(m_module->notes()->printedNameEdit->isEnabled());
+        QVERIFY(window()->deleteAction->isEnabled());
+        QVERIFY(!m_module->report()->caseTable()->toPlainText().contains("typed on a full disk"));
+
+        window()->examinationBox->setCurrentIndex(1);
+        window()->examinationBox->setCurrentIndex(0);
+        QCOMPARE(notesField(m_module->notes())->toPlainText(), QStringLiteral("typed on a full disk"));
+        QCOMPARE(m_module->notes()->printedNameEdit->text(), QStringLiteral("Dr. X"));
+        // The kept notes are stored again 500 ms after they are shown: refused again, not told again.
+        QTest::qWait(700);
+        QCOMPARE(m_prompts->count("warning"), 1);
+
+        exec(connection(), "DROP TRIGGER temp.refuseINSERT");
+        exec(connection(), "DROP TRIGGER temp.refuseUPDATE");
+        notesField(m_module->notes())->setPlainText("typed on a full disk, then stored");
+        m_module->notes()->flushPendingSave();
+        QCOMPARE(storedNotes(m_db, m_exams.first()).first(), QStringLiteral("typed on a full disk, then stored"));
+        window()->examinationBox->setCurrentIndex(1);
+        window()->examinationBox->setCurrentIndex(0);
+        QCOMPARE(notesField(m_module->notes())->toPlainText(), QStringLiteral("typed on a full disk, then stored"));
+    }
+
     // Edit Case on the open case: header, snapshot initials and report table follow at once.
     void editedCaseShowsAtOnce()
     {

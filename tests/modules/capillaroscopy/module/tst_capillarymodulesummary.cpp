@@ -199,6 +199,31 @@ private slots:
         QCOMPARE(window()->examinationBox->count(), 3);
     }
 
+    // A summary the database does not take: said once closed, the report keeps the stored
+    // one, and the values typed come back when the summary is opened again.
+    void summaryTheDatabaseRefuses()
+    {
+        makeCase(1);
+        m_module->openCase(1);
+        window()->summaryAction->trigger();
+        edit("density1_R3")->setText("9");
+        exec(connection(), "CREATE TEMP TRIGGER refuse BEFORE INSERT ON summary BEGIN SELECT RAISE(ABORT, 'full'); END");
+        m_module->log.clear();
+        summary()->close();
+        QVERIFY(m_db->getSummary(1, m_exams.first()).isEmpty());
+        QCOMPARE(m_module->log.count("setReportSummary"), 0);
+        QCOMPARE(m_prompts->count("warning"), 1);
+        QCOMPARE(m_prompts->last("warning")->title, QStringLiteral("Examination Summary"));
+
+        window()->summaryAction->trigger();
+        QCOMPARE(edit("density1_R3")->text(), QStringLiteral("9"));
+        exec(connection(), "DROP TRIGGER temp.refuse");
+        summary()->close();
+        QScopedPointer<QWidget> stored(storedForm(m_db, m_exams.first()));
+        QCOMPARE(field(stored.data(), "density1_R3"), QStringLiteral("9"));
+        QCOMPARE(m_module->log.count("setReportSummary"), 1);
+    }
+
     void storedModeIsRestored()
     {
         makeCase(1);
