@@ -3551,16 +3551,16 @@ Die Notizen bleiben wie eingegeben. Unterschreiben Sie erneut, sobald in die Fal
         <translation>Notizen</translation>
     </message>
     <message>
-        <source>The notes of this examination were not stored: the case database could not take them.
+        <source>The notes of examination %1 were not stored: the case database could not take them.
 
-%1
+%2
 
-They stay as typed and are stored with the next change once the case database can be written to.</source>
-        <translation>Die Notizen dieser Untersuchung wurden nicht gespeichert: Die Falldatenbank konnte sie nicht aufnehmen.
+They are kept while the program runs: the examination shows them again, and they are stored with its next change once the case database can be written to.</source>
+        <translation>Die Notizen der Untersuchung %1 wurden nicht gespeichert: Die Falldatenbank konnte sie nicht aufnehmen.
 
-%1
+%2
 
-Sie bleiben wie eingegeben und werden mit der nächsten Änderung gespeichert, sobald in die Falldatenbank geschrieben werden kann.</translation>
+Sie bleiben erhalten, solange das Programm läuft: Die Untersuchung zeigt sie wieder an, und sie werden mit ihrer nächsten Änderung gespeichert, sobald in die Falldatenbank geschrieben werden kann.</translation>
     </message>
 </context>
 <context>

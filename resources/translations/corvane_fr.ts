@@ -3551,16 +3551,16 @@ Les notes restent telles que saisies. Signez de nouveau dès que la base de donn
         <translation>Notes</translation>
     </message>
     <message>
-        <source>The notes of this examination were not stored: the case database could not take them.
+        <source>The notes of examination %1 were not stored: the case database could not take them.
 
-%1
+%2
 
-They stay as typed and are stored with the next change once the case database can be written to.</source>
-        <translation>Les notes de cet examen n&apos;ont pas été enregistrées : la base de données des cas n&apos;a pas pu les accepter.
+They are kept while the program runs: the examination shows them again, and they are stored with its next change once the case database can be written to.</source>
+        <translation>Les notes de l&apos;examen %1 n&apos;ont pas été enregistrées : la base de données des cas n&apos;a pas pu les accepter.
 
-%1
+%2
 
-Elles restent telles que saisies et seront enregistrées à la prochaine modification, dès que la base de données des cas peut être écrite.</translation>
+Elles sont conservées tant que le programme fonctionne : l&apos;examen les affiche de nouveau, et elles sont enregistrées à sa prochaine modification dès que la base de données des cas peut être écrite.</translation>
     </message>
 </context>
 <context>

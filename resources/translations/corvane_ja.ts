@@ -3551,16 +3551,16 @@ The notes stay as typed. Sign again once the case database can be written to.</s
         <translation>メモ</translation>
     </message>
     <message>
-        <source>The notes of this examination were not stored: the case database could not take them.
+        <source>The notes of examination %1 were not stored: the case database could not take them.
 
-%1
+%2
 
-They stay as typed and are stored with the next change once the case database can be written to.</source>
-        <translation>この検査のメモは保存されませんでした: ケースデータベースが受け入れられませんでした。
+They are kept while the program runs: the examination shows them again, and they are stored with its next change once the case database can be written to.</source>
+        <translation>検査 %1 のメモは保存されませんでした: ケースデータベースが受け入れられませんでした。
 
-%1
+%2
 
-メモは入力したまま残り、ケースデータベースに書き込めるようになると次の変更で保存されます。</translation>
+メモはプログラムの実行中は保持されます: 検査を開くと再び表示され、ケースデータベースに書き込めるようになると次の変更で保存されます。</translation>
     </message>
 </context>
 <context>

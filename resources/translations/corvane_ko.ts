@@ -3551,16 +3551,16 @@ The notes stay as typed. Sign again once the case database can be written to.</s
         <translation>메모</translation>
     </message>
     <message>
-        <source>The notes of this examination were not stored: the case database could not take them.
+        <source>The notes of examination %1 were not stored: the case database could not take them.
 
-%1
+%2
 
-They stay as typed and are stored with the next change once the case database can be written to.</source>
-        <translation>이 검사의 메모가 저장되지 않았습니다: 케이스 데이터베이스가 받을 수 없습니다.
+They are kept while the program runs: the examination shows them again, and they are stored with its next change once the case database can be written to.</source>
+        <translation>검사 %1의 메모가 저장되지 않았습니다: 케이스 데이터베이스가 받을 수 없습니다.
 
-%1
+%2
 
-메모는 입력한 그대로 남아 있으며, 케이스 데이터베이스에 쓸 수 있게 되면 다음 변경 시 저장됩니다.</translation>
+프로그램이 실행되는 동안 메모는 유지됩니다: 검사에 다시 표시되며, 케이스 데이터베이스에 쓸 수 있게 되면 다음 변경 시 저장됩니다.</translation>
     </message>
 </context>
 <context>

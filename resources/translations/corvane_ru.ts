@@ -3551,16 +3551,16 @@ The notes stay as typed. Sign again once the case database can be written to.</s
         <translation>Заметки</translation>
     </message>
     <message>
-        <source>The notes of this examination were not stored: the case database could not take them.
+        <source>The notes of examination %1 were not stored: the case database could not take them.
 
-%1
+%2
 
-They stay as typed and are stored with the next change once the case database can be written to.</source>
-        <translation>Заметки этого обследования не сохранены: база данных случаев не смогла их принять.
+They are kept while the program runs: the examination shows them again, and they are stored with its next change once the case database can be written to.</source>
+        <translation>Заметки обследования %1 не сохранены: база данных случаев не смогла их принять.
 
-%1
+%2
 
-Они остаются в том виде, в каком их ввели, и будут сохранены при следующем изменении, когда в базу данных случаев снова можно будет записывать.</translation>
+Они сохраняются, пока программа работает: обследование покажет их снова, и они будут сохранены при его следующем изменении, когда в базу данных случаев снова можно будет записывать.</translation>
     </message>
 </context>
 <context>

@@ -3551,16 +3551,16 @@ Las notas se quedan tal como se escribieron. Vuelva a firmar cuando se pueda esc
         <translation>Notas</translation>
     </message>
     <message>
-        <source>The notes of this examination were not stored: the case database could not take them.
+        <source>The notes of examination %1 were not stored: the case database could not take them.
 
-%1
+%2
 
-They stay as typed and are stored with the next change once the case database can be written to.</source>
-        <translation>Las notas de este examen no se guardaron: la base de datos de casos no pudo admitirlas.
+They are kept while the program runs: the examination shows them again, and they are stored with its next change once the case database can be written to.</source>
+        <translation>Las notas del examen %1 no se guardaron: la base de datos de casos no pudo admitirlas.
 
-%1
+%2
 
-Se quedan tal como se escribieron y se guardarán con el siguiente cambio cuando se pueda escribir en la base de datos de casos.</translation>
+Se conservan mientras el programa está abierto: el examen las vuelve a mostrar y se guardan con su siguiente cambio cuando se pueda escribir en la base de datos de casos.</translation>
     </message>
 </context>
 <context>

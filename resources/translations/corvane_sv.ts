@@ -3551,16 +3551,16 @@ Anteckningarna står kvar som de skrevs. Signera igen när det går att skriva t
         <translation>Anteckningar</translation>
     </message>
     <message>
-        <source>The notes of this examination were not stored: the case database could not take them.
+        <source>The notes of examination %1 were not stored: the case database could not take them.
 
-%1
+%2
 
-They stay as typed and are stored with the next change once the case database can be written to.</source>
-        <translation>Anteckningarna för den här undersökningen sparades inte: falldatabasen kunde inte ta emot dem.
+They are kept while the program runs: the examination shows them again, and they are stored with its next change once the case database can be written to.</source>
+        <translation>Anteckningarna för undersökningen %1 sparades inte: falldatabasen kunde inte ta emot dem.
 
-%1
+%2
 
-De står kvar som de skrevs och sparas vid nästa ändring när det går att skriva till falldatabasen.</translation>
+De behålls så länge programmet körs: undersökningen visar dem igen, och de sparas vid dess nästa ändring när det går att skriva till falldatabasen.</translation>
     </message>
 </context>
 <context>

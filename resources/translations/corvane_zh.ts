@@ -3551,16 +3551,16 @@ The notes stay as typed. Sign again once the case database can be written to.</s
         <translation>备注</translation>
     </message>
     <message>
-        <source>The notes of this examination were not stored: the case database could not take them.
+        <source>The notes of examination %1 were not stored: the case database could not take them.
 
-%1
+%2
 
-They stay as typed and are stored with the next change once the case database can be written to.</source>
-        <translation>此检查的备注未保存：病例数据库无法接收。
+They are kept while the program runs: the examination shows them again, and they are stored with its next change once the case database can be written to.</source>
+        <translation>检查 %1 的备注未保存：病例数据库无法接收。
 
-%1
+%2
 
-备注保持输入时的内容，病例数据库可以写入后，将在下一次更改时保存。</translation>
+程序运行期间备注会保留：该检查会再次显示它们，病例数据库可以写入后，将在其下一次更改时保存。</translation>
     </message>
 </context>
 <context>

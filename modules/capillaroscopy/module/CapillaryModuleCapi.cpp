@@ -109,9 +109,11 @@ void CapillaryModuleCapi::saveNote(QStringList texts, QList<bool> flags)
 
 void CapillaryModuleCapi::leavingExamination()
 {
-    // Notes typed in the last half second are stored for the examination being left.
+    // Notes typed in the last half second are stored for the examination being left; notes
+    // it did not take are told now.
     if (m_notes)
         m_notes->flushPendingSave();
+    m_unstoredNotes.leaving(m_data->getCaseId(), m_data->getCurrentExamination());
     CapillaryModuleBase::leavingExamination();
 }
 

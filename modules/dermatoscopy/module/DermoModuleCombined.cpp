@@ -233,6 +233,7 @@ void DermoModuleCombined::flushPendingWrites()
     CV_TRACE();
     if (notesWindow)
         notesWindow->flushPendingSave();
+    unstoredNotes.leaving(notesCase, notesExamination);
     capiModule->flushPendingWrites();
 }
 
@@ -321,10 +322,13 @@ void DermoModuleCombined::switchToModule(int module)
 
 void DermoModuleCombined::changeNotes()
 {
-    // Edits still waiting for their timer belong to the record on show: stored first.
+    // Edits still waiting for their timer belong to the record on show: stored first, and
+    // told when they were not.
     if (notesWindow)
         notesWindow->flushPendingSave();
     DermoModuleDataDermo* data = dermoModule->getModuleData();
+    if (notesCase != data->getCaseId() || notesExamination != data->getCurrentExamination())
+        unstoredNotes.leaving(notesCase, notesExamination);
     QStringList texts;
     QList<bool> flags;
     data->getNotes(&texts, &flags);

@@ -228,18 +228,28 @@ private slots:
         QVERIFY(m_db->getFileNames(1, m_exams.first()).isEmpty());
     }
 
-    // Sign while the database takes no notes: no signature on screen or in the file, one box
-    // that says so, and the typed notes stay where they were typed, also across a switch of
-    // examinations, until the database takes them.
-    void signingTheDatabaseRefuses()
+    // Notes and a signature the database does not take: no signature on screen or in the
+    // file, and the typed notes stay where they were typed, also across a switch of
+    // examinations, until the database takes them. A refused signature is told at once,
+    // notes saved while typing once their examination is left.
+    void notesTheDatabaseRefuses()
     {
         makeCase(2);
         m_module->notes()->flushPendingSave();
-        for (const char* change : {"INSERT", "UPDATE"})
-            exec(connection(), QString("CREATE TEMP TRIGGER refuse%1 BEFORE %1 ON report BEGIN "
-                                       "SELECT RAISE(ABORT, 'full'); END").arg(change));
+        const auto refuse = [] {
+            for (const char* change : {"INSERT", "UPDATE"})
+                exec(connection(), QString("CREATE TEMP TRIGGER refuse%1 BEFORE %1 ON report BEGIN "
+                                           "SELECT RAISE(ABORT, 'full'); END").arg(change));
+        };
+        const auto allow = [] {
+            exec(connection(), "DROP TRIGGER temp.refuseINSERT");
+            exec(connection(), "DROP TRIGGER temp.refuseUPDATE");
+        };
+        refuse();
         notesField(m_module->notes())->setPlainText("typed on a full disk");
         m_module->notes()->printedNameEdit->setText("Dr. X");
+        m_module->notes()->flushPendingSave();
+        QCOMPARE(m_prompts->count("warning"), 0);
         m_prompts->answer(QMessageBox::Ok);
         QTest::mouseClick(m_module->notes()->signButton, Qt::LeftButton);
         QVERIFY(!m_module->isExaminationSigned());
@@ -252,22 +262,32 @@ private slots:
         QVERIFY(window()->deleteAction->isEnabled());
         QVERIFY(!m_module->report()->caseTable()->toPlainText().contains("typed on a full disk"));
 
+        // Told once: leaving it and coming back shows the kept notes, and the store again
+        // 500 ms after they are shown is refused without a box.
         window()->examinationBox->setCurrentIndex(1);
         window()->examinationBox->setCurrentIndex(0);
         QCOMPARE(notesField(m_module->notes())->toPlainText(), QStringLiteral("typed on a full disk"));
         QCOMPARE(m_module->notes()->printedNameEdit->text(), QStringLiteral("Dr. X"));
-        // The kept notes are stored again 500 ms after they are shown: refused again, not told again.
         QTest::qWait(700);
         QCOMPARE(m_prompts->count("warning"), 1);
 
-        exec(connection(), "DROP TRIGGER temp.refuseINSERT");
-        exec(connection(), "DROP TRIGGER temp.refuseUPDATE");
+        allow();
         notesField(m_module->notes())->setPlainText("typed on a full disk, then stored");
         m_module->notes()->flushPendingSave();
         QCOMPARE(storedNotes(m_db, m_exams.first()).first(), QStringLiteral("typed on a full disk, then stored"));
+
+        // Notes of the older examination refused while typing: told when it is left.
         window()->examinationBox->setCurrentIndex(1);
+        m_module->notes()->flushPendingSave();
+        refuse();
+        notesField(m_module->notes())->setPlainText("older, on a full disk");
+        m_module->notes()->flushPendingSave();
+        QCOMPARE(m_prompts->count("warning"), 1);
         window()->examinationBox->setCurrentIndex(0);
-        QCOMPARE(notesField(m_module->notes())->toPlainText(), QStringLiteral("typed on a full disk, then stored"));
+        QCOMPARE(m_prompts->count("warning"), 2);
+        QCOMPARE(m_prompts->last("warning")->title, QStringLiteral("Notes"));
+        QVERIFY(m_prompts->last("warning")->text.contains(m_exams.at(1)));
+        allow();
     }
 
     // Edit Case on the open case: header, snapshot initials and report table follow at once.
