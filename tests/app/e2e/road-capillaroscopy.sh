@@ -182,16 +182,22 @@ wait_exit "$pid" 30000 || fail "the program did not end within 30 s of Exit"
 pid=
 [ ! -e "$XDG_RUNTIME_DIR/Corvane_IS_RUNNING.lock" ] || fail "the single-instance lock is left behind"
 
+# The program started again, the module opened from the Database menu and the case from
+# the case manager; $1 says when, in failures.
+start_and_open_case() {
+  road_start
+  open_menu "$window" 392 10 20000 || fail "the Database menu did not open $1"
+  xdotool key Down Return
+  manager=$(wait_window '^Case Manager$' 30000 "$window") || fail "no case manager $1"
+  click_at "$manager" 100 85
+  click_at "$manager" 555 65
+  wait_no_window '^Case Manager$' 30000 || fail "the case did not open $1"
+  client_area "$window"
+}
+
 # From the second start on the module's dock is as wide as the module needs, whatever width
 # the last run left it: the picture list at its foot spans the module's 460 pixels.
-road_start
-open_menu "$window" 392 10 20000 || fail "the Database menu did not open after the restart"
-xdotool key Down Return
-manager=$(wait_window '^Case Manager$' 30000 "$window") || fail "no case manager after the restart"
-click_at "$manager" 100 85
-click_at "$manager" 555 65
-wait_no_window '^Case Manager$' 30000 || fail "the case did not open after the restart"
-client_area "$window"
+start_and_open_case "after the restart"
 start=$(now_ms)
 until list=$(longest_white_run $((X + WIDTH / 2)) $((Y + HEIGHT - 80)) $((WIDTH / 2))) && [ "$list" -ge 450 ]; do
   [ $(( $(now_ms) - start )) -lt 20000 ] || fail "after the restart the module's picture list is ${list:-0} pixels wide"
@@ -328,14 +334,7 @@ sign_full_disk() {
   trap 'umount -l "$database_dir" 2>/dev/null; road_end' EXIT
   cp -p "$kept/CorvaneData.dbb2" "$database_dir/"
   head -c 8m /dev/zero > "$database_dir/filler" 2>/dev/null
-  road_start
-  open_menu "$window" 392 10 20000 || fail "the Database menu did not open on the full disk"
-  xdotool key Down Return
-  manager=$(wait_window '^Case Manager$' 30000 "$window") || fail "no case manager on the full disk"
-  click_at "$manager" 100 85
-  click_at "$manager" 555 65
-  wait_no_window '^Case Manager$' 30000 || fail "the case did not open on the full disk"
-  client_area "$window"
+  start_and_open_case "on the full disk"
   # The Notes tab beside the module's dock, then its Notes field, the name and Sign (Tab
   # moves on from a notes field).
   click_at "$window" $((WIDTH - list - 19)) 356

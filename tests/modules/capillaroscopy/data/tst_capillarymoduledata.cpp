@@ -103,17 +103,11 @@ private slots:
         QDir(m_root->path()).mkpath("module");
         m_dbDir = m_root->path() + "/db/";
         m_module = m_root->path() + "/module/";
-        setDatabaseDir(m_dbDir);
-        m_db = new CapiDatabase;
-        QVERIFY(m_db->open());
-        m_db->setClock([] { return QDateTime(QDate(2014, 3, 5), QTime(14, 22)); });
-        m_data = new CapillaryModuleDataCapi(m_db, m_module);
-        m_data->setClock([] { return Now; });
+        reopenOn(m_dbDir);
     }
     void cleanup()
     {
-        delete m_data;
-        delete m_db;
+        reopenOn(QString());
         delete m_root;
         delete m_prompts;
         delete m_sandbox;
