@@ -38,8 +38,8 @@ QString CaseExport::write(ModuleDataBase* data, const QString& directory)
     return caseFolder;
 }
 
-void CaseExport::tellOutcome(QWidget* parent, const QString& caseFolder, const WriteFailures& failures,
-    int failedCopies)
+void CaseExport::tellOutcome(
+    QWidget* parent, const QString& caseFolder, const WriteFailures& failures, int failedCopies)
 {
     Prompts& prompts = Prompts::instance();
     // A case folder that was not made is not reported as exported.

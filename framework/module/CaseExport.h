@@ -25,6 +25,6 @@ public:
     // Where the case went and what was left out (files, and recordings whose copy failed).
     // A case folder that was not made, and an export that wrote none of its files, are told
     // as the failures they are, with a warning.
-    static void tellOutcome(QWidget* parent, const QString& caseFolder, const WriteFailures& failures,
-        int failedCopies = 0);
+    static void tellOutcome(
+        QWidget* parent, const QString& caseFolder, const WriteFailures& failures, int failedCopies = 0);
 };

@@ -208,28 +208,28 @@ QString Module::recordingToOpen(const QString& path)
     return path;
 }
 
-bool Module::deleteExaminationAsked(const ExaminationDeleteTexts& texts, const std::function<void(int)>& show)
+void Module::deleteExaminationAsked(const ExaminationDeleteTexts& texts, const std::function<void(int)>& show)
 {
     CV_TRACE();
     if (!moduleGUI || !moduleDataBase)
-        return false;
+        return;
     QComboBox* selector = moduleGUI->examinationBox;
     const QString date = moduleDataBase->getCurrentExamination();
     if (selector->count() <= 1) {
         Prompts::instance().warning(nullptr, texts.title, texts.lastOne, QMessageBox::Ok);
-        return false;
+        return;
     }
     MessageDialog question;
     question.setTitleAndText(
         texts.title, texts.question + QStringLiteral(" (") + date + QStringLiteral(") ") + texts.permanently);
     if (question.exec() != QMessageBox::Ok)
-        return false;
+        return;
     flushPendingWrites();
     if (!moduleDataBase->deleteCurrentExamination()) {
         CV_TRACE() << "examination not deleted";
         Prompts::instance().warning(nullptr, texts.title,
             texts.notDeleted + QStringLiteral("\n\n") + moduleDataBase->writeFailureText(), QMessageBox::Ok);
-        return false;
+        return;
     }
     {
         // The module shows the examination once, when the selector is as it stays.
@@ -238,7 +238,6 @@ bool Module::deleteExaminationAsked(const ExaminationDeleteTexts& texts, const s
         selector->setCurrentIndex(0);
     }
     show(0);
-    return true;
 }
 
 void Module::commentsNotStored(const QString& fileName, const QString& typedText)

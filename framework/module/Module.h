@@ -69,8 +69,8 @@ protected:
     // Delete Examination on the data object's current examination: asked first (never the
     // last one of the window's selector), pending writes stored (flushPendingWrites), then
     // deleted. Deleted: the selector loses its date and `show` shows the selector's first
-    // one. Kept by the database: it stays on screen and a box says why. True when deleted.
-    bool deleteExaminationAsked(const ExaminationDeleteTexts& texts, const std::function<void(int)>& show);
+    // one. Kept by the database: it stays on screen and a box says why.
+    void deleteExaminationAsked(const ExaminationDeleteTexts& texts, const std::function<void(int)>& show);
     // The recording to open for a double-clicked ".avi" in the folder; "" opens nothing.
     // The path itself unless a module keeps its recordings elsewhere.
     virtual QString recordingToOpen(const QString& path);

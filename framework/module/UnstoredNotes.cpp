@@ -3,8 +3,8 @@
 #include "framework/ui/Prompts.h"
 #include "framework/ui/Trace.h"
 
-void UnstoredNotes::afterStore(int caseId, const QString& examination, const QStringList& texts, bool stored,
-    bool signing, const QString& cause)
+void UnstoredNotes::afterStore(
+    int caseId, const QString& examination, const QStringList& texts, bool stored, bool signing, const QString& cause)
 {
     const QPair<int, QString> key(caseId, examination);
     if (stored) {

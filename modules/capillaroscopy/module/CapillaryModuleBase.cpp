@@ -225,11 +225,10 @@ void CapillaryModuleBase::deleteExaminationFunc()
 {
     CV_TRACE();
     // The same texts as the other modules', but this module's translations.
-    if (!deleteExaminationAsked({tr("Delete Examination"), tr("You cannot delete the last examination"),
-                                    tr("Are you sure to delete current examination"), tr("permanently?"),
-                                    tr("The examination could not be deleted.")},
-            [this](int index) { selectedExaminationIndex(index); }))
-        CV_TRACE() << "examination kept";
+    deleteExaminationAsked({tr("Delete Examination"), tr("You cannot delete the last examination"),
+                               tr("Are you sure to delete current examination"), tr("permanently?"),
+                               tr("The examination could not be deleted.")},
+        [this](int index) { selectedExaminationIndex(index); });
 }
 
 // ---- fingers, pictures, flags

@@ -190,11 +190,10 @@ void IndustryModuleBase::deleteExaminationFunc()
 {
     CV_TRACE();
     // The same texts as the other modules', but this module's translations.
-    if (!deleteExaminationAsked({tr("Delete Examination"), tr("You cannot delete the last examination"),
-                                    tr("Are you sure to delete current examination"), tr("permanently?"),
-                                    tr("The inspection could not be deleted.")},
-            [this](int index) { selectedExaminationIndex(index); }))
-        CV_TRACE() << "inspection kept";
+    deleteExaminationAsked({tr("Delete Examination"), tr("You cannot delete the last examination"),
+                               tr("Are you sure to delete current examination"), tr("permanently?"),
+                               tr("The inspection could not be deleted.")},
+        [this](int index) { selectedExaminationIndex(index); });
 }
 
 // ---- notes and report
