@@ -61,7 +61,7 @@ void fill(CapiDatabase& database)
     db.commit();
     const QString newest = examination(1000);
     for (const QString& finger : FingerOrder)
-        database.writeFlags(1, newest, finger, finger == QLatin1String("R5") ? 0 : 1);
+        setUpStored(database.writeFlags(1, newest, finger, finger == QLatin1String("R5") ? 0 : 1), "writeFlags");
     const QByteArray data = picture();
     for (int p = 0; p < 10; ++p)
         setUpStored(database.writeFileToDatabase(1, {QStringLiteral("p%1.jpg").arg(p), newest, QStringLiteral("R5")}, data), "writeFileToDatabase");

@@ -126,7 +126,15 @@ void ExaminationNotes::signExamination()
         return;
     m_signed = true;
     saveNotes();
-    setEditorsEnabled(false);
+    // Locked once the module kept the signature (setSigned answers one it could not store).
+    setEditorsEnabled(!m_signed);
+}
+
+void ExaminationNotes::setSigned(bool isSigned)
+{
+    CV_TRACE() << isSigned;
+    m_signed = isSigned;
+    setEditorsEnabled(!m_signed);
 }
 
 void ExaminationNotes::closeEvent(QCloseEvent* event)

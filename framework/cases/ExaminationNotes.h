@@ -30,6 +30,9 @@ public:
 
     // Emits a save that still waits for its timer at once; otherwise nothing.
     void flushPendingSave();
+    // The signed state as the module has it stored (a signature it could not store is none):
+    // locks or unlocks the editors, whose texts stay as typed.
+    void setSigned(bool isSigned);
 
     TextEditNotes* notesEditor;
     QLineEdit* printedNameEdit;

@@ -29,6 +29,11 @@ void WriteFailures::skip(int files)
     m_count += files;
 }
 
+void WriteFailures::written(int files)
+{
+    m_written += files;
+}
+
 QString WriteFailures::text() const
 {
     if (m_count == 0)

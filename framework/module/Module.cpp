@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QSignalBlocker>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -209,16 +210,46 @@ QString Module::recordingToOpen(const QString& path)
     return path;
 }
 
-bool Module::confirmExaminationDelete(int count, const QString& date, const ExaminationDeleteTexts& texts)
+void Module::deleteExaminationAsked(const ExaminationDeleteTexts& texts, const std::function<void(int)>& show)
 {
-    if (count <= 1) {
+    CV_TRACE();
+    if (!moduleGUI || !moduleDataBase)
+        return;
+    QComboBox* selector = moduleGUI->examinationBox;
+    const QString date = moduleDataBase->getCurrentExamination();
+    if (selector->count() <= 1) {
         Prompts::instance().warning(nullptr, texts.title, texts.lastOne, QMessageBox::Ok);
-        return false;
+        return;
     }
     MessageDialog question;
     question.setTitleAndText(
         texts.title, texts.question + QStringLiteral(" (") + date + QStringLiteral(") ") + texts.permanently);
-    return question.exec() == QMessageBox::Ok;
+    if (question.exec() != QMessageBox::Ok)
+        return;
+    flushPendingWrites();
+    if (!moduleDataBase->deleteCurrentExamination()) {
+        CV_TRACE() << "examination not deleted";
+        Prompts::instance().warning(nullptr, texts.title,
+            texts.notDeleted + QStringLiteral("\n\n") + moduleDataBase->writeFailureText(), QMessageBox::Ok);
+        return;
+    }
+    {
+        // The module shows the examination once, when the selector is as it stays.
+        const QSignalBlocker quiet(selector);
+        selector->removeItem(selector->findText(date, Qt::MatchExactly | Qt::MatchCaseSensitive));
+        selector->setCurrentIndex(0);
+    }
+    show(0);
+}
+
+void Module::commentsNotStored(const QString& fileName, const QString& typedText)
+{
+    CV_TRACE();
+    const QString cause = moduleDataBase ? moduleDataBase->writeFailureText() : QString();
+    Prompts::instance().warning(this, QString(),
+        tr("The comments of \"%1\" were not stored: the case database could not take them.\n\n%2")
+            .arg(fileName, cause));
+    commentsEditor->execAgain(fileName, getTextData(fileName), typedText);
 }
 
 void Module::pictureDeleted(const QString& fileName)

@@ -1,6 +1,8 @@
 #pragma once
 #include "framework/module/ModuleBase.h"
 
+#include <functional>
+
 class ModuleBaseGUI;
 class ModuleDataBase;
 class QListWidgetItem;
@@ -55,17 +57,20 @@ signals:
     void removeThumbnail(QString path);
 
 protected:
-    // What a failed examination deletion and its question say, in the module's words
-    // (each module has its own translations).
+    // What Delete Examination asks and says, in the module's words (each module has its own
+    // translations).
     struct ExaminationDeleteTexts {
         QString title;
         QString lastOne;
         QString question;
         QString permanently;
+        QString notDeleted;   // first sentence of the box when the database kept it
     };
-    // Asks before the examination of that date goes; false, with a box, when it is the
-    // last one of `count`, and false when the user declines.
-    bool confirmExaminationDelete(int count, const QString& date, const ExaminationDeleteTexts& texts);
+    // Delete Examination on the data object's current examination: asked first (never the
+    // last one of the window's selector), pending writes stored (flushPendingWrites), then
+    // deleted. Deleted: the selector loses its date and `show` shows the selector's first
+    // one. Kept by the database: it stays on screen and a box says why.
+    void deleteExaminationAsked(const ExaminationDeleteTexts& texts, const std::function<void(int)>& show);
     // The recording to open for a double-clicked ".avi" in the folder; "" opens nothing.
     // The path itself unless a module keeps its recordings elsewhere.
     virtual QString recordingToOpen(const QString& path);
@@ -80,6 +85,9 @@ protected:
     // A file the case database did not let go: the list shows again what is stored, and the
     // user is told.
     void keptNotDeleted(const QString& name);
+    // Comments of the file the case database did not take: the user is told why, and the
+    // comments editor opens again with them over the stored text.
+    void commentsNotStored(const QString& fileName, const QString& typedText);
 
     TXTFileInfo* commentsEditor;
     ModuleBaseGUI* moduleGUI = nullptr;

@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <algorithm>
+
 ModuleDataBase::ModuleDataBase(QString tempFolder)
     : QObject(nullptr)
     , tempFolder(tempFolder)
@@ -66,13 +68,71 @@ QByteArray ModuleDataBase::withCrlfLineEnds(const QByteArray& text)
     return out;
 }
 
-QString ModuleDataBase::exportName(const QString& name, const QString& place, QSet<QString>& taken)
+namespace {
+// A picture or a results text: one half of a pair, by the name before its suffix.
+bool isPairHalf(const QString& name)
 {
-    QString target = name;
-    for (int n = 1; taken.contains(target); ++n)
-        target = (n == 1 ? place : QStringLiteral("%1 %2").arg(place).arg(n)) + QLatin1Char(' ') + name;
-    taken.insert(target);
-    return target;
+    return FileKinds::isPicture(name) || FileKinds::hasSuffix(name, "txt");
+}
+
+QString pairStem(const QString& name)
+{
+    return QFileInfo(name).completeBaseName();
+}
+}
+
+QStringList ModuleDataBase::exportNames(const QStringList& names, const QStringList& places, QSet<QString>& taken)
+{
+    // The files named together: a pair's halves (in storage order, the first picture with the
+    // first results text of its name and place), or a file alone.
+    QList<QList<int>> groups;
+    QHash<QString, QList<int>> pairsOf;   // place and stem: its groups, in order
+    for (int i = 0; i < names.size(); ++i) {
+        if (!isPairHalf(names.at(i))) {
+            groups.append(QList<int>{i});
+            continue;
+        }
+        QList<int>& pairs = pairsOf[places.value(i) + QLatin1Char('/') + pairStem(names.at(i))];
+        int group = -1;
+        for (const int candidate : qAsConst(pairs)) {
+            const bool halfTaken = std::any_of(groups.at(candidate).cbegin(), groups.at(candidate).cend(),
+                [&](int j) { return FileKinds::hasSuffix(names.at(j), "txt") == FileKinds::hasSuffix(names.at(i), "txt"); });
+            if (!halfTaken) {
+                group = candidate;
+                break;
+            }
+        }
+        if (group < 0) {
+            group = groups.size();
+            groups.append(QList<int>());
+            pairs.append(group);
+        }
+        groups[group].append(i);
+    }
+
+    QStringList exported = names;
+    QSet<QString> stems;   // the pairs' names so far, with their place in front where they took it
+    for (const QList<int>& group : qAsConst(groups)) {
+        const QString& place = places.value(group.first());
+        const bool pair = isPairHalf(names.at(group.first()));
+        const QString stem = pairStem(names.at(group.first()));
+        QString prefix;
+        for (int n = 1;; ++n) {
+            const bool free = std::none_of(group.cbegin(), group.cend(),
+                                  [&](int i) { return taken.contains(prefix + names.at(i)); })
+                && !(pair && stems.contains(prefix + stem));
+            if (free)
+                break;
+            prefix = (n == 1 ? place : QStringLiteral("%1 %2").arg(place).arg(n)) + QLatin1Char(' ');
+        }
+        if (pair)
+            stems.insert(prefix + stem);
+        for (const int i : group) {
+            exported[i] = prefix + names.at(i);
+            taken.insert(exported.at(i));
+        }
+    }
+    return exported;
 }
 
 void ModuleDataBase::cleanFiles()

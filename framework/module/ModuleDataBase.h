@@ -48,11 +48,14 @@ public:
     static bool isPlainFileName(const QString& name);
     // Every lone "\n" becomes "\r\n"; existing "\r\n" stay as they are.
     static QByteArray withCrlfLineEnds(const QByteArray& text);
-    // The name a stored file takes in an export folder whose names so far are `taken`: its
-    // own, or, when the folder has that one already (older versions repeated names across
-    // fingers), with its place in front ("R4 a.jpg"), numbered when even that is there.
-    // The name joins `taken`.
-    static QString exportName(const QString& name, const QString& place, QSet<QString>& taken);
+    // The names stored files (names[i] kept at places[i]: a finger, say) take in one export
+    // folder whose names so far are `taken`: each its own, or, when the folder has that one
+    // already (older versions repeated names across places), with its place in front
+    // ("R4 a.jpg"), numbered when even that is there. A picture and its results text (the
+    // same name before the suffix, at the same place) are named as one pair, and a pair's
+    // name stands for both of its files: no results text sits beside another place's
+    // picture. The names join `taken`.
+    static QStringList exportNames(const QStringList& names, const QStringList& places, QSet<QString>& taken);
 
 public slots:
     virtual void openCase(int caseId) = 0;
@@ -92,7 +95,9 @@ protected:
     QString currentExamination;   // "dd-MM-yyyy hh.mm"
     QString currentIdNumber;
     QStringList examinations;     // newest first
-    QString nameRefusal;          // why namesAreFree refused, in the user's words; "" after a pass
+    // Why the last store was refused before the database had a say (a name namesAreFree
+    // refused, a signed examination), in the user's words; "" when it was not.
+    QString nameRefusal;
 
 private:
     // What showFiles last wrote: each file's size and time, to see later changes.

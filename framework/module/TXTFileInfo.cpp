@@ -44,27 +44,40 @@ TXTFileInfo::~TXTFileInfo()
     CV_TRACE();
 }
 
+QString TXTFileInfo::commentsOf(const QString& text)
+{
+    const int at = text.indexOf(Label);
+    if (at < 0)
+        return QString();
+    QString comments = text.mid(at + Label.size());
+    // One line break (either kind) or one blank after the label is layout.
+    if (comments.startsWith(QLatin1String("\r\n")))
+        comments.remove(0, 2);
+    else if (comments.startsWith(QLatin1Char('\n')) || comments.startsWith(QLatin1Char(' ')))
+        comments.remove(0, 1);
+    comments.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return comments;
+}
+
 void TXTFileInfo::exec(QString fileName, QString text)
 {
     CV_TRACE() << fileName.size() << text.size();
     m_editor->clear();
     m_text = text;
     m_fileName = fileName;
-    const int at = text.indexOf(Label);
-    if (at >= 0) {
-        QString comments = text.mid(at + Label.size());
-        // One line break (either kind) or one blank after the label is layout.
-        if (comments.startsWith(QLatin1String("\r\n")))
-            comments.remove(0, 2);
-        else if (comments.startsWith(QLatin1Char('\n')) || comments.startsWith(QLatin1Char(' ')))
-            comments.remove(0, 1);
-        comments.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        if (!comments.isEmpty())
-            m_editor->setPlainText(comments);
-        CV_TRACE() << m_editor->toPlainText().size();
-    }
+    const QString comments = commentsOf(text);
+    if (!comments.isEmpty())
+        m_editor->setPlainText(comments);
+    CV_TRACE() << m_editor->toPlainText().size();
     m_loaded = m_editor->toPlainText();
     show();
+}
+
+void TXTFileInfo::execAgain(QString fileName, QString storedText, QString typedText)
+{
+    CV_TRACE() << fileName.size();
+    exec(fileName, storedText);
+    m_editor->setPlainText(commentsOf(typedText));
 }
 
 void TXTFileInfo::okReleased()
@@ -80,8 +93,9 @@ void TXTFileInfo::okReleased()
     const int at = m_text.indexOf(Label);
     if (at >= 0)
         result = m_text.left(at + Label.size()) + QLatin1Char('\n') + edited;
-    emit txtFileChanged(m_fileName, result);
+    // Closed first: a module that could not store the comments opens the editor again.
     close();
+    emit txtFileChanged(m_fileName, result);
     CV_TRACE() << "end";
 }
 

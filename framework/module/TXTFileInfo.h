@@ -19,6 +19,9 @@ public:
 
     // Fills the editor and shows the window; returns at once.
     void exec(QString fileName, QString text);
+    // After comments the case database did not take: the stored text is the one edited, and
+    // the editor shows the comments of the typed text again, so OK tries once more.
+    void execAgain(QString fileName, QString storedText, QString typedText);
 
     QTextEdit* editor() const { return m_editor; }
     QPushButton* okButton() const { return m_ok; }
@@ -34,6 +37,9 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // What follows the text's first "Comments:" (less the line break after it), "" without one.
+    static QString commentsOf(const QString& text);
+
     QVBoxLayout* m_mainLayout;
     QGroupBox* m_group;
     QHBoxLayout* m_groupLayout;

@@ -1,6 +1,7 @@
 #include "framework/report/CreateReport.h"
 #include "framework/files/PictureReader.h"
 
+#include "framework/report/CaseReportTable.h"
 #include "framework/report/CreateReportImageView.h"
 #include "framework/report/CreateReportScrollArea.h"
 #include "framework/report/CreateReportTitleDialog.h"
@@ -312,6 +313,41 @@ void CreateReport::fitPageToContents()
     relayout();
     setFixedHeight(qMax(int(877 * zoom), layout()->totalMinimumSize().height()));
     relayout();
+}
+
+void CreateReport::fitPageToTable(CaseReportTable* table)
+{
+    relayout();
+    table->setFixedHeight(table->contentsHeight());
+    fitPageToContents();
+    CV_TRACE() << table->height() << height();
+}
+
+bool CreateReport::fitForPrint(CaseReportTable* table)
+{
+    for (CreateReportImageView* cell : qAsConst(imageCells)) {
+        cell->setStyleSheet(QString::fromLatin1(WhiteBox));
+        cell->preparePrint();
+    }
+    // The page is judged as laid out at the print zoom: the layouts' pending requests first.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    fitPageToTable(table);
+    const int page = int(877 * zoom);
+    if (height() <= page)
+        return false;
+    const int tableTop = table->mapTo(this, QPoint()).y();
+    table->setFixedHeight(qMax(0, qMin(table->height(), page - tableTop)));
+    setFixedHeight(page);
+    relayout();
+    return true;
+}
+
+void CreateReport::restoreCellsAfterPrint()
+{
+    for (CreateReportImageView* cell : qAsConst(imageCells)) {
+        cell->restoreStyleSheet();
+        cell->restorePrint();
+    }
 }
 
 void CreateReport::rescaleLogo()

@@ -91,6 +91,16 @@ protected:
     // The page one page tall, or taller when its contents need more: a layout with too
     // little room squeezes its widgets into each other.
     void fitPageToContents();
+    // `table` as tall as its text, the page growing with it rather than squeezing what
+    // follows the table.
+    void fitPageToTable(CaseReportTable* table);
+    // The page as printed: the image cells white and borderless, the empty ones without
+    // their prompt, and fitted (fitPageToTable). True when that page is taller than one PDF
+    // page: its upper block then ends at the page's foot, the table cut there (its text goes
+    // on over the next pages), and the page is one page tall, so each block fills a page.
+    bool fitForPrint(CaseReportTable* table);
+    // The image cells as they were before fitForPrint.
+    void restoreCellsAfterPrint();
     // The footer of a PDF page: the prefix and the page number, which it then counts on.
     void drawPageNumber(QPainter& painter, const QRect& pageRect, int& pageNumber, const QString& prefix);
 

@@ -326,34 +326,25 @@
         <source>The new examination could not be stored.</source>
         <translation>Die neue Untersuchung konnte nicht gespeichert werden.</translation>
     </message>
-</context>
-<context>
-    <name>CapillaryModuleCapi</name>
     <message>
-        <source>Export Case Directory</source>
-        <translation>Fallordner exportieren</translation>
+        <source>Finger %1 is not followed up: the case database could not store it.</source>
+        <translation>Finger %1 ist nicht zur Verlaufskontrolle markiert: Die Falldatenbank konnte dies nicht speichern.</translation>
     </message>
     <message>
-        <source>There are no files to export</source>
-        <translation>Es gibt keine Dateien zum Exportieren</translation>
+        <source>Finger %1 is still followed up: the case database could not store the change.</source>
+        <translation>Finger %1 ist weiterhin zur Verlaufskontrolle markiert: Die Falldatenbank konnte die Änderung nicht speichern.</translation>
     </message>
     <message>
-        <source>Exporting an examination may take serveral minutes.
-Number of Files to write: </source>
-        <translation>Der Export einer Untersuchung kann mehrere Minuten dauern.
-Anzahl der zu schreibenden Dateien: </translation>
-    </message>
-    <message>
-        <source> files</source>
-        <translation> Dateien</translation>
-    </message>
-    <message>
-        <source>The case could not be exported.</source>
-        <translation>Der Fall konnte nicht exportiert werden.</translation>
-    </message>
-    <message>
-        <source>The case is exported to current location: </source>
-        <translation>Der Fall wurde an den aktuellen Speicherort exportiert: </translation>
+        <source>The examination summary was not stored: the case database could not take it.
+
+%1
+
+The values typed are kept: the summary of this examination shows them again when it is opened.</source>
+        <translation>Die Zusammenfassung der Untersuchung wurde nicht gespeichert: Die Falldatenbank konnte sie nicht aufnehmen.
+
+%1
+
+Die eingegebenen Werte bleiben erhalten: Die Zusammenfassung dieser Untersuchung zeigt sie beim nächsten Öffnen wieder an.</translation>
     </message>
 </context>
 <context>
@@ -487,6 +478,13 @@ Das Referenzbild wird skaliert. </translation>
     <message>
         <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
         <translation>&apos; ist im aktuellen Verzeichnis bereits vorhanden. Möchten Sie es überschreiben?</translation>
+    </message>
+</context>
+<context>
+    <name>CapillaryModuleDataBase</name>
+    <message>
+        <source>Current examination is signed, therefore it cannot be changed.</source>
+        <translation>Die aktuelle Untersuchung ist unterschrieben, daher kann sie nicht geändert werden.</translation>
     </message>
 </context>
 <context>
@@ -756,6 +754,43 @@ Das Referenzbild wird skaliert. </translation>
     </message>
 </context>
 <context>
+    <name>CaseExport</name>
+    <message>
+        <source>Export Case Directory</source>
+        <translation>Fallordner exportieren</translation>
+    </message>
+    <message>
+        <source>There are no files to export</source>
+        <translation>Es gibt keine Dateien zum Exportieren</translation>
+    </message>
+    <message>
+        <source>Exporting an examination may take serveral minutes.
+Number of Files to write: </source>
+        <translation>Der Export einer Untersuchung kann mehrere Minuten dauern.
+Anzahl der zu schreibenden Dateien: </translation>
+    </message>
+    <message>
+        <source> files</source>
+        <translation> Dateien</translation>
+    </message>
+    <message>
+        <source>The case could not be exported.</source>
+        <translation>Der Fall konnte nicht exportiert werden.</translation>
+    </message>
+    <message>
+        <source>Recordings that could not be copied: %1</source>
+        <translation>Aufnahmen, die nicht kopiert werden konnten: %1</translation>
+    </message>
+    <message>
+        <source>The case was not exported: none of its files could be written to current location: </source>
+        <translation>Der Fall wurde nicht exportiert: Keine seiner Dateien konnte an den aktuellen Speicherort geschrieben werden: </translation>
+    </message>
+    <message>
+        <source>The case is exported to current location: </source>
+        <translation>Der Fall wurde an den aktuellen Speicherort exportiert: </translation>
+    </message>
+</context>
+<context>
     <name>CustomizeFont</name>
     <message>
         <source>OK</source>
@@ -896,32 +931,6 @@ Das Referenzbild wird skaliert. </translation>
     <message>
         <source>Remove Flag</source>
         <translation>Markierung entfernen</translation>
-    </message>
-    <message>
-        <source>Export Case Directory</source>
-        <translation>Fallordner exportieren</translation>
-    </message>
-    <message>
-        <source>There are no files to export</source>
-        <translation>Es gibt keine Dateien zum Exportieren</translation>
-    </message>
-    <message>
-        <source>Exporting an examination may take serveral minutes.
-Number of Files to write: </source>
-        <translation>Der Export einer Untersuchung kann mehrere Minuten dauern.
-Anzahl der zu schreibenden Dateien: </translation>
-    </message>
-    <message>
-        <source> files</source>
-        <translation> Dateien</translation>
-    </message>
-    <message>
-        <source>The case could not be exported.</source>
-        <translation>Der Fall konnte nicht exportiert werden.</translation>
-    </message>
-    <message>
-        <source>The case is exported to current location: </source>
-        <translation>Der Fall wurde an den aktuellen Speicherort exportiert: </translation>
     </message>
     <message>
         <source>Current examination is signed,
@@ -1456,32 +1465,6 @@ Anzahl der zu schreibenden Dateien: </translation>
     <message>
         <source>permanently?</source>
         <translation>endgültig löschen?</translation>
-    </message>
-    <message>
-        <source>Export Case Directory</source>
-        <translation>Fallordner exportieren</translation>
-    </message>
-    <message>
-        <source>There are no files to export</source>
-        <translation>Es gibt keine Dateien zum Exportieren</translation>
-    </message>
-    <message>
-        <source>Exporting an examination may take serveral minutes.
-Number of Files to write: </source>
-        <translation>Der Export einer Untersuchung kann mehrere Minuten dauern.
-Anzahl der zu schreibenden Dateien: </translation>
-    </message>
-    <message>
-        <source> files</source>
-        <translation> Dateien</translation>
-    </message>
-    <message>
-        <source>The case is exported to current location: </source>
-        <translation>Der Fall wurde an den aktuellen Speicherort exportiert: </translation>
-    </message>
-    <message>
-        <source>Recordings that could not be copied: %1</source>
-        <translation>Aufnahmen, die nicht kopiert werden konnten: %1</translation>
     </message>
     <message>
         <source>New Inspection</source>
@@ -2786,6 +2769,14 @@ Möchten Sie wirklich fortfahren?</translation>
         <source>&quot;%1&quot; could not be deleted from the case: it is still stored.</source>
         <translation>&quot;%1&quot; konnte nicht aus dem Fall gelöscht werden: Es ist weiterhin gespeichert.</translation>
     </message>
+    <message>
+        <source>The comments of &quot;%1&quot; were not stored: the case database could not take them.
+
+%2</source>
+        <translation>Die Kommentare zu „%1“ wurden nicht gespeichert: Die Falldatenbank konnte sie nicht aufnehmen.
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>ModuleBaseGUI</name>
@@ -4060,6 +4051,41 @@ zugehörige Strecke und die aktuelle Einheit ein:</translation>
     <message>
         <source>1/3 inch    </source>
         <translation>1/3 Zoll    </translation>
+    </message>
+</context>
+<context>
+    <name>UnstoredNotes</name>
+    <message>
+        <source>Sign Examination</source>
+        <translation>Untersuchung unterschreiben</translation>
+    </message>
+    <message>
+        <source>The examination was not signed: the case database could not store its notes and signature.
+
+%1
+
+The notes stay as typed. Sign again once the case database can be written to.</source>
+        <translation>Die Untersuchung wurde nicht unterschrieben: Die Falldatenbank konnte ihre Notizen und die Unterschrift nicht speichern.
+
+%1
+
+Die Notizen bleiben wie eingegeben. Unterschreiben Sie erneut, sobald in die Falldatenbank geschrieben werden kann.</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>The notes of examination %1 were not stored: the case database could not take them.
+
+%2
+
+They are kept while the program runs: the examination shows them again, and they are stored with its next change once the case database can be written to.</source>
+        <translation>Die Notizen der Untersuchung %1 wurden nicht gespeichert: Die Falldatenbank konnte sie nicht aufnehmen.
+
+%2
+
+Sie bleiben erhalten, solange das Programm läuft: Die Untersuchung zeigt sie wieder an, und sie werden mit ihrer nächsten Änderung gespeichert, sobald in die Falldatenbank geschrieben werden kann.</translation>
     </message>
 </context>
 <context>

@@ -326,34 +326,25 @@
         <source>The new examination could not be stored.</source>
         <translation>Le nouvel examen n&apos;a pas pu être enregistré.</translation>
     </message>
-</context>
-<context>
-    <name>CapillaryModuleCapi</name>
     <message>
-        <source>Export Case Directory</source>
-        <translation>Exporter le dossier du cas</translation>
+        <source>Finger %1 is not followed up: the case database could not store it.</source>
+        <translation>Le doigt %1 n&apos;est pas mis en suivi : la base de données des cas n&apos;a pas pu l&apos;enregistrer.</translation>
     </message>
     <message>
-        <source>There are no files to export</source>
-        <translation>Il n&apos;y a aucun fichier à exporter</translation>
+        <source>Finger %1 is still followed up: the case database could not store the change.</source>
+        <translation>Le doigt %1 est toujours en suivi : la base de données des cas n&apos;a pas pu enregistrer la modification.</translation>
     </message>
     <message>
-        <source>Exporting an examination may take serveral minutes.
-Number of Files to write: </source>
-        <translation>L&apos;exportation d&apos;un examen peut prendre plusieurs minutes.
-Nombre de fichiers à écrire : </translation>
-    </message>
-    <message>
-        <source> files</source>
-        <translation> fichiers</translation>
-    </message>
-    <message>
-        <source>The case could not be exported.</source>
-        <translation>Impossible d&apos;exporter le cas.</translation>
-    </message>
-    <message>
-        <source>The case is exported to current location: </source>
-        <translation>Le cas a été exporté vers l&apos;emplacement actuel : </translation>
+        <source>The examination summary was not stored: the case database could not take it.
+
+%1
+
+The values typed are kept: the summary of this examination shows them again when it is opened.</source>
+        <translation>Le résumé de l&apos;examen n&apos;a pas été enregistré : la base de données des cas n&apos;a pas pu l&apos;accepter.
+
+%1
+
+Les valeurs saisies sont conservées : le résumé de cet examen les affiche de nouveau à sa prochaine ouverture.</translation>
     </message>
 </context>
 <context>
@@ -487,6 +478,13 @@ L&apos;image de référence sera mise à l&apos;échelle. </translation>
     <message>
         <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
         <translation>&apos; existe déjà dans le dossier actuel. Voulez-vous le remplacer ?</translation>
+    </message>
+</context>
+<context>
+    <name>CapillaryModuleDataBase</name>
+    <message>
+        <source>Current examination is signed, therefore it cannot be changed.</source>
+        <translation>L&apos;examen actuel est signé, il ne peut donc pas être modifié.</translation>
     </message>
 </context>
 <context>
@@ -756,6 +754,43 @@ L&apos;image de référence sera mise à l&apos;échelle. </translation>
     </message>
 </context>
 <context>
+    <name>CaseExport</name>
+    <message>
+        <source>Export Case Directory</source>
+        <translation>Exporter le dossier du cas</translation>
+    </message>
+    <message>
+        <source>There are no files to export</source>
+        <translation>Il n&apos;y a aucun fichier à exporter</translation>
+    </message>
+    <message>
+        <source>Exporting an examination may take serveral minutes.
+Number of Files to write: </source>
+        <translation>L&apos;exportation d&apos;un examen peut prendre plusieurs minutes.
+Nombre de fichiers à écrire : </translation>
+    </message>
+    <message>
+        <source> files</source>
+        <translation> fichiers</translation>
+    </message>
+    <message>
+        <source>The case could not be exported.</source>
+        <translation>Impossible d&apos;exporter le cas.</translation>
+    </message>
+    <message>
+        <source>Recordings that could not be copied: %1</source>
+        <translation>Enregistrements qui n&apos;ont pas pu être copiés : %1</translation>
+    </message>
+    <message>
+        <source>The case was not exported: none of its files could be written to current location: </source>
+        <translation>Le cas n&apos;a pas été exporté : aucun de ses fichiers n&apos;a pu être écrit à l&apos;emplacement actuel : </translation>
+    </message>
+    <message>
+        <source>The case is exported to current location: </source>
+        <translation>Le cas a été exporté vers l&apos;emplacement actuel : </translation>
+    </message>
+</context>
+<context>
     <name>CustomizeFont</name>
     <message>
         <source>OK</source>
@@ -896,32 +931,6 @@ L&apos;image de référence sera mise à l&apos;échelle. </translation>
     <message>
         <source>Remove Flag</source>
         <translation>Retirer le marqueur</translation>
-    </message>
-    <message>
-        <source>Export Case Directory</source>
-        <translation>Exporter le dossier du cas</translation>
-    </message>
-    <message>
-        <source>There are no files to export</source>
-        <translation>Il n&apos;y a aucun fichier à exporter</translation>
-    </message>
-    <message>
-        <source>Exporting an examination may take serveral minutes.
-Number of Files to write: </source>
-        <translation>L&apos;exportation d&apos;un examen peut prendre plusieurs minutes.
-Nombre de fichiers à écrire : </translation>
-    </message>
-    <message>
-        <source> files</source>
-        <translation> fichiers</translation>
-    </message>
-    <message>
-        <source>The case could not be exported.</source>
-        <translation>Impossible d&apos;exporter le cas.</translation>
-    </message>
-    <message>
-        <source>The case is exported to current location: </source>
-        <translation>Le cas a été exporté vers l&apos;emplacement actuel : </translation>
     </message>
     <message>
         <source>Current examination is signed,
@@ -1456,32 +1465,6 @@ Nombre de fichiers à écrire : </translation>
     <message>
         <source>permanently?</source>
         <translation>définitivement ?</translation>
-    </message>
-    <message>
-        <source>Export Case Directory</source>
-        <translation>Exporter le dossier du cas</translation>
-    </message>
-    <message>
-        <source>There are no files to export</source>
-        <translation>Il n&apos;y a aucun fichier à exporter</translation>
-    </message>
-    <message>
-        <source>Exporting an examination may take serveral minutes.
-Number of Files to write: </source>
-        <translation>L&apos;exportation d&apos;un examen peut prendre plusieurs minutes.
-Nombre de fichiers à écrire : </translation>
-    </message>
-    <message>
-        <source> files</source>
-        <translation> fichiers</translation>
-    </message>
-    <message>
-        <source>The case is exported to current location: </source>
-        <translation>Le cas a été exporté vers l&apos;emplacement actuel : </translation>
-    </message>
-    <message>
-        <source>Recordings that could not be copied: %1</source>
-        <translation>Enregistrements qui n&apos;ont pas pu être copiés : %1</translation>
     </message>
     <message>
         <source>New Inspection</source>
@@ -2786,6 +2769,14 @@ Voulez-vous vraiment continuer ?</translation>
         <source>&quot;%1&quot; could not be deleted from the case: it is still stored.</source>
         <translation>&quot;%1&quot; n&apos;a pas pu être supprimé du cas : il y est toujours enregistré.</translation>
     </message>
+    <message>
+        <source>The comments of &quot;%1&quot; were not stored: the case database could not take them.
+
+%2</source>
+        <translation>Les commentaires de « %1 » n&apos;ont pas été enregistrés : la base de données des cas n&apos;a pas pu les accepter.
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>ModuleBaseGUI</name>
@@ -4060,6 +4051,41 @@ correspondante et l’unité actuelle :</translation>
     <message>
         <source>1/3 inch    </source>
         <translation>1/3 pouce    </translation>
+    </message>
+</context>
+<context>
+    <name>UnstoredNotes</name>
+    <message>
+        <source>Sign Examination</source>
+        <translation>Signer l&apos;examen</translation>
+    </message>
+    <message>
+        <source>The examination was not signed: the case database could not store its notes and signature.
+
+%1
+
+The notes stay as typed. Sign again once the case database can be written to.</source>
+        <translation>L&apos;examen n&apos;a pas été signé : la base de données des cas n&apos;a pas pu enregistrer ses notes et sa signature.
+
+%1
+
+Les notes restent telles que saisies. Signez de nouveau dès que la base de données des cas peut être écrite.</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>The notes of examination %1 were not stored: the case database could not take them.
+
+%2
+
+They are kept while the program runs: the examination shows them again, and they are stored with its next change once the case database can be written to.</source>
+        <translation>Les notes de l&apos;examen %1 n&apos;ont pas été enregistrées : la base de données des cas n&apos;a pas pu les accepter.
+
+%2
+
+Elles sont conservées tant que le programme fonctionne : l&apos;examen les affiche de nouveau, et elles sont enregistrées à sa prochaine modification dès que la base de données des cas peut être écrite.</translation>
     </message>
 </context>
 <context>

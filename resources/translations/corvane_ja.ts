@@ -326,34 +326,25 @@
         <source>The new examination could not be stored.</source>
         <translation>新しい検査を保存できませんでした。</translation>
     </message>
-</context>
-<context>
-    <name>CapillaryModuleCapi</name>
     <message>
-        <source>Export Case Directory</source>
-        <translation>ケースのフォルダーをエクスポート</translation>
+        <source>Finger %1 is not followed up: the case database could not store it.</source>
+        <translation>指 %1 は経過観察に設定されていません: ケースデータベースに保存できませんでした。</translation>
     </message>
     <message>
-        <source>There are no files to export</source>
-        <translation>エクスポートするファイルがありません</translation>
+        <source>Finger %1 is still followed up: the case database could not store the change.</source>
+        <translation>指 %1 は経過観察のままです: ケースデータベースに変更を保存できませんでした。</translation>
     </message>
     <message>
-        <source>Exporting an examination may take serveral minutes.
-Number of Files to write: </source>
-        <translation>検査のエクスポートには数分かかる場合があります。
-書き込むファイル数: </translation>
-    </message>
-    <message>
-        <source> files</source>
-        <translation> 個のファイル</translation>
-    </message>
-    <message>
-        <source>The case could not be exported.</source>
-        <translation>ケースをエクスポートできませんでした。</translation>
-    </message>
-    <message>
-        <source>The case is exported to current location: </source>
-        <translation>ケースを現在の場所へエクスポートしました: </translation>
+        <source>The examination summary was not stored: the case database could not take it.
+
+%1
+
+The values typed are kept: the summary of this examination shows them again when it is opened.</source>
+        <translation>検査の概要は保存されませんでした: ケースデータベースが受け入れられませんでした。
+
+%1
+
+入力した値は保持されます: この検査の概要を次に開くと再び表示されます。</translation>
     </message>
 </context>
 <context>
@@ -487,6 +478,13 @@ The reference image will be scaled. </source>
     <message>
         <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
         <translation>&apos; は現在のディレクトリに既に存在します。上書きしますか?</translation>
+    </message>
+</context>
+<context>
+    <name>CapillaryModuleDataBase</name>
+    <message>
+        <source>Current examination is signed, therefore it cannot be changed.</source>
+        <translation>現在の検査は署名済みのため、変更できません。</translation>
     </message>
 </context>
 <context>
@@ -756,6 +754,43 @@ The reference image will be scaled. </source>
     </message>
 </context>
 <context>
+    <name>CaseExport</name>
+    <message>
+        <source>Export Case Directory</source>
+        <translation>ケースのフォルダーをエクスポート</translation>
+    </message>
+    <message>
+        <source>There are no files to export</source>
+        <translation>エクスポートするファイルがありません</translation>
+    </message>
+    <message>
+        <source>Exporting an examination may take serveral minutes.
+Number of Files to write: </source>
+        <translation>検査のエクスポートには数分かかる場合があります。
+書き込むファイル数: </translation>
+    </message>
+    <message>
+        <source> files</source>
+        <translation> 個のファイル</translation>
+    </message>
+    <message>
+        <source>The case could not be exported.</source>
+        <translation>ケースをエクスポートできませんでした。</translation>
+    </message>
+    <message>
+        <source>Recordings that could not be copied: %1</source>
+        <translation>コピーできなかった録画: %1</translation>
+    </message>
+    <message>
+        <source>The case was not exported: none of its files could be written to current location: </source>
+        <translation>ケースはエクスポートされませんでした: どのファイルも現在の場所に書き込めませんでした: </translation>
+    </message>
+    <message>
+        <source>The case is exported to current location: </source>
+        <translation>ケースを現在の場所へエクスポートしました: </translation>
+    </message>
+</context>
+<context>
     <name>CustomizeFont</name>
     <message>
         <source>OK</source>
@@ -896,32 +931,6 @@ The reference image will be scaled. </source>
     <message>
         <source>Remove Flag</source>
         <translation>フラグを解除</translation>
-    </message>
-    <message>
-        <source>Export Case Directory</source>
-        <translation>ケースのフォルダーをエクスポート</translation>
-    </message>
-    <message>
-        <source>There are no files to export</source>
-        <translation>エクスポートするファイルがありません</translation>
-    </message>
-    <message>
-        <source>Exporting an examination may take serveral minutes.
-Number of Files to write: </source>
-        <translation>検査のエクスポートには数分かかる場合があります。
-書き込むファイル数: </translation>
-    </message>
-    <message>
-        <source> files</source>
-        <translation> 個のファイル</translation>
-    </message>
-    <message>
-        <source>The case could not be exported.</source>
-        <translation>ケースをエクスポートできませんでした。</translation>
-    </message>
-    <message>
-        <source>The case is exported to current location: </source>
-        <translation>ケースを現在の場所へエクスポートしました: </translation>
     </message>
     <message>
         <source>Current examination is signed,
@@ -1456,32 +1465,6 @@ Number of Files to write: </source>
     <message>
         <source>permanently?</source>
         <translation>完全に削除してもよろしいですか?</translation>
-    </message>
-    <message>
-        <source>Export Case Directory</source>
-        <translation>ケースのフォルダーをエクスポート</translation>
-    </message>
-    <message>
-        <source>There are no files to export</source>
-        <translation>エクスポートするファイルがありません</translation>
-    </message>
-    <message>
-        <source>Exporting an examination may take serveral minutes.
-Number of Files to write: </source>
-        <translation>検査のエクスポートには数分かかる場合があります。
-書き込むファイル数: </translation>
-    </message>
-    <message>
-        <source> files</source>
-        <translation> 個のファイル</translation>
-    </message>
-    <message>
-        <source>The case is exported to current location: </source>
-        <translation>ケースを現在の場所へエクスポートしました: </translation>
-    </message>
-    <message>
-        <source>Recordings that could not be copied: %1</source>
-        <translation>コピーできなかった録画: %1</translation>
     </message>
     <message>
         <source>New Inspection</source>
@@ -2786,6 +2769,14 @@ Are you sure you want to continue?</source>
         <source>&quot;%1&quot; could not be deleted from the case: it is still stored.</source>
         <translation>&quot;%1&quot; をケースから削除できませんでした: 保存されたままです。</translation>
     </message>
+    <message>
+        <source>The comments of &quot;%1&quot; were not stored: the case database could not take them.
+
+%2</source>
+        <translation>「%1」のコメントは保存されませんでした: ケースデータベースが受け入れられませんでした。
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>ModuleBaseGUI</name>
@@ -4059,6 +4050,41 @@ distance and current unit:</source>
     <message>
         <source>1/3 inch    </source>
         <translation>1/3 インチ    </translation>
+    </message>
+</context>
+<context>
+    <name>UnstoredNotes</name>
+    <message>
+        <source>Sign Examination</source>
+        <translation>検査に署名</translation>
+    </message>
+    <message>
+        <source>The examination was not signed: the case database could not store its notes and signature.
+
+%1
+
+The notes stay as typed. Sign again once the case database can be written to.</source>
+        <translation>検査は署名されませんでした: ケースデータベースにメモと署名を保存できませんでした。
+
+%1
+
+メモは入力したまま残ります。ケースデータベースに書き込めるようになったら、もう一度署名してください。</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>メモ</translation>
+    </message>
+    <message>
+        <source>The notes of examination %1 were not stored: the case database could not take them.
+
+%2
+
+They are kept while the program runs: the examination shows them again, and they are stored with its next change once the case database can be written to.</source>
+        <translation>検査 %1 のメモは保存されませんでした: ケースデータベースが受け入れられませんでした。
+
+%2
+
+メモはプログラムの実行中は保持されます: 検査を開くと再び表示され、ケースデータベースに書き込めるようになると次の変更で保存されます。</translation>
     </message>
 </context>
 <context>

@@ -326,34 +326,25 @@
         <source>The new examination could not be stored.</source>
         <translation>새 검사를 저장할 수 없습니다.</translation>
     </message>
-</context>
-<context>
-    <name>CapillaryModuleCapi</name>
     <message>
-        <source>Export Case Directory</source>
-        <translation>케이스 폴더 내보내기</translation>
+        <source>Finger %1 is not followed up: the case database could not store it.</source>
+        <translation>손가락 %1은(는) 추적 관찰로 설정되지 않았습니다: 케이스 데이터베이스에 저장할 수 없습니다.</translation>
     </message>
     <message>
-        <source>There are no files to export</source>
-        <translation>내보낼 파일이 없습니다</translation>
+        <source>Finger %1 is still followed up: the case database could not store the change.</source>
+        <translation>손가락 %1은(는) 여전히 추적 관찰 중입니다: 케이스 데이터베이스에 변경 내용을 저장할 수 없습니다.</translation>
     </message>
     <message>
-        <source>Exporting an examination may take serveral minutes.
-Number of Files to write: </source>
-        <translation>검사를 내보내는 데 몇 분이 걸릴 수 있습니다.
-쓸 파일 수: </translation>
-    </message>
-    <message>
-        <source> files</source>
-        <translation> 개 파일</translation>
-    </message>
-    <message>
-        <source>The case could not be exported.</source>
-        <translation>케이스를 내보낼 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>The case is exported to current location: </source>
-        <translation>케이스를 현재 위치로 내보냈습니다: </translation>
+        <source>The examination summary was not stored: the case database could not take it.
+
+%1
+
+The values typed are kept: the summary of this examination shows them again when it is opened.</source>
+        <translation>검사 요약이 저장되지 않았습니다: 케이스 데이터베이스가 받을 수 없습니다.
+
+%1
+
+입력한 값은 유지됩니다: 이 검사의 요약을 다시 열면 다시 표시됩니다.</translation>
     </message>
 </context>
 <context>
@@ -487,6 +478,13 @@ The reference image will be scaled. </source>
     <message>
         <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
         <translation>&apos;이(가) 현재 디렉터리에 이미 있습니다. 덮어쓰시겠습니까?</translation>
+    </message>
+</context>
+<context>
+    <name>CapillaryModuleDataBase</name>
+    <message>
+        <source>Current examination is signed, therefore it cannot be changed.</source>
+        <translation>현재 검사는 서명되었으므로 변경할 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -756,6 +754,43 @@ The reference image will be scaled. </source>
     </message>
 </context>
 <context>
+    <name>CaseExport</name>
+    <message>
+        <source>Export Case Directory</source>
+        <translation>케이스 폴더 내보내기</translation>
+    </message>
+    <message>
+        <source>There are no files to export</source>
+        <translation>내보낼 파일이 없습니다</translation>
+    </message>
+    <message>
+        <source>Exporting an examination may take serveral minutes.
+Number of Files to write: </source>
+        <translation>검사를 내보내는 데 몇 분이 걸릴 수 있습니다.
+쓸 파일 수: </translation>
+    </message>
+    <message>
+        <source> files</source>
+        <translation> 개 파일</translation>
+    </message>
+    <message>
+        <source>The case could not be exported.</source>
+        <translation>케이스를 내보낼 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Recordings that could not be copied: %1</source>
+        <translation>복사할 수 없는 녹화: %1</translation>
+    </message>
+    <message>
+        <source>The case was not exported: none of its files could be written to current location: </source>
+        <translation>케이스를 내보내지 못했습니다: 현재 위치에 파일을 하나도 쓸 수 없습니다: </translation>
+    </message>
+    <message>
+        <source>The case is exported to current location: </source>
+        <translation>케이스를 현재 위치로 내보냈습니다: </translation>
+    </message>
+</context>
+<context>
     <name>CustomizeFont</name>
     <message>
         <source>OK</source>
@@ -896,32 +931,6 @@ The reference image will be scaled. </source>
     <message>
         <source>Remove Flag</source>
         <translation>플래그 제거</translation>
-    </message>
-    <message>
-        <source>Export Case Directory</source>
-        <translation>케이스 폴더 내보내기</translation>
-    </message>
-    <message>
-        <source>There are no files to export</source>
-        <translation>내보낼 파일이 없습니다</translation>
-    </message>
-    <message>
-        <source>Exporting an examination may take serveral minutes.
-Number of Files to write: </source>
-        <translation>검사를 내보내는 데 몇 분이 걸릴 수 있습니다.
-쓸 파일 수: </translation>
-    </message>
-    <message>
-        <source> files</source>
-        <translation> 개 파일</translation>
-    </message>
-    <message>
-        <source>The case could not be exported.</source>
-        <translation>케이스를 내보낼 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>The case is exported to current location: </source>
-        <translation>케이스를 현재 위치로 내보냈습니다: </translation>
     </message>
     <message>
         <source>Current examination is signed,
@@ -1456,32 +1465,6 @@ Number of Files to write: </source>
     <message>
         <source>permanently?</source>
         <translation>영구적으로 삭제하시겠습니까?</translation>
-    </message>
-    <message>
-        <source>Export Case Directory</source>
-        <translation>케이스 폴더 내보내기</translation>
-    </message>
-    <message>
-        <source>There are no files to export</source>
-        <translation>내보낼 파일이 없습니다</translation>
-    </message>
-    <message>
-        <source>Exporting an examination may take serveral minutes.
-Number of Files to write: </source>
-        <translation>검사를 내보내는 데 몇 분이 걸릴 수 있습니다.
-쓸 파일 수: </translation>
-    </message>
-    <message>
-        <source> files</source>
-        <translation> 개 파일</translation>
-    </message>
-    <message>
-        <source>The case is exported to current location: </source>
-        <translation>케이스를 현재 위치로 내보냈습니다: </translation>
-    </message>
-    <message>
-        <source>Recordings that could not be copied: %1</source>
-        <translation>복사할 수 없는 녹화: %1</translation>
     </message>
     <message>
         <source>New Inspection</source>
@@ -2786,6 +2769,14 @@ Are you sure you want to continue?</source>
         <source>&quot;%1&quot; could not be deleted from the case: it is still stored.</source>
         <translation>&quot;%1&quot;을(를) 케이스에서 삭제하지 못했습니다: 여전히 저장되어 있습니다.</translation>
     </message>
+    <message>
+        <source>The comments of &quot;%1&quot; were not stored: the case database could not take them.
+
+%2</source>
+        <translation>“%1”의 설명이 저장되지 않았습니다: 케이스 데이터베이스가 받을 수 없습니다.
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>ModuleBaseGUI</name>
@@ -4059,6 +4050,41 @@ distance and current unit:</source>
     <message>
         <source>1/3 inch    </source>
         <translation>1/3인치    </translation>
+    </message>
+</context>
+<context>
+    <name>UnstoredNotes</name>
+    <message>
+        <source>Sign Examination</source>
+        <translation>검사 서명</translation>
+    </message>
+    <message>
+        <source>The examination was not signed: the case database could not store its notes and signature.
+
+%1
+
+The notes stay as typed. Sign again once the case database can be written to.</source>
+        <translation>검사에 서명하지 못했습니다: 케이스 데이터베이스에 메모와 서명을 저장할 수 없습니다.
+
+%1
+
+메모는 입력한 그대로 남아 있습니다. 케이스 데이터베이스에 쓸 수 있게 되면 다시 서명하십시오.</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>메모</translation>
+    </message>
+    <message>
+        <source>The notes of examination %1 were not stored: the case database could not take them.
+
+%2
+
+They are kept while the program runs: the examination shows them again, and they are stored with its next change once the case database can be written to.</source>
+        <translation>검사 %1의 메모가 저장되지 않았습니다: 케이스 데이터베이스가 받을 수 없습니다.
+
+%2
+
+프로그램이 실행되는 동안 메모는 유지됩니다: 검사에 다시 표시되며, 케이스 데이터베이스에 쓸 수 있게 되면 다음 변경 시 저장됩니다.</translation>
     </message>
 </context>
 <context>

@@ -326,34 +326,25 @@
         <source>The new examination could not be stored.</source>
         <translation>Не удалось сохранить новое обследование.</translation>
     </message>
-</context>
-<context>
-    <name>CapillaryModuleCapi</name>
     <message>
-        <source>Export Case Directory</source>
-        <translation>Экспортировать папку случая</translation>
+        <source>Finger %1 is not followed up: the case database could not store it.</source>
+        <translation>Палец %1 не поставлен на наблюдение: база данных случаев не смогла это сохранить.</translation>
     </message>
     <message>
-        <source>There are no files to export</source>
-        <translation>Нет файлов для экспорта</translation>
+        <source>Finger %1 is still followed up: the case database could not store the change.</source>
+        <translation>Палец %1 по-прежнему на наблюдении: база данных случаев не смогла сохранить изменение.</translation>
     </message>
     <message>
-        <source>Exporting an examination may take serveral minutes.
-Number of Files to write: </source>
-        <translation>Экспорт обследования может занять несколько минут.
-Число файлов для записи: </translation>
-    </message>
-    <message>
-        <source> files</source>
-        <translation> файл(ов)</translation>
-    </message>
-    <message>
-        <source>The case could not be exported.</source>
-        <translation>Не удалось экспортировать случай.</translation>
-    </message>
-    <message>
-        <source>The case is exported to current location: </source>
-        <translation>Случай экспортирован в текущее расположение: </translation>
+        <source>The examination summary was not stored: the case database could not take it.
+
+%1
+
+The values typed are kept: the summary of this examination shows them again when it is opened.</source>
+        <translation>Сводка обследования не сохранена: база данных случаев не смогла её принять.
+
+%1
+
+Введённые значения сохранены в окне: сводка этого обследования покажет их снова при следующем открытии.</translation>
     </message>
 </context>
 <context>
@@ -487,6 +478,13 @@ The reference image will be scaled. </source>
     <message>
         <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
         <translation>&apos; уже существует в текущем каталоге. Перезаписать его?</translation>
+    </message>
+</context>
+<context>
+    <name>CapillaryModuleDataBase</name>
+    <message>
+        <source>Current examination is signed, therefore it cannot be changed.</source>
+        <translation>Текущее обследование подписано, поэтому его нельзя изменить.</translation>
     </message>
 </context>
 <context>
@@ -756,6 +754,43 @@ The reference image will be scaled. </source>
     </message>
 </context>
 <context>
+    <name>CaseExport</name>
+    <message>
+        <source>Export Case Directory</source>
+        <translation>Экспортировать папку случая</translation>
+    </message>
+    <message>
+        <source>There are no files to export</source>
+        <translation>Нет файлов для экспорта</translation>
+    </message>
+    <message>
+        <source>Exporting an examination may take serveral minutes.
+Number of Files to write: </source>
+        <translation>Экспорт обследования может занять несколько минут.
+Число файлов для записи: </translation>
+    </message>
+    <message>
+        <source> files</source>
+        <translation> файл(ов)</translation>
+    </message>
+    <message>
+        <source>The case could not be exported.</source>
+        <translation>Не удалось экспортировать случай.</translation>
+    </message>
+    <message>
+        <source>Recordings that could not be copied: %1</source>
+        <translation>Записи, которые не удалось скопировать: %1</translation>
+    </message>
+    <message>
+        <source>The case was not exported: none of its files could be written to current location: </source>
+        <translation>Случай не экспортирован: ни один из его файлов не удалось записать в текущее расположение: </translation>
+    </message>
+    <message>
+        <source>The case is exported to current location: </source>
+        <translation>Случай экспортирован в текущее расположение: </translation>
+    </message>
+</context>
+<context>
     <name>CustomizeFont</name>
     <message>
         <source>OK</source>
@@ -896,32 +931,6 @@ The reference image will be scaled. </source>
     <message>
         <source>Remove Flag</source>
         <translation>Снять отметку</translation>
-    </message>
-    <message>
-        <source>Export Case Directory</source>
-        <translation>Экспортировать папку случая</translation>
-    </message>
-    <message>
-        <source>There are no files to export</source>
-        <translation>Нет файлов для экспорта</translation>
-    </message>
-    <message>
-        <source>Exporting an examination may take serveral minutes.
-Number of Files to write: </source>
-        <translation>Экспорт обследования может занять несколько минут.
-Число файлов для записи: </translation>
-    </message>
-    <message>
-        <source> files</source>
-        <translation> файл(ов)</translation>
-    </message>
-    <message>
-        <source>The case could not be exported.</source>
-        <translation>Не удалось экспортировать случай.</translation>
-    </message>
-    <message>
-        <source>The case is exported to current location: </source>
-        <translation>Случай экспортирован в текущее расположение: </translation>
     </message>
     <message>
         <source>Current examination is signed,
@@ -1456,32 +1465,6 @@ Number of Files to write: </source>
     <message>
         <source>permanently?</source>
         <translation>безвозвратно?</translation>
-    </message>
-    <message>
-        <source>Export Case Directory</source>
-        <translation>Экспортировать папку случая</translation>
-    </message>
-    <message>
-        <source>There are no files to export</source>
-        <translation>Нет файлов для экспорта</translation>
-    </message>
-    <message>
-        <source>Exporting an examination may take serveral minutes.
-Number of Files to write: </source>
-        <translation>Экспорт проверки может занять несколько минут.
-Число файлов для записи: </translation>
-    </message>
-    <message>
-        <source> files</source>
-        <translation> файл(ов)</translation>
-    </message>
-    <message>
-        <source>The case is exported to current location: </source>
-        <translation>Случай экспортирован в текущее расположение: </translation>
-    </message>
-    <message>
-        <source>Recordings that could not be copied: %1</source>
-        <translation>Записи, которые не удалось скопировать: %1</translation>
     </message>
     <message>
         <source>New Inspection</source>
@@ -2786,6 +2769,14 @@ Are you sure you want to continue?</source>
         <source>&quot;%1&quot; could not be deleted from the case: it is still stored.</source>
         <translation>Не удалось удалить &quot;%1&quot; из случая: он по-прежнему сохранён.</translation>
     </message>
+    <message>
+        <source>The comments of &quot;%1&quot; were not stored: the case database could not take them.
+
+%2</source>
+        <translation>Комментарии к «%1» не сохранены: база данных случаев не смогла их принять.
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>ModuleBaseGUI</name>
@@ -4061,6 +4052,41 @@ distance and current unit:</source>
     <message>
         <source>1/3 inch    </source>
         <translation>1/3 дюйма    </translation>
+    </message>
+</context>
+<context>
+    <name>UnstoredNotes</name>
+    <message>
+        <source>Sign Examination</source>
+        <translation>Подписать обследование</translation>
+    </message>
+    <message>
+        <source>The examination was not signed: the case database could not store its notes and signature.
+
+%1
+
+The notes stay as typed. Sign again once the case database can be written to.</source>
+        <translation>Обследование не подписано: база данных случаев не смогла сохранить его заметки и подпись.
+
+%1
+
+Заметки остаются в том виде, в каком их ввели. Подпишите ещё раз, когда в базу данных случаев снова можно будет записывать.</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Заметки</translation>
+    </message>
+    <message>
+        <source>The notes of examination %1 were not stored: the case database could not take them.
+
+%2
+
+They are kept while the program runs: the examination shows them again, and they are stored with its next change once the case database can be written to.</source>
+        <translation>Заметки обследования %1 не сохранены: база данных случаев не смогла их принять.
+
+%2
+
+Они сохраняются, пока программа работает: обследование покажет их снова, и они будут сохранены при его следующем изменении, когда в базу данных случаев снова можно будет записывать.</translation>
     </message>
 </context>
 <context>

@@ -326,34 +326,25 @@
         <source>The new examination could not be stored.</source>
         <translation>No se pudo guardar el nuevo examen.</translation>
     </message>
-</context>
-<context>
-    <name>CapillaryModuleCapi</name>
     <message>
-        <source>Export Case Directory</source>
-        <translation>Exportar carpeta del caso</translation>
+        <source>Finger %1 is not followed up: the case database could not store it.</source>
+        <translation>El dedo %1 no está en seguimiento: la base de datos de casos no pudo guardarlo.</translation>
     </message>
     <message>
-        <source>There are no files to export</source>
-        <translation>No hay archivos que exportar</translation>
+        <source>Finger %1 is still followed up: the case database could not store the change.</source>
+        <translation>El dedo %1 sigue en seguimiento: la base de datos de casos no pudo guardar el cambio.</translation>
     </message>
     <message>
-        <source>Exporting an examination may take serveral minutes.
-Number of Files to write: </source>
-        <translation>La exportación de un examen puede tardar varios minutos.
-Número de archivos que se escribirán: </translation>
-    </message>
-    <message>
-        <source> files</source>
-        <translation> archivos</translation>
-    </message>
-    <message>
-        <source>The case could not be exported.</source>
-        <translation>No se pudo exportar el caso.</translation>
-    </message>
-    <message>
-        <source>The case is exported to current location: </source>
-        <translation>El caso se ha exportado a la ubicación actual: </translation>
+        <source>The examination summary was not stored: the case database could not take it.
+
+%1
+
+The values typed are kept: the summary of this examination shows them again when it is opened.</source>
+        <translation>El resumen del examen no se guardó: la base de datos de casos no pudo admitirlo.
+
+%1
+
+Los valores introducidos se conservan: el resumen de este examen los vuelve a mostrar cuando se abre.</translation>
     </message>
 </context>
 <context>
@@ -487,6 +478,13 @@ La imagen de referencia se escalará. </translation>
     <message>
         <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
         <translation>&apos; ya existe en la carpeta actual. ¿Desea sobrescribirlo?</translation>
+    </message>
+</context>
+<context>
+    <name>CapillaryModuleDataBase</name>
+    <message>
+        <source>Current examination is signed, therefore it cannot be changed.</source>
+        <translation>El examen actual está firmado, por lo que no se puede modificar.</translation>
     </message>
 </context>
 <context>
@@ -756,6 +754,43 @@ La imagen de referencia se escalará. </translation>
     </message>
 </context>
 <context>
+    <name>CaseExport</name>
+    <message>
+        <source>Export Case Directory</source>
+        <translation>Exportar carpeta del caso</translation>
+    </message>
+    <message>
+        <source>There are no files to export</source>
+        <translation>No hay archivos que exportar</translation>
+    </message>
+    <message>
+        <source>Exporting an examination may take serveral minutes.
+Number of Files to write: </source>
+        <translation>La exportación de un examen puede tardar varios minutos.
+Número de archivos que se escribirán: </translation>
+    </message>
+    <message>
+        <source> files</source>
+        <translation> archivos</translation>
+    </message>
+    <message>
+        <source>The case could not be exported.</source>
+        <translation>No se pudo exportar el caso.</translation>
+    </message>
+    <message>
+        <source>Recordings that could not be copied: %1</source>
+        <translation>Grabaciones que no se pudieron copiar: %1</translation>
+    </message>
+    <message>
+        <source>The case was not exported: none of its files could be written to current location: </source>
+        <translation>El caso no se exportó: no se pudo escribir ninguno de sus archivos en la ubicación actual: </translation>
+    </message>
+    <message>
+        <source>The case is exported to current location: </source>
+        <translation>El caso se ha exportado a la ubicación actual: </translation>
+    </message>
+</context>
+<context>
     <name>CustomizeFont</name>
     <message>
         <source>OK</source>
@@ -896,32 +931,6 @@ La imagen de referencia se escalará. </translation>
     <message>
         <source>Remove Flag</source>
         <translation>Quitar marca</translation>
-    </message>
-    <message>
-        <source>Export Case Directory</source>
-        <translation>Exportar carpeta del caso</translation>
-    </message>
-    <message>
-        <source>There are no files to export</source>
-        <translation>No hay archivos que exportar</translation>
-    </message>
-    <message>
-        <source>Exporting an examination may take serveral minutes.
-Number of Files to write: </source>
-        <translation>La exportación de un examen puede tardar varios minutos.
-Número de archivos que se escribirán: </translation>
-    </message>
-    <message>
-        <source> files</source>
-        <translation> archivos</translation>
-    </message>
-    <message>
-        <source>The case could not be exported.</source>
-        <translation>No se pudo exportar el caso.</translation>
-    </message>
-    <message>
-        <source>The case is exported to current location: </source>
-        <translation>El caso se ha exportado a la ubicación actual: </translation>
     </message>
     <message>
         <source>Current examination is signed,
@@ -1456,32 +1465,6 @@ Número de archivos que se escribirán: </translation>
     <message>
         <source>permanently?</source>
         <translation>definitivamente?</translation>
-    </message>
-    <message>
-        <source>Export Case Directory</source>
-        <translation>Exportar carpeta del caso</translation>
-    </message>
-    <message>
-        <source>There are no files to export</source>
-        <translation>No hay archivos que exportar</translation>
-    </message>
-    <message>
-        <source>Exporting an examination may take serveral minutes.
-Number of Files to write: </source>
-        <translation>La exportación de un examen puede tardar varios minutos.
-Número de archivos que se escribirán: </translation>
-    </message>
-    <message>
-        <source> files</source>
-        <translation> archivos</translation>
-    </message>
-    <message>
-        <source>The case is exported to current location: </source>
-        <translation>El caso se ha exportado a la ubicación actual: </translation>
-    </message>
-    <message>
-        <source>Recordings that could not be copied: %1</source>
-        <translation>Grabaciones que no se pudieron copiar: %1</translation>
     </message>
     <message>
         <source>New Inspection</source>
@@ -2786,6 +2769,14 @@ Are you sure you want to continue?</source>
         <source>&quot;%1&quot; could not be deleted from the case: it is still stored.</source>
         <translation>&quot;%1&quot; no se pudo eliminar del caso: sigue guardado.</translation>
     </message>
+    <message>
+        <source>The comments of &quot;%1&quot; were not stored: the case database could not take them.
+
+%2</source>
+        <translation>Los comentarios de «%1» no se guardaron: la base de datos de casos no pudo admitirlos.
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>ModuleBaseGUI</name>
@@ -4060,6 +4051,41 @@ correspondiente y la unidad actual:</translation>
     <message>
         <source>1/3 inch    </source>
         <translation>1/3 pulgadas    </translation>
+    </message>
+</context>
+<context>
+    <name>UnstoredNotes</name>
+    <message>
+        <source>Sign Examination</source>
+        <translation>Firmar examen</translation>
+    </message>
+    <message>
+        <source>The examination was not signed: the case database could not store its notes and signature.
+
+%1
+
+The notes stay as typed. Sign again once the case database can be written to.</source>
+        <translation>El examen no se firmó: la base de datos de casos no pudo guardar sus notas ni la firma.
+
+%1
+
+Las notas se quedan tal como se escribieron. Vuelva a firmar cuando se pueda escribir en la base de datos de casos.</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>The notes of examination %1 were not stored: the case database could not take them.
+
+%2
+
+They are kept while the program runs: the examination shows them again, and they are stored with its next change once the case database can be written to.</source>
+        <translation>Las notas del examen %1 no se guardaron: la base de datos de casos no pudo admitirlas.
+
+%2
+
+Se conservan mientras el programa está abierto: el examen las vuelve a mostrar y se guardan con su siguiente cambio cuando se pueda escribir en la base de datos de casos.</translation>
     </message>
 </context>
 <context>

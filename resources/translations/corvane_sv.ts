@@ -326,34 +326,25 @@
         <source>The new examination could not be stored.</source>
         <translation>Den nya undersökningen kunde inte sparas.</translation>
     </message>
-</context>
-<context>
-    <name>CapillaryModuleCapi</name>
     <message>
-        <source>Export Case Directory</source>
-        <translation>Exportera fallets mapp</translation>
+        <source>Finger %1 is not followed up: the case database could not store it.</source>
+        <translation>Finger %1 är inte markerad för uppföljning: falldatabasen kunde inte spara det.</translation>
     </message>
     <message>
-        <source>There are no files to export</source>
-        <translation>Det finns inga filer att exportera</translation>
+        <source>Finger %1 is still followed up: the case database could not store the change.</source>
+        <translation>Finger %1 är fortfarande markerad för uppföljning: falldatabasen kunde inte spara ändringen.</translation>
     </message>
     <message>
-        <source>Exporting an examination may take serveral minutes.
-Number of Files to write: </source>
-        <translation>Export av en undersökning kan ta flera minuter.
-Antal filer att skriva: </translation>
-    </message>
-    <message>
-        <source> files</source>
-        <translation> filer</translation>
-    </message>
-    <message>
-        <source>The case could not be exported.</source>
-        <translation>Det gick inte att exportera fallet.</translation>
-    </message>
-    <message>
-        <source>The case is exported to current location: </source>
-        <translation>Fallet har exporterats till aktuell plats: </translation>
+        <source>The examination summary was not stored: the case database could not take it.
+
+%1
+
+The values typed are kept: the summary of this examination shows them again when it is opened.</source>
+        <translation>Sammanfattningen av undersökningen sparades inte: falldatabasen kunde inte ta emot den.
+
+%1
+
+De inmatade värdena behålls: sammanfattningen av den här undersökningen visar dem igen när den öppnas.</translation>
     </message>
 </context>
 <context>
@@ -487,6 +478,13 @@ Referensbilden kommer att skalas. </translation>
     <message>
         <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
         <translation>&apos; finns redan i den aktuella katalogen. Vill du skriva över den?</translation>
+    </message>
+</context>
+<context>
+    <name>CapillaryModuleDataBase</name>
+    <message>
+        <source>Current examination is signed, therefore it cannot be changed.</source>
+        <translation>Den aktuella undersökningen är signerad, därför kan den inte ändras.</translation>
     </message>
 </context>
 <context>
@@ -756,6 +754,43 @@ Referensbilden kommer att skalas. </translation>
     </message>
 </context>
 <context>
+    <name>CaseExport</name>
+    <message>
+        <source>Export Case Directory</source>
+        <translation>Exportera fallets mapp</translation>
+    </message>
+    <message>
+        <source>There are no files to export</source>
+        <translation>Det finns inga filer att exportera</translation>
+    </message>
+    <message>
+        <source>Exporting an examination may take serveral minutes.
+Number of Files to write: </source>
+        <translation>Export av en undersökning kan ta flera minuter.
+Antal filer att skriva: </translation>
+    </message>
+    <message>
+        <source> files</source>
+        <translation> filer</translation>
+    </message>
+    <message>
+        <source>The case could not be exported.</source>
+        <translation>Det gick inte att exportera fallet.</translation>
+    </message>
+    <message>
+        <source>Recordings that could not be copied: %1</source>
+        <translation>Inspelningar som inte kunde kopieras: %1</translation>
+    </message>
+    <message>
+        <source>The case was not exported: none of its files could be written to current location: </source>
+        <translation>Fallet exporterades inte: ingen av dess filer kunde skrivas till den aktuella platsen: </translation>
+    </message>
+    <message>
+        <source>The case is exported to current location: </source>
+        <translation>Fallet har exporterats till aktuell plats: </translation>
+    </message>
+</context>
+<context>
     <name>CustomizeFont</name>
     <message>
         <source>OK</source>
@@ -896,32 +931,6 @@ Referensbilden kommer att skalas. </translation>
     <message>
         <source>Remove Flag</source>
         <translation>Ta bort markering</translation>
-    </message>
-    <message>
-        <source>Export Case Directory</source>
-        <translation>Exportera fallets mapp</translation>
-    </message>
-    <message>
-        <source>There are no files to export</source>
-        <translation>Det finns inga filer att exportera</translation>
-    </message>
-    <message>
-        <source>Exporting an examination may take serveral minutes.
-Number of Files to write: </source>
-        <translation>Export av en undersökning kan ta flera minuter.
-Antal filer att skriva: </translation>
-    </message>
-    <message>
-        <source> files</source>
-        <translation> filer</translation>
-    </message>
-    <message>
-        <source>The case could not be exported.</source>
-        <translation>Det gick inte att exportera fallet.</translation>
-    </message>
-    <message>
-        <source>The case is exported to current location: </source>
-        <translation>Fallet har exporterats till aktuell plats: </translation>
     </message>
     <message>
         <source>Current examination is signed,
@@ -1456,32 +1465,6 @@ Antal filer att skriva: </translation>
     <message>
         <source>permanently?</source>
         <translation>permanent?</translation>
-    </message>
-    <message>
-        <source>Export Case Directory</source>
-        <translation>Exportera fallets mapp</translation>
-    </message>
-    <message>
-        <source>There are no files to export</source>
-        <translation>Det finns inga filer att exportera</translation>
-    </message>
-    <message>
-        <source>Exporting an examination may take serveral minutes.
-Number of Files to write: </source>
-        <translation>Export av en undersökning kan ta flera minuter.
-Antal filer att skriva: </translation>
-    </message>
-    <message>
-        <source> files</source>
-        <translation> filer</translation>
-    </message>
-    <message>
-        <source>The case is exported to current location: </source>
-        <translation>Fallet har exporterats till aktuell plats: </translation>
-    </message>
-    <message>
-        <source>Recordings that could not be copied: %1</source>
-        <translation>Inspelningar som inte kunde kopieras: %1</translation>
     </message>
     <message>
         <source>New Inspection</source>
@@ -2786,6 +2769,14 @@ Vill du verkligen fortsätta?</translation>
         <source>&quot;%1&quot; could not be deleted from the case: it is still stored.</source>
         <translation>&quot;%1&quot; kunde inte tas bort från fallet: den finns fortfarande sparad.</translation>
     </message>
+    <message>
+        <source>The comments of &quot;%1&quot; were not stored: the case database could not take them.
+
+%2</source>
+        <translation>Kommentarerna till ”%1” sparades inte: falldatabasen kunde inte ta emot dem.
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>ModuleBaseGUI</name>
@@ -4060,6 +4051,41 @@ avstånd och aktuell enhet:</translation>
     <message>
         <source>1/3 inch    </source>
         <translation>1/3 tum    </translation>
+    </message>
+</context>
+<context>
+    <name>UnstoredNotes</name>
+    <message>
+        <source>Sign Examination</source>
+        <translation>Signera undersökning</translation>
+    </message>
+    <message>
+        <source>The examination was not signed: the case database could not store its notes and signature.
+
+%1
+
+The notes stay as typed. Sign again once the case database can be written to.</source>
+        <translation>Undersökningen signerades inte: falldatabasen kunde inte spara dess anteckningar och signatur.
+
+%1
+
+Anteckningarna står kvar som de skrevs. Signera igen när det går att skriva till falldatabasen.</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Anteckningar</translation>
+    </message>
+    <message>
+        <source>The notes of examination %1 were not stored: the case database could not take them.
+
+%2
+
+They are kept while the program runs: the examination shows them again, and they are stored with its next change once the case database can be written to.</source>
+        <translation>Anteckningarna för undersökningen %1 sparades inte: falldatabasen kunde inte ta emot dem.
+
+%2
+
+De behålls så länge programmet körs: undersökningen visar dem igen, och de sparas vid dess nästa ändring när det går att skriva till falldatabasen.</translation>
     </message>
 </context>
 <context>

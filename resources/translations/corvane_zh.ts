@@ -326,34 +326,25 @@
         <source>The new examination could not be stored.</source>
         <translation>无法保存新检查。</translation>
     </message>
-</context>
-<context>
-    <name>CapillaryModuleCapi</name>
     <message>
-        <source>Export Case Directory</source>
-        <translation>导出病例目录</translation>
+        <source>Finger %1 is not followed up: the case database could not store it.</source>
+        <translation>手指 %1 未设为随访：病例数据库无法保存。</translation>
     </message>
     <message>
-        <source>There are no files to export</source>
-        <translation>没有要导出的文件</translation>
+        <source>Finger %1 is still followed up: the case database could not store the change.</source>
+        <translation>手指 %1 仍在随访中：病例数据库无法保存此更改。</translation>
     </message>
     <message>
-        <source>Exporting an examination may take serveral minutes.
-Number of Files to write: </source>
-        <translation>导出检查可能需要几分钟。
-要写入的文件数：</translation>
-    </message>
-    <message>
-        <source> files</source>
-        <translation> 个文件</translation>
-    </message>
-    <message>
-        <source>The case could not be exported.</source>
-        <translation>无法导出病例。</translation>
-    </message>
-    <message>
-        <source>The case is exported to current location: </source>
-        <translation>病例已导出到当前位置：</translation>
+        <source>The examination summary was not stored: the case database could not take it.
+
+%1
+
+The values typed are kept: the summary of this examination shows them again when it is opened.</source>
+        <translation>检查摘要未保存：病例数据库无法接收。
+
+%1
+
+已输入的值会保留：下次打开此检查的摘要时会再次显示。</translation>
     </message>
 </context>
 <context>
@@ -487,6 +478,13 @@ The reference image will be scaled. </source>
     <message>
         <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
         <translation>”已存在于当前目录中。要覆盖它吗？</translation>
+    </message>
+</context>
+<context>
+    <name>CapillaryModuleDataBase</name>
+    <message>
+        <source>Current examination is signed, therefore it cannot be changed.</source>
+        <translation>当前检查已签署，因此无法更改。</translation>
     </message>
 </context>
 <context>
@@ -756,6 +754,43 @@ The reference image will be scaled. </source>
     </message>
 </context>
 <context>
+    <name>CaseExport</name>
+    <message>
+        <source>Export Case Directory</source>
+        <translation>导出病例目录</translation>
+    </message>
+    <message>
+        <source>There are no files to export</source>
+        <translation>没有要导出的文件</translation>
+    </message>
+    <message>
+        <source>Exporting an examination may take serveral minutes.
+Number of Files to write: </source>
+        <translation>导出检查可能需要几分钟。
+要写入的文件数：</translation>
+    </message>
+    <message>
+        <source> files</source>
+        <translation> 个文件</translation>
+    </message>
+    <message>
+        <source>The case could not be exported.</source>
+        <translation>无法导出病例。</translation>
+    </message>
+    <message>
+        <source>Recordings that could not be copied: %1</source>
+        <translation>无法复制的录制内容：%1</translation>
+    </message>
+    <message>
+        <source>The case was not exported: none of its files could be written to current location: </source>
+        <translation>病例未导出：无法将其任何文件写入当前位置：</translation>
+    </message>
+    <message>
+        <source>The case is exported to current location: </source>
+        <translation>病例已导出到当前位置：</translation>
+    </message>
+</context>
+<context>
     <name>CustomizeFont</name>
     <message>
         <source>OK</source>
@@ -896,32 +931,6 @@ The reference image will be scaled. </source>
     <message>
         <source>Remove Flag</source>
         <translation>移除标记</translation>
-    </message>
-    <message>
-        <source>Export Case Directory</source>
-        <translation>导出病例目录</translation>
-    </message>
-    <message>
-        <source>There are no files to export</source>
-        <translation>没有要导出的文件</translation>
-    </message>
-    <message>
-        <source>Exporting an examination may take serveral minutes.
-Number of Files to write: </source>
-        <translation>导出检查可能需要几分钟。
-要写入的文件数：</translation>
-    </message>
-    <message>
-        <source> files</source>
-        <translation> 个文件</translation>
-    </message>
-    <message>
-        <source>The case could not be exported.</source>
-        <translation>无法导出病例。</translation>
-    </message>
-    <message>
-        <source>The case is exported to current location: </source>
-        <translation>病例已导出到当前位置：</translation>
     </message>
     <message>
         <source>Current examination is signed,
@@ -1456,32 +1465,6 @@ Number of Files to write: </source>
     <message>
         <source>permanently?</source>
         <translation>永久删除吗？</translation>
-    </message>
-    <message>
-        <source>Export Case Directory</source>
-        <translation>导出病例目录</translation>
-    </message>
-    <message>
-        <source>There are no files to export</source>
-        <translation>没有要导出的文件</translation>
-    </message>
-    <message>
-        <source>Exporting an examination may take serveral minutes.
-Number of Files to write: </source>
-        <translation>导出检查可能需要几分钟。
-要写入的文件数：</translation>
-    </message>
-    <message>
-        <source> files</source>
-        <translation> 个文件</translation>
-    </message>
-    <message>
-        <source>The case is exported to current location: </source>
-        <translation>病例已导出到当前位置：</translation>
-    </message>
-    <message>
-        <source>Recordings that could not be copied: %1</source>
-        <translation>无法复制的录制内容：%1</translation>
     </message>
     <message>
         <source>New Inspection</source>
@@ -2786,6 +2769,14 @@ Are you sure you want to continue?</source>
         <source>&quot;%1&quot; could not be deleted from the case: it is still stored.</source>
         <translation>无法从病例中删除“%1”：它仍保存在病例中。</translation>
     </message>
+    <message>
+        <source>The comments of &quot;%1&quot; were not stored: the case database could not take them.
+
+%2</source>
+        <translation>“%1”的备注未保存：病例数据库无法接收。
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>ModuleBaseGUI</name>
@@ -4059,6 +4050,41 @@ distance and current unit:</source>
     <message>
         <source>1/3 inch    </source>
         <translation>1/3 英寸    </translation>
+    </message>
+</context>
+<context>
+    <name>UnstoredNotes</name>
+    <message>
+        <source>Sign Examination</source>
+        <translation>签署检查</translation>
+    </message>
+    <message>
+        <source>The examination was not signed: the case database could not store its notes and signature.
+
+%1
+
+The notes stay as typed. Sign again once the case database can be written to.</source>
+        <translation>检查未签署：病例数据库无法保存其备注和签名。
+
+%1
+
+备注保持输入时的内容。病例数据库可以写入后，请重新签署。</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>The notes of examination %1 were not stored: the case database could not take them.
+
+%2
+
+They are kept while the program runs: the examination shows them again, and they are stored with its next change once the case database can be written to.</source>
+        <translation>检查 %1 的备注未保存：病例数据库无法接收。
+
+%2
+
+程序运行期间备注会保留：该检查会再次显示它们，病例数据库可以写入后，将在其下一次更改时保存。</translation>
     </message>
 </context>
 <context>

@@ -79,11 +79,39 @@ bool CapillaryModuleDataBase::hasDatabase(const char* operation) const
     return false;
 }
 
-bool CapillaryModuleDataBase::refusedWhenSigned(const char* operation) const
+bool CapillaryModuleDataBase::refusedWhenSigned(const char* operation)
 {
     if (!signedExamination)
         return false;
     CV_TRACE() << operation << "refused: the examination is signed";
+    nameRefusal = signedRefusal();
+    return true;
+}
+
+QString CapillaryModuleDataBase::signedRefusal()
+{
+    return tr("Current examination is signed, therefore it cannot be changed.");
+}
+
+bool CapillaryModuleDataBase::mayStore(const char* operation, bool whileSigned)
+{
+    nameRefusal.clear();
+    return hasDatabase(operation) && (whileSigned || !refusedWhenSigned(operation));
+}
+
+bool CapillaryModuleDataBase::sameRecord(const QStringList& notes, const QList<bool>& states,
+    const QStringList& storedNotes, const QList<bool>& storedStates)
+{
+    const int texts = qMax(notes.size(), storedNotes.size());
+    for (int i = 0; i < texts; ++i) {
+        if (notes.value(i) != storedNotes.value(i))
+            return false;
+    }
+    const int flags = qMax(states.size(), storedStates.size());
+    for (int i = 0; i < flags; ++i) {
+        if (states.value(i, false) != storedStates.value(i, false))
+            return false;
+    }
     return true;
 }
 
@@ -102,7 +130,7 @@ void CapillaryModuleDataBase::openCase(int caseId)
 bool CapillaryModuleDataBase::deleteCurrentExamination()
 {
     CV_TRACE() << caseId;
-    if (!hasDatabase("deleteCurrentExamination") || refusedWhenSigned("deleteCurrentExamination"))
+    if (!mayStore("deleteCurrentExamination"))
         return false;
     // The current examination stays current: the caller opens another one.
     if (!database->deleteExamination(caseId, currentExamination))

@@ -28,6 +28,7 @@ public:
     QString getBirthDate() const { return birthDate; }
     QString getCurrentFinger() const { return currentFinger; }
     QString getHistoryFinger() const { return historyFinger; }
+    QString getMenuFinger() const { return menuFinger; }
     bool isSigned() const { return signedExamination; }
 
     // The case's record (reloadCaseRecord) and its examinations, newest first and current.
@@ -41,25 +42,31 @@ public:
     // nothing was stored (nor removed), also for a name the examination holds elsewhere or,
     // without replace, here; on a signed examination nothing is stored and the answer is 0
     // or, on every second refused file, 2: one message per picture-and-results snapshot.
-    virtual int writeFiles(QStringList names, QList<QByteArray> contents, bool replace);
+    [[nodiscard, gnu::warn_unused_result]] virtual int writeFiles(QStringList names, QList<QByteArray> contents, bool replace);
+    // After a store that answered false (or WriteFailed): why, in the user's words.
     QString writeFailureText() const override;
     virtual QStringList getMenuFingerFiles() = 0;
     virtual QByteArray getFileData(QString fileName) = 0;
     virtual QByteArray getHistoryFileData(QString date, QString fileName) = 0;
-    virtual void changeFileWithData(QString fileName, QByteArray data) = 0;
+    // The current finger's file of that name takes the data (its comments); true when stored.
+    [[nodiscard, gnu::warn_unused_result]] virtual bool changeFileWithData(QString fileName, QByteArray data) = 0;
     virtual void getImageAndText(QString fileName, QByteArray* text, QPixmap* picture) = 0;
     // L1, R1, L2, R2, ..., L5, R5.
     virtual QList<int> getExaminationFlags() = 0;
     virtual int getCurrentFingerFlag() = 0;
     virtual int getMenuFingerFlag() = 0;
     virtual int getFlagForExamAndFinger(QString date, QString finger) = 0;
-    virtual void setMenuFingerFlag(int flag) = 0;
-    virtual void deleteMenuFingerFlag() = 0;
+    // The menu finger's flag set (deleted); true when the database holds it so.
+    [[nodiscard, gnu::warn_unused_result]] virtual bool setMenuFingerFlag(int flag) = 0;
+    [[nodiscard, gnu::warn_unused_result]] virtual bool deleteMenuFingerFlag() = 0;
     virtual void getReportNotes(QStringList* notes, QList<bool>* states, QStringList* titles, QStringList* texts) = 0;
     virtual QByteArray getSummary() = 0;
-    virtual void saveSummary(QByteArray data) = 0;
+    // True when the form is stored for the current examination.
+    [[nodiscard, gnu::warn_unused_result]] virtual bool saveSummary(QByteArray data) = 0;
     virtual void getNotes(QStringList* notes, QList<bool>* states) = 0;
-    virtual void writeNotes(QStringList notes, QList<bool> states) = 0;
+    // True when the database holds the record (the stored record sent again is not written
+    // again); the signed state is then the stored one, and stays as it was otherwise.
+    [[nodiscard, gnu::warn_unused_result]] virtual bool writeNotes(QStringList notes, QList<bool> states) = 0;
     virtual void getHistoryFiles(QString date, QString finger, QStringList* names, QList<QByteArray>* thumbnails) = 0;
     // Reads the open case's record again (it was edited); examinations, finger and signed
     // state stay as they are.
@@ -88,8 +95,17 @@ protected:
     }
     // False, with a trace, when the database is not the module's own kind.
     bool hasDatabase(const char* operation) const;
-    // True, with a trace, while the examination is signed: the operation is refused.
-    bool refusedWhenSigned(const char* operation) const;
+    // True, with a trace, while the examination is signed: the operation is refused, and
+    // writeFailureText() says so.
+    bool refusedWhenSigned(const char* operation);
+    // Why a store on a signed examination was refused, for writeFailureText().
+    static QString signedRefusal();
+    // At the start of a store: the refusal of an earlier one is forgotten; false while the
+    // database is not the module's own kind or, unless the store may, the examination is signed.
+    bool mayStore(const char* operation, bool whileSigned = false);
+    // The record of the notes window holds the stored one's texts and flags.
+    static bool sameRecord(const QStringList& notes, const QList<bool>& states, const QStringList& storedNotes,
+        const QList<bool>& storedStates);
     // Creates "<initials> dd-MM-yyyy hh.mm.ss" (the clock's time) in the directory for a
     // case export; its path, or "" when it could not be made.
     QString makeExportFolder(const QString& directory) const;
@@ -97,9 +113,9 @@ protected:
     // name and its results file first (the flags stay: new files follow at once); then one
     // file of the current finger at a time, then the finger's flag once its files are in.
     // False rolls everything back.
-    virtual bool removeStoredPair(const QString& name) = 0;
-    virtual bool storeFile(const QString& name, const QByteArray& data) = 0;
-    virtual bool storeFileFlag() = 0;
+    [[nodiscard, gnu::warn_unused_result]] virtual bool removeStoredPair(const QString& name) = 0;
+    [[nodiscard, gnu::warn_unused_result]] virtual bool storeFile(const QString& name, const QByteArray& data) = 0;
+    [[nodiscard, gnu::warn_unused_result]] virtual bool storeFileFlag() = 0;
 
     QString firstName;
     QString lastName;

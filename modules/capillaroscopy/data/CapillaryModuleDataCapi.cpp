@@ -62,7 +62,7 @@ void CapillaryModuleDataCapi::openExamination(QString date)
 bool CapillaryModuleDataCapi::newExamination()
 {
     CV_TRACE() << caseId;
-    if (!hasDatabase("newExamination"))
+    if (!mayStore("newExamination", true))
         return false;
     const QString previous = currentExamination;
     QString added;
@@ -166,9 +166,7 @@ bool CapillaryModuleDataCapi::storeFileFlag()
 int CapillaryModuleDataCapi::deleteFile(QString fileName)
 {
     CV_TRACE() << caseId;
-    if (refusedWhenSigned("deleteFile"))
-        return 0;
-    if (!hasDatabase("deleteFile"))
+    if (!mayStore("deleteFile"))
         return 0;
     const bool recordingRow = FileKinds::hasSuffix(fileName, "avi");
     // A results text chosen alone goes alone: its picture is no part of it.
@@ -181,10 +179,9 @@ int CapillaryModuleDataCapi::deleteFile(QString fileName)
                     : removeStoredPair(fileName)))
             return false;
         // A carried follow-up stays without pictures; any other marker goes with the last file.
-        if (getFileNames(currentFinger).isEmpty()
-            && m_capi->getFlag(caseId, currentExamination, currentFinger) != FingerFlag::Carried)
-            m_capi->deleteFlag(caseId, currentExamination, currentFinger);
-        return true;
+        return !getFileNames(currentFinger).isEmpty()
+            || m_capi->getFlag(caseId, currentExamination, currentFinger) == FingerFlag::Carried
+            || m_capi->deleteFlag(caseId, currentExamination, currentFinger);
     });
 }
 
@@ -221,12 +218,14 @@ QByteArray CapillaryModuleDataCapi::getHistoryFileData(QString date, QString fil
     return m_capi->getFile(caseId, date, historyFinger, fileName);
 }
 
-void CapillaryModuleDataCapi::changeFileWithData(QString fileName, QByteArray data)
+bool CapillaryModuleDataCapi::changeFileWithData(QString fileName, QByteArray data)
 {
     CV_TRACE() << data.size();
-    if (hasDatabase("changeFileWithData"))
-        m_capi->changeDataOfFile(caseId, currentExamination, currentFinger, fileName, data);
+    if (!mayStore("changeFileWithData"))
+        return false;
+    const bool stored = m_capi->changeDataOfFile(caseId, currentExamination, currentFinger, fileName, data);
     forgetShownFiles();
+    return stored;
 }
 
 void CapillaryModuleDataCapi::getImageAndText(QString fileName, QByteArray* text, QPixmap* picture)
@@ -269,20 +268,16 @@ int CapillaryModuleDataCapi::getFlagForExamAndFinger(QString date, QString finge
     return m_capi->getFlag(caseId, date, finger);
 }
 
-void CapillaryModuleDataCapi::setMenuFingerFlag(int flag)
+bool CapillaryModuleDataCapi::setMenuFingerFlag(int flag)
 {
     CV_TRACE() << flag;
-    if (!hasDatabase("setMenuFingerFlag") || refusedWhenSigned("setMenuFingerFlag"))
-        return;
-    m_capi->writeFlags(caseId, currentExamination, menuFinger, flag);
+    return mayStore("setMenuFingerFlag") && m_capi->writeFlags(caseId, currentExamination, menuFinger, flag);
 }
 
-void CapillaryModuleDataCapi::deleteMenuFingerFlag()
+bool CapillaryModuleDataCapi::deleteMenuFingerFlag()
 {
     CV_TRACE();
-    if (!hasDatabase("deleteMenuFingerFlag") || refusedWhenSigned("deleteMenuFingerFlag"))
-        return;
-    m_capi->deleteFlag(caseId, currentExamination, menuFinger);
+    return mayStore("deleteMenuFingerFlag") && m_capi->deleteFlag(caseId, currentExamination, menuFinger);
 }
 
 // ---- notes, summary, history
@@ -303,12 +298,10 @@ QByteArray CapillaryModuleDataCapi::getSummary()
     return m_capi->getSummary(caseId, currentExamination);
 }
 
-void CapillaryModuleDataCapi::saveSummary(QByteArray data)
+bool CapillaryModuleDataCapi::saveSummary(QByteArray data)
 {
     CV_TRACE() << data.size();
-    if (!hasDatabase("saveSummary") || refusedWhenSigned("saveSummary"))
-        return;
-    m_capi->writeSummary(caseId, currentExamination, data);
+    return mayStore("saveSummary") && m_capi->writeSummary(caseId, currentExamination, data);
 }
 
 void CapillaryModuleDataCapi::getNotes(QStringList* notes, QList<bool>* states)
@@ -318,13 +311,23 @@ void CapillaryModuleDataCapi::getNotes(QStringList* notes, QList<bool>* states)
     m_capi->getNotes(caseId, currentExamination, notes, states);
 }
 
-void CapillaryModuleDataCapi::writeNotes(QStringList notes, QList<bool> states)
+bool CapillaryModuleDataCapi::writeNotes(QStringList notes, QList<bool> states)
 {
     CV_TRACE() << states.value(0);
-    if (!hasDatabase("writeNotes") || refusedWhenSigned("writeNotes"))
-        return;
-    m_capi->writeNotes(caseId, currentExamination, notes, states);
-    signedExamination = states.value(0);
+    if (!mayStore("writeNotes", true))
+        return false;
+    // The notes window sends the record it was given again: nothing to store, also when signed.
+    QStringList storedNotes;
+    QList<bool> storedStates;
+    m_capi->getNotes(caseId, currentExamination, &storedNotes, &storedStates);
+    if (sameRecord(notes, states.mid(0, 1), storedNotes, storedStates))
+        return true;
+    if (refusedWhenSigned("writeNotes"))
+        return false;
+    const bool stored = m_capi->writeNotes(caseId, currentExamination, notes, states);
+    // Signed only once the database holds the signature.
+    signedExamination = m_capi->getSigned(caseId, currentExamination);
+    return stored;
 }
 
 void CapillaryModuleDataCapi::getHistoryFiles(
@@ -391,23 +394,36 @@ void CapillaryModuleDataCapi::exportExamination(const QString& caseFolder, const
         text += QByteArray(labels[i]) + "\r\n" + crlf(notes.value(i)) + "\r\n\r\n";
     const QString notesPath = folder.filePath(QStringLiteral("notes.txt"));
     const WholeFileWriter::Saved notesSaved = WholeFileWriter::save(notesPath, text);
-    if (!notesSaved) {
+    if (notesSaved) {
+        m_exportFailures.written();
+    } else {
         CV_TRACE() << "error file open";
         m_exportFailures.add(notesPath, notesSaved.problem);
     }
 
-    // A name older versions repeated across fingers, or the notes' own, takes its finger.
-    QSet<QString> taken{QStringLiteral("notes.txt")};
+    // Unsafe stored names are left out; a name older versions repeated across fingers, or
+    // the notes' own, takes its finger.
+    QList<int> plain;
+    QStringList plainNames;
+    QStringList plainFingers;
     for (int i = 0; i < names.size() && i < contents.size(); ++i) {
-        const QString& name = names.at(i);
-        if (!isPlainFileName(name)) {
+        if (!isPlainFileName(names.at(i))) {
             CV_TRACE() << "file name skipped" << i;
             m_exportFailures.skip();
             continue;
         }
-        const QString target = folder.filePath(exportName(name, fingers.value(i), taken));
+        plain << i;
+        plainNames << names.at(i);
+        plainFingers << fingers.value(i);
+    }
+    QSet<QString> taken{QStringLiteral("notes.txt")};
+    const QStringList exported = exportNames(plainNames, plainFingers, taken);
+    for (int k = 0; k < plain.size(); ++k) {
+        const QString& name = plainNames.at(k);
+        const QByteArray& content = contents.at(plain.at(k));
+        const QString target = folder.filePath(exported.at(k));
         if (FileKinds::hasSuffix(name, "avi")) {
-            const QString recording = recordingPath(contents.at(i));
+            const QString recording = recordingPath(content);
             if (recording.isEmpty()) {
                 m_exportFailures.skip();
                 continue;
@@ -416,11 +432,14 @@ void CapillaryModuleDataCapi::exportExamination(const QString& caseFolder, const
             auto* copy = new CopyHelper(recording, target);
             copy->setParent(this);
             copy->start();
+            m_exportFailures.written();
             continue;
         }
-        const WholeFileWriter::Saved saved = WholeFileWriter::save(
-            target, FileKinds::hasSuffix(name, "txt") ? withCrlfLineEnds(contents.at(i)) : contents.at(i));
-        if (!saved) {
+        const WholeFileWriter::Saved saved
+            = WholeFileWriter::save(target, FileKinds::hasSuffix(name, "txt") ? withCrlfLineEnds(content) : content);
+        if (saved) {
+            m_exportFailures.written();
+        } else {
             CV_TRACE() << "error file open";
             m_exportFailures.add(target, saved.problem);
         }

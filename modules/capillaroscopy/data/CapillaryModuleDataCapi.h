@@ -32,19 +32,19 @@ public:
     QStringList getMenuFingerFiles() override;
     QByteArray getFileData(QString fileName) override;
     QByteArray getHistoryFileData(QString date, QString fileName) override;
-    void changeFileWithData(QString fileName, QByteArray data) override;
+    [[nodiscard, gnu::warn_unused_result]] bool changeFileWithData(QString fileName, QByteArray data) override;
     void getImageAndText(QString fileName, QByteArray* text, QPixmap* picture) override;
     QList<int> getExaminationFlags() override;
     int getCurrentFingerFlag() override;
     int getMenuFingerFlag() override;
     int getFlagForExamAndFinger(QString date, QString finger) override;
-    void setMenuFingerFlag(int flag) override;
-    void deleteMenuFingerFlag() override;
+    [[nodiscard, gnu::warn_unused_result]] bool setMenuFingerFlag(int flag) override;
+    [[nodiscard, gnu::warn_unused_result]] bool deleteMenuFingerFlag() override;
     void getReportNotes(QStringList* notes, QList<bool>* states, QStringList* titles, QStringList* texts) override;
     QByteArray getSummary() override;
-    void saveSummary(QByteArray data) override;
+    [[nodiscard, gnu::warn_unused_result]] bool saveSummary(QByteArray data) override;
     void getNotes(QStringList* notes, QList<bool>* states) override;
-    void writeNotes(QStringList notes, QList<bool> states) override;
+    [[nodiscard, gnu::warn_unused_result]] bool writeNotes(QStringList notes, QList<bool> states) override;
     void getHistoryFiles(QString date, QString finger, QStringList* names, QList<QByteArray>* thumbnails) override;
 
     // Held here: by the current finger.
@@ -55,13 +55,13 @@ public:
     const WriteFailures& exportFailures() const { return m_exportFailures; }
 
 protected:
-    bool removeStoredPair(const QString& name) override;
-    bool storeFile(const QString& name, const QByteArray& data) override;
+    [[nodiscard, gnu::warn_unused_result]] bool removeStoredPair(const QString& name) override;
+    [[nodiscard, gnu::warn_unused_result]] bool storeFile(const QString& name, const QByteArray& data) override;
     // A finger's first file marks it taken; a follow-up mark stays as it is.
-    bool storeFileFlag() override;
+    [[nodiscard, gnu::warn_unused_result]] bool storeFileFlag() override;
 
 private:
-    bool carryFlags(const QString& previous, const QString& added);
+    [[nodiscard]] bool carryFlags(const QString& previous, const QString& added);
     void exportExamination(const QString& caseFolder, const QString& date);
 
     CapiDatabase* m_capi;

@@ -267,7 +267,7 @@ bool CapiDatabase::deleteFile(int caseId, QString examinationDate, QString finge
     return false;
 }
 
-void CapiDatabase::changeDataOfFile(
+bool CapiDatabase::changeDataOfFile(
     int caseId, QString examinationDate, QString finger, QString fileName, QByteArray data)
 {
     CV_TRACE() << caseId << data.size();
@@ -279,8 +279,11 @@ void CapiDatabase::changeDataOfFile(
     query.addBindValue(textValue(examinationDate));
     query.addBindValue(textValue(finger));
     query.addBindValue(textValue(fileName));
-    if (!query.exec())
+    if (!query.exec()) {
         CV_TRACE() << "FALSE UPDATING files";
+        return false;
+    }
+    return query.numRowsAffected() > 0;
 }
 
 QByteArray CapiDatabase::getFile(int caseId, QString examinationDate, QString finger, QString fileName)
@@ -424,14 +427,14 @@ bool CapiDatabase::getSigned(int caseId, QString examinationDate)
         != 0;
 }
 
-void CapiDatabase::writeNotes(int caseId, QString examinationDate, QStringList notes, QList<bool> states)
+bool CapiDatabase::writeNotes(int caseId, QString examinationDate, QStringList notes, QList<bool> states)
 {
     CV_TRACE() << caseId << states.value(0);
     QVariantList values;
     for (int i = 0; i < 5; ++i)
         values << textValue(notes.value(i));
     values << (states.value(0) ? 1 : 0);
-    writeExaminationRow(QStringLiteral("report"), caseId, examinationDate,
+    return writeExaminationRow(QStringLiteral("report"), caseId, examinationDate,
         {QStringLiteral("data"), QStringLiteral("anamnesis"), QStringLiteral("status"), QStringLiteral("actions"),
             QStringLiteral("printedName"), QStringLiteral("signed")},
         values);
@@ -446,8 +449,8 @@ QByteArray CapiDatabase::getSummary(int caseId, QString examinationDate)
         .toByteArray();
 }
 
-void CapiDatabase::writeSummary(int caseId, QString examinationDate, QByteArray data)
+bool CapiDatabase::writeSummary(int caseId, QString examinationDate, QByteArray data)
 {
     CV_TRACE() << caseId << data.size();
-    writeExaminationRow(QStringLiteral("summary"), caseId, examinationDate, {QStringLiteral("data")}, {blobValue(data)});
+    return writeExaminationRow(QStringLiteral("summary"), caseId, examinationDate, {QStringLiteral("data")}, {blobValue(data)});
 }

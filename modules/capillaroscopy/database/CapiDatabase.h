@@ -43,28 +43,32 @@ public:
     // The fingers of the examination's rows, in the order of getFileNames(caseId, examinationDate).
     QStringList getFileFingers(int caseId, QString examinationDate);
     // The finger's rows of that name only: another finger's file of the same name stays.
+    // True when the statement ran.
     using PatientDatabase::deleteFile;
-    bool deleteFile(int caseId, QString examinationDate, QString finger, QString fileName);
+    [[nodiscard]] bool deleteFile(int caseId, QString examinationDate, QString finger, QString fileName);
+    // True when the finger's file of that name holds the data now (false also without one).
     using PatientDatabase::changeDataOfFile;
-    void changeDataOfFile(int caseId, QString examinationDate, QString finger, QString fileName, QByteArray data);
+    [[nodiscard]] bool changeDataOfFile(int caseId, QString examinationDate, QString finger, QString fileName,
+        QByteArray data);
     QByteArray getFile(int caseId, QString examinationDate, QString finger, QString fileName);
     void getThumbnails(int caseId, QString examinationDate, QString finger, QStringList* names,
         QList<QByteArray>* thumbnails);
 
     // Follow-up flags of a finger; 1000 when the finger has none.
     int getFlag(int caseId, QString examinationDate, QString finger);
-    // False when the row could not be written.
-    bool writeFlags(int caseId, QString examinationDate, QString finger, int flag);
-    bool deleteFlag(int caseId, QString examinationDate, QString finger);
+    // False when the row could not be written (or deleted).
+    [[nodiscard]] bool writeFlags(int caseId, QString examinationDate, QString finger, int flag);
+    [[nodiscard]] bool deleteFlag(int caseId, QString examinationDate, QString finger);
 
     // Notes record: notes, anamnesis, status, actions, printed name; and [signed].
     void getNotes(int caseId, QString examinationDate, QStringList* notes, QList<bool>* states);
     bool getSigned(int caseId, QString examinationDate);
-    void writeNotes(int caseId, QString examinationDate, QStringList notes, QList<bool> states);
+    // True when the record is stored.
+    [[nodiscard]] bool writeNotes(int caseId, QString examinationDate, QStringList notes, QList<bool> states);
 
-    // The examination's summary form document.
+    // The examination's summary form document; true when stored.
     QByteArray getSummary(int caseId, QString examinationDate);
-    void writeSummary(int caseId, QString examinationDate, QByteArray data);
+    [[nodiscard]] bool writeSummary(int caseId, QString examinationDate, QByteArray data);
 
 private:
     // Column finger of the examination's rows that also meet `condition` (its values bound

@@ -224,29 +224,11 @@ void CapillaryModuleBase::newExaminationTriggered()
 void CapillaryModuleBase::deleteExaminationFunc()
 {
     CV_TRACE();
-    if (!hasData("deleteExaminationFunc"))
-        return;
-    QComboBox* selector = capiGUI->examinationBox;
-    const QString date = moduleData->getCurrentExamination();
     // The same texts as the other modules', but this module's translations.
-    if (!confirmExaminationDelete(selector->count(), date,
-            {tr("Delete Examination"), tr("You cannot delete the last examination"),
-                tr("Are you sure to delete current examination"), tr("permanently?")}))
-        return;
-    leavingExamination();
-    moduleData->deleteCurrentExamination();
-    // Deleted means gone from the data object's list; only then does the selector follow.
-    if (moduleData->getExaminations().contains(date)) {
-        CV_TRACE() << "examination not deleted";
-        Prompts::instance().warning(nullptr, tr("Delete Examination"),
-            tr("The examination could not be deleted.") + QStringLiteral("\n\n") + moduleData->writeFailureText(),
-            QMessageBox::Ok);
-        return;
-    }
-    connectSelector(false);
-    selector->removeItem(0);
-    connectSelector(true);
-    selectedExaminationIndex(0);
+    deleteExaminationAsked({tr("Delete Examination"), tr("You cannot delete the last examination"),
+                               tr("Are you sure to delete current examination"), tr("permanently?"),
+                               tr("The examination could not be deleted.")},
+        [this](int index) { selectedExaminationIndex(index); });
 }
 
 // ---- fingers, pictures, flags
@@ -343,16 +325,27 @@ void CapillaryModuleBase::followupMenu(QAction* action)
     if (!action || !hasData("followupMenu"))
         return;
     const QString text = action->text();
-    if (text.contains(tr("Follow Up"))) {
-        moduleData->setMenuFingerFlag(FingerFlag::FollowUp);
-        getFlags();
-    } else if (text.contains(tr("Unfollow"))) {
-        if (!moduleData->getMenuFingerFiles().isEmpty())
-            moduleData->setMenuFingerFlag(FingerFlag::Taken);
-        else
-            moduleData->deleteMenuFingerFlag();
-        getFlags();
-    }
+    const bool following = text.contains(tr("Follow Up"));
+    if (!following && !text.contains(tr("Unfollow")))
+        return;
+    bool stored = false;
+    if (following)
+        stored = moduleData->setMenuFingerFlag(FingerFlag::FollowUp);
+    else if (!moduleData->getMenuFingerFiles().isEmpty())
+        stored = moduleData->setMenuFingerFlag(FingerFlag::Taken);
+    else
+        stored = moduleData->deleteMenuFingerFlag();
+    // The markers as stored, whether or not the change was.
+    getFlags();
+    if (stored)
+        return;
+    const QString finger = moduleData->getMenuFinger();
+    Prompts::instance().warning(nullptr, following ? tr("Follow Up") : tr("Unfollow"),
+        (following ? tr("Finger %1 is not followed up: the case database could not store it.")
+                   : tr("Finger %1 is still followed up: the case database could not store the change."))
+                .arg(finger)
+            + QStringLiteral("\n\n") + moduleData->writeFailureText(),
+        QMessageBox::Ok);
 }
 
 void CapillaryModuleBase::getFlags()
@@ -398,8 +391,8 @@ QString CapillaryModuleBase::getTextData(QString fileName)
 void CapillaryModuleBase::txtFileChanged(QString fileName, QString text)
 {
     CV_TRACE() << text.size();
-    if (hasData("txtFileChanged"))
-        moduleData->changeFileWithData(fileName, text.toUtf8());
+    if (hasData("txtFileChanged") && !moduleData->changeFileWithData(fileName, text.toUtf8()))
+        commentsNotStored(fileName, text);
 }
 
 QString CapillaryModuleBase::recordingToOpen(const QString& path)
@@ -516,7 +509,7 @@ void CapillaryModuleBase::showSummary()
     CV_TRACE();
     if (!hasData("showSummary") || summaryWindow->isVisible())
         return;
-    readSummary();
+    readSummary(true);
     summaryWindow->show();
     summaryWindow->startCalculationTimer();
     if (m_summaryUnreadable)
@@ -526,12 +519,16 @@ void CapillaryModuleBase::showSummary()
             QMessageBox::Ok);
 }
 
-void CapillaryModuleBase::readSummary()
+void CapillaryModuleBase::readSummary(bool offerUnstored)
 {
-    CV_TRACE();
+    CV_TRACE() << offerUnstored;
     if (!hasData("readSummary"))
         return;
-    const QByteArray stored = moduleData->getSummary();
+    QByteArray stored = moduleData->getSummary();
+    // Values typed that the database did not take come back in the form, while it may change.
+    if (offerUnstored && !moduleData->isSigned() && m_unstoredSummary.caseId == moduleData->getCaseId()
+        && m_unstoredSummary.date == moduleData->getCurrentExamination() && !m_unstoredSummary.form.isEmpty())
+        stored = m_unstoredSummary.form;
     QWidget* form = nullptr;
     m_summaryUnreadable = false;
     if (!stored.isEmpty()) {
@@ -564,8 +561,20 @@ void CapillaryModuleBase::saveSummary()
     CV_TRACE();
     if (!hasData("saveSummary") || !summaryWindow->getFormWidget())
         return;
-    if (!m_summaryUnreadable && !moduleData->isSigned())
-        moduleData->saveSummary(SummaryForm::save(summaryWindow->getFormWidget()));
+    if (!m_summaryUnreadable && !moduleData->isSigned()) {
+        const QByteArray form = SummaryForm::save(summaryWindow->getFormWidget());
+        if (!moduleData->saveSummary(form)) {
+            // The report keeps the summary as stored; the form's values are offered again.
+            m_unstoredSummary = {m_summaryCase, m_summaryDate, form};
+            Prompts::instance().warning(nullptr, tr("Examination Summary"),
+                tr("The examination summary was not stored: the case database could not take it.\n\n%1\n\nThe "
+                   "values typed are kept: the summary of this examination shows them again when it is opened.")
+                    .arg(moduleData->writeFailureText()),
+                QMessageBox::Ok);
+            return;
+        }
+        m_unstoredSummary = UnstoredSummary();
+    }
     setReportSummary(summaryWindow->getSummaryData(), summaryWindow->getCSURIText());
 }
 

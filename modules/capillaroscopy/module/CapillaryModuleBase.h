@@ -57,7 +57,11 @@ public:
 
     void getFlags();
     void getSigned();
-    void readSummary();
+    // The current examination's summary form into the summary window: as stored, or with
+    // offerUnstored the values the database did not take when they are this examination's.
+    void readSummary(bool offerUnstored = false);
+    // Stores the shown form; a form the database does not take is said, and kept to be
+    // offered again.
     void saveSummary();
     void writeToReport();
 
@@ -117,6 +121,13 @@ private:
     bool summaryIsCurrent() const;
 
     bool m_muteFilter = false;
+    // A summary form the database did not take, and its examination.
+    struct UnstoredSummary {
+        int caseId = 0;
+        QString date;
+        QByteArray form;
+    };
+    UnstoredSummary m_unstoredSummary;
     // The examination the shown summary form was read for.
     int m_summaryCase = 0;
     QString m_summaryDate;

@@ -1,24 +1,10 @@
 #include "modules/capillaroscopy/module/CapillaryModuleCapi.h"
 
-#include <QApplication>
-#include <QFileInfo>
-
-#include "framework/settings/Common.h"
-#include "framework/ui/Prompts.h"
+#include "framework/module/CaseExport.h"
 #include "framework/ui/Trace.h"
 #include "modules/capillaroscopy/data/CapillaryModuleDataCapi.h"
 #include "modules/capillaroscopy/notes/CapiNotes.h"
 #include "modules/capillaroscopy/report/CapiCreateReport.h"
-
-namespace {
-// The wait cursor for as long as it lives.
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
-}
 
 CapillaryModuleCapi::CapillaryModuleCapi(QWidget* guiParent, PatientDatabase* database, QString tempFolder)
     : CapillaryModuleBase(guiParent, tempFolder)
@@ -95,7 +81,8 @@ void CapillaryModuleCapi::changeNotes()
     QList<bool> flags;
     m_data->getNotes(&texts, &flags);
     if (!texts.isEmpty() && !flags.isEmpty() && m_notes)
-        m_notes->addNotes(texts, flags);
+        m_notes->addNotes(
+            m_unstoredNotes.shown(m_data->getCaseId(), m_data->getCurrentExamination(), texts, flags.first()), flags);
 }
 
 void CapillaryModuleCapi::saveNote(QStringList texts, QList<bool> flags)
@@ -110,16 +97,23 @@ void CapillaryModuleCapi::saveNote(QStringList texts, QList<bool> flags)
     // Signing locks the summary too: an open one is stored first.
     if (flags.value(0) && !m_data->isSigned())
         closeSummary();
-    m_data->writeNotes(texts, flags);
+    const bool stored = m_data->writeNotes(texts, flags);
+    // The window shows the signed state the database holds; the texts stay as typed.
+    if (m_notes && m_data->isSigned() != flags.value(0))
+        m_notes->setSigned(m_data->isSigned());
+    m_unstoredNotes.afterStore(m_data->getCaseId(), examination, texts, stored,
+        flags.value(0) && !m_data->isSigned(), m_data->writeFailureText());
     getSigned();
     writeToReport();
 }
 
 void CapillaryModuleCapi::leavingExamination()
 {
-    // Notes typed in the last half second are stored for the examination being left.
+    // Notes typed in the last half second are stored for the examination being left; notes
+    // it did not take are told now.
     if (m_notes)
         m_notes->flushPendingSave();
+    m_unstoredNotes.leaving(m_data->getCaseId(), m_data->getCurrentExamination());
     CapillaryModuleBase::leavingExamination();
 }
 
@@ -134,33 +128,9 @@ void CapillaryModuleCapi::flushPendingWrites()
 void CapillaryModuleCapi::exportCaseTriggered()
 {
     CV_TRACE();
-    const QString directory
-        = Prompts::instance().getExistingDirectory(this, tr("Export Case Directory"), Common::getFolderLocation());
+    const QString directory = CaseExport::ask(this, m_data, QMessageBox::Ok);
     if (directory.isEmpty())
         return;
-    Common::setFolderLocation(directory);
-    const int files = m_data->amountOfFilesToExport();
-    CV_TRACE() << files;
-    if (files == 0) {
-        Prompts::instance().information(this, QString(), tr("There are no files to export"));
-        return;
-    }
-    Prompts::instance().information(this, QString(),
-        tr("Exporting an examination may take serveral minutes.\nNumber of Files to write: ") + QString::number(files)
-            + tr(" files"));
-    QString path;
-    {
-        WaitCursor wait;
-        path = m_data->exportCaseToDir(directory);
-    }
-    // A case folder that was not made is not reported as exported.
-    if (path.isEmpty() || !QFileInfo(path).isDir()) {
-        Prompts::instance().warning(this, QString(), tr("The case could not be exported."));
-        return;
-    }
-    QString text = tr("The case is exported to current location: ") + path;
-    const WriteFailures& failures = m_data->exportFailures();
-    if (failures.count() > 0)
-        text += QLatin1Char('\n') + failures.text();
-    Prompts::instance().information(this, QString(), text);
+    const QString path = CaseExport::write(m_data, directory);
+    CaseExport::tellOutcome(this, path, m_data->exportFailures());
 }

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QStringList>
 
+#include "framework/module/UnstoredNotes.h"
 #include "modules/capillaroscopy/module/CapillaryModuleBase.h"
 #include "modules/capillaroscopy/notes/CapiNotes.h"
 
@@ -48,4 +49,5 @@ private:
     CapillaryModuleDataCapi* m_data;
     QPointer<CapiNotes> m_notes;
     CapiCreateReport* m_report;
+    UnstoredNotes m_unstoredNotes;
 };

@@ -17,12 +17,6 @@
 #include "modules/capillaroscopy/report/CapiCreateReportSummaryTable.h"
 #include "modules/capillaroscopy/report/CapiCreateReportTable.h"
 
-namespace {
-const char* const WhiteBox = "background: white; border: 0px";
-// The height of an A4 page in page units.
-constexpr int PageHeight = 877;
-}
-
 CapiCreateReport::CapiCreateReport()
 {
     CV_TRACE();
@@ -123,7 +117,7 @@ void CapiCreateReport::writeAllToTable(QStringList values, QStringList titles)
 {
     CV_TRACE() << values.size() << titles.size();
     m_table->writeAllToTable(values, titles, zoom);
-    fitPage();
+    fitPageToTable(m_table);
 }
 
 void CapiCreateReport::writePrintedName(QString name)
@@ -178,32 +172,7 @@ bool CapiCreateReport::prepareForPrint()
     CV_TRACE();
     if (!m_freeSlot->hasImage())
         m_freeSlot->hide();
-    for (CreateReportImageView* cell : qAsConst(imageCells)) {
-        cell->setStyleSheet(QString::fromLatin1(WhiteBox));
-        if (!cell->isImage())
-            cell->preparePrint();
-    }
-    fitPage();
-    const int page = int(PageHeight * zoom);
-    if (height() <= page)
-        return false;
-    // The header half on a page of its own: the table to the page's foot, and what it has
-    // no room for on the next pages.
-    const int tableTop = m_table->mapTo(this, QPoint()).y();
-    m_table->setFixedHeight(qMax(0, qMin(m_table->height(), page - tableTop)));
-    // Each half is drawn from the page's top and holds no more than a page.
-    setFixedHeight(page);
-    relayout();
-    return true;
-}
-
-void CapiCreateReport::fitPage()
-{
-    // The table as tall as its text; the page grows with it rather than squeeze the grid.
-    relayout();
-    m_table->setFixedHeight(m_table->contentsHeight());
-    fitPageToContents();
-    CV_TRACE() << m_table->height() << height();
+    return fitForPrint(m_table);
 }
 
 void CapiCreateReport::restoreAfterPrint()
@@ -211,11 +180,7 @@ void CapiCreateReport::restoreAfterPrint()
     CV_TRACE();
     if (!m_freeSlot->hasImage())
         m_freeSlot->show();
-    for (CreateReportImageView* cell : qAsConst(imageCells)) {
-        cell->restoreStyleSheet();
-        if (!cell->isImage())
-            cell->restorePrint();
-    }
+    restoreCellsAfterPrint();
 }
 
 void CapiCreateReport::rescaleModule()
@@ -233,5 +198,5 @@ void CapiCreateReport::rescaleModule()
         view->setFixedSize(int(zoom * 200), int(zoom * 50));
     }
     m_lastZoom = zoom;
-    fitPage();
+    fitPageToTable(m_table);
 }

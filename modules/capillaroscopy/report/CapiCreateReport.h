@@ -56,9 +56,6 @@ public slots:
     void imageRemoved(QString finger);
 
 private:
-    // The case table as tall as its text, the page as tall as it needs.
-    void fitPage();
-
     CapiCreateReportTable* m_table;
     CapiCreateReportSummaryTable* m_summary;
     CapiCreateReportMapView* m_map;

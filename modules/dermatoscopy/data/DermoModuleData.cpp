@@ -86,7 +86,7 @@ void DermoModuleData::readSignedState()
 bool DermoModuleData::newExamination()
 {
     CV_TRACE() << caseId;
-    if (!hasDatabase("newExamination"))
+    if (!mayStore("newExamination", true))
         return false;
     const QString previous = currentExamination;
     QString added;
@@ -334,15 +334,18 @@ QByteArray DermoModuleData::getHistoryFileData(QString date, QString fileName)
     return getFingerFile(date, historyFinger, fileName);
 }
 
-void DermoModuleData::changeFileWithData(QString fileName, QByteArray data)
+bool DermoModuleData::changeFileWithData(QString fileName, QByteArray data)
 {
     CV_TRACE() << data.size();
-    if (!hasDatabase("changeFileWithData"))
-        return;
-    if (const std::optional<QPoint> at = positionOf(fileName))
-        dermoDatabase->changeDataOfFile(caseId, currentExamination, currentViewId, at->x(), at->y(), fileName, data);
-    else
+    if (!mayStore("changeFileWithData"))
+        return false;
+    const std::optional<QPoint> at = positionOf(fileName);
+    if (!at) {
         CV_TRACE() << "no such file here";
+        return false;
+    }
+    return dermoDatabase->changeDataOfFile(
+        caseId, currentExamination, currentViewId, at->x(), at->y(), fileName, data);
 }
 
 void DermoModuleData::getImageAndText(QString fileName, QByteArray* text, QPixmap* picture)
@@ -475,20 +478,16 @@ int DermoModuleData::getMenuFingerFlag()
     return getFlagForExamAndFinger(currentExamination, menuFinger);
 }
 
-void DermoModuleData::setMenuFingerFlag(int flag)
+bool DermoModuleData::setMenuFingerFlag(int flag)
 {
     CV_TRACE() << flag;
-    if (refusedWhenSigned("setMenuFingerFlag"))
-        return;
-    writeFingerFlag(currentExamination, menuFinger, flag);
+    return mayStore("setMenuFingerFlag") && writeFingerFlag(currentExamination, menuFinger, flag);
 }
 
-void DermoModuleData::deleteMenuFingerFlag()
+bool DermoModuleData::deleteMenuFingerFlag()
 {
     CV_TRACE();
-    if (refusedWhenSigned("deleteMenuFingerFlag"))
-        return;
-    deleteFingerFlag(currentExamination, menuFinger);
+    return mayStore("deleteMenuFingerFlag") && deleteFingerFlag(currentExamination, menuFinger);
 }
 
 // ---- notes and summary
@@ -506,34 +505,31 @@ void DermoModuleData::getNotes(QStringList* notes, QList<bool>* states)
         dermoDatabase->getNotes(caseId, currentExamination, notes, states);
 }
 
-void DermoModuleData::writeNotes(QStringList notes, QList<bool> states)
+bool DermoModuleData::writeNotes(QStringList notes, QList<bool> states)
 {
     CV_TRACE() << states.value(1, false);
-    if (!hasDatabase("writeNotes"))
-        return;
     const NotesWrite result = writeNotesOf(caseId, currentExamination, notes, states);
-    if (result == NotesWrite::Stored)
-        signedExamination = states.value(1, false);
-    else if (result == NotesWrite::RefusedSigned)
-        signedExamination = true;
-    CV_TRACE() << signedExamination;
+    // Signed only once the database holds the signature.
+    if (hasDatabase("writeNotes"))
+        readSignedState();
+    return result == NotesWrite::Stored;
 }
 
 DermoModuleData::NotesWrite DermoModuleData::writeNotesOf(
     int ofCase, const QString& examination, const QStringList& notes, const QList<bool>& states)
 {
-    if (!hasDatabase("writeNotesOf"))
+    if (!mayStore("writeNotesOf", true))
         return NotesWrite::Failed;
-    if (dermoDatabase->getSigned(ofCase, examination)) {
-        // The notes window sends a signed record again after loading it: that one is
-        // accepted; any other change to a signed record is not.
-        QStringList storedNotes;
-        QList<bool> storedStates;
-        dermoDatabase->getNotes(ofCase, examination, &storedNotes, &storedStates);
-        if (notes != storedNotes || states != storedStates) {
-            CV_TRACE() << "writeNotes refused: the examination is signed";
-            return NotesWrite::RefusedSigned;
-        }
+    // The notes window sends the record it was given again: nothing to store, also when signed.
+    QStringList storedNotes;
+    QList<bool> storedStates;
+    dermoDatabase->getNotes(ofCase, examination, &storedNotes, &storedStates);
+    if (sameRecord(notes, states, storedNotes, storedStates))
+        return NotesWrite::Stored;
+    if (storedStates.value(1, false)) {
+        CV_TRACE() << "writeNotes refused: the examination is signed";
+        nameRefusal = signedRefusal();
+        return NotesWrite::RefusedSigned;
     }
     return dermoDatabase->writeNotes(ofCase, examination, notes, states) ? NotesWrite::Stored : NotesWrite::Failed;
 }
@@ -546,12 +542,10 @@ QByteArray DermoModuleData::getSummary()
     return dermoDatabase->getSummary(caseId, currentExamination);
 }
 
-void DermoModuleData::saveSummary(QByteArray data)
+bool DermoModuleData::saveSummary(QByteArray data)
 {
     CV_TRACE() << caseId << data.size();
-    if (!hasDatabase("saveSummary") || refusedWhenSigned("saveSummary"))
-        return;
-    dermoDatabase->writeSummary(caseId, currentExamination, data);
+    return mayStore("saveSummary") && dermoDatabase->writeSummary(caseId, currentExamination, data);
 }
 
 // ---- export

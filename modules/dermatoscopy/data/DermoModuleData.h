@@ -40,26 +40,27 @@ public:
     QStringList getMenuFingerFiles() override;
     QByteArray getFileData(QString fileName) override;
     QByteArray getHistoryFileData(QString date, QString fileName) override;
-    void changeFileWithData(QString fileName, QByteArray data) override;
+    [[nodiscard, gnu::warn_unused_result]] bool changeFileWithData(QString fileName, QByteArray data) override;
     void getImageAndText(QString fileName, QByteArray* text, QPixmap* picture) override;
     // L1, R1, L2, R2, ..., L5, R5; 1000 where a finger has no flag row.
     QList<int> getExaminationFlags() override;
     int getCurrentFingerFlag() override;
     int getMenuFingerFlag() override;
     int getFlagForExamAndFinger(QString date, QString finger) override;
-    void setMenuFingerFlag(int flag) override;
-    void deleteMenuFingerFlag() override;
+    [[nodiscard, gnu::warn_unused_result]] bool setMenuFingerFlag(int flag) override;
+    [[nodiscard, gnu::warn_unused_result]] bool deleteMenuFingerFlag() override;
     void getReportNotes(QStringList* notes, QList<bool>* states, QStringList* titles, QStringList* texts) override;
     QByteArray getSummary() override;
-    void saveSummary(QByteArray data) override;
+    [[nodiscard, gnu::warn_unused_result]] bool saveSummary(QByteArray data) override;
     // Eight texts, then acceptPhoto and signed.
     void getNotes(QStringList* notes, QList<bool>* states) override;
     // On a signed examination only the stored record itself is accepted again.
-    void writeNotes(QStringList notes, QList<bool> states) override;
+    [[nodiscard, gnu::warn_unused_result]] bool writeNotes(QStringList notes, QList<bool> states) override;
     enum class NotesWrite { Stored, RefusedSigned, Failed };
     // The record of any examination of any case, under the same signed rule; the current
-    // examination's signed state is left as it is.
-    NotesWrite writeNotesOf(int ofCase, const QString& examination, const QStringList& notes, const QList<bool>& states);
+    // examination's signed state is left as it is. writeFailureText() says why it was not stored.
+    [[nodiscard]] NotesWrite writeNotesOf(int ofCase, const QString& examination, const QStringList& notes,
+        const QList<bool>& states);
     void getHistoryFiles(QString date, QString finger, QStringList* names, QList<QByteArray>* thumbnails) override;
     // The finger's marker point on slot 1000 becomes current.
     void setCurrentFinger(QString finger) override;
@@ -78,8 +79,9 @@ public:
     QStringList getFingerFiles(QString examination, QString finger);
     QStringList getFingerFiles(QString finger);
     QByteArray getFingerFile(QString examination, QString finger, QString fileName);
-    bool writeFingerFlag(QString examination, QString finger, int flag);
-    bool deleteFingerFlag(QString examination, QString finger);
+    // True when the database holds the finger's flag so.
+    [[nodiscard]] bool writeFingerFlag(QString examination, QString finger, int flag);
+    [[nodiscard]] bool deleteFingerFlag(QString examination, QString finger);
     // The signed flag as stored: the other tab's data object may have signed meanwhile.
     void readSignedState();
 
@@ -99,18 +101,18 @@ signals:
 protected:
     // The picture of that name and its results file at the current finger or mole (see
     // removePairAt).
-    bool removeStoredPair(const QString& name) override;
+    [[nodiscard, gnu::warn_unused_result]] bool removeStoredPair(const QString& name) override;
     // The view's slot images of that name, and the picture and results files of that name at
     // exactly `at` (none without a position): another mole's or finger's files stay.
-    bool removePairAt(const QString& name, std::optional<QPoint> at);
+    [[nodiscard]] bool removePairAt(const QString& name, std::optional<QPoint> at);
     // The stored position of the file of that name at the current finger or mole.
     std::optional<QPoint> positionHere(const QString& name);
     // The same, or on a body view, whose list shows every mole's files, the position of the
     // view's first file of that name.
     std::optional<QPoint> positionOf(const QString& name);
     // The files of the current point and their flag once they are stored; false when not written.
-    bool storeFile(const QString& name, const QByteArray& data) override;
-    bool storeFileFlag() override;
+    [[nodiscard, gnu::warn_unused_result]] bool storeFile(const QString& name, const QByteArray& data) override;
+    [[nodiscard, gnu::warn_unused_result]] bool storeFileFlag() override;
     // Slot 1000's fingers lie closer together than the body tab's tolerance.
     void useFingerTolerance();
     // The label of the mole at that position among a view's moles: a to z, then aa, ab, ...
@@ -128,6 +130,6 @@ private:
     // Image view nr.3" ("another mole" on the current view).
     QString placeText(int view, QPoint point) const;
     QString viewText(int view) const;
-    bool carryFingers(const QString& previous);
-    bool carryMoles(const QString& previous);
+    [[nodiscard]] bool carryFingers(const QString& previous);
+    [[nodiscard]] bool carryMoles(const QString& previous);
 };

@@ -453,6 +453,7 @@ bool DermoModuleDataDermo::writeExportFile(const QDir& folder, const QString& na
         m_exportFailures.add(folder.filePath(name), saved.problem);
         return false;
     }
+    m_exportFailures.written();
     return true;
 }
 
@@ -560,6 +561,7 @@ void DermoModuleDataDermo::exportView(QDir folder, const QString& examination, i
         auto* copy = new CopyHelper(recording, folder.filePath(names.at(i)));
         copy->setParent(this);
         copy->start();
+        m_exportFailures.written();
     }
 
     names.clear();
@@ -570,19 +572,20 @@ void DermoModuleDataDermo::exportView(QDir folder, const QString& examination, i
     QImage marked;
     if (view == HandMap) {
         // Older versions stored one name at several fingers: a repeated one takes its finger.
+        QStringList fingers;
+        for (int i = 0; i < names.size(); ++i)
+            fingers << MapScene::pointToFinger(points.value(i).x(), points.value(i).y());
         QSet<QString> taken;
-        for (int i = 0; i < names.size(); ++i) {
-            const QPoint point = points.value(i);
-            exported[i] = exportName(names.at(i), MapScene::pointToFinger(point.x(), point.y()), taken);
-        }
+        exported = exportNames(names, fingers, taken);
         marked = PictureReader::fromData(picture);
     } else {
         // Each picture takes its mole's next label (a, a2, ...; moles lettered in order of
         // first appearance), its results text the same one; the view picture shows them.
         QList<QPoint> moles;
         QStringList prefixes;
-        // A results text takes the label of its picture: the same base name at the same mole.
-        QHash<QString, QString> labelOfBase;
+        // A results text takes the label of its picture: the same base name at the same mole,
+        // the first text the first picture's where older versions repeated the name there.
+        QHash<QString, QStringList> labelsOfBase;
         auto key = [](const QString& base, QPoint point) {
             return QStringLiteral("%1,%2 ").arg(point.x()).arg(point.y()) + base;
         };
@@ -600,7 +603,7 @@ void DermoModuleDataDermo::exportView(QDir folder, const QString& examination, i
             const QString label = moleLetter(mole) + (number > 1 ? QString::number(number) : QString());
             prefixes[mole] += (prefixes.at(mole).isEmpty() ? QString() : QStringLiteral(", ")) + label;
             exported[i] = label + QLatin1Char('-') + names.at(i);
-            labelOfBase.insert(key(QFileInfo(names.at(i)).completeBaseName(), point), label);
+            labelsOfBase[key(QFileInfo(names.at(i)).completeBaseName(), point)].append(label);
         }
         for (int i = 0; i < names.size(); ++i) {
             if (!FileKinds::hasSuffix(names.at(i), "txt"))
@@ -608,9 +611,9 @@ void DermoModuleDataDermo::exportView(QDir folder, const QString& examination, i
             QString pictureName;
             QString textName;
             Common::getFileNames(names.at(i), pictureName, textName);
-            const QString base = key(QFileInfo(pictureName).completeBaseName(), points.value(i));
-            if (labelOfBase.contains(base))
-                exported[i] = labelOfBase.value(base) + QLatin1Char('-') + names.at(i);
+            QStringList& labels = labelsOfBase[key(QFileInfo(pictureName).completeBaseName(), points.value(i))];
+            if (!labels.isEmpty())
+                exported[i] = labels.takeFirst() + QLatin1Char('-') + names.at(i);
         }
         marked = createImage(moles, prefixes, picture);
     }
@@ -624,7 +627,9 @@ void DermoModuleDataDermo::exportView(QDir folder, const QString& examination, i
         // compression keep a large case's export short.
         const WholeFileWriter::Saved saved = WholeFileWriter::saveImage(
             picturePath, marked.convertToFormat(QImage::Format_RGB32), "png", FastPngQuality);
-        if (!saved) {
+        if (saved) {
+            m_exportFailures.written();
+        } else {
             CV_TRACE() << "view picture not written" << view;
             m_exportFailures.add(picturePath, saved.problem);
         }

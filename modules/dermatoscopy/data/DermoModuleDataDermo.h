@@ -136,7 +136,7 @@ public:
 
 protected:
     // After stored files the flag at the current point is 1 when it was 1 or 4, else 0.
-    bool storeFileFlag() override;
+    [[nodiscard, gnu::warn_unused_result]] bool storeFileFlag() override;
 
     QPoint hoverPoint;
     QPoint flagMenuPoint;

@@ -45,12 +45,12 @@ public:
     // exactly eight texts and two flags, empty and false without a row.
     void getNotes(int caseId, QString examinationDate, QStringList* texts, QList<bool>* flags);
     bool getSigned(int caseId, QString examinationDate);
-    // False, and nothing written, with fewer than eight texts or two flags.
-    bool writeNotes(int caseId, QString examinationDate, QStringList texts, QList<bool> flags);
+    // True when stored; false, and nothing written, with fewer than eight texts or two flags.
+    [[nodiscard]] bool writeNotes(int caseId, QString examinationDate, QStringList texts, QList<bool> flags);
 
-    // The hand map's summary form, one row per examination.
+    // The hand map's summary form, one row per examination; true when stored.
     QByteArray getSummary(int caseId, QString examinationDate);
-    bool writeSummary(int caseId, QString examinationDate, QByteArray data);
+    [[nodiscard]] bool writeSummary(int caseId, QString examinationDate, QByteArray data);
 
     // The view pictures of the photo slots, one row per examination and slot.
     QByteArray getView(int caseId, QString examinationDate, int imageId);

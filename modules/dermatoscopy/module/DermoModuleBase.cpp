@@ -1,7 +1,6 @@
 #include "modules/dermatoscopy/module/DermoModuleBase.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -14,6 +13,7 @@
 #include "framework/files/FileKinds.h"
 #include "framework/files/PictureReader.h"
 #include "framework/files/WholeFileWriter.h"
+#include "framework/module/CaseExport.h"
 #include "framework/module/PicFolderModule.h"
 #include "framework/settings/Common.h"
 #include "framework/ui/MenuEntries.h"
@@ -55,12 +55,6 @@ QString fileNameOf(const QString& path)
     return QFileInfo(path).fileName();
 }
 
-// Restores the cursor on every way out.
-struct WaitCursor
-{
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 }
 
 DermoModuleBase::DermoModuleBase(QWidget* guiParent, PatientDatabase* database, QString tempFolder)
@@ -277,26 +271,11 @@ void DermoModuleBase::newExaminationTriggered()
 void DermoModuleBase::deleteExaminationFunc()
 {
     CV_TRACE();
-    QComboBox* selector = dermoGUI->examinationBox;
-    const QString date = moduleData->getCurrentExamination();
     // The same texts as the other modules', but this module's translations.
-    if (!confirmExaminationDelete(selector->count(), date,
-            {tr("Delete Examination"), tr("You cannot delete the last examination"),
-                tr("Are you sure to delete current examination"), tr("permanently?")}))
-        return;
-    moduleData->deleteCurrentExamination();
-    // Deleted means gone from the data object's list; only then does the selector follow.
-    if (moduleData->getExaminations().contains(date)) {
-        CV_TRACE() << "examination not deleted";
-        Prompts::instance().warning(nullptr, tr("Delete Examination"),
-            tr("The examination could not be deleted.") + QStringLiteral("\n\n") + moduleData->writeFailureText(),
-            QMessageBox::Ok);
-        return;
-    }
-    connectSelector(false);
-    selector->removeItem(selector->findText(date, Qt::MatchExactly | Qt::MatchCaseSensitive));
-    connectSelector(true);
-    selectedExaminationIndex(0);
+    deleteExaminationAsked({tr("Delete Examination"), tr("You cannot delete the last examination"),
+                               tr("Are you sure to delete current examination"), tr("permanently?"),
+                               tr("The examination could not be deleted.")},
+        [this](int index) { selectedExaminationIndex(index); });
 }
 
 // ---- showing a view and its moles
@@ -449,7 +428,8 @@ StoredName DermoModuleBase::storedName(const QString& fileName)
 void DermoModuleBase::txtFileChanged(QString fileName, QString text)
 {
     CV_TRACE() << text.size();
-    moduleData->changeFileWithData(fileName, text.toUtf8());
+    if (!moduleData->changeFileWithData(fileName, text.toUtf8()))
+        commentsNotStored(fileName, text);
 }
 
 QString DermoModuleBase::getTextData(QString fileName)
@@ -665,36 +645,11 @@ void DermoModuleBase::writeToReport()
 void DermoModuleBase::exportCaseTriggered()
 {
     CV_TRACE();
-    Prompts& prompts = Prompts::instance();
-    const QString dir = prompts.getExistingDirectory(this, tr("Export Case Directory"), Common::getFolderLocation());
+    const QString dir = CaseExport::ask(this, moduleData, QMessageBox::Ok);
     if (dir.isEmpty())
         return;
-    Common::setFolderLocation(dir);
-    const int files = moduleData->amountOfFilesToExport();
-    if (files == 0) {
-        prompts.information(nullptr, QString(), tr("There are no files to export"), QMessageBox::Ok);
-        return;
-    }
-    const QMessageBox::StandardButton answer = prompts.information(nullptr, QString(),
-        tr("Exporting an examination may take serveral minutes.\nNumber of Files to write: ") + QString::number(files)
-            + tr(" files"),
-        QMessageBox::Ok);
-    if (answer == QMessageBox::NoButton)
-        return;
-    QString path;
-    {
-        WaitCursor wait;
-        path = moduleData->exportCaseToDir(dir);
-    }
-    if (path.isEmpty()) {
-        prompts.information(nullptr, QString(), tr("The case could not be exported."), QMessageBox::Ok);
-        return;
-    }
-    QString text = tr("The case is exported to current location: ") + path;
-    const WriteFailures& failures = moduleData->exportFailures();
-    if (failures.count() > 0)
-        text += QLatin1Char('\n') + failures.text();
-    prompts.information(nullptr, QString(), text, QMessageBox::Ok);
+    const QString path = CaseExport::write(moduleData, dir);
+    CaseExport::tellOutcome(this, path, moduleData->exportFailures());
 }
 
 // ---- view slots

@@ -233,6 +233,7 @@ void DermoModuleCombined::flushPendingWrites()
     CV_TRACE();
     if (notesWindow)
         notesWindow->flushPendingSave();
+    unstoredNotes.leaving(notesCase, notesExamination);
     capiModule->flushPendingWrites();
 }
 
@@ -321,16 +322,21 @@ void DermoModuleCombined::switchToModule(int module)
 
 void DermoModuleCombined::changeNotes()
 {
-    // Edits still waiting for their timer belong to the record on show: stored first.
+    // Edits still waiting for their timer belong to the record on show: stored first, and
+    // told when they were not.
     if (notesWindow)
         notesWindow->flushPendingSave();
     DermoModuleDataDermo* data = dermoModule->getModuleData();
+    if (notesCase != data->getCaseId() || notesExamination != data->getCurrentExamination())
+        unstoredNotes.leaving(notesCase, notesExamination);
     QStringList texts;
     QList<bool> flags;
     data->getNotes(&texts, &flags);
     CV_TRACE() << texts.size() << "texts";
     if (!texts.isEmpty() && !flags.isEmpty() && notesWindow)
-        notesWindow->addNotes(texts, flags);
+        notesWindow->addNotes(unstoredNotes.shown(data->getCaseId(), data->getCurrentExamination(), texts,
+                                  flags.value(1, false)),
+            flags);
     notesCase = data->getCaseId();
     notesExamination = data->getCurrentExamination();
 }
@@ -347,10 +353,17 @@ void DermoModuleCombined::saveNote(QStringList texts, QList<bool> flags)
     // typed for; the tabs' state and the report are the new examination's.
     if (notesCase != data->getCaseId() || notesExamination != data->getCurrentExamination()) {
         CV_TRACE() << "stored for the previous examination";
-        data->writeNotesOf(notesCase, notesExamination, texts, flags);
+        const bool stored = data->writeNotesOf(notesCase, notesExamination, texts, flags)
+            == DermoModuleData::NotesWrite::Stored;
+        unstoredNotes.afterStore(notesCase, notesExamination, texts, stored, false, data->writeFailureText());
         return;
     }
-    data->writeNotes(texts, flags);
+    const bool stored = data->writeNotes(texts, flags);
+    // The window shows the signed state the database holds; the texts stay as typed.
+    if (notesWindow && data->isSigned() != flags.value(1, false))
+        notesWindow->setSigned(data->isSigned());
+    unstoredNotes.afterStore(notesCase, notesExamination, texts, stored, flags.value(1, false) && !data->isSigned(),
+        data->writeFailureText());
     dermoModule->getSigned();
     // The hand tab's data object still holds the signed state it read on opening.
     capiModule->getModuleData()->readSignedState();

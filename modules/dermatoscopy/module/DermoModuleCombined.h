@@ -8,6 +8,7 @@
 
 #include "framework/database/PatientDatabase.h"
 #include "framework/module/ModuleBase.h"
+#include "framework/module/UnstoredNotes.h"
 
 class DermoModuleBase;
 class DermoModuleCapi;
@@ -105,4 +106,5 @@ private:
     // The examination whose record the notes window was last given.
     int notesCase = 0;
     QString notesExamination;
+    UnstoredNotes unstoredNotes;
 };

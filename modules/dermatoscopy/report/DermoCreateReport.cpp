@@ -8,7 +8,6 @@
 #include "modules/dermatoscopy/report/DermoCreateReportMapView.h"
 #include "modules/dermatoscopy/report/DermoCreateReportTable.h"
 
-#include <QCoreApplication>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QGridLayout>
@@ -16,15 +15,12 @@
 #include <QVBoxLayout>
 
 namespace {
-const char* const WhiteBox = "background: white; border: 0px";
 const int Cells = 8;
 const int CellsPerRow = 4;
 // Running widths of the views with moles, in pixels: the first row ends below the first
 // limit, the second below the second. They do not follow the zoom.
 const int FirstRowLimit = 620;
 const int SecondRowLimit = 1240;
-// The height of an A4 page in page units.
-const int PageHeight = 877;
 
 // The number of a prefix: the digits after its letter, 1 for a bare letter.
 int prefixNumber(const QString& prefix)
@@ -216,14 +212,14 @@ void DermoCreateReport::changedVisibility(bool visible, int viewId)
         }
         view->show();
     }
-    fitPage();
+    fitPageToTable(m_table);
 }
 
 void DermoCreateReport::writeAllToTable(QStringList values, QStringList titles)
 {
     CV_TRACE() << values.size() << titles.size();
     m_table->writeAllToTable(values, titles, zoom);
-    fitPage();
+    fitPageToTable(m_table);
 }
 
 void DermoCreateReport::writePrintedName(QString name)
@@ -250,43 +246,13 @@ QString DermoCreateReport::getFullNameModule()
 bool DermoCreateReport::prepareForPrint()
 {
     CV_TRACE();
-    for (CreateReportImageView* cell : qAsConst(imageCells)) {
-        cell->setStyleSheet(QString::fromLatin1(WhiteBox));
-        cell->preparePrint();
-    }
-    // The page is judged as laid out at the print zoom: the layouts' pending requests first.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    fitPage();
-    const int page = int(PageHeight * zoom);
-    if (height() <= page)
-        return false;
-    // The header half on a page of its own: the table to the page's foot, and what it has
-    // no room for on the next pages.
-    const int tableTop = m_table->mapTo(this, QPoint()).y();
-    m_table->setFixedHeight(qMax(0, qMin(m_table->height(), page - tableTop)));
-    // Each half is drawn from the page's top and holds no more than a page.
-    setFixedHeight(page);
-    relayout();
-    return true;
-}
-
-void DermoCreateReport::fitPage()
-{
-    // The table as tall as its text; the page grows with it rather than squeeze the views
-    // and the cells.
-    relayout();
-    m_table->setFixedHeight(m_table->contentsHeight());
-    fitPageToContents();
-    CV_TRACE() << m_table->height() << height();
+    return fitForPrint(m_table);
 }
 
 void DermoCreateReport::restoreAfterPrint()
 {
     CV_TRACE();
-    for (CreateReportImageView* cell : qAsConst(imageCells)) {
-        cell->restoreStyleSheet();
-        cell->restorePrint();
-    }
+    restoreCellsAfterPrint();
 }
 
 void DermoCreateReport::rescaleModule()
@@ -303,5 +269,5 @@ void DermoCreateReport::rescaleModule()
         box->setFixedSize(int(200 * zoom), int(50 * zoom));
     }
     m_appliedZoom = zoom;
-    fitPage();
+    fitPageToTable(m_table);
 }

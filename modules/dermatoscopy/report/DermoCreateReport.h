@@ -61,9 +61,6 @@ public slots:
     void imageRemoved(int viewId, QString prefix, QPoint molePoint);
 
 private:
-    // The notes table as tall as its text, the page as tall as it needs.
-    void fitPage();
-
     const QString m_letters;
     double m_appliedZoom = 1.0;
     DermoCreateReportTable* m_table;

@@ -40,7 +40,9 @@ void writeWhole(const QString& path, const QByteArray& data, WriteFailures& fail
         return;
     }
     const WholeFileWriter::Saved saved = WholeFileWriter::save(path, data);
-    if (!saved) {
+    if (saved) {
+        failures.written();
+    } else {
         CV_TRACE() << "error file open";
         failures.add(path, saved.problem);
     }
@@ -266,7 +268,9 @@ void IndustryModuleData::copyEnded(int exportId, bool copied)
     if (found == m_exports.end())
         return;
     --found->pending;
-    if (!copied)
+    if (copied)
+        found->files.written();
+    else
         ++found->failed;
     announceIfDone(exportId);
 }

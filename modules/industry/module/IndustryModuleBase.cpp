@@ -2,6 +2,7 @@
 
 #include "framework/files/FileKinds.h"
 #include "framework/files/PictureReader.h"
+#include "framework/module/CaseExport.h"
 #include "framework/module/PicFolderModule.h"
 #include "framework/module/TXTFileInfo.h"
 #include "framework/settings/Common.h"
@@ -11,7 +12,6 @@
 #include "modules/industry/report/IndustryCreateReportBase.h"
 #include "modules/industry/window/IndustryModuleGUI.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
@@ -208,28 +208,11 @@ void IndustryModuleBase::newExaminationTriggered()
 void IndustryModuleBase::deleteExaminationFunc()
 {
     CV_TRACE();
-    QComboBox* box = moduleWindow->examinationBox;
     // The same texts as the other modules', but this module's translations.
-    if (!confirmExaminationDelete(box->count(), m_data->getCurrentExamination(),
-            {tr("Delete Examination"), tr("You cannot delete the last examination"),
-                tr("Are you sure to delete current examination"), tr("permanently?")}))
-        return;
-    flushPendingWrites();
-    const QString date = m_data->getCurrentExamination();
-    m_data->deleteCurrentExamination();
-    // Deleted means gone from the data object's list; only then does the box follow.
-    if (m_data->getExaminations().contains(date)) {
-        Prompts::instance().warning(nullptr, tr("Delete Examination"),
-            tr("The inspection could not be deleted.") + QStringLiteral("\n\n") + m_data->writeFailureText(),
-            QMessageBox::Ok);
-        return;
-    }
-    box->removeItem(box->currentIndex());
-    // The newest remaining inspection is shown, and the box says so.
-    if (box->currentIndex() != 0)
-        box->setCurrentIndex(0);
-    else
-        selectedExaminationIndex(0);
+    deleteExaminationAsked({tr("Delete Examination"), tr("You cannot delete the last examination"),
+                               tr("Are you sure to delete current examination"), tr("permanently?"),
+                               tr("The inspection could not be deleted.")},
+        [this](int index) { selectedExaminationIndex(index); });
 }
 
 // ---- notes and report
@@ -388,35 +371,15 @@ QString IndustryModuleBase::recordingToOpen(const QString& path)
 void IndustryModuleBase::exportCaseTriggered()
 {
     CV_TRACE();
-    const QString directory = Prompts::instance().getExistingDirectory(this, tr("Export Case Directory"),
-        Common::getFolderLocation());
+    const QString directory = CaseExport::ask(this, m_data, QMessageBox::Ok | QMessageBox::Cancel);
     if (directory.isEmpty())
         return;
-    Common::setFolderLocation(directory);
-    const int files = m_data->amountOfFilesToExport();
-    if (files == 0) {
-        Prompts::instance().information(nullptr, QString(), tr("There are no files to export"));
-        return;
-    }
-    const auto answer = Prompts::instance().information(nullptr, QString(),
-        tr("Exporting an examination may take serveral minutes.\nNumber of Files to write: ") + QString::number(files)
-            + tr(" files"),
-        QMessageBox::Ok | QMessageBox::Cancel);
-    if (answer != QMessageBox::Ok)
-        return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_exportFolder = m_data->exportCaseToDir(directory);
-    QApplication::restoreOverrideCursor();
+    // The outcome is told once the recordings' copies have ended (exportFinished).
+    m_exportFolder = CaseExport::write(m_data, directory);
 }
 
 void IndustryModuleBase::exportFinished(int failed)
 {
     CV_TRACE() << failed;
-    QString text = tr("The case is exported to current location: ") + m_exportFolder;
-    const WriteFailures& files = m_data->exportFailures();
-    if (files.count() > 0)
-        text += QLatin1Char('\n') + files.text();
-    if (failed > 0)
-        text += QLatin1Char('\n') + tr("Recordings that could not be copied: %1").arg(failed);
-    Prompts::instance().information(nullptr, QString(), text);
+    CaseExport::tellOutcome(this, m_exportFolder, m_data->exportFailures(), failed);
 }

@@ -111,9 +111,7 @@ void IndustryCreateReportBase::writeAllToTable(QStringList values, QStringList t
 
 void IndustryCreateReportBase::fitPage()
 {
-    relayout();
-    m_table->setFixedHeight(m_table->contentsHeight());
-    fitPageToContents();
+    fitPageToTable(m_table);
 }
 
 void IndustryCreateReportBase::writePrintedName(QString name)

@@ -6,9 +6,10 @@
 # the report with that picture and a long title saved as PDF (every line of both in it), Save
 # Image under a name into finger R5 and the same name refused for finger R4, File, "Exit
 # Corvane". The case, the examinations, the stored files and the notes are read back from the
-# case database with the sqlcipher tool. Then the backup due with its folder on a full disk:
-# said, nothing left there, still due. Last, the database damaged in place with its backup
-# due: named at the opening, never backed up.
+# case database with the sqlcipher tool. Then Sign with the database's disk full: refused,
+# said on top, nothing stored, the notes kept until there is room. Then the backup due with
+# its folder on a full disk: said, nothing left there, still due. Last, the database damaged
+# in place with its backup due: named at the opening, never backed up.
 # Usage: road-capillaroscopy.sh PROGRAM OUTDIR
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -181,16 +182,22 @@ wait_exit "$pid" 30000 || fail "the program did not end within 30 s of Exit"
 pid=
 [ ! -e "$XDG_RUNTIME_DIR/Corvane_IS_RUNNING.lock" ] || fail "the single-instance lock is left behind"
 
+# The program started again, the module opened from the Database menu and the case from
+# the case manager; $1 says when, in failures.
+start_and_open_case() {
+  road_start
+  open_menu "$window" 392 10 20000 || fail "the Database menu did not open $1"
+  xdotool key Down Return
+  manager=$(wait_window '^Case Manager$' 30000 "$window") || fail "no case manager $1"
+  click_at "$manager" 100 85
+  click_at "$manager" 555 65
+  wait_no_window '^Case Manager$' 30000 || fail "the case did not open $1"
+  client_area "$window"
+}
+
 # From the second start on the module's dock is as wide as the module needs, whatever width
 # the last run left it: the picture list at its foot spans the module's 460 pixels.
-road_start
-open_menu "$window" 392 10 20000 || fail "the Database menu did not open after the restart"
-xdotool key Down Return
-manager=$(wait_window '^Case Manager$' 30000 "$window") || fail "no case manager after the restart"
-click_at "$manager" 100 85
-click_at "$manager" 555 65
-wait_no_window '^Case Manager$' 30000 || fail "the case did not open after the restart"
-client_area "$window"
+start_and_open_case "after the restart"
 start=$(now_ms)
 until list=$(longest_white_run $((X + WIDTH / 2)) $((Y + HEIGHT - 80)) $((WIDTH / 2))) && [ "$list" -ge 450 ]; do
   [ $(( $(now_ms) - start )) -lt 20000 ] || fail "after the restart the module's picture list is ${list:-0} pixels wide"
@@ -314,6 +321,63 @@ page=$(pdftotext -f "$pages" -l "$pages" "$report" -)
 grep -qF "${picture#R5|}" <<< "$page" || fail "the report's last page is not the picture's: $page"
 pdfimages -list -f "$pages" -l "$pages" "$report" | awk 'NR > 2' | grep -q image \
   || fail "the picture's page holds no picture"
+# Sign on a full disk (where mounting is allowed): the case database alone on a small disk
+# of its own, filled to its last bytes. Notes and the physician's name typed into the third
+# examination, Sign, Ok: a box on top of every window says it was not signed, the file holds
+# neither the notes nor a signature, and the fields stay open with the typed notes: once the
+# disk has room, one more letter stores them and Sign signs.
+sign_full_disk() {
+  local kept="$tmp/database-kept" box question rows
+  mkdir -p "$kept"
+  cp -p "$db" "$kept/"
+  mount -t tmpfs -o size=$(( $(stat -c %s "$db") / 1048576 + 2 ))m tmpfs "$database_dir" 2>/dev/null || return 1
+  trap 'umount -l "$database_dir" 2>/dev/null; road_end' EXIT
+  cp -p "$kept/CorvaneData.dbb2" "$database_dir/"
+  head -c 8m /dev/zero > "$database_dir/filler" 2>/dev/null
+  start_and_open_case "on the full disk"
+  # The Notes tab beside the module's dock, then its Notes field, the name and Sign (Tab
+  # moves on from a notes field).
+  click_at "$window" $((WIDTH - list - 19)) 356
+  sleep 0.5
+  click_at "$window" $((WIDTH - list / 2)) 700
+  xdotool type --delay 20 "Seen on a full disk"
+  xdotool key Tab
+  xdotool type --delay 20 "Dr. Lund"
+  xdotool key Tab space
+  question=$(wait_window '^Sign Examination$' 30000 "$window") || fail "Sign asked nothing on the full disk"
+  xdotool windowfocus --sync "$question" 2>/dev/null || xdotool windowfocus "$question"
+  xdotool key Return
+  wait_gone "$question" 10000 || fail "the sign question stayed"
+  box=$(wait_window '^Sign Examination$' 30000 "$window") || fail "no box said the signature was not stored"
+  sleep 0.3
+  on_top "$box" || fail "the box about the signature is not on top: $(stacking_order | tr '\n' ' ')"
+  shot sign-full
+  xdotool windowfocus --sync "$box" 2>/dev/null || xdotool windowfocus "$box"
+  xdotool key Return
+  wait_gone "$box" 10000 || fail "the box about the signature stayed after Return"
+  rows=$(case_db "$db" "SELECT count(*) FROM report WHERE caseId = $case_id AND examinationDate = '$third'
+    AND (signed = 1 OR data != '' OR printedName != '');")
+  [ "$rows" = 0 ] || fail "the full disk's file holds notes or a signature of the third examination"
+  # Room again: the field takes one more letter, which stores what it holds, and Sign signs.
+  rm -f "$database_dir/filler"
+  click_at "$window" $((WIDTH - list / 2)) 700
+  xdotool key End type "!"
+  wait_db "$db" "SELECT data || '|' || printedName || '|' || signed FROM report WHERE caseId = $case_id
+    AND examinationDate = '$third';" '^Seen on a full disk!\|Dr\. Lund\|0$' 30000 > /dev/null \
+    || fail "the notes typed on the full disk were not kept to be stored"
+  xdotool key Tab Tab space
+  answer_box '^Sign Examination$' "Sign asked nothing once the disk had room"
+  wait_db "$db" "SELECT signed FROM report WHERE caseId = $case_id AND examinationDate = '$third';" '^1$' 30000 \
+    > /dev/null || fail "Sign did not sign once the disk had room"
+  open_menu "$window" 20 10 20000 || fail "the File menu did not open after the full disk"
+  xdotool key Up Return
+  wait_exit "$pid" 30000 || fail "the program did not end within 30 s of Exit after the full disk"
+  pid=
+  umount "$database_dir" || fail "the full disk could not be taken away"
+  trap road_end EXIT
+}
+sign_full_disk || echo "the full-disk signing step is left out: mounting a small disk needs root"
+
 # The weekly backup due again with the backup folder on a small full disk (where mounting
 # is allowed): Copy fails and says so, no cut copy is left, and the backup stays due.
 settings="$XDG_CONFIG_HOME/Telvaro/Corvane.ini"

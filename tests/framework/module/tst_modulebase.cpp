@@ -1,5 +1,7 @@
 #include "framework/audio/AudioInput.h"
 #include "framework/audio/AudioSampleConverter.h"
+#include "framework/files/WriteFailures.h"
+#include "framework/module/CaseExport.h"
 #include "framework/module/CaseHeader.h"
 #include "framework/module/Module.h"
 #include "framework/module/ModuleBaseGUI.h"
@@ -462,6 +464,76 @@ private slots:
         module.setCurrentExamination("01-01-2024 09.0");
         QCOMPARE(window->examinationBox->currentIndex(), -1);
         delete window;
+    }
+
+    // Names in one export folder: a picture and its results text keep one name, and no
+    // results text sits beside another place's picture of its name.
+    void exportNamesKeepPairs_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("places");
+        QTest::addColumn<QStringList>("exported");
+        QTest::newRow("one place's pair") << QStringList{"a.jpg", "a.txt", "b.wav"} << QStringList{"R5", "R5", "R5"}
+                                         << QStringList{"a.jpg", "a.txt", "b.wav"};
+        // R5's results text deleted: R3's text must not take the plain name beside R5's picture.
+        QTest::newRow("a picture without its text") << QStringList{"K.jpg", "K.jpg", "K.txt"}
+                                                    << QStringList{"R5", "R3", "R3"}
+                                                    << QStringList{"K.jpg", "R3 K.jpg", "R3 K.txt"};
+        QTest::newRow("a text without its picture") << QStringList{"K.txt", "K.jpg", "K.txt"}
+                                                    << QStringList{"R5", "R3", "R3"}
+                                                    << QStringList{"K.txt", "R3 K.jpg", "R3 K.txt"};
+        QTest::newRow("a lone text after a picture") << QStringList{"K.jpg", "K.txt"} << QStringList{"R5", "R3"}
+                                                     << QStringList{"K.jpg", "R3 K.txt"};
+        QTest::newRow("a pair twice at one place") << QStringList{"K.jpg", "K.txt", "K.jpg", "K.txt"}
+                                                   << QStringList{"R4", "R4", "R4", "R4"}
+                                                   << QStringList{"K.jpg", "K.txt", "R4 K.jpg", "R4 K.txt"};
+        QTest::newRow("numbered") << QStringList{"K.jpg", "K.jpg", "K.jpg"} << QStringList{"R5", "R3", "R3"}
+                                  << QStringList{"K.jpg", "R3 K.jpg", "R3 2 K.jpg"};
+        QTest::newRow("the export's own name") << QStringList{"notes.txt"} << QStringList{"R3"}
+                                               << QStringList{"R3 notes.txt"};
+    }
+    void exportNamesKeepPairs()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, places);
+        QFETCH(QStringList, exported);
+        QSet<QString> taken{"notes.txt"};
+        QCOMPARE(ModuleDataBase::exportNames(names, places, taken), exported);
+        QCOMPARE(taken.size(), exported.size() + 1);
+    }
+
+    // The export's last box: what was written, what was left out, and an export that wrote
+    // nothing worded as the failure it is.
+    void exportOutcome_data()
+    {
+        QTest::addColumn<int>("written");
+        QTest::addColumn<int>("failed");
+        QTest::addColumn<int>("failedCopies");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("starts");
+        QTest::newRow("all written") << 3 << 0 << 0 << "information" << "The case is exported";
+        QTest::newRow("some left out") << 2 << 1 << 0 << "information" << "The case is exported";
+        QTest::newRow("every file failed") << 0 << 3 << 0 << "warning" << "The case was not exported";
+        QTest::newRow("every recording failed") << 0 << 0 << 1 << "warning" << "The case was not exported";
+        QTest::newRow("nothing to write") << 0 << 0 << 0 << "information" << "The case is exported";
+    }
+    void exportOutcome()
+    {
+        QFETCH(int, written);
+        QFETCH(int, failed);
+        QFETCH(int, failedCopies);
+        QFETCH(QString, kind);
+        QFETCH(QString, starts);
+        WriteFailures failures;
+        failures.written(written);
+        for (int i = 0; i < failed; ++i)
+            failures.add(m_tmp->filePath(QString("f%1.jpg").arg(i)), StorageProblem::Kind::Full);
+        CaseExport::tellOutcome(nullptr, m_tmp->path(), failures, failedCopies);
+        QCOMPARE(m_prompts->asked.size(), 1);
+        QCOMPARE(m_prompts->asked.first().kind, kind);
+        QVERIFY2(m_prompts->asked.first().text.startsWith(starts), qPrintable(m_prompts->asked.first().text));
+        QVERIFY(m_prompts->asked.first().text.contains(m_tmp->path()));
+        QCOMPARE(m_prompts->asked.first().text.contains("The disk that holds it is full."), failed > 0);
     }
 };
 

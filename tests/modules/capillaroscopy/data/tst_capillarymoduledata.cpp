@@ -1,7 +1,10 @@
 #include "modules/capillaroscopy/data/CapillaryModuleDataCapi.h"
 
 #include <QDir>
+#include <QSqlQuery>
+#include <QSqlRecord>
 
+#include "framework/database/StorageProblem.h"
 #include "framework/database/sql/SqlCipherDriver.h"
 #include "modules/capillaroscopy/data/FingerFlag.h"
 #include "modules/capillaroscopy/database/CapiDatabase.h"
@@ -51,9 +54,41 @@ class TestCapillaryModuleData : public QObject
     {
         QVERIFY(m_db->writeFileToDatabase(1, {name, m_data->getCurrentExamination(), finger}, data));
     }
+    // The database and data object afresh on the file in that folder; none for "".
+    void reopenOn(const QString& folder)
+    {
+        delete m_data;
+        m_data = nullptr;
+        delete m_db;
+        m_db = nullptr;
+        if (folder.isEmpty())
+            return;
+        setDatabaseDir(folder);
+        m_db = new CapiDatabase;
+        QVERIFY(m_db->open());
+        m_db->setClock([] { return QDateTime(QDate(2014, 3, 5), QTime(14, 22)); });
+        m_data = new CapillaryModuleDataCapi(m_db, m_module);
+        m_data->setClock([] { return Now; });
+    }
+    // Every row of the case's tables, as text.
+    QString allRows()
+    {
+        QString rows;
+        for (const char* table : {"examinations", "files", "flags", "report", "summary"}) {
+            QSqlQuery query(connection());
+            if (!query.exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table)))
+                return QStringLiteral("unreadable");
+            while (query.next()) {
+                for (int i = 0; i < query.record().count(); ++i)
+                    rows += query.value(i).toString() + QLatin1Char('|');
+                rows += QLatin1Char('\n');
+            }
+        }
+        return rows;
+    }
     void sign()
     {
-        m_data->writeNotes({"", "", "", "", ""}, {true});
+        QVERIFY(m_data->writeNotes({"", "", "", "", ""}, {true}));
         QVERIFY(m_data->isSigned());
     }
 
@@ -68,17 +103,11 @@ private slots:
         QDir(m_root->path()).mkpath("module");
         m_dbDir = m_root->path() + "/db/";
         m_module = m_root->path() + "/module/";
-        setDatabaseDir(m_dbDir);
-        m_db = new CapiDatabase;
-        QVERIFY(m_db->open());
-        m_db->setClock([] { return QDateTime(QDate(2014, 3, 5), QTime(14, 22)); });
-        m_data = new CapillaryModuleDataCapi(m_db, m_module);
-        m_data->setClock([] { return Now; });
+        reopenOn(m_dbDir);
     }
     void cleanup()
     {
-        delete m_data;
-        delete m_db;
+        reopenOn(QString());
         delete m_root;
         delete m_prompts;
         delete m_sandbox;
@@ -128,7 +157,7 @@ private slots:
         const QString selected = m_data->getExaminations().at(1);
         m_data->openExamination(selected);
         if (previous != 1000)
-            m_db->writeFlags(1, selected, finger, previous);
+            QVERIFY(m_db->writeFlags(1, selected, finger, previous));
         if (withFiles)
             store("a.jpg", "x", finger);
         QVERIFY(m_data->newExamination());
@@ -158,7 +187,7 @@ private slots:
         QFETCH(QString, undo);
         openCase(1);
         const QString before = m_data->getCurrentExamination();
-        m_db->writeFlags(1, before, "R3", FingerFlag::FollowUp);
+        QVERIFY(m_db->writeFlags(1, before, "R3", FingerFlag::FollowUp));
         exec(connection(), fault);
         QVERIFY(!m_data->newExamination());
         exec(connection(), undo);
@@ -185,7 +214,7 @@ private slots:
         openCase(1);
         m_data->setCurrentFinger("R3");
         if (before != 1000)
-            m_db->writeFlags(1, m_data->getCurrentExamination(), "R3", before);
+            QVERIFY(m_db->writeFlags(1, m_data->getCurrentExamination(), "R3", before));
         QCOMPARE(m_data->writeFile(Picture, jpeg(64, 48)), 3);
         QCOMPARE(m_data->getCurrentFingerFlag(), after);
         QCOMPARE(m_data->getFileNames("R3"), QStringList{Picture});
@@ -238,7 +267,7 @@ private slots:
         m_data->setCurrentFinger("R3");
         store(Picture, "old picture", "R3");
         store(Results, "old results", "R3");
-        m_db->writeFlags(1, m_data->getCurrentExamination(), "R3", FingerFlag::FollowUp);
+        QVERIFY(m_db->writeFlags(1, m_data->getCurrentExamination(), "R3", FingerFlag::FollowUp));
         const QByteArray picture = jpeg(2000, 1500);
         exec(connection(), "PRAGMA max_page_count = " + scalar(connection(), "PRAGMA page_count").toString());
         QCOMPARE(m_data->writeFiles({Picture, Results}, {picture, "new results"}, true),
@@ -307,7 +336,7 @@ private slots:
         for (const QString finger : {"R5", "R4"}) {
             store("KeepMe.jpg", finger.toLatin1() + " picture", finger);
             store("KeepMe.txt", finger.toLatin1() + " results", finger);
-            m_db->writeFlags(1, exam, finger, FingerFlag::Taken);
+            QVERIFY(m_db->writeFlags(1, exam, finger, FingerFlag::Taken));
         }
         m_data->setCurrentFinger("R4");
         if (operation == "delete") {
@@ -323,7 +352,7 @@ private slots:
             QCOMPARE(m_data->getFileNames("R4"), (QStringList{"KeepMe.jpg", "KeepMe.txt"}));
             QCOMPARE(m_data->getFileData("KeepMe.jpg"), QByteArray("new"));
         } else {
-            m_data->changeFileWithData("KeepMe.txt", "edited");
+            QVERIFY(m_data->changeFileWithData("KeepMe.txt", "edited"));
             QCOMPARE(m_data->getFileData("KeepMe.txt"), QByteArray("edited"));
         }
         m_data->setCurrentFinger("R5");
@@ -349,7 +378,7 @@ private slots:
         store(Picture, "p", "R3");
         store(Results, "r", "R3");
         store("v.avi", (m_dbDir + "Videos/v.avi").toUtf8(), "R3");
-        m_db->writeFlags(1, m_data->getCurrentExamination(), "R3", FingerFlag::Taken);
+        QVERIFY(m_db->writeFlags(1, m_data->getCurrentExamination(), "R3", FingerFlag::Taken));
         exec(connection(), "CREATE TEMP TRIGGER refuse BEFORE DELETE ON files BEGIN SELECT RAISE(ABORT, 'no'); END");
         QCOMPARE(m_data->deleteFile(name), 0);
         QCOMPARE(m_data->getFileNames("R3"), (QStringList{Picture, Results, "v.avi"}));
@@ -362,19 +391,19 @@ private slots:
         openCase(2);
         m_data->setCurrentFinger("R3");
         store(Picture, "p", "R3");
-        m_db->writeFlags(1, m_data->getCurrentExamination(), "R3", FingerFlag::FollowUp);
+        QVERIFY(m_db->writeFlags(1, m_data->getCurrentExamination(), "R3", FingerFlag::FollowUp));
         m_data->setMenuFinger("R3");
-        m_data->saveSummary("before");
+        QVERIFY(m_data->saveSummary("before"));
         sign();
         QList<int> results;
         for (int i = 0; i < 4; ++i)
             results << m_data->writeFile("s.jpg", "x");
         QCOMPARE(results, (QList<int>{0, 2, 0, 2}));
         QCOMPARE(m_data->deleteFile(Picture), 0);
-        m_data->setMenuFingerFlag(FingerFlag::Taken);
-        m_data->deleteMenuFingerFlag();
-        m_data->saveSummary("after");
-        m_data->writeNotes({"changed", "", "", "", ""}, {false});
+        QVERIFY(!m_data->setMenuFingerFlag(FingerFlag::Taken));
+        QVERIFY(!m_data->deleteMenuFingerFlag());
+        QVERIFY(!m_data->saveSummary("after"));
+        QVERIFY(!m_data->writeNotes({"changed", "", "", "", ""}, {false}));
         QVERIFY(!m_data->deleteCurrentExamination());
         QCOMPARE(m_data->getFileNames("R3"), QStringList{Picture});
         QCOMPARE(m_data->getMenuFingerFlag(), int(FingerFlag::FollowUp));
@@ -398,7 +427,7 @@ private slots:
         store(Picture, "p", "R3");
         store(Results, "r", "R3");
         store("n.wav", "w", "R3");
-        m_db->writeFlags(1, m_data->getCurrentExamination(), "R3", FingerFlag::FollowUp);
+        QVERIFY(m_db->writeFlags(1, m_data->getCurrentExamination(), "R3", FingerFlag::FollowUp));
         // The results text chosen alone takes nothing else along.
         QCOMPARE(m_data->deleteFile(Results), 4);
         QCOMPARE(m_data->getFileNames("R3"), (QStringList{Picture, "n.wav"}));
@@ -413,7 +442,7 @@ private slots:
         // A carried follow-up stays without pictures.
         m_data->setCurrentFinger("L2");
         store("c.wav", "w", "L2");
-        m_db->writeFlags(1, m_data->getCurrentExamination(), "L2", FingerFlag::Carried);
+        QVERIFY(m_db->writeFlags(1, m_data->getCurrentExamination(), "L2", FingerFlag::Carried));
         QCOMPARE(m_data->deleteFile("c.wav"), 4);
         QCOMPARE(m_data->getCurrentFingerFlag(), int(FingerFlag::Carried));
     }
@@ -519,7 +548,7 @@ private slots:
         store("r.txt", "L2 results", "L2");
         store("notes.txt", "stored", "R3");
         const QString cyrillic = QString::fromUtf8("\xd0\x9f\xd1\x80\xd0\xb8\xd0\xbc\xd0\xb5\xd1\x80");
-        m_data->writeNotes({cyrillic + "\nline", "an", "st", "ac", "Dr. X"}, {false});
+        QVERIFY(m_data->writeNotes({cyrillic + "\nline", "an", "st", "ac", "Dr. X"}, {false}));
         QCOMPARE(m_data->amountOfFilesToExport(), 7);
 
         QTemporaryDir target;
@@ -548,6 +577,25 @@ private slots:
         QCOMPARE(m_data->exportFailures().text(), QStringLiteral("1 file(s) could not be written."));
     }
 
+    // Names older versions repeated across fingers: each picture is exported beside its own
+    // results text or none, never beside another finger's.
+    void exportKeepsPairsApart()
+    {
+        openCase(1);
+        for (const QString finger : {"R5", "R3"}) {
+            store("KeepMe.jpg", finger.toLatin1() + " picture", finger);
+            store("KeepMe.txt", finger.toLatin1() + " results", finger);
+        }
+        m_data->setCurrentFinger("R5");
+        QCOMPARE(m_data->deleteFile("KeepMe.txt"), 4);
+        QTemporaryDir target;
+        const QString folder = m_data->exportCaseToDir(target.path()) + "/" + m_data->getCurrentExamination() + "/";
+        QCOMPARE(folderFiles(folder), (QStringList{"KeepMe.jpg", "R3 KeepMe.jpg", "R3 KeepMe.txt", "notes.txt"}));
+        QCOMPARE(readAll(folder + "KeepMe.jpg"), QByteArray("R5 picture"));
+        QCOMPARE(readAll(folder + "R3 KeepMe.jpg"), QByteArray("R3 picture"));
+        QCOMPARE(readAll(folder + "R3 KeepMe.txt"), QByteArray("R3 results"));
+    }
+
     // A file that does not fit is named with the cause; the others are written.
     void exportToAFullDisk()
     {
@@ -572,6 +620,77 @@ private slots:
         QTemporaryDir target;
         writeFile(target.filePath("plain"), "a file");
         QCOMPARE(m_data->exportCaseToDir(target.filePath("plain")), QString());
+    }
+
+    // Every store of the data layer on a case database whose disk is full or read-only
+    // answers false and says why; every row stays as it was, and a signature is none.
+    void storesOnADiskThatTakesNoWrites_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QString>("operation");
+        for (const bool readOnly : {false, true}) {
+            for (const char* operation :
+                {"notes", "sign", "summary", "follow up", "unfollow", "comments", "delete examination"})
+                QTest::addRow("%s, %s", readOnly ? "read-only" : "full", operation) << readOnly << QString(operation);
+        }
+    }
+    void storesOnADiskThatTakesNoWrites()
+    {
+        QFETCH(bool, readOnly);
+        QFETCH(QString, operation);
+        TmpfsMount disk(1024 * 1024);
+        if (!disk.isMounted())
+            QSKIP("mounting a small disk needs root");
+        const QStringList notes{"stored", "", "", "", ""};
+        reopenOn(disk.path() + "/");
+        openCase(2);
+        const QString exam = m_data->getCurrentExamination();
+        store(Picture, jpeg(64, 48), "R3");
+        store(Results, "Comments:\nstored", "R3");
+        QVERIFY(m_db->writeFlags(1, exam, "R3", FingerFlag::Taken));
+        QVERIFY(m_db->writeFlags(1, exam, "L2", FingerFlag::FollowUp));
+        QVERIFY(m_data->saveSummary("stored form"));
+        QVERIFY(m_data->writeNotes(notes, {false}));
+        if (readOnly) {
+            // A disk with a file open for writing cannot be made read-only.
+            reopenOn(QString());
+            QVERIFY(disk.makeReadOnly());
+        } else {
+            QVERIFY(disk.fill());
+        }
+        reopenOn(disk.path() + "/");
+        m_data->openCase(1);
+        m_data->openExamination(exam);
+        const QString before = allRows();
+
+        bool stored = true;
+        if (operation == "notes") {
+            stored = m_data->writeNotes({"typed", "", "", "", ""}, {false});
+        } else if (operation == "sign") {
+            stored = m_data->writeNotes(notes, {true});
+        } else if (operation == "summary") {
+            stored = m_data->saveSummary("typed form");
+        } else if (operation == "follow up") {
+            m_data->setMenuFinger("R3");
+            stored = m_data->setMenuFingerFlag(FingerFlag::FollowUp);
+        } else if (operation == "unfollow") {
+            m_data->setMenuFinger("L2");
+            stored = m_data->deleteMenuFingerFlag();
+        } else if (operation == "comments") {
+            m_data->setCurrentFinger("R3");
+            stored = m_data->changeFileWithData(Results, "Comments:\ntyped");
+        } else {
+            stored = m_data->deleteCurrentExamination();
+        }
+        QVERIFY(!stored);
+        QCOMPARE(m_data->writeFailureText(),
+            StorageProblem::sentence(readOnly ? StorageProblem::Kind::ReadOnly : StorageProblem::Kind::Full));
+        QCOMPARE(allRows(), before);
+        QVERIFY(!m_data->isSigned());
+        QCOMPARE(m_data->getExaminations().size(), 2);
+        // The stored record sent again is no store at all: nothing to refuse.
+        QVERIFY(m_data->writeNotes(notes, {false}));
+        reopenOn(QString());
     }
 
     void otherDatabasesAnswerLikeMissingRows()

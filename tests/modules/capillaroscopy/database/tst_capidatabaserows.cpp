@@ -44,9 +44,9 @@ class TestCapiDatabaseRows : public QObject
             exec(db(), "INSERT INTO examinations VALUES ((SELECT ifnull(max(id), 0) + 1 FROM examinations), ?, ?)",
                 {exam, caseId});
             QVERIFY(m_db->writeFileToDatabase(caseId, {"a.txt", exam, "R3"}, "x"));
-            m_db->writeFlags(caseId, exam, "R3", 0);
-            m_db->writeNotes(caseId, exam, {"n", "a", "s", "c", "p"}, {false});
-            m_db->writeSummary(caseId, exam, "<ui/>");
+            QVERIFY(m_db->writeFlags(caseId, exam, "R3", 0));
+            QVERIFY(m_db->writeNotes(caseId, exam, {"n", "a", "s", "c", "p"}, {false}));
+            QVERIFY(m_db->writeSummary(caseId, exam, "<ui/>"));
         }
         QVERIFY(m_db->writeAdditionalFields(caseId, {"t", "", "", "", "", "", ""}, {"v", "", "", "", "", "", ""}));
     }
@@ -142,16 +142,16 @@ private slots:
     void flags()
     {
         QCOMPARE(m_db->getFlag(1, E1, "L3"), 1000);
-        m_db->writeFlags(1, E1, "L3", 1);
+        QVERIFY(m_db->writeFlags(1, E1, "L3", 1));
         QCOMPARE(m_db->getFlag(1, E1, "L3"), 1);
-        m_db->writeFlags(1, E1, "L3", 4);
+        QVERIFY(m_db->writeFlags(1, E1, "L3", 4));
         QCOMPARE(m_db->getFlag(1, E1, "L3"), 4);
         QCOMPARE(rows("flags"), 1);
-        m_db->writeFlags(1, E2, "L3", 2);
-        m_db->writeFlags(1, E1, "R3", 0);
+        QVERIFY(m_db->writeFlags(1, E2, "L3", 2));
+        QVERIFY(m_db->writeFlags(1, E1, "R3", 0));
         QCOMPARE(rows("flags"), 3);
         QCOMPARE(scalar(db(), "SELECT max(id) FROM flags").toInt(), 3);
-        m_db->deleteFlag(1, E1, "L3");
+        QVERIFY(m_db->deleteFlag(1, E1, "L3"));
         QCOMPARE(m_db->getFlag(1, E1, "L3"), 1000);
         QCOMPARE(m_db->getFlag(1, E2, "L3"), 2);
         QCOMPARE(m_db->getFlag(1, E1, "R3"), 0);
@@ -166,11 +166,11 @@ private slots:
         QCOMPARE(states, (QList<bool>{true, false}));
         QVERIFY(!m_db->getSigned(1, E1));
 
-        m_db->writeNotes(1, E1, {"n1", "a1", "s1", "c1", "p1"}, {false});
+        QVERIFY(m_db->writeNotes(1, E1, {"n1", "a1", "s1", "c1", "p1"}, {false}));
         const int id = scalar(db(), "SELECT id FROM report WHERE caseId = 1").toInt();
         QCOMPARE(id, 2);
         const QString cyrillic = QString::fromUtf8("\xd0\x97\xd0\xb0\xd0\xbc\xd0\xb5\xd1\x82\xd0\xba\xd0\xb8");
-        m_db->writeNotes(1, E1, {cyrillic, "a2", "s2", "c2", "p2"}, {true});
+        QVERIFY(m_db->writeNotes(1, E1, {cyrillic, "a2", "s2", "c2", "p2"}, {true}));
         QCOMPARE(caseRows("report", 1), 1);
         QCOMPARE(scalar(db(), "SELECT id FROM report WHERE caseId = 1").toInt(), id);
         notes.clear();
@@ -185,9 +185,9 @@ private slots:
     void summary()
     {
         QVERIFY(m_db->getSummary(1, E1).isEmpty());
-        m_db->writeSummary(1, E1, "first");
-        m_db->writeSummary(1, E1, "second");
-        m_db->writeSummary(1, E2, "other");
+        QVERIFY(m_db->writeSummary(1, E1, "first"));
+        QVERIFY(m_db->writeSummary(1, E1, "second"));
+        QVERIFY(m_db->writeSummary(1, E2, "other"));
         QCOMPARE(caseRows("summary", 1), 2);
         QCOMPARE(scalar(db(), "SELECT id FROM summary WHERE examinationDate = ?", {E1}).toInt(), 2);
         QCOMPARE(m_db->getSummary(1, E1), QByteArray("second"));
@@ -218,9 +218,9 @@ private slots:
         // The first row of a name answers; a change reaches every row of it and keeps the thumbnails.
         QCOMPARE(m_db->getFile(1, E1, "R3", "a.jpg"), jpeg(1600, 1200));
         QVERIFY(m_db->getFile(1, E1, "L3", "a.jpg").isEmpty());
-        m_db->changeDataOfFile(1, E1, "R3", "r.txt", "changed");
+        QVERIFY(m_db->changeDataOfFile(1, E1, "R3", "r.txt", "changed"));
         QCOMPARE(m_db->getFile(1, E1, "R3", "r.txt"), QByteArray("changed"));
-        m_db->changeDataOfFile(1, E1, "R3", "b.png", "replaced");
+        QVERIFY(m_db->changeDataOfFile(1, E1, "R3", "b.png", "replaced"));
         QCOMPARE(m_db->getFile(1, E1, "R3", "b.png"), QByteArray("replaced"));
         names.clear();
         thumbnails.clear();
@@ -244,7 +244,7 @@ private slots:
         exec(db(), "DROP TABLE cases");
         QCOMPARE(m_db->addCase(person(1)), -1);
         exec(db(), "DROP TABLE flags");
-        m_db->writeFlags(1, E1, "R3", 1);
+        QVERIFY(!m_db->writeFlags(1, E1, "R3", 1));
         QCOMPARE(m_db->getFlag(1, E1, "R3"), 1000);
     }
 

@@ -9,7 +9,9 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTextEdit>
 
+#include "framework/database/StorageProblem.h"
 #include "framework/database/sql/SqlCipherDriver.h"
 #include "framework/audio/AudioSampleConverter.h"
 #include "framework/module/PicFolderModule.h"
@@ -129,7 +131,7 @@ private slots:
         const QStringList exams = makeCase(3);
         store(exams.first(), "R5", "r5.jpg");
         store(exams.first(), "R3", "r3.jpg");
-        m_db->writeFlags(1, exams.first(), "R3", 1);
+        QVERIFY(m_db->writeFlags(1, exams.first(), "R3", 1));
         QStringList& log = m_module->log;
         hook(log);
         m_module->openCase(1);
@@ -160,7 +162,7 @@ private slots:
     void signedExaminationLocks()
     {
         const QStringList exams = makeCase(2);
-        m_db->writeNotes(1, exams.first(), {"", "", "", "", ""}, {true});
+        QVERIFY(m_db->writeNotes(1, exams.first(), {"", "", "", "", ""}, {true}));
         m_module->openCase(1);
         QVERIFY(m_module->isExaminationSigned());
         QVERIFY(!window()->followUpMenu->isEnabled());
@@ -258,9 +260,9 @@ private slots:
         if (pictures)
             store(shownExam, finger, "p.jpg");
         if (flag != 1000)
-            m_db->writeFlags(1, shownExam, finger, flag);
+            QVERIFY(m_db->writeFlags(1, shownExam, finger, flag));
         if (exam == "signed")
-            m_db->writeNotes(1, shownExam, {"", "", "", "", ""}, {true});
+            QVERIFY(m_db->writeNotes(1, shownExam, {"", "", "", "", ""}, {true}));
         m_module->openCase(1);
         window()->examinationBox->setCurrentIndex(exams.indexOf(shownExam));
         QSignalSpy chosen(window(), &CapillaryModuleGUI::followupMenu);
@@ -282,7 +284,7 @@ private slots:
     void savingAndDeletingFiles()
     {
         const QStringList exams = makeCase(2);
-        m_db->writeNotes(1, exams.first(), {"", "", "", "", ""}, {true});
+        QVERIFY(m_db->writeNotes(1, exams.first(), {"", "", "", "", ""}, {true}));
         m_module->openCase(1);
         QVERIFY(!m_module->saveFile("JD R5-A.jpg", jpeg(64, 48)));
         QVERIFY(!m_module->saveFile("JD R5-A.txt", "results"));
@@ -368,6 +370,54 @@ private slots:
         QCOMPARE(m_module->getTextData("a.txt"), cyrillic);
         m_module->txtFileChanged("a.txt", cyrillic + "!");
         QCOMPARE(m_db->getFile(1, exams.first(), "R5", "a.txt"), (cyrillic + "!").toUtf8());
+    }
+
+    // Follow Up, Unfollow and Write comments while the database takes no change: the screen
+    // shows what is stored, one box says what and why, and typed comments stay in the editor.
+    void changesTheDatabaseRefuses_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("follow up") << "Follow Up" << "flags";
+        QTest::newRow("unfollow") << "Unfollow" << "flags";
+        QTest::newRow("write comments") << "comments" << "files";
+    }
+    void changesTheDatabaseRefuses()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, table);
+        const QStringList exams = makeCase(1);
+        store(exams.first(), "R3", "a.jpg", jpeg(64, 48));
+        store(exams.first(), "R3", "a.txt", "Comments:\nstored");
+        QVERIFY(m_db->writeFlags(1, exams.first(), "R3", change == "Unfollow" ? 1 : 0));
+        m_module->openCase(1);
+        window()->handMap->sendFinger("R3");
+        const QColor before = shown(window(), "R3");
+        for (const char* statement : {"INSERT", "UPDATE", "DELETE"})
+            exec(connection(), QString("CREATE TEMP TRIGGER refuse%1 BEFORE %1 ON %2 BEGIN "
+                                       "SELECT RAISE(ABORT, 'refused'); END").arg(statement, table));
+        if (change == "comments") {
+            m_module->txtFileChanged("a.txt", "Comments:\ntyped");
+            QCOMPARE(m_db->getFile(1, exams.first(), "R3", "a.txt"), QByteArray("Comments:\nstored"));
+            QWidget* editor = nullptr;
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (widget->inherits("TXTFileInfo") && widget->isVisible())
+                    editor = widget;
+            }
+            QVERIFY(editor);
+            QCOMPARE(editor->findChild<QTextEdit*>()->toPlainText(), QStringLiteral("typed"));
+        } else {
+            m_prompts->answer(change);
+            window()->handMap->rightClicked(MapScene::fingerToPoint("R3").x(), MapScene::fingerToPoint("R3").y());
+            QCOMPARE(m_db->getFlag(1, exams.first(), "R3"), change == "Unfollow" ? 1 : 0);
+            QCOMPARE(shown(window(), "R3"), before);
+            QCOMPARE(m_prompts->last("warning")->title, change);
+        }
+        QCOMPARE(m_prompts->count("warning"), 1);
+        const QString told = m_prompts->last("warning")->text;
+        QVERIFY2(told.contains(change == "comments" ? "a.txt" : "Finger R3")
+                && told.endsWith(StorageProblem::sentence(StorageProblem::Kind::Unknown)),
+            qPrintable(told));
     }
 
     void withoutDataObject()

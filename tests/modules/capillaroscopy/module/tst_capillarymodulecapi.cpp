@@ -131,7 +131,7 @@ private slots:
         QVERIFY(m_db->addCase({"John", "Doe", "ID-1", "5-03-1970"}) > 0);
         QVERIFY(!m_db->addExamination(1).isEmpty());
         QVERIFY(!m_db->addExamination(1).isEmpty());
-        m_db->writeNotes(1, m_db->getPatientCases(1).first(), {"n", "a", "s", "c", "Dr. X"}, {false});
+        QVERIFY(m_db->writeNotes(1, m_db->getPatientCases(1).first(), {"n", "a", "s", "c", "Dr. X"}, {false}));
         m_module->openCase(1);
         QCOMPARE(m_module->data()->getCurrentExamination(), m_db->getPatientCases(1).first());
         QCOMPARE(m_module->data()->getCurrentFinger(), QStringLiteral("R5"));
@@ -226,6 +226,68 @@ private slots:
         QVERIFY(!m_module->saveFile("s.txt", "r"));
         QCOMPARE(m_prompts->count("information"), 1);
         QVERIFY(m_db->getFileNames(1, m_exams.first()).isEmpty());
+    }
+
+    // Notes and a signature the database does not take: no signature on screen or in the
+    // file, and the typed notes stay where they were typed, also across a switch of
+    // examinations, until the database takes them. A refused signature is told at once,
+    // notes saved while typing once their examination is left.
+    void notesTheDatabaseRefuses()
+    {
+        makeCase(2);
+        m_module->notes()->flushPendingSave();
+        const auto refuse = [] {
+            for (const char* change : {"INSERT", "UPDATE"})
+                exec(connection(), QString("CREATE TEMP TRIGGER refuse%1 BEFORE %1 ON report BEGIN "
+                                           "SELECT RAISE(ABORT, 'full'); END").arg(change));
+        };
+        const auto allow = [] {
+            exec(connection(), "DROP TRIGGER temp.refuseINSERT");
+            exec(connection(), "DROP TRIGGER temp.refuseUPDATE");
+        };
+        refuse();
+        notesField(m_module->notes())->setPlainText("typed on a full disk");
+        m_module->notes()->printedNameEdit->setText("Dr. X");
+        m_module->notes()->flushPendingSave();
+        QCOMPARE(m_prompts->count("warning"), 0);
+        m_prompts->answer(QMessageBox::Ok);
+        QTest::mouseClick(m_module->notes()->signButton, Qt::LeftButton);
+        QVERIFY(!m_module->isExaminationSigned());
+        QCOMPARE(storedNotes(m_db, m_exams.first()), (QStringList{"", "", "", "", "", "open"}));
+        QCOMPARE(m_prompts->count("warning"), 1);
+        QCOMPARE(m_prompts->last("warning")->title, QStringLiteral("Sign Examination"));
+        QVERIFY(m_prompts->last("warning")->text.startsWith("The examination was not signed"));
+        QVERIFY(notesField(m_module->notes())->isEnabled());
+        QVERIFY(m_module->notes()->printedNameEdit->isEnabled());
+        QVERIFY(window()->deleteAction->isEnabled());
+        QVERIFY(!m_module->report()->caseTable()->toPlainText().contains("typed on a full disk"));
+
+        // Told once: leaving it and coming back shows the kept notes, and the store again
+        // 500 ms after they are shown is refused without a box.
+        window()->examinationBox->setCurrentIndex(1);
+        window()->examinationBox->setCurrentIndex(0);
+        QCOMPARE(notesField(m_module->notes())->toPlainText(), QStringLiteral("typed on a full disk"));
+        QCOMPARE(m_module->notes()->printedNameEdit->text(), QStringLiteral("Dr. X"));
+        QTest::qWait(700);
+        QCOMPARE(m_prompts->count("warning"), 1);
+
+        allow();
+        notesField(m_module->notes())->setPlainText("typed on a full disk, then stored");
+        m_module->notes()->flushPendingSave();
+        QCOMPARE(storedNotes(m_db, m_exams.first()).first(), QStringLiteral("typed on a full disk, then stored"));
+
+        // Notes of the older examination refused while typing: told when it is left.
+        window()->examinationBox->setCurrentIndex(1);
+        m_module->notes()->flushPendingSave();
+        refuse();
+        notesField(m_module->notes())->setPlainText("older, on a full disk");
+        m_module->notes()->flushPendingSave();
+        QCOMPARE(m_prompts->count("warning"), 1);
+        window()->examinationBox->setCurrentIndex(0);
+        QCOMPARE(m_prompts->count("warning"), 2);
+        QCOMPARE(m_prompts->last("warning")->title, QStringLiteral("Notes"));
+        QVERIFY(m_prompts->last("warning")->text.contains(m_exams.at(1)));
+        allow();
     }
 
     // Edit Case on the open case: header, snapshot initials and report table follow at once.

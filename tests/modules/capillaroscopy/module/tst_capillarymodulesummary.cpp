@@ -158,7 +158,7 @@ private slots:
     {
         makeCase(1);
         QVERIFY(m_db->writeAdditionalFields(1, {"", "Ward", "", "Insurer", "", "Room", ""}, {"", "w", "", "i", "", "r", ""}));
-        m_db->writeNotes(1, m_exams.first(), {"notes", "an", "st", "ac", "Dr. X"}, {false});
+        QVERIFY(m_db->writeNotes(1, m_exams.first(), {"notes", "an", "st", "ac", "Dr. X"}, {false}));
         m_module->openCase(1);
         QCOMPARE(m_module->tableValues, (QStringList{"John Doe", "ID-1", "5-03-1970", m_exams.first(), "w", "i", "r",
                                             "", "an", "st", "ac", "notes"}));
@@ -199,6 +199,31 @@ private slots:
         QCOMPARE(window()->examinationBox->count(), 3);
     }
 
+    // A summary the database does not take: said once closed, the report keeps the stored
+    // one, and the values typed come back when the summary is opened again.
+    void summaryTheDatabaseRefuses()
+    {
+        makeCase(1);
+        m_module->openCase(1);
+        window()->summaryAction->trigger();
+        edit("density1_R3")->setText("9");
+        exec(connection(), "CREATE TEMP TRIGGER refuse BEFORE INSERT ON summary BEGIN SELECT RAISE(ABORT, 'full'); END");
+        m_module->log.clear();
+        summary()->close();
+        QVERIFY(m_db->getSummary(1, m_exams.first()).isEmpty());
+        QCOMPARE(m_module->log.count("setReportSummary"), 0);
+        QCOMPARE(m_prompts->count("warning"), 1);
+        QCOMPARE(m_prompts->last("warning")->title, QStringLiteral("Examination Summary"));
+
+        window()->summaryAction->trigger();
+        QCOMPARE(edit("density1_R3")->text(), QStringLiteral("9"));
+        exec(connection(), "DROP TRIGGER temp.refuse");
+        summary()->close();
+        QScopedPointer<QWidget> stored(storedForm(m_db, m_exams.first()));
+        QCOMPARE(field(stored.data(), "density1_R3"), QStringLiteral("9"));
+        QCOMPARE(m_module->log.count("setReportSummary"), 1);
+    }
+
     void storedModeIsRestored()
     {
         makeCase(1);
@@ -206,7 +231,7 @@ private slots:
         CapiDocument maker;
         maker.addWidget(form);
         maker.setCSURIChecked(true);
-        m_db->writeSummary(1, m_exams.first(), SummaryForm::save(form));
+        QVERIFY(m_db->writeSummary(1, m_exams.first(), SummaryForm::save(form)));
         m_module->openCase(1);
         window()->summaryAction->trigger();
         QVERIFY(summary()->isCSURIChecked());
@@ -219,9 +244,9 @@ private slots:
     void signedSummaryIsReadOnly()
     {
         makeCase(2);
-        m_db->writeSummary(1, m_exams.first(), SummaryForm::save(SummaryForm::loadDefault()));
+        QVERIFY(m_db->writeSummary(1, m_exams.first(), SummaryForm::save(SummaryForm::loadDefault())));
         const QByteArray before = m_db->getSummary(1, m_exams.first());
-        m_db->writeNotes(1, m_exams.first(), {"", "", "", "", ""}, {true});
+        QVERIFY(m_db->writeNotes(1, m_exams.first(), {"", "", "", "", ""}, {true}));
         m_module->openCase(1);
         window()->examinationBox->setCurrentIndex(1);
         window()->summaryAction->trigger();
@@ -246,7 +271,7 @@ private slots:
     {
         QFETCH(QByteArray, stored);
         makeCase(1);
-        m_db->writeSummary(1, m_exams.first(), stored);
+        QVERIFY(m_db->writeSummary(1, m_exams.first(), stored));
         m_module->openCase(1);
         window()->summaryAction->trigger();
         QCOMPARE(m_prompts->count("information"), 1);
@@ -264,7 +289,7 @@ private slots:
         store(m_exams.at(1), "R3", "old.jpg", picture);
         store(m_exams.at(1), "R3", "old.txt", QByteArray("Line 1\0junk", 11));
         store(m_exams.at(1), "R3", "empty.jpg", QByteArray());
-        m_db->writeFlags(1, m_exams.at(1), "R3", 1);
+        QVERIFY(m_db->writeFlags(1, m_exams.at(1), "R3", 1));
         m_module->openCase(1);
         m_module->data()->setHistoryFinger("R3");
         QStringList order;
@@ -296,7 +321,7 @@ private slots:
         store(m_exams.first(), "R5", "p.jpg", jpeg(64, 48));
         store(m_exams.first(), "R5", "p.txt", "results");
         store(m_exams.first(), "R5", "bad.jpg", "no picture");
-        m_db->writeFlags(1, m_exams.first(), "R5", 0);
+        QVERIFY(m_db->writeFlags(1, m_exams.first(), "R5", 0));
         m_module->openCase(1);
         emit m_module->Module::imageSelected(m_folder + "p.jpg");
         QVERIFY(m_module->pictures.isEmpty());

@@ -170,14 +170,14 @@ private slots:
         data->setCurrentFinger("L3");
         QCOMPARE(data->writeFile("l3.jpg", "picture"), 3);
         data->setMenuFinger("R2");
-        data->setMenuFingerFlag(1);
+        QVERIFY(data->setMenuFingerFlag(1));
         // L1, R1, L2, R2, L3, R3, L4, R4, L5, R5
         QCOMPARE(data->getExaminationFlags(), (QList<int>{1000, 1000, 1000, 1, 0, 1000, 1000, 1000, 1000, 1000}));
         QCOMPARE(data->getFlagForExamAndFinger(First, "L3"), 0);
         QCOMPARE(data->getFingerFiles(First, "L3"), QStringList{"l3.jpg"});
         QCOMPARE(data->getFileData("l3.jpg"), QByteArray("picture"));
         QCOMPARE(data->getMenuFingerFlag(), 1);
-        data->deleteMenuFingerFlag();
+        QVERIFY(data->deleteMenuFingerFlag());
         QCOMPARE(data->getMenuFingerFlag(), 1000);
         // Thumbs are not on the map: no flag, no files.
         QCOMPARE(data->getFlagForExamAndFinger(First, "L1"), 1000);
@@ -205,9 +205,9 @@ private slots:
         openWith({First});
         data->setCurrentFinger("R2");
         QCOMPARE(data->writeFile("r2.jpg", "picture"), 3);
-        data->writeFingerFlag(First, "R2", 4);
-        data->writeFingerFlag(First, "L3", 1);
-        data->writeFingerFlag(First, "L2", 4);
+        QVERIFY(data->writeFingerFlag(First, "R2", 4));
+        QVERIFY(data->writeFingerFlag(First, "L3", 1));
+        QVERIFY(data->writeFingerFlag(First, "L2", 4));
         db->moleTolerance = 4;
         flag(First, 0, QPoint(100, 100), 1);
         flag(First, 1, QPoint(100, 100), 4);
@@ -259,7 +259,7 @@ private slots:
         QFETCH(QString, fault);
         QFETCH(QString, undo);
         openWith({First});
-        data->writeFingerFlag(First, "L3", 1);
+        QVERIFY(data->writeFingerFlag(First, "L3", 1));
         QVERIFY(db->writeViewsToDatabase(caseId, First, 3, "photo 3"));
         flag(First, 3, QPoint(10, 10), 1);
         const QString flags = "SELECT examinationDate, imageId, x, y, flag FROM flags ORDER BY id";
@@ -280,28 +280,28 @@ private slots:
         const QString newest = data->getCurrentExamination();
         QVERIFY(db->writeSummary(caseId, newest, "form"));
         data->setMenuFinger("L3");
-        data->setMenuFingerFlag(1);
+        QVERIFY(data->setMenuFingerFlag(1));
         QStringList notes = QVector<QString>(8, "n").toList();
-        data->writeNotes(notes, {true, true});
+        QVERIFY(data->writeNotes(notes, {true, true}));
         QVERIFY(data->isSigned());
 
-        data->saveSummary("changed");
+        QVERIFY(!data->saveSummary("changed"));
         QCOMPARE(db->getSummary(caseId, newest), QByteArray("form"));
-        data->setMenuFingerFlag(2);
-        data->deleteMenuFingerFlag();
+        QVERIFY(!data->setMenuFingerFlag(2));
+        QVERIFY(!data->deleteMenuFingerFlag());
         QCOMPARE(data->getMenuFingerFlag(), 1);
         QVERIFY(!data->deleteCurrentExamination());
         QCOMPARE(data->getExaminations().size(), 3);
         QStringList changed = notes;
         changed[3] = "changed";
-        data->writeNotes(changed, {true, true});
-        data->writeNotes(notes, {false, false});
+        QVERIFY(!data->writeNotes(changed, {true, true}));
+        QVERIFY(!data->writeNotes(notes, {false, false}));
         QStringList stored;
         QList<bool> states;
         data->getNotes(&stored, &states);
         QCOMPARE(stored, notes);
         QCOMPARE(states, (QList<bool>{true, true}));
-        data->writeNotes(notes, {true, true});
+        QVERIFY(data->writeNotes(notes, {true, true}));
         QVERIFY(data->isSigned());
 
         // An unsigned newest examination goes, and with it its place in the list and export.
@@ -321,7 +321,7 @@ private slots:
         QStringList notes;
         for (int i = 0; i < 8; ++i)
             notes << QString("text %1").arg(i);
-        data->writeNotes(notes, {true, false});
+        QVERIFY(data->writeNotes(notes, {true, false}));
         QStringList read;
         QList<bool> states;
         QStringList titles, texts;
@@ -330,9 +330,9 @@ private slots:
         QCOMPARE(read, notes);
         QCOMPARE(states, (QList<bool>{true, false}));
         QCOMPARE(titles.first(), QStringLiteral("Town"));
-        data->saveSummary("form");
+        QVERIFY(data->saveSummary("form"));
         QCOMPARE(data->getSummary(), QByteArray("form"));
-        data->writeNotes(notes, {true, true});
+        QVERIFY(data->writeNotes(notes, {true, true}));
         QVERIFY(data->isSigned());
     }
 

@@ -326,7 +326,7 @@ private slots:
             QCOMPARE(data->writeFiles({"k.jpg", "k.txt"}, {"new", "new results"}, true), 3);
             QCOMPARE(db->getFile(caseId, Exams[0], view, "k.jpg", acted.x(), acted.y()), QByteArray("new"));
         } else {
-            data->changeFileWithData("k.txt", "edited");
+            QVERIFY(data->changeFileWithData("k.txt", "edited"));
             QCOMPARE(db->getFile(caseId, Exams[0], view, "k.txt", acted.x(), acted.y()), QByteArray("edited"));
         }
         QCOMPARE(db->getFile(caseId, Exams[0], view, "k.jpg", kept.x(), kept.y()), QByteArray("picture"));

@@ -216,11 +216,12 @@ private slots:
         category.setEnabled(QtDebugMsg, true);
         g_trace.clear();
         QtMessageHandler previous = qInstallMessageHandler(collect);
-        m_db->writeNotes(1, Exam, notes("Melanoma suspected"), {true, true});
+        const bool stored = m_db->writeNotes(1, Exam, notes("Melanoma suspected"), {true, true});
         QStringList texts;
         m_db->getNotes(1, Exam, &texts, nullptr);
         qInstallMessageHandler(previous);
         category.setEnabled(QtDebugMsg, false);
+        QVERIFY(stored);
         const QString all = g_trace.join('\n');
         QVERIFY(all.contains("DermoDatabase::writeNotes"));
         QVERIFY(!all.contains("Melanoma"));

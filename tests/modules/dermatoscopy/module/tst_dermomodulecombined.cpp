@@ -277,6 +277,26 @@ private slots:
         QCOMPARE(f->number("SELECT COUNT(*) FROM files"), 0);
     }
 
+    // Sign while the database takes no notes: neither tab is locked, the file holds no
+    // signature, one box says so, and the typed notes stay in the window.
+    void signingTheDatabaseRefuses()
+    {
+        module->openCase(caseId);
+        module->notes()->flushPendingSave();
+        f->exec("CREATE TEMP TRIGGER refuse BEFORE INSERT ON report BEGIN SELECT RAISE(ABORT, 'full'); END");
+        module->notes()->notesEditor->setPlainText("typed on a full disk");
+        signInTheNotesWindow();
+        QVERIFY(!db()->getSigned(caseId, Newest));
+        QCOMPARE(storedNotes(Newest), notesRecord(Newest));
+        QVERIFY(!module->isExaminationSigned());
+        QVERIFY(hand()->moduleWindow()->deleteAction->isEnabled());
+        QVERIFY(body()->getWindow()->deleteExaminationAction->isEnabled());
+        QVERIFY(module->notes()->notesEditor->isEnabled());
+        QCOMPARE(module->notes()->notesEditor->toPlainText(), QStringLiteral("typed on a full disk"));
+        QCOMPARE(f->prompts.count("warning"), 1);
+        QCOMPARE(f->prompts.last("warning")->title, QStringLiteral("Sign Examination"));
+    }
+
     // The hand tab lists the current finger of the current examination and nothing else,
     // and its list's delete reaches only the file it shows.
     void handListFollowsFingerAndExamination()

@@ -278,7 +278,7 @@ private slots:
         writeFile(target.path() + "/plain", "not a folder");
         f->prompts().answer(target.path() + "/plain");
         f->tab->exportCaseTriggered();
-        QCOMPARE(f->prompts().last("information")->text, QStringLiteral("The case could not be exported."));
+        QCOMPARE(f->prompts().last("warning")->text, QStringLiteral("The case could not be exported."));
     }
 
 private:

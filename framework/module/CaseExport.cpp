@@ -1,0 +1,64 @@
+#include "framework/module/CaseExport.h"
+
+#include "framework/files/WriteFailures.h"
+#include "framework/module/ModuleDataBase.h"
+#include "framework/settings/Common.h"
+#include "framework/ui/Prompts.h"
+#include "framework/ui/Trace.h"
+
+#include <QApplication>
+#include <QFileInfo>
+
+QString CaseExport::ask(QWidget* parent, ModuleDataBase* data, QMessageBox::StandardButtons buttons)
+{
+    Prompts& prompts = Prompts::instance();
+    const QString directory
+        = prompts.getExistingDirectory(parent, tr("Export Case Directory"), Common::getFolderLocation());
+    if (directory.isEmpty() || !data)
+        return QString();
+    Common::setFolderLocation(directory);
+    const int files = data->amountOfFilesToExport();
+    CV_TRACE() << files;
+    if (files == 0) {
+        prompts.information(parent, QString(), tr("There are no files to export"));
+        return QString();
+    }
+    const QMessageBox::StandardButton answer = prompts.information(parent, QString(),
+        tr("Exporting an examination may take serveral minutes.\nNumber of Files to write: ") + QString::number(files)
+            + tr(" files"),
+        buttons);
+    return answer == QMessageBox::Ok ? directory : QString();
+}
+
+QString CaseExport::write(ModuleDataBase* data, const QString& directory)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString caseFolder = data->exportCaseToDir(directory);
+    QApplication::restoreOverrideCursor();
+    return caseFolder;
+}
+
+void CaseExport::tellOutcome(
+    QWidget* parent, const QString& caseFolder, const WriteFailures& failures, int failedCopies)
+{
+    Prompts& prompts = Prompts::instance();
+    // A case folder that was not made is not reported as exported.
+    if (caseFolder.isEmpty() || !QFileInfo(caseFolder).isDir()) {
+        CV_TRACE() << "no case folder";
+        prompts.warning(parent, QString(), tr("The case could not be exported."));
+        return;
+    }
+    QString left;
+    if (failures.count() > 0)
+        left += QLatin1Char('\n') + failures.text();
+    if (failedCopies > 0)
+        left += QLatin1Char('\n') + tr("Recordings that could not be copied: %1").arg(failedCopies);
+    CV_TRACE() << failures.writtenCount() << failures.count() << failedCopies;
+    if (failures.writtenCount() == 0 && !left.isEmpty()) {
+        prompts.warning(parent, QString(),
+            tr("The case was not exported: none of its files could be written to current location: ") + caseFolder
+                + left);
+        return;
+    }
+    prompts.information(parent, QString(), tr("The case is exported to current location: ") + caseFolder + left);
+}
