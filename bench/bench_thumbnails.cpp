@@ -4,6 +4,9 @@
 // snapshot adds it, and the strip read again until it holds it and has painted it. The
 // window is shown, so every layout and repaint is paid. Beside each, the longest time the
 // GUI thread did not get back to its event loop. Medians of three runs.
+// Then the resident memory of the process with the strip of a folder of 5,000 pictures
+// (`--resident N` for another number, 0 for none) shown whole, beside the same window
+// showing an empty folder: what the strip holds for its thumbnails.
 #include "app/mainwindow/MainWindow.h"
 #include "bench/PaintCounter.h"
 #include "framework/files/PicFolder.h"
@@ -56,6 +59,18 @@ void writeFile(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
+// A figure of /proc/self/status in kB ("VmRSS:" the resident memory, "VmHWM:" its peak).
+qint64 residentKb(const char* key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
+        return 0;
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine())
+        if (line.startsWith(key))
+            return line.mid(int(qstrlen(key))).trimmed().split(' ').value(0).toLongLong();
+    return 0;
+}
+
 double median(QList<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -91,6 +106,45 @@ struct Watch
         return clock.nsecsElapsed() / 1e6;
     }
 };
+
+// The window as the program shows it, first on an empty folder, then on one of `size`
+// pictures until the strip shows the last; the resident memory at both, and the peak.
+void measureResident(const QString& home, int size, const QByteArray& jpeg)
+{
+    const QString empty = home + "/empty";
+    const QString folder = home + QString("/resident%1").arg(size);
+    QDir().mkpath(empty);
+    QDir().mkpath(folder);
+    for (int i = 0; i < size; ++i)
+        writeFile(QString("%1/picture%2.jpg").arg(folder).arg(i, 5, 10, QChar('0')), jpeg);
+    AppSettings().setValue("MainWindow/folder", empty + "/");
+    MainWindow window;
+    window.readSettings();
+    window.AppInit();
+    window.generateTree();
+    window.resize(1366, 768);
+    window.show();
+    PicFolder* strip = window.picFolder;
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    const qint64 before = residentKb("VmRSS:");
+    window.ui->treeView->setCurrentIndex(window.dirModel->index(folder));
+    Watch shown;
+    const double all = shown.run(strip, [&] { window.getTreePath(); }, [&] { return strip->count() >= size; });
+    // The strip painted where it stands, and scrolled through once, as a user looks.
+    for (int row = 0; row < size; row += 40) {
+        strip->scrollToItem(strip->item(row));
+        QCoreApplication::processEvents();
+    }
+    const qint64 after = residentKb("VmRSS:");
+    std::printf("%d pictures: all shown in %.0f ms; resident %.0f MB (empty folder %.0f MB, the strip's share "
+                "%.0f MB), peak %.0f MB\n",
+        size, all, after / 1024.0, before / 1024.0, (after - before) / 1024.0, residentKb("VmHWM:") / 1024.0);
+    std::fflush(stdout);
+    QDir(folder).removeRecursively();
+}
 }
 
 int main(int argc, char** argv)
@@ -102,8 +156,13 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
     QApplication app(argc, argv);
     QList<int> sizes;
-    for (int i = 1; i < argc; ++i)
-        sizes << QString::fromLocal8Bit(argv[i]).toInt();
+    int residentPictures = 5000;
+    for (int i = 1; i < argc; ++i) {
+        if (QByteArray(argv[i]) == "--resident" && i + 1 < argc)
+            residentPictures = QString::fromLocal8Bit(argv[++i]).toInt();
+        else
+            sizes << QString::fromLocal8Bit(argv[i]).toInt();
+    }
     if (sizes.isEmpty())
         sizes = {500, 1000, 2000};
     // A stored device that is attached keeps start-up's device detection silent (no message
@@ -155,7 +214,10 @@ int main(int argc, char** argv)
                     "re-read after a snapshot %.1f ms, GUI held at most %.1f ms\n",
             size, median(first), median(last), median(shownBlock), median(reread), median(rereadBlock));
         std::fflush(stdout);
+        QDir(folder).removeRecursively();
     }
+    if (residentPictures > 0)
+        measureResident(home.path(), residentPictures, jpeg);
     return 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/files/FileCopier.h"
 #include "framework/files/FileKinds.h"
+#include "framework/files/FolderProblem.h"
 #include "framework/files/ThumbnailDelegate.h"
 #include "framework/files/ThumbnailThread.h"
 #include "framework/settings/AppSettings.h"
@@ -13,12 +14,14 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QPixmap>
 #include <QSet>
 #include <QSignalBlocker>
@@ -104,6 +107,8 @@ void PicFolder::initFolder(QString folder)
 {
     CV_TRACE();
     m_folder = folder;
+    m_folderGone = !folder.isEmpty() && !QFileInfo(folder).isDir();
+    viewport()->update();
     const QStringList pictures = { QStringLiteral("*.jpg"), QStringLiteral("*.bmp"), QStringLiteral("*.tif"),
         QStringLiteral("*.tiff"), QStringLiteral("*.png") };
     QStringList others = { QStringLiteral("*.pdf"), QStringLiteral("*.doc"), QStringLiteral("*.docx"),
@@ -608,6 +613,18 @@ void PicFolder::dropEvent(QDropEvent* event)
     CV_TRACE();
     // Moves icons within the view only; no file is copied or moved.
     QListWidget::dropEvent(event);
+}
+
+void PicFolder::paintEvent(QPaintEvent* event)
+{
+    QListWidget::paintEvent(event);
+    if (!m_folderGone || count() > 0)
+        return;
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::Text));
+    const int margin = 8;
+    painter.drawText(viewport()->rect().adjusted(margin, margin, -margin, -margin),
+        Qt::AlignCenter | Qt::TextWordWrap, QDir::toNativeSeparators(m_folder) + QLatin1Char('\n') + FolderProblem::gone());
 }
 
 QMimeData* PicFolder::mimeData(const QList<QListWidgetItem*> items) const

@@ -69,6 +69,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // An empty strip of a folder that is gone says so.
+    void paintEvent(QPaintEvent* event) override;
     // A thumbnail dragged out of the strip carries its file, and only as a copy: a drop
     // elsewhere must never take the item out of the strip.
     QMimeData* mimeData(const QList<QListWidgetItem*> items) const override;
@@ -121,5 +123,6 @@ private:
     bool m_clipboardFull = false;
     bool m_cutMode = false;
     QString m_folder;
+    bool m_folderGone = false;   // the folder was not there when it was last read
     QStringList m_clipboard;   // full paths recorded by Copy or Cut
 };
