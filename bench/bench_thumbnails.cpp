@@ -5,8 +5,10 @@
 // window is shown, so every layout and repaint is paid. Beside each, the longest time the
 // GUI thread did not get back to its event loop. Medians of three runs.
 // Then the resident memory of the process with the strip of a folder of 5,000 pictures
-// (`--resident N` for another number, 0 for none) shown whole, beside the same window
-// showing an empty folder: what the strip holds for its thumbnails.
+// (`--resident N` for another number, 0 for none) shown whole and scrolled through, beside
+// the same window showing an empty folder: what the strip holds for its thumbnails. Those
+// pictures are full of detail down to the thumbnail's scale, so their thumbnails compress
+// no better than a camera's (hard links of one file: the disk holds it once).
 #include "app/mainwindow/MainWindow.h"
 #include "bench/PaintCounter.h"
 #include "framework/files/PicFolder.h"
@@ -27,6 +29,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <unistd.h>
 
 QT_WARNING_PUSH
 QT_WARNING_DISABLE_DEPRECATED
@@ -45,6 +48,28 @@ QByteArray picture(int shade)
     painter.setPen(QPen(Qt::black, 12));
     painter.drawEllipse(QPoint(648, 486), 200 + shade % 100, 300);
     painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", 90);
+    return bytes;
+}
+
+// Blocks of 12 pixels in random colours over a gradient: detail a thumbnail keeps.
+QByteArray detailedPicture()
+{
+    QImage image(1296, 972, QImage::Format_RGB32);
+    quint32 seed = 12345;
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    for (int y = 0; y < image.height(); y += 12)
+        for (int x = 0; x < image.width(); x += 12) {
+            const quint32 r = next();
+            const QColor colour((x * 255 / image.width() + int(r & 0x7f)) % 256, (y * 255 / image.height()
+                + int((r >> 8) & 0x7f)) % 256, int((r >> 16) & 0xff));
+            for (int dy = 0; dy < 12 && y + dy < image.height(); ++dy)
+                for (int dx = 0; dx < 12 && x + dx < image.width(); ++dx)
+                    image.setPixel(x + dx, y + dy, colour.rgb());
+        }
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -109,14 +134,19 @@ struct Watch
 
 // The window as the program shows it, first on an empty folder, then on one of `size`
 // pictures until the strip shows the last; the resident memory at both, and the peak.
-void measureResident(const QString& home, int size, const QByteArray& jpeg)
+void measureResident(const QString& home, int size)
 {
     const QString empty = home + "/empty";
     const QString folder = home + QString("/resident%1").arg(size);
     QDir().mkpath(empty);
     QDir().mkpath(folder);
-    for (int i = 0; i < size; ++i)
-        writeFile(QString("%1/picture%2.jpg").arg(folder).arg(i, 5, 10, QChar('0')), jpeg);
+    const QString first = folder + "/picture00000.jpg";
+    writeFile(first, detailedPicture());
+    for (int i = 1; i < size; ++i) {
+        const QString name = QString("%1/picture%2.jpg").arg(folder).arg(i, 5, 10, QChar('0'));
+        if (::link(QFile::encodeName(first).constData(), QFile::encodeName(name).constData()) != 0)
+            QFile::copy(first, name);
+    }
     AppSettings().setValue("MainWindow/folder", empty + "/");
     MainWindow window;
     window.readSettings();
@@ -217,7 +247,7 @@ int main(int argc, char** argv)
         QDir(folder).removeRecursively();
     }
     if (residentPictures > 0)
-        measureResident(home.path(), residentPictures, jpeg);
+        measureResident(home.path(), residentPictures);
     return 0;
 }
 

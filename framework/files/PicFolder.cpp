@@ -4,6 +4,7 @@
 #include "framework/files/FileKinds.h"
 #include "framework/files/FolderProblem.h"
 #include "framework/files/ThumbnailDelegate.h"
+#include "framework/files/ThumbnailIconEngine.h"
 #include "framework/files/ThumbnailThread.h"
 #include "framework/settings/AppSettings.h"
 #include "framework/ui/DesktopOpener.h"
@@ -22,7 +23,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
-#include <QPixmap>
 #include <QSet>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -166,13 +166,12 @@ void PicFolder::appendThumbnails()
     if (m_rereading && !m_jobDone)
         return;
     QStringList names;
-    QList<QImage> images;
+    QList<Thumbnail> images;
     m_worker->getThumbnails(names, images);
     if (m_rereading) {
         m_rereading = false;
         if (updateInPlace(names, images)) {
             m_jobDone = false;
-            m_previousIcons.clear();
             if (count() > 0)
                 emit setLoading(100);
             return;
@@ -185,10 +184,6 @@ void PicFolder::appendThumbnails()
         m_freshFolder = false;
         m_shownFolder = m_folder;
         m_shownWhole = false;
-        // Icons of the folder shown last serve again when the same pictures come back.
-        for (auto icon = m_icons.cbegin(); icon != m_icons.cend(); ++icon)
-            m_previousIcons.insert(icon.key(), icon.value());
-        m_icons.clear();
     }
     const int end = qMin(names.size(), count() + AppendBatch);
     for (int i = count(); i < end; ++i)
@@ -204,19 +199,18 @@ void PicFolder::appendThumbnails()
     if (m_jobDone && !m_freshFolder) {
         m_jobDone = false;
         m_shownWhole = true;
-        m_previousIcons.clear();
         if (count() > 0)
             emit setLoading(100);
     }
 }
 
-QListWidgetItem* PicFolder::newItem(const QString& name, const QImage& image)
+QListWidgetItem* PicFolder::newItem(const QString& name, const Thumbnail& thumbnail)
 {
     auto* item = new QListWidgetItem(name);
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsDragEnabled | Qt::ItemIsEnabled);
-    if (!image.isNull()) {
-        item->setIcon(iconOf(image));
-        item->setData(ThumbnailKeyRole, image.cacheKey());
+    if (!thumbnail.isNull()) {
+        item->setIcon(ThumbnailIconEngine::icon(thumbnail));
+        item->setData(ThumbnailKeyRole, thumbnail.key());
     }
     item->setTextAlignment(Qt::AlignJustify);
     // A long name is cut at the cell's width: the tip holds it whole.
@@ -227,7 +221,7 @@ QListWidgetItem* PicFolder::newItem(const QString& name, const QImage& image)
     return item;
 }
 
-bool PicFolder::updateInPlace(const QStringList& names, const QList<QImage>& images)
+bool PicFolder::updateInPlace(const QStringList& names, const QList<Thumbnail>& thumbnails)
 {
     const QSet<QString> listed(names.cbegin(), names.cend());
     QSet<QString> shown;
@@ -239,18 +233,17 @@ bool PicFolder::updateInPlace(const QStringList& names, const QList<QImage>& ima
     for (int i = 0; i < names.size();) {
         QListWidgetItem* current = row < count() ? item(row) : nullptr;
         if (current && current->text() == names.at(i)) {
-            const QImage& image = images.value(i);
-            const qint64 key = image.isNull() ? 0 : image.cacheKey();
-            if (current->data(ThumbnailKeyRole).toLongLong() != key) {
-                current->setIcon(image.isNull() ? QIcon() : iconOf(image));
-                current->setData(ThumbnailKeyRole, key);
+            const Thumbnail thumbnail = thumbnails.value(i);
+            if (current->data(ThumbnailKeyRole).toLongLong() != thumbnail.key()) {
+                current->setIcon(ThumbnailIconEngine::icon(thumbnail));
+                current->setData(ThumbnailKeyRole, thumbnail.key());
             }
             ++row;
             ++i;
         } else if (current && !listed.contains(current->text())) {
             delete takeItem(row);
         } else if (!shown.contains(names.at(i))) {
-            insertItem(row++, newItem(names.at(i), images.value(i)));
+            insertItem(row++, newItem(names.at(i), thumbnails.value(i)));
             ++i;
         } else {
             // Files that changed places (a new time): the strip is built anew.
@@ -259,28 +252,7 @@ bool PicFolder::updateInPlace(const QStringList& names, const QList<QImage>& ima
     }
     while (count() > row)
         delete takeItem(row);
-    // Only the icons of what is shown are kept.
-    QHash<qint64, QIcon> icons;
-    for (int r = 0; r < count(); ++r) {
-        const qint64 key = item(r)->data(ThumbnailKeyRole).toLongLong();
-        if (key)
-            icons.insert(key, m_icons.value(key));
-    }
-    m_icons = icons;
     return true;
-}
-
-QIcon PicFolder::iconOf(const QImage& image)
-{
-    const qint64 key = image.cacheKey();
-    auto found = m_icons.constFind(key);
-    if (found != m_icons.constEnd())
-        return *found;
-    QIcon icon = m_previousIcons.value(key);
-    if (icon.isNull())
-        icon = QIcon(QPixmap::fromImage(image));
-    m_icons.insert(key, icon);
-    return icon;
 }
 
 void PicFolder::changeIcon(QListWidgetItem* item)

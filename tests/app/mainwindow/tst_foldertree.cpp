@@ -120,7 +120,7 @@ private slots:
         QCOMPARE(window->picFolder->getFolderPath(), at("a/b") + "/");
     }
 
-    void noStoredFolderMeansNoneChosen()
+    void aStoredDriveTopMeansNoneChosen()
     {
         start("c://");
         QCOMPARE(window->destinationFolder, QStringLiteral("/"));
