@@ -1303,6 +1303,25 @@ Number of Files to write: </source>
     </message>
 </context>
 <context>
+    <name>FolderProblem</name>
+    <message>
+        <source>The folder that would hold it is gone: it was removed or moved.</source>
+        <translation>それを含むはずのフォルダーがありません。削除されたか移動されました。</translation>
+    </message>
+    <message>
+        <source>A file of that name is there already.</source>
+        <translation>同じ名前のファイルが既にあります。</translation>
+    </message>
+    <message>
+        <source>A folder of that name is there already.</source>
+        <translation>同じ名前のフォルダーが既にあります。</translation>
+    </message>
+    <message>
+        <source>The folder is gone: it was removed or moved.</source>
+        <translation>フォルダーがありません。削除されたか移動されました。</translation>
+    </message>
+</context>
+<context>
     <name>GraphicsScene</name>
     <message>
         <source>Select</source>
@@ -2678,6 +2697,14 @@ The legacy file was left as it is.</source>
     <message>
         <source>Uncalibrated</source>
         <translation>未キャリブレーション</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; could not be created.</source>
+        <translation>フォルダー「%1」を作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; is still being pasted. Stop pasting and close? What was pasted of it so far is removed.</source>
+        <translation>フォルダー「%1」はまだ貼り付け中です。貼り付けを中止して閉じますか？これまでに貼り付けた分は削除されます。</translation>
     </message>
 </context>
 <context>

@@ -1303,6 +1303,25 @@ Number of Files to write: </source>
     </message>
 </context>
 <context>
+    <name>FolderProblem</name>
+    <message>
+        <source>The folder that would hold it is gone: it was removed or moved.</source>
+        <translation>이를 담을 폴더가 없습니다. 삭제되었거나 이동되었습니다.</translation>
+    </message>
+    <message>
+        <source>A file of that name is there already.</source>
+        <translation>같은 이름의 파일이 이미 있습니다.</translation>
+    </message>
+    <message>
+        <source>A folder of that name is there already.</source>
+        <translation>같은 이름의 폴더가 이미 있습니다.</translation>
+    </message>
+    <message>
+        <source>The folder is gone: it was removed or moved.</source>
+        <translation>폴더가 없습니다. 삭제되었거나 이동되었습니다.</translation>
+    </message>
+</context>
+<context>
     <name>GraphicsScene</name>
     <message>
         <source>Select</source>
@@ -2678,6 +2697,14 @@ The legacy file was left as it is.</source>
     <message>
         <source>Uncalibrated</source>
         <translation>보정 안 됨</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; could not be created.</source>
+        <translation>폴더 “%1”을(를) 만들 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; is still being pasted. Stop pasting and close? What was pasted of it so far is removed.</source>
+        <translation>폴더 “%1”을(를) 아직 붙여넣는 중입니다. 붙여넣기를 중지하고 닫으시겠습니까? 지금까지 붙여넣은 부분은 삭제됩니다.</translation>
     </message>
 </context>
 <context>

@@ -1303,6 +1303,25 @@ Antal filer att skriva: </translation>
     </message>
 </context>
 <context>
+    <name>FolderProblem</name>
+    <message>
+        <source>The folder that would hold it is gone: it was removed or moved.</source>
+        <translation>Mappen som skulle innehålla den finns inte längre: den har tagits bort eller flyttats.</translation>
+    </message>
+    <message>
+        <source>A file of that name is there already.</source>
+        <translation>Det finns redan en fil med det namnet.</translation>
+    </message>
+    <message>
+        <source>A folder of that name is there already.</source>
+        <translation>Det finns redan en mapp med det namnet.</translation>
+    </message>
+    <message>
+        <source>The folder is gone: it was removed or moved.</source>
+        <translation>Mappen finns inte längre: den har tagits bort eller flyttats.</translation>
+    </message>
+</context>
+<context>
     <name>GraphicsScene</name>
     <message>
         <source>Select</source>
@@ -2678,6 +2697,14 @@ Den gamla filen lämnades som den var.</translation>
     <message>
         <source>Uncalibrated</source>
         <translation>okalibrerad</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; could not be created.</source>
+        <translation>Mappen ”%1” kunde inte skapas.</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; is still being pasted. Stop pasting and close? What was pasted of it so far is removed.</source>
+        <translation>Mappen ”%1” klistras fortfarande in. Avbryta inklistringen och stänga? Det som hittills klistrats in tas bort.</translation>
     </message>
 </context>
 <context>

@@ -1303,6 +1303,25 @@ Number of Files to write: </source>
     </message>
 </context>
 <context>
+    <name>FolderProblem</name>
+    <message>
+        <source>The folder that would hold it is gone: it was removed or moved.</source>
+        <translation>应包含它的文件夹已不存在：它已被删除或移动。</translation>
+    </message>
+    <message>
+        <source>A file of that name is there already.</source>
+        <translation>已有同名文件。</translation>
+    </message>
+    <message>
+        <source>A folder of that name is there already.</source>
+        <translation>已有同名文件夹。</translation>
+    </message>
+    <message>
+        <source>The folder is gone: it was removed or moved.</source>
+        <translation>文件夹已不存在：它已被删除或移动。</translation>
+    </message>
+</context>
+<context>
     <name>GraphicsScene</name>
     <message>
         <source>Select</source>
@@ -2678,6 +2697,14 @@ The legacy file was left as it is.</source>
     <message>
         <source>Uncalibrated</source>
         <translation>未校准</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; could not be created.</source>
+        <translation>无法创建文件夹“%1”。</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; is still being pasted. Stop pasting and close? What was pasted of it so far is removed.</source>
+        <translation>文件夹“%1”仍在粘贴中。要停止粘贴并关闭吗？已粘贴的部分将被删除。</translation>
     </message>
 </context>
 <context>
