@@ -75,9 +75,9 @@ void MainWindow::treeMenu(const QPoint& position)
     Prompts::instance().execMenu(&menu, ui->treeView->viewport()->mapToGlobal(position));
     for (int i = 0; i < folderEntries.size(); ++i)
         folderEntries[i]->setEnabled(enabled[i]);
-    // A paste the menu started holds the folder work until its end.
-    if (folderPaste)
-        setFolderWorkEnabled(false);
+    // A paste may have started or ended while the menu was open: the folder work waits for
+    // the one running now alone.
+    setFolderWorkEnabled(!folderPaste);
 }
 
 void MainWindow::generateTree()
