@@ -11,6 +11,7 @@
 // no better than a camera's (hard links of one file: the disk holds it once).
 #include "app/mainwindow/MainWindow.h"
 #include "bench/PaintCounter.h"
+#include "bench/ResidentMemory.h"
 #include "framework/files/PicFolder.h"
 #include "framework/settings/AppSettings.h"
 #include "platform/simdevices/SimDevices.h"
@@ -84,18 +85,6 @@ void writeFile(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
-// A figure of /proc/self/status in kB ("VmRSS:" the resident memory, "VmHWM:" its peak).
-qint64 residentKb(const char* key)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
-        return 0;
-    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine())
-        if (line.startsWith(key))
-            return line.mid(int(qstrlen(key))).trimmed().split(' ').value(0).toLongLong();
-    return 0;
-}
-
 double median(QList<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -132,6 +121,16 @@ struct Watch
     }
 };
 
+// The window as the program starts and shows it, on the screen size the program is tried on.
+void startShown(MainWindow& window)
+{
+    window.readSettings();
+    window.AppInit();
+    window.generateTree();
+    window.resize(1366, 768);
+    window.show();
+}
+
 // The window as the program shows it, first on an empty folder, then on one of `size`
 // pictures until the strip shows the last; the resident memory at both, and the peak.
 void measureResident(const QString& home, int size)
@@ -149,11 +148,7 @@ void measureResident(const QString& home, int size)
     }
     AppSettings().setValue("MainWindow/folder", empty + "/");
     MainWindow window;
-    window.readSettings();
-    window.AppInit();
-    window.generateTree();
-    window.resize(1366, 768);
-    window.show();
+    startShown(window);
     PicFolder* strip = window.picFolder;
     QElapsedTimer settle;
     settle.start();
@@ -211,11 +206,7 @@ int main(int argc, char** argv)
         QList<double> first, last, shownBlock, reread, rereadBlock;
         for (int run = 0; run < Runs; ++run) {
             MainWindow window;
-            window.readSettings();
-            window.AppInit();
-            window.generateTree();
-            window.resize(1366, 768);
-            window.show();
+            startShown(window);
             QCoreApplication::processEvents();
             window.ui->treeView->setCurrentIndex(window.dirModel->index(folder));
             PicFolder* strip = window.picFolder;
