@@ -214,7 +214,7 @@ FolderOperations::Pasted FolderOperations::paste(const QString& source, const QS
     Pasted pasted;
     pasted.copy = copyTree(source, copy, progress, cancel);
     if (pasted.copy.cancelled)
-        removeTree(copy);
+        pasted.copyLeft = removeTree(copy);
     else if (pasted.copy && cut)
         pasted.sourceLeft = removeTree(source);
     return pasted;

@@ -57,6 +57,7 @@ public:
     struct Pasted {
         FileCopier::Result copy;
         bool sourceLeft = false;   // cut: copied whole, but the source could not be removed
+        bool copyLeft = false;     // stopped, but what was copied could not be removed
     };
     // Pastes the folder source into the folder copy, made for it: its contents copied and,
     // with cut, the source removed once all of it was copied. Stopped, it removes copy again.

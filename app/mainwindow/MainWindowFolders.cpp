@@ -392,7 +392,7 @@ void MainWindow::folderPasteEnded(const QString& cause)
         endFolderPaste(*paste.outcome, paste.copy, cause);
     } else {
         // Stopped: nothing was pasted, and the folder stays marked for another paste.
-        if (QFileInfo::exists(paste.copy))
+        if (paste.outcome->copyLeft)
             Prompts::instance().information(nullptr, QString(), tr("Could not remove the specified folder"));
         refreshTree();
     }

@@ -155,6 +155,7 @@ private slots:
         gate.open();
         worker.join();
         QVERIFY(pasted.copy.cancelled);
+        QVERIFY(!pasted.copyLeft);
         QVERIFY(!QFileInfo::exists(path("dst")));
         QCOMPARE(readAll(path("src/a.avi")), QByteArray(8192, 'a'));
         QCOMPARE(readAll(path("src/b.avi")), QByteArray(8192, 'b'));
