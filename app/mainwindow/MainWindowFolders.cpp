@@ -121,6 +121,8 @@ void MainWindow::setTreePath(QString path)
         ui->treeView->setExpanded(index, true);
         ui->treeView->expand(index);
         ui->treeView->setCurrentIndex(index);
+        // Deep down (the pictures folder of a first start), the chosen row comes into sight.
+        ui->treeView->scrollTo(index);
     }
     destinationFolder = path;
     getTreePath();

@@ -120,6 +120,19 @@ private slots:
         QCOMPARE(window->picFolder->getFolderPath(), at("a/b") + "/");
     }
 
+    // Below many folders, the destination's row is in sight at start-up.
+    void aDeepDestinationComesIntoSight()
+    {
+        for (int i = 0; i < 60; ++i)
+            mk(QString("a/many%1").arg(i, 2, 10, QChar('0')));
+        mk("a/zz/deep");
+        start(at("a/zz/deep"));
+        show();
+        QTreeView* tree = window->ui->treeView;
+        QCOMPARE(tree->currentIndex(), window->dirModel->index(at("a/zz/deep")));
+        QTRY_VERIFY(tree->viewport()->rect().contains(tree->visualRect(tree->currentIndex())));
+    }
+
     void aStoredDriveTopMeansNoneChosen()
     {
         start("c://");
