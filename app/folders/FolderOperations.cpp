@@ -187,12 +187,6 @@ bool FolderOperations::removeTree(const QString& folder) const
     return QFileInfo::exists(info.absoluteFilePath());
 }
 
-bool FolderOperations::copyTree(const QString& source, const QString& destination) const
-{
-    std::atomic<int> never{0};
-    return !copyTree(source, destination, nullptr, never);
-}
-
 FileCopier::Result FolderOperations::copyTree(const QString& source, const QString& destination,
     const FileCopier::Progress& progress, std::atomic<int>& cancel) const
 {

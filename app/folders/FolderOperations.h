@@ -45,11 +45,9 @@ public:
     // nothing behind; a path the tree may not work on is left alone and counts as left).
     bool removeTree(const QString& folder) const;
 
-    // Copies the contents of source into the existing folder destination. True when
-    // anything failed to copy.
-    bool copyTree(const QString& source, const QString& destination) const;
-    // The same, telling the bytes copied of all there is to copy, and stopping soon after
-    // cancel is set. The first failure tells what could not be written and why.
+    // Copies the contents of source into the existing folder destination, telling the bytes
+    // copied of all there is to copy, and stopping soon after cancel is set. Goes on after a
+    // failure; the first tells what could not be written and why.
     FileCopier::Result copyTree(const QString& source, const QString& destination,
         const FileCopier::Progress& progress, std::atomic<int>& cancel) const;
 

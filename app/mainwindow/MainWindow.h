@@ -154,7 +154,6 @@ public:
 
     // Folder tree.
     void setSelectedBranchOnly(const QModelIndex& index);
-    bool copyDirectory(QDir destination, QDir source);
 
     // Overlays and views.
     void foregroundFunctions();

@@ -448,14 +448,6 @@ bool MainWindow::closeWaitsForFolderPaste()
     return true;
 }
 
-bool MainWindow::copyDirectory(QDir destination, QDir source)
-{
-    CV_TRACE();
-    if (QDir::isRelativePath(destination.path()) || QDir::isRelativePath(source.path()))
-        return true;
-    return folderOperations.copyTree(source.path(), destination.path());
-}
-
 void MainWindow::refreshFolder()
 {
     CV_TRACE();

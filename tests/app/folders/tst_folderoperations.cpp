@@ -89,7 +89,8 @@ private slots:
         writeFile(path("src/.hidden"), "h");
         QVERIFY(QFile::link(path("outside"), path("src/link")));
         FolderOperations ops;
-        QVERIFY(!ops.copyTree(path("src"), path("dst")));
+        std::atomic<int> never{0};
+        QVERIFY(ops.copyTree(path("src"), path("dst"), nullptr, never));
         QCOMPARE(readAll(path("dst/sub/x.jpg")), QByteArray("x"));
         QVERIFY(!QFileInfo::exists(path("dst/.hidden")));
         QVERIFY(QFileInfo(path("dst/link")).isSymLink());
@@ -108,7 +109,10 @@ private slots:
                 return FileCopier::Result();
             return FileCopier::copyToNew(from, to, progress, cancel);
         });
-        QVERIFY(ops.copyTree(path("src"), path("dst")));
+        std::atomic<int> never{0};
+        const FileCopier::Result copied = ops.copyTree(path("src"), path("dst"), nullptr, never);
+        QVERIFY(!copied);
+        QCOMPARE(copied.failedPath, path("dst/a/b/fails.jpg"));
         QVERIFY(QFileInfo::exists(path("dst/ok.jpg")));
     }
 
