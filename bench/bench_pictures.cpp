@@ -5,6 +5,7 @@
 // 65500 x 65500 (refused before decoding). Median of a few runs; a timing program, run by hand.
 #include "app/mainwindow/Label.h"
 #include "app/mainwindow/MainWindow.h"
+#include "bench/ResidentMemory.h"
 #include "capture/live/VideoView.h"
 #include "framework/cases/DatabaseDockWidget.h"
 #include "framework/module/ModuleBase.h"
@@ -105,18 +106,6 @@ double median(QList<double> values)
 {
     std::sort(values.begin(), values.end());
     return values.at(values.size() / 2);
-}
-
-// A figure of /proc/self/status in kB ("VmRSS:" the resident memory, "VmHWM:" its peak).
-qint64 residentKb(const char* key)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
-        return 0;
-    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine())
-        if (line.startsWith(key))
-            return line.mid(int(qstrlen(key))).trimmed().split(' ').value(0).toLongLong();
-    return 0;
 }
 
 template <typename F> double timed(F work)

@@ -16,6 +16,7 @@
 #include "framework/cases/DatabaseDockWidget.h"
 #include "framework/cases/PatientGUI.h"
 #include "framework/database/PatientDatabase.h"
+#include "framework/files/CopyHelper.h"
 #include "framework/files/CopyWidget.h"
 #include "framework/files/PicFolder.h"
 #include "framework/module/ModuleBase.h"
@@ -342,6 +343,13 @@ MainWindow::~MainWindow()
     delete fontDialog;
     delete preferences;
     delete copyWidget;
+    // A paste still running is stopped here; its thread removes what it copied and ends.
+    if (CopyHelper* running = folderCopyWidget ? folderCopyWidget->activeCopy() : nullptr) {
+        running->stop();
+        if (QThread* worker = running->worker())
+            worker->wait();
+    }
+    delete folderCopyWidget;
     delete calibrationList;
     delete unitList;
     if (magnificationGroup) {
@@ -384,6 +392,10 @@ bool MainWindow::exitOk()
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     CV_TRACE();
+    if (closeWaitsForFolderPaste()) {
+        event->ignore();
+        return;
+    }
     if (compareLiveShown)
         destroyCompareLiveWindow();
     if (compareShown)

@@ -20,6 +20,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class CameraPin;
@@ -155,7 +156,6 @@ public:
 
     // Folder tree.
     void setSelectedBranchOnly(const QModelIndex& index);
-    bool copyDirectory(QDir destination, QDir source);
 
     // Overlays and views.
     void foregroundFunctions();
@@ -429,6 +429,8 @@ public:
     QPixmap graticulePixmap;
     QFileSystemWatcher* cameraFolderWatcher = nullptr;
     CopyWidget* copyWidget = nullptr;
+    // The progress of a folder being pasted; made at the first paste.
+    CopyWidget* folderCopyWidget = nullptr;
     QDirModel* dirModel = nullptr;
     PatientGUI* caseManager = nullptr;
     PicFolder* picFolder = nullptr;
@@ -450,6 +452,18 @@ public:
 
     // Compare windows and zoom.
     bool compareLiveClosing = false;   // destroyCompareLiveWindow is running
+
+    // A folder being pasted, from the start of its copy on the copy's own thread to its end.
+    // The job owns a copy of folderOperations and writes `outcome`, read here only after
+    // folderCopyWidget reported the job's end.
+    struct FolderPaste {
+        QString source;
+        QString copy;
+        bool cut = false;
+        std::shared_ptr<FolderOperations::Pasted> outcome;
+        bool closeWhenStopped = false;   // the window's close asked to stop it
+    };
+    std::optional<FolderPaste> folderPaste;
 
 private:
     bool databaseWindowShown();
@@ -559,6 +573,17 @@ private:
     void refreshTree();
     // The tree's current folder when the tree shows it, else the empty text.
     QString treeFolder() const;
+    // Copies (or moves) the folder marked by Copy or Cut Folder as the new folder copy, on
+    // the copy's thread, with its progress shown.
+    void startFolderPaste(const QString& copy);
+    void folderPasteEnded(const QString& cause);
+    // What a paste came to, told; the tree read again and the mark cleared.
+    void endFolderPaste(const FolderOperations::Pasted& pasted, const QString& copy, const QString& cause);
+    // The tree's folder work, offered or not (not while a folder is being pasted).
+    void setFolderWorkEnabled(bool enabled);
+    // The close while a folder is being pasted: asks to stop it; true when the close is put
+    // off (till the paste has stopped) or called off.
+    bool closeWaitsForFolderPaste();
     // After a save or a change of folder lists: the tree's highlight back on the destination
     // and the strip read again. Arrow keys and type-ahead move the highlight without choosing.
     void showDestination();

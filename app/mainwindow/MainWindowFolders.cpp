@@ -3,11 +3,14 @@
 #include "app/compare/CompareLiveWindow.h"
 #include "app/compare/CompareWindow.h"
 #include "app/files/FileNames.h"
+#include "framework/files/CopyWidget.h"
+#include "framework/files/FolderProblem.h"
 #include "framework/files/PicFolder.h"
 #include "framework/settings/AppSettings.h"
 #include "framework/settings/Common.h"
 #include "framework/ui/Prompts.h"
 #include "framework/ui/Trace.h"
+#include "framework/ui/WindowPlacement.h"
 
 #include "ui_mainwindow.h"
 
@@ -72,6 +75,9 @@ void MainWindow::treeMenu(const QPoint& position)
     Prompts::instance().execMenu(&menu, ui->treeView->viewport()->mapToGlobal(position));
     for (int i = 0; i < folderEntries.size(); ++i)
         folderEntries[i]->setEnabled(enabled[i]);
+    // A paste may have started or ended while the menu was open: the folder work waits for
+    // the one running now alone.
+    setFolderWorkEnabled(!folderPaste);
 }
 
 void MainWindow::generateTree()
@@ -79,6 +85,9 @@ void MainWindow::generateTree()
     CV_TRACE();
     dirModel = new QDirModel;
     dirModel->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
+    // A row that is a link hands over the link's own path: folder work on it touches the
+    // link, never the folder it points at, which may lie anywhere (the root above, say).
+    dirModel->setResolveSymlinks(false);
     ui->treeView->setModel(dirModel);
     ui->treeView->setDragEnabled(true);
     for (int column = 1; column <= 3; ++column)
@@ -112,6 +121,8 @@ void MainWindow::setTreePath(QString path)
         ui->treeView->setExpanded(index, true);
         ui->treeView->expand(index);
         ui->treeView->setCurrentIndex(index);
+        // Deep down (the pictures folder of a first start), the chosen row comes into sight.
+        ui->treeView->scrollTo(index);
     }
     destinationFolder = path;
     getTreePath();
@@ -164,6 +175,9 @@ void MainWindow::refreshTree()
     // The branch shown alone is gone: an empty tree would hide every folder.
     if (branchShown && !rootIndex.isValid())
         setDefRoot();
+    // Folders made beside the branch since it was chosen are read now: hidden as well.
+    else if (branchShown)
+        setSelectedBranchOnly(QModelIndex(rootIndex));
 }
 
 void MainWindow::toggleTree()
@@ -188,15 +202,23 @@ void MainWindow::newFolder()
 {
     CV_TRACE();
     const QString current = treeFolder();
-    if (!FolderOperations::isOperableFolder(current) || !FileNames::isChosenFolder(destinationFolder))
+    // A folder removed outside since the tree was read is told as gone once a name is given.
+    const bool gone = !current.isEmpty() && !QFileInfo::exists(current);
+    if ((!FolderOperations::isOperableFolder(current) && !gone) || !FileNames::isChosenFolder(destinationFolder))
         return;
     bool ok = false;
     const QString name = Prompts::instance().getText(this, tr("Create Folder"), tr("Directory name"),
         QLineEdit::Normal, tr("New Folder"), &ok);
     if (!ok || !FileNames::isSingleName(name))
         return;
-    QDir(current).mkdir(name);
-    setTreePath(current + QLatin1Char('/') + name);
+    const QString path = current + QLatin1Char('/') + name;
+    // Refused, the destination stays: it moves only to a folder that exists.
+    if (const FolderOperations::Made made = FolderOperations::makeFolder(path); !made) {
+        Prompts::instance().information(this, tr("Create Folder"),
+            tr("The folder '%1' could not be created.").arg(name) + QStringLiteral("\n\n") + made.cause);
+        return;
+    }
+    setTreePath(path);
 }
 
 void MainWindow::deleteFolder()
@@ -300,12 +322,14 @@ void MainWindow::pasteFolder()
         picFolder->pasteFiles();
         return;
     }
+    if (folderPaste)
+        return;
     const QString name = folderClipboard.mid(folderClipboard.lastIndexOf(QLatin1Char('/')) + 1);
     const QString target = treeFolder();
     if (!FolderOperations::isOperableFolder(target))
         return;
     const QString copy = target + QLatin1Char('/') + name;
-    if (QFileInfo::exists(copy)) {
+    if (QFileInfo::exists(copy) || QFileInfo(copy).isSymLink()) {
         Prompts::instance().information(nullptr, QString(),
             tr("A folder with that name already exists in the specified directory."));
         return;
@@ -316,14 +340,76 @@ void MainWindow::pasteFolder()
         Prompts::instance().information(nullptr, QString(), tr("Copying not possible"));
         return;
     }
+    const QFileInfo source(folderClipboard);
+    if (source.isSymLink()) {
+        const FolderOperations::Pasted pasted = FolderOperations::pasteLink(folderClipboard, copy, folderCut);
+        endFolderPaste(pasted, copy, FolderProblem::sentence(copy, pasted.copy.problem));
+        return;
+    }
     // A folder renamed or removed since Copy or Cut leaves nothing to paste: no empty copy.
-    const bool failed = !QFileInfo(folderClipboard).isDir() || !QDir(target).mkdir(name)
-        || copyDirectory(QDir(copy), QDir(folderClipboard));
-    if (failed)
-        Prompts::instance().information(nullptr, QString(), tr("Could not copy the specific folder."));
-    else if (folderCut && deleteDir(QDir(folderClipboard)))
+    if (!source.isDir()) {
+        endFolderPaste({}, copy, FolderProblem::gone());
+        return;
+    }
+    if (const FolderOperations::Made made = FolderOperations::makeFolder(copy); !made) {
+        endFolderPaste({}, copy, made.cause);
+        return;
+    }
+    startFolderPaste(copy);
+}
+
+void MainWindow::startFolderPaste(const QString& copy)
+{
+    if (!folderCopyWidget) {
+        folderCopyWidget = new CopyWidget;
+        // The window goes on answering while the copy runs; only the tree's folder work waits.
+        folderCopyWidget->setWindowModality(Qt::NonModal);
+        connect(folderCopyWidget, &CopyWidget::jobFinished, this,
+            [this](bool, const QString& cause) { folderPasteEnded(cause); });
+    }
+    auto outcome = std::make_shared<FolderOperations::Pasted>();
+    folderPaste = FolderPaste { folderClipboard, copy, folderCut, outcome };
+    const FolderOperations operations = folderOperations;
+    const QString source = folderClipboard;
+    const bool cut = folderCut;
+    CopierWorker::Job job = [operations, source, copy, cut, outcome](
+                                const FileCopier::Progress& progress, std::atomic<int>& cancel) {
+        *outcome = operations.paste(source, copy, cut, progress, cancel);
+        return outcome->copy;
+    };
+    setFolderWorkEnabled(false);
+    folderCopyWidget->runJob(tr("Paste Folder"), source, copy, std::move(job));
+    WindowPlacement::centreOver(folderCopyWidget, this);
+}
+
+void MainWindow::folderPasteEnded(const QString& cause)
+{
+    CV_TRACE();
+    if (!folderPaste)
+        return;
+    const FolderPaste paste = *folderPaste;
+    folderPaste.reset();
+    setFolderWorkEnabled(true);
+    if (!paste.outcome->copy.cancelled) {
+        endFolderPaste(*paste.outcome, paste.copy, cause);
+    } else {
+        // Stopped: nothing was pasted, and the folder stays marked for another paste.
+        if (paste.outcome->copyLeft)
+            Prompts::instance().information(nullptr, QString(), tr("Could not remove the specified folder"));
+        refreshTree();
+    }
+    if (paste.closeWhenStopped)
+        close();
+}
+
+void MainWindow::endFolderPaste(const FolderOperations::Pasted& pasted, const QString& copy, const QString& cause)
+{
+    if (!pasted.copy)
+        Prompts::instance().information(nullptr, QString(),
+            tr("Could not copy the specific folder.") + QStringLiteral("\n\n") + cause);
+    else if (folderCut && pasted.sourceLeft)
         Prompts::instance().information(nullptr, QString(), tr("Could not copy the specific folder"));
-    const bool moved = folderCut && !failed;
+    const bool moved = folderCut && pasted.copy;
     folderCut = false;
     refreshTree();
     folderPending = false;
@@ -335,12 +421,31 @@ void MainWindow::pasteFolder()
         setTreePath(followed);
 }
 
-bool MainWindow::copyDirectory(QDir destination, QDir source)
+void MainWindow::setFolderWorkEnabled(bool enabled)
 {
-    CV_TRACE();
-    if (QDir::isRelativePath(destination.path()) || QDir::isRelativePath(source.path()))
+    for (QAction* work : { ui->actionNewFolder, ui->actionDelFolder, ui->actionReFolder, ui->actionCopFolder,
+             ui->actionCutFolder, ui->actionPasFolder })
+        work->setEnabled(enabled);
+}
+
+bool MainWindow::closeWaitsForFolderPaste()
+{
+    if (!folderPaste)
+        return false;
+    if (folderPaste->closeWhenStopped)
         return true;
-    return folderOperations.copyTree(source.path(), destination.path());
+    const QString name = QFileInfo(folderPaste->source).fileName();
+    const QMessageBox::StandardButton answer = Prompts::instance().question(this, tr("Exit Corvane"),
+        tr("The folder '%1' is still being pasted. Stop pasting and close? What was pasted of it so far is "
+           "removed.")
+            .arg(name));
+    if (answer != QMessageBox::Yes)
+        return true;   // not closed: the paste goes on
+    if (!folderPaste)
+        return false;   // it ended while the question was open
+    folderPaste->closeWhenStopped = true;
+    folderCopyWidget->cancelCopy();
+    return true;
 }
 
 void MainWindow::refreshFolder()
@@ -349,6 +454,8 @@ void MainWindow::refreshFolder()
     CV_TRACE() << "Refresh path:" << destinationFolder;
     if (dirModel)
         refreshTree();
+    // The strip too shows the folder as it now is, or that it is gone.
+    picFolder->reloadFolder();
 }
 
 void MainWindow::hideDestFolder()

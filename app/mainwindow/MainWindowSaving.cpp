@@ -6,7 +6,7 @@
 #include "capture/controller/TrackController.h"
 #include "capture/live/VideoView.h"
 #include "framework/cases/DatabaseDockWidget.h"
-#include "framework/database/StorageProblem.h"
+#include "framework/files/FolderProblem.h"
 #include "framework/files/PicFolder.h"
 #include "framework/files/WholeFileWriter.h"
 #include "framework/module/ModuleBase.h"
@@ -61,7 +61,7 @@ bool MainWindow::writeResultsFile(const QString& path, ResultsFile::Variant vari
     if (!written)
         Prompts::instance().information(this, QString(),
             tr("The measurement results could not be saved.") + QStringLiteral("\n\n")
-                + StorageProblem::sentence(written.problem));
+                + FolderProblem::sentence(path, written.problem));
     return written;
 }
 
@@ -85,7 +85,7 @@ bool MainWindow::writePicture(const QImage& picture, const QString& path)
         = WholeFileWriter::saveImage(path, picture, QFileInfo(path).suffix().toLatin1(), 100);
     if (!written)
         Prompts::instance().information(this, QString(),
-            tr("The image could not be saved.") + QStringLiteral("\n\n") + StorageProblem::sentence(written.problem));
+            tr("The image could not be saved.") + QStringLiteral("\n\n") + FolderProblem::sentence(path, written.problem));
     return written;
 }
 

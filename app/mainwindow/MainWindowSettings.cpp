@@ -49,6 +49,16 @@ QVariant valueOrWriteBack(AppSettings& settings, const QString& key, const QVari
     return settings.value(key);
 }
 
+// The user's pictures folder, made when missing, ending in "/"; "/" (none chosen) when it
+// cannot be made.
+QString defaultDestinationFolder()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (pictures.isEmpty() || !QDir().mkpath(pictures))
+        return QStringLiteral("/");
+    return pictures + QLatin1Char('/');
+}
+
 QString defaultDatabaseFolder()
 {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -104,7 +114,12 @@ void MainWindow::readSettings()
     CV_TRACE() << "reading other settings";
     if (settings.contains(QStringLiteral("MainWindow/windowState")))
         restoreState(settings.value(QStringLiteral("MainWindow/windowState")).toByteArray(), 0);
-    destinationFolder = settings.value(QStringLiteral("MainWindow/folder"), QStringLiteral("c://")).toString();
+    // A first start files pictures in the user's pictures folder, never in the file
+    // system's top; a stored folder stays as it is.
+    if (settings.contains(QStringLiteral("MainWindow/folder")))
+        destinationFolder = settings.value(QStringLiteral("MainWindow/folder")).toString();
+    else
+        destinationFolder = defaultDestinationFolder();
 
     // The preset entries come first from the start, so entry i always belongs to action i.
     for (int i = 0; i < MagnificationPresets::Count; ++i) {

@@ -1,12 +1,20 @@
 #include "framework/files/CopierWorker.h"
 
-#include "framework/database/StorageProblem.h"
-#include "framework/files/FileCopier.h"
+#include "framework/files/FolderProblem.h"
 #include "framework/ui/Trace.h"
 
 CopierWorker::CopierWorker(const QString& source, const QString& destination, QObject* parent)
+    : CopierWorker(
+        [source, destination](const FileCopier::Progress& progress, std::atomic<int>& cancel) {
+            return FileCopier::copy(source, destination, progress, cancel);
+        },
+        destination, parent)
+{
+}
+
+CopierWorker::CopierWorker(Job job, const QString& destination, QObject* parent)
     : QThread(parent)
-    , m_source(source)
+    , m_job(std::move(job))
     , m_destination(destination)
 {
     CV_TRACE();
@@ -15,8 +23,7 @@ CopierWorker::CopierWorker(const QString& source, const QString& destination, QO
 void CopierWorker::run()
 {
     CV_TRACE();
-    const FileCopier::Result result = FileCopier::copy(
-        m_source, m_destination,
+    const FileCopier::Result result = m_job(
         [this](qint64 total, qint64 done) {
             // An empty file counts as fully transferred.
             const qint64 percent = total > 0 ? done * 100 / total : 100;
@@ -27,7 +34,8 @@ void CopierWorker::run()
     if (result.cancelled) {
         emit status(result.error);
     } else if (!result.ok) {
-        const QString cause = StorageProblem::sentence(result.problem);
+        const QString written = result.failedPath.isEmpty() ? m_destination : result.failedPath;
+        const QString cause = FolderProblem::sentence(written, result.problem);
         emit status(cause);
         emit failed(cause);
     }

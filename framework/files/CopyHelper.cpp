@@ -7,6 +7,18 @@ CopyHelper::CopyHelper(const QString& source, const QString& destination)
     : m_worker(new CopierWorker(source, destination))
 {
     CV_TRACE();
+    connectWorker();
+}
+
+CopyHelper::CopyHelper(CopierWorker::Job job, const QString& destination)
+    : m_worker(new CopierWorker(std::move(job), destination))
+{
+    CV_TRACE();
+    connectWorker();
+}
+
+void CopyHelper::connectWorker()
+{
     connect(m_worker, &QThread::finished, m_worker, &QObject::deleteLater);
     connect(m_worker, &CopierWorker::status, this, &CopyHelper::newStatus, Qt::QueuedConnection);
     connect(m_worker, &CopierWorker::failed, this, &CopyHelper::failed, Qt::QueuedConnection);

@@ -14,6 +14,8 @@ class CopyHelper : public QObject
     Q_OBJECT
 public:
     CopyHelper(const QString& source, const QString& destination);
+    // A copy job of a worker's own (CopierWorker::Job) that writes destination.
+    CopyHelper(CopierWorker::Job job, const QString& destination);
     ~CopyHelper() override;
 
     void start();
@@ -29,6 +31,8 @@ signals:
     void finished(uint result);
 
 private:
+    void connectWorker();
+
     QPointer<CopierWorker> m_worker;
     bool m_started = false;
 };

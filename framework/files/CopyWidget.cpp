@@ -55,6 +55,9 @@ CopyWidget::CopyWidget(QWidget* parent)
     connect(m_cancelButton, &QPushButton::clicked, this, [this] {
         if (m_machine->configuration().contains(m_idle))
             close();
+        // A stopped job has nothing more to offer: its end comes by jobFinished.
+        else if (m_job)
+            hide();
     });
 
     m_machine = new QStateMachine(this);
@@ -65,11 +68,17 @@ CopyWidget::CopyWidget(QWidget* parent)
     m_copying->assignProperty(m_copyButton, "enabled", false);
     m_copying->assignProperty(m_cancelButton, "enabled", true);
     m_idle->addTransition(m_copyButton, &QPushButton::clicked, m_copying);
+    m_idle->addTransition(this, &CopyWidget::jobRequested, m_copying);
     m_copying->addTransition(m_cancelButton, &QPushButton::clicked, m_idle);
     m_copying->addTransition(this, &CopyWidget::copyIsFinished, m_idle);
     connect(m_copying, &QState::entered, this, &CopyWidget::startCopy);
     connect(m_copying, &QState::exited, this, &CopyWidget::stopCopy);
     m_machine->setInitialState(m_idle);
+    // The machine starts at the next turn of the event loop: a job given before waits for it.
+    connect(m_machine, &QStateMachine::started, this, [this] {
+        if (m_job)
+            emit jobRequested();
+    });
     m_machine->start();
 }
 
@@ -83,6 +92,7 @@ CopyWidget::~CopyWidget()
 void CopyWidget::show(const QString& source)
 {
     CV_TRACE();
+    m_browseButton->setEnabled(true);
     setWindowTitle(tr("Copy File"));
     m_sourcePath = source;
     m_destinationPath.clear();
@@ -96,6 +106,7 @@ void CopyWidget::show(const QString& source)
 void CopyWidget::showFromTo(const QString& source, const QString& destination, const QString& message)
 {
     CV_TRACE();
+    m_browseButton->setEnabled(true);
     setWindowTitle(tr("Backup Database File"));
     m_sourcePath = source;
     m_destinationPath = destination;
@@ -104,6 +115,38 @@ void CopyWidget::showFromTo(const QString& source, const QString& destination, c
     m_statusLabel->setText(message);
     fitToPaths();
     QWidget::show();
+}
+
+bool CopyWidget::runJob(const QString& title, const QString& source, const QString& destination,
+    CopierWorker::Job job)
+{
+    CV_TRACE();
+    if (m_job || m_activeCopy)
+        return false;
+    setWindowTitle(title);
+    m_sourcePath = source;
+    m_destinationPath = destination;
+    m_job = std::move(job);
+    m_sourceEdit->setText(QFileInfo(source).fileName());
+    m_destinationEdit->setText(destination);
+    m_statusLabel->clear();
+    m_browseButton->setEnabled(false);
+    fitToPaths();
+    QWidget::show();
+    if (m_machine->isRunning())
+        emit jobRequested();
+    return true;
+}
+
+bool CopyWidget::isCopying() const
+{
+    return m_machine->configuration().contains(m_copying);
+}
+
+void CopyWidget::cancelCopy()
+{
+    if (isCopying())
+        m_cancelButton->click();
 }
 
 QString CopyWidget::fileFilter(const QString& source)
@@ -154,7 +197,7 @@ void CopyWidget::startCopy()
         return;
     }
     m_failure.clear();
-    m_activeCopy = new CopyHelper(m_sourcePath, m_destinationPath);
+    m_activeCopy = m_job ? new CopyHelper(m_job, m_destinationPath) : new CopyHelper(m_sourcePath, m_destinationPath);
     connect(m_activeCopy, &CopyHelper::newStatus, m_statusLabel, &QLabel::setText);
     connect(m_activeCopy, &CopyHelper::failed, this, &CopyWidget::copyFailed);
     connect(m_activeCopy, &CopyHelper::finished, this, &CopyWidget::copyFinished);
@@ -166,6 +209,17 @@ void CopyWidget::copyFinished(uint result)
 {
     CV_TRACE() << result;
     auto* helper = qobject_cast<CopyHelper*>(sender());
+    if (m_job) {
+        if (helper == m_activeCopy)
+            m_activeCopy = nullptr;
+        if (helper)
+            helper->deleteLater();
+        m_job = nullptr;
+        hide();
+        emit copyIsFinished();
+        emit jobFinished(result == 1, result == 1 ? QString() : m_failure);
+        return;
+    }
     const QString verb = result == 1 ? tr("is now exported to") : tr("could not be exported to");
     QString text = m_sourceEdit->text() + QLatin1Char(' ') + verb + QLatin1Char('\n') + m_destinationEdit->text();
     if (result != 1 && !m_failure.isEmpty())

@@ -1,4 +1,6 @@
 #pragma once
+#include "framework/files/CopierWorker.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -11,7 +13,8 @@ class QState;
 class QStateMachine;
 
 // The "Copy File" window: copies one file with progress, driven by a state machine
-// idle/copying. It owns the running CopyHelper until that copy's report.
+// idle/copying. It owns the running CopyHelper until that copy's report. It also shows the
+// progress of a copy job given to it (a folder pasted), which it starts at once.
 class CopyWidget : public QWidget
 {
     Q_OBJECT
@@ -21,6 +24,12 @@ public:
 
     void show(const QString& source);
     void showFromTo(const QString& source, const QString& destination, const QString& message);
+    // Shows the window under title and runs job at once as the copy of source (shown by its
+    // name) into destination: its progress in the status line, Cancel stops it. No box of
+    // its own: the window hides at the end and jobFinished tells how it went. False, with
+    // nothing started, while a copy runs.
+    bool runJob(const QString& title, const QString& source, const QString& destination, CopierWorker::Job job);
+    bool isCopying() const;
 
     // "Video (*.avi)", "Audio (*.wav)" or "Images (*.<complete suffix>)".
     static QString fileFilter(const QString& source);
@@ -42,6 +51,8 @@ public slots:
     void showDstWindow();
     void copyFinished(uint result);
     void copyFailed(const QString& cause);
+    // As Cancel while a copy runs.
+    void cancelCopy();
 
 signals:
     void stopCopy();
@@ -49,6 +60,11 @@ signals:
     void copyIsClosed();
     // The copy is made, whole, at `destination`; copyIsFinished follows.
     void copied(const QString& destination);
+    // The end of a job of runJob: copied whole, or why not; the cause is empty when the
+    // job was stopped.
+    void jobFinished(bool copied, const QString& cause);
+    // Starts a job of runJob (the machine's way into copying).
+    void jobRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -73,4 +89,5 @@ private:
     QString m_sourcePath;
     QString m_destinationPath;
     QString m_failure;   // why the running copy failed, about the destination
+    CopierWorker::Job m_job;   // the job of runJob until its end
 };

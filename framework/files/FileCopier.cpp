@@ -113,8 +113,14 @@ FileCopier::Result FileCopier::copy(const QString& source, const QString& destin
 
 bool FileCopier::copyToNew(const QString& source, const QString& destination)
 {
-    if (QFileInfo::exists(destination) || QFileInfo(destination).isSymLink())
-        return false;
     std::atomic<int> never{0};
-    return copy(source, destination, nullptr, never).ok;
+    return copyToNew(source, destination, nullptr, never);
+}
+
+FileCopier::Result FileCopier::copyToNew(const QString& source, const QString& destination,
+    const Progress& progress, std::atomic<int>& cancel)
+{
+    if (QFileInfo::exists(destination) || QFileInfo(destination).isSymLink())
+        return {false, QStringLiteral("The file exists."), false, StorageProblem::Kind::Unknown};
+    return copy(source, destination, progress, cancel);
 }

@@ -19,6 +19,10 @@ public:
         bool cancelled = false;
         // Why the destination was not written, in the user's terms.
         StorageProblem::Kind problem = StorageProblem::Kind::Unknown;
+        // What could not be written, when it is not the destination itself (a file or
+        // folder below a folder being copied).
+        QString failedPath;
+        operator bool() const { return ok; }
     };
     using Progress = std::function<void(qint64 total, qint64 done)>;
 
@@ -32,6 +36,9 @@ public:
     // The copy of a file onto a name not taken yet (an existing one is never replaced):
     // true when the whole file was copied.
     static bool copyToNew(const QString& source, const QString& destination);
+    // The same with progress and a cancel flag, as copy.
+    static Result copyToNew(const QString& source, const QString& destination, const Progress& progress,
+        std::atomic<int>& cancel);
 
     static QString abortedText();
 

@@ -2,7 +2,9 @@
 
 #include "framework/files/FileCopier.h"
 #include "framework/files/FileKinds.h"
+#include "framework/files/FolderProblem.h"
 #include "framework/files/ThumbnailDelegate.h"
+#include "framework/files/ThumbnailIconEngine.h"
 #include "framework/files/ThumbnailThread.h"
 #include "framework/settings/AppSettings.h"
 #include "framework/ui/DesktopOpener.h"
@@ -13,13 +15,14 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
-#include <QPixmap>
+#include <QPainter>
 #include <QSet>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -104,6 +107,8 @@ void PicFolder::initFolder(QString folder)
 {
     CV_TRACE();
     m_folder = folder;
+    m_folderGone = !folder.isEmpty() && !QFileInfo(folder).isDir();
+    viewport()->update();
     const QStringList pictures = { QStringLiteral("*.jpg"), QStringLiteral("*.bmp"), QStringLiteral("*.tif"),
         QStringLiteral("*.tiff"), QStringLiteral("*.png") };
     QStringList others = { QStringLiteral("*.pdf"), QStringLiteral("*.doc"), QStringLiteral("*.docx"),
@@ -161,13 +166,12 @@ void PicFolder::appendThumbnails()
     if (m_rereading && !m_jobDone)
         return;
     QStringList names;
-    QList<QImage> images;
+    QList<Thumbnail> images;
     m_worker->getThumbnails(names, images);
     if (m_rereading) {
         m_rereading = false;
         if (updateInPlace(names, images)) {
             m_jobDone = false;
-            m_previousIcons.clear();
             if (count() > 0)
                 emit setLoading(100);
             return;
@@ -180,10 +184,6 @@ void PicFolder::appendThumbnails()
         m_freshFolder = false;
         m_shownFolder = m_folder;
         m_shownWhole = false;
-        // Icons of the folder shown last serve again when the same pictures come back.
-        for (auto icon = m_icons.cbegin(); icon != m_icons.cend(); ++icon)
-            m_previousIcons.insert(icon.key(), icon.value());
-        m_icons.clear();
     }
     const int end = qMin(names.size(), count() + AppendBatch);
     for (int i = count(); i < end; ++i)
@@ -199,19 +199,18 @@ void PicFolder::appendThumbnails()
     if (m_jobDone && !m_freshFolder) {
         m_jobDone = false;
         m_shownWhole = true;
-        m_previousIcons.clear();
         if (count() > 0)
             emit setLoading(100);
     }
 }
 
-QListWidgetItem* PicFolder::newItem(const QString& name, const QImage& image)
+QListWidgetItem* PicFolder::newItem(const QString& name, const Thumbnail& thumbnail)
 {
     auto* item = new QListWidgetItem(name);
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsDragEnabled | Qt::ItemIsEnabled);
-    if (!image.isNull()) {
-        item->setIcon(iconOf(image));
-        item->setData(ThumbnailKeyRole, image.cacheKey());
+    if (!thumbnail.isNull()) {
+        item->setIcon(ThumbnailIconEngine::icon(thumbnail));
+        item->setData(ThumbnailKeyRole, thumbnail.key());
     }
     item->setTextAlignment(Qt::AlignJustify);
     // A long name is cut at the cell's width: the tip holds it whole.
@@ -222,7 +221,7 @@ QListWidgetItem* PicFolder::newItem(const QString& name, const QImage& image)
     return item;
 }
 
-bool PicFolder::updateInPlace(const QStringList& names, const QList<QImage>& images)
+bool PicFolder::updateInPlace(const QStringList& names, const QList<Thumbnail>& thumbnails)
 {
     const QSet<QString> listed(names.cbegin(), names.cend());
     QSet<QString> shown;
@@ -234,18 +233,17 @@ bool PicFolder::updateInPlace(const QStringList& names, const QList<QImage>& ima
     for (int i = 0; i < names.size();) {
         QListWidgetItem* current = row < count() ? item(row) : nullptr;
         if (current && current->text() == names.at(i)) {
-            const QImage& image = images.value(i);
-            const qint64 key = image.isNull() ? 0 : image.cacheKey();
-            if (current->data(ThumbnailKeyRole).toLongLong() != key) {
-                current->setIcon(image.isNull() ? QIcon() : iconOf(image));
-                current->setData(ThumbnailKeyRole, key);
+            const Thumbnail thumbnail = thumbnails.value(i);
+            if (current->data(ThumbnailKeyRole).toLongLong() != thumbnail.key()) {
+                current->setIcon(ThumbnailIconEngine::icon(thumbnail));
+                current->setData(ThumbnailKeyRole, thumbnail.key());
             }
             ++row;
             ++i;
         } else if (current && !listed.contains(current->text())) {
             delete takeItem(row);
         } else if (!shown.contains(names.at(i))) {
-            insertItem(row++, newItem(names.at(i), images.value(i)));
+            insertItem(row++, newItem(names.at(i), thumbnails.value(i)));
             ++i;
         } else {
             // Files that changed places (a new time): the strip is built anew.
@@ -254,28 +252,7 @@ bool PicFolder::updateInPlace(const QStringList& names, const QList<QImage>& ima
     }
     while (count() > row)
         delete takeItem(row);
-    // Only the icons of what is shown are kept.
-    QHash<qint64, QIcon> icons;
-    for (int r = 0; r < count(); ++r) {
-        const qint64 key = item(r)->data(ThumbnailKeyRole).toLongLong();
-        if (key)
-            icons.insert(key, m_icons.value(key));
-    }
-    m_icons = icons;
     return true;
-}
-
-QIcon PicFolder::iconOf(const QImage& image)
-{
-    const qint64 key = image.cacheKey();
-    auto found = m_icons.constFind(key);
-    if (found != m_icons.constEnd())
-        return *found;
-    QIcon icon = m_previousIcons.value(key);
-    if (icon.isNull())
-        icon = QIcon(QPixmap::fromImage(image));
-    m_icons.insert(key, icon);
-    return icon;
 }
 
 void PicFolder::changeIcon(QListWidgetItem* item)
@@ -608,6 +585,18 @@ void PicFolder::dropEvent(QDropEvent* event)
     CV_TRACE();
     // Moves icons within the view only; no file is copied or moved.
     QListWidget::dropEvent(event);
+}
+
+void PicFolder::paintEvent(QPaintEvent* event)
+{
+    QListWidget::paintEvent(event);
+    if (!m_folderGone || count() > 0)
+        return;
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::Text));
+    const int margin = 8;
+    painter.drawText(viewport()->rect().adjusted(margin, margin, -margin, -margin),
+        Qt::AlignCenter | Qt::TextWordWrap, QDir::toNativeSeparators(m_folder) + QLatin1Char('\n') + FolderProblem::gone());
 }
 
 QMimeData* PicFolder::mimeData(const QList<QListWidgetItem*> items) const

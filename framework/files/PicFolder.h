@@ -1,12 +1,11 @@
 #pragma once
-#include <QHash>
-#include <QIcon>
 #include <QListWidget>
 #include <QStringList>
 
 class QAction;
 class QMenu;
 class QMimeData;
+class Thumbnail;
 class ThumbnailDelegate;
 class ThumbnailThread;
 
@@ -69,6 +68,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // An empty strip of a folder that is gone says so.
+    void paintEvent(QPaintEvent* event) override;
     // A thumbnail dragged out of the strip carries its file, and only as a copy: a drop
     // elsewhere must never take the item out of the strip.
     QMimeData* mimeData(const QList<QListWidgetItem*> items) const override;
@@ -92,14 +93,12 @@ private:
     // show while the rest are still being made and a chosen item stays chosen.
     void appendThumbnails();
     // A strip item of that name and thumbnail (none when null).
-    QListWidgetItem* newItem(const QString& name, const QImage& image);
+    QListWidgetItem* newItem(const QString& name, const Thumbnail& thumbnail);
     // Brings the strip to the complete listing by inserting, removing and re-iconing only
     // the items that differ, so a re-read after one more picture costs no new layout of
     // thousands of items. False, having changed some, when files changed their order.
-    bool updateInPlace(const QStringList& names, const QList<QImage>& images);
-    // The item icon of a thumbnail, made once per picture as long as it is shown.
-    QIcon iconOf(const QImage& image);
-    // Which thumbnail an item's icon shows (its QImage::cacheKey).
+    bool updateInPlace(const QStringList& names, const QList<Thumbnail>& thumbnails);
+    // Which thumbnail an item's icon shows (its Thumbnail::key).
     static constexpr int ThumbnailKeyRole = Qt::UserRole + 1;
     static constexpr int AppendBatch = 64;
 
@@ -116,10 +115,9 @@ private:
     // The release that ends a double click: its item was chosen by the first click already.
     bool m_doubleClickRelease = false;
     bool m_ignoreClick = false;
-    QHash<qint64, QIcon> m_icons;           // by QImage::cacheKey, of the items shown
-    QHash<qint64, QIcon> m_previousIcons;   // of the listing before, until this one is done
     bool m_clipboardFull = false;
     bool m_cutMode = false;
     QString m_folder;
+    bool m_folderGone = false;   // the folder was not there when it was last read
     QStringList m_clipboard;   // full paths recorded by Copy or Cut
 };

@@ -127,7 +127,7 @@ void ThumbnailThread::createThumbnails(QString folder, QStringList pictureFilter
     CV_TRACE() << "end";
 }
 
-void ThumbnailThread::getThumbnails(QStringList& names, QList<QImage>& images)
+void ThumbnailThread::getThumbnails(QStringList& names, QList<Thumbnail>& images)
 {
     QMutexLocker lock(&m_lock);
     names = m_names;
@@ -239,23 +239,24 @@ void ThumbnailThread::run()
             const int position = m_index;
             const int queueLength = m_queue.size();
             const QString name = m_queue.at(position);
-            const QString path = m_folder + name;
-            QImage image;
-            const auto cached = m_cache.constFind(path);
+            // A document's type icon is one for all of its kind.
+            const QString icon = FileKinds::typeIcon(name);
+            const QString source = icon.isEmpty() ? m_folder + name : icon;
+            Thumbnail image;
+            const auto cached = m_cache.constFind(source);
             if (cached != m_cache.constEnd()) {
                 image = *cached;
             } else {
                 // Read without the lock, so the GUI thread can replace the job meanwhile.
                 lock.unlock();
-                const QString icon = FileKinds::typeIcon(name);
-                image = createThumbnail(icon.isEmpty() ? path : icon, ThumbnailSide);
+                image = Thumbnail::fromImage(createThumbnail(source, ThumbnailSide));
                 lock.relock();
                 if (!m_running)
                     break;
                 if (m_restart || m_queue.isEmpty())
                     continue;   // replaced: the new job starts at its first entry
                 if (!image.isNull())
-                    m_cache.insert(path, image);
+                    m_cache.insert(source, image);
             }
             // A null image is listed too, with an empty icon.
             m_names.append(name);

@@ -1,4 +1,6 @@
 #pragma once
+#include "framework/files/Thumbnail.h"
+
 #include <QHash>
 #include <QImage>
 #include <QList>
@@ -8,12 +10,13 @@
 #include <QWaitCondition>
 
 // Builds the thumbnails of one folder off the GUI thread and keeps every one it read,
-// keyed by full path, for its whole lifetime.
+// keyed by full path, for its whole lifetime, compressed (Thumbnail); the type icons of
+// documents, recordings and notes once each.
 //
 // Threads: the owner (a PicFolder) calls createThumbnails, getThumbnails,
 // removeThumbnail and the destructor on the GUI thread; run() is the worker. Every field
-// below the lock is shared and touched only under it. Only QImage is made on the worker;
-// icons and pixmaps are the owner's business on the GUI thread. setLoading is emitted on
+// below the lock is shared and touched only under it. Only images and thumbnails are made
+// on the worker; icons and pixmaps are the owner's business on the GUI thread. setLoading is emitted on
 // the worker thread, so its receivers must live on another thread (queued); done is
 // emitted on the thread that owns this object, and only for the job still current.
 class ThumbnailThread : public QThread
@@ -29,7 +32,7 @@ public:
     // listed and sorted on the worker thread, never on the caller's.
     void createThumbnails(QString folder, QStringList pictureFilters, QStringList otherFilters, bool moduleOrder);
     // Names and images produced so far for the current job, in queue order.
-    void getThumbnails(QStringList& names, QList<QImage>& images);
+    void getThumbnails(QStringList& names, QList<Thumbnail>& images);
     // Forgets the cached thumbnail of the file of that name in the current folder; a
     // path into another folder changes nothing.
     void removeThumbnail(QString path);
@@ -60,7 +63,7 @@ private:
     bool m_running = true;
     QMutex m_lock;
     QWaitCondition m_wakeUp;
-    QList<QImage> m_images;
+    QList<Thumbnail> m_images;
     QStringList m_names;
     QStringList m_queue;
     QString m_folder;
@@ -72,7 +75,7 @@ private:
     };
     Listing m_listing;
     bool m_listingPending = false;
-    QHash<QString, QImage> m_cache;
+    QHash<QString, Thumbnail> m_cache;   // by the file's path, or the type icon's
     bool m_restart = false;
     int m_index = 0;
     quint64 m_job = 0;          // serial of the current job

@@ -1530,6 +1530,25 @@ Anzahl der zu schreibenden Dateien: </translation>
     </message>
 </context>
 <context>
+    <name>FolderProblem</name>
+    <message>
+        <source>The folder that would hold it is gone: it was removed or moved.</source>
+        <translation>Der Ordner, der sie enthalten sollte, ist nicht mehr vorhanden: Er wurde entfernt oder verschoben.</translation>
+    </message>
+    <message>
+        <source>A file of that name is there already.</source>
+        <translation>Eine Datei dieses Namens ist bereits vorhanden.</translation>
+    </message>
+    <message>
+        <source>A folder of that name is there already.</source>
+        <translation>Ein Ordner dieses Namens ist bereits vorhanden.</translation>
+    </message>
+    <message>
+        <source>The folder is gone: it was removed or moved.</source>
+        <translation>Der Ordner ist nicht mehr vorhanden: Er wurde entfernt oder verschoben.</translation>
+    </message>
+</context>
+<context>
     <name>IndustryPreferences</name>
     <message>
         <source>Industry Database Preferences</source>
@@ -2705,6 +2724,14 @@ Die alte Datei wurde unverändert gelassen; sie wird beim nächsten Öffnen übe
     <message>
         <source>The picture shown belongs to the case or examination shown before: it is not stored in this one. Show the live picture to take a picture here.</source>
         <translation>Das angezeigte Bild gehört zu dem zuvor angezeigten Fall oder der zuvor angezeigten Untersuchung: Es wird nicht in diesem gespeichert. Zeigen Sie das Livebild an, um hier ein Bild aufzunehmen.</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; could not be created.</source>
+        <translation>Der Ordner „%1“ konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; is still being pasted. Stop pasting and close? What was pasted of it so far is removed.</source>
+        <translation>Der Ordner „%1“ wird noch eingefügt. Einfügen abbrechen und schließen? Was davon bisher eingefügt wurde, wird entfernt.</translation>
     </message>
 </context>
 <context>

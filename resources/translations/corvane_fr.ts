@@ -1530,6 +1530,25 @@ Nombre de fichiers à écrire : </translation>
     </message>
 </context>
 <context>
+    <name>FolderProblem</name>
+    <message>
+        <source>The folder that would hold it is gone: it was removed or moved.</source>
+        <translation>Le dossier qui devait la contenir n&apos;existe plus : il a été supprimé ou déplacé.</translation>
+    </message>
+    <message>
+        <source>A file of that name is there already.</source>
+        <translation>Un fichier de ce nom existe déjà.</translation>
+    </message>
+    <message>
+        <source>A folder of that name is there already.</source>
+        <translation>Un dossier de ce nom existe déjà.</translation>
+    </message>
+    <message>
+        <source>The folder is gone: it was removed or moved.</source>
+        <translation>Le dossier n&apos;existe plus : il a été supprimé ou déplacé.</translation>
+    </message>
+</context>
+<context>
     <name>IndustryPreferences</name>
     <message>
         <source>Industry Database Preferences</source>
@@ -2705,6 +2724,14 @@ L&apos;ancien fichier a été laissé tel quel ; il sera repris à la prochaine 
     <message>
         <source>The picture shown belongs to the case or examination shown before: it is not stored in this one. Show the live picture to take a picture here.</source>
         <translation>L&apos;image affichée appartient au cas ou à l&apos;examen affiché auparavant : elle n&apos;est pas enregistrée dans celui-ci. Affichez l&apos;image en direct pour prendre une image ici.</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; could not be created.</source>
+        <translation>Le dossier « %1 » n&apos;a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; is still being pasted. Stop pasting and close? What was pasted of it so far is removed.</source>
+        <translation>Le dossier « %1 » est encore en cours de collage. Arrêter le collage et fermer ? Ce qui en a été collé jusqu&apos;ici est supprimé.</translation>
     </message>
 </context>
 <context>

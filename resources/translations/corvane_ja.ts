@@ -1530,6 +1530,25 @@ Number of Files to write: </source>
     </message>
 </context>
 <context>
+    <name>FolderProblem</name>
+    <message>
+        <source>The folder that would hold it is gone: it was removed or moved.</source>
+        <translation>それを含むはずのフォルダーがありません。削除されたか移動されました。</translation>
+    </message>
+    <message>
+        <source>A file of that name is there already.</source>
+        <translation>同じ名前のファイルが既にあります。</translation>
+    </message>
+    <message>
+        <source>A folder of that name is there already.</source>
+        <translation>同じ名前のフォルダーが既にあります。</translation>
+    </message>
+    <message>
+        <source>The folder is gone: it was removed or moved.</source>
+        <translation>フォルダーがありません。削除されたか移動されました。</translation>
+    </message>
+</context>
+<context>
     <name>IndustryPreferences</name>
     <message>
         <source>Industry Database Preferences</source>
@@ -2705,6 +2724,14 @@ The legacy file was left as it is; it is taken over at the next opening.</source
     <message>
         <source>The picture shown belongs to the case or examination shown before: it is not stored in this one. Show the live picture to take a picture here.</source>
         <translation>表示中の画像は前に表示していたケースまたは検査のものです。ここには保存されません。ここで撮影するにはライブ画像を表示してください。</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; could not be created.</source>
+        <translation>フォルダー「%1」を作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; is still being pasted. Stop pasting and close? What was pasted of it so far is removed.</source>
+        <translation>フォルダー「%1」はまだ貼り付け中です。貼り付けを中止して閉じますか？これまでに貼り付けた分は削除されます。</translation>
     </message>
 </context>
 <context>

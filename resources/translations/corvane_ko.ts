@@ -1530,6 +1530,25 @@ Number of Files to write: </source>
     </message>
 </context>
 <context>
+    <name>FolderProblem</name>
+    <message>
+        <source>The folder that would hold it is gone: it was removed or moved.</source>
+        <translation>이를 담을 폴더가 없습니다. 삭제되었거나 이동되었습니다.</translation>
+    </message>
+    <message>
+        <source>A file of that name is there already.</source>
+        <translation>같은 이름의 파일이 이미 있습니다.</translation>
+    </message>
+    <message>
+        <source>A folder of that name is there already.</source>
+        <translation>같은 이름의 폴더가 이미 있습니다.</translation>
+    </message>
+    <message>
+        <source>The folder is gone: it was removed or moved.</source>
+        <translation>폴더가 없습니다. 삭제되었거나 이동되었습니다.</translation>
+    </message>
+</context>
+<context>
     <name>IndustryPreferences</name>
     <message>
         <source>Industry Database Preferences</source>
@@ -2705,6 +2724,14 @@ The legacy file was left as it is; it is taken over at the next opening.</source
     <message>
         <source>The picture shown belongs to the case or examination shown before: it is not stored in this one. Show the live picture to take a picture here.</source>
         <translation>표시된 이미지는 이전에 표시한 케이스나 검사의 것입니다. 여기에는 저장되지 않습니다. 여기서 촬영하려면 실시간 이미지를 표시하십시오.</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; could not be created.</source>
+        <translation>폴더 “%1”을(를) 만들 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; is still being pasted. Stop pasting and close? What was pasted of it so far is removed.</source>
+        <translation>폴더 “%1”을(를) 아직 붙여넣는 중입니다. 붙여넣기를 중지하고 닫으시겠습니까? 지금까지 붙여넣은 부분은 삭제됩니다.</translation>
     </message>
 </context>
 <context>

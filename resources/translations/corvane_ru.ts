@@ -1530,6 +1530,25 @@ Number of Files to write: </source>
     </message>
 </context>
 <context>
+    <name>FolderProblem</name>
+    <message>
+        <source>The folder that would hold it is gone: it was removed or moved.</source>
+        <translation>Папки, в которой она должна находиться, больше нет: её удалили или переместили.</translation>
+    </message>
+    <message>
+        <source>A file of that name is there already.</source>
+        <translation>Файл с таким именем уже есть.</translation>
+    </message>
+    <message>
+        <source>A folder of that name is there already.</source>
+        <translation>Папка с таким именем уже есть.</translation>
+    </message>
+    <message>
+        <source>The folder is gone: it was removed or moved.</source>
+        <translation>Папки больше нет: её удалили или переместили.</translation>
+    </message>
+</context>
+<context>
     <name>IndustryPreferences</name>
     <message>
         <source>Industry Database Preferences</source>
@@ -2705,6 +2724,14 @@ The legacy file was left as it is; it is taken over at the next opening.</source
     <message>
         <source>The picture shown belongs to the case or examination shown before: it is not stored in this one. Show the live picture to take a picture here.</source>
         <translation>Показанное изображение относится к случаю или обследованию, показанному ранее: в текущем оно не сохраняется. Покажите живое изображение, чтобы сделать снимок здесь.</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; could not be created.</source>
+        <translation>Не удалось создать папку «%1».</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; is still being pasted. Stop pasting and close? What was pasted of it so far is removed.</source>
+        <translation>Папка «%1» ещё вставляется. Прервать вставку и закрыть? Уже вставленная часть будет удалена.</translation>
     </message>
 </context>
 <context>

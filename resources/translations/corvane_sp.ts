@@ -1530,6 +1530,25 @@ Número de archivos que se escribirán: </translation>
     </message>
 </context>
 <context>
+    <name>FolderProblem</name>
+    <message>
+        <source>The folder that would hold it is gone: it was removed or moved.</source>
+        <translation>La carpeta que debería contenerla ya no existe: se eliminó o se movió.</translation>
+    </message>
+    <message>
+        <source>A file of that name is there already.</source>
+        <translation>Ya hay un archivo con ese nombre.</translation>
+    </message>
+    <message>
+        <source>A folder of that name is there already.</source>
+        <translation>Ya hay una carpeta con ese nombre.</translation>
+    </message>
+    <message>
+        <source>The folder is gone: it was removed or moved.</source>
+        <translation>La carpeta ya no existe: se eliminó o se movió.</translation>
+    </message>
+</context>
+<context>
     <name>IndustryPreferences</name>
     <message>
         <source>Industry Database Preferences</source>
@@ -2705,6 +2724,14 @@ El archivo antiguo se ha dejado tal como estaba; se incorporará la próxima vez
     <message>
         <source>The picture shown belongs to the case or examination shown before: it is not stored in this one. Show the live picture to take a picture here.</source>
         <translation>La imagen mostrada pertenece al caso o al examen mostrado antes: no se guarda en este. Muestre la imagen en vivo para tomar una imagen aquí.</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; could not be created.</source>
+        <translation>No se pudo crear la carpeta «%1».</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; is still being pasted. Stop pasting and close? What was pasted of it so far is removed.</source>
+        <translation>La carpeta «%1» todavía se está pegando. ¿Detener el pegado y cerrar? Lo pegado hasta ahora se elimina.</translation>
     </message>
 </context>
 <context>

@@ -1530,6 +1530,25 @@ Antal filer att skriva: </translation>
     </message>
 </context>
 <context>
+    <name>FolderProblem</name>
+    <message>
+        <source>The folder that would hold it is gone: it was removed or moved.</source>
+        <translation>Mappen som skulle innehålla den finns inte längre: den har tagits bort eller flyttats.</translation>
+    </message>
+    <message>
+        <source>A file of that name is there already.</source>
+        <translation>Det finns redan en fil med det namnet.</translation>
+    </message>
+    <message>
+        <source>A folder of that name is there already.</source>
+        <translation>Det finns redan en mapp med det namnet.</translation>
+    </message>
+    <message>
+        <source>The folder is gone: it was removed or moved.</source>
+        <translation>Mappen finns inte längre: den har tagits bort eller flyttats.</translation>
+    </message>
+</context>
+<context>
     <name>IndustryPreferences</name>
     <message>
         <source>Industry Database Preferences</source>
@@ -2705,6 +2724,14 @@ Den gamla filen lämnades som den var; den tas över nästa gång den öppnas.</
     <message>
         <source>The picture shown belongs to the case or examination shown before: it is not stored in this one. Show the live picture to take a picture here.</source>
         <translation>Bilden som visas hör till det fall eller den undersökning som visades tidigare: den sparas inte i det här. Visa livebilden för att ta en bild här.</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; could not be created.</source>
+        <translation>Mappen ”%1” kunde inte skapas.</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; is still being pasted. Stop pasting and close? What was pasted of it so far is removed.</source>
+        <translation>Mappen ”%1” klistras fortfarande in. Avbryta inklistringen och stänga? Det som hittills klistrats in tas bort.</translation>
     </message>
 </context>
 <context>

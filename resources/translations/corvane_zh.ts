@@ -1530,6 +1530,25 @@ Number of Files to write: </source>
     </message>
 </context>
 <context>
+    <name>FolderProblem</name>
+    <message>
+        <source>The folder that would hold it is gone: it was removed or moved.</source>
+        <translation>应包含它的文件夹已不存在：它已被删除或移动。</translation>
+    </message>
+    <message>
+        <source>A file of that name is there already.</source>
+        <translation>已有同名文件。</translation>
+    </message>
+    <message>
+        <source>A folder of that name is there already.</source>
+        <translation>已有同名文件夹。</translation>
+    </message>
+    <message>
+        <source>The folder is gone: it was removed or moved.</source>
+        <translation>文件夹已不存在：它已被删除或移动。</translation>
+    </message>
+</context>
+<context>
     <name>IndustryPreferences</name>
     <message>
         <source>Industry Database Preferences</source>
@@ -2705,6 +2724,14 @@ The legacy file was left as it is; it is taken over at the next opening.</source
     <message>
         <source>The picture shown belongs to the case or examination shown before: it is not stored in this one. Show the live picture to take a picture here.</source>
         <translation>显示的图像属于之前显示的病例或检查：它不会保存到当前病例或检查中。请显示实时图像以在此拍摄。</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; could not be created.</source>
+        <translation>无法创建文件夹“%1”。</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; is still being pasted. Stop pasting and close? What was pasted of it so far is removed.</source>
+        <translation>文件夹“%1”仍在粘贴中。要停止粘贴并关闭吗？已粘贴的部分将被删除。</translation>
     </message>
 </context>
 <context>

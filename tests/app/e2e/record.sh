@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end recording run: the built program with the simulated portable 5 MP device under
-# Xvfb on a fresh profile, driven from outside as a user would. Record hides while the RK410
-# is chosen as input device and shows again back on the 5 MP device. The tool bar's "Record" first
+# Xvfb on a fresh profile with no destination folder chosen, driven from outside as a user
+# would. Record hides while the RK410 is chosen as input device and shows again back on the
+# 5 MP device. The tool bar's "Record" first
 # asks for a destination folder (none is chosen yet), then opens "Record Video"; F11 held down
 # starts one recording, a second press stops it; two more recordings in quick succession keep
 # files of their own; the title bar's close button hands the device back, and the main
@@ -36,6 +37,9 @@ fail() {
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 corvane_sandbox "$tmp"
+# No destination folder chosen, as an earlier run left the profile (a fresh one has the
+# pictures folder).
+printf '[MainWindow]\nfolder=/\n' >> "$tmp/config/Telvaro/Corvane.ini"
 export QT_QPA_PLATFORM=xcb
 plug="$tmp/5mp-plugged"
 touch "$plug"

@@ -4,11 +4,17 @@
 # and the destination the folder above it, as an earlier run left them. A right click on empty
 # tree space offers no folder work: Delete Folder and Rename Folder are greyed and do nothing to
 # the unseen destination. The root's menu: "Refresh", then "Rename Folder" on the root itself.
-# Chosen, the root is the destination; the Down key moves the tree's highlight, then F11: the
-# snapshot goes into the destination, not into the highlighted folder. The folder that holds
-# the destination, cut and pasted into its sibling: the next snapshot follows it there. "About
-# Corvane" stays open while File, "Exit Corvane" ends the program: exit code 0, no lock left,
-# the settings written with the renamed root and the moved destination.
+# Two rows that are links deleted: one to a folder elsewhere, one back to the root; each goes
+# alone, what it points at stays whole. Chosen, the root is the destination; the Down key moves
+# the tree's highlight, then F11: the snapshot goes into the destination, not into the
+# highlighted folder. The folder that holds the destination, cut and pasted into its sibling:
+# the next snapshot follows it there. New Folder where a file holds the name: a box on top
+# says why, nothing is made and the next snapshot still goes into the destination. A folder
+# of 650 MB copied and pasted: the window answers (a menu opens) while its progress shows, and
+# the copy comes whole. The destination removed outside, then "Refresh": the strip empties and
+# says the folder is gone. "About Corvane" stays open while File, "Exit Corvane" ends the
+# program: exit code 0, no lock left, the settings written with the renamed root and the moved
+# destination.
 # Usage: road-folders.sh PROGRAM OUTDIR
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -19,8 +25,16 @@ road_begin folders "$2"
 export CORVANE_SIM_DEVICES="Telvaro 2.0MP Camera"
 
 ini="$XDG_CONFIG_HOME/Telvaro/Corvane.ini"
-mkdir -p "$tmp/deep2/pictures/box" "$tmp/deep2/pictures/sub/inner"
+mkdir -p "$tmp/deep2/pictures/box" "$tmp/deep2/pictures/sub/inner" "$tmp/deep2/pictures/zbig/part" "$tmp/elsewhere/inner"
 convert -size 64x48 xc:gray "$tmp/deep2/keep.jpg"
+convert -size 64x48 xc:gray "$tmp/elsewhere/keep.jpg"
+# Below the root's two folders: a big folder, a link to a folder elsewhere and one to the root.
+head -c 50M /dev/urandom > "$tmp/deep2/pictures/zbig/part/clip1.avi"
+for i in 2 3 4; do head -c 200M /dev/zero > "$tmp/deep2/pictures/zbig/part/clip$i.avi"; done
+ln -s "$tmp/elsewhere" "$tmp/deep2/pictures/zlink"
+ln -s . "$tmp/deep2/pictures/zloop"
+# A file that holds New Folder's name in the folder that becomes the destination.
+: > "$tmp/deep2/pictures/sub/inner/New Folder"
 printf '[MainWindow]\nfolder=%s\nroot=%s\n' "$tmp/deep2" "$tmp/deep2/pictures" >> "$ini"
 
 cd "$tmp"
@@ -82,10 +96,27 @@ wait_no_window '^Rename Folder$' 20000 || fail "the Rename Folder dialog stayed 
 [ -f "$tmp/deep2/keep.jpg" ] || fail "the rename reached the destination above the root"
 shot renamed
 
-# The root's arrow expands it; a click chooses the root; Down moves the highlight onto "box".
+# The root's arrow expands it: box, sub, zbig, zlink, zloop. "Delete Folder" (the last entry
+# but one) on zlink, then on zloop, which takes zlink's row: each goes alone.
 xdotool mousemove 1121 113 click 1
 sleep 0.5
-xdotool mousemove $row click 1
+zlink_row="1180 189"
+for link in zlink zloop; do
+  tree_menu $zlink_row
+  xdotool key Up Up Return
+  box=$(wait_window '^Remove directory$' 20000 "$window") || fail "Delete Folder on $link asked nothing"
+  [ "$link" = zloop ] || shot delete-link
+  xdotool windowfocus --sync "$box" 2>/dev/null || xdotool windowfocus "$box"
+  xdotool key Return
+  wait_gone "$box" 10000 || fail "the delete question stayed"
+  for _ in $(seq 1 50); do [ -L "$tmp/deep2/renamed/$link" ] || break; sleep 0.1; done
+  [ ! -L "$tmp/deep2/renamed/$link" ] || fail "the link $link was not removed"
+done
+[ -f "$tmp/elsewhere/keep.jpg" ] && [ -d "$tmp/elsewhere/inner" ] || fail "deleting a link removed what it points at"
+[ -d "$tmp/deep2/renamed/box" ] && [ -d "$tmp/deep2/renamed/sub/inner" ] && [ -d "$tmp/deep2/renamed/zbig/part" ] \
+  || fail "deleting the link to the root removed the root's folders"
+
+# A click chooses the root; Down moves the highlight onto "box".
 sleep 0.3
 xdotool key Down
 sleep 0.3
@@ -109,7 +140,70 @@ for _ in $(seq 1 50); do
 done
 [ -d "$tmp/deep2/renamed/box/sub" ] && [ ! -e "$tmp/deep2/renamed/sub" ] || fail "sub was not moved into box"
 shot moved
-snap_into "$tmp/deep2/renamed/box/sub/inner"
+inner="$tmp/deep2/renamed/box/sub/inner"
+snap_into "$inner"
+
+# The rows now: box, sub, inner, zbig. New Folder (the first entry) on inner with the name
+# it offers, which a file holds: a box on top of the others says why, nothing is made, and
+# the next snapshot still goes into inner.
+tree_menu $inner_row
+xdotool key Down Return
+dialog=$(wait_window '^Create Folder$' 20000 "$window") || fail "no Create Folder dialog"
+xdotool windowfocus --sync "$dialog" 2>/dev/null || xdotool windowfocus "$dialog"
+xdotool key Return
+wait_gone "$dialog" 10000 || fail "the Create Folder dialog stayed"
+box=$(wait_window '^Create Folder$' 20000 "$window") || fail "a refused New Folder said nothing"
+sleep 0.5
+on_top "$box" || fail "the refusal's box is not on top: $(stacking_order | tail -n 3 | tr '\n' ' ')"
+shot new-folder-refused
+xdotool windowfocus --sync "$box" 2>/dev/null || xdotool windowfocus "$box"
+xdotool key Return
+wait_gone "$box" 10000 || fail "the refusal's box stayed"
+[ -f "$inner/New Folder" ] || fail "New Folder replaced the file that holds its name"
+xdotool key F11
+for _ in $(seq 1 100); do [ "$(snapshots "$inner")" -ge 2 ] && break; sleep 0.2; done
+[ "$(snapshots "$inner")" -ge 2 ] || fail "after the refused New Folder the snapshot left the destination"
+
+# "Copy Folder" (the fifth entry) on zbig, "Paste Folder" (the seventh) on box: while its
+# progress shows, the window answers: the tree's menu opens and closes.
+zbig_row="1180 189"
+tree_menu $zbig_row
+xdotool key Down Down Down Down Down Return
+sleep 0.3
+tree_menu $box_row
+xdotool key Down Down Down Down Down Down Down Return
+progress=$(wait_window '^Paste Folder$' 20000 "$window") || fail "the paste showed no progress"
+shot paste-progress
+started=$(now_ms)
+xdotool mousemove $row click 3
+wait_menu 2000 || fail "the window did not answer during the paste"
+answered=$(( $(now_ms) - started ))
+during=$(xdotool search --onlyvisible --maxdepth 2 --name '^Paste Folder$' 2>/dev/null | grep -x "$progress")
+xdotool key Escape
+[ -n "$during" ] || fail "the paste ended before the menu opened: no proof that the window answers meanwhile"
+wait_gone "$progress" 120000 || fail "the paste did not end"
+for i in 1 2 3 4; do
+  cmp -s "$tmp/deep2/renamed/zbig/part/clip$i.avi" "$tmp/deep2/renamed/box/zbig/part/clip$i.avi" \
+    || fail "clip$i.avi was not pasted whole"
+done
+
+# The destination removed outside, then "Refresh" (the fourth entry) on the root: the strip
+# shows no thumbnail and says the folder is gone (dark text on its white).
+rm -rf "$inner"
+tree_menu $row
+xdotool key Down Down Down Down Return
+sleep 1
+shot destination-gone
+client_area "$window"
+strip="$((X + WIDTH - 250)) $((Y + HEIGHT - 300)) 230 200"
+# shellcheck disable=SC2086
+read -r sx sy sw sh <<< "$strip"
+for _ in $(seq 1 50); do
+  [ "$(pixels_like white $sx $sy $sw $sh)" -gt $(( sw * sh * 8 / 10 )) ] && break
+  sleep 0.2
+done
+[ "$(pixels_like white $sx $sy $sw $sh)" -gt $(( sw * sh * 8 / 10 )) ] || fail "the strip still shows thumbnails"
+[ "$(pixels_like black $sx $sy $sw $sh)" -gt 50 ] || fail "the empty strip says nothing of the gone folder"
 
 # Help, its last entry "About Corvane".
 help_menu="453 10"
@@ -137,5 +231,6 @@ grep -qx "root=$tmp/deep2/renamed" "$ini" || fail "MainWindow/root is not the re
 grep -qx "folder=$tmp/deep2/renamed/box/sub/inner/" "$ini" \
   || fail "MainWindow/folder is not the moved destination: $(grep '^folder=' "$ini")"
 grep -q '^geometry=' "$ini" || fail "the settings lack MainWindow/geometry after the close"
-echo "empty tree space left the destination alone; root renamed; snapshots $(basename "$(ls "$tmp"/deep2/renamed/*.jpg)")" \
-  "and, after the move, $(basename "$(ls "$tmp"/deep2/renamed/box/sub/inner/*.jpg)"); About open at Exit; closed with exit code 0"
+echo "empty tree space left the destination alone; root renamed; links deleted alone; snapshots" \
+  "$(basename "$(ls "$tmp"/deep2/renamed/*.jpg)") and two after the move; New Folder refused; 650 MB pasted," \
+  "a menu opened after ${answered} ms; the gone destination said so; About open at Exit; closed with exit code 0"

@@ -1,10 +1,13 @@
 #include "app/folders/FolderOperations.h"
+#include "tests/support/ChunkGate.h"
 #include "tests/support/TestHelpers.h"
 #include "tests/support/TestMain.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <thread>
 
 class TestFolderOperations : public QObject
 {
@@ -86,7 +89,8 @@ private slots:
         writeFile(path("src/.hidden"), "h");
         QVERIFY(QFile::link(path("outside"), path("src/link")));
         FolderOperations ops;
-        QVERIFY(!ops.copyTree(path("src"), path("dst")));
+        std::atomic<int> never{0};
+        QVERIFY(ops.copyTree(path("src"), path("dst"), nullptr, never));
         QCOMPARE(readAll(path("dst/sub/x.jpg")), QByteArray("x"));
         QVERIFY(!QFileInfo::exists(path("dst/.hidden")));
         QVERIFY(QFileInfo(path("dst/link")).isSymLink());
@@ -99,11 +103,81 @@ private slots:
         writeFile(path("src/a/b/fails.jpg"));
         writeFile(path("src/ok.jpg"));
         FolderOperations ops;
-        ops.setCopyFile([](const QString& from, const QString& to) {
-            return !from.endsWith("fails.jpg") && QFile::copy(from, to);
+        ops.setCopyFile([](const QString& from, const QString& to, const FileCopier::Progress& progress,
+                             std::atomic<int>& cancel) {
+            if (from.endsWith("fails.jpg"))
+                return FileCopier::Result();
+            return FileCopier::copyToNew(from, to, progress, cancel);
         });
-        QVERIFY(ops.copyTree(path("src"), path("dst")));
+        std::atomic<int> never{0};
+        const FileCopier::Result copied = ops.copyTree(path("src"), path("dst"), nullptr, never);
+        QVERIFY(!copied);
+        QCOMPARE(copied.failedPath, path("dst/a/b/fails.jpg"));
         QVERIFY(QFileInfo::exists(path("dst/ok.jpg")));
+    }
+
+    // The bytes told add up to the whole folder; a cut removes the source only once all of
+    // it is copied.
+    void pasteTellsTheBytesAndMoves()
+    {
+        mk("src/sub");
+        mk("dst");
+        writeFile(path("src/a.jpg"), QByteArray(3000, 'a'));
+        writeFile(path("src/sub/b.jpg"), QByteArray(5000, 'b'));
+        FolderOperations ops;
+        qint64 total = -1;
+        qint64 done = -1;
+        std::atomic<int> cancel{0};
+        const FolderOperations::Pasted pasted = ops.paste(path("src"), path("dst"), true,
+            [&](qint64 all, qint64 sofar) {
+                QVERIFY(sofar >= done);
+                total = all;
+                done = sofar;
+            },
+            cancel);
+        QVERIFY(pasted.copy);
+        QVERIFY(!pasted.sourceLeft);
+        QCOMPARE(total, qint64(8000));
+        QCOMPARE(done, qint64(8000));
+        QCOMPARE(readAll(path("dst/sub/b.jpg")), QByteArray(5000, 'b'));
+        QVERIFY(!QFileInfo::exists(path("src")));
+    }
+
+    // Stopped midway, a paste leaves neither a part of the copy nor a change to the source.
+    void stoppedPasteLeavesNoCopy()
+    {
+        mk("src");
+        mk("dst");
+        writeFile(path("src/a.avi"), QByteArray(8192, 'a'));
+        writeFile(path("src/b.avi"), QByteArray(8192, 'b'));
+        ChunkGate gate;
+        std::atomic<int> cancel{0};
+        FolderOperations::Pasted pasted;
+        std::thread worker([&] { pasted = FolderOperations().paste(path("src"), path("dst"), true, nullptr, cancel); });
+        QVERIFY(gate.reached().tryAcquire(1, 10000));
+        cancel = 1;
+        gate.open();
+        worker.join();
+        QVERIFY(pasted.copy.cancelled);
+        QVERIFY(!pasted.copyLeft);
+        QVERIFY(!QFileInfo::exists(path("dst")));
+        QCOMPARE(readAll(path("src/a.avi")), QByteArray(8192, 'a'));
+        QCOMPARE(readAll(path("src/b.avi")), QByteArray(8192, 'b'));
+    }
+
+    // A link pasted elsewhere still points where it pointed, a relative one too.
+    void linkPastedAsALink()
+    {
+        mk("a");
+        mk("b");
+        mk("elsewhere");
+        QVERIFY(QFile::link("../elsewhere", path("a/link")));
+        const FolderOperations::Pasted pasted = FolderOperations::pasteLink(path("a/link"), path("b/link"), true);
+        QVERIFY(pasted.copy);
+        QVERIFY(!pasted.sourceLeft);
+        QVERIFY(!QFileInfo(path("a/link")).isSymLink());
+        QCOMPARE(QFileInfo(path("b/link")).canonicalFilePath(), QFileInfo(path("elsewhere")).canonicalFilePath());
+        QVERIFY(FolderOperations::isOperableFolder(path("b/link")));
     }
 
     void inside()

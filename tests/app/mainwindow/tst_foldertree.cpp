@@ -1,19 +1,23 @@
 #include "app/mainwindow/MainWindow.h"
 #include "framework/cases/DatabaseDockWidget.h"
+#include "framework/files/CopyWidget.h"
 #include "framework/files/PicFolder.h"
 #include "framework/settings/AppSettings.h"
 #include "platform/simdevices/SimDevices.h"
+#include "tests/support/ChunkGate.h"
 #include "tests/app/support/FakeModules.h"
 #include "tests/support/FakePrompts.h"
 #include "tests/support/SettingsSandbox.h"
 #include "tests/support/TestHelpers.h"
 #include "tests/support/TestMain.h"
+#include "tests/support/TmpfsMount.h"
 
 #include "ui_mainwindow.h"
 
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QDockWidget>
+#include <QTimer>
 #include <QTreeView>
 
 QT_WARNING_PUSH
@@ -46,6 +50,9 @@ private:
 
     void select(const QString& relative) { window->setTreePath(at(relative)); }
 
+    // A folder's paste runs on a thread of its own: its end.
+    void waitForPaste() { QTRY_VERIFY_WITH_TIMEOUT(!window->folderPaste, 20000); }
+
     void show()
     {
         window->show();
@@ -54,15 +61,16 @@ private:
 
     // Where a row of the tree is on its viewport, scrolled into sight (which waits for an
     // expanding branch's animation).
-    QPoint rowOf(const QString& relative)
+    QPoint rowOf(const QString& relative) { return rowAt(at(relative)); }
+    QPoint rowAt(const QString& path)
     {
         QTreeView* tree = window->ui->treeView;
-        const QModelIndex row = window->dirModel->index(at(relative));
+        const QModelIndex row = window->dirModel->index(path);
         if (!QTest::qWaitFor([&] {
                 tree->scrollTo(row);
                 return tree->viewport()->rect().contains(tree->visualRect(row));
             }))
-            QTest::qFail(qPrintable("the row " + relative + " is not in sight"), __FILE__, __LINE__);
+            QTest::qFail(qPrintable("the row " + path + " is not in sight"), __FILE__, __LINE__);
         return tree->visualRect(row).center();
     }
 
@@ -112,7 +120,20 @@ private slots:
         QCOMPARE(window->picFolder->getFolderPath(), at("a/b") + "/");
     }
 
-    void noStoredFolderMeansNoneChosen()
+    // Below many folders, the destination's row is in sight at start-up.
+    void aDeepDestinationComesIntoSight()
+    {
+        for (int i = 0; i < 60; ++i)
+            mk(QString("a/many%1").arg(i, 2, 10, QChar('0')));
+        mk("a/zz/deep");
+        start(at("a/zz/deep"));
+        show();
+        QTreeView* tree = window->ui->treeView;
+        QCOMPARE(tree->currentIndex(), window->dirModel->index(at("a/zz/deep")));
+        QTRY_VERIFY(tree->viewport()->rect().contains(tree->visualRect(tree->currentIndex())));
+    }
+
+    void aStoredDriveTopMeansNoneChosen()
     {
         start("c://");
         QCOMPARE(window->destinationFolder, QStringLiteral("/"));
@@ -192,6 +213,7 @@ private slots:
         cut ? window->cutFolder() : window->copyFolder();
         select(target);
         window->pasteFolder();
+        waitForPaste();
         QCOMPARE(window->folderPending, pending);
         if (message.isEmpty())
             QCOMPARE(prompts->count("information"), 0);
@@ -207,13 +229,18 @@ private slots:
     {
         writeFile(at("a/b/c/deep.jpg"));
         start(at("a/b"));
-        window->folderOperations.setCopyFile([](const QString& from, const QString& to) {
-            return !from.endsWith("deep.jpg") && QFile::copy(from, to);
+        window->folderOperations.setCopyFile([](const QString& from, const QString& to, const FileCopier::Progress& progress,
+                             std::atomic<int>& cancel) {
+            if (from.endsWith("deep.jpg"))
+                return FileCopier::Result();
+            return FileCopier::copyToNew(from, to, progress, cancel);
         });
         window->cutFolder();
         select("d");
         window->pasteFolder();
-        QCOMPARE(prompts->last("information")->text, QStringLiteral("Could not copy the specific folder."));
+        waitForPaste();
+        QCOMPARE(prompts->last("information")->text,
+            QStringLiteral("Could not copy the specific folder.\n\nIt could not be written to the disk."));
         QVERIFY(QFileInfo::exists(at("a/b/c/deep.jpg")));
         QVERIFY(!window->folderPending);
     }
@@ -227,6 +254,7 @@ private slots:
         window->picFolder->setCurrentRow(0);
         window->picFolder->saveCopyFiles(false);
         window->pasteFolder();
+        waitForPaste();
         QVERIFY(QFileInfo::exists(at("d/x - Copy.txt")));
     }
 
@@ -375,10 +403,12 @@ private slots:
             select("a/b");
         }
         window->setRoot();
+        mk("a/late");   // made outside since the branch was chosen
         if (work == "refresh") {
             window->refreshFolder();
         } else if (work == "paste") {
             window->pasteFolder();
+            waitForPaste();
             QVERIFY(QDir(at("a/b/d")).exists());
         } else {
             tree->setCurrentIndex(window->dirModel->index(at(work.section(' ', 1))));
@@ -386,8 +416,10 @@ private slots:
             prompts->answer(rename ? QVariant(QString("Renamed")) : QVariant(int(QMessageBox::Ok)));
             rename ? window->renameFolder() : window->deleteFolder();
         }
-        const QModelIndex g = window->dirModel->index(at("a/g"));
-        QCOMPARE(tree->isRowHidden(g.row(), g.parent()), !branch.isEmpty());
+        for (const QString& beside : { "a/g", "a/late" }) {
+            const QModelIndex row = window->dirModel->index(at(beside));
+            QCOMPARE(tree->isRowHidden(row.row(), row.parent()), !branch.isEmpty());
+        }
         if (!branch.isEmpty())
             QCOMPARE(tree->rootIndex(), window->dirModel->index(at(branch)).parent());
 
@@ -503,6 +535,7 @@ private slots:
         show();
         rightClick(rowOf(source), entry);
         rightClick(rowOf("d"), "Paste Folder");
+        waitForPaste();
         QCOMPARE(prompts->count("information"), 0);
         QCOMPARE(QDir(at(source)).exists(), entry == "Copy Folder");
         const QString expected = at(after) + "/";
@@ -544,12 +577,203 @@ private slots:
         rightClick(rowOf("a/b"), meanwhile, answer);
         QVERIFY(!QDir(at("a/b")).exists());
         rightClick(rowOf("d"), "Paste Folder");
+        waitForPaste();
         QCOMPARE(prompts->count("information"), 1);
-        QCOMPARE(prompts->last("information")->text, QStringLiteral("Could not copy the specific folder."));
+        QCOMPARE(prompts->last("information")->text,
+            QStringLiteral("Could not copy the specific folder.\n\nThe folder is gone: it was removed or moved."));
         QVERIFY(QDir(at("d")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
         QVERIFY(!window->folderPending);
         if (!kept.isEmpty())
             QVERIFY(QFileInfo::exists(at(kept + "/c/pic.jpg")));
+    }
+
+    void newFolderRefusedKeepsTheDestination_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("a file holds the name") << "file" << "A file of that name is there already.";
+        QTest::newRow("a folder holds the name") << "folder" << "A folder of that name is there already.";
+        QTest::newRow("the folder is gone") << "gone"
+                                            << "The folder that would hold it is gone: it was removed or moved.";
+        QTest::newRow("read-only disk") << "read-only"
+                                        << "The disk or folder that holds it cannot be written to (it is read-only).";
+    }
+
+    // New Folder that makes nothing says why, and the destination stays: also in the
+    // settings the close writes.
+    void newFolderRefusedKeepsTheDestination()
+    {
+        QFETCH(QString, place);
+        QFETCH(QString, cause);
+        std::unique_ptr<TmpfsMount> disk;
+        QString folder = at("d");
+        if (place == "read-only") {
+            disk = std::make_unique<TmpfsMount>(1 << 20);
+            if (!disk->isMounted())
+                QSKIP("mounting a small disk needs root");
+            folder = disk->path();
+        }
+        if (place == "file")
+            writeFile(folder + "/n");
+        if (place == "folder")
+            mk("d/n");
+        start(folder);
+        show();
+        const QPoint row = rowAt(folder);
+        if (place == "gone")
+            QVERIFY(QDir(folder).removeRecursively());
+        if (disk)
+            QVERIFY(disk->makeReadOnly());
+        const QString title = window->ui->dockWidget_6->windowTitle();
+        rightClick(row, "New Folder", QString("n"));
+        QCOMPARE(prompts->last("information")->text, "The folder 'n' could not be created.\n\n" + cause);
+        QCOMPARE(QFileInfo(folder + "/n").isDir(), place == "folder");
+        QCOMPARE(window->destinationFolder, folder + "/");
+        QCOMPARE(window->ui->dockWidget_6->windowTitle(), title);
+        QVERIFY(window->close());
+        QCOMPARE(AppSettings().value("MainWindow/folder").toString(), folder + "/");
+    }
+
+    void linkRowsAreTheLink_data()
+    {
+        QTest::addColumn<QString>("work");
+        QTest::addColumn<QString>("pointed");   // what the link a/b/link points at; empty: the root
+        QTest::newRow("delete a link elsewhere") << "delete" << "elsewhere";
+        QTest::newRow("delete a link to the root") << "delete" << "";
+        QTest::newRow("rename") << "rename" << "elsewhere";
+        QTest::newRow("cut and paste") << "cut" << "elsewhere";
+        QTest::newRow("copy and paste") << "copy" << "elsewhere";
+    }
+
+    // A row that is a link is the link: folder work on it never reaches what it points at,
+    // not even the root branch above it, shown alone.
+    void linkRowsAreTheLink()
+    {
+        QFETCH(QString, work);
+        QFETCH(QString, pointed);
+        mk("elsewhere/inner");
+        writeFile(at("elsewhere/keep.jpg"));
+        QVERIFY(QFile::link(pointed.isEmpty() ? root : at(pointed), at("a/b/link")));
+        AppSettings().setValue("MainWindow/root", root);
+        start(at("d"));
+        show();
+        if (work == "delete") {
+            rightClick(rowOf("a/b/link"), "Delete Folder", int(QMessageBox::Ok));
+            QCOMPARE(prompts->last("warning")->text,
+                QStringLiteral("Are you sure you want to remove the folder 'link' and all its contents?"));
+            QVERIFY(!QFileInfo(at("a/b/link")).isSymLink());
+            QCOMPARE(window->destinationFolder, at("a/b") + "/");
+        } else if (work == "rename") {
+            rightClick(rowOf("a/b/link"), "Rename Folder", QString("renamed"));
+            QVERIFY(QFileInfo(at("a/b/renamed")).isSymLink());
+        } else {
+            rightClick(rowOf("a/b/link"), work == "cut" ? "Cut Folder" : "Copy Folder");
+            rightClick(rowOf("d"), "Paste Folder");
+            waitForPaste();
+            QVERIFY(QFileInfo(at("d/link")).isSymLink());
+            QCOMPARE(QFileInfo(at("d/link")).symLinkTarget(), at("elsewhere"));
+            QCOMPARE(QFileInfo(at("a/b/link")).isSymLink(), work == "copy");
+        }
+        QCOMPARE(prompts->count("information"), 0);
+        QVERIFY(QFileInfo::exists(at("elsewhere/keep.jpg")));
+        QVERIFY(QDir(at("elsewhere/inner")).exists());
+        QVERIFY(QDir(at("a/b/c")).exists());
+        QVERIFY(QDir(at("d")).exists());
+    }
+
+    // Removed outside the program, the destination is read again at Refresh: the strip
+    // empties and says the folder is gone, and so does a save into it.
+    void destinationRemovedOutside()
+    {
+        QVERIFY(picture().save(at("d/pic.jpg")));
+        start(at("d"));
+        show();
+        QTRY_COMPARE(window->picFolder->count(), 1);
+        QVERIFY(QDir(at("d")).removeRecursively());
+        window->refreshFolder();
+        QTRY_COMPARE(window->picFolder->count(), 0);
+        const QImage strip = window->picFolder->viewport()->grab().toImage();
+        int written = 0;
+        for (int y = 0; y < strip.height(); ++y)
+            for (int x = 0; x < strip.width(); ++x)
+                written += qGray(strip.pixel(x, y)) < 128;
+        QVERIFY2(written > 20, "the empty strip says nothing");
+        window->changeLabel(picture());
+        prompts->answer(QString("kept"));
+        window->saveFunc();
+        QCOMPARE(prompts->last("information")->text,
+            QStringLiteral("The image could not be saved.\n\nThe folder that would hold it is gone: it was removed or moved."));
+    }
+
+    // A big folder pasted: the copy waits at its first chunk while the event loop goes on
+    // (a timer fires, the folder work waits), and then comes whole.
+    void pasteLeavesTheWindowAnswering()
+    {
+        mk("big/sub");
+        const QByteArray block(3 << 20, 'x');
+        writeFile(at("big/one.avi"), block);
+        writeFile(at("big/sub/two.avi"), block);
+        start(at("d"));
+        show();
+        ChunkGate gate(1 << 20);
+        rightClick(rowOf("big"), "Copy Folder");
+        rightClick(rowOf("d"), "Paste Folder");
+        QTRY_VERIFY_WITH_TIMEOUT(gate.reached().available() > 0, 10000);
+        int beats = 0;
+        QTimer beat;
+        connect(&beat, &QTimer::timeout, this, [&] { ++beats; });
+        beat.start(1);
+        QTRY_VERIFY(beats >= 5);
+        QVERIFY(window->folderPaste);
+        QVERIFY(!window->ui->actionPasFolder->isEnabled());
+        QVERIFY(window->folderCopyWidget->isVisible());
+        gate.open();
+        waitForPaste();
+        QCOMPARE(readAll(at("d/big/one.avi")), block);
+        QCOMPARE(readAll(at("d/big/sub/two.avi")), block);
+        QCOMPARE(prompts->count("information"), 0);
+        QVERIFY(window->ui->actionPasFolder->isEnabled());
+        QVERIFY(!window->folderPending);
+    }
+
+    void closeDuringAPaste_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("stop and close") << int(QMessageBox::Yes);
+        QTest::newRow("go on") << int(QMessageBox::No);
+    }
+
+    // The close asks first: stopped, the paste leaves nothing and the window closes once it
+    // has; otherwise the window stays and the copy comes whole.
+    void closeDuringAPaste()
+    {
+        QFETCH(int, answer);
+        mk("big");
+        const QByteArray block(3 << 20, 'x');
+        writeFile(at("big/one.avi"), block);
+        start(at("d"));
+        show();
+        ChunkGate gate(1 << 20);
+        rightClick(rowOf("big"), "Cut Folder");
+        rightClick(rowOf("d"), "Paste Folder");
+        QTRY_VERIFY_WITH_TIMEOUT(gate.reached().available() > 0, 10000);
+        prompts->answer(answer);
+        QVERIFY(!window->close());
+        QCOMPARE(prompts->last("question")->text,
+            QStringLiteral("The folder 'big' is still being pasted. Stop pasting and close? What was pasted of it so "
+                           "far is removed."));
+        gate.open();
+        waitForPaste();
+        const bool stopped = answer == int(QMessageBox::Yes);
+        QTRY_COMPARE(window->isVisible(), !stopped);
+        QCOMPARE(QFileInfo::exists(at("d/big")), !stopped);
+        QCOMPARE(QFileInfo::exists(at("big/one.avi")), stopped);
+        if (stopped) {
+            QVERIFY(window->folderPending);   // still marked: nothing was pasted
+            QCOMPARE(AppSettings().value("MainWindow/folder").toString(), at("d") + "/");
+        } else {
+            QCOMPARE(readAll(at("d/big/one.avi")), block);
+        }
     }
 
     // In module mode the tree does not move the destination.

@@ -95,7 +95,11 @@ private slots:
         QCOMPARE(settings.value("Capillaroscopy Perlan/genitals").toBool(), true);
         QCOMPARE(settings.value("Industry/databaseDir").toString(), database);
         QCOMPARE(window.databasePrefix, database);
-        QCOMPARE(window.destinationFolder, QStringLiteral("c://"));
+        // Pictures go to the user's pictures folder, made for them; the key is not written back.
+        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        QVERIFY(pictures.startsWith(QDir::homePath() + "/"));
+        QCOMPARE(window.destinationFolder, pictures + "/");
+        QVERIFY(QDir(pictures).exists());
         QCOMPARE(window.measureData.magIndex, 0);
         QCOMPARE(window.measureData.unit, QStringLiteral("pixels"));
         QCOMPARE(window.measureData.calibration, 1.0);

@@ -264,6 +264,8 @@ private slots:
         QFETCH(int, snapshots);
         const QString target = sandbox->path() + "/chosen";
         QDir().mkpath(target);
+        // No folder chosen, as an earlier run stored it.
+        AppSettings().setValue("MainWindow/folder", "/");
         start(true, false);
         QCOMPARE(window->destinationFolder, QStringLiteral("/"));
         still();
@@ -420,6 +422,8 @@ private slots:
         QFETCH(bool, opened);
         const QString target = sandbox->path() + "/chosen";
         QDir().mkpath(target);
+        // No folder chosen, as an earlier run stored it.
+        AppSettings().setValue("MainWindow/folder", "/");
         start(true, false);
         QCOMPARE(window->destinationFolder, QStringLiteral("/"));
         window->killCamera();

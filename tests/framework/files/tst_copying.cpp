@@ -2,6 +2,7 @@
 #include "framework/files/CopyHelper.h"
 #include "framework/files/CopyWidget.h"
 #include "framework/files/FileCopier.h"
+#include "tests/support/ChunkGate.h"
 #include "tests/support/FakePrompts.h"
 #include "tests/support/SettingsSandbox.h"
 #include "tests/support/TestMain.h"
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSemaphore>
 #include <QSignalSpy>
 #include <QState>
 #include <QStateMachine>
@@ -24,22 +24,6 @@ void write(const QString& path, int size)
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(QByteArray(size, 'x'));
 }
-
-// Holds the copy after its first chunk until released, so a cancel lands mid-copy.
-struct ChunkGate {
-    QSemaphore reached;
-    QSemaphore release;
-    ChunkGate()
-    {
-        FileCopier::setChunkSize(1024);
-        FileCopier::setChunkHook([this] {
-            reached.release();
-            release.acquire();
-        });
-    }
-    ~ChunkGate() { FileCopier::resetForTests(); }
-    void open() { release.release(1000); }
-};
 }
 
 class TestCopying : public QObject
@@ -123,7 +107,7 @@ private slots:
             CopyHelper helper(path("a.avi"), path("b.avi"));
             worker = helper.worker();
             helper.start();
-            gate.reached.acquire();   // the copy is under way
+            gate.reached().acquire();   // the copy is under way
         }
         QVERIFY(worker);
         gate.open();
@@ -212,6 +196,46 @@ private slots:
             || !QFile(m_sandbox->settingsFile()).readAll().contains("FolderLocation"));
     }
 
+    // A job given to the window starts at once, shows its progress and ends by jobFinished
+    // alone: whole, stopped by Cancel (no cause), or failed with its cause.
+    void runsAJob()
+    {
+        write(path("a.avi"), 4096);
+        FakePrompts prompts;
+        CopyWidget w;
+        QSignalSpy finished(&w, &CopyWidget::jobFinished);
+        const auto copyTo = [this](const QString& name) {
+            return [this, name](const FileCopier::Progress& progress, std::atomic<int>& cancel) {
+                return FileCopier::copy(path("a.avi"), path(name), progress, cancel);
+            };
+        };
+        const CopierWorker::Job job = copyTo("b.avi");
+        {
+            ChunkGate gate;
+            QVERIFY(w.runJob("Paste Folder", path("a.avi"), path("b.avi"), job));
+            QCOMPARE(w.windowTitle(), QStringLiteral("Paste Folder"));
+            QVERIFY(!w.browseButton()->isEnabled());
+            QTRY_VERIFY(gate.reached().available() > 0);
+            QVERIFY(!w.runJob("Paste Folder", path("a.avi"), path("c.avi"), job));
+            w.cancelButton()->click();
+            QVERIFY(!w.isVisible());
+        }
+        QTRY_COMPARE(finished.count(), 1);
+        QCOMPARE(finished.last(), (QList<QVariant>{false, QString()}));
+        QVERIFY(!QFile::exists(path("b.avi")));
+
+        QVERIFY(w.runJob("Paste Folder", path("a.avi"), path("b.avi"), job));
+        QTRY_COMPARE(finished.count(), 2);
+        QCOMPARE(finished.last(), (QList<QVariant>{true, QString()}));
+        QCOMPARE(QFile(path("b.avi")).size(), qint64(4096));
+
+        QVERIFY(w.runJob("Paste Folder", path("a.avi"), path("gone/b.avi"), copyTo("gone/b.avi")));
+        QTRY_COMPARE(finished.count(), 3);
+        QCOMPARE(finished.last(), (QList<QVariant>{false,
+            QStringLiteral("The folder that would hold it is gone: it was removed or moved.")}));
+        QCOMPARE(prompts.asked.size(), 0);
+    }
+
     void cancelDuringCopy()
     {
         write(path("big.jpg"), 4096);
@@ -224,7 +248,7 @@ private slots:
         waitIdle(w);
         QSignalSpy finished(&w, &CopyWidget::copyIsFinished);
         w.copyButton()->click();
-        gate.reached.acquire();
+        gate.reached().acquire();
         w.cancelButton()->click();
         QVERIFY(w.machine()->configuration().contains(w.idleState()));   // at once
         QVERIFY(w.copyButton()->isEnabled());

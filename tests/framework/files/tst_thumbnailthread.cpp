@@ -1,4 +1,5 @@
 #include "framework/files/ThumbnailDelegate.h"
+#include "framework/files/ThumbnailIconEngine.h"
 #include "framework/files/ThumbnailThread.h"
 #include "tests/support/SettingsSandbox.h"
 #include "tests/support/TestHelpers.h"
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QStandardItemModel>
 #include <QStyleOptionViewItem>
 #include <QSignalSpy>
@@ -66,7 +68,7 @@ class TestThumbnailThread : public QObject
     }
 
     // Runs one job to its done and copies the result out.
-    bool run(const QString& dir, QStringList& names, QList<QImage>& images, bool moduleOrder = true)
+    bool run(const QString& dir, QStringList& names, QList<Thumbnail>& images, bool moduleOrder = true)
     {
         QSignalSpy done(m_worker.get(), &ThumbnailThread::done);
         m_worker->createThumbnails(dir, PictureFilters, OtherFilters, moduleOrder);
@@ -125,7 +127,7 @@ private slots:
             writeText(dir + name);
 
         QStringList names;
-        QList<QImage> images;
+        QList<Thumbnail> images;
         QVERIFY(run(dir, names, images));
         QCOMPARE(names, QStringList { name });
         QCOMPARE(images.size(), 1);
@@ -180,7 +182,7 @@ private slots:
         writeText(dir + "c.txt");
         LoadingLog log(*m_worker);
         QStringList names;
-        QList<QImage> images;
+        QList<Thumbnail> images;
         QVERIFY(run(dir, names, images));
         QCOMPARE(names, (QStringList { "b.jpg", "a.jpg", "c.txt" }));
         QCOMPARE(log.values, (QList<int> { 33, 66, 99 }));
@@ -209,7 +211,7 @@ private slots:
         }
         QVERIFY(done.wait(10000));
         QStringList names;
-        QList<QImage> images;
+        QList<Thumbnail> images;
         m_worker->getThumbnails(names, images);
         QCOMPARE(names, (QStringList { "x.png", "y.txt" }));
         QCOMPARE(images[0].size(), QSize(150, 75));
@@ -227,7 +229,7 @@ private slots:
         writePicture(dir + "pic.jpg", 300, 200);
         writePicture(elsewhere + "pic.jpg", 300, 200);
         QStringList names;
-        QList<QImage> images;
+        QList<Thumbnail> images;
         QVERIFY(run(dir, names, images));
         QCOMPARE(images[0].size(), QSize(150, 100));
 
@@ -259,6 +261,39 @@ private slots:
         QVERIFY(m_worker->isRunning());
         // Returns after the picture being read, joining the thread.
         m_worker.reset();
+    }
+
+    // A thumbnail is held compressed and comes back as read: an opaque one nearly so, one
+    // with transparency exactly. Its icon is painted no larger than the strip's icon size.
+    void thumbnailsAreHeldCompressed()
+    {
+        QImage opaque(150, 112, QImage::Format_RGB32);
+        QPainter painter(&opaque);
+        painter.fillRect(opaque.rect(), Qt::darkCyan);
+        painter.fillRect(20, 20, 60, 40, Qt::yellow);
+        painter.end();
+        const Thumbnail held = Thumbnail::fromImage(opaque);
+        QCOMPARE(held.size(), QSize(150, 112));
+        QVERIFY(held.byteCount() < opaque.sizeInBytes() / 4);
+        const QImage back = held.image();
+        QCOMPARE(back.size(), opaque.size());
+        QVERIFY(qAbs(qRed(back.pixel(40, 40)) - 255) < 12 && qAbs(qBlue(back.pixel(100, 90)) - 128) < 12);
+        QCOMPARE(Thumbnail(held).key(), held.key());
+        QVERIFY(Thumbnail::fromImage(opaque).key() != held.key());
+
+        QImage clear(40, 30, QImage::Format_ARGB32);
+        clear.fill(Qt::transparent);
+        clear.setPixel(3, 4, qRgba(200, 10, 10, 255));
+        QCOMPARE(Thumbnail::fromImage(clear).image().convertToFormat(QImage::Format_ARGB32), clear);
+        QVERIFY(Thumbnail::fromImage(QImage()).isNull());
+
+        const QIcon icon = ThumbnailIconEngine::icon(held);
+        QCOMPARE(icon.actualSize(QSize(150, 105)), QSize(140, 105));
+        const QPixmap shown = icon.pixmap(QSize(150, 105));
+        QCOMPARE(shown.size(), QSize(140, 105));
+        QCOMPARE(icon.pixmap(QSize(150, 105)).cacheKey(), shown.cacheKey());   // decoded once
+        QCOMPARE(icon.pixmap(QSize(300, 300)).size(), QSize(150, 112));
+        QVERIFY(ThumbnailIconEngine::icon(Thumbnail()).isNull());
     }
 
     void delegateEditsTheName()
