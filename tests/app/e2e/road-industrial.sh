@@ -133,6 +133,15 @@ until refused=$(wait_window '^Save Report$' 100 "$window"); do
   [ $(( $(now_ms) - start )) -lt 60000 ] || fail "a report the disk did not take brought no box"
   answer_first_page
 done
+# The box blocks the report window, which stays on top and comes back as the box opens: the
+# window manager stacks the box above it (and above the main window) for as long as it is
+# shown, so the user sees it without moving anything.
+for _ in 1 2 3 4 5 6 7 8 9 10; do
+  stacked_above "$refused" "$report" && stacked_above "$refused" "$window" \
+    || fail "the Save Report box is not above the report window: $(stacking_order | xargs), the box $refused, the report $report"
+  sleep 0.2
+done
+shot report-refused-stacking
 xdotool windowfocus --sync "$refused" 2>/dev/null || xdotool windowfocus "$refused"
 shot report-refused
 xdotool key Return

@@ -16,6 +16,13 @@ QWindow* transientOf(const QWidget* widget)
 {
     return widget->windowHandle() ? widget->windowHandle()->transientParent() : nullptr;
 }
+
+// Centred over the window's frame, give or take the frame a window manager would draw.
+bool nearCentreOf(const QPoint& centre, const QWidget* window)
+{
+    const QPoint wanted = window->frameGeometry().center();
+    return qAbs(centre.x() - wanted.x()) <= 8 && qAbs(centre.y() - wanted.y()) <= 40;
+}
 }
 
 class TestBoxStacking : public QObject
@@ -50,7 +57,9 @@ private slots:
     }
 
     // While a window that stays on top is shown, a box run through the prompts stays on top
-    // too and belongs to the active window; afterwards the dialog is as it was.
+    // too and belongs to the active window: transient for it when both lie in the same layer
+    // of the window manager's stack, else for none of our windows (so the window manager keeps
+    // it above them all) and centred over it by hand. Afterwards the dialog is as it was.
     void runAboveStayOnTopWindows_data()
     {
         QTest::addColumn<QString>("report");
@@ -64,6 +73,7 @@ private slots:
         QFETCH(QString, report);
         QFETCH(bool, onTop);
         QWidget main;
+        main.setGeometry(100, 80, 600, 450);
         main.show();
         QWidget reportWindow(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
         if (report == "shown")
@@ -71,6 +81,7 @@ private slots:
         else if (report == "minimised")
             reportWindow.showMinimized();
         QWidget other;
+        other.setGeometry(0, 0, 200, 150);
         other.show();
         main.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&main));
@@ -79,16 +90,78 @@ private slots:
         const Qt::WindowFlags before = dialog.windowFlags();
         bool onTopWhileRunning = false;
         QWindow* ownerWhileRunning = nullptr;
+        QPoint centre;
         QTimer::singleShot(0, &dialog, [&] {
             onTopWhileRunning = staysOnTop(&dialog);
             ownerWhileRunning = transientOf(&dialog);
+            centre = dialog.geometry().center();
             dialog.reject();
         });
         Prompts::instance().execDialog(&dialog);
         QCOMPARE(onTopWhileRunning, onTop);
-        QCOMPARE(ownerWhileRunning, main.windowHandle());
+        QCOMPARE(ownerWhileRunning, onTop ? nullptr : main.windowHandle());
+        // Over the window it belongs to, not over the parent the caller named.
+        QVERIFY2(nearCentreOf(centre, &main), qPrintable(QString("%1,%2").arg(centre.x()).arg(centre.y())));
         QCOMPARE(dialog.windowFlags(), before);
         QCOMPARE(transientOf(&dialog), other.windowHandle());
+    }
+
+    // A report that stays on top comes back as its box opens, before it is the active window:
+    // the box belongs to it, transient for it above the main window.
+    void boxOfAReportComingBack()
+    {
+        QWidget main;
+        main.setGeometry(0, 0, 700, 500);
+        main.show();
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QWidget reportWindow(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
+        reportWindow.setGeometry(400, 50, 300, 450);
+        auto* page = new QWidget(&reportWindow);
+        reportWindow.show();
+        QCOMPARE(QApplication::activeWindow(), &main);
+
+        QMessageBox box(QMessageBox::Critical, "Save Report", "The disk is full.", QMessageBox::Ok, page);
+        QCOMPARE(BoxStacking::ownerOf(&box), &reportWindow);
+        QWindow* owner = nullptr;
+        bool onTop = false;
+        QTimer::singleShot(0, &box, [&] {
+            owner = transientOf(&box);
+            onTop = staysOnTop(&box);
+            box.close();
+        });
+        Prompts::instance().execDialog(&box);
+        QCOMPARE(owner, reportWindow.windowHandle());
+        QVERIFY(onTop);
+    }
+
+    // Between two boxes no window is active: a box without a parent (the case manager after
+    // the backup offer) belongs to the main window and opens centred over it, not in the
+    // screen's corner.
+    void boxWithoutParentOrActiveWindow()
+    {
+        QWidget main;
+        main.setGeometry(120, 90, 640, 420);
+        main.show();
+        QWidget small;
+        small.setGeometry(0, 0, 300, 200);
+        small.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QApplication::setActiveWindow(nullptr);
+        QDialog manager;
+        manager.resize(300, 200);
+        QCOMPARE(BoxStacking::ownerOf(&manager), &main);
+        QWindow* owner = nullptr;
+        QPoint centre;
+        QTimer::singleShot(0, &manager, [&] {
+            owner = transientOf(&manager);
+            centre = manager.geometry().center();
+            manager.reject();
+        });
+        Prompts::instance().execDialog(&manager);
+        QCOMPARE(owner, main.windowHandle());
+        QVERIFY2(nearCentreOf(centre, &main), qPrintable(QString("%1,%2").arg(centre.x()).arg(centre.y())));
+        QCOMPARE(manager.size(), QSize(300, 200));
     }
 
     // A message box raised while a window-modal dialog runs belongs to that dialog, whatever
