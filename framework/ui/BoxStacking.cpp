@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include <QApplication>
-#include <QDialog>
 #include <QWidget>
 
 namespace {
@@ -42,7 +41,7 @@ bool belongsTo(const QWidget* widget, const QWidget* dialog)
 }
 }
 
-BoxStacking::BoxStacking(QDialog* dialog)
+BoxStacking::BoxStacking(QWidget* dialog)
     : m_dialog(dialog)
 {
     if (!dialog || !dialog->isWindow())

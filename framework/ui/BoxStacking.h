@@ -2,11 +2,10 @@
 #include <QPointer>
 #include <QWindow>
 
-class QDialog;
 class QWidget;
 
-// Puts a modal dialog that is about to run above the window the user is looking at, for as
-// long as the object lives. A window manager stacks a dialog over the window it is transient
+// Puts a modal dialog (or a window of ours that acts as one) that is about to run above the
+// window the user is looking at, for as long as the object lives. A window manager stacks a dialog over the window it is transient
 // for, and windows that stay on top over all others: a box without a parent, or with a
 // parent under another of the program's windows (a dialog that blocks it, a report that
 // stays on top), would open underneath, and the program would look hung.
@@ -17,7 +16,7 @@ class QWidget;
 class BoxStacking
 {
 public:
-    explicit BoxStacking(QDialog* dialog);
+    explicit BoxStacking(QWidget* dialog);
     ~BoxStacking();
 
     BoxStacking(const BoxStacking&) = delete;
@@ -35,7 +34,7 @@ public:
     static bool stayOnTopShown(const QWidget* dialog);
 
 private:
-    QPointer<QDialog> m_dialog;
+    QPointer<QWidget> m_dialog;
     QPointer<QWindow> m_transientBefore;
     bool m_transientSet = false;
     bool m_onTopAdded = false;
