@@ -98,8 +98,7 @@ void MainWindow::getTreePath()
         return;
     // "/" alone means that no folder is chosen; the file-system root reads the same.
     destinationFolder = withSlash(pathOf(dirModel, ui->treeView->currentIndex()));
-    ui->dockWidget_6->setWindowTitle(QStringLiteral("  ") + tr("Destination folder '") + destinationFolder
-        + QLatin1Char('\''));
+    ui->dockWidget_6->setWindowTitle(QStringLiteral("  ") + tr("Destination folder \"%1\"").arg(destinationFolder));
     picFolder->initFolder(destinationFolder);
     CV_TRACE() << "end";
 }
@@ -209,8 +208,7 @@ void MainWindow::deleteFolder()
     const QString parent = pathOf(dirModel, index.parent());
     const QString title = tr("Remove directory");
     const QMessageBox::StandardButton answer = Prompts::instance().warning(nullptr, title,
-        tr("Are you sure you want to remove the folder '") + QFileInfo(current).fileName()
-            + tr("' and all its contents?"),
+        tr("Are you sure you want to remove the folder \"%1\" and all its contents?").arg(QFileInfo(current).fileName()),
         QMessageBox::Ok | QMessageBox::Cancel);
     if (answer != QMessageBox::Ok)
         return;
@@ -251,7 +249,7 @@ void MainWindow::renameFolder()
         Prompts::instance().information(nullptr, QString(), tr("Could not rename the folder."));
     } else if (QFileInfo::exists(parent + name)) {
         Prompts::instance().information(nullptr, QString(),
-            QLatin1Char('\'') + name + tr("' already exists. Choose a different folder name"));
+            tr("\"%1\" already exists. Choose a different folder name.").arg(name));
     } else if (!QDir().rename(current, parent + name)) {
         Prompts::instance().information(nullptr, QString(), tr("Could not rename the folder."));
     } else {

@@ -242,7 +242,7 @@ void RecordWindow::startRecord()
         recording = false;
         keepWrittenFile();
         showPreviewing();
-        Prompts::instance().warning(this, windowTitle(), tr("The video could not be recorded: %1").arg(error));
+        Prompts::instance().warning(this, windowTitle(), tr("The video could not be recorded. %1").arg(error));
     }
 }
 
@@ -263,7 +263,7 @@ void RecordWindow::stop()
     const QString error = captureThread ? captureThread->recordingError() : QString();
     const bool written = keepWrittenFile();
     if (!error.isEmpty())
-        Prompts::instance().warning(this, windowTitle(), tr("The video could not be recorded: %1").arg(error));
+        Prompts::instance().warning(this, windowTitle(), tr("The video could not be recorded. %1").arg(error));
     // What was written is kept and filed, even when the recording broke off.
     if (written)
         emit recordingDone(videoFolder, videoFileName);

@@ -23,6 +23,8 @@ bool StorageProblem::isWritable(const QString& filePath)
 
 StorageProblem::Kind StorageProblem::ofDisk(const QString& filePath)
 {
+    if (!QFileInfo(QFileInfo(filePath).absolutePath()).isDir())
+        return Kind::Missing;
     if (!isWritable(filePath))
         return Kind::ReadOnly;
     const QStorageInfo disk(QFileInfo(filePath).absolutePath());
@@ -75,6 +77,8 @@ QString StorageProblem::sentence(Kind kind)
         return tr("The disk that holds it is full.");
     case Kind::Damaged:
         return tr("It is damaged.");
+    case Kind::Missing:
+        return tr("The folder that would hold it does not exist.");
     case Kind::Unknown:
         break;
     }

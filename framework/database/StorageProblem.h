@@ -12,7 +12,8 @@ public:
         Unknown,    // the system gave no better reason
         ReadOnly,   // the disk or folder takes no writes
         Full,       // no room left on the disk
-        Damaged     // the file's contents do not hold together
+        Damaged,    // the file's contents do not hold together
+        Missing     // the folder that would hold it is not there
     };
 
     // From SQLite's result code of a failed statement on the file at filePath. Codes that only

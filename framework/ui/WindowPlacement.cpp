@@ -122,8 +122,10 @@ void WindowPlacement::centreOver(QWidget* window, QWidget* over)
 void WindowPlacement::placeWithin(QWidget* window, const QRect& area)
 {
     fitNow(window, area);
+    // The least size the window took (its layout may lower it meanwhile) stays: placed
+    // again, the window grows back to the area where the guessed frame made it smaller.
     PlaceAgain::arrange(window, [window, area] {
-        fitNow(window, area);
+        fitNow(window, QRect(area.topLeft(), area.size().expandedTo(window->size())));
         return true;
     });
 }

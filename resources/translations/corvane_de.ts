@@ -421,8 +421,8 @@ Anzahl der zu schreibenden Dateien: </translation>
 <context>
     <name>CaptureThread</name>
     <message>
-        <source>the portable device is not open</source>
-        <translation>das tragbare Gerät ist nicht geöffnet</translation>
+        <source>The portable device is not open.</source>
+        <translation>Das tragbare Gerät ist nicht geöffnet.</translation>
     </message>
 </context>
 <context>
@@ -481,12 +481,8 @@ Das Referenzbild wird skaliert. </translation>
         <translation>Datei speichern</translation>
     </message>
     <message>
-        <source>The image could not be saved.</source>
-        <translation>Das Bild konnte nicht gespeichert werden.</translation>
-    </message>
-    <message>
-        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
-        <translation>&apos; ist im aktuellen Verzeichnis bereits vorhanden. Möchten Sie es überschreiben?</translation>
+        <source>&quot;%1&quot; already exists in the current directory. Do you want to overwrite it?</source>
+        <translation>„%1“ ist im aktuellen Verzeichnis bereits vorhanden. Möchten Sie es überschreiben?</translation>
     </message>
 </context>
 <context>
@@ -705,16 +701,23 @@ Das Referenzbild wird skaliert. </translation>
         <translation>Erste Seite</translation>
     </message>
     <message>
-        <source>The first page is too big to fit in one page and will be split into two.</source>
-        <translation>Die erste Seite ist zu groß für eine Seite und wird auf zwei aufgeteilt.</translation>
-    </message>
-    <message>
         <source>Only the first %1 rows are shown.</source>
         <translation>Nur die ersten %1 Zeilen werden angezeigt.</translation>
     </message>
     <message>
         <source>The rest of the comments is left out.</source>
         <translation>Der Rest der Kommentare wurde weggelassen.</translation>
+    </message>
+    <message>
+        <source>The logo &quot;%1&quot; cannot be read. %2</source>
+        <translation>Das Logo „%1“ kann nicht gelesen werden. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The first page is too big to fit in one page and will be split into %n pages.</source>
+        <translation>
+            <numerusform>Die erste Seite ist zu groß für eine Seite und wird auf %n Seite aufgeteilt.</numerusform>
+            <numerusform>Die erste Seite ist zu groß für eine Seite und wird auf %n Seiten aufgeteilt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2156,10 +2159,6 @@ Möchten Sie wirklich schließen?</translation>
         <translation>Gerät:</translation>
     </message>
     <message>
-        <source>Destination folder &apos;</source>
-        <translation>Zielordner &apos;</translation>
-    </message>
-    <message>
         <source>Hide Folder Tree</source>
         <translation>Ordnerbaum ausblenden</translation>
     </message>
@@ -2180,24 +2179,12 @@ Möchten Sie wirklich schließen?</translation>
         <translation>Ordner entfernen</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove the folder &apos;</source>
-        <translation>Möchten Sie den Ordner &apos;</translation>
-    </message>
-    <message>
-        <source>&apos; and all its contents?</source>
-        <translation>&apos; und seinen gesamten Inhalt wirklich entfernen?</translation>
-    </message>
-    <message>
         <source>Could not remove the specified folder</source>
         <translation>Der angegebene Ordner konnte nicht entfernt werden</translation>
     </message>
     <message>
         <source>Could not rename the folder.</source>
         <translation>Der Ordner konnte nicht umbenannt werden.</translation>
-    </message>
-    <message>
-        <source>&apos; already exists. Choose a different folder name</source>
-        <translation>&apos; ist bereits vorhanden. Wählen Sie einen anderen Ordnernamen</translation>
     </message>
     <message>
         <source>A folder with that name already exists in the specified directory.</source>
@@ -2308,14 +2295,6 @@ Möchten Sie wirklich schließen?</translation>
         <translation>Sie müssen eine Strecke größer als null eingeben.</translation>
     </message>
     <message>
-        <source>Enter the grid size</source>
-        <translation>Rastergröße eingeben</translation>
-    </message>
-    <message>
-        <source>Enter the grid size [mm]:</source>
-        <translation>Rastergröße eingeben [mm]:</translation>
-    </message>
-    <message>
         <source>Grid size</source>
         <translation>Rastergröße</translation>
     </message>
@@ -2396,10 +2375,6 @@ Textdatei mit demselben Namen wie das Bild gespeichert.</translation>
         <translation>Datei speichern</translation>
     </message>
     <message>
-        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
-        <translation>&apos; ist im aktuellen Verzeichnis bereits vorhanden. Möchten Sie es überschreiben?</translation>
-    </message>
-    <message>
         <source>Save Copy As</source>
         <translation>Kopie speichern unter</translation>
     </message>
@@ -2418,10 +2393,6 @@ Textdatei mit demselben Namen wie das Bild gespeichert.</translation>
     <message>
         <source>Enter a filename for the measurement results.</source>
         <translation>Geben Sie einen Dateinamen für die Messergebnisse ein.</translation>
-    </message>
-    <message>
-        <source>The measurement results have been saved: &apos;</source>
-        <translation>Die Messergebnisse wurden gespeichert: &apos;</translation>
     </message>
     <message>
         <source>Instructions</source>
@@ -2633,7 +2604,7 @@ Möchten Sie jetzt einen wählen?</translation>
         <source>The legacy database &quot;%1&quot; was not taken over: a current database &quot;%2&quot; is already there.
 
 The legacy file was left as it is.</source>
-        <translation>Die alte Datenbank &quot;%1&quot; wurde nicht übernommen: Eine aktuelle Datenbank &quot;%2&quot; ist bereits vorhanden.
+        <translation>Die alte Datenbank „%1“ wurde nicht übernommen: Eine aktuelle Datenbank „%2“ ist bereits vorhanden.
 
 Die alte Datei wurde unverändert gelassen.</translation>
     </message>
@@ -2641,7 +2612,7 @@ Die alte Datei wurde unverändert gelassen.</translation>
         <source>The legacy database &quot;%1&quot; was not taken over: it could not be deciphered (it is damaged, or it was enciphered with another key).
 
 The legacy file was left as it is.</source>
-        <translation>Die alte Datenbank &quot;%1&quot; wurde nicht übernommen: Sie konnte nicht entschlüsselt werden (sie ist beschädigt oder wurde mit einem anderen Schlüssel verschlüsselt).
+        <translation>Die alte Datenbank „%1“ wurde nicht übernommen: Sie konnte nicht entschlüsselt werden (sie ist beschädigt oder wurde mit einem anderen Schlüssel verschlüsselt).
 
 Die alte Datei wurde unverändert gelassen.</translation>
     </message>
@@ -2663,7 +2634,7 @@ Möchten Sie jetzt einen wählen?</translation>
         <source>The legacy database &quot;%1&quot; was not taken over: the current database &quot;%2&quot; could not be written. %3
 
 The legacy file was left as it is.</source>
-        <translation>Die alte Datenbank &quot;%1&quot; wurde nicht übernommen: Die aktuelle Datenbank &quot;%2&quot; konnte nicht geschrieben werden. %3
+        <translation>Die alte Datenbank „%1“ wurde nicht übernommen: Die aktuelle Datenbank „%2“ konnte nicht geschrieben werden. %3
 
 Die alte Datei wurde unverändert gelassen.</translation>
     </message>
@@ -2678,6 +2649,30 @@ Die alte Datei wurde unverändert gelassen.</translation>
     <message>
         <source>Uncalibrated</source>
         <translation>nicht kalibriert</translation>
+    </message>
+    <message>
+        <source>Destination folder &quot;%1&quot;</source>
+        <translation>Zielordner „%1“</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists. Choose a different folder name.</source>
+        <translation>„%1“ ist bereits vorhanden. Wählen Sie einen anderen Ordnernamen.</translation>
+    </message>
+    <message>
+        <source>Enter the grid size [%1]:</source>
+        <translation>Rastergröße eingeben [%1]:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists in the current directory. Do you want to overwrite it?</source>
+        <translation>„%1“ ist im aktuellen Verzeichnis bereits vorhanden. Möchten Sie es überschreiben?</translation>
+    </message>
+    <message>
+        <source>The measurement results have been saved as &quot;%1&quot;.</source>
+        <translation>Die Messergebnisse wurden als „%1“ gespeichert.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the folder &quot;%1&quot; and all its contents?</source>
+        <translation>Möchten Sie den Ordner „%1“ und seinen gesamten Inhalt wirklich entfernen?</translation>
     </message>
 </context>
 <context>
@@ -2730,7 +2725,7 @@ Möchten Sie wirklich fortfahren?</translation>
         <source>Nothing was stored in the case: the case database could not take &quot;%1&quot;.
 
 %2</source>
-        <translation>Im Fall wurde nichts gespeichert: Die Falldatenbank konnte &quot;%1&quot; nicht aufnehmen.
+        <translation>Im Fall wurde nichts gespeichert: Die Falldatenbank konnte „%1“ nicht aufnehmen.
 
 %2</translation>
     </message>
@@ -2740,7 +2735,12 @@ Möchten Sie wirklich fortfahren?</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be deleted from the case: it is still stored.</source>
-        <translation>&quot;%1&quot; konnte nicht aus dem Fall gelöscht werden: Es ist weiterhin gespeichert.</translation>
+        <translation>„%1“ konnte nicht aus dem Fall gelöscht werden: Es ist weiterhin gespeichert.</translation>
+    </message>
+    <message>
+        <source>&quot;, &quot;</source>
+        <comment>between two file names in quotation marks</comment>
+        <translation>“, „</translation>
     </message>
 </context>
 <context>
@@ -2796,8 +2796,8 @@ Möchten Sie wirklich fortfahren?</translation>
 <context>
     <name>OpenedPicture</name>
     <message>
-        <source>The picture &quot;%1&quot; cannot be read: the file is empty or damaged, or it holds no picture.</source>
-        <translation>Das Bild &quot;%1&quot; kann nicht gelesen werden: Die Datei ist leer oder beschädigt, oder sie enthält kein Bild.</translation>
+        <source>The picture &quot;%1&quot; cannot be read. %2</source>
+        <translation>Das Bild „%1“ kann nicht gelesen werden. %2</translation>
     </message>
 </context>
 <context>
@@ -2808,19 +2808,19 @@ Möchten Sie wirklich fortfahren?</translation>
     </message>
     <message>
         <source>The case database &quot;%1&quot; cannot be opened or created. Check that its folder exists and that you may write to it.</source>
-        <translation>Die Falldatenbank &quot;%1&quot; kann weder geöffnet noch angelegt werden. Prüfen Sie, ob ihr Ordner existiert und ob Sie darin schreiben dürfen.</translation>
+        <translation>Die Falldatenbank „%1“ kann weder geöffnet noch angelegt werden. Prüfen Sie, ob ihr Ordner existiert und ob Sie darin schreiben dürfen.</translation>
     </message>
     <message>
         <source>The case database &quot;%1&quot; cannot be read with the database key: it was made with another key, or it is not a case database.</source>
-        <translation>Die Falldatenbank &quot;%1&quot; kann mit dem Datenbankschlüssel nicht gelesen werden: Sie wurde mit einem anderen Schlüssel angelegt, oder sie ist keine Falldatenbank.</translation>
+        <translation>Die Falldatenbank „%1“ kann mit dem Datenbankschlüssel nicht gelesen werden: Sie wurde mit einem anderen Schlüssel angelegt, oder sie ist keine Falldatenbank.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is not a case database.</source>
-        <translation>Die Datei &quot;%1&quot; ist keine Falldatenbank.</translation>
+        <translation>Die Datei „%1“ ist keine Falldatenbank.</translation>
     </message>
     <message>
         <source>The case database &quot;%1&quot; is damaged: some of its contents cannot be read. Restore it from a backup copy (in the folder &quot;backup&quot; beside it).</source>
-        <translation>Die Falldatenbank &quot;%1&quot; ist beschädigt: Ein Teil ihres Inhalts kann nicht gelesen werden. Stellen Sie sie aus einer Sicherungskopie wieder her (im Ordner &quot;backup&quot; daneben).</translation>
+        <translation>Die Falldatenbank „%1“ ist beschädigt: Ein Teil ihres Inhalts kann nicht gelesen werden. Stellen Sie sie aus einer Sicherungskopie wieder her (im Ordner „backup“ daneben).</translation>
     </message>
     <message>
         <source>Cannot open database</source>
@@ -2872,11 +2872,11 @@ Möchten Sie wirklich fortfahren?</translation>
     </message>
     <message>
         <source>The case database &quot;%1&quot; is on a disk or in a folder that cannot be written to (read-only). Its cases can be viewed, but nothing can be stored in it.</source>
-        <translation>Die Falldatenbank &quot;%1&quot; liegt auf einem Datenträger oder in einem Ordner, in den nicht geschrieben werden kann (schreibgeschützt). Ihre Fälle können angesehen, aber es kann nichts darin gespeichert werden.</translation>
+        <translation>Die Falldatenbank „%1“ liegt auf einem Datenträger oder in einem Ordner, in den nicht geschrieben werden kann (schreibgeschützt). Ihre Fälle können angesehen, aber es kann nichts darin gespeichert werden.</translation>
     </message>
     <message>
         <source>The database &quot;%1&quot; could not be turned into the current database &quot;%2&quot;. %3</source>
-        <translation>Die Datenbank &quot;%1&quot; konnte nicht in die aktuelle Datenbank &quot;%2&quot; umgewandelt werden. %3</translation>
+        <translation>Die Datenbank „%1“ konnte nicht in die aktuelle Datenbank „%2“ umgewandelt werden. %3</translation>
     </message>
 </context>
 <context>
@@ -2938,7 +2938,7 @@ Möchten Sie wirklich fortfahren?</translation>
     <name>PdfFile</name>
     <message>
         <source>The PDF file &quot;%1&quot; was not saved. %2</source>
-        <translation>Die PDF-Datei &quot;%1&quot; wurde nicht gespeichert. %2</translation>
+        <translation>Die PDF-Datei „%1“ wurde nicht gespeichert. %2</translation>
     </message>
     <message>
         <source>The earlier file of that name was left as it is.</source>
@@ -2999,6 +2999,29 @@ Möchten Sie wirklich fortfahren?</translation>
     <message>
         <source>Write comments</source>
         <translation>Kommentare schreiben</translation>
+    </message>
+</context>
+<context>
+    <name>PictureReader</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Die Datei ist nicht vorhanden.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file (it is a folder, a device or a pipe).</source>
+        <translation>Es ist keine gewöhnliche Datei (sondern ein Ordner, ein Gerät oder eine Pipe).</translation>
+    </message>
+    <message>
+        <source>The file may not be read.</source>
+        <translation>Die Datei darf nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Its header claims %1 × %2 pixels (%3 megapixels); pictures of up to %4 megapixels are opened.</source>
+        <translation>Laut Dateikopf hat es %1 × %2 Pixel (%3 Megapixel); geöffnet werden Bilder bis %4 Megapixel.</translation>
+    </message>
+    <message>
+        <source>The file is empty or damaged, or it holds no picture.</source>
+        <translation>Die Datei ist leer oder beschädigt, oder sie enthält kein Bild.</translation>
     </message>
 </context>
 <context>
@@ -3232,12 +3255,12 @@ Möchten Sie wirklich fortfahren?</translation>
         <translation>Aufnahme läuft</translation>
     </message>
     <message>
-        <source>The video could not be recorded: %1</source>
-        <translation>Das Video konnte nicht aufgenommen werden: %1</translation>
-    </message>
-    <message>
         <source>Duration: </source>
         <translation>Dauer: </translation>
+    </message>
+    <message>
+        <source>The video could not be recorded. %1</source>
+        <translation>Das Video konnte nicht aufgenommen werden. %1</translation>
     </message>
 </context>
 <context>
@@ -3486,18 +3509,22 @@ Möchten Sie wirklich fortfahren?</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be written. %2</source>
-        <translation>&quot;%1&quot; konnte nicht geschrieben werden. %2</translation>
+        <translation>„%1“ konnte nicht geschrieben werden. %2</translation>
+    </message>
+    <message>
+        <source>The folder that would hold it does not exist.</source>
+        <translation>Der Ordner, der sie enthalten sollte, ist nicht vorhanden.</translation>
     </message>
 </context>
 <context>
     <name>StoredName</name>
     <message>
         <source>&quot;%1&quot; is stored already in this examination.</source>
-        <translation>&quot;%1&quot; ist in dieser Untersuchung bereits gespeichert.</translation>
+        <translation>„%1“ ist in dieser Untersuchung bereits gespeichert.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is stored already in this examination (%2).</source>
-        <translation>&quot;%1&quot; ist in dieser Untersuchung bereits gespeichert (%2).</translation>
+        <translation>„%1“ ist in dieser Untersuchung bereits gespeichert (%2).</translation>
     </message>
     <message>
         <source>An examination holds one file of a name: choose another name.</source>
@@ -3521,6 +3548,10 @@ Möchten Sie wirklich fortfahren?</translation>
     <message>
         <source>Write comments here.</source>
         <translation>Schreiben Sie hier Ihre Kommentare.</translation>
+    </message>
+    <message>
+        <source>Write comments</source>
+        <translation>Kommentare schreiben</translation>
     </message>
 </context>
 <context>

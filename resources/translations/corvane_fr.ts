@@ -421,8 +421,8 @@ Nombre de fichiers à écrire : </translation>
 <context>
     <name>CaptureThread</name>
     <message>
-        <source>the portable device is not open</source>
-        <translation>le périphérique portable n&apos;est pas ouvert</translation>
+        <source>The portable device is not open.</source>
+        <translation>Le périphérique portable n&apos;est pas ouvert.</translation>
     </message>
 </context>
 <context>
@@ -481,12 +481,8 @@ L&apos;image de référence sera mise à l&apos;échelle. </translation>
         <translation>Enregistrer le fichier</translation>
     </message>
     <message>
-        <source>The image could not be saved.</source>
-        <translation>Impossible d&apos;enregistrer l&apos;image.</translation>
-    </message>
-    <message>
-        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
-        <translation>&apos; existe déjà dans le dossier actuel. Voulez-vous le remplacer ?</translation>
+        <source>&quot;%1&quot; already exists in the current directory. Do you want to overwrite it?</source>
+        <translation>«&#xa0;%1&#xa0;» existe déjà dans le dossier actuel. Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
@@ -705,16 +701,23 @@ L&apos;image de référence sera mise à l&apos;échelle. </translation>
         <translation>Première page</translation>
     </message>
     <message>
-        <source>The first page is too big to fit in one page and will be split into two.</source>
-        <translation>La première page est trop grande pour tenir sur une seule page et sera divisée en deux.</translation>
-    </message>
-    <message>
         <source>Only the first %1 rows are shown.</source>
         <translation>Seules les %1 premières lignes sont affichées.</translation>
     </message>
     <message>
         <source>The rest of the comments is left out.</source>
         <translation>La suite des commentaires est omise.</translation>
+    </message>
+    <message>
+        <source>The logo &quot;%1&quot; cannot be read. %2</source>
+        <translation>Le logo «&#xa0;%1&#xa0;» ne peut pas être lu. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The first page is too big to fit in one page and will be split into %n pages.</source>
+        <translation>
+            <numerusform>La première page est trop grande pour tenir sur une seule page et sera divisée en %n page.</numerusform>
+            <numerusform>La première page est trop grande pour tenir sur une seule page et sera divisée en %n pages.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -975,7 +978,7 @@ Nombre de fichiers à écrire : </translation>
     </message>
     <message>
         <source>&quot;%1&quot; was not stored in the view; the view is kept as it was. The case database could not take it.</source>
-        <translation>« %1 » n&apos;a pas été enregistrée dans la vue ; la vue reste telle qu&apos;elle était. La base de données des cas n&apos;a pas pu l&apos;accepter.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas été enregistrée dans la vue ; la vue reste telle qu&apos;elle était. La base de données des cas n&apos;a pas pu l&apos;accepter.</translation>
     </message>
     <message>
         <source>The view was not turned; it is kept as it was. The case database could not be changed.</source>
@@ -2156,10 +2159,6 @@ Voulez-vous vraiment fermer ?</translation>
         <translation>Périphérique :</translation>
     </message>
     <message>
-        <source>Destination folder &apos;</source>
-        <translation>Dossier de destination &apos;</translation>
-    </message>
-    <message>
         <source>Hide Folder Tree</source>
         <translation>Masquer l&apos;arborescence des dossiers</translation>
     </message>
@@ -2180,24 +2179,12 @@ Voulez-vous vraiment fermer ?</translation>
         <translation>Supprimer le dossier</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove the folder &apos;</source>
-        <translation>Voulez-vous vraiment supprimer le dossier &apos;</translation>
-    </message>
-    <message>
-        <source>&apos; and all its contents?</source>
-        <translation>&apos; et tout son contenu ?</translation>
-    </message>
-    <message>
         <source>Could not remove the specified folder</source>
         <translation>Impossible de supprimer le dossier indiqué</translation>
     </message>
     <message>
         <source>Could not rename the folder.</source>
         <translation>Impossible de renommer le dossier.</translation>
-    </message>
-    <message>
-        <source>&apos; already exists. Choose a different folder name</source>
-        <translation>&apos; existe déjà. Choisissez un autre nom de dossier</translation>
     </message>
     <message>
         <source>A folder with that name already exists in the specified directory.</source>
@@ -2308,14 +2295,6 @@ Voulez-vous vraiment fermer ?</translation>
         <translation>Vous devez saisir une distance supérieure à zéro.</translation>
     </message>
     <message>
-        <source>Enter the grid size</source>
-        <translation>Saisissez la taille de la grille</translation>
-    </message>
-    <message>
-        <source>Enter the grid size [mm]:</source>
-        <translation>Saisissez la taille de la grille [mm] :</translation>
-    </message>
-    <message>
         <source>Grid size</source>
         <translation>Taille de la grille</translation>
     </message>
@@ -2396,10 +2375,6 @@ fichier texte portant le même nom que l&apos;image.</translation>
         <translation>Enregistrer le fichier</translation>
     </message>
     <message>
-        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
-        <translation>&apos; existe déjà dans le dossier actuel. Voulez-vous le remplacer ?</translation>
-    </message>
-    <message>
         <source>Save Copy As</source>
         <translation>Enregistrer une copie sous</translation>
     </message>
@@ -2418,10 +2393,6 @@ fichier texte portant le même nom que l&apos;image.</translation>
     <message>
         <source>Enter a filename for the measurement results.</source>
         <translation>Saisissez un nom de fichier pour les résultats de mesure.</translation>
-    </message>
-    <message>
-        <source>The measurement results have been saved: &apos;</source>
-        <translation>Les résultats de mesure ont été enregistrés : &apos;</translation>
     </message>
     <message>
         <source>Instructions</source>
@@ -2525,7 +2496,7 @@ fichier texte portant le même nom que l&apos;image.</translation>
     </message>
     <message>
         <source>The help file &quot;%1&quot; was not found.</source>
-        <translation>Le fichier d’aide « %1 » est introuvable.</translation>
+        <translation>Le fichier d’aide «&#xa0;%1&#xa0;» est introuvable.</translation>
     </message>
     <message>
         <source>Category</source>
@@ -2633,7 +2604,7 @@ Voulez-vous en choisir un maintenant ?</translation>
         <source>The legacy database &quot;%1&quot; was not taken over: a current database &quot;%2&quot; is already there.
 
 The legacy file was left as it is.</source>
-        <translation>L&apos;ancienne base de données &quot;%1&quot; n&apos;a pas été reprise : une base de données actuelle &quot;%2&quot; existe déjà.
+        <translation>L&apos;ancienne base de données «&#xa0;%1&#xa0;» n&apos;a pas été reprise : une base de données actuelle «&#xa0;%2&#xa0;» existe déjà.
 
 L&apos;ancien fichier a été laissé tel quel.</translation>
     </message>
@@ -2641,7 +2612,7 @@ L&apos;ancien fichier a été laissé tel quel.</translation>
         <source>The legacy database &quot;%1&quot; was not taken over: it could not be deciphered (it is damaged, or it was enciphered with another key).
 
 The legacy file was left as it is.</source>
-        <translation>L&apos;ancienne base de données &quot;%1&quot; n&apos;a pas été reprise : elle n&apos;a pas pu être déchiffrée (elle est endommagée, ou elle a été chiffrée avec une autre clé).
+        <translation>L&apos;ancienne base de données «&#xa0;%1&#xa0;» n&apos;a pas été reprise : elle n&apos;a pas pu être déchiffrée (elle est endommagée, ou elle a été chiffrée avec une autre clé).
 
 L&apos;ancien fichier a été laissé tel quel.</translation>
     </message>
@@ -2663,7 +2634,7 @@ Voulez-vous en choisir un maintenant ?</translation>
         <source>The legacy database &quot;%1&quot; was not taken over: the current database &quot;%2&quot; could not be written. %3
 
 The legacy file was left as it is.</source>
-        <translation>L&apos;ancienne base de données &quot;%1&quot; n&apos;a pas été reprise : la base de données actuelle &quot;%2&quot; n&apos;a pas pu être écrite. %3
+        <translation>L&apos;ancienne base de données «&#xa0;%1&#xa0;» n&apos;a pas été reprise : la base de données actuelle «&#xa0;%2&#xa0;» n&apos;a pas pu être écrite. %3
 
 L&apos;ancien fichier a été laissé tel quel.</translation>
     </message>
@@ -2678,6 +2649,30 @@ L&apos;ancien fichier a été laissé tel quel.</translation>
     <message>
         <source>Uncalibrated</source>
         <translation>non étalonné</translation>
+    </message>
+    <message>
+        <source>Destination folder &quot;%1&quot;</source>
+        <translation>Dossier de destination «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists. Choose a different folder name.</source>
+        <translation>«&#xa0;%1&#xa0;» existe déjà. Choisissez un autre nom de dossier.</translation>
+    </message>
+    <message>
+        <source>Enter the grid size [%1]:</source>
+        <translation>Saisissez la taille de la grille [%1] :</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists in the current directory. Do you want to overwrite it?</source>
+        <translation>«&#xa0;%1&#xa0;» existe déjà dans le dossier actuel. Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>The measurement results have been saved as &quot;%1&quot;.</source>
+        <translation>Les résultats de mesure ont été enregistrés sous «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the folder &quot;%1&quot; and all its contents?</source>
+        <translation>Voulez-vous vraiment supprimer le dossier «&#xa0;%1&#xa0;» et tout son contenu ?</translation>
     </message>
 </context>
 <context>
@@ -2730,7 +2725,7 @@ Voulez-vous vraiment continuer ?</translation>
         <source>Nothing was stored in the case: the case database could not take &quot;%1&quot;.
 
 %2</source>
-        <translation>Rien n&apos;a été enregistré dans le cas : la base de données des cas n&apos;a pas pu accepter &quot;%1&quot;.
+        <translation>Rien n&apos;a été enregistré dans le cas : la base de données des cas n&apos;a pas pu accepter «&#xa0;%1&#xa0;».
 
 %2</translation>
     </message>
@@ -2740,7 +2735,12 @@ Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be deleted from the case: it is still stored.</source>
-        <translation>&quot;%1&quot; n&apos;a pas pu être supprimé du cas : il y est toujours enregistré.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas pu être supprimé du cas : il y est toujours enregistré.</translation>
+    </message>
+    <message>
+        <source>&quot;, &quot;</source>
+        <comment>between two file names in quotation marks</comment>
+        <translation>&#xa0;», «&#xa0;</translation>
     </message>
 </context>
 <context>
@@ -2796,8 +2796,8 @@ Voulez-vous vraiment continuer ?</translation>
 <context>
     <name>OpenedPicture</name>
     <message>
-        <source>The picture &quot;%1&quot; cannot be read: the file is empty or damaged, or it holds no picture.</source>
-        <translation>L&apos;image &quot;%1&quot; ne peut pas être lue : le fichier est vide ou endommagé, ou il ne contient pas d&apos;image.</translation>
+        <source>The picture &quot;%1&quot; cannot be read. %2</source>
+        <translation>L&apos;image «&#xa0;%1&#xa0;» ne peut pas être lue. %2</translation>
     </message>
 </context>
 <context>
@@ -2808,19 +2808,19 @@ Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <source>The case database &quot;%1&quot; cannot be opened or created. Check that its folder exists and that you may write to it.</source>
-        <translation>La base de données des cas &quot;%1&quot; ne peut être ni ouverte ni créée. Vérifiez que son répertoire existe et que vous pouvez y écrire.</translation>
+        <translation>La base de données des cas «&#xa0;%1&#xa0;» ne peut être ni ouverte ni créée. Vérifiez que son répertoire existe et que vous pouvez y écrire.</translation>
     </message>
     <message>
         <source>The case database &quot;%1&quot; cannot be read with the database key: it was made with another key, or it is not a case database.</source>
-        <translation>La base de données des cas &quot;%1&quot; ne peut pas être lue avec la clé de la base de données : elle a été créée avec une autre clé, ou ce n&apos;est pas une base de données des cas.</translation>
+        <translation>La base de données des cas «&#xa0;%1&#xa0;» ne peut pas être lue avec la clé de la base de données : elle a été créée avec une autre clé, ou ce n&apos;est pas une base de données des cas.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is not a case database.</source>
-        <translation>Le fichier &quot;%1&quot; n&apos;est pas une base de données des cas.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n&apos;est pas une base de données des cas.</translation>
     </message>
     <message>
         <source>The case database &quot;%1&quot; is damaged: some of its contents cannot be read. Restore it from a backup copy (in the folder &quot;backup&quot; beside it).</source>
-        <translation>La base de données des cas &quot;%1&quot; est endommagée : une partie de son contenu ne peut pas être lue. Restaurez-la à partir d&apos;une copie de sauvegarde (dans le répertoire &quot;backup&quot; à côté d&apos;elle).</translation>
+        <translation>La base de données des cas «&#xa0;%1&#xa0;» est endommagée : une partie de son contenu ne peut pas être lue. Restaurez-la à partir d&apos;une copie de sauvegarde (dans le répertoire «&#xa0;backup&#xa0;» à côté d&apos;elle).</translation>
     </message>
     <message>
         <source>Cannot open database</source>
@@ -2872,11 +2872,11 @@ Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <source>The case database &quot;%1&quot; is on a disk or in a folder that cannot be written to (read-only). Its cases can be viewed, but nothing can be stored in it.</source>
-        <translation>La base de données des cas &quot;%1&quot; se trouve sur un disque ou dans un dossier où l&apos;on ne peut pas écrire (lecture seule). Ses cas peuvent être consultés, mais rien ne peut y être enregistré.</translation>
+        <translation>La base de données des cas «&#xa0;%1&#xa0;» se trouve sur un disque ou dans un dossier où l&apos;on ne peut pas écrire (lecture seule). Ses cas peuvent être consultés, mais rien ne peut y être enregistré.</translation>
     </message>
     <message>
         <source>The database &quot;%1&quot; could not be turned into the current database &quot;%2&quot;. %3</source>
-        <translation>La base de données &quot;%1&quot; n&apos;a pas pu être convertie en base de données actuelle &quot;%2&quot;. %3</translation>
+        <translation>La base de données «&#xa0;%1&#xa0;» n&apos;a pas pu être convertie en base de données actuelle «&#xa0;%2&#xa0;». %3</translation>
     </message>
 </context>
 <context>
@@ -2938,7 +2938,7 @@ Voulez-vous vraiment continuer ?</translation>
     <name>PdfFile</name>
     <message>
         <source>The PDF file &quot;%1&quot; was not saved. %2</source>
-        <translation>Le fichier PDF &quot;%1&quot; n&apos;a pas été enregistré. %2</translation>
+        <translation>Le fichier PDF «&#xa0;%1&#xa0;» n&apos;a pas été enregistré. %2</translation>
     </message>
     <message>
         <source>The earlier file of that name was left as it is.</source>
@@ -2999,6 +2999,29 @@ Voulez-vous vraiment continuer ?</translation>
     <message>
         <source>Write comments</source>
         <translation>Écrire des commentaires</translation>
+    </message>
+</context>
+<context>
+    <name>PictureReader</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Le fichier n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file (it is a folder, a device or a pipe).</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire (c&apos;est un dossier, un périphérique ou un tube).</translation>
+    </message>
+    <message>
+        <source>The file may not be read.</source>
+        <translation>La lecture du fichier n&apos;est pas autorisée.</translation>
+    </message>
+    <message>
+        <source>Its header claims %1 × %2 pixels (%3 megapixels); pictures of up to %4 megapixels are opened.</source>
+        <translation>Son en-tête annonce %1 × %2 pixels (%3 mégapixels) ; les images jusqu&apos;à %4 mégapixels sont ouvertes.</translation>
+    </message>
+    <message>
+        <source>The file is empty or damaged, or it holds no picture.</source>
+        <translation>Le fichier est vide ou endommagé, ou il ne contient pas d&apos;image.</translation>
     </message>
 </context>
 <context>
@@ -3232,12 +3255,12 @@ Voulez-vous vraiment continuer ?</translation>
         <translation>Enregistrement</translation>
     </message>
     <message>
-        <source>The video could not be recorded: %1</source>
-        <translation>Impossible d&apos;enregistrer la vidéo : %1</translation>
-    </message>
-    <message>
         <source>Duration: </source>
         <translation>Durée : </translation>
+    </message>
+    <message>
+        <source>The video could not be recorded. %1</source>
+        <translation>Impossible d&apos;enregistrer la vidéo. %1</translation>
     </message>
 </context>
 <context>
@@ -3486,18 +3509,22 @@ Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be written. %2</source>
-        <translation>&quot;%1&quot; n&apos;a pas pu être écrit. %2</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas pu être écrit. %2</translation>
+    </message>
+    <message>
+        <source>The folder that would hold it does not exist.</source>
+        <translation>Le dossier qui devait la contenir n&apos;existe pas.</translation>
     </message>
 </context>
 <context>
     <name>StoredName</name>
     <message>
         <source>&quot;%1&quot; is stored already in this examination.</source>
-        <translation>&quot;%1&quot; est déjà enregistré dans cet examen.</translation>
+        <translation>«&#xa0;%1&#xa0;» est déjà enregistré dans cet examen.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is stored already in this examination (%2).</source>
-        <translation>&quot;%1&quot; est déjà enregistré dans cet examen (%2).</translation>
+        <translation>«&#xa0;%1&#xa0;» est déjà enregistré dans cet examen (%2).</translation>
     </message>
     <message>
         <source>An examination holds one file of a name: choose another name.</source>
@@ -3521,6 +3548,10 @@ Voulez-vous vraiment continuer ?</translation>
     <message>
         <source>Write comments here.</source>
         <translation>Écrivez vos commentaires ici.</translation>
+    </message>
+    <message>
+        <source>Write comments</source>
+        <translation>Écrire des commentaires</translation>
     </message>
 </context>
 <context>

@@ -421,8 +421,8 @@ Number of Files to write: </source>
 <context>
     <name>CaptureThread</name>
     <message>
-        <source>the portable device is not open</source>
-        <translation>ポータブルデバイスが開かれていません</translation>
+        <source>The portable device is not open.</source>
+        <translation>ポータブルデバイスが開かれていません。</translation>
     </message>
 </context>
 <context>
@@ -481,12 +481,8 @@ The reference image will be scaled. </source>
         <translation>ファイルの保存</translation>
     </message>
     <message>
-        <source>The image could not be saved.</source>
-        <translation>画像を保存できませんでした。</translation>
-    </message>
-    <message>
-        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
-        <translation>&apos; は現在のディレクトリに既に存在します。上書きしますか?</translation>
+        <source>&quot;%1&quot; already exists in the current directory. Do you want to overwrite it?</source>
+        <translation>「%1」は現在のディレクトリに既に存在します。上書きしますか?</translation>
     </message>
 </context>
 <context>
@@ -705,16 +701,22 @@ The reference image will be scaled. </source>
         <translation>最初のページ</translation>
     </message>
     <message>
-        <source>The first page is too big to fit in one page and will be split into two.</source>
-        <translation>最初のページは 1 ページに収まらないため、2 ページに分割されます。</translation>
-    </message>
-    <message>
         <source>Only the first %1 rows are shown.</source>
         <translation>最初の %1 行のみ表示しています。</translation>
     </message>
     <message>
         <source>The rest of the comments is left out.</source>
         <translation>コメントの残りは省略されています。</translation>
+    </message>
+    <message>
+        <source>The logo &quot;%1&quot; cannot be read. %2</source>
+        <translation>ロゴ「%1」を読み込めません。%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The first page is too big to fit in one page and will be split into %n pages.</source>
+        <translation>
+            <numerusform>最初のページは 1 ページに収まらないため、%n ページに分割されます。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2156,10 +2158,6 @@ Are you sure you want to close?</source>
         <translation>デバイス:</translation>
     </message>
     <message>
-        <source>Destination folder &apos;</source>
-        <translation>保存先フォルダー &apos;</translation>
-    </message>
-    <message>
         <source>Hide Folder Tree</source>
         <translation>フォルダーツリーを隠す</translation>
     </message>
@@ -2180,24 +2178,12 @@ Are you sure you want to close?</source>
         <translation>フォルダーの削除</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove the folder &apos;</source>
-        <translation>フォルダー &apos;</translation>
-    </message>
-    <message>
-        <source>&apos; and all its contents?</source>
-        <translation>&apos; とその内容をすべて削除してもよろしいですか?</translation>
-    </message>
-    <message>
         <source>Could not remove the specified folder</source>
         <translation>指定したフォルダーを削除できませんでした</translation>
     </message>
     <message>
         <source>Could not rename the folder.</source>
         <translation>フォルダー名を変更できませんでした。</translation>
-    </message>
-    <message>
-        <source>&apos; already exists. Choose a different folder name</source>
-        <translation>&apos; は既に存在します。別のフォルダー名を選んでください</translation>
     </message>
     <message>
         <source>A folder with that name already exists in the specified directory.</source>
@@ -2308,14 +2294,6 @@ Are you sure you want to close?</source>
         <translation>0 より大きい距離を入力する必要があります。</translation>
     </message>
     <message>
-        <source>Enter the grid size</source>
-        <translation>グリッドサイズを入力</translation>
-    </message>
-    <message>
-        <source>Enter the grid size [mm]:</source>
-        <translation>グリッドサイズを入力 [mm]:</translation>
-    </message>
-    <message>
         <source>Grid size</source>
         <translation>グリッドサイズ</translation>
     </message>
@@ -2396,10 +2374,6 @@ text file with the same name as the image.</source>
         <translation>ファイルの保存</translation>
     </message>
     <message>
-        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
-        <translation>&apos; は現在のディレクトリに既に存在します。上書きしますか?</translation>
-    </message>
-    <message>
         <source>Save Copy As</source>
         <translation>名前を付けてコピーを保存</translation>
     </message>
@@ -2418,10 +2392,6 @@ text file with the same name as the image.</source>
     <message>
         <source>Enter a filename for the measurement results.</source>
         <translation>測定結果のファイル名を入力してください。</translation>
-    </message>
-    <message>
-        <source>The measurement results have been saved: &apos;</source>
-        <translation>測定結果を保存しました: &apos;</translation>
     </message>
     <message>
         <source>Instructions</source>
@@ -2633,7 +2603,7 @@ Do you want to choose one now?</source>
         <source>The legacy database &quot;%1&quot; was not taken over: a current database &quot;%2&quot; is already there.
 
 The legacy file was left as it is.</source>
-        <translation>旧形式のデータベース &quot;%1&quot; は引き継がれませんでした: 現在のデータベース &quot;%2&quot; が既にあります。
+        <translation>旧形式のデータベース「%1」は引き継がれませんでした: 現在のデータベース「%2」が既にあります。
 
 旧形式のファイルはそのまま残されています。</translation>
     </message>
@@ -2641,7 +2611,7 @@ The legacy file was left as it is.</source>
         <source>The legacy database &quot;%1&quot; was not taken over: it could not be deciphered (it is damaged, or it was enciphered with another key).
 
 The legacy file was left as it is.</source>
-        <translation>旧形式のデータベース &quot;%1&quot; は引き継がれませんでした: 復号できませんでした (破損しているか、別のキーで暗号化されています)。
+        <translation>旧形式のデータベース「%1」は引き継がれませんでした: 復号できませんでした (破損しているか、別のキーで暗号化されています)。
 
 旧形式のファイルはそのまま残されています。</translation>
     </message>
@@ -2663,7 +2633,7 @@ Do you want to choose one now?</source>
         <source>The legacy database &quot;%1&quot; was not taken over: the current database &quot;%2&quot; could not be written. %3
 
 The legacy file was left as it is.</source>
-        <translation>旧形式のデータベース &quot;%1&quot; は引き継がれませんでした: 現在のデータベース &quot;%2&quot; を書き込めませんでした。%3
+        <translation>旧形式のデータベース「%1」は引き継がれませんでした: 現在のデータベース「%2」を書き込めませんでした。%3
 
 旧形式のファイルはそのまま残されています。</translation>
     </message>
@@ -2677,7 +2647,31 @@ The legacy file was left as it is.</source>
     </message>
     <message>
         <source>Uncalibrated</source>
-        <translation>未キャリブレーション</translation>
+        <translation>未校正</translation>
+    </message>
+    <message>
+        <source>Destination folder &quot;%1&quot;</source>
+        <translation>保存先フォルダー「%1」</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists. Choose a different folder name.</source>
+        <translation>「%1」は既に存在します。別のフォルダー名を選んでください。</translation>
+    </message>
+    <message>
+        <source>Enter the grid size [%1]:</source>
+        <translation>グリッドサイズを入力 [%1]:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists in the current directory. Do you want to overwrite it?</source>
+        <translation>「%1」は現在のディレクトリに既に存在します。上書きしますか?</translation>
+    </message>
+    <message>
+        <source>The measurement results have been saved as &quot;%1&quot;.</source>
+        <translation>測定結果を「%1」として保存しました。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the folder &quot;%1&quot; and all its contents?</source>
+        <translation>フォルダー「%1」とその内容をすべて削除してもよろしいですか?</translation>
     </message>
 </context>
 <context>
@@ -2730,7 +2724,7 @@ Are you sure you want to continue?</source>
         <source>Nothing was stored in the case: the case database could not take &quot;%1&quot;.
 
 %2</source>
-        <translation>ケースには何も保存されませんでした: ケースデータベースは &quot;%1&quot; を受け入れられませんでした。
+        <translation>ケースには何も保存されませんでした: ケースデータベースは「%1」を受け入れられませんでした。
 
 %2</translation>
     </message>
@@ -2740,7 +2734,12 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>&quot;%1&quot; could not be deleted from the case: it is still stored.</source>
-        <translation>&quot;%1&quot; をケースから削除できませんでした: 保存されたままです。</translation>
+        <translation>「%1」をケースから削除できませんでした: 保存されたままです。</translation>
+    </message>
+    <message>
+        <source>&quot;, &quot;</source>
+        <comment>between two file names in quotation marks</comment>
+        <translation>」、「</translation>
     </message>
 </context>
 <context>
@@ -2796,8 +2795,8 @@ Are you sure you want to continue?</source>
 <context>
     <name>OpenedPicture</name>
     <message>
-        <source>The picture &quot;%1&quot; cannot be read: the file is empty or damaged, or it holds no picture.</source>
-        <translation>画像 &quot;%1&quot; を読み込めません: ファイルが空か破損しているか、画像が含まれていません。</translation>
+        <source>The picture &quot;%1&quot; cannot be read. %2</source>
+        <translation>画像「%1」を読み込めません。%2</translation>
     </message>
 </context>
 <context>
@@ -2808,19 +2807,19 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>The case database &quot;%1&quot; cannot be opened or created. Check that its folder exists and that you may write to it.</source>
-        <translation>ケースデータベース &quot;%1&quot; を開くことも作成することもできません。フォルダーが存在し、書き込みが許可されているか確認してください。</translation>
+        <translation>ケースデータベース「%1」を開くことも作成することもできません。フォルダーが存在し、書き込みが許可されているか確認してください。</translation>
     </message>
     <message>
         <source>The case database &quot;%1&quot; cannot be read with the database key: it was made with another key, or it is not a case database.</source>
-        <translation>ケースデータベース &quot;%1&quot; はデータベースキーで読み込めません: 別のキーで作成されたか、ケースデータベースではありません。</translation>
+        <translation>ケースデータベース「%1」はデータベースキーで読み込めません: 別のキーで作成されたか、ケースデータベースではありません。</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is not a case database.</source>
-        <translation>ファイル &quot;%1&quot; はケースデータベースではありません。</translation>
+        <translation>ファイル「%1」はケースデータベースではありません。</translation>
     </message>
     <message>
         <source>The case database &quot;%1&quot; is damaged: some of its contents cannot be read. Restore it from a backup copy (in the folder &quot;backup&quot; beside it).</source>
-        <translation>ケースデータベース &quot;%1&quot; は破損しています: 内容の一部を読み込めません。バックアップ (隣の &quot;backup&quot; フォルダー内) から復元してください。</translation>
+        <translation>ケースデータベース「%1」は破損しています: 内容の一部を読み込めません。バックアップ (隣の「backup」フォルダー内) から復元してください。</translation>
     </message>
     <message>
         <source>Cannot open database</source>
@@ -2872,11 +2871,11 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>The case database &quot;%1&quot; is on a disk or in a folder that cannot be written to (read-only). Its cases can be viewed, but nothing can be stored in it.</source>
-        <translation>ケースデータベース &quot;%1&quot; は書き込みできないディスクまたはフォルダーにあります (読み取り専用)。ケースは表示できますが、何も保存できません。</translation>
+        <translation>ケースデータベース「%1」は書き込みできないディスクまたはフォルダーにあります (読み取り専用)。ケースは表示できますが、何も保存できません。</translation>
     </message>
     <message>
         <source>The database &quot;%1&quot; could not be turned into the current database &quot;%2&quot;. %3</source>
-        <translation>データベース &quot;%1&quot; を現在のデータベース &quot;%2&quot; に変換できませんでした。%3</translation>
+        <translation>データベース「%1」を現在のデータベース「%2」に変換できませんでした。%3</translation>
     </message>
 </context>
 <context>
@@ -2938,7 +2937,7 @@ Are you sure you want to continue?</source>
     <name>PdfFile</name>
     <message>
         <source>The PDF file &quot;%1&quot; was not saved. %2</source>
-        <translation>PDF ファイル &quot;%1&quot; は保存されませんでした。%2</translation>
+        <translation>PDF ファイル「%1」は保存されませんでした。%2</translation>
     </message>
     <message>
         <source>The earlier file of that name was left as it is.</source>
@@ -2999,6 +2998,29 @@ Are you sure you want to continue?</source>
     <message>
         <source>Write comments</source>
         <translation>コメントを書く</translation>
+    </message>
+</context>
+<context>
+    <name>PictureReader</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>ファイルが存在しません。</translation>
+    </message>
+    <message>
+        <source>It is not a plain file (it is a folder, a device or a pipe).</source>
+        <translation>通常のファイルではありません (フォルダー、デバイス、またはパイプです)。</translation>
+    </message>
+    <message>
+        <source>The file may not be read.</source>
+        <translation>ファイルを読み込む権限がありません。</translation>
+    </message>
+    <message>
+        <source>Its header claims %1 × %2 pixels (%3 megapixels); pictures of up to %4 megapixels are opened.</source>
+        <translation>ヘッダーでは %1 × %2 ピクセル (%3 メガピクセル) とされています。開けるのは %4 メガピクセルまでの画像です。</translation>
+    </message>
+    <message>
+        <source>The file is empty or damaged, or it holds no picture.</source>
+        <translation>ファイルが空か破損しているか、画像が含まれていません。</translation>
     </message>
 </context>
 <context>
@@ -3232,12 +3254,12 @@ Are you sure you want to continue?</source>
         <translation>録画中</translation>
     </message>
     <message>
-        <source>The video could not be recorded: %1</source>
-        <translation>ビデオを録画できませんでした: %1</translation>
-    </message>
-    <message>
         <source>Duration: </source>
         <translation>長さ: </translation>
+    </message>
+    <message>
+        <source>The video could not be recorded. %1</source>
+        <translation>ビデオを録画できませんでした。%1</translation>
     </message>
 </context>
 <context>
@@ -3486,7 +3508,11 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>&quot;%1&quot; could not be written. %2</source>
-        <translation>&quot;%1&quot; を書き込めませんでした。%2</translation>
+        <translation>「%1」を書き込めませんでした。%2</translation>
+    </message>
+    <message>
+        <source>The folder that would hold it does not exist.</source>
+        <translation>それを入れるフォルダーが存在しません。</translation>
     </message>
 </context>
 <context>
@@ -3521,6 +3547,10 @@ Are you sure you want to continue?</source>
     <message>
         <source>Write comments here.</source>
         <translation>ここにコメントを書いてください。</translation>
+    </message>
+    <message>
+        <source>Write comments</source>
+        <translation>コメントを書く</translation>
     </message>
 </context>
 <context>

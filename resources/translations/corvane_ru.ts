@@ -421,8 +421,8 @@ Number of Files to write: </source>
 <context>
     <name>CaptureThread</name>
     <message>
-        <source>the portable device is not open</source>
-        <translation>портативное устройство не открыто</translation>
+        <source>The portable device is not open.</source>
+        <translation>Портативное устройство не открыто.</translation>
     </message>
 </context>
 <context>
@@ -481,12 +481,8 @@ The reference image will be scaled. </source>
         <translation>Сохранение файла</translation>
     </message>
     <message>
-        <source>The image could not be saved.</source>
-        <translation>Не удалось сохранить изображение.</translation>
-    </message>
-    <message>
-        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
-        <translation>&apos; уже существует в текущем каталоге. Перезаписать его?</translation>
+        <source>&quot;%1&quot; already exists in the current directory. Do you want to overwrite it?</source>
+        <translation>«%1» уже существует в текущем каталоге. Перезаписать его?</translation>
     </message>
 </context>
 <context>
@@ -705,16 +701,24 @@ The reference image will be scaled. </source>
         <translation>Первая страница</translation>
     </message>
     <message>
-        <source>The first page is too big to fit in one page and will be split into two.</source>
-        <translation>Первая страница не помещается на одном листе и будет разделена на две.</translation>
-    </message>
-    <message>
         <source>Only the first %1 rows are shown.</source>
         <translation>Показаны только первые %1 строк.</translation>
     </message>
     <message>
         <source>The rest of the comments is left out.</source>
         <translation>Остальная часть комментариев опущена.</translation>
+    </message>
+    <message>
+        <source>The logo &quot;%1&quot; cannot be read. %2</source>
+        <translation>Не удаётся прочитать логотип «%1». %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The first page is too big to fit in one page and will be split into %n pages.</source>
+        <translation>
+            <numerusform>Первая страница не помещается на одном листе и будет разделена на %n страницу.</numerusform>
+            <numerusform>Первая страница не помещается на одном листе и будет разделена на %n страницы.</numerusform>
+            <numerusform>Первая страница не помещается на одном листе и будет разделена на %n страниц.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2156,10 +2160,6 @@ Are you sure you want to close?</source>
         <translation>Устройство:</translation>
     </message>
     <message>
-        <source>Destination folder &apos;</source>
-        <translation>Папка назначения &apos;</translation>
-    </message>
-    <message>
         <source>Hide Folder Tree</source>
         <translation>Скрыть дерево папок</translation>
     </message>
@@ -2180,24 +2180,12 @@ Are you sure you want to close?</source>
         <translation>Удаление папки</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove the folder &apos;</source>
-        <translation>Вы действительно хотите удалить папку &apos;</translation>
-    </message>
-    <message>
-        <source>&apos; and all its contents?</source>
-        <translation>&apos; со всем её содержимым?</translation>
-    </message>
-    <message>
         <source>Could not remove the specified folder</source>
         <translation>Не удалось удалить указанную папку</translation>
     </message>
     <message>
         <source>Could not rename the folder.</source>
         <translation>Не удалось переименовать папку.</translation>
-    </message>
-    <message>
-        <source>&apos; already exists. Choose a different folder name</source>
-        <translation>&apos; уже существует. Выберите другое имя папки</translation>
     </message>
     <message>
         <source>A folder with that name already exists in the specified directory.</source>
@@ -2308,14 +2296,6 @@ Are you sure you want to close?</source>
         <translation>Необходимо ввести расстояние больше нуля.</translation>
     </message>
     <message>
-        <source>Enter the grid size</source>
-        <translation>Введите размер сетки</translation>
-    </message>
-    <message>
-        <source>Enter the grid size [mm]:</source>
-        <translation>Введите размер сетки [мм]:</translation>
-    </message>
-    <message>
         <source>Grid size</source>
         <translation>Размер сетки</translation>
     </message>
@@ -2396,10 +2376,6 @@ text file with the same name as the image.</source>
         <translation>Сохранение файла</translation>
     </message>
     <message>
-        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
-        <translation>&apos; уже существует в текущем каталоге. Перезаписать его?</translation>
-    </message>
-    <message>
         <source>Save Copy As</source>
         <translation>Сохранить копию как</translation>
     </message>
@@ -2418,10 +2394,6 @@ text file with the same name as the image.</source>
     <message>
         <source>Enter a filename for the measurement results.</source>
         <translation>Введите имя файла для результатов измерений.</translation>
-    </message>
-    <message>
-        <source>The measurement results have been saved: &apos;</source>
-        <translation>Результаты измерений сохранены: &apos;</translation>
     </message>
     <message>
         <source>Instructions</source>
@@ -2633,7 +2605,7 @@ Do you want to choose one now?</source>
         <source>The legacy database &quot;%1&quot; was not taken over: a current database &quot;%2&quot; is already there.
 
 The legacy file was left as it is.</source>
-        <translation>Старая база данных &quot;%1&quot; не перенесена: текущая база данных &quot;%2&quot; уже существует.
+        <translation>Старая база данных «%1» не перенесена: текущая база данных «%2» уже существует.
 
 Старый файл оставлен без изменений.</translation>
     </message>
@@ -2641,7 +2613,7 @@ The legacy file was left as it is.</source>
         <source>The legacy database &quot;%1&quot; was not taken over: it could not be deciphered (it is damaged, or it was enciphered with another key).
 
 The legacy file was left as it is.</source>
-        <translation>Старая база данных &quot;%1&quot; не перенесена: её не удалось расшифровать (она повреждена или зашифрована другим ключом).
+        <translation>Старая база данных «%1» не перенесена: её не удалось расшифровать (она повреждена или зашифрована другим ключом).
 
 Старый файл оставлен без изменений.</translation>
     </message>
@@ -2663,7 +2635,7 @@ Do you want to choose one now?</source>
         <source>The legacy database &quot;%1&quot; was not taken over: the current database &quot;%2&quot; could not be written. %3
 
 The legacy file was left as it is.</source>
-        <translation>Старая база данных &quot;%1&quot; не перенесена: не удалось записать текущую базу данных &quot;%2&quot;. %3
+        <translation>Старая база данных «%1» не перенесена: не удалось записать текущую базу данных «%2». %3
 
 Старый файл оставлен без изменений.</translation>
     </message>
@@ -2678,6 +2650,30 @@ The legacy file was left as it is.</source>
     <message>
         <source>Uncalibrated</source>
         <translation>не откалибровано</translation>
+    </message>
+    <message>
+        <source>Destination folder &quot;%1&quot;</source>
+        <translation>Папка назначения «%1»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists. Choose a different folder name.</source>
+        <translation>«%1» уже существует. Выберите другое имя папки.</translation>
+    </message>
+    <message>
+        <source>Enter the grid size [%1]:</source>
+        <translation>Введите размер сетки [%1]:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists in the current directory. Do you want to overwrite it?</source>
+        <translation>«%1» уже существует в текущем каталоге. Перезаписать его?</translation>
+    </message>
+    <message>
+        <source>The measurement results have been saved as &quot;%1&quot;.</source>
+        <translation>Результаты измерений сохранены в «%1».</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the folder &quot;%1&quot; and all its contents?</source>
+        <translation>Вы действительно хотите удалить папку «%1» со всем её содержимым?</translation>
     </message>
 </context>
 <context>
@@ -2730,7 +2726,7 @@ Are you sure you want to continue?</source>
         <source>Nothing was stored in the case: the case database could not take &quot;%1&quot;.
 
 %2</source>
-        <translation>В случае ничего не сохранено: база данных случаев не смогла принять &quot;%1&quot;.
+        <translation>В случае ничего не сохранено: база данных случаев не смогла принять «%1».
 
 %2</translation>
     </message>
@@ -2740,7 +2736,12 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>&quot;%1&quot; could not be deleted from the case: it is still stored.</source>
-        <translation>Не удалось удалить &quot;%1&quot; из случая: он по-прежнему сохранён.</translation>
+        <translation>Не удалось удалить «%1» из случая: он по-прежнему сохранён.</translation>
+    </message>
+    <message>
+        <source>&quot;, &quot;</source>
+        <comment>between two file names in quotation marks</comment>
+        <translation>», «</translation>
     </message>
 </context>
 <context>
@@ -2796,8 +2797,8 @@ Are you sure you want to continue?</source>
 <context>
     <name>OpenedPicture</name>
     <message>
-        <source>The picture &quot;%1&quot; cannot be read: the file is empty or damaged, or it holds no picture.</source>
-        <translation>Не удаётся прочитать изображение &quot;%1&quot;: файл пуст или повреждён либо не содержит изображения.</translation>
+        <source>The picture &quot;%1&quot; cannot be read. %2</source>
+        <translation>Не удаётся прочитать изображение «%1». %2</translation>
     </message>
 </context>
 <context>
@@ -2808,19 +2809,19 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>The case database &quot;%1&quot; cannot be opened or created. Check that its folder exists and that you may write to it.</source>
-        <translation>Базу данных случаев &quot;%1&quot; не удаётся ни открыть, ни создать. Проверьте, что её папка существует и что у вас есть право записи в неё.</translation>
+        <translation>Базу данных случаев «%1» не удаётся ни открыть, ни создать. Проверьте, что её папка существует и что у вас есть право записи в неё.</translation>
     </message>
     <message>
         <source>The case database &quot;%1&quot; cannot be read with the database key: it was made with another key, or it is not a case database.</source>
-        <translation>Базу данных случаев &quot;%1&quot; не удаётся прочитать с ключом базы данных: она создана с другим ключом или не является базой данных случаев.</translation>
+        <translation>Базу данных случаев «%1» не удаётся прочитать с ключом базы данных: она создана с другим ключом или не является базой данных случаев.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is not a case database.</source>
-        <translation>Файл &quot;%1&quot; не является базой данных случаев.</translation>
+        <translation>Файл «%1» не является базой данных случаев.</translation>
     </message>
     <message>
         <source>The case database &quot;%1&quot; is damaged: some of its contents cannot be read. Restore it from a backup copy (in the folder &quot;backup&quot; beside it).</source>
-        <translation>База данных случаев &quot;%1&quot; повреждена: часть её содержимого не читается. Восстановите её из резервной копии (в папке &quot;backup&quot; рядом с ней).</translation>
+        <translation>База данных случаев «%1» повреждена: часть её содержимого не читается. Восстановите её из резервной копии (в папке «backup» рядом с ней).</translation>
     </message>
     <message>
         <source>Cannot open database</source>
@@ -2872,11 +2873,11 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>The case database &quot;%1&quot; is on a disk or in a folder that cannot be written to (read-only). Its cases can be viewed, but nothing can be stored in it.</source>
-        <translation>База данных случаев &quot;%1&quot; находится на диске или в папке, куда нельзя записывать (только чтение). Её случаи можно просматривать, но ничего сохранить в ней нельзя.</translation>
+        <translation>База данных случаев «%1» находится на диске или в папке, куда нельзя записывать (только чтение). Её случаи можно просматривать, но ничего сохранить в ней нельзя.</translation>
     </message>
     <message>
         <source>The database &quot;%1&quot; could not be turned into the current database &quot;%2&quot;. %3</source>
-        <translation>Не удалось превратить базу данных &quot;%1&quot; в текущую базу данных &quot;%2&quot;. %3</translation>
+        <translation>Не удалось превратить базу данных «%1» в текущую базу данных «%2». %3</translation>
     </message>
 </context>
 <context>
@@ -2938,7 +2939,7 @@ Are you sure you want to continue?</source>
     <name>PdfFile</name>
     <message>
         <source>The PDF file &quot;%1&quot; was not saved. %2</source>
-        <translation>PDF-файл &quot;%1&quot; не сохранён. %2</translation>
+        <translation>PDF-файл «%1» не сохранён. %2</translation>
     </message>
     <message>
         <source>The earlier file of that name was left as it is.</source>
@@ -2999,6 +3000,29 @@ Are you sure you want to continue?</source>
     <message>
         <source>Write comments</source>
         <translation>Написать комментарий</translation>
+    </message>
+</context>
+<context>
+    <name>PictureReader</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Файл не существует.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file (it is a folder, a device or a pipe).</source>
+        <translation>Это не обычный файл (а папка, устройство или канал).</translation>
+    </message>
+    <message>
+        <source>The file may not be read.</source>
+        <translation>Нет прав на чтение файла.</translation>
+    </message>
+    <message>
+        <source>Its header claims %1 × %2 pixels (%3 megapixels); pictures of up to %4 megapixels are opened.</source>
+        <translation>Согласно заголовку, в нём %1 × %2 пикселей (%3 мегапикселей); открываются изображения до %4 мегапикселей.</translation>
+    </message>
+    <message>
+        <source>The file is empty or damaged, or it holds no picture.</source>
+        <translation>Файл пуст или повреждён либо не содержит изображения.</translation>
     </message>
 </context>
 <context>
@@ -3232,12 +3256,12 @@ Are you sure you want to continue?</source>
         <translation>Идёт запись</translation>
     </message>
     <message>
-        <source>The video could not be recorded: %1</source>
-        <translation>Не удалось записать видео: %1</translation>
-    </message>
-    <message>
         <source>Duration: </source>
         <translation>Длительность: </translation>
+    </message>
+    <message>
+        <source>The video could not be recorded. %1</source>
+        <translation>Не удалось записать видео. %1</translation>
     </message>
 </context>
 <context>
@@ -3486,7 +3510,11 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>&quot;%1&quot; could not be written. %2</source>
-        <translation>Не удалось записать &quot;%1&quot;. %2</translation>
+        <translation>Не удалось записать «%1». %2</translation>
+    </message>
+    <message>
+        <source>The folder that would hold it does not exist.</source>
+        <translation>Папки, в которой она должна находиться, не существует.</translation>
     </message>
 </context>
 <context>
@@ -3521,6 +3549,10 @@ Are you sure you want to continue?</source>
     <message>
         <source>Write comments here.</source>
         <translation>Введите комментарий здесь.</translation>
+    </message>
+    <message>
+        <source>Write comments</source>
+        <translation>Написать комментарий</translation>
     </message>
 </context>
 <context>

@@ -421,8 +421,8 @@ Antal filer att skriva: </translation>
 <context>
     <name>CaptureThread</name>
     <message>
-        <source>the portable device is not open</source>
-        <translation>den bärbara enheten är inte öppen</translation>
+        <source>The portable device is not open.</source>
+        <translation>Den bärbara enheten är inte öppen.</translation>
     </message>
 </context>
 <context>
@@ -481,12 +481,8 @@ Referensbilden kommer att skalas. </translation>
         <translation>Spara fil</translation>
     </message>
     <message>
-        <source>The image could not be saved.</source>
-        <translation>Det gick inte att spara bilden.</translation>
-    </message>
-    <message>
-        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
-        <translation>&apos; finns redan i den aktuella katalogen. Vill du skriva över den?</translation>
+        <source>&quot;%1&quot; already exists in the current directory. Do you want to overwrite it?</source>
+        <translation>”%1” finns redan i den aktuella katalogen. Vill du skriva över den?</translation>
     </message>
 </context>
 <context>
@@ -705,16 +701,23 @@ Referensbilden kommer att skalas. </translation>
         <translation>Första sidan</translation>
     </message>
     <message>
-        <source>The first page is too big to fit in one page and will be split into two.</source>
-        <translation>Första sidan är för stor för att rymmas på en sida och delas upp i två.</translation>
-    </message>
-    <message>
         <source>Only the first %1 rows are shown.</source>
         <translation>Endast de första %1 raderna visas.</translation>
     </message>
     <message>
         <source>The rest of the comments is left out.</source>
         <translation>Resten av kommentarerna har utelämnats.</translation>
+    </message>
+    <message>
+        <source>The logo &quot;%1&quot; cannot be read. %2</source>
+        <translation>Logotypen ”%1” kan inte läsas. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The first page is too big to fit in one page and will be split into %n pages.</source>
+        <translation>
+            <numerusform>Första sidan är för stor för att rymmas på en sida och delas upp på %n sida.</numerusform>
+            <numerusform>Första sidan är för stor för att rymmas på en sida och delas upp på %n sidor.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2156,10 +2159,6 @@ Vill du verkligen stänga?</translation>
         <translation>Enhet:</translation>
     </message>
     <message>
-        <source>Destination folder &apos;</source>
-        <translation>Målmapp &apos;</translation>
-    </message>
-    <message>
         <source>Hide Folder Tree</source>
         <translation>Dölj mappträdet</translation>
     </message>
@@ -2180,24 +2179,12 @@ Vill du verkligen stänga?</translation>
         <translation>Ta bort mapp</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove the folder &apos;</source>
-        <translation>Vill du verkligen ta bort mappen &apos;</translation>
-    </message>
-    <message>
-        <source>&apos; and all its contents?</source>
-        <translation>&apos; och allt dess innehåll?</translation>
-    </message>
-    <message>
         <source>Could not remove the specified folder</source>
         <translation>Det gick inte att ta bort den angivna mappen</translation>
     </message>
     <message>
         <source>Could not rename the folder.</source>
         <translation>Det gick inte att byta namn på mappen.</translation>
-    </message>
-    <message>
-        <source>&apos; already exists. Choose a different folder name</source>
-        <translation>&apos; finns redan. Välj ett annat mappnamn</translation>
     </message>
     <message>
         <source>A folder with that name already exists in the specified directory.</source>
@@ -2308,14 +2295,6 @@ Vill du verkligen stänga?</translation>
         <translation>Du måste ange ett avstånd större än noll.</translation>
     </message>
     <message>
-        <source>Enter the grid size</source>
-        <translation>Ange rutnätets storlek</translation>
-    </message>
-    <message>
-        <source>Enter the grid size [mm]:</source>
-        <translation>Ange rutnätets storlek [mm]:</translation>
-    </message>
-    <message>
         <source>Grid size</source>
         <translation>Rutnätsstorlek</translation>
     </message>
@@ -2396,10 +2375,6 @@ textfil med samma namn som bilden.</translation>
         <translation>Spara fil</translation>
     </message>
     <message>
-        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
-        <translation>&apos; finns redan i den aktuella katalogen. Vill du skriva över den?</translation>
-    </message>
-    <message>
         <source>Save Copy As</source>
         <translation>Spara kopia som</translation>
     </message>
@@ -2418,10 +2393,6 @@ textfil med samma namn som bilden.</translation>
     <message>
         <source>Enter a filename for the measurement results.</source>
         <translation>Ange ett filnamn för mätresultaten.</translation>
-    </message>
-    <message>
-        <source>The measurement results have been saved: &apos;</source>
-        <translation>Mätresultaten har sparats: &apos;</translation>
     </message>
     <message>
         <source>Instructions</source>
@@ -2633,7 +2604,7 @@ Vill du välja en nu?</translation>
         <source>The legacy database &quot;%1&quot; was not taken over: a current database &quot;%2&quot; is already there.
 
 The legacy file was left as it is.</source>
-        <translation>Den gamla databasen &quot;%1&quot; togs inte över: en aktuell databas &quot;%2&quot; finns redan.
+        <translation>Den gamla databasen ”%1” togs inte över: en aktuell databas ”%2” finns redan.
 
 Den gamla filen lämnades som den var.</translation>
     </message>
@@ -2641,7 +2612,7 @@ Den gamla filen lämnades som den var.</translation>
         <source>The legacy database &quot;%1&quot; was not taken over: it could not be deciphered (it is damaged, or it was enciphered with another key).
 
 The legacy file was left as it is.</source>
-        <translation>Den gamla databasen &quot;%1&quot; togs inte över: den kunde inte dekrypteras (den är skadad, eller den krypterades med en annan nyckel).
+        <translation>Den gamla databasen ”%1” togs inte över: den kunde inte dekrypteras (den är skadad, eller den krypterades med en annan nyckel).
 
 Den gamla filen lämnades som den var.</translation>
     </message>
@@ -2663,7 +2634,7 @@ Vill du välja en nu?</translation>
         <source>The legacy database &quot;%1&quot; was not taken over: the current database &quot;%2&quot; could not be written. %3
 
 The legacy file was left as it is.</source>
-        <translation>Den gamla databasen &quot;%1&quot; togs inte över: den aktuella databasen &quot;%2&quot; kunde inte skrivas. %3
+        <translation>Den gamla databasen ”%1” togs inte över: den aktuella databasen ”%2” kunde inte skrivas. %3
 
 Den gamla filen lämnades som den var.</translation>
     </message>
@@ -2678,6 +2649,30 @@ Den gamla filen lämnades som den var.</translation>
     <message>
         <source>Uncalibrated</source>
         <translation>okalibrerad</translation>
+    </message>
+    <message>
+        <source>Destination folder &quot;%1&quot;</source>
+        <translation>Målmapp ”%1”</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists. Choose a different folder name.</source>
+        <translation>”%1” finns redan. Välj ett annat mappnamn.</translation>
+    </message>
+    <message>
+        <source>Enter the grid size [%1]:</source>
+        <translation>Ange rutnätets storlek [%1]:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists in the current directory. Do you want to overwrite it?</source>
+        <translation>”%1” finns redan i den aktuella katalogen. Vill du skriva över den?</translation>
+    </message>
+    <message>
+        <source>The measurement results have been saved as &quot;%1&quot;.</source>
+        <translation>Mätresultaten har sparats som ”%1”.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the folder &quot;%1&quot; and all its contents?</source>
+        <translation>Vill du verkligen ta bort mappen ”%1” och allt dess innehåll?</translation>
     </message>
 </context>
 <context>
@@ -2730,7 +2725,7 @@ Vill du verkligen fortsätta?</translation>
         <source>Nothing was stored in the case: the case database could not take &quot;%1&quot;.
 
 %2</source>
-        <translation>Ingenting sparades i fallet: falldatabasen kunde inte ta emot &quot;%1&quot;.
+        <translation>Ingenting sparades i fallet: falldatabasen kunde inte ta emot ”%1”.
 
 %2</translation>
     </message>
@@ -2740,7 +2735,12 @@ Vill du verkligen fortsätta?</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be deleted from the case: it is still stored.</source>
-        <translation>&quot;%1&quot; kunde inte tas bort från fallet: den finns fortfarande sparad.</translation>
+        <translation>”%1” kunde inte tas bort från fallet: den finns fortfarande sparad.</translation>
+    </message>
+    <message>
+        <source>&quot;, &quot;</source>
+        <comment>between two file names in quotation marks</comment>
+        <translation>”, ”</translation>
     </message>
 </context>
 <context>
@@ -2796,8 +2796,8 @@ Vill du verkligen fortsätta?</translation>
 <context>
     <name>OpenedPicture</name>
     <message>
-        <source>The picture &quot;%1&quot; cannot be read: the file is empty or damaged, or it holds no picture.</source>
-        <translation>Bilden &quot;%1&quot; kan inte läsas: filen är tom eller skadad, eller så innehåller den ingen bild.</translation>
+        <source>The picture &quot;%1&quot; cannot be read. %2</source>
+        <translation>Bilden ”%1” kan inte läsas. %2</translation>
     </message>
 </context>
 <context>
@@ -2808,19 +2808,19 @@ Vill du verkligen fortsätta?</translation>
     </message>
     <message>
         <source>The case database &quot;%1&quot; cannot be opened or created. Check that its folder exists and that you may write to it.</source>
-        <translation>Falldatabasen &quot;%1&quot; kan varken öppnas eller skapas. Kontrollera att dess mapp finns och att du får skriva i den.</translation>
+        <translation>Falldatabasen ”%1” kan varken öppnas eller skapas. Kontrollera att dess mapp finns och att du får skriva i den.</translation>
     </message>
     <message>
         <source>The case database &quot;%1&quot; cannot be read with the database key: it was made with another key, or it is not a case database.</source>
-        <translation>Falldatabasen &quot;%1&quot; kan inte läsas med databasnyckeln: den skapades med en annan nyckel, eller så är den ingen falldatabas.</translation>
+        <translation>Falldatabasen ”%1” kan inte läsas med databasnyckeln: den skapades med en annan nyckel, eller så är den ingen falldatabas.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is not a case database.</source>
-        <translation>Filen &quot;%1&quot; är ingen falldatabas.</translation>
+        <translation>Filen ”%1” är ingen falldatabas.</translation>
     </message>
     <message>
         <source>The case database &quot;%1&quot; is damaged: some of its contents cannot be read. Restore it from a backup copy (in the folder &quot;backup&quot; beside it).</source>
-        <translation>Falldatabasen &quot;%1&quot; är skadad: en del av innehållet kan inte läsas. Återställ den från en säkerhetskopia (i mappen &quot;backup&quot; bredvid den).</translation>
+        <translation>Falldatabasen ”%1” är skadad: en del av innehållet kan inte läsas. Återställ den från en säkerhetskopia (i mappen ”backup” bredvid den).</translation>
     </message>
     <message>
         <source>Cannot open database</source>
@@ -2872,11 +2872,11 @@ Vill du verkligen fortsätta?</translation>
     </message>
     <message>
         <source>The case database &quot;%1&quot; is on a disk or in a folder that cannot be written to (read-only). Its cases can be viewed, but nothing can be stored in it.</source>
-        <translation>Falldatabasen &quot;%1&quot; ligger på en disk eller i en mapp som inte går att skriva till (skrivskyddad). Dess fall kan visas, men ingenting kan sparas i den.</translation>
+        <translation>Falldatabasen ”%1” ligger på en disk eller i en mapp som inte går att skriva till (skrivskyddad). Dess fall kan visas, men ingenting kan sparas i den.</translation>
     </message>
     <message>
         <source>The database &quot;%1&quot; could not be turned into the current database &quot;%2&quot;. %3</source>
-        <translation>Databasen &quot;%1&quot; kunde inte göras om till den aktuella databasen &quot;%2&quot;. %3</translation>
+        <translation>Databasen ”%1” kunde inte göras om till den aktuella databasen ”%2”. %3</translation>
     </message>
 </context>
 <context>
@@ -2938,7 +2938,7 @@ Vill du verkligen fortsätta?</translation>
     <name>PdfFile</name>
     <message>
         <source>The PDF file &quot;%1&quot; was not saved. %2</source>
-        <translation>PDF-filen &quot;%1&quot; sparades inte. %2</translation>
+        <translation>PDF-filen ”%1” sparades inte. %2</translation>
     </message>
     <message>
         <source>The earlier file of that name was left as it is.</source>
@@ -2999,6 +2999,29 @@ Vill du verkligen fortsätta?</translation>
     <message>
         <source>Write comments</source>
         <translation>Skriv kommentarer</translation>
+    </message>
+</context>
+<context>
+    <name>PictureReader</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Filen finns inte.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file (it is a folder, a device or a pipe).</source>
+        <translation>Det är ingen vanlig fil (utan en mapp, en enhet eller ett rör).</translation>
+    </message>
+    <message>
+        <source>The file may not be read.</source>
+        <translation>Filen får inte läsas.</translation>
+    </message>
+    <message>
+        <source>Its header claims %1 × %2 pixels (%3 megapixels); pictures of up to %4 megapixels are opened.</source>
+        <translation>Enligt filhuvudet har den %1 × %2 pixlar (%3 megapixlar); bilder på upp till %4 megapixlar öppnas.</translation>
+    </message>
+    <message>
+        <source>The file is empty or damaged, or it holds no picture.</source>
+        <translation>Filen är tom eller skadad, eller så innehåller den ingen bild.</translation>
     </message>
 </context>
 <context>
@@ -3232,12 +3255,12 @@ Vill du verkligen fortsätta?</translation>
         <translation>Spelar in</translation>
     </message>
     <message>
-        <source>The video could not be recorded: %1</source>
-        <translation>Det gick inte att spela in videon: %1</translation>
-    </message>
-    <message>
         <source>Duration: </source>
         <translation>Längd: </translation>
+    </message>
+    <message>
+        <source>The video could not be recorded. %1</source>
+        <translation>Det gick inte att spela in videon. %1</translation>
     </message>
 </context>
 <context>
@@ -3486,18 +3509,22 @@ Vill du verkligen fortsätta?</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be written. %2</source>
-        <translation>&quot;%1&quot; kunde inte skrivas. %2</translation>
+        <translation>”%1” kunde inte skrivas. %2</translation>
+    </message>
+    <message>
+        <source>The folder that would hold it does not exist.</source>
+        <translation>Mappen som skulle innehålla den finns inte.</translation>
     </message>
 </context>
 <context>
     <name>StoredName</name>
     <message>
         <source>&quot;%1&quot; is stored already in this examination.</source>
-        <translation>&quot;%1&quot; finns redan sparad i den här undersökningen.</translation>
+        <translation>”%1” finns redan sparad i den här undersökningen.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is stored already in this examination (%2).</source>
-        <translation>&quot;%1&quot; finns redan sparad i den här undersökningen (%2).</translation>
+        <translation>”%1” finns redan sparad i den här undersökningen (%2).</translation>
     </message>
     <message>
         <source>An examination holds one file of a name: choose another name.</source>
@@ -3521,6 +3548,10 @@ Vill du verkligen fortsätta?</translation>
     <message>
         <source>Write comments here.</source>
         <translation>Skriv kommentarer här.</translation>
+    </message>
+    <message>
+        <source>Write comments</source>
+        <translation>Skriv kommentarer</translation>
     </message>
 </context>
 <context>

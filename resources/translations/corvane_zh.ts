@@ -421,8 +421,8 @@ Number of Files to write: </source>
 <context>
     <name>CaptureThread</name>
     <message>
-        <source>the portable device is not open</source>
-        <translation>便携设备未打开</translation>
+        <source>The portable device is not open.</source>
+        <translation>便携设备未打开。</translation>
     </message>
 </context>
 <context>
@@ -481,12 +481,8 @@ The reference image will be scaled. </source>
         <translation>保存文件</translation>
     </message>
     <message>
-        <source>The image could not be saved.</source>
-        <translation>无法保存图像。</translation>
-    </message>
-    <message>
-        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
-        <translation>”已存在于当前目录中。要覆盖它吗？</translation>
+        <source>&quot;%1&quot; already exists in the current directory. Do you want to overwrite it?</source>
+        <translation>“%1”已存在于当前目录中。要覆盖它吗？</translation>
     </message>
 </context>
 <context>
@@ -705,16 +701,22 @@ The reference image will be scaled. </source>
         <translation>第一页</translation>
     </message>
     <message>
-        <source>The first page is too big to fit in one page and will be split into two.</source>
-        <translation>第一页内容过多，无法放入一页，将拆分为两页。</translation>
-    </message>
-    <message>
         <source>Only the first %1 rows are shown.</source>
         <translation>仅显示前 %1 行。</translation>
     </message>
     <message>
         <source>The rest of the comments is left out.</source>
         <translation>其余备注已省略。</translation>
+    </message>
+    <message>
+        <source>The logo &quot;%1&quot; cannot be read. %2</source>
+        <translation>无法读取徽标“%1”。%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The first page is too big to fit in one page and will be split into %n pages.</source>
+        <translation>
+            <numerusform>第一页内容过多，无法放入一页，将拆分为 %n 页。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2156,10 +2158,6 @@ Are you sure you want to close?</source>
         <translation>设备：</translation>
     </message>
     <message>
-        <source>Destination folder &apos;</source>
-        <translation>目标文件夹“</translation>
-    </message>
-    <message>
         <source>Hide Folder Tree</source>
         <translation>隐藏文件夹树</translation>
     </message>
@@ -2180,24 +2178,12 @@ Are you sure you want to close?</source>
         <translation>删除文件夹</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove the folder &apos;</source>
-        <translation>确定要删除文件夹“</translation>
-    </message>
-    <message>
-        <source>&apos; and all its contents?</source>
-        <translation>”及其所有内容吗？</translation>
-    </message>
-    <message>
         <source>Could not remove the specified folder</source>
         <translation>无法删除指定的文件夹</translation>
     </message>
     <message>
         <source>Could not rename the folder.</source>
         <translation>无法重命名文件夹。</translation>
-    </message>
-    <message>
-        <source>&apos; already exists. Choose a different folder name</source>
-        <translation>”已存在。请选择其他文件夹名称</translation>
     </message>
     <message>
         <source>A folder with that name already exists in the specified directory.</source>
@@ -2308,14 +2294,6 @@ Are you sure you want to close?</source>
         <translation>必须输入大于零的距离。</translation>
     </message>
     <message>
-        <source>Enter the grid size</source>
-        <translation>输入网格大小</translation>
-    </message>
-    <message>
-        <source>Enter the grid size [mm]:</source>
-        <translation>输入网格大小 [mm]：</translation>
-    </message>
-    <message>
         <source>Grid size</source>
         <translation>网格大小</translation>
     </message>
@@ -2396,10 +2374,6 @@ text file with the same name as the image.</source>
         <translation>保存文件</translation>
     </message>
     <message>
-        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
-        <translation>”已存在于当前目录中。要覆盖它吗？</translation>
-    </message>
-    <message>
         <source>Save Copy As</source>
         <translation>副本另存为</translation>
     </message>
@@ -2418,10 +2392,6 @@ text file with the same name as the image.</source>
     <message>
         <source>Enter a filename for the measurement results.</source>
         <translation>请输入测量结果的文件名。</translation>
-    </message>
-    <message>
-        <source>The measurement results have been saved: &apos;</source>
-        <translation>测量结果已保存：“</translation>
     </message>
     <message>
         <source>Instructions</source>
@@ -2679,6 +2649,30 @@ The legacy file was left as it is.</source>
         <source>Uncalibrated</source>
         <translation>未校准</translation>
     </message>
+    <message>
+        <source>Destination folder &quot;%1&quot;</source>
+        <translation>目标文件夹“%1”</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists. Choose a different folder name.</source>
+        <translation>“%1”已存在。请选择其他文件夹名称。</translation>
+    </message>
+    <message>
+        <source>Enter the grid size [%1]:</source>
+        <translation>输入网格大小 [%1]：</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists in the current directory. Do you want to overwrite it?</source>
+        <translation>“%1”已存在于当前目录中。要覆盖它吗？</translation>
+    </message>
+    <message>
+        <source>The measurement results have been saved as &quot;%1&quot;.</source>
+        <translation>测量结果已保存为“%1”。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the folder &quot;%1&quot; and all its contents?</source>
+        <translation>确定要删除文件夹“%1”及其所有内容吗？</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
@@ -2742,6 +2736,11 @@ Are you sure you want to continue?</source>
         <source>&quot;%1&quot; could not be deleted from the case: it is still stored.</source>
         <translation>无法从病例中删除“%1”：它仍保存在病例中。</translation>
     </message>
+    <message>
+        <source>&quot;, &quot;</source>
+        <comment>between two file names in quotation marks</comment>
+        <translation>”、“</translation>
+    </message>
 </context>
 <context>
     <name>ModuleBaseGUI</name>
@@ -2796,8 +2795,8 @@ Are you sure you want to continue?</source>
 <context>
     <name>OpenedPicture</name>
     <message>
-        <source>The picture &quot;%1&quot; cannot be read: the file is empty or damaged, or it holds no picture.</source>
-        <translation>无法读取图片“%1”：文件为空或已损坏，或其中没有图片。</translation>
+        <source>The picture &quot;%1&quot; cannot be read. %2</source>
+        <translation>无法读取图片“%1”。%2</translation>
     </message>
 </context>
 <context>
@@ -2999,6 +2998,29 @@ Are you sure you want to continue?</source>
     <message>
         <source>Write comments</source>
         <translation>填写备注</translation>
+    </message>
+</context>
+<context>
+    <name>PictureReader</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>文件不存在。</translation>
+    </message>
+    <message>
+        <source>It is not a plain file (it is a folder, a device or a pipe).</source>
+        <translation>这不是普通文件（而是文件夹、设备或管道）。</translation>
+    </message>
+    <message>
+        <source>The file may not be read.</source>
+        <translation>无权读取该文件。</translation>
+    </message>
+    <message>
+        <source>Its header claims %1 × %2 pixels (%3 megapixels); pictures of up to %4 megapixels are opened.</source>
+        <translation>其文件头声称有 %1 × %2 像素（%3 百万像素）；只能打开不超过 %4 百万像素的图片。</translation>
+    </message>
+    <message>
+        <source>The file is empty or damaged, or it holds no picture.</source>
+        <translation>文件为空或已损坏，或其中没有图片。</translation>
     </message>
 </context>
 <context>
@@ -3232,12 +3254,12 @@ Are you sure you want to continue?</source>
         <translation>正在录制</translation>
     </message>
     <message>
-        <source>The video could not be recorded: %1</source>
-        <translation>无法录制视频：%1</translation>
-    </message>
-    <message>
         <source>Duration: </source>
         <translation>时长： </translation>
+    </message>
+    <message>
+        <source>The video could not be recorded. %1</source>
+        <translation>无法录制视频。%1</translation>
     </message>
 </context>
 <context>
@@ -3488,6 +3510,10 @@ Are you sure you want to continue?</source>
         <source>&quot;%1&quot; could not be written. %2</source>
         <translation>无法写入“%1”。%2</translation>
     </message>
+    <message>
+        <source>The folder that would hold it does not exist.</source>
+        <translation>应包含它的文件夹不存在。</translation>
+    </message>
 </context>
 <context>
     <name>StoredName</name>
@@ -3521,6 +3547,10 @@ Are you sure you want to continue?</source>
     <message>
         <source>Write comments here.</source>
         <translation>在此处填写备注。</translation>
+    </message>
+    <message>
+        <source>Write comments</source>
+        <translation>填写备注</translation>
     </message>
 </context>
 <context>

@@ -108,7 +108,7 @@ private slots:
     {
         start(at("a/b"));
         QCOMPARE(window->destinationFolder, at("a/b") + "/");
-        QCOMPARE(window->ui->dockWidget_6->windowTitle(), "  Destination folder '" + at("a/b") + "/'");
+        QCOMPARE(window->ui->dockWidget_6->windowTitle(), "  Destination folder \"" + at("a/b") + "/\"");
         QCOMPARE(window->picFolder->getFolderPath(), at("a/b") + "/");
     }
 
@@ -125,9 +125,9 @@ private slots:
         window->deleteFolder();
         QVERIFY(!QFileInfo::exists(at("a/b/c")));
         QCOMPARE(window->destinationFolder, at("a/b") + "/");
-        QVERIFY(window->ui->dockWidget_6->windowTitle().endsWith(at("a/b") + "/'"));
+        QVERIFY(window->ui->dockWidget_6->windowTitle().endsWith(at("a/b") + "/\""));
         QCOMPARE(prompts->last("warning")->text,
-            QStringLiteral("Are you sure you want to remove the folder 'c' and all its contents?"));
+            QStringLiteral("Are you sure you want to remove the folder \"c\" and all its contents?"));
     }
 
     void aHiddenFileKeepsTheFolder()
@@ -274,7 +274,7 @@ private slots:
         start(at("a/b"));
         prompts->answer(QString("e"));
         window->renameFolder();
-        QCOMPARE(prompts->last("information")->text, QStringLiteral("'e' already exists. Choose a different folder name"));
+        QCOMPARE(prompts->last("information")->text, QStringLiteral("\"e\" already exists. Choose a different folder name."));
         QCOMPARE(window->destinationFolder, at("a/b") + "/");
         prompts->answer(QString("f"));
         window->renameFolder();
@@ -309,7 +309,7 @@ private slots:
         QVERIFY(QDir(at(renamed.left(renamed.lastIndexOf('/') + 1) + "Renamed")).exists());
         const QString expected = at(after) + "/";
         QCOMPARE(window->destinationFolder, expected);
-        QCOMPARE(window->ui->dockWidget_6->windowTitle(), "  Destination folder '" + expected + "'");
+        QCOMPARE(window->ui->dockWidget_6->windowTitle(), "  Destination folder \"" + expected + "\"");
         QCOMPARE(window->picFolder->getFolderPath(), expected);
         QTRY_COMPARE(window->picFolder->count(), 1);
         // What a save does after writing: the tree's folder is the destination again.
@@ -412,7 +412,7 @@ private slots:
         tree->setFocus();
         QTest::keyClick(tree, Qt::Key_Down);
         QVERIFY(tree->currentIndex() != window->dirModel->index(at("a/b")));
-        QCOMPARE(window->ui->dockWidget_6->windowTitle(), "  Destination folder '" + at("a/b") + "/'");
+        QCOMPARE(window->ui->dockWidget_6->windowTitle(), "  Destination folder \"" + at("a/b") + "/\"");
 
         QImage picture(8, 6, QImage::Format_RGB32);
         picture.fill(Qt::gray);
@@ -507,7 +507,7 @@ private slots:
         QCOMPARE(QDir(at(source)).exists(), entry == "Copy Folder");
         const QString expected = at(after) + "/";
         QCOMPARE(window->destinationFolder, expected);
-        QCOMPARE(window->ui->dockWidget_6->windowTitle(), "  Destination folder '" + expected + "'");
+        QCOMPARE(window->ui->dockWidget_6->windowTitle(), "  Destination folder \"" + expected + "\"");
         QCOMPARE(window->picFolder->getFolderPath(), expected);
         QTRY_COMPARE(window->picFolder->count(), 1);
         window->changeLabel(picture());
