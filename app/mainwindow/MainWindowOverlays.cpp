@@ -157,9 +157,9 @@ void MainWindow::rectangleFunc()
     form.setupUi(&dialog);
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setWindowIcon(windowIcon());
-    const QString unitLabel = measureData.unitType == 1 ? QStringLiteral("(inch):") : QStringLiteral("(mm):");
-    form.label_3->setText(tr("Width") + QLatin1Char(' ') + unitLabel);
-    form.label_2->setText(tr("Height") + QLatin1Char(' ') + unitLabel);
+    const QString unit = measureData.unitType == 1 ? QStringLiteral("inch") : QStringLiteral("mm");
+    form.label_3->setText(tr("Width (%1):").arg(unit));
+    form.label_2->setText(tr("Height (%1):").arg(unit));
     fixSizeToContents(&dialog);
     rectangleDrawn = false;
     const int decimals = UnitSystem::lengthDecimals(form.width->decimals(), measureData.unitType);

@@ -26,7 +26,7 @@ TXTFileInfo::TXTFileInfo(QWidget* parent)
 {
     CV_TRACE();
     // A dialog the user can move, above the window it belongs to (BoxStacking).
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowModality(Qt::ApplicationModal);
     setWindowTitle(tr("Write comments"));
     setFixedSize(300, 200);

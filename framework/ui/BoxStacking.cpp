@@ -70,9 +70,11 @@ BoxStacking::BoxStacking(QWidget* dialog)
         m_transientSet = true;
     }
     // Qt centres a dialog over its parent's window, which may be hidden or minimised; the
-    // window manager, over the program's windows when the box belongs to all of them.
+    // window manager, over the program's windows when the box belongs to all of them, and a
+    // plain window by its own rule (in the screen's corner): such boxes are placed here.
     const QWidget* parentWindow = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
-    if (!dialog->isVisible() && (!ownLayer || owner != parentWindow)) {
+    const bool placedForUs = ownLayer && owner == parentWindow && dialog->windowType() == Qt::Dialog;
+    if (!dialog->isVisible() && !placedForUs) {
         // Centred by the size it will show with, as Qt gives it at the first showing.
         if (!dialog->testAttribute(Qt::WA_Resized)) {
             dialog->ensurePolished();

@@ -2303,14 +2303,6 @@ Möchten Sie wirklich schließen?</translation>
         <translation>Rastergröße eingeben [Pixel]:</translation>
     </message>
     <message>
-        <source>Width</source>
-        <translation>Breite</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>Höhe</translation>
-    </message>
-    <message>
         <source>Open Graticule File</source>
         <translation>Strichplattendatei öffnen</translation>
     </message>
@@ -2673,6 +2665,14 @@ Die alte Datei wurde unverändert gelassen.</translation>
     <message>
         <source>Are you sure you want to remove the folder &quot;%1&quot; and all its contents?</source>
         <translation>Möchten Sie den Ordner „%1“ und seinen gesamten Inhalt wirklich entfernen?</translation>
+    </message>
+    <message>
+        <source>Width (%1):</source>
+        <translation>Breite (%1):</translation>
+    </message>
+    <message>
+        <source>Height (%1):</source>
+        <translation>Höhe (%1):</translation>
     </message>
 </context>
 <context>

@@ -2303,14 +2303,6 @@ Voulez-vous vraiment fermer ?</translation>
         <translation>Saisissez la taille de la grille [pixels] :</translation>
     </message>
     <message>
-        <source>Width</source>
-        <translation>Largeur</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>Hauteur</translation>
-    </message>
-    <message>
         <source>Open Graticule File</source>
         <translation>Ouvrir un fichier de réticule</translation>
     </message>
@@ -2673,6 +2665,14 @@ L&apos;ancien fichier a été laissé tel quel.</translation>
     <message>
         <source>Are you sure you want to remove the folder &quot;%1&quot; and all its contents?</source>
         <translation>Voulez-vous vraiment supprimer le dossier «&#xa0;%1&#xa0;» et tout son contenu ?</translation>
+    </message>
+    <message>
+        <source>Width (%1):</source>
+        <translation>Largeur (%1) :</translation>
+    </message>
+    <message>
+        <source>Height (%1):</source>
+        <translation>Hauteur (%1) :</translation>
     </message>
 </context>
 <context>

@@ -2302,14 +2302,6 @@ Are you sure you want to close?</source>
         <translation>グリッドサイズを入力 [ピクセル]:</translation>
     </message>
     <message>
-        <source>Width</source>
-        <translation>幅</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>高さ</translation>
-    </message>
-    <message>
         <source>Open Graticule File</source>
         <translation>レチクルファイルを開く</translation>
     </message>
@@ -2672,6 +2664,14 @@ The legacy file was left as it is.</source>
     <message>
         <source>Are you sure you want to remove the folder &quot;%1&quot; and all its contents?</source>
         <translation>フォルダー「%1」とその内容をすべて削除してもよろしいですか?</translation>
+    </message>
+    <message>
+        <source>Width (%1):</source>
+        <translation>幅 (%1):</translation>
+    </message>
+    <message>
+        <source>Height (%1):</source>
+        <translation>高さ (%1):</translation>
     </message>
 </context>
 <context>

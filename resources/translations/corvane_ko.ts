@@ -2302,14 +2302,6 @@ Are you sure you want to close?</source>
         <translation>격자 크기 입력 [픽셀]:</translation>
     </message>
     <message>
-        <source>Width</source>
-        <translation>너비</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>높이</translation>
-    </message>
-    <message>
         <source>Open Graticule File</source>
         <translation>레티클 파일 열기</translation>
     </message>
@@ -2672,6 +2664,14 @@ The legacy file was left as it is.</source>
     <message>
         <source>Are you sure you want to remove the folder &quot;%1&quot; and all its contents?</source>
         <translation>폴더 “%1”와(과) 그 안의 모든 내용을 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Width (%1):</source>
+        <translation>너비(%1):</translation>
+    </message>
+    <message>
+        <source>Height (%1):</source>
+        <translation>높이(%1):</translation>
     </message>
 </context>
 <context>

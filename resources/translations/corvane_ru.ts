@@ -2304,14 +2304,6 @@ Are you sure you want to close?</source>
         <translation>Введите размер сетки [пиксели]:</translation>
     </message>
     <message>
-        <source>Width</source>
-        <translation>Ширина</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>Высота</translation>
-    </message>
-    <message>
         <source>Open Graticule File</source>
         <translation>Открыть файл окулярной сетки</translation>
     </message>
@@ -2674,6 +2666,14 @@ The legacy file was left as it is.</source>
     <message>
         <source>Are you sure you want to remove the folder &quot;%1&quot; and all its contents?</source>
         <translation>Вы действительно хотите удалить папку «%1» со всем её содержимым?</translation>
+    </message>
+    <message>
+        <source>Width (%1):</source>
+        <translation>Ширина (%1):</translation>
+    </message>
+    <message>
+        <source>Height (%1):</source>
+        <translation>Высота (%1):</translation>
     </message>
 </context>
 <context>

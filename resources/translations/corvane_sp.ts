@@ -2303,14 +2303,6 @@ Are you sure you want to close?</source>
         <translation>Introduzca el tamaño de la cuadrícula [píxeles]:</translation>
     </message>
     <message>
-        <source>Width</source>
-        <translation>Ancho</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>Alto</translation>
-    </message>
-    <message>
         <source>Open Graticule File</source>
         <translation>Abrir archivo de retícula</translation>
     </message>
@@ -2673,6 +2665,14 @@ El archivo antiguo se ha dejado tal como estaba.</translation>
     <message>
         <source>Are you sure you want to remove the folder &quot;%1&quot; and all its contents?</source>
         <translation>¿Seguro que desea eliminar la carpeta «%1» y todo su contenido?</translation>
+    </message>
+    <message>
+        <source>Width (%1):</source>
+        <translation>Ancho (%1):</translation>
+    </message>
+    <message>
+        <source>Height (%1):</source>
+        <translation>Alto (%1):</translation>
     </message>
 </context>
 <context>

@@ -2303,14 +2303,6 @@ Vill du verkligen stänga?</translation>
         <translation>Ange rutnätets storlek [pixlar]:</translation>
     </message>
     <message>
-        <source>Width</source>
-        <translation>Bredd</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>Höjd</translation>
-    </message>
-    <message>
         <source>Open Graticule File</source>
         <translation>Öppna mätrasterfil</translation>
     </message>
@@ -2673,6 +2665,14 @@ Den gamla filen lämnades som den var.</translation>
     <message>
         <source>Are you sure you want to remove the folder &quot;%1&quot; and all its contents?</source>
         <translation>Vill du verkligen ta bort mappen ”%1” och allt dess innehåll?</translation>
+    </message>
+    <message>
+        <source>Width (%1):</source>
+        <translation>Bredd (%1):</translation>
+    </message>
+    <message>
+        <source>Height (%1):</source>
+        <translation>Höjd (%1):</translation>
     </message>
 </context>
 <context>

@@ -2302,14 +2302,6 @@ Are you sure you want to close?</source>
         <translation>输入网格大小 [像素]：</translation>
     </message>
     <message>
-        <source>Width</source>
-        <translation>宽度</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>高度</translation>
-    </message>
-    <message>
         <source>Open Graticule File</source>
         <translation>打开分划板文件</translation>
     </message>
@@ -2672,6 +2664,14 @@ The legacy file was left as it is.</source>
     <message>
         <source>Are you sure you want to remove the folder &quot;%1&quot; and all its contents?</source>
         <translation>确定要删除文件夹“%1”及其所有内容吗？</translation>
+    </message>
+    <message>
+        <source>Width (%1):</source>
+        <translation>宽度（%1）：</translation>
+    </message>
+    <message>
+        <source>Height (%1):</source>
+        <translation>高度（%1）：</translation>
     </message>
 </context>
 <context>

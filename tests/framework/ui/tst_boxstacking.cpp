@@ -164,6 +164,28 @@ private slots:
         QCOMPARE(manager.size(), QSize(300, 200));
     }
 
+    // A dialog shown as a plain window (a case manager with buttons to maximise it) is placed
+    // by the window manager's own rule, in the screen's corner: it is centred over its window.
+    void plainWindowBoxIsCentred()
+    {
+        QWidget main;
+        main.setGeometry(120, 90, 640, 420);
+        main.show();
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QDialog manager(&main);
+        manager.setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+        manager.resize(300, 200);
+        QPoint centre;
+        QTimer::singleShot(0, &manager, [&] {
+            centre = manager.geometry().center();
+            manager.reject();
+        });
+        Prompts::instance().execDialog(&manager);
+        QVERIFY2(nearCentreOf(centre, &main), qPrintable(QString("%1,%2").arg(centre.x()).arg(centre.y())));
+        QVERIFY(manager.testAttribute(Qt::WA_Moved));
+    }
+
     // A message box raised while a window-modal dialog runs belongs to that dialog, whatever
     // parent the caller gave it: the window it names is blocked and lies underneath.
     void boxDuringModalDialogBelongsToIt()
