@@ -62,8 +62,10 @@ BoxStacking::BoxStacking(QWidget* dialog)
     // windows of that window's layer: a box that stays on top, transient for a window that
     // does not, would lie under every other window that stays on top (a report, a progress
     // bar). Such a box belongs to the program as a whole, which puts it above all its windows.
-    const bool ownLayer = staysOnTop(dialog) == staysOnTop(owner);
-    QWindow* transient = ownLayer ? owner->windowHandle() : nullptr;
+    // A window-modal dialog blocks the window it is transient for: it keeps its owner.
+    const bool windowModal = dialog->windowModality() == Qt::WindowModal;
+    const bool keepsOwner = windowModal || staysOnTop(dialog) == staysOnTop(owner);
+    QWindow* transient = keepsOwner ? owner->windowHandle() : nullptr;
     if (handle->transientParent() != transient) {
         m_transientBefore = handle->transientParent();
         handle->setTransientParent(transient);
@@ -73,7 +75,7 @@ BoxStacking::BoxStacking(QWidget* dialog)
     // window manager, over the program's windows when the box belongs to all of them, and a
     // plain window by its own rule (in the screen's corner): such boxes are placed here.
     const QWidget* parentWindow = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
-    const bool placedForUs = ownLayer && owner == parentWindow && dialog->windowType() == Qt::Dialog;
+    const bool placedForUs = keepsOwner && owner == parentWindow && dialog->windowType() == Qt::Dialog;
     if (!dialog->isVisible() && !placedForUs) {
         // Centred by the size it will show with, as Qt gives it at the first showing.
         if (!dialog->testAttribute(Qt::WA_Resized)) {

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 
 namespace {
@@ -162,6 +164,33 @@ private slots:
         QCOMPARE(owner, main.windowHandle());
         QVERIFY2(nearCentreOf(centre, &main), qPrintable(QString("%1,%2").arg(centre.x()).arg(centre.y())));
         QCOMPARE(manager.size(), QSize(300, 200));
+    }
+
+    // A window-modal dialog blocks the window it is transient for: one that stays on top
+    // (image adjustment) keeps the main window as its transient parent, or it would block
+    // nothing.
+    void windowModalKeepsItsOwner()
+    {
+        QWidget main;
+        auto* thumbnail = new QPushButton("thumbnail", &main);
+        main.show();
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QSignalSpy clicked(thumbnail, &QPushButton::clicked);
+        QDialog adjust(&main, Qt::Dialog | Qt::WindowStaysOnTopHint);
+        adjust.setWindowModality(Qt::WindowModal);
+        QWindow* owner = nullptr;
+        QTimer::singleShot(0, &adjust, [&] {
+            owner = transientOf(&adjust);
+            // Through the window, as the window system delivers it: a blocked window drops it.
+            QTest::mouseClick(main.windowHandle(), Qt::LeftButton, {}, thumbnail->geometry().center());
+            adjust.reject();
+        });
+        Prompts::instance().execDialog(&adjust);
+        QCOMPARE(owner, main.windowHandle());
+        QCOMPARE(clicked.count(), 0);
+        QTest::mouseClick(main.windowHandle(), Qt::LeftButton, {}, thumbnail->geometry().center());
+        QCOMPARE(clicked.count(), 1);
     }
 
     // A dialog shown as a plain window (a case manager with buttons to maximise it) is placed
