@@ -68,11 +68,7 @@ until read -r w h x y <<< "$(colour_area red "$strip_x" "$Y" 300 "$HEIGHT")" && 
 done
 thumb_x=$((strip_x + ${x#+} + w / 2)) thumb_y=$((Y + ${y#+} + h / 2))
 
-xdotool key ctrl+o
-opening=$(wait_window '^Open File$' 30000 "$window") || fail "Open Image showed no dialog"
-xdotool windowfocus --sync "$opening" 2>/dev/null || xdotool windowfocus "$opening"
-xdotool type --delay 10 "$pictures/huge.jpg"
-xdotool key Return
+open_image "$pictures/huge.jpg"
 start=$(now_ms)
 box=$(wait_untitled_box 30000) || fail "the JPEG that claims 65500 x 65500 brought no box within 30 s"
 echo "the box came $(( $(now_ms) - start )) ms after Return"
@@ -104,12 +100,7 @@ shot compare
 convert -size 64x24 xc:'rgb(255,128,0)' -size 64x24 xc:'rgb(128,0,255)' -append -flip -type TrueColor \
   BMP3:"$tmp/down.bmp"
 printf '\xd0\xff\xff\xff' | dd of="$tmp/down.bmp" bs=1 seek=22 conv=notrunc status=none
-xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
-xdotool key ctrl+o
-opening=$(wait_window '^Open File$' 30000 "$window") || fail "Open Image showed no dialog beside the compare window"
-xdotool windowfocus --sync "$opening" 2>/dev/null || xdotool windowfocus "$opening"
-xdotool type --delay 10 "$tmp/down.bmp"
-xdotool key Return
+open_image "$tmp/down.bmp"
 ! box=$(wait_untitled_box 3000) || { shot top-down-refused; fail "the top-down bitmap was refused: $(xdotool getwindowname "$box")"; }
 wait_pixel $((cx + 3 * cw / 4)) $((cy + ch / 2 - 40)) "255 128 0" 10000 \
   || fail "the top-down bitmap's top is not orange in the compare window's second view"

@@ -19,6 +19,14 @@ QWindow* transientOf(const QWidget* widget)
     return widget->windowHandle() ? widget->windowHandle()->transientParent() : nullptr;
 }
 
+// Shows the window and waits until it is the active one.
+bool shownActive(QWidget& window)
+{
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
+
 // Centred over the window's frame, give or take the frame a window manager would draw.
 bool nearCentreOf(const QPoint& centre, const QWidget* window)
 {
@@ -40,9 +48,7 @@ private slots:
         QDialog dialog(&other);
         QCOMPARE(BoxStacking::ownerOf(&dialog), &other);
 
-        main.show();
-        main.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QVERIFY(shownActive(main));
         QCOMPARE(BoxStacking::ownerOf(&dialog), &main);
 
         QDialog blocking(&main);
@@ -114,9 +120,7 @@ private slots:
     {
         QWidget main;
         main.setGeometry(0, 0, 700, 500);
-        main.show();
-        main.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QVERIFY(shownActive(main));
         QWidget reportWindow(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
         reportWindow.setGeometry(400, 50, 300, 450);
         auto* page = new QWidget(&reportWindow);
@@ -173,9 +177,7 @@ private slots:
     {
         QWidget main;
         auto* thumbnail = new QPushButton("thumbnail", &main);
-        main.show();
-        main.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QVERIFY(shownActive(main));
         QSignalSpy clicked(thumbnail, &QPushButton::clicked);
         QDialog adjust(&main, Qt::Dialog | Qt::WindowStaysOnTopHint);
         adjust.setWindowModality(Qt::WindowModal);
@@ -199,9 +201,7 @@ private slots:
     {
         QWidget main;
         main.setGeometry(120, 90, 640, 420);
-        main.show();
-        main.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QVERIFY(shownActive(main));
         QDialog manager(&main);
         manager.setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
         manager.resize(300, 200);
@@ -220,9 +220,7 @@ private slots:
     void boxDuringModalDialogBelongsToIt()
     {
         QWidget main;
-        main.show();
-        main.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QVERIFY(shownActive(main));
         QDialog blocking(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint);
         blocking.setWindowModality(Qt::WindowModal);
 
