@@ -203,12 +203,7 @@ save_image() {
   xdotool key Return
 }
 convert -size 64x48 xc:red "$tmp/small.jpg"
-xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
-xdotool key ctrl+o
-opening=$(wait_window '^Open File$' 30000 "$window") || fail "Open Image showed no dialog"
-xdotool windowfocus --sync "$opening" 2>/dev/null || xdotool windowfocus "$opening"
-xdotool type --delay 10 "$tmp/small.jpg"
-xdotool key Return
+open_image "$tmp/small.jpg"
 answer_box "" "a picture without results file brought no box"
 save_image KeepMe
 wait_db "$db" "SELECT count(*) FROM files WHERE caseId=$case_id AND fileName LIKE 'KeepMe.%';" '2' 30000 >/dev/null \
