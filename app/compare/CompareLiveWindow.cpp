@@ -256,6 +256,11 @@ void CompareLiveWindow::loadWindow()
 
 void CompareLiveWindow::saveWindow()
 {
+    // A file of nothing would be no Compare Live file, and its failure no fault of the disk.
+    if (referenceImage.isNull()) {
+        Prompts::instance().information(this, tr("Save File"), tr("There is no reference picture to save yet."));
+        return;
+    }
     QString name = Prompts::instance().getSaveFileName(this, tr("Save File"), lastPath, tr("Compare Live (*.cml)"));
     if (name.isEmpty())
         return;

@@ -484,6 +484,10 @@ Das Referenzbild wird skaliert. </translation>
         <source>&quot;%1&quot; already exists in the current directory. Do you want to overwrite it?</source>
         <translation>„%1“ ist im aktuellen Verzeichnis bereits vorhanden. Möchten Sie es überschreiben?</translation>
     </message>
+    <message>
+        <source>There is no reference picture to save yet.</source>
+        <translation>Es ist noch kein Referenzbild zum Speichern vorhanden.</translation>
+    </message>
 </context>
 <context>
     <name>CompareView</name>

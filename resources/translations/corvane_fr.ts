@@ -484,6 +484,10 @@ L&apos;image de référence sera mise à l&apos;échelle. </translation>
         <source>&quot;%1&quot; already exists in the current directory. Do you want to overwrite it?</source>
         <translation>«&#xa0;%1&#xa0;» existe déjà dans le dossier actuel. Voulez-vous le remplacer ?</translation>
     </message>
+    <message>
+        <source>There is no reference picture to save yet.</source>
+        <translation>Il n&apos;y a pas encore d&apos;image de référence à enregistrer.</translation>
+    </message>
 </context>
 <context>
     <name>CompareView</name>

@@ -484,6 +484,10 @@ The reference image will be scaled. </source>
         <source>&quot;%1&quot; already exists in the current directory. Do you want to overwrite it?</source>
         <translation>「%1」は現在のディレクトリに既に存在します。上書きしますか?</translation>
     </message>
+    <message>
+        <source>There is no reference picture to save yet.</source>
+        <translation>保存する参照画像がまだありません。</translation>
+    </message>
 </context>
 <context>
     <name>CompareView</name>

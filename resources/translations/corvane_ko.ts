@@ -484,6 +484,10 @@ The reference image will be scaled. </source>
         <source>&quot;%1&quot; already exists in the current directory. Do you want to overwrite it?</source>
         <translation>“%1”이(가) 현재 디렉터리에 이미 있습니다. 덮어쓰시겠습니까?</translation>
     </message>
+    <message>
+        <source>There is no reference picture to save yet.</source>
+        <translation>아직 저장할 참조 이미지가 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>CompareView</name>

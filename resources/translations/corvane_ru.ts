@@ -484,6 +484,10 @@ The reference image will be scaled. </source>
         <source>&quot;%1&quot; already exists in the current directory. Do you want to overwrite it?</source>
         <translation>«%1» уже существует в текущем каталоге. Перезаписать его?</translation>
     </message>
+    <message>
+        <source>There is no reference picture to save yet.</source>
+        <translation>Пока нет эталонного изображения для сохранения.</translation>
+    </message>
 </context>
 <context>
     <name>CompareView</name>

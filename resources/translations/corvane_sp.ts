@@ -484,6 +484,10 @@ La imagen de referencia se escalará. </translation>
         <source>&quot;%1&quot; already exists in the current directory. Do you want to overwrite it?</source>
         <translation>«%1» ya existe en la carpeta actual. ¿Desea sobrescribirlo?</translation>
     </message>
+    <message>
+        <source>There is no reference picture to save yet.</source>
+        <translation>Todavía no hay ninguna imagen de referencia para guardar.</translation>
+    </message>
 </context>
 <context>
     <name>CompareView</name>

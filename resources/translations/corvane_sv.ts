@@ -484,6 +484,10 @@ Referensbilden kommer att skalas. </translation>
         <source>&quot;%1&quot; already exists in the current directory. Do you want to overwrite it?</source>
         <translation>”%1” finns redan i den aktuella katalogen. Vill du skriva över den?</translation>
     </message>
+    <message>
+        <source>There is no reference picture to save yet.</source>
+        <translation>Det finns ännu ingen referensbild att spara.</translation>
+    </message>
 </context>
 <context>
     <name>CompareView</name>

@@ -484,6 +484,10 @@ The reference image will be scaled. </source>
         <source>&quot;%1&quot; already exists in the current directory. Do you want to overwrite it?</source>
         <translation>“%1”已存在于当前目录中。要覆盖它吗？</translation>
     </message>
+    <message>
+        <source>There is no reference picture to save yet.</source>
+        <translation>还没有可保存的参考图像。</translation>
+    </message>
 </context>
 <context>
     <name>CompareView</name>

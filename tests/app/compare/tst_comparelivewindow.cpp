@@ -176,6 +176,16 @@ private slots:
         view->setParent(nullptr);
     }
 
+    // Without a reference there is nothing to save: said so, no file asked for.
+    void nothingToSave()
+    {
+        CompareLiveWindow window;
+        window.saveWindow();
+        QCOMPARE(prompts->count("getSaveFileName"), 0);
+        QCOMPARE(prompts->last("information")->text, QStringLiteral("There is no reference picture to save yet."));
+        QVERIFY(!AppSettings().contains("CompareLive/path"));
+    }
+
     // A save that fails says why, in the user's terms, and stores nothing.
     void failedSaveIsReportedAndNothingStored_data()
     {
