@@ -34,10 +34,13 @@ public:
 
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Show)
+        if (event->type() == QEvent::Show) {
             m_timer.start();
-        else if (event->type() == QEvent::Hide)
+        } else if (event->type() == QEvent::Hide) {
+            // Gone for a placement that comes before the deletion does.
+            setObjectName(QString());
             deleteLater();
+        }
         return false;
     }
 
@@ -57,6 +60,7 @@ private:
         const bool placed = !known || m_place();
         if (known || !placed || ++m_looks == 20) {
             m_timer.stop();
+            setObjectName(QString());
             deleteLater();
         }
     }
