@@ -2,6 +2,7 @@
 
 #include "app/compare/CompareScene.h"
 #include "app/files/OpenedPicture.h"
+#include "framework/database/StorageProblem.h"
 #include "framework/files/WholeFileWriter.h"
 #include "framework/settings/AppSettings.h"
 #include "framework/ui/Prompts.h"
@@ -255,6 +256,11 @@ void CompareLiveWindow::loadWindow()
 
 void CompareLiveWindow::saveWindow()
 {
+    // A file of nothing would be no Compare Live file, and its failure no fault of the disk.
+    if (referenceImage.isNull()) {
+        Prompts::instance().information(this, tr("Save File"), tr("There is no reference picture to save yet."));
+        return;
+    }
     QString name = Prompts::instance().getSaveFileName(this, tr("Save File"), lastPath, tr("Compare Live (*.cml)"));
     if (name.isEmpty())
         return;
@@ -264,14 +270,15 @@ void CompareLiveWindow::saveWindow()
         // The file dialog asked about the name as typed, not about this one.
         if (QFileInfo::exists(name)
             && Prompts::instance().warning(this, tr("Save File"),
-                   QLatin1Char('\'') + QFileInfo(name).fileName()
-                       + tr("' already exist in the current directory. Do you want to overwrite it?"),
+                   tr("\"%1\" already exists in the current directory. Do you want to overwrite it?")
+                       .arg(QFileInfo(name).fileName()),
                    QMessageBox::Ok | QMessageBox::Cancel)
                 != QMessageBox::Ok)
             return;
     }
-    if (!WholeFileWriter::saveImage(name, referenceImage, "jpg", 100)) {
-        Prompts::instance().information(this, QString(), tr("The image could not be saved."));
+    const WholeFileWriter::Saved saved = WholeFileWriter::saveImage(name, referenceImage, "jpg", 100);
+    if (!saved) {
+        Prompts::instance().warning(this, tr("Save File"), StorageProblem::notWritten(name, saved.problem));
         return;
     }
     lastPath = name;

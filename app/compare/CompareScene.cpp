@@ -24,6 +24,14 @@ CompareScene::CompareScene(QObject* parent, int number)
 {
 }
 
+void CompareScene::setPicture(const QPixmap& picture)
+{
+    clear();
+    addPixmap(picture);
+    // Never a null rectangle, which would give the scene back its growing one.
+    setSceneRect(QRectF(QPointF(0, 0), QSizeF(picture.size()).expandedTo(QSizeF(1, 1))));
+}
+
 void CompareScene::dragEnterEvent(QGraphicsSceneDragDropEvent* event)
 {
     event->accept();

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QMimeData;
+class QPixmap;
 
 // The scene of one compare view (and of the live compare window's reference): reports
 // drops, right-button releases (clear) and middle-button drags (pan).
@@ -15,6 +16,11 @@ public:
 
     // The file a drag carries (a thumbnail of the strip names its file); empty for none.
     static QString firstLocalFile(const QMimeData* data);
+
+    // Shows this picture alone, in place of what the scene held. The scene's rectangle
+    // becomes the picture's: a scene left to itself only ever grows its rectangle, and a
+    // view fitted to it would show a small picture after a large one as a speck.
+    void setPicture(const QPixmap& picture);
 
     int number;
     bool dropFlag = false;   // set by a drop; the live compare window polls and clears it

@@ -157,7 +157,8 @@ void CompareView::applyRotation()
 void CompareView::fitInView()
 {
     CV_TRACE();
-    if (!imageView->scene())
+    // An empty view keeps its scale for the next picture.
+    if (!imageView->scene() || imageView->scene()->items().isEmpty())
         return;
     imageView->fitInView(imageView->scene()->sceneRect(), Qt::KeepAspectRatio);
     baseScale = imageView->transform().m11();

@@ -53,7 +53,7 @@ CompareWindow::CompareWindow(QWidget* parent)
         // reaches these widgets, and a palette colour does not hold under it.
         views[i]->title()->setStyleSheet(QStringLiteral("color: white;"));
         scenes[i] = new CompareScene(this, number);
-        scenes[i]->addPixmap(QPixmap::fromImage(placeholder));
+        scenes[i]->setPicture(QPixmap::fromImage(placeholder));
         views[i]->view()->setScene(scenes[i]);
         images[i] = placeholder;
         grid->addWidget(views[i], i / 2, i % 2);
@@ -144,7 +144,7 @@ void CompareWindow::putImage(int number, const QImage& picture)
     CompareView* target = views[number - 1];
     CompareScene* scene = scenes[number - 1];
     target->resetView();
-    scene->addPixmap(QPixmap::fromImage(picture));
+    scene->setPicture(QPixmap::fromImage(picture));
     target->view()->setScene(scene);
     if (sizeMode == 0)
         target->fitInView();
@@ -182,7 +182,6 @@ void CompareWindow::itemDropped(int number)
     const QImage picture = readPicture();
     if (picture.isNull())
         return;
-    scenes[number - 1]->clear();
     putImage(number, picture);
 }
 
@@ -235,7 +234,7 @@ void CompareWindow::fourViewFunc()
 {
     const QImage placeholder(QString::fromLatin1(Placeholder));
     for (int i : { 2, 3 }) {
-        scenes[i]->addPixmap(QPixmap::fromImage(placeholder));
+        scenes[i]->setPicture(QPixmap::fromImage(placeholder));
         views[i]->view()->setScene(scenes[i]);
         views[i]->setTitle(QString());
         images[i] = placeholder;

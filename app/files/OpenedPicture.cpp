@@ -10,7 +10,7 @@ QImage OpenedPicture::read(QWidget* parent, const QString& path)
     const QImage picture = PictureReader::read(path);
     if (picture.isNull())
         Prompts::instance().warning(parent, QString(),
-            tr("The picture \"%1\" cannot be read: the file is empty or damaged, or it holds no picture.")
-                .arg(QFileInfo(path).fileName()));
+            tr("The picture \"%1\" cannot be read. %2")
+                .arg(QFileInfo(path).fileName(), PictureReader::whyUnreadable(path)));
     return picture;
 }

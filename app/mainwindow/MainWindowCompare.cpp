@@ -7,6 +7,7 @@
 #include "capture/controller/TrackController.h"
 #include "capture/live/VideoView.h"
 #include "framework/ui/Trace.h"
+#include "framework/ui/WindowPlacement.h"
 
 #include "ui_mainwindow.h"
 
@@ -60,7 +61,8 @@ void MainWindow::showCompareWindow()
     compareWindow->setWindowIcon(windowIcon());
     keepAbove(compareWindow, this);
     compareWindow->show();
-    compareWindow->setGeometry(onScreen(centralWidget()));
+    // Over the central area, its frame whole on the screen.
+    WindowPlacement::placeWithin(compareWindow, onScreen(centralWidget()));
 }
 
 void MainWindow::destroyCompareWindow()
@@ -118,9 +120,9 @@ void MainWindow::showCompareLiveWindow()
 
     const QScreen* shownOn = screen();
     const int screenHeight = shownOn ? shownOn->geometry().height() : 0;
-    // Zero height: the window takes its minimum height.
-    compareLiveWindow->setGeometry(central.left(), screenHeight / 2 - compareLiveWindow->height() / 2 - 30,
-        central.width(), 0);
+    // Zero height: the window takes its minimum height. The frame lies whole on the screen.
+    WindowPlacement::placeWithin(compareLiveWindow,
+        QRect(central.left(), screenHeight / 2 - compareLiveWindow->height() / 2 - 30, central.width(), 0));
     compareLiveWindow->update();
     compareLiveShown = true;
     compareLiveWindow->show();

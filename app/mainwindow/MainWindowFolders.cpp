@@ -107,8 +107,7 @@ void MainWindow::getTreePath()
         return;
     // "/" alone means that no folder is chosen; the file-system root reads the same.
     destinationFolder = withSlash(pathOf(dirModel, ui->treeView->currentIndex()));
-    ui->dockWidget_6->setWindowTitle(QStringLiteral("  ") + tr("Destination folder '") + destinationFolder
-        + QLatin1Char('\''));
+    ui->dockWidget_6->setWindowTitle(QStringLiteral("  ") + tr("Destination folder \"%1\"").arg(destinationFolder));
     picFolder->initFolder(destinationFolder);
     CV_TRACE() << "end";
 }
@@ -215,7 +214,7 @@ void MainWindow::newFolder()
     // Refused, the destination stays: it moves only to a folder that exists.
     if (const FolderOperations::Made made = FolderOperations::makeFolder(path); !made) {
         Prompts::instance().information(this, tr("Create Folder"),
-            tr("The folder '%1' could not be created.").arg(name) + QStringLiteral("\n\n") + made.cause);
+            tr("The folder \"%1\" could not be created.").arg(name) + QStringLiteral("\n\n") + made.cause);
         return;
     }
     setTreePath(path);
@@ -231,8 +230,7 @@ void MainWindow::deleteFolder()
     const QString parent = pathOf(dirModel, index.parent());
     const QString title = tr("Remove directory");
     const QMessageBox::StandardButton answer = Prompts::instance().warning(nullptr, title,
-        tr("Are you sure you want to remove the folder '") + QFileInfo(current).fileName()
-            + tr("' and all its contents?"),
+        tr("Are you sure you want to remove the folder \"%1\" and all its contents?").arg(QFileInfo(current).fileName()),
         QMessageBox::Ok | QMessageBox::Cancel);
     if (answer != QMessageBox::Ok)
         return;
@@ -273,7 +271,7 @@ void MainWindow::renameFolder()
         Prompts::instance().information(nullptr, QString(), tr("Could not rename the folder."));
     } else if (QFileInfo::exists(parent + name)) {
         Prompts::instance().information(nullptr, QString(),
-            QLatin1Char('\'') + name + tr("' already exists. Choose a different folder name"));
+            tr("\"%1\" already exists. Choose a different folder name.").arg(name));
     } else if (!QDir().rename(current, parent + name)) {
         Prompts::instance().information(nullptr, QString(), tr("Could not rename the folder."));
     } else {
@@ -436,7 +434,7 @@ bool MainWindow::closeWaitsForFolderPaste()
         return true;
     const QString name = QFileInfo(folderPaste->source).fileName();
     const QMessageBox::StandardButton answer = Prompts::instance().question(this, tr("Exit Corvane"),
-        tr("The folder '%1' is still being pasted. Stop pasting and close? What was pasted of it so far is "
+        tr("The folder \"%1\" is still being pasted. Stop pasting and close? What was pasted of it so far is "
            "removed.")
             .arg(name));
     if (answer != QMessageBox::Yes)

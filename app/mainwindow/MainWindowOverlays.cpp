@@ -54,9 +54,8 @@ void MainWindow::gridFunc()
     if (measureData.calibrated || measureData.unit != tr("pixels")) {
         const QString unit = measureData.calibrated ? UnitSystem::lengthUnit(measureData.unitType)
                                                     : QStringLiteral("mm");
-        const QString label = measureData.calibrated ? tr("Enter the grid size") + QLatin1Char('[') + unit
-                + QStringLiteral("]:")
-                                                      : tr("Enter the grid size [mm]:");
+        // One text with the unit in it: languages place and punctuate it their own way.
+        const QString label = tr("Enter the grid size [%1]:").arg(unit);
         const int decimals = measureData.calibrated ? UnitSystem::lengthDecimals(2, measureData.unitType) : 2;
         double length = 0;
         for (;;) {
@@ -158,9 +157,9 @@ void MainWindow::rectangleFunc()
     form.setupUi(&dialog);
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setWindowIcon(windowIcon());
-    const QString unitLabel = measureData.unitType == 1 ? QStringLiteral("(inch):") : QStringLiteral("(mm):");
-    form.label_3->setText(tr("Width") + QLatin1Char(' ') + unitLabel);
-    form.label_2->setText(tr("Height") + QLatin1Char(' ') + unitLabel);
+    const QString unit = measureData.unitType == 1 ? QStringLiteral("inch") : QStringLiteral("mm");
+    form.label_3->setText(tr("Width (%1):").arg(unit));
+    form.label_2->setText(tr("Height (%1):").arg(unit));
     fixSizeToContents(&dialog);
     rectangleDrawn = false;
     const int decimals = UnitSystem::lengthDecimals(form.width->decimals(), measureData.unitType);

@@ -133,8 +133,7 @@ void MainWindow::saveFunc()
             bool go = true;
             if (stored.here || QFileInfo::exists(folder + name + QStringLiteral(".jpg"))) {
                 go = Prompts::instance().warning(this, tr("Save File"),
-                         QLatin1Char('\'') + name
-                             + tr("' already exist in the current directory. Do you want to overwrite it?"),
+                         tr("\"%1\" already exists in the current directory. Do you want to overwrite it?").arg(name),
                          QMessageBox::Ok | QMessageBox::Cancel)
                     == QMessageBox::Ok;
                 replace = go;
@@ -178,8 +177,8 @@ void MainWindow::saveAsFunc()
         const QFileInfo info(chosen);
         const bool go = !info.exists()
             || Prompts::instance().warning(this, tr("Save File"),
-                   QLatin1Char('\'') + info.completeBaseName()
-                       + tr("' already exist in the current directory. Do you want to overwrite it?"),
+                   tr("\"%1\" already exists in the current directory. Do you want to overwrite it?")
+                       .arg(info.completeBaseName()),
                    QMessageBox::Ok | QMessageBox::Cancel)
                 == QMessageBox::Ok;
         if (go) {
@@ -218,7 +217,7 @@ void MainWindow::saveThisTable()
     const QString path = destinationFolder + name + QStringLiteral(".txt");
     if (saveResults(path))
         Prompts::instance().information(this, QStringLiteral("Corvane"),
-            tr("The measurement results have been saved: '") + path + QLatin1Char('\''));
+            tr("The measurement results have been saved as \"%1\".").arg(path));
 }
 
 bool MainWindow::saveImage(QString base, QString suffix, bool replace)

@@ -242,7 +242,7 @@ void RecordWindow::startRecord()
         recording = false;
         keepWrittenFile();
         showPreviewing();
-        Prompts::instance().warning(this, windowTitle(), tr("The video could not be recorded: %1").arg(error));
+        Prompts::instance().warning(this, windowTitle(), tr("The video could not be recorded. %1").arg(error));
     }
 }
 
@@ -266,10 +266,10 @@ void RecordWindow::stop()
         const QString duration
             = QTime(0, 0).addMSecs(int(captureThread->recordedMilliseconds())).toString(QStringLiteral("mm:ss.zzz"));
         Prompts::instance().warning(this, windowTitle(),
-            tr("The recording stopped early: %1\n\nWhat was recorded until then is kept (duration %2).")
+            tr("The recording stopped early. %1\n\nWhat was recorded until then is kept (duration %2).")
                 .arg(error, duration));
     } else if (!error.isEmpty()) {
-        Prompts::instance().warning(this, windowTitle(), tr("The video could not be recorded: %1").arg(error));
+        Prompts::instance().warning(this, windowTitle(), tr("The video could not be recorded. %1").arg(error));
     }
     // What was written is kept and filed, even when the recording broke off.
     if (written)

@@ -753,7 +753,7 @@ void CaptureThread::startRecording(QString path)
     if (!grabber.startLive(true)) {
         const capkit::RecordError error = mediaSink->lastFailure();
         if (error.kind == capkit::RecordError::Kind::None) {
-            recordingErrorText = tr("the portable device is not open");
+            recordingErrorText = tr("The portable device is not open.");
             CV_TRACE() << "recording failed:" << recordingErrorText;
         } else {
             keepRecordingError(error);

@@ -600,7 +600,7 @@ QByteArray PatientDatabase::makeThumbnail(const QString& fileName, const QByteAr
     if (!PictureReader::admits(reader))
         return QByteArray();
     // Decoding at the small size spares the full decode of a large picture.
-    reader.setScaledSize(reader.size().scaled(ThumbnailBox, Qt::KeepAspectRatio));
+    reader.setScaledSize(PictureReader::sizeOf(reader).scaled(ThumbnailBox, Qt::KeepAspectRatio));
     QImage picture = reader.read();
     if (picture.isNull())
         return QByteArray();

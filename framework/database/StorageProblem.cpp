@@ -47,6 +47,8 @@ StorageProblem::Kind StorageProblem::ofOpened(const QString& filePath, const Fil
 
 StorageProblem::Kind StorageProblem::ofDisk(const QString& filePath)
 {
+    if (!QFileInfo(QFileInfo(filePath).absolutePath()).isDir())
+        return Kind::NoFolder;
     if (!isWritable(filePath))
         return Kind::ReadOnly;
     const QStorageInfo disk(QFileInfo(filePath).absolutePath());
@@ -104,6 +106,8 @@ QString StorageProblem::sentence(Kind kind)
     case Kind::Replaced:
         return tr("Another file took its place while it was open (a restored backup or a synchronising tool, for "
                   "example). Open the module again to work with the file that is there now.");
+    case Kind::NoFolder:
+        return tr("The folder that would hold it does not exist.");
     case Kind::Unknown:
         break;
     }

@@ -15,7 +15,8 @@ public:
         Full,       // no room left on the disk
         Damaged,    // the file's contents do not hold together
         Missing,    // the open file is no longer at its path (moved or deleted meanwhile)
-        Replaced    // another file took its path while it was open (a restore, a sync tool)
+        Replaced,   // another file took its path while it was open (a restore, a sync tool)
+        NoFolder    // the folder that would hold it is not there
     };
 
     // Which file a path names on its disk, to tell later whether the path still names it.

@@ -211,7 +211,7 @@ QImage ThumbnailThread::createThumbnail(const QString& source, int longer)
     // Even scaled, a picture past the limit costs seconds and hundreds of megabytes.
     if (!PictureReader::admits(reader))
         return QImage();
-    reader.setScaledSize(thumbnailSize(reader.size(), longer));
+    reader.setScaledSize(thumbnailSize(PictureReader::sizeOf(reader), longer));
     return reader.read();
 }
 

@@ -53,7 +53,7 @@ void Module::dropNotStored(const QStringList& names, bool replacing)
         : QString();
     Prompts::instance().warning(this, QString(),
         tr("Nothing was stored in the case: the case database could not take \"%1\".\n\n%2")
-                .arg(names.join(QStringLiteral("\", \"")), cause)
+                .arg(names.join(tr("\", \"", "between two file names in quotation marks")), cause)
             + kept);
 }
 

@@ -1,9 +1,11 @@
 #include "framework/module/TXTFileInfo.h"
 
+#include "framework/ui/BoxStacking.h"
 #include "framework/ui/Trace.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -23,8 +25,10 @@ TXTFileInfo::TXTFileInfo(QWidget* parent)
     , m_cancel(new QPushButton(tr("Cancel")))
 {
     CV_TRACE();
+    // A dialog the user can move, above the window it belongs to (BoxStacking).
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowModality(Qt::ApplicationModal);
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setWindowTitle(tr("Write comments"));
     setFixedSize(300, 200);
     m_groupLayout->addWidget(m_editor);
     m_group->setLayout(m_groupLayout);
@@ -70,7 +74,16 @@ void TXTFileInfo::exec(QString fileName, QString text)
         m_editor->setPlainText(comments);
     CV_TRACE() << m_editor->toPlainText().size();
     m_loaded = m_editor->toPlainText();
+    m_editor->moveCursor(QTextCursor::End);
+    if (!isVisible()) {
+        m_stacking.reset();
+        m_stacking = std::make_unique<BoxStacking>(this);
+    }
     show();
+    raise();
+    activateWindow();
+    // Typed keys belong to the comments, never to the window underneath.
+    m_editor->setFocus(Qt::OtherFocusReason);
 }
 
 void TXTFileInfo::execAgain(QString fileName, QString storedText, QString typedText)
@@ -89,10 +102,16 @@ void TXTFileInfo::okReleased()
         close();
         return;
     }
-    QString result = m_text;
     const int at = m_text.indexOf(Label);
-    if (at >= 0)
+    QString result;
+    if (at >= 0) {
         result = m_text.left(at + Label.size()) + QLatin1Char('\n') + edited;
+    } else {
+        // An older text without the line: it is added, in the text's own line ends.
+        const QString lineEnd = m_text.contains(QLatin1String("\r\n")) ? QStringLiteral("\r\n") : QStringLiteral("\n");
+        const bool ended = m_text.isEmpty() || m_text.endsWith(QLatin1Char('\n'));
+        result = m_text + (ended ? QString() : lineEnd) + Label + QLatin1Char('\n') + edited;
+    }
     // Closed first: a module that could not store the comments opens the editor again.
     close();
     emit txtFileChanged(m_fileName, result);
@@ -102,4 +121,23 @@ void TXTFileInfo::okReleased()
 void TXTFileInfo::focusOutEvent(QFocusEvent*)
 {
     CV_TRACE();
+}
+
+void TXTFileInfo::keyPressEvent(QKeyEvent* event)
+{
+    // As in any dialog: Escape cancels.
+    if (event->key() == Qt::Key_Escape)
+        close();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void TXTFileInfo::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // Given back once the hiding is over: that may change the window's flags.
+    QMetaObject::invokeMethod(this, [this] {
+        if (!isVisible())
+            m_stacking.reset();
+    }, Qt::QueuedConnection);
 }

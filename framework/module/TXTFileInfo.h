@@ -2,6 +2,9 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
+class BoxStacking;
 class QGroupBox;
 class QHBoxLayout;
 class QPushButton;
@@ -9,7 +12,9 @@ class QTextEdit;
 class QVBoxLayout;
 
 // The comments editor of a results text: shows what follows "Comments:" and hands the
-// whole text back with the edited comments. The hint is a placeholder, never stored.
+// whole text back with the edited comments; a text without that line (an older file) gets
+// it added. The hint is a placeholder, never stored. A modal dialog with the window
+// manager's frame, centred over the window it belongs to, the keys going to the text.
 class TXTFileInfo : public QWidget
 {
     Q_OBJECT
@@ -35,6 +40,8 @@ signals:
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     // What follows the text's first "Comments:" (less the line break after it), "" without one.
@@ -50,4 +57,5 @@ private:
     QString m_text;
     QString m_fileName;
     QString m_loaded;   // the editor's text as exec left it
+    std::unique_ptr<BoxStacking> m_stacking;   // while shown
 };

@@ -416,11 +416,16 @@ void CreateReport::chooseLogo()
         this, tr("Open File"), Common::getFolderLocation(), tr("Images (*.png *.xpm *.jpg)"));
     if (file.isEmpty())
         return;
-    logoPixmap = QPixmap::fromImage(PictureReader::read(file));
-    if (!logoPixmap.isNull())
-        logoPixmap = logoPixmap.scaled(1000, 1000, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    rescaleLogo();
     Common::setFolderLocation(QFileInfo(file).absolutePath());
+    const QImage picture = PictureReader::read(file);
+    if (picture.isNull()) {
+        // The header keeps the logo it had.
+        Prompts::instance().warning(this, tr("Open File"),
+            tr("The logo \"%1\" cannot be read. %2").arg(QFileInfo(file).fileName(), PictureReader::whyUnreadable(file)));
+        return;
+    }
+    logoPixmap = QPixmap::fromImage(picture).scaled(1000, 1000, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    rescaleLogo();
 }
 
 void CreateReport::openTitleDialog()

@@ -177,6 +177,8 @@ private:
     void continueTables(QPdfWriter& printer, QPainter& painter, const QRect& pageRect, int& pageNumber,
         const QString& prefix);
     void showTablesText(bool shown);
+    // The PDF pages the first page (or its header half) fills with its tables' further pages.
+    int headerPages();
 
     QString m_headerDate;
     // From a chosen file until createPDF ends: the window must not close meanwhile.

@@ -306,9 +306,12 @@ void CreateReport::createPDF()
         continueTables(printer, painter, pageRect, pageNumber, prefix);
     } else {
         bodyWidget->hide();
+        layout()->activate();
         loadingDialog->setLoading(1);
+        // The header half with what its tables continue on, then the body half.
         Prompts::instance().information(this, tr("First page"),
-            tr("The first page is too big to fit in one page and will be split into two."));
+            tr("The first page is too big to fit in one page and will be split into %n pages.", nullptr,
+                headerPages() + 1));
         layout()->activate();
         renderFirstPage(painter);
         drawPageNumber(painter, pageRect, pageNumber, prefix);
@@ -409,6 +412,17 @@ void CreateReport::renderFirstPage(QPainter& painter)
         const std::unique_ptr<QTextDocument> printed = table->printableDocument(this, page);
         table->drawPrintedPage(&painter, printed.get(), this, 0, page);
     }
+}
+
+int CreateReport::headerPages()
+{
+    int pages = 1;
+    const int page = int(PageHeight * zoom);
+    for (CaseReportTable* table : qAsConst(textTables)) {
+        if (table->isVisibleTo(this))
+            pages += CaseReportTable::printedPages(table->printableDocument(this, page).get(), page) - 1;
+    }
+    return pages;
 }
 
 void CreateReport::continueTables(

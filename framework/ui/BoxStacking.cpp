@@ -1,9 +1,10 @@
 #include "framework/ui/BoxStacking.h"
 
+#include "framework/ui/WindowPlacement.h"
+
 #include <algorithm>
 
 #include <QApplication>
-#include <QDialog>
 #include <QWidget>
 
 namespace {
@@ -24,6 +25,11 @@ bool isShownWindow(const QWidget* widget)
     }
 }
 
+bool staysOnTop(const QWidget* window)
+{
+    return window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
 // The dialog itself or one of its own windows, at any depth.
 bool belongsTo(const QWidget* widget, const QWidget* dialog)
 {
@@ -35,13 +41,13 @@ bool belongsTo(const QWidget* widget, const QWidget* dialog)
 }
 }
 
-BoxStacking::BoxStacking(QDialog* dialog)
+BoxStacking::BoxStacking(QWidget* dialog)
     : m_dialog(dialog)
 {
     if (!dialog || !dialog->isWindow())
         return;
     // Flags first: changing them may make the native window anew.
-    if (!dialog->isVisible() && !dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint) && stayOnTopShown(dialog)) {
+    if (!dialog->isVisible() && !staysOnTop(dialog) && stayOnTopShown(dialog)) {
         dialog->setWindowFlags(dialog->windowFlags() | Qt::WindowStaysOnTopHint);
         m_onTopAdded = true;
     }
@@ -50,11 +56,35 @@ BoxStacking::BoxStacking(QDialog* dialog)
         return;
     dialog->winId();   // makes the native window, so that it has a handle to point at the owner
     QWindow* handle = dialog->windowHandle();
-    if (!handle || handle->transientParent() == owner->windowHandle())
+    if (!handle)
         return;
-    m_transientBefore = handle->transientParent();
-    handle->setTransientParent(owner->windowHandle());
-    m_transientSet = true;
+    // The window manager keeps a dialog above the window it is transient for only among the
+    // windows of that window's layer: a box that stays on top, transient for a window that
+    // does not, would lie under every other window that stays on top (a report, a progress
+    // bar). Such a box belongs to the program as a whole, which puts it above all its windows.
+    // A window-modal dialog blocks the window it is transient for: it keeps its owner.
+    const bool windowModal = dialog->windowModality() == Qt::WindowModal;
+    const bool keepsOwner = windowModal || staysOnTop(dialog) == staysOnTop(owner);
+    QWindow* transient = keepsOwner ? owner->windowHandle() : nullptr;
+    if (handle->transientParent() != transient) {
+        m_transientBefore = handle->transientParent();
+        handle->setTransientParent(transient);
+        m_transientSet = true;
+    }
+    // Qt centres a dialog over its parent's window, which may be hidden or minimised; the
+    // window manager, over the program's windows when the box belongs to all of them, and a
+    // plain window by its own rule (in the screen's corner): such boxes are placed here.
+    const QWidget* parentWindow = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
+    const bool placedForUs = keepsOwner && owner == parentWindow && dialog->windowType() == Qt::Dialog;
+    if (!dialog->isVisible() && !placedForUs) {
+        // Centred by the size it will show with, as Qt gives it at the first showing.
+        if (!dialog->testAttribute(Qt::WA_Resized)) {
+            dialog->ensurePolished();
+            dialog->adjustSize();
+            dialog->setAttribute(Qt::WA_Resized, false);
+        }
+        WindowPlacement::centreOver(dialog, owner);
+    }
 }
 
 BoxStacking::~BoxStacking()
@@ -76,18 +106,42 @@ QWidget* BoxStacking::ownerOf(const QWidget* dialog)
     // even when a click on it has not yet made that window the active one.
     if (parent && dialog->windowModality() == Qt::WindowModal)
         return parent;
-    for (QWidget* candidate : { QApplication::activeModalWidget(), QApplication::activeWindow() }) {
-        if (isShownWindow(candidate) && !belongsTo(candidate, dialog))
-            return candidate;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (isShownWindow(modal) && !belongsTo(modal, dialog))
+        return modal;
+    // A shown parent that stays on top is what the user looks at, above the active window
+    // (a report coming back as its box opens is not active yet).
+    if (isShownWindow(parent) && staysOnTop(parent))
+        return parent;
+    QWidget* active = QApplication::activeWindow();
+    if (isShownWindow(active) && !belongsTo(active, dialog))
+        return active;
+    return parent ? parent : mainWindowShown(dialog);
+}
+
+QWidget* BoxStacking::mainWindowShown(const QWidget* dialog)
+{
+    // Between two boxes no window is active for a moment; a box without a parent then
+    // belongs to the program's main window, its largest plain window.
+    QWidget* largest = nullptr;
+    qint64 largestArea = 0;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!isShownWindow(window) || belongsTo(window, dialog) || window->windowType() != Qt::Window
+            || staysOnTop(window))
+            continue;
+        const qint64 area = qint64(window->width()) * window->height();
+        if (area > largestArea) {
+            largest = window;
+            largestArea = area;
+        }
     }
-    return parent;
+    return largest;
 }
 
 bool BoxStacking::stayOnTopShown(const QWidget* dialog)
 {
     const QWidgetList windows = QApplication::topLevelWidgets();
     return std::any_of(windows.cbegin(), windows.cend(), [dialog](const QWidget* window) {
-        return isShownWindow(window) && !belongsTo(window, dialog)
-            && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        return isShownWindow(window) && !belongsTo(window, dialog) && staysOnTop(window);
     });
 }

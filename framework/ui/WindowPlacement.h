@@ -1,5 +1,6 @@
 #pragma once
 #include <QMargins>
+#include <QRect>
 
 class QWidget;
 
@@ -18,4 +19,9 @@ public:
     // free area of `over`'s screen; shown with a guessed frame, centred again once the frame
     // is drawn.
     static void centreOver(QWidget* window, QWidget* over);
+    // Gives the window the inner area `area` (screen coordinates), made smaller and moved
+    // as far as its frame needs to lie whole on the free area of the screen; shown with a
+    // guessed frame, fitted again once the frame is drawn. An area of no height gives the
+    // window its least height.
+    static void placeWithin(QWidget* window, const QRect& area);
 };

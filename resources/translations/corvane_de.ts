@@ -348,6 +348,13 @@ Die eingegebenen Werte bleiben erhalten: Die Zusammenfassung dieser Untersuchung
     </message>
 </context>
 <context>
+    <name>CapillaryModuleDataBase</name>
+    <message>
+        <source>Current examination is signed, therefore it cannot be changed.</source>
+        <translation>Die aktuelle Untersuchung ist unterschrieben, daher kann sie nicht geändert werden.</translation>
+    </message>
+</context>
+<context>
     <name>CapillaryModuleDataCapi</name>
     <message>
         <source>the examination&apos;s notes</source>
@@ -412,8 +419,45 @@ Die eingegebenen Werte bleiben erhalten: Die Zusammenfassung dieser Untersuchung
 <context>
     <name>CaptureThread</name>
     <message>
-        <source>the portable device is not open</source>
-        <translation>das tragbare Gerät ist nicht geöffnet</translation>
+        <source>The portable device is not open.</source>
+        <translation>Das tragbare Gerät ist nicht geöffnet.</translation>
+    </message>
+</context>
+<context>
+    <name>CaseExport</name>
+    <message>
+        <source>Export Case Directory</source>
+        <translation>Fallordner exportieren</translation>
+    </message>
+    <message>
+        <source>There are no files to export</source>
+        <translation>Es gibt keine Dateien zum Exportieren</translation>
+    </message>
+    <message>
+        <source>Exporting an examination may take serveral minutes.
+Number of Files to write: </source>
+        <translation>Der Export einer Untersuchung kann mehrere Minuten dauern.
+Anzahl der zu schreibenden Dateien: </translation>
+    </message>
+    <message>
+        <source> files</source>
+        <translation> Dateien</translation>
+    </message>
+    <message>
+        <source>The case could not be exported.</source>
+        <translation>Der Fall konnte nicht exportiert werden.</translation>
+    </message>
+    <message>
+        <source>Recordings that could not be copied: %1</source>
+        <translation>Aufnahmen, die nicht kopiert werden konnten: %1</translation>
+    </message>
+    <message>
+        <source>The case was not exported: none of its files could be written to current location: </source>
+        <translation>Der Fall wurde nicht exportiert: Keine seiner Dateien konnte an den aktuellen Speicherort geschrieben werden: </translation>
+    </message>
+    <message>
+        <source>The case is exported to current location: </source>
+        <translation>Der Fall wurde an den aktuellen Speicherort exportiert: </translation>
     </message>
 </context>
 <context>
@@ -472,19 +516,12 @@ Das Referenzbild wird skaliert. </translation>
         <translation>Datei speichern</translation>
     </message>
     <message>
-        <source>The image could not be saved.</source>
-        <translation>Das Bild konnte nicht gespeichert werden.</translation>
+        <source>&quot;%1&quot; already exists in the current directory. Do you want to overwrite it?</source>
+        <translation>„%1“ ist im aktuellen Verzeichnis bereits vorhanden. Möchten Sie es überschreiben?</translation>
     </message>
     <message>
-        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
-        <translation>&apos; ist im aktuellen Verzeichnis bereits vorhanden. Möchten Sie es überschreiben?</translation>
-    </message>
-</context>
-<context>
-    <name>CapillaryModuleDataBase</name>
-    <message>
-        <source>Current examination is signed, therefore it cannot be changed.</source>
-        <translation>Die aktuelle Untersuchung ist unterschrieben, daher kann sie nicht geändert werden.</translation>
+        <source>There is no reference picture to save yet.</source>
+        <translation>Es ist noch kein Referenzbild zum Speichern vorhanden.</translation>
     </message>
 </context>
 <context>
@@ -703,16 +740,23 @@ Das Referenzbild wird skaliert. </translation>
         <translation>Erste Seite</translation>
     </message>
     <message>
-        <source>The first page is too big to fit in one page and will be split into two.</source>
-        <translation>Die erste Seite ist zu groß für eine Seite und wird auf zwei aufgeteilt.</translation>
-    </message>
-    <message>
         <source>Only the first %1 rows are shown.</source>
         <translation>Nur die ersten %1 Zeilen werden angezeigt.</translation>
     </message>
     <message>
         <source>The rest of the comments is left out.</source>
         <translation>Der Rest der Kommentare wurde weggelassen.</translation>
+    </message>
+    <message>
+        <source>The logo &quot;%1&quot; cannot be read. %2</source>
+        <translation>Das Logo „%1“ kann nicht gelesen werden. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The first page is too big to fit in one page and will be split into %n pages.</source>
+        <translation>
+            <numerusform>Die erste Seite ist zu groß für eine Seite und wird auf %n Seite aufgeteilt.</numerusform>
+            <numerusform>Die erste Seite ist zu groß für eine Seite und wird auf %n Seiten aufgeteilt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -751,43 +795,6 @@ Das Referenzbild wird skaliert. </translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
-    </message>
-</context>
-<context>
-    <name>CaseExport</name>
-    <message>
-        <source>Export Case Directory</source>
-        <translation>Fallordner exportieren</translation>
-    </message>
-    <message>
-        <source>There are no files to export</source>
-        <translation>Es gibt keine Dateien zum Exportieren</translation>
-    </message>
-    <message>
-        <source>Exporting an examination may take serveral minutes.
-Number of Files to write: </source>
-        <translation>Der Export einer Untersuchung kann mehrere Minuten dauern.
-Anzahl der zu schreibenden Dateien: </translation>
-    </message>
-    <message>
-        <source> files</source>
-        <translation> Dateien</translation>
-    </message>
-    <message>
-        <source>The case could not be exported.</source>
-        <translation>Der Fall konnte nicht exportiert werden.</translation>
-    </message>
-    <message>
-        <source>Recordings that could not be copied: %1</source>
-        <translation>Aufnahmen, die nicht kopiert werden konnten: %1</translation>
-    </message>
-    <message>
-        <source>The case was not exported: none of its files could be written to current location: </source>
-        <translation>Der Fall wurde nicht exportiert: Keine seiner Dateien konnte an den aktuellen Speicherort geschrieben werden: </translation>
-    </message>
-    <message>
-        <source>The case is exported to current location: </source>
-        <translation>Der Fall wurde an den aktuellen Speicherort exportiert: </translation>
     </message>
 </context>
 <context>
@@ -1320,6 +1327,25 @@ Anzahl der zu schreibenden Dateien: </translation>
     </message>
 </context>
 <context>
+    <name>FolderProblem</name>
+    <message>
+        <source>The folder that would hold it is gone: it was removed or moved.</source>
+        <translation>Der Ordner, der sie enthalten sollte, ist nicht mehr vorhanden: Er wurde entfernt oder verschoben.</translation>
+    </message>
+    <message>
+        <source>A file of that name is there already.</source>
+        <translation>Eine Datei dieses Namens ist bereits vorhanden.</translation>
+    </message>
+    <message>
+        <source>A folder of that name is there already.</source>
+        <translation>Ein Ordner dieses Namens ist bereits vorhanden.</translation>
+    </message>
+    <message>
+        <source>The folder is gone: it was removed or moved.</source>
+        <translation>Der Ordner ist nicht mehr vorhanden: Er wurde entfernt oder verschoben.</translation>
+    </message>
+</context>
+<context>
     <name>GraphicsScene</name>
     <message>
         <source>Select</source>
@@ -1527,25 +1553,6 @@ Anzahl der zu schreibenden Dateien: </translation>
     <message>
         <source>Operator:</source>
         <translation>Bediener:</translation>
-    </message>
-</context>
-<context>
-    <name>FolderProblem</name>
-    <message>
-        <source>The folder that would hold it is gone: it was removed or moved.</source>
-        <translation>Der Ordner, der sie enthalten sollte, ist nicht mehr vorhanden: Er wurde entfernt oder verschoben.</translation>
-    </message>
-    <message>
-        <source>A file of that name is there already.</source>
-        <translation>Eine Datei dieses Namens ist bereits vorhanden.</translation>
-    </message>
-    <message>
-        <source>A folder of that name is there already.</source>
-        <translation>Ein Ordner dieses Namens ist bereits vorhanden.</translation>
-    </message>
-    <message>
-        <source>The folder is gone: it was removed or moved.</source>
-        <translation>Der Ordner ist nicht mehr vorhanden: Er wurde entfernt oder verschoben.</translation>
     </message>
 </context>
 <context>
@@ -2182,10 +2189,6 @@ Möchten Sie wirklich schließen?</translation>
         <translation>Gerät:</translation>
     </message>
     <message>
-        <source>Destination folder &apos;</source>
-        <translation>Zielordner &apos;</translation>
-    </message>
-    <message>
         <source>Hide Folder Tree</source>
         <translation>Ordnerbaum ausblenden</translation>
     </message>
@@ -2206,24 +2209,12 @@ Möchten Sie wirklich schließen?</translation>
         <translation>Ordner entfernen</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove the folder &apos;</source>
-        <translation>Möchten Sie den Ordner &apos;</translation>
-    </message>
-    <message>
-        <source>&apos; and all its contents?</source>
-        <translation>&apos; und seinen gesamten Inhalt wirklich entfernen?</translation>
-    </message>
-    <message>
         <source>Could not remove the specified folder</source>
         <translation>Der angegebene Ordner konnte nicht entfernt werden</translation>
     </message>
     <message>
         <source>Could not rename the folder.</source>
         <translation>Der Ordner konnte nicht umbenannt werden.</translation>
-    </message>
-    <message>
-        <source>&apos; already exists. Choose a different folder name</source>
-        <translation>&apos; ist bereits vorhanden. Wählen Sie einen anderen Ordnernamen</translation>
     </message>
     <message>
         <source>A folder with that name already exists in the specified directory.</source>
@@ -2334,28 +2325,12 @@ Möchten Sie wirklich schließen?</translation>
         <translation>Sie müssen eine Strecke größer als null eingeben.</translation>
     </message>
     <message>
-        <source>Enter the grid size</source>
-        <translation>Rastergröße eingeben</translation>
-    </message>
-    <message>
-        <source>Enter the grid size [mm]:</source>
-        <translation>Rastergröße eingeben [mm]:</translation>
-    </message>
-    <message>
         <source>Grid size</source>
         <translation>Rastergröße</translation>
     </message>
     <message>
         <source>Enter the grid size [pixels]:</source>
         <translation>Rastergröße eingeben [Pixel]:</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>Breite</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>Höhe</translation>
     </message>
     <message>
         <source>Open Graticule File</source>
@@ -2422,10 +2397,6 @@ Textdatei mit demselben Namen wie das Bild gespeichert.</translation>
         <translation>Datei speichern</translation>
     </message>
     <message>
-        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
-        <translation>&apos; ist im aktuellen Verzeichnis bereits vorhanden. Möchten Sie es überschreiben?</translation>
-    </message>
-    <message>
         <source>Save Copy As</source>
         <translation>Kopie speichern unter</translation>
     </message>
@@ -2444,10 +2415,6 @@ Textdatei mit demselben Namen wie das Bild gespeichert.</translation>
     <message>
         <source>Enter a filename for the measurement results.</source>
         <translation>Geben Sie einen Dateinamen für die Messergebnisse ein.</translation>
-    </message>
-    <message>
-        <source>The measurement results have been saved: &apos;</source>
-        <translation>Die Messergebnisse wurden gespeichert: &apos;</translation>
     </message>
     <message>
         <source>Instructions</source>
@@ -2659,7 +2626,7 @@ Möchten Sie jetzt einen wählen?</translation>
         <source>The legacy database &quot;%1&quot; was not taken over: a current database &quot;%2&quot; is already there.
 
 The legacy file was left as it is.</source>
-        <translation>Die alte Datenbank &quot;%1&quot; wurde nicht übernommen: Eine aktuelle Datenbank &quot;%2&quot; ist bereits vorhanden.
+        <translation>Die alte Datenbank „%1“ wurde nicht übernommen: Eine aktuelle Datenbank „%2“ ist bereits vorhanden.
 
 Die alte Datei wurde unverändert gelassen.</translation>
     </message>
@@ -2667,7 +2634,7 @@ Die alte Datei wurde unverändert gelassen.</translation>
         <source>The legacy database &quot;%1&quot; was not taken over: it could not be deciphered (it is damaged, or it was enciphered with another key).
 
 The legacy file was left as it is.</source>
-        <translation>Die alte Datenbank &quot;%1&quot; wurde nicht übernommen: Sie konnte nicht entschlüsselt werden (sie ist beschädigt oder wurde mit einem anderen Schlüssel verschlüsselt).
+        <translation>Die alte Datenbank „%1“ wurde nicht übernommen: Sie konnte nicht entschlüsselt werden (sie ist beschädigt oder wurde mit einem anderen Schlüssel verschlüsselt).
 
 Die alte Datei wurde unverändert gelassen.</translation>
     </message>
@@ -2689,7 +2656,7 @@ Möchten Sie jetzt einen wählen?</translation>
         <source>The legacy database &quot;%1&quot; was not taken over: the current database &quot;%2&quot; could not be written. %3
 
 The legacy file was left as it is.</source>
-        <translation>Die alte Datenbank &quot;%1&quot; wurde nicht übernommen: Die aktuelle Datenbank &quot;%2&quot; konnte nicht geschrieben werden. %3
+        <translation>Die alte Datenbank „%1“ wurde nicht übernommen: Die aktuelle Datenbank „%2“ konnte nicht geschrieben werden. %3
 
 Die alte Datei wurde unverändert gelassen.</translation>
     </message>
@@ -2726,12 +2693,44 @@ Die alte Datei wurde unverändert gelassen; sie wird beim nächsten Öffnen übe
         <translation>Das angezeigte Bild gehört zu dem zuvor angezeigten Fall oder der zuvor angezeigten Untersuchung: Es wird nicht in diesem gespeichert. Zeigen Sie das Livebild an, um hier ein Bild aufzunehmen.</translation>
     </message>
     <message>
-        <source>The folder &apos;%1&apos; could not be created.</source>
+        <source>The folder &quot;%1&quot; could not be created.</source>
         <translation>Der Ordner „%1“ konnte nicht erstellt werden.</translation>
     </message>
     <message>
-        <source>The folder &apos;%1&apos; is still being pasted. Stop pasting and close? What was pasted of it so far is removed.</source>
+        <source>The folder &quot;%1&quot; is still being pasted. Stop pasting and close? What was pasted of it so far is removed.</source>
         <translation>Der Ordner „%1“ wird noch eingefügt. Einfügen abbrechen und schließen? Was davon bisher eingefügt wurde, wird entfernt.</translation>
+    </message>
+    <message>
+        <source>Destination folder &quot;%1&quot;</source>
+        <translation>Zielordner „%1“</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists. Choose a different folder name.</source>
+        <translation>„%1“ ist bereits vorhanden. Wählen Sie einen anderen Ordnernamen.</translation>
+    </message>
+    <message>
+        <source>Enter the grid size [%1]:</source>
+        <translation>Rastergröße eingeben [%1]:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists in the current directory. Do you want to overwrite it?</source>
+        <translation>„%1“ ist im aktuellen Verzeichnis bereits vorhanden. Möchten Sie es überschreiben?</translation>
+    </message>
+    <message>
+        <source>The measurement results have been saved as &quot;%1&quot;.</source>
+        <translation>Die Messergebnisse wurden als „%1“ gespeichert.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the folder &quot;%1&quot; and all its contents?</source>
+        <translation>Möchten Sie den Ordner „%1“ und seinen gesamten Inhalt wirklich entfernen?</translation>
+    </message>
+    <message>
+        <source>Width (%1):</source>
+        <translation>Breite (%1):</translation>
+    </message>
+    <message>
+        <source>Height (%1):</source>
+        <translation>Höhe (%1):</translation>
     </message>
 </context>
 <context>
@@ -2784,7 +2783,7 @@ Möchten Sie wirklich fortfahren?</translation>
         <source>Nothing was stored in the case: the case database could not take &quot;%1&quot;.
 
 %2</source>
-        <translation>Im Fall wurde nichts gespeichert: Die Falldatenbank konnte &quot;%1&quot; nicht aufnehmen.
+        <translation>Im Fall wurde nichts gespeichert: Die Falldatenbank konnte „%1“ nicht aufnehmen.
 
 %2</translation>
     </message>
@@ -2794,7 +2793,7 @@ Möchten Sie wirklich fortfahren?</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be deleted from the case: it is still stored.</source>
-        <translation>&quot;%1&quot; konnte nicht aus dem Fall gelöscht werden: Es ist weiterhin gespeichert.</translation>
+        <translation>„%1“ konnte nicht aus dem Fall gelöscht werden: Es ist weiterhin gespeichert.</translation>
     </message>
     <message>
         <source>The comments of &quot;%1&quot; were not stored: the case database could not take them.
@@ -2803,6 +2802,11 @@ Möchten Sie wirklich fortfahren?</translation>
         <translation>Die Kommentare zu „%1“ wurden nicht gespeichert: Die Falldatenbank konnte sie nicht aufnehmen.
 
 %2</translation>
+    </message>
+    <message>
+        <source>&quot;, &quot;</source>
+        <comment>between two file names in quotation marks</comment>
+        <translation>“, „</translation>
     </message>
 </context>
 <context>
@@ -2858,8 +2862,8 @@ Möchten Sie wirklich fortfahren?</translation>
 <context>
     <name>OpenedPicture</name>
     <message>
-        <source>The picture &quot;%1&quot; cannot be read: the file is empty or damaged, or it holds no picture.</source>
-        <translation>Das Bild &quot;%1&quot; kann nicht gelesen werden: Die Datei ist leer oder beschädigt, oder sie enthält kein Bild.</translation>
+        <source>The picture &quot;%1&quot; cannot be read. %2</source>
+        <translation>Das Bild „%1“ kann nicht gelesen werden. %2</translation>
     </message>
 </context>
 <context>
@@ -2870,19 +2874,19 @@ Möchten Sie wirklich fortfahren?</translation>
     </message>
     <message>
         <source>The case database &quot;%1&quot; cannot be opened or created. Check that its folder exists and that you may write to it.</source>
-        <translation>Die Falldatenbank &quot;%1&quot; kann weder geöffnet noch angelegt werden. Prüfen Sie, ob ihr Ordner existiert und ob Sie darin schreiben dürfen.</translation>
+        <translation>Die Falldatenbank „%1“ kann weder geöffnet noch angelegt werden. Prüfen Sie, ob ihr Ordner existiert und ob Sie darin schreiben dürfen.</translation>
     </message>
     <message>
         <source>The case database &quot;%1&quot; cannot be read with the database key: it was made with another key, or it is not a case database.</source>
-        <translation>Die Falldatenbank &quot;%1&quot; kann mit dem Datenbankschlüssel nicht gelesen werden: Sie wurde mit einem anderen Schlüssel angelegt, oder sie ist keine Falldatenbank.</translation>
+        <translation>Die Falldatenbank „%1“ kann mit dem Datenbankschlüssel nicht gelesen werden: Sie wurde mit einem anderen Schlüssel angelegt, oder sie ist keine Falldatenbank.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is not a case database.</source>
-        <translation>Die Datei &quot;%1&quot; ist keine Falldatenbank.</translation>
+        <translation>Die Datei „%1“ ist keine Falldatenbank.</translation>
     </message>
     <message>
         <source>The case database &quot;%1&quot; is damaged: some of its contents cannot be read. Restore it from a backup copy (in the folder &quot;backup&quot; beside it).</source>
-        <translation>Die Falldatenbank &quot;%1&quot; ist beschädigt: Ein Teil ihres Inhalts kann nicht gelesen werden. Stellen Sie sie aus einer Sicherungskopie wieder her (im Ordner &quot;backup&quot; daneben).</translation>
+        <translation>Die Falldatenbank „%1“ ist beschädigt: Ein Teil ihres Inhalts kann nicht gelesen werden. Stellen Sie sie aus einer Sicherungskopie wieder her (im Ordner „backup“ daneben).</translation>
     </message>
     <message>
         <source>Cannot open database</source>
@@ -2934,11 +2938,11 @@ Möchten Sie wirklich fortfahren?</translation>
     </message>
     <message>
         <source>The case database &quot;%1&quot; is on a disk or in a folder that cannot be written to (read-only). Its cases can be viewed, but nothing can be stored in it.</source>
-        <translation>Die Falldatenbank &quot;%1&quot; liegt auf einem Datenträger oder in einem Ordner, in den nicht geschrieben werden kann (schreibgeschützt). Ihre Fälle können angesehen, aber es kann nichts darin gespeichert werden.</translation>
+        <translation>Die Falldatenbank „%1“ liegt auf einem Datenträger oder in einem Ordner, in den nicht geschrieben werden kann (schreibgeschützt). Ihre Fälle können angesehen, aber es kann nichts darin gespeichert werden.</translation>
     </message>
     <message>
         <source>The database &quot;%1&quot; could not be turned into the current database &quot;%2&quot;. %3</source>
-        <translation>Die Datenbank &quot;%1&quot; konnte nicht in die aktuelle Datenbank &quot;%2&quot; umgewandelt werden. %3</translation>
+        <translation>Die Datenbank „%1“ konnte nicht in die aktuelle Datenbank „%2“ umgewandelt werden. %3</translation>
     </message>
     <message>
         <source>The case database &quot;%1&quot; could not be brought up to date for this version of the program. %2</source>
@@ -3024,7 +3028,7 @@ Die Liste zeigt den Fall so, wie er gespeichert ist; Ihre Eingaben stehen noch i
     <name>PdfFile</name>
     <message>
         <source>The PDF file &quot;%1&quot; was not saved. %2</source>
-        <translation>Die PDF-Datei &quot;%1&quot; wurde nicht gespeichert. %2</translation>
+        <translation>Die PDF-Datei „%1“ wurde nicht gespeichert. %2</translation>
     </message>
     <message>
         <source>The earlier file of that name was left as it is.</source>
@@ -3085,6 +3089,29 @@ Die Liste zeigt den Fall so, wie er gespeichert ist; Ihre Eingaben stehen noch i
     <message>
         <source>Write comments</source>
         <translation>Kommentare schreiben</translation>
+    </message>
+</context>
+<context>
+    <name>PictureReader</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Die Datei ist nicht vorhanden.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file (it is a folder, a device or a pipe).</source>
+        <translation>Es ist keine gewöhnliche Datei (sondern ein Ordner, ein Gerät oder eine Pipe).</translation>
+    </message>
+    <message>
+        <source>The file may not be read.</source>
+        <translation>Die Datei darf nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Its header claims %1 × %2 pixels (%3 megapixels); pictures of up to %4 megapixels are opened.</source>
+        <translation>Laut Dateikopf hat es %1 × %2 Pixel (%3 Megapixel); geöffnet werden Bilder bis %4 Megapixel.</translation>
+    </message>
+    <message>
+        <source>The file is empty or damaged, or it holds no picture.</source>
+        <translation>Die Datei ist leer oder beschädigt, oder sie enthält kein Bild.</translation>
     </message>
 </context>
 <context>
@@ -3318,20 +3345,20 @@ Die Liste zeigt den Fall so, wie er gespeichert ist; Ihre Eingaben stehen noch i
         <translation>Aufnahme läuft</translation>
     </message>
     <message>
-        <source>The video could not be recorded: %1</source>
-        <translation>Das Video konnte nicht aufgenommen werden: %1</translation>
-    </message>
-    <message>
         <source>Duration: </source>
         <translation>Dauer: </translation>
     </message>
     <message>
-        <source>The recording stopped early: %1
+        <source>The recording stopped early. %1
 
 What was recorded until then is kept (duration %2).</source>
-        <translation>Die Aufnahme wurde vorzeitig beendet: %1
+        <translation>Die Aufnahme wurde vorzeitig beendet. %1
 
 Was bis dahin aufgenommen wurde, bleibt erhalten (Dauer %2).</translation>
+    </message>
+    <message>
+        <source>The video could not be recorded. %1</source>
+        <translation>Das Video konnte nicht aufgenommen werden. %1</translation>
     </message>
 </context>
 <context>
@@ -3584,7 +3611,7 @@ Was bis dahin aufgenommen wurde, bleibt erhalten (Dauer %2).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be written. %2</source>
-        <translation>&quot;%1&quot; konnte nicht geschrieben werden. %2</translation>
+        <translation>„%1“ konnte nicht geschrieben werden. %2</translation>
     </message>
     <message>
         <source>It is no longer there: it was moved or deleted while it was open.</source>
@@ -3594,16 +3621,20 @@ Was bis dahin aufgenommen wurde, bleibt erhalten (Dauer %2).</translation>
         <source>Another file took its place while it was open (a restored backup or a synchronising tool, for example). Open the module again to work with the file that is there now.</source>
         <translation>Eine andere Datei hat ihren Platz eingenommen, während sie geöffnet war (zum Beispiel eine wiederhergestellte Sicherung oder ein Synchronisierungsprogramm). Öffnen Sie das Modul erneut, um mit der Datei zu arbeiten, die jetzt dort liegt.</translation>
     </message>
+    <message>
+        <source>The folder that would hold it does not exist.</source>
+        <translation>Der Ordner, der sie enthalten sollte, ist nicht vorhanden.</translation>
+    </message>
 </context>
 <context>
     <name>StoredName</name>
     <message>
         <source>&quot;%1&quot; is stored already in this examination.</source>
-        <translation>&quot;%1&quot; ist in dieser Untersuchung bereits gespeichert.</translation>
+        <translation>„%1“ ist in dieser Untersuchung bereits gespeichert.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is stored already in this examination (%2).</source>
-        <translation>&quot;%1&quot; ist in dieser Untersuchung bereits gespeichert (%2).</translation>
+        <translation>„%1“ ist in dieser Untersuchung bereits gespeichert (%2).</translation>
     </message>
     <message>
         <source>An examination holds one file of a name: choose another name.</source>
@@ -3628,6 +3659,10 @@ Was bis dahin aufgenommen wurde, bleibt erhalten (Dauer %2).</translation>
         <source>Write comments here.</source>
         <translation>Schreiben Sie hier Ihre Kommentare.</translation>
     </message>
+    <message>
+        <source>Write comments</source>
+        <translation>Kommentare schreiben</translation>
+    </message>
 </context>
 <context>
     <name>TarnoviewProperties</name>
@@ -3641,6 +3676,41 @@ Was bis dahin aufgenommen wurde, bleibt erhalten (Dauer %2).</translation>
     <message>
         <source>Record Video</source>
         <translation>Video aufnehmen</translation>
+    </message>
+</context>
+<context>
+    <name>UnstoredNotes</name>
+    <message>
+        <source>Sign Examination</source>
+        <translation>Untersuchung unterschreiben</translation>
+    </message>
+    <message>
+        <source>The examination was not signed: the case database could not store its notes and signature.
+
+%1
+
+The notes stay as typed. Sign again once the case database can be written to.</source>
+        <translation>Die Untersuchung wurde nicht unterschrieben: Die Falldatenbank konnte ihre Notizen und die Unterschrift nicht speichern.
+
+%1
+
+Die Notizen bleiben wie eingegeben. Unterschreiben Sie erneut, sobald in die Falldatenbank geschrieben werden kann.</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>The notes of examination %1 were not stored: the case database could not take them.
+
+%2
+
+They are kept while the program runs: the examination shows them again, and they are stored with its next change once the case database can be written to.</source>
+        <translation>Die Notizen der Untersuchung %1 wurden nicht gespeichert: Die Falldatenbank konnte sie nicht aufnehmen.
+
+%2
+
+Sie bleiben erhalten, solange das Programm läuft: Die Untersuchung zeigt sie wieder an, und sie werden mit ihrer nächsten Änderung gespeichert, sobald in die Falldatenbank geschrieben werden kann.</translation>
     </message>
 </context>
 <context>
@@ -4078,41 +4148,6 @@ zugehörige Strecke und die aktuelle Einheit ein:</translation>
     <message>
         <source>1/3 inch    </source>
         <translation>1/3 Zoll    </translation>
-    </message>
-</context>
-<context>
-    <name>UnstoredNotes</name>
-    <message>
-        <source>Sign Examination</source>
-        <translation>Untersuchung unterschreiben</translation>
-    </message>
-    <message>
-        <source>The examination was not signed: the case database could not store its notes and signature.
-
-%1
-
-The notes stay as typed. Sign again once the case database can be written to.</source>
-        <translation>Die Untersuchung wurde nicht unterschrieben: Die Falldatenbank konnte ihre Notizen und die Unterschrift nicht speichern.
-
-%1
-
-Die Notizen bleiben wie eingegeben. Unterschreiben Sie erneut, sobald in die Falldatenbank geschrieben werden kann.</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>Notizen</translation>
-    </message>
-    <message>
-        <source>The notes of examination %1 were not stored: the case database could not take them.
-
-%2
-
-They are kept while the program runs: the examination shows them again, and they are stored with its next change once the case database can be written to.</source>
-        <translation>Die Notizen der Untersuchung %1 wurden nicht gespeichert: Die Falldatenbank konnte sie nicht aufnehmen.
-
-%2
-
-Sie bleiben erhalten, solange das Programm läuft: Die Untersuchung zeigt sie wieder an, und sie werden mit ihrer nächsten Änderung gespeichert, sobald in die Falldatenbank geschrieben werden kann.</translation>
     </message>
 </context>
 <context>

@@ -348,6 +348,13 @@ Les valeurs saisies sont conservées : le résumé de cet examen les affiche de 
     </message>
 </context>
 <context>
+    <name>CapillaryModuleDataBase</name>
+    <message>
+        <source>Current examination is signed, therefore it cannot be changed.</source>
+        <translation>L&apos;examen actuel est signé, il ne peut donc pas être modifié.</translation>
+    </message>
+</context>
+<context>
     <name>CapillaryModuleDataCapi</name>
     <message>
         <source>the examination&apos;s notes</source>
@@ -412,8 +419,45 @@ Les valeurs saisies sont conservées : le résumé de cet examen les affiche de 
 <context>
     <name>CaptureThread</name>
     <message>
-        <source>the portable device is not open</source>
-        <translation>le périphérique portable n&apos;est pas ouvert</translation>
+        <source>The portable device is not open.</source>
+        <translation>Le périphérique portable n&apos;est pas ouvert.</translation>
+    </message>
+</context>
+<context>
+    <name>CaseExport</name>
+    <message>
+        <source>Export Case Directory</source>
+        <translation>Exporter le dossier du cas</translation>
+    </message>
+    <message>
+        <source>There are no files to export</source>
+        <translation>Il n&apos;y a aucun fichier à exporter</translation>
+    </message>
+    <message>
+        <source>Exporting an examination may take serveral minutes.
+Number of Files to write: </source>
+        <translation>L&apos;exportation d&apos;un examen peut prendre plusieurs minutes.
+Nombre de fichiers à écrire : </translation>
+    </message>
+    <message>
+        <source> files</source>
+        <translation> fichiers</translation>
+    </message>
+    <message>
+        <source>The case could not be exported.</source>
+        <translation>Impossible d&apos;exporter le cas.</translation>
+    </message>
+    <message>
+        <source>Recordings that could not be copied: %1</source>
+        <translation>Enregistrements qui n&apos;ont pas pu être copiés : %1</translation>
+    </message>
+    <message>
+        <source>The case was not exported: none of its files could be written to current location: </source>
+        <translation>Le cas n&apos;a pas été exporté : aucun de ses fichiers n&apos;a pu être écrit à l&apos;emplacement actuel : </translation>
+    </message>
+    <message>
+        <source>The case is exported to current location: </source>
+        <translation>Le cas a été exporté vers l&apos;emplacement actuel : </translation>
     </message>
 </context>
 <context>
@@ -472,19 +516,12 @@ L&apos;image de référence sera mise à l&apos;échelle. </translation>
         <translation>Enregistrer le fichier</translation>
     </message>
     <message>
-        <source>The image could not be saved.</source>
-        <translation>Impossible d&apos;enregistrer l&apos;image.</translation>
+        <source>&quot;%1&quot; already exists in the current directory. Do you want to overwrite it?</source>
+        <translation>«&#xa0;%1&#xa0;» existe déjà dans le dossier actuel. Voulez-vous le remplacer ?</translation>
     </message>
     <message>
-        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
-        <translation>&apos; existe déjà dans le dossier actuel. Voulez-vous le remplacer ?</translation>
-    </message>
-</context>
-<context>
-    <name>CapillaryModuleDataBase</name>
-    <message>
-        <source>Current examination is signed, therefore it cannot be changed.</source>
-        <translation>L&apos;examen actuel est signé, il ne peut donc pas être modifié.</translation>
+        <source>There is no reference picture to save yet.</source>
+        <translation>Il n&apos;y a pas encore d&apos;image de référence à enregistrer.</translation>
     </message>
 </context>
 <context>
@@ -703,16 +740,23 @@ L&apos;image de référence sera mise à l&apos;échelle. </translation>
         <translation>Première page</translation>
     </message>
     <message>
-        <source>The first page is too big to fit in one page and will be split into two.</source>
-        <translation>La première page est trop grande pour tenir sur une seule page et sera divisée en deux.</translation>
-    </message>
-    <message>
         <source>Only the first %1 rows are shown.</source>
         <translation>Seules les %1 premières lignes sont affichées.</translation>
     </message>
     <message>
         <source>The rest of the comments is left out.</source>
         <translation>La suite des commentaires est omise.</translation>
+    </message>
+    <message>
+        <source>The logo &quot;%1&quot; cannot be read. %2</source>
+        <translation>Le logo «&#xa0;%1&#xa0;» ne peut pas être lu. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The first page is too big to fit in one page and will be split into %n pages.</source>
+        <translation>
+            <numerusform>La première page est trop grande pour tenir sur une seule page et sera divisée en %n page.</numerusform>
+            <numerusform>La première page est trop grande pour tenir sur une seule page et sera divisée en %n pages.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -751,43 +795,6 @@ L&apos;image de référence sera mise à l&apos;échelle. </translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
-    </message>
-</context>
-<context>
-    <name>CaseExport</name>
-    <message>
-        <source>Export Case Directory</source>
-        <translation>Exporter le dossier du cas</translation>
-    </message>
-    <message>
-        <source>There are no files to export</source>
-        <translation>Il n&apos;y a aucun fichier à exporter</translation>
-    </message>
-    <message>
-        <source>Exporting an examination may take serveral minutes.
-Number of Files to write: </source>
-        <translation>L&apos;exportation d&apos;un examen peut prendre plusieurs minutes.
-Nombre de fichiers à écrire : </translation>
-    </message>
-    <message>
-        <source> files</source>
-        <translation> fichiers</translation>
-    </message>
-    <message>
-        <source>The case could not be exported.</source>
-        <translation>Impossible d&apos;exporter le cas.</translation>
-    </message>
-    <message>
-        <source>Recordings that could not be copied: %1</source>
-        <translation>Enregistrements qui n&apos;ont pas pu être copiés : %1</translation>
-    </message>
-    <message>
-        <source>The case was not exported: none of its files could be written to current location: </source>
-        <translation>Le cas n&apos;a pas été exporté : aucun de ses fichiers n&apos;a pu être écrit à l&apos;emplacement actuel : </translation>
-    </message>
-    <message>
-        <source>The case is exported to current location: </source>
-        <translation>Le cas a été exporté vers l&apos;emplacement actuel : </translation>
     </message>
 </context>
 <context>
@@ -984,7 +991,7 @@ Nombre de fichiers à écrire : </translation>
     </message>
     <message>
         <source>&quot;%1&quot; was not stored in the view; the view is kept as it was. The case database could not take it.</source>
-        <translation>« %1 » n&apos;a pas été enregistrée dans la vue ; la vue reste telle qu&apos;elle était. La base de données des cas n&apos;a pas pu l&apos;accepter.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas été enregistrée dans la vue ; la vue reste telle qu&apos;elle était. La base de données des cas n&apos;a pas pu l&apos;accepter.</translation>
     </message>
     <message>
         <source>The view was not turned; it is kept as it was. The case database could not be changed.</source>
@@ -1320,6 +1327,25 @@ Nombre de fichiers à écrire : </translation>
     </message>
 </context>
 <context>
+    <name>FolderProblem</name>
+    <message>
+        <source>The folder that would hold it is gone: it was removed or moved.</source>
+        <translation>Le dossier qui devait la contenir n&apos;existe plus : il a été supprimé ou déplacé.</translation>
+    </message>
+    <message>
+        <source>A file of that name is there already.</source>
+        <translation>Un fichier de ce nom existe déjà.</translation>
+    </message>
+    <message>
+        <source>A folder of that name is there already.</source>
+        <translation>Un dossier de ce nom existe déjà.</translation>
+    </message>
+    <message>
+        <source>The folder is gone: it was removed or moved.</source>
+        <translation>Le dossier n&apos;existe plus : il a été supprimé ou déplacé.</translation>
+    </message>
+</context>
+<context>
     <name>GraphicsScene</name>
     <message>
         <source>Select</source>
@@ -1492,7 +1518,7 @@ Nombre de fichiers à écrire : </translation>
     </message>
     <message>
         <source>The comments of &quot;%1&quot; could not be stored.</source>
-        <translation>Les commentaires de « %1 » n&apos;ont pas pu être enregistrés.</translation>
+        <translation>Les commentaires de «&#xa0;%1&#xa0;» n&apos;ont pas pu être enregistrés.</translation>
     </message>
 </context>
 <context>
@@ -1527,25 +1553,6 @@ Nombre de fichiers à écrire : </translation>
     <message>
         <source>Operator:</source>
         <translation>Opérateur :</translation>
-    </message>
-</context>
-<context>
-    <name>FolderProblem</name>
-    <message>
-        <source>The folder that would hold it is gone: it was removed or moved.</source>
-        <translation>Le dossier qui devait la contenir n&apos;existe plus : il a été supprimé ou déplacé.</translation>
-    </message>
-    <message>
-        <source>A file of that name is there already.</source>
-        <translation>Un fichier de ce nom existe déjà.</translation>
-    </message>
-    <message>
-        <source>A folder of that name is there already.</source>
-        <translation>Un dossier de ce nom existe déjà.</translation>
-    </message>
-    <message>
-        <source>The folder is gone: it was removed or moved.</source>
-        <translation>Le dossier n&apos;existe plus : il a été supprimé ou déplacé.</translation>
     </message>
 </context>
 <context>
@@ -2182,10 +2189,6 @@ Voulez-vous vraiment fermer ?</translation>
         <translation>Périphérique :</translation>
     </message>
     <message>
-        <source>Destination folder &apos;</source>
-        <translation>Dossier de destination &apos;</translation>
-    </message>
-    <message>
         <source>Hide Folder Tree</source>
         <translation>Masquer l&apos;arborescence des dossiers</translation>
     </message>
@@ -2206,24 +2209,12 @@ Voulez-vous vraiment fermer ?</translation>
         <translation>Supprimer le dossier</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove the folder &apos;</source>
-        <translation>Voulez-vous vraiment supprimer le dossier &apos;</translation>
-    </message>
-    <message>
-        <source>&apos; and all its contents?</source>
-        <translation>&apos; et tout son contenu ?</translation>
-    </message>
-    <message>
         <source>Could not remove the specified folder</source>
         <translation>Impossible de supprimer le dossier indiqué</translation>
     </message>
     <message>
         <source>Could not rename the folder.</source>
         <translation>Impossible de renommer le dossier.</translation>
-    </message>
-    <message>
-        <source>&apos; already exists. Choose a different folder name</source>
-        <translation>&apos; existe déjà. Choisissez un autre nom de dossier</translation>
     </message>
     <message>
         <source>A folder with that name already exists in the specified directory.</source>
@@ -2334,28 +2325,12 @@ Voulez-vous vraiment fermer ?</translation>
         <translation>Vous devez saisir une distance supérieure à zéro.</translation>
     </message>
     <message>
-        <source>Enter the grid size</source>
-        <translation>Saisissez la taille de la grille</translation>
-    </message>
-    <message>
-        <source>Enter the grid size [mm]:</source>
-        <translation>Saisissez la taille de la grille [mm] :</translation>
-    </message>
-    <message>
         <source>Grid size</source>
         <translation>Taille de la grille</translation>
     </message>
     <message>
         <source>Enter the grid size [pixels]:</source>
         <translation>Saisissez la taille de la grille [pixels] :</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>Largeur</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>Hauteur</translation>
     </message>
     <message>
         <source>Open Graticule File</source>
@@ -2422,10 +2397,6 @@ fichier texte portant le même nom que l&apos;image.</translation>
         <translation>Enregistrer le fichier</translation>
     </message>
     <message>
-        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
-        <translation>&apos; existe déjà dans le dossier actuel. Voulez-vous le remplacer ?</translation>
-    </message>
-    <message>
         <source>Save Copy As</source>
         <translation>Enregistrer une copie sous</translation>
     </message>
@@ -2444,10 +2415,6 @@ fichier texte portant le même nom que l&apos;image.</translation>
     <message>
         <source>Enter a filename for the measurement results.</source>
         <translation>Saisissez un nom de fichier pour les résultats de mesure.</translation>
-    </message>
-    <message>
-        <source>The measurement results have been saved: &apos;</source>
-        <translation>Les résultats de mesure ont été enregistrés : &apos;</translation>
     </message>
     <message>
         <source>Instructions</source>
@@ -2551,7 +2518,7 @@ fichier texte portant le même nom que l&apos;image.</translation>
     </message>
     <message>
         <source>The help file &quot;%1&quot; was not found.</source>
-        <translation>Le fichier d’aide « %1 » est introuvable.</translation>
+        <translation>Le fichier d’aide «&#xa0;%1&#xa0;» est introuvable.</translation>
     </message>
     <message>
         <source>Category</source>
@@ -2659,7 +2626,7 @@ Voulez-vous en choisir un maintenant ?</translation>
         <source>The legacy database &quot;%1&quot; was not taken over: a current database &quot;%2&quot; is already there.
 
 The legacy file was left as it is.</source>
-        <translation>L&apos;ancienne base de données &quot;%1&quot; n&apos;a pas été reprise : une base de données actuelle &quot;%2&quot; existe déjà.
+        <translation>L&apos;ancienne base de données «&#xa0;%1&#xa0;» n&apos;a pas été reprise : une base de données actuelle «&#xa0;%2&#xa0;» existe déjà.
 
 L&apos;ancien fichier a été laissé tel quel.</translation>
     </message>
@@ -2667,7 +2634,7 @@ L&apos;ancien fichier a été laissé tel quel.</translation>
         <source>The legacy database &quot;%1&quot; was not taken over: it could not be deciphered (it is damaged, or it was enciphered with another key).
 
 The legacy file was left as it is.</source>
-        <translation>L&apos;ancienne base de données &quot;%1&quot; n&apos;a pas été reprise : elle n&apos;a pas pu être déchiffrée (elle est endommagée, ou elle a été chiffrée avec une autre clé).
+        <translation>L&apos;ancienne base de données «&#xa0;%1&#xa0;» n&apos;a pas été reprise : elle n&apos;a pas pu être déchiffrée (elle est endommagée, ou elle a été chiffrée avec une autre clé).
 
 L&apos;ancien fichier a été laissé tel quel.</translation>
     </message>
@@ -2689,7 +2656,7 @@ Voulez-vous en choisir un maintenant ?</translation>
         <source>The legacy database &quot;%1&quot; was not taken over: the current database &quot;%2&quot; could not be written. %3
 
 The legacy file was left as it is.</source>
-        <translation>L&apos;ancienne base de données &quot;%1&quot; n&apos;a pas été reprise : la base de données actuelle &quot;%2&quot; n&apos;a pas pu être écrite. %3
+        <translation>L&apos;ancienne base de données «&#xa0;%1&#xa0;» n&apos;a pas été reprise : la base de données actuelle «&#xa0;%2&#xa0;» n&apos;a pas pu être écrite. %3
 
 L&apos;ancien fichier a été laissé tel quel.</translation>
     </message>
@@ -2711,13 +2678,13 @@ L&apos;ancien fichier a été laissé tel quel.</translation>
 Connect it again and choose it under Device, Input Device.</source>
         <translation>Le périphérique de capture est déconnecté : aucune image n&apos;en est venue depuis, rien n&apos;a donc été enregistré.
 
-Rebranchez-le et choisissez-le à nouveau dans « Périphérique », « Périphérique d&apos;entrée ».</translation>
+Rebranchez-le et choisissez-le à nouveau dans «&#xa0;Périphérique&#xa0;», «&#xa0;Périphérique d&apos;entrée&#xa0;».</translation>
     </message>
     <message>
         <source>The legacy database &quot;%1&quot; was not taken over: it could not be deciphered into the program&apos;s own folder &quot;%2&quot;. %3
 
 The legacy file was left as it is; it is taken over at the next opening.</source>
-        <translation>L&apos;ancienne base de données « %1 » n&apos;a pas été reprise : elle n&apos;a pas pu être déchiffrée dans le dossier propre au programme « %2 ». %3
+        <translation>L&apos;ancienne base de données «&#xa0;%1&#xa0;» n&apos;a pas été reprise : elle n&apos;a pas pu être déchiffrée dans le dossier propre au programme «&#xa0;%2&#xa0;». %3
 
 L&apos;ancien fichier a été laissé tel quel ; il sera repris à la prochaine ouverture.</translation>
     </message>
@@ -2726,12 +2693,44 @@ L&apos;ancien fichier a été laissé tel quel ; il sera repris à la prochaine 
         <translation>L&apos;image affichée appartient au cas ou à l&apos;examen affiché auparavant : elle n&apos;est pas enregistrée dans celui-ci. Affichez l&apos;image en direct pour prendre une image ici.</translation>
     </message>
     <message>
-        <source>The folder &apos;%1&apos; could not be created.</source>
-        <translation>Le dossier « %1 » n&apos;a pas pu être créé.</translation>
+        <source>The folder &quot;%1&quot; could not be created.</source>
+        <translation>Le dossier «&#xa0;%1&#xa0;» n&apos;a pas pu être créé.</translation>
     </message>
     <message>
-        <source>The folder &apos;%1&apos; is still being pasted. Stop pasting and close? What was pasted of it so far is removed.</source>
-        <translation>Le dossier « %1 » est encore en cours de collage. Arrêter le collage et fermer ? Ce qui en a été collé jusqu&apos;ici est supprimé.</translation>
+        <source>The folder &quot;%1&quot; is still being pasted. Stop pasting and close? What was pasted of it so far is removed.</source>
+        <translation>Le dossier «&#xa0;%1&#xa0;» est encore en cours de collage. Arrêter le collage et fermer ? Ce qui en a été collé jusqu&apos;ici est supprimé.</translation>
+    </message>
+    <message>
+        <source>Destination folder &quot;%1&quot;</source>
+        <translation>Dossier de destination «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists. Choose a different folder name.</source>
+        <translation>«&#xa0;%1&#xa0;» existe déjà. Choisissez un autre nom de dossier.</translation>
+    </message>
+    <message>
+        <source>Enter the grid size [%1]:</source>
+        <translation>Saisissez la taille de la grille [%1] :</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists in the current directory. Do you want to overwrite it?</source>
+        <translation>«&#xa0;%1&#xa0;» existe déjà dans le dossier actuel. Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>The measurement results have been saved as &quot;%1&quot;.</source>
+        <translation>Les résultats de mesure ont été enregistrés sous «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the folder &quot;%1&quot; and all its contents?</source>
+        <translation>Voulez-vous vraiment supprimer le dossier «&#xa0;%1&#xa0;» et tout son contenu ?</translation>
+    </message>
+    <message>
+        <source>Width (%1):</source>
+        <translation>Largeur (%1) :</translation>
+    </message>
+    <message>
+        <source>Height (%1):</source>
+        <translation>Hauteur (%1) :</translation>
     </message>
 </context>
 <context>
@@ -2784,7 +2783,7 @@ Voulez-vous vraiment continuer ?</translation>
         <source>Nothing was stored in the case: the case database could not take &quot;%1&quot;.
 
 %2</source>
-        <translation>Rien n&apos;a été enregistré dans le cas : la base de données des cas n&apos;a pas pu accepter &quot;%1&quot;.
+        <translation>Rien n&apos;a été enregistré dans le cas : la base de données des cas n&apos;a pas pu accepter «&#xa0;%1&#xa0;».
 
 %2</translation>
     </message>
@@ -2794,15 +2793,20 @@ Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be deleted from the case: it is still stored.</source>
-        <translation>&quot;%1&quot; n&apos;a pas pu être supprimé du cas : il y est toujours enregistré.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas pu être supprimé du cas : il y est toujours enregistré.</translation>
     </message>
     <message>
         <source>The comments of &quot;%1&quot; were not stored: the case database could not take them.
 
 %2</source>
-        <translation>Les commentaires de « %1 » n&apos;ont pas été enregistrés : la base de données des cas n&apos;a pas pu les accepter.
+        <translation>Les commentaires de «&#xa0;%1&#xa0;» n&apos;ont pas été enregistrés : la base de données des cas n&apos;a pas pu les accepter.
 
 %2</translation>
+    </message>
+    <message>
+        <source>&quot;, &quot;</source>
+        <comment>between two file names in quotation marks</comment>
+        <translation>&#xa0;», «&#xa0;</translation>
     </message>
 </context>
 <context>
@@ -2858,8 +2862,8 @@ Voulez-vous vraiment continuer ?</translation>
 <context>
     <name>OpenedPicture</name>
     <message>
-        <source>The picture &quot;%1&quot; cannot be read: the file is empty or damaged, or it holds no picture.</source>
-        <translation>L&apos;image &quot;%1&quot; ne peut pas être lue : le fichier est vide ou endommagé, ou il ne contient pas d&apos;image.</translation>
+        <source>The picture &quot;%1&quot; cannot be read. %2</source>
+        <translation>L&apos;image «&#xa0;%1&#xa0;» ne peut pas être lue. %2</translation>
     </message>
 </context>
 <context>
@@ -2870,19 +2874,19 @@ Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <source>The case database &quot;%1&quot; cannot be opened or created. Check that its folder exists and that you may write to it.</source>
-        <translation>La base de données des cas &quot;%1&quot; ne peut être ni ouverte ni créée. Vérifiez que son répertoire existe et que vous pouvez y écrire.</translation>
+        <translation>La base de données des cas «&#xa0;%1&#xa0;» ne peut être ni ouverte ni créée. Vérifiez que son répertoire existe et que vous pouvez y écrire.</translation>
     </message>
     <message>
         <source>The case database &quot;%1&quot; cannot be read with the database key: it was made with another key, or it is not a case database.</source>
-        <translation>La base de données des cas &quot;%1&quot; ne peut pas être lue avec la clé de la base de données : elle a été créée avec une autre clé, ou ce n&apos;est pas une base de données des cas.</translation>
+        <translation>La base de données des cas «&#xa0;%1&#xa0;» ne peut pas être lue avec la clé de la base de données : elle a été créée avec une autre clé, ou ce n&apos;est pas une base de données des cas.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is not a case database.</source>
-        <translation>Le fichier &quot;%1&quot; n&apos;est pas une base de données des cas.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n&apos;est pas une base de données des cas.</translation>
     </message>
     <message>
         <source>The case database &quot;%1&quot; is damaged: some of its contents cannot be read. Restore it from a backup copy (in the folder &quot;backup&quot; beside it).</source>
-        <translation>La base de données des cas &quot;%1&quot; est endommagée : une partie de son contenu ne peut pas être lue. Restaurez-la à partir d&apos;une copie de sauvegarde (dans le répertoire &quot;backup&quot; à côté d&apos;elle).</translation>
+        <translation>La base de données des cas «&#xa0;%1&#xa0;» est endommagée : une partie de son contenu ne peut pas être lue. Restaurez-la à partir d&apos;une copie de sauvegarde (dans le répertoire «&#xa0;backup&#xa0;» à côté d&apos;elle).</translation>
     </message>
     <message>
         <source>Cannot open database</source>
@@ -2934,15 +2938,15 @@ Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <source>The case database &quot;%1&quot; is on a disk or in a folder that cannot be written to (read-only). Its cases can be viewed, but nothing can be stored in it.</source>
-        <translation>La base de données des cas &quot;%1&quot; se trouve sur un disque ou dans un dossier où l&apos;on ne peut pas écrire (lecture seule). Ses cas peuvent être consultés, mais rien ne peut y être enregistré.</translation>
+        <translation>La base de données des cas «&#xa0;%1&#xa0;» se trouve sur un disque ou dans un dossier où l&apos;on ne peut pas écrire (lecture seule). Ses cas peuvent être consultés, mais rien ne peut y être enregistré.</translation>
     </message>
     <message>
         <source>The database &quot;%1&quot; could not be turned into the current database &quot;%2&quot;. %3</source>
-        <translation>La base de données &quot;%1&quot; n&apos;a pas pu être convertie en base de données actuelle &quot;%2&quot;. %3</translation>
+        <translation>La base de données «&#xa0;%1&#xa0;» n&apos;a pas pu être convertie en base de données actuelle «&#xa0;%2&#xa0;». %3</translation>
     </message>
     <message>
         <source>The case database &quot;%1&quot; could not be brought up to date for this version of the program. %2</source>
-        <translation>La base de données des cas « %1 » n&apos;a pas pu être mise à jour pour cette version du programme. %2</translation>
+        <translation>La base de données des cas «&#xa0;%1&#xa0;» n&apos;a pas pu être mise à jour pour cette version du programme. %2</translation>
     </message>
 </context>
 <context>
@@ -3007,7 +3011,7 @@ Voulez-vous vraiment continuer ?</translation>
         <source>The new case was not stored in the case database &quot;%1&quot;. %2
 
 What you typed is still in the form.</source>
-        <translation>Le nouveau cas n&apos;a pas été enregistré dans la base de données des cas « %1 ». %2
+        <translation>Le nouveau cas n&apos;a pas été enregistré dans la base de données des cas «&#xa0;%1&#xa0;». %2
 
 Ce que vous avez saisi se trouve toujours dans le formulaire.</translation>
     </message>
@@ -3015,7 +3019,7 @@ Ce que vous avez saisi se trouve toujours dans le formulaire.</translation>
         <source>The changes to this case were not stored in the case database &quot;%1&quot;. %2
 
 The list shows the case as it is stored; what you typed is still in the form.</source>
-        <translation>Les modifications de ce cas n&apos;ont pas été enregistrées dans la base de données des cas « %1 ». %2
+        <translation>Les modifications de ce cas n&apos;ont pas été enregistrées dans la base de données des cas «&#xa0;%1&#xa0;». %2
 
 La liste montre le cas tel qu&apos;il est enregistré ; ce que vous avez saisi se trouve toujours dans le formulaire.</translation>
     </message>
@@ -3024,7 +3028,7 @@ La liste montre le cas tel qu&apos;il est enregistré ; ce que vous avez saisi s
     <name>PdfFile</name>
     <message>
         <source>The PDF file &quot;%1&quot; was not saved. %2</source>
-        <translation>Le fichier PDF &quot;%1&quot; n&apos;a pas été enregistré. %2</translation>
+        <translation>Le fichier PDF «&#xa0;%1&#xa0;» n&apos;a pas été enregistré. %2</translation>
     </message>
     <message>
         <source>The earlier file of that name was left as it is.</source>
@@ -3085,6 +3089,29 @@ La liste montre le cas tel qu&apos;il est enregistré ; ce que vous avez saisi s
     <message>
         <source>Write comments</source>
         <translation>Écrire des commentaires</translation>
+    </message>
+</context>
+<context>
+    <name>PictureReader</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Le fichier n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file (it is a folder, a device or a pipe).</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire (c&apos;est un dossier, un périphérique ou un tube).</translation>
+    </message>
+    <message>
+        <source>The file may not be read.</source>
+        <translation>La lecture du fichier n&apos;est pas autorisée.</translation>
+    </message>
+    <message>
+        <source>Its header claims %1 × %2 pixels (%3 megapixels); pictures of up to %4 megapixels are opened.</source>
+        <translation>Son en-tête annonce %1 × %2 pixels (%3 mégapixels) ; les images jusqu&apos;à %4 mégapixels sont ouvertes.</translation>
+    </message>
+    <message>
+        <source>The file is empty or damaged, or it holds no picture.</source>
+        <translation>Le fichier est vide ou endommagé, ou il ne contient pas d&apos;image.</translation>
     </message>
 </context>
 <context>
@@ -3318,20 +3345,20 @@ La liste montre le cas tel qu&apos;il est enregistré ; ce que vous avez saisi s
         <translation>Enregistrement</translation>
     </message>
     <message>
-        <source>The video could not be recorded: %1</source>
-        <translation>Impossible d&apos;enregistrer la vidéo : %1</translation>
-    </message>
-    <message>
         <source>Duration: </source>
         <translation>Durée : </translation>
     </message>
     <message>
-        <source>The recording stopped early: %1
+        <source>The recording stopped early. %1
 
 What was recorded until then is kept (duration %2).</source>
-        <translation>L&apos;enregistrement s&apos;est arrêté prématurément : %1
+        <translation>L&apos;enregistrement s&apos;est arrêté prématurément. %1
 
 Ce qui a été enregistré jusque-là est conservé (durée %2).</translation>
+    </message>
+    <message>
+        <source>The video could not be recorded. %1</source>
+        <translation>Impossible d&apos;enregistrer la vidéo. %1</translation>
     </message>
 </context>
 <context>
@@ -3584,7 +3611,7 @@ Ce qui a été enregistré jusque-là est conservé (durée %2).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be written. %2</source>
-        <translation>&quot;%1&quot; n&apos;a pas pu être écrit. %2</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas pu être écrit. %2</translation>
     </message>
     <message>
         <source>It is no longer there: it was moved or deleted while it was open.</source>
@@ -3594,16 +3621,20 @@ Ce qui a été enregistré jusque-là est conservé (durée %2).</translation>
         <source>Another file took its place while it was open (a restored backup or a synchronising tool, for example). Open the module again to work with the file that is there now.</source>
         <translation>Un autre fichier a pris sa place pendant qu&apos;elle était ouverte (une sauvegarde restaurée ou un outil de synchronisation, par exemple). Ouvrez à nouveau le module pour travailler avec le fichier qui s&apos;y trouve maintenant.</translation>
     </message>
+    <message>
+        <source>The folder that would hold it does not exist.</source>
+        <translation>Le dossier qui devait la contenir n&apos;existe pas.</translation>
+    </message>
 </context>
 <context>
     <name>StoredName</name>
     <message>
         <source>&quot;%1&quot; is stored already in this examination.</source>
-        <translation>&quot;%1&quot; est déjà enregistré dans cet examen.</translation>
+        <translation>«&#xa0;%1&#xa0;» est déjà enregistré dans cet examen.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is stored already in this examination (%2).</source>
-        <translation>&quot;%1&quot; est déjà enregistré dans cet examen (%2).</translation>
+        <translation>«&#xa0;%1&#xa0;» est déjà enregistré dans cet examen (%2).</translation>
     </message>
     <message>
         <source>An examination holds one file of a name: choose another name.</source>
@@ -3628,6 +3659,10 @@ Ce qui a été enregistré jusque-là est conservé (durée %2).</translation>
         <source>Write comments here.</source>
         <translation>Écrivez vos commentaires ici.</translation>
     </message>
+    <message>
+        <source>Write comments</source>
+        <translation>Écrire des commentaires</translation>
+    </message>
 </context>
 <context>
     <name>TarnoviewProperties</name>
@@ -3641,6 +3676,41 @@ Ce qui a été enregistré jusque-là est conservé (durée %2).</translation>
     <message>
         <source>Record Video</source>
         <translation>Enregistrer une vidéo</translation>
+    </message>
+</context>
+<context>
+    <name>UnstoredNotes</name>
+    <message>
+        <source>Sign Examination</source>
+        <translation>Signer l&apos;examen</translation>
+    </message>
+    <message>
+        <source>The examination was not signed: the case database could not store its notes and signature.
+
+%1
+
+The notes stay as typed. Sign again once the case database can be written to.</source>
+        <translation>L&apos;examen n&apos;a pas été signé : la base de données des cas n&apos;a pas pu enregistrer ses notes et sa signature.
+
+%1
+
+Les notes restent telles que saisies. Signez de nouveau dès que la base de données des cas peut être écrite.</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>The notes of examination %1 were not stored: the case database could not take them.
+
+%2
+
+They are kept while the program runs: the examination shows them again, and they are stored with its next change once the case database can be written to.</source>
+        <translation>Les notes de l&apos;examen %1 n&apos;ont pas été enregistrées : la base de données des cas n&apos;a pas pu les accepter.
+
+%2
+
+Elles sont conservées tant que le programme fonctionne : l&apos;examen les affiche de nouveau, et elles sont enregistrées à sa prochaine modification dès que la base de données des cas peut être écrite.</translation>
     </message>
 </context>
 <context>
@@ -3696,7 +3766,7 @@ Ce qui a été enregistré jusque-là est conservé (durée %2).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be written. %2</source>
-        <translation>« %1 » n&apos;a pas pu être écrit. %2</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas pu être écrit. %2</translation>
     </message>
 </context>
 <context>
@@ -3740,7 +3810,7 @@ Vérifiez qu&apos;il est correctement connecté et cliquez sur &apos;Se connecte
     </message>
     <message>
         <source>The height was not stored in the case: its values file could not be written to the module&apos;s folder &quot;%1&quot;.</source>
-        <translation>La hauteur n&apos;a pas été enregistrée dans le cas : son fichier de valeurs n&apos;a pas pu être écrit dans le dossier du module « %1 ».</translation>
+        <translation>La hauteur n&apos;a pas été enregistrée dans le cas : son fichier de valeurs n&apos;a pas pu être écrit dans le dossier du module «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -4078,41 +4148,6 @@ correspondante et l’unité actuelle :</translation>
     <message>
         <source>1/3 inch    </source>
         <translation>1/3 pouce    </translation>
-    </message>
-</context>
-<context>
-    <name>UnstoredNotes</name>
-    <message>
-        <source>Sign Examination</source>
-        <translation>Signer l&apos;examen</translation>
-    </message>
-    <message>
-        <source>The examination was not signed: the case database could not store its notes and signature.
-
-%1
-
-The notes stay as typed. Sign again once the case database can be written to.</source>
-        <translation>L&apos;examen n&apos;a pas été signé : la base de données des cas n&apos;a pas pu enregistrer ses notes et sa signature.
-
-%1
-
-Les notes restent telles que saisies. Signez de nouveau dès que la base de données des cas peut être écrite.</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>Notes</translation>
-    </message>
-    <message>
-        <source>The notes of examination %1 were not stored: the case database could not take them.
-
-%2
-
-They are kept while the program runs: the examination shows them again, and they are stored with its next change once the case database can be written to.</source>
-        <translation>Les notes de l&apos;examen %1 n&apos;ont pas été enregistrées : la base de données des cas n&apos;a pas pu les accepter.
-
-%2
-
-Elles sont conservées tant que le programme fonctionne : l&apos;examen les affiche de nouveau, et elles sont enregistrées à sa prochaine modification dès que la base de données des cas peut être écrite.</translation>
     </message>
 </context>
 <context>

@@ -348,6 +348,13 @@ The values typed are kept: the summary of this examination shows them again when
     </message>
 </context>
 <context>
+    <name>CapillaryModuleDataBase</name>
+    <message>
+        <source>Current examination is signed, therefore it cannot be changed.</source>
+        <translation>現在の検査は署名済みのため、変更できません。</translation>
+    </message>
+</context>
+<context>
     <name>CapillaryModuleDataCapi</name>
     <message>
         <source>the examination&apos;s notes</source>
@@ -412,8 +419,45 @@ The values typed are kept: the summary of this examination shows them again when
 <context>
     <name>CaptureThread</name>
     <message>
-        <source>the portable device is not open</source>
-        <translation>ポータブルデバイスが開かれていません</translation>
+        <source>The portable device is not open.</source>
+        <translation>ポータブルデバイスが開かれていません。</translation>
+    </message>
+</context>
+<context>
+    <name>CaseExport</name>
+    <message>
+        <source>Export Case Directory</source>
+        <translation>ケースのフォルダーをエクスポート</translation>
+    </message>
+    <message>
+        <source>There are no files to export</source>
+        <translation>エクスポートするファイルがありません</translation>
+    </message>
+    <message>
+        <source>Exporting an examination may take serveral minutes.
+Number of Files to write: </source>
+        <translation>検査のエクスポートには数分かかる場合があります。
+書き込むファイル数: </translation>
+    </message>
+    <message>
+        <source> files</source>
+        <translation> 個のファイル</translation>
+    </message>
+    <message>
+        <source>The case could not be exported.</source>
+        <translation>ケースをエクスポートできませんでした。</translation>
+    </message>
+    <message>
+        <source>Recordings that could not be copied: %1</source>
+        <translation>コピーできなかった録画: %1</translation>
+    </message>
+    <message>
+        <source>The case was not exported: none of its files could be written to current location: </source>
+        <translation>ケースはエクスポートされませんでした: どのファイルも現在の場所に書き込めませんでした: </translation>
+    </message>
+    <message>
+        <source>The case is exported to current location: </source>
+        <translation>ケースを現在の場所へエクスポートしました: </translation>
     </message>
 </context>
 <context>
@@ -472,19 +516,12 @@ The reference image will be scaled. </source>
         <translation>ファイルの保存</translation>
     </message>
     <message>
-        <source>The image could not be saved.</source>
-        <translation>画像を保存できませんでした。</translation>
+        <source>&quot;%1&quot; already exists in the current directory. Do you want to overwrite it?</source>
+        <translation>「%1」は現在のディレクトリに既に存在します。上書きしますか?</translation>
     </message>
     <message>
-        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
-        <translation>&apos; は現在のディレクトリに既に存在します。上書きしますか?</translation>
-    </message>
-</context>
-<context>
-    <name>CapillaryModuleDataBase</name>
-    <message>
-        <source>Current examination is signed, therefore it cannot be changed.</source>
-        <translation>現在の検査は署名済みのため、変更できません。</translation>
+        <source>There is no reference picture to save yet.</source>
+        <translation>保存する参照画像がまだありません。</translation>
     </message>
 </context>
 <context>
@@ -703,16 +740,22 @@ The reference image will be scaled. </source>
         <translation>最初のページ</translation>
     </message>
     <message>
-        <source>The first page is too big to fit in one page and will be split into two.</source>
-        <translation>最初のページは 1 ページに収まらないため、2 ページに分割されます。</translation>
-    </message>
-    <message>
         <source>Only the first %1 rows are shown.</source>
         <translation>最初の %1 行のみ表示しています。</translation>
     </message>
     <message>
         <source>The rest of the comments is left out.</source>
         <translation>コメントの残りは省略されています。</translation>
+    </message>
+    <message>
+        <source>The logo &quot;%1&quot; cannot be read. %2</source>
+        <translation>ロゴ「%1」を読み込めません。%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The first page is too big to fit in one page and will be split into %n pages.</source>
+        <translation>
+            <numerusform>最初のページは 1 ページに収まらないため、%n ページに分割されます。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -751,43 +794,6 @@ The reference image will be scaled. </source>
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
-    </message>
-</context>
-<context>
-    <name>CaseExport</name>
-    <message>
-        <source>Export Case Directory</source>
-        <translation>ケースのフォルダーをエクスポート</translation>
-    </message>
-    <message>
-        <source>There are no files to export</source>
-        <translation>エクスポートするファイルがありません</translation>
-    </message>
-    <message>
-        <source>Exporting an examination may take serveral minutes.
-Number of Files to write: </source>
-        <translation>検査のエクスポートには数分かかる場合があります。
-書き込むファイル数: </translation>
-    </message>
-    <message>
-        <source> files</source>
-        <translation> 個のファイル</translation>
-    </message>
-    <message>
-        <source>The case could not be exported.</source>
-        <translation>ケースをエクスポートできませんでした。</translation>
-    </message>
-    <message>
-        <source>Recordings that could not be copied: %1</source>
-        <translation>コピーできなかった録画: %1</translation>
-    </message>
-    <message>
-        <source>The case was not exported: none of its files could be written to current location: </source>
-        <translation>ケースはエクスポートされませんでした: どのファイルも現在の場所に書き込めませんでした: </translation>
-    </message>
-    <message>
-        <source>The case is exported to current location: </source>
-        <translation>ケースを現在の場所へエクスポートしました: </translation>
     </message>
 </context>
 <context>
@@ -1320,6 +1326,25 @@ Number of Files to write: </source>
     </message>
 </context>
 <context>
+    <name>FolderProblem</name>
+    <message>
+        <source>The folder that would hold it is gone: it was removed or moved.</source>
+        <translation>それを含むはずのフォルダーがありません。削除されたか移動されました。</translation>
+    </message>
+    <message>
+        <source>A file of that name is there already.</source>
+        <translation>同じ名前のファイルが既にあります。</translation>
+    </message>
+    <message>
+        <source>A folder of that name is there already.</source>
+        <translation>同じ名前のフォルダーが既にあります。</translation>
+    </message>
+    <message>
+        <source>The folder is gone: it was removed or moved.</source>
+        <translation>フォルダーがありません。削除されたか移動されました。</translation>
+    </message>
+</context>
+<context>
     <name>GraphicsScene</name>
     <message>
         <source>Select</source>
@@ -1527,25 +1552,6 @@ Number of Files to write: </source>
     <message>
         <source>Operator:</source>
         <translation>オペレーター:</translation>
-    </message>
-</context>
-<context>
-    <name>FolderProblem</name>
-    <message>
-        <source>The folder that would hold it is gone: it was removed or moved.</source>
-        <translation>それを含むはずのフォルダーがありません。削除されたか移動されました。</translation>
-    </message>
-    <message>
-        <source>A file of that name is there already.</source>
-        <translation>同じ名前のファイルが既にあります。</translation>
-    </message>
-    <message>
-        <source>A folder of that name is there already.</source>
-        <translation>同じ名前のフォルダーが既にあります。</translation>
-    </message>
-    <message>
-        <source>The folder is gone: it was removed or moved.</source>
-        <translation>フォルダーがありません。削除されたか移動されました。</translation>
     </message>
 </context>
 <context>
@@ -2182,10 +2188,6 @@ Are you sure you want to close?</source>
         <translation>デバイス:</translation>
     </message>
     <message>
-        <source>Destination folder &apos;</source>
-        <translation>保存先フォルダー &apos;</translation>
-    </message>
-    <message>
         <source>Hide Folder Tree</source>
         <translation>フォルダーツリーを隠す</translation>
     </message>
@@ -2206,24 +2208,12 @@ Are you sure you want to close?</source>
         <translation>フォルダーの削除</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove the folder &apos;</source>
-        <translation>フォルダー &apos;</translation>
-    </message>
-    <message>
-        <source>&apos; and all its contents?</source>
-        <translation>&apos; とその内容をすべて削除してもよろしいですか?</translation>
-    </message>
-    <message>
         <source>Could not remove the specified folder</source>
         <translation>指定したフォルダーを削除できませんでした</translation>
     </message>
     <message>
         <source>Could not rename the folder.</source>
         <translation>フォルダー名を変更できませんでした。</translation>
-    </message>
-    <message>
-        <source>&apos; already exists. Choose a different folder name</source>
-        <translation>&apos; は既に存在します。別のフォルダー名を選んでください</translation>
     </message>
     <message>
         <source>A folder with that name already exists in the specified directory.</source>
@@ -2334,28 +2324,12 @@ Are you sure you want to close?</source>
         <translation>0 より大きい距離を入力する必要があります。</translation>
     </message>
     <message>
-        <source>Enter the grid size</source>
-        <translation>グリッドサイズを入力</translation>
-    </message>
-    <message>
-        <source>Enter the grid size [mm]:</source>
-        <translation>グリッドサイズを入力 [mm]:</translation>
-    </message>
-    <message>
         <source>Grid size</source>
         <translation>グリッドサイズ</translation>
     </message>
     <message>
         <source>Enter the grid size [pixels]:</source>
         <translation>グリッドサイズを入力 [ピクセル]:</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>幅</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>高さ</translation>
     </message>
     <message>
         <source>Open Graticule File</source>
@@ -2422,10 +2396,6 @@ text file with the same name as the image.</source>
         <translation>ファイルの保存</translation>
     </message>
     <message>
-        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
-        <translation>&apos; は現在のディレクトリに既に存在します。上書きしますか?</translation>
-    </message>
-    <message>
         <source>Save Copy As</source>
         <translation>名前を付けてコピーを保存</translation>
     </message>
@@ -2444,10 +2414,6 @@ text file with the same name as the image.</source>
     <message>
         <source>Enter a filename for the measurement results.</source>
         <translation>測定結果のファイル名を入力してください。</translation>
-    </message>
-    <message>
-        <source>The measurement results have been saved: &apos;</source>
-        <translation>測定結果を保存しました: &apos;</translation>
     </message>
     <message>
         <source>Instructions</source>
@@ -2659,7 +2625,7 @@ Do you want to choose one now?</source>
         <source>The legacy database &quot;%1&quot; was not taken over: a current database &quot;%2&quot; is already there.
 
 The legacy file was left as it is.</source>
-        <translation>旧形式のデータベース &quot;%1&quot; は引き継がれませんでした: 現在のデータベース &quot;%2&quot; が既にあります。
+        <translation>旧形式のデータベース「%1」は引き継がれませんでした: 現在のデータベース「%2」が既にあります。
 
 旧形式のファイルはそのまま残されています。</translation>
     </message>
@@ -2667,7 +2633,7 @@ The legacy file was left as it is.</source>
         <source>The legacy database &quot;%1&quot; was not taken over: it could not be deciphered (it is damaged, or it was enciphered with another key).
 
 The legacy file was left as it is.</source>
-        <translation>旧形式のデータベース &quot;%1&quot; は引き継がれませんでした: 復号できませんでした (破損しているか、別のキーで暗号化されています)。
+        <translation>旧形式のデータベース「%1」は引き継がれませんでした: 復号できませんでした (破損しているか、別のキーで暗号化されています)。
 
 旧形式のファイルはそのまま残されています。</translation>
     </message>
@@ -2689,7 +2655,7 @@ Do you want to choose one now?</source>
         <source>The legacy database &quot;%1&quot; was not taken over: the current database &quot;%2&quot; could not be written. %3
 
 The legacy file was left as it is.</source>
-        <translation>旧形式のデータベース &quot;%1&quot; は引き継がれませんでした: 現在のデータベース &quot;%2&quot; を書き込めませんでした。%3
+        <translation>旧形式のデータベース「%1」は引き継がれませんでした: 現在のデータベース「%2」を書き込めませんでした。%3
 
 旧形式のファイルはそのまま残されています。</translation>
     </message>
@@ -2703,7 +2669,7 @@ The legacy file was left as it is.</source>
     </message>
     <message>
         <source>Uncalibrated</source>
-        <translation>未キャリブレーション</translation>
+        <translation>未校正</translation>
     </message>
     <message>
         <source>The capture device is disconnected: no picture has come from it since, so nothing was saved.
@@ -2726,12 +2692,44 @@ The legacy file was left as it is; it is taken over at the next opening.</source
         <translation>表示中の画像は前に表示していたケースまたは検査のものです。ここには保存されません。ここで撮影するにはライブ画像を表示してください。</translation>
     </message>
     <message>
-        <source>The folder &apos;%1&apos; could not be created.</source>
+        <source>The folder &quot;%1&quot; could not be created.</source>
         <translation>フォルダー「%1」を作成できませんでした。</translation>
     </message>
     <message>
-        <source>The folder &apos;%1&apos; is still being pasted. Stop pasting and close? What was pasted of it so far is removed.</source>
+        <source>The folder &quot;%1&quot; is still being pasted. Stop pasting and close? What was pasted of it so far is removed.</source>
         <translation>フォルダー「%1」はまだ貼り付け中です。貼り付けを中止して閉じますか？これまでに貼り付けた分は削除されます。</translation>
+    </message>
+    <message>
+        <source>Destination folder &quot;%1&quot;</source>
+        <translation>保存先フォルダー「%1」</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists. Choose a different folder name.</source>
+        <translation>「%1」は既に存在します。別のフォルダー名を選んでください。</translation>
+    </message>
+    <message>
+        <source>Enter the grid size [%1]:</source>
+        <translation>グリッドサイズを入力 [%1]:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists in the current directory. Do you want to overwrite it?</source>
+        <translation>「%1」は現在のディレクトリに既に存在します。上書きしますか?</translation>
+    </message>
+    <message>
+        <source>The measurement results have been saved as &quot;%1&quot;.</source>
+        <translation>測定結果を「%1」として保存しました。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the folder &quot;%1&quot; and all its contents?</source>
+        <translation>フォルダー「%1」とその内容をすべて削除してもよろしいですか?</translation>
+    </message>
+    <message>
+        <source>Width (%1):</source>
+        <translation>幅 (%1):</translation>
+    </message>
+    <message>
+        <source>Height (%1):</source>
+        <translation>高さ (%1):</translation>
     </message>
 </context>
 <context>
@@ -2784,7 +2782,7 @@ Are you sure you want to continue?</source>
         <source>Nothing was stored in the case: the case database could not take &quot;%1&quot;.
 
 %2</source>
-        <translation>ケースには何も保存されませんでした: ケースデータベースは &quot;%1&quot; を受け入れられませんでした。
+        <translation>ケースには何も保存されませんでした: ケースデータベースは「%1」を受け入れられませんでした。
 
 %2</translation>
     </message>
@@ -2794,7 +2792,7 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>&quot;%1&quot; could not be deleted from the case: it is still stored.</source>
-        <translation>&quot;%1&quot; をケースから削除できませんでした: 保存されたままです。</translation>
+        <translation>「%1」をケースから削除できませんでした: 保存されたままです。</translation>
     </message>
     <message>
         <source>The comments of &quot;%1&quot; were not stored: the case database could not take them.
@@ -2803,6 +2801,11 @@ Are you sure you want to continue?</source>
         <translation>「%1」のコメントは保存されませんでした: ケースデータベースが受け入れられませんでした。
 
 %2</translation>
+    </message>
+    <message>
+        <source>&quot;, &quot;</source>
+        <comment>between two file names in quotation marks</comment>
+        <translation>」、「</translation>
     </message>
 </context>
 <context>
@@ -2858,8 +2861,8 @@ Are you sure you want to continue?</source>
 <context>
     <name>OpenedPicture</name>
     <message>
-        <source>The picture &quot;%1&quot; cannot be read: the file is empty or damaged, or it holds no picture.</source>
-        <translation>画像 &quot;%1&quot; を読み込めません: ファイルが空か破損しているか、画像が含まれていません。</translation>
+        <source>The picture &quot;%1&quot; cannot be read. %2</source>
+        <translation>画像「%1」を読み込めません。%2</translation>
     </message>
 </context>
 <context>
@@ -2870,19 +2873,19 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>The case database &quot;%1&quot; cannot be opened or created. Check that its folder exists and that you may write to it.</source>
-        <translation>ケースデータベース &quot;%1&quot; を開くことも作成することもできません。フォルダーが存在し、書き込みが許可されているか確認してください。</translation>
+        <translation>ケースデータベース「%1」を開くことも作成することもできません。フォルダーが存在し、書き込みが許可されているか確認してください。</translation>
     </message>
     <message>
         <source>The case database &quot;%1&quot; cannot be read with the database key: it was made with another key, or it is not a case database.</source>
-        <translation>ケースデータベース &quot;%1&quot; はデータベースキーで読み込めません: 別のキーで作成されたか、ケースデータベースではありません。</translation>
+        <translation>ケースデータベース「%1」はデータベースキーで読み込めません: 別のキーで作成されたか、ケースデータベースではありません。</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is not a case database.</source>
-        <translation>ファイル &quot;%1&quot; はケースデータベースではありません。</translation>
+        <translation>ファイル「%1」はケースデータベースではありません。</translation>
     </message>
     <message>
         <source>The case database &quot;%1&quot; is damaged: some of its contents cannot be read. Restore it from a backup copy (in the folder &quot;backup&quot; beside it).</source>
-        <translation>ケースデータベース &quot;%1&quot; は破損しています: 内容の一部を読み込めません。バックアップ (隣の &quot;backup&quot; フォルダー内) から復元してください。</translation>
+        <translation>ケースデータベース「%1」は破損しています: 内容の一部を読み込めません。バックアップ (隣の「backup」フォルダー内) から復元してください。</translation>
     </message>
     <message>
         <source>Cannot open database</source>
@@ -2934,11 +2937,11 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>The case database &quot;%1&quot; is on a disk or in a folder that cannot be written to (read-only). Its cases can be viewed, but nothing can be stored in it.</source>
-        <translation>ケースデータベース &quot;%1&quot; は書き込みできないディスクまたはフォルダーにあります (読み取り専用)。ケースは表示できますが、何も保存できません。</translation>
+        <translation>ケースデータベース「%1」は書き込みできないディスクまたはフォルダーにあります (読み取り専用)。ケースは表示できますが、何も保存できません。</translation>
     </message>
     <message>
         <source>The database &quot;%1&quot; could not be turned into the current database &quot;%2&quot;. %3</source>
-        <translation>データベース &quot;%1&quot; を現在のデータベース &quot;%2&quot; に変換できませんでした。%3</translation>
+        <translation>データベース「%1」を現在のデータベース「%2」に変換できませんでした。%3</translation>
     </message>
     <message>
         <source>The case database &quot;%1&quot; could not be brought up to date for this version of the program. %2</source>
@@ -3024,7 +3027,7 @@ The list shows the case as it is stored; what you typed is still in the form.</s
     <name>PdfFile</name>
     <message>
         <source>The PDF file &quot;%1&quot; was not saved. %2</source>
-        <translation>PDF ファイル &quot;%1&quot; は保存されませんでした。%2</translation>
+        <translation>PDF ファイル「%1」は保存されませんでした。%2</translation>
     </message>
     <message>
         <source>The earlier file of that name was left as it is.</source>
@@ -3085,6 +3088,29 @@ The list shows the case as it is stored; what you typed is still in the form.</s
     <message>
         <source>Write comments</source>
         <translation>コメントを書く</translation>
+    </message>
+</context>
+<context>
+    <name>PictureReader</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>ファイルが存在しません。</translation>
+    </message>
+    <message>
+        <source>It is not a plain file (it is a folder, a device or a pipe).</source>
+        <translation>通常のファイルではありません (フォルダー、デバイス、またはパイプです)。</translation>
+    </message>
+    <message>
+        <source>The file may not be read.</source>
+        <translation>ファイルを読み込む権限がありません。</translation>
+    </message>
+    <message>
+        <source>Its header claims %1 × %2 pixels (%3 megapixels); pictures of up to %4 megapixels are opened.</source>
+        <translation>ヘッダーでは %1 × %2 ピクセル (%3 メガピクセル) とされています。開けるのは %4 メガピクセルまでの画像です。</translation>
+    </message>
+    <message>
+        <source>The file is empty or damaged, or it holds no picture.</source>
+        <translation>ファイルが空か破損しているか、画像が含まれていません。</translation>
     </message>
 </context>
 <context>
@@ -3318,20 +3344,20 @@ The list shows the case as it is stored; what you typed is still in the form.</s
         <translation>録画中</translation>
     </message>
     <message>
-        <source>The video could not be recorded: %1</source>
-        <translation>ビデオを録画できませんでした: %1</translation>
-    </message>
-    <message>
         <source>Duration: </source>
         <translation>長さ: </translation>
     </message>
     <message>
-        <source>The recording stopped early: %1
+        <source>The recording stopped early. %1
 
 What was recorded until then is kept (duration %2).</source>
-        <translation>録画が途中で止まりました: %1
+        <translation>録画が途中で止まりました。%1
 
 それまでに録画した部分は保持されます（長さ %2）。</translation>
+    </message>
+    <message>
+        <source>The video could not be recorded. %1</source>
+        <translation>ビデオを録画できませんでした。%1</translation>
     </message>
 </context>
 <context>
@@ -3584,7 +3610,7 @@ What was recorded until then is kept (duration %2).</source>
     </message>
     <message>
         <source>&quot;%1&quot; could not be written. %2</source>
-        <translation>&quot;%1&quot; を書き込めませんでした。%2</translation>
+        <translation>「%1」を書き込めませんでした。%2</translation>
     </message>
     <message>
         <source>It is no longer there: it was moved or deleted while it was open.</source>
@@ -3593,6 +3619,10 @@ What was recorded until then is kept (duration %2).</source>
     <message>
         <source>Another file took its place while it was open (a restored backup or a synchronising tool, for example). Open the module again to work with the file that is there now.</source>
         <translation>開いている間に別のファイルに置き換えられました (例えば、復元されたバックアップや同期ツールによって)。現在そこにあるファイルで作業するには、モジュールを開き直してください。</translation>
+    </message>
+    <message>
+        <source>The folder that would hold it does not exist.</source>
+        <translation>それを入れるフォルダーが存在しません。</translation>
     </message>
 </context>
 <context>
@@ -3628,6 +3658,10 @@ What was recorded until then is kept (duration %2).</source>
         <source>Write comments here.</source>
         <translation>ここにコメントを書いてください。</translation>
     </message>
+    <message>
+        <source>Write comments</source>
+        <translation>コメントを書く</translation>
+    </message>
 </context>
 <context>
     <name>TarnoviewProperties</name>
@@ -3641,6 +3675,41 @@ What was recorded until then is kept (duration %2).</source>
     <message>
         <source>Record Video</source>
         <translation>ビデオを録画</translation>
+    </message>
+</context>
+<context>
+    <name>UnstoredNotes</name>
+    <message>
+        <source>Sign Examination</source>
+        <translation>検査に署名</translation>
+    </message>
+    <message>
+        <source>The examination was not signed: the case database could not store its notes and signature.
+
+%1
+
+The notes stay as typed. Sign again once the case database can be written to.</source>
+        <translation>検査は署名されませんでした: ケースデータベースにメモと署名を保存できませんでした。
+
+%1
+
+メモは入力したまま残ります。ケースデータベースに書き込めるようになったら、もう一度署名してください。</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>メモ</translation>
+    </message>
+    <message>
+        <source>The notes of examination %1 were not stored: the case database could not take them.
+
+%2
+
+They are kept while the program runs: the examination shows them again, and they are stored with its next change once the case database can be written to.</source>
+        <translation>検査 %1 のメモは保存されませんでした: ケースデータベースが受け入れられませんでした。
+
+%2
+
+メモはプログラムの実行中は保持されます: 検査を開くと再び表示され、ケースデータベースに書き込めるようになると次の変更で保存されます。</translation>
     </message>
 </context>
 <context>
@@ -4077,41 +4146,6 @@ distance and current unit:</source>
     <message>
         <source>1/3 inch    </source>
         <translation>1/3 インチ    </translation>
-    </message>
-</context>
-<context>
-    <name>UnstoredNotes</name>
-    <message>
-        <source>Sign Examination</source>
-        <translation>検査に署名</translation>
-    </message>
-    <message>
-        <source>The examination was not signed: the case database could not store its notes and signature.
-
-%1
-
-The notes stay as typed. Sign again once the case database can be written to.</source>
-        <translation>検査は署名されませんでした: ケースデータベースにメモと署名を保存できませんでした。
-
-%1
-
-メモは入力したまま残ります。ケースデータベースに書き込めるようになったら、もう一度署名してください。</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>メモ</translation>
-    </message>
-    <message>
-        <source>The notes of examination %1 were not stored: the case database could not take them.
-
-%2
-
-They are kept while the program runs: the examination shows them again, and they are stored with its next change once the case database can be written to.</source>
-        <translation>検査 %1 のメモは保存されませんでした: ケースデータベースが受け入れられませんでした。
-
-%2
-
-メモはプログラムの実行中は保持されます: 検査を開くと再び表示され、ケースデータベースに書き込めるようになると次の変更で保存されます。</translation>
     </message>
 </context>
 <context>

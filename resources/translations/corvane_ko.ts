@@ -348,6 +348,13 @@ The values typed are kept: the summary of this examination shows them again when
     </message>
 </context>
 <context>
+    <name>CapillaryModuleDataBase</name>
+    <message>
+        <source>Current examination is signed, therefore it cannot be changed.</source>
+        <translation>현재 검사는 서명되었으므로 변경할 수 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>CapillaryModuleDataCapi</name>
     <message>
         <source>the examination&apos;s notes</source>
@@ -412,8 +419,45 @@ The values typed are kept: the summary of this examination shows them again when
 <context>
     <name>CaptureThread</name>
     <message>
-        <source>the portable device is not open</source>
-        <translation>휴대용 장치가 열려 있지 않습니다</translation>
+        <source>The portable device is not open.</source>
+        <translation>휴대용 장치가 열려 있지 않습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>CaseExport</name>
+    <message>
+        <source>Export Case Directory</source>
+        <translation>케이스 폴더 내보내기</translation>
+    </message>
+    <message>
+        <source>There are no files to export</source>
+        <translation>내보낼 파일이 없습니다</translation>
+    </message>
+    <message>
+        <source>Exporting an examination may take serveral minutes.
+Number of Files to write: </source>
+        <translation>검사를 내보내는 데 몇 분이 걸릴 수 있습니다.
+쓸 파일 수: </translation>
+    </message>
+    <message>
+        <source> files</source>
+        <translation> 개 파일</translation>
+    </message>
+    <message>
+        <source>The case could not be exported.</source>
+        <translation>케이스를 내보낼 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Recordings that could not be copied: %1</source>
+        <translation>복사할 수 없는 녹화: %1</translation>
+    </message>
+    <message>
+        <source>The case was not exported: none of its files could be written to current location: </source>
+        <translation>케이스를 내보내지 못했습니다: 현재 위치에 파일을 하나도 쓸 수 없습니다: </translation>
+    </message>
+    <message>
+        <source>The case is exported to current location: </source>
+        <translation>케이스를 현재 위치로 내보냈습니다: </translation>
     </message>
 </context>
 <context>
@@ -472,19 +516,12 @@ The reference image will be scaled. </source>
         <translation>파일 저장</translation>
     </message>
     <message>
-        <source>The image could not be saved.</source>
-        <translation>이미지를 저장할 수 없습니다.</translation>
+        <source>&quot;%1&quot; already exists in the current directory. Do you want to overwrite it?</source>
+        <translation>“%1”이(가) 현재 디렉터리에 이미 있습니다. 덮어쓰시겠습니까?</translation>
     </message>
     <message>
-        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
-        <translation>&apos;이(가) 현재 디렉터리에 이미 있습니다. 덮어쓰시겠습니까?</translation>
-    </message>
-</context>
-<context>
-    <name>CapillaryModuleDataBase</name>
-    <message>
-        <source>Current examination is signed, therefore it cannot be changed.</source>
-        <translation>현재 검사는 서명되었으므로 변경할 수 없습니다.</translation>
+        <source>There is no reference picture to save yet.</source>
+        <translation>아직 저장할 참조 이미지가 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -703,16 +740,22 @@ The reference image will be scaled. </source>
         <translation>첫 페이지</translation>
     </message>
     <message>
-        <source>The first page is too big to fit in one page and will be split into two.</source>
-        <translation>첫 페이지가 한 페이지에 들어가지 않아 두 페이지로 나뉩니다.</translation>
-    </message>
-    <message>
         <source>Only the first %1 rows are shown.</source>
         <translation>처음 %1개 행만 표시됩니다.</translation>
     </message>
     <message>
         <source>The rest of the comments is left out.</source>
         <translation>나머지 메모는 생략되었습니다.</translation>
+    </message>
+    <message>
+        <source>The logo &quot;%1&quot; cannot be read. %2</source>
+        <translation>로고 “%1”을(를) 읽을 수 없습니다. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The first page is too big to fit in one page and will be split into %n pages.</source>
+        <translation>
+            <numerusform>첫 페이지가 한 페이지에 들어가지 않아 %n페이지로 나뉩니다.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -754,43 +797,6 @@ The reference image will be scaled. </source>
     </message>
 </context>
 <context>
-    <name>CaseExport</name>
-    <message>
-        <source>Export Case Directory</source>
-        <translation>케이스 폴더 내보내기</translation>
-    </message>
-    <message>
-        <source>There are no files to export</source>
-        <translation>내보낼 파일이 없습니다</translation>
-    </message>
-    <message>
-        <source>Exporting an examination may take serveral minutes.
-Number of Files to write: </source>
-        <translation>검사를 내보내는 데 몇 분이 걸릴 수 있습니다.
-쓸 파일 수: </translation>
-    </message>
-    <message>
-        <source> files</source>
-        <translation> 개 파일</translation>
-    </message>
-    <message>
-        <source>The case could not be exported.</source>
-        <translation>케이스를 내보낼 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>Recordings that could not be copied: %1</source>
-        <translation>복사할 수 없는 녹화: %1</translation>
-    </message>
-    <message>
-        <source>The case was not exported: none of its files could be written to current location: </source>
-        <translation>케이스를 내보내지 못했습니다: 현재 위치에 파일을 하나도 쓸 수 없습니다: </translation>
-    </message>
-    <message>
-        <source>The case is exported to current location: </source>
-        <translation>케이스를 현재 위치로 내보냈습니다: </translation>
-    </message>
-</context>
-<context>
     <name>CustomizeFont</name>
     <message>
         <source>OK</source>
@@ -813,7 +819,7 @@ Number of Files to write: </source>
     </message>
     <message>
         <source>Maximum amount of views reach</source>
-        <translation>최대 보기 수에 도달했습니다</translation>
+        <translation>최대 뷰 수에 도달했습니다</translation>
     </message>
 </context>
 <context>
@@ -940,11 +946,11 @@ Number of Files to write: </source>
     </message>
     <message>
         <source>Delete View</source>
-        <translation>보기 삭제</translation>
+        <translation>뷰 삭제</translation>
     </message>
     <message>
         <source> Are you sure to delete selected view and all it content permanently ?</source>
-        <translation> 선택한 보기와 모든 내용을 영구적으로 삭제하시겠습니까?</translation>
+        <translation> 선택한 뷰와 모든 내용을 영구적으로 삭제하시겠습니까?</translation>
     </message>
     <message>
         <source>Open File(s)</source>
@@ -976,19 +982,19 @@ Number of Files to write: </source>
     </message>
     <message>
         <source> Maximum amount of views reached. To add further views delete previous taken.</source>
-        <translation> 최대 보기 수에 도달했습니다. 보기를 더 추가하려면 이전에 촬영한 보기를 삭제하십시오.</translation>
+        <translation> 최대 뷰 수에 도달했습니다. 뷰를 더 추가하려면 이전에 촬영한 뷰를 삭제하십시오.</translation>
     </message>
     <message>
         <source>The view could not be deleted; it is kept, with its pictures and moles. The case database could not be changed.</source>
-        <translation>보기를 삭제할 수 없습니다. 보기는 사진과 점과 함께 유지됩니다. 케이스 데이터베이스를 변경할 수 없습니다.</translation>
+        <translation>뷰를 삭제할 수 없습니다. 뷰는 사진과 점과 함께 유지됩니다. 케이스 데이터베이스를 변경할 수 없습니다.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was not stored in the view; the view is kept as it was. The case database could not take it.</source>
-        <translation>&quot;%1&quot;은(는) 보기에 저장되지 않았습니다. 보기는 그대로 유지됩니다. 케이스 데이터베이스가 사진을 받을 수 없었습니다.</translation>
+        <translation>“%1”은(는) 뷰에 저장되지 않았습니다. 뷰는 그대로 유지됩니다. 케이스 데이터베이스가 사진을 받을 수 없었습니다.</translation>
     </message>
     <message>
         <source>The view was not turned; it is kept as it was. The case database could not be changed.</source>
-        <translation>보기가 회전되지 않았습니다. 보기는 그대로 유지됩니다. 케이스 데이터베이스를 변경할 수 없습니다.</translation>
+        <translation>뷰가 회전되지 않았습니다. 뷰는 그대로 유지됩니다. 케이스 데이터베이스를 변경할 수 없습니다.</translation>
     </message>
     <message>
         <source>The case database could not take these pictures:</source>
@@ -1042,7 +1048,7 @@ Number of Files to write: </source>
     </message>
     <message>
         <source>Image view nr.%1</source>
-        <translation>이미지 보기 번호 %1</translation>
+        <translation>이미지 뷰 번호 %1</translation>
     </message>
     <message>
         <source>finger %1 of the Hand Map</source>
@@ -1093,7 +1099,7 @@ Number of Files to write: </source>
     </message>
     <message>
         <source>Image view nr.</source>
-        <translation>이미지 보기 번호</translation>
+        <translation>이미지 뷰 번호</translation>
     </message>
     <message>
         <source>Front Body Map</source>
@@ -1320,6 +1326,25 @@ Number of Files to write: </source>
     </message>
 </context>
 <context>
+    <name>FolderProblem</name>
+    <message>
+        <source>The folder that would hold it is gone: it was removed or moved.</source>
+        <translation>이를 담을 폴더가 없습니다. 삭제되었거나 이동되었습니다.</translation>
+    </message>
+    <message>
+        <source>A file of that name is there already.</source>
+        <translation>같은 이름의 파일이 이미 있습니다.</translation>
+    </message>
+    <message>
+        <source>A folder of that name is there already.</source>
+        <translation>같은 이름의 폴더가 이미 있습니다.</translation>
+    </message>
+    <message>
+        <source>The folder is gone: it was removed or moved.</source>
+        <translation>폴더가 없습니다. 삭제되었거나 이동되었습니다.</translation>
+    </message>
+</context>
+<context>
     <name>GraphicsScene</name>
     <message>
         <source>Select</source>
@@ -1527,25 +1552,6 @@ Number of Files to write: </source>
     <message>
         <source>Operator:</source>
         <translation>작업자:</translation>
-    </message>
-</context>
-<context>
-    <name>FolderProblem</name>
-    <message>
-        <source>The folder that would hold it is gone: it was removed or moved.</source>
-        <translation>이를 담을 폴더가 없습니다. 삭제되었거나 이동되었습니다.</translation>
-    </message>
-    <message>
-        <source>A file of that name is there already.</source>
-        <translation>같은 이름의 파일이 이미 있습니다.</translation>
-    </message>
-    <message>
-        <source>A folder of that name is there already.</source>
-        <translation>같은 이름의 폴더가 이미 있습니다.</translation>
-    </message>
-    <message>
-        <source>The folder is gone: it was removed or moved.</source>
-        <translation>폴더가 없습니다. 삭제되었거나 이동되었습니다.</translation>
     </message>
 </context>
 <context>
@@ -2182,10 +2188,6 @@ Are you sure you want to close?</source>
         <translation>장치:</translation>
     </message>
     <message>
-        <source>Destination folder &apos;</source>
-        <translation>대상 폴더 &apos;</translation>
-    </message>
-    <message>
         <source>Hide Folder Tree</source>
         <translation>폴더 트리 숨기기</translation>
     </message>
@@ -2206,24 +2208,12 @@ Are you sure you want to close?</source>
         <translation>폴더 삭제</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove the folder &apos;</source>
-        <translation>폴더 &apos;</translation>
-    </message>
-    <message>
-        <source>&apos; and all its contents?</source>
-        <translation>&apos;와(과) 그 안의 모든 내용을 삭제하시겠습니까?</translation>
-    </message>
-    <message>
         <source>Could not remove the specified folder</source>
         <translation>지정한 폴더를 삭제할 수 없습니다</translation>
     </message>
     <message>
         <source>Could not rename the folder.</source>
         <translation>폴더 이름을 바꿀 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>&apos; already exists. Choose a different folder name</source>
-        <translation>&apos;이(가) 이미 있습니다. 다른 폴더 이름을 선택하십시오</translation>
     </message>
     <message>
         <source>A folder with that name already exists in the specified directory.</source>
@@ -2334,28 +2324,12 @@ Are you sure you want to close?</source>
         <translation>0보다 큰 거리를 입력해야 합니다.</translation>
     </message>
     <message>
-        <source>Enter the grid size</source>
-        <translation>격자 크기 입력</translation>
-    </message>
-    <message>
-        <source>Enter the grid size [mm]:</source>
-        <translation>격자 크기 입력 [mm]:</translation>
-    </message>
-    <message>
         <source>Grid size</source>
         <translation>격자 크기</translation>
     </message>
     <message>
         <source>Enter the grid size [pixels]:</source>
         <translation>격자 크기 입력 [픽셀]:</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>너비</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>높이</translation>
     </message>
     <message>
         <source>Open Graticule File</source>
@@ -2422,10 +2396,6 @@ text file with the same name as the image.</source>
         <translation>파일 저장</translation>
     </message>
     <message>
-        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
-        <translation>&apos;이(가) 현재 디렉터리에 이미 있습니다. 덮어쓰시겠습니까?</translation>
-    </message>
-    <message>
         <source>Save Copy As</source>
         <translation>다른 이름으로 사본 저장</translation>
     </message>
@@ -2444,10 +2414,6 @@ text file with the same name as the image.</source>
     <message>
         <source>Enter a filename for the measurement results.</source>
         <translation>측정 결과의 파일 이름을 입력하십시오.</translation>
-    </message>
-    <message>
-        <source>The measurement results have been saved: &apos;</source>
-        <translation>측정 결과가 저장되었습니다: &apos;</translation>
     </message>
     <message>
         <source>Instructions</source>
@@ -2551,7 +2517,7 @@ text file with the same name as the image.</source>
     </message>
     <message>
         <source>The help file &quot;%1&quot; was not found.</source>
-        <translation>도움말 파일 &quot;%1&quot;을(를) 찾을 수 없습니다.</translation>
+        <translation>도움말 파일 “%1”을(를) 찾을 수 없습니다.</translation>
     </message>
     <message>
         <source>Category</source>
@@ -2659,7 +2625,7 @@ Do you want to choose one now?</source>
         <source>The legacy database &quot;%1&quot; was not taken over: a current database &quot;%2&quot; is already there.
 
 The legacy file was left as it is.</source>
-        <translation>이전 데이터베이스 &quot;%1&quot;을(를) 가져오지 않았습니다: 현재 데이터베이스 &quot;%2&quot;이(가) 이미 있습니다.
+        <translation>이전 데이터베이스 “%1”을(를) 가져오지 않았습니다: 현재 데이터베이스 “%2”이(가) 이미 있습니다.
 
 이전 파일은 그대로 남겨 두었습니다.</translation>
     </message>
@@ -2667,7 +2633,7 @@ The legacy file was left as it is.</source>
         <source>The legacy database &quot;%1&quot; was not taken over: it could not be deciphered (it is damaged, or it was enciphered with another key).
 
 The legacy file was left as it is.</source>
-        <translation>이전 데이터베이스 &quot;%1&quot;을(를) 가져오지 않았습니다: 복호화할 수 없습니다 (손상되었거나 다른 키로 암호화되었습니다).
+        <translation>이전 데이터베이스 “%1”을(를) 가져오지 않았습니다: 복호화할 수 없습니다 (손상되었거나 다른 키로 암호화되었습니다).
 
 이전 파일은 그대로 남겨 두었습니다.</translation>
     </message>
@@ -2689,7 +2655,7 @@ Do you want to choose one now?</source>
         <source>The legacy database &quot;%1&quot; was not taken over: the current database &quot;%2&quot; could not be written. %3
 
 The legacy file was left as it is.</source>
-        <translation>이전 데이터베이스 &quot;%1&quot;을(를) 가져오지 않았습니다: 현재 데이터베이스 &quot;%2&quot;을(를) 쓸 수 없습니다. %3
+        <translation>이전 데이터베이스 “%1”을(를) 가져오지 않았습니다: 현재 데이터베이스 “%2”을(를) 쓸 수 없습니다. %3
 
 이전 파일은 그대로 남겨 두었습니다.</translation>
     </message>
@@ -2726,12 +2692,44 @@ The legacy file was left as it is; it is taken over at the next opening.</source
         <translation>표시된 이미지는 이전에 표시한 케이스나 검사의 것입니다. 여기에는 저장되지 않습니다. 여기서 촬영하려면 실시간 이미지를 표시하십시오.</translation>
     </message>
     <message>
-        <source>The folder &apos;%1&apos; could not be created.</source>
+        <source>The folder &quot;%1&quot; could not be created.</source>
         <translation>폴더 “%1”을(를) 만들 수 없습니다.</translation>
     </message>
     <message>
-        <source>The folder &apos;%1&apos; is still being pasted. Stop pasting and close? What was pasted of it so far is removed.</source>
+        <source>The folder &quot;%1&quot; is still being pasted. Stop pasting and close? What was pasted of it so far is removed.</source>
         <translation>폴더 “%1”을(를) 아직 붙여넣는 중입니다. 붙여넣기를 중지하고 닫으시겠습니까? 지금까지 붙여넣은 부분은 삭제됩니다.</translation>
+    </message>
+    <message>
+        <source>Destination folder &quot;%1&quot;</source>
+        <translation>대상 폴더 “%1”</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists. Choose a different folder name.</source>
+        <translation>“%1”이(가) 이미 있습니다. 다른 폴더 이름을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Enter the grid size [%1]:</source>
+        <translation>격자 크기 입력 [%1]:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists in the current directory. Do you want to overwrite it?</source>
+        <translation>“%1”이(가) 현재 디렉터리에 이미 있습니다. 덮어쓰시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The measurement results have been saved as &quot;%1&quot;.</source>
+        <translation>측정 결과를 “%1”(으)로 저장했습니다.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the folder &quot;%1&quot; and all its contents?</source>
+        <translation>폴더 “%1”와(과) 그 안의 모든 내용을 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Width (%1):</source>
+        <translation>너비(%1):</translation>
+    </message>
+    <message>
+        <source>Height (%1):</source>
+        <translation>높이(%1):</translation>
     </message>
 </context>
 <context>
@@ -2784,7 +2782,7 @@ Are you sure you want to continue?</source>
         <source>Nothing was stored in the case: the case database could not take &quot;%1&quot;.
 
 %2</source>
-        <translation>케이스에 아무것도 저장되지 않았습니다: 케이스 데이터베이스가 &quot;%1&quot;을(를) 받을 수 없습니다.
+        <translation>케이스에 아무것도 저장되지 않았습니다: 케이스 데이터베이스가 “%1”을(를) 받을 수 없습니다.
 
 %2</translation>
     </message>
@@ -2794,7 +2792,7 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>&quot;%1&quot; could not be deleted from the case: it is still stored.</source>
-        <translation>&quot;%1&quot;을(를) 케이스에서 삭제하지 못했습니다: 여전히 저장되어 있습니다.</translation>
+        <translation>“%1”을(를) 케이스에서 삭제하지 못했습니다: 여전히 저장되어 있습니다.</translation>
     </message>
     <message>
         <source>The comments of &quot;%1&quot; were not stored: the case database could not take them.
@@ -2803,6 +2801,11 @@ Are you sure you want to continue?</source>
         <translation>“%1”의 설명이 저장되지 않았습니다: 케이스 데이터베이스가 받을 수 없습니다.
 
 %2</translation>
+    </message>
+    <message>
+        <source>&quot;, &quot;</source>
+        <comment>between two file names in quotation marks</comment>
+        <translation>”, “</translation>
     </message>
 </context>
 <context>
@@ -2858,8 +2861,8 @@ Are you sure you want to continue?</source>
 <context>
     <name>OpenedPicture</name>
     <message>
-        <source>The picture &quot;%1&quot; cannot be read: the file is empty or damaged, or it holds no picture.</source>
-        <translation>사진 &quot;%1&quot;을(를) 읽을 수 없습니다: 파일이 비어 있거나 손상되었거나 사진이 들어 있지 않습니다.</translation>
+        <source>The picture &quot;%1&quot; cannot be read. %2</source>
+        <translation>사진 “%1”을(를) 읽을 수 없습니다. %2</translation>
     </message>
 </context>
 <context>
@@ -2870,19 +2873,19 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>The case database &quot;%1&quot; cannot be opened or created. Check that its folder exists and that you may write to it.</source>
-        <translation>케이스 데이터베이스 &quot;%1&quot;을(를) 열거나 만들 수 없습니다. 폴더가 있는지, 쓰기 권한이 있는지 확인하십시오.</translation>
+        <translation>케이스 데이터베이스 “%1”을(를) 열거나 만들 수 없습니다. 폴더가 있는지, 쓰기 권한이 있는지 확인하십시오.</translation>
     </message>
     <message>
         <source>The case database &quot;%1&quot; cannot be read with the database key: it was made with another key, or it is not a case database.</source>
-        <translation>케이스 데이터베이스 &quot;%1&quot;을(를) 데이터베이스 키로 읽을 수 없습니다: 다른 키로 만들어졌거나 케이스 데이터베이스가 아닙니다.</translation>
+        <translation>케이스 데이터베이스 “%1”을(를) 데이터베이스 키로 읽을 수 없습니다: 다른 키로 만들어졌거나 케이스 데이터베이스가 아닙니다.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is not a case database.</source>
-        <translation>파일 &quot;%1&quot;은(는) 케이스 데이터베이스가 아닙니다.</translation>
+        <translation>파일 “%1”은(는) 케이스 데이터베이스가 아닙니다.</translation>
     </message>
     <message>
         <source>The case database &quot;%1&quot; is damaged: some of its contents cannot be read. Restore it from a backup copy (in the folder &quot;backup&quot; beside it).</source>
-        <translation>케이스 데이터베이스 &quot;%1&quot;이(가) 손상되었습니다: 내용 일부를 읽을 수 없습니다. 백업 사본(옆의 &quot;backup&quot; 폴더)에서 복원하십시오.</translation>
+        <translation>케이스 데이터베이스 “%1”이(가) 손상되었습니다: 내용 일부를 읽을 수 없습니다. 백업 사본(옆의 “backup” 폴더)에서 복원하십시오.</translation>
     </message>
     <message>
         <source>Cannot open database</source>
@@ -2934,11 +2937,11 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>The case database &quot;%1&quot; is on a disk or in a folder that cannot be written to (read-only). Its cases can be viewed, but nothing can be stored in it.</source>
-        <translation>케이스 데이터베이스 &quot;%1&quot;이(가) 쓸 수 없는 디스크 또는 폴더에 있습니다(읽기 전용). 케이스는 볼 수 있지만 아무것도 저장할 수 없습니다.</translation>
+        <translation>케이스 데이터베이스 “%1”이(가) 쓸 수 없는 디스크 또는 폴더에 있습니다(읽기 전용). 케이스는 볼 수 있지만 아무것도 저장할 수 없습니다.</translation>
     </message>
     <message>
         <source>The database &quot;%1&quot; could not be turned into the current database &quot;%2&quot;. %3</source>
-        <translation>데이터베이스 &quot;%1&quot;을(를) 현재 데이터베이스 &quot;%2&quot;(으)로 바꿀 수 없습니다. %3</translation>
+        <translation>데이터베이스 “%1”을(를) 현재 데이터베이스 “%2”(으)로 바꿀 수 없습니다. %3</translation>
     </message>
     <message>
         <source>The case database &quot;%1&quot; could not be brought up to date for this version of the program. %2</source>
@@ -3024,7 +3027,7 @@ The list shows the case as it is stored; what you typed is still in the form.</s
     <name>PdfFile</name>
     <message>
         <source>The PDF file &quot;%1&quot; was not saved. %2</source>
-        <translation>PDF 파일 &quot;%1&quot;을(를) 저장하지 못했습니다. %2</translation>
+        <translation>PDF 파일 “%1”을(를) 저장하지 못했습니다. %2</translation>
     </message>
     <message>
         <source>The earlier file of that name was left as it is.</source>
@@ -3085,6 +3088,29 @@ The list shows the case as it is stored; what you typed is still in the form.</s
     <message>
         <source>Write comments</source>
         <translation>설명 쓰기</translation>
+    </message>
+</context>
+<context>
+    <name>PictureReader</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>파일이 없습니다.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file (it is a folder, a device or a pipe).</source>
+        <translation>일반 파일이 아닙니다(폴더, 장치 또는 파이프입니다).</translation>
+    </message>
+    <message>
+        <source>The file may not be read.</source>
+        <translation>파일을 읽을 권한이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Its header claims %1 × %2 pixels (%3 megapixels); pictures of up to %4 megapixels are opened.</source>
+        <translation>헤더에 따르면 %1 × %2 픽셀(%3메가픽셀)입니다. 최대 %4메가픽셀까지의 사진만 열 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The file is empty or damaged, or it holds no picture.</source>
+        <translation>파일이 비어 있거나 손상되었거나 사진이 들어 있지 않습니다.</translation>
     </message>
 </context>
 <context>
@@ -3318,20 +3344,20 @@ The list shows the case as it is stored; what you typed is still in the form.</s
         <translation>녹화 중</translation>
     </message>
     <message>
-        <source>The video could not be recorded: %1</source>
-        <translation>비디오를 녹화할 수 없습니다: %1</translation>
-    </message>
-    <message>
         <source>Duration: </source>
         <translation>길이: </translation>
     </message>
     <message>
-        <source>The recording stopped early: %1
+        <source>The recording stopped early. %1
 
 What was recorded until then is kept (duration %2).</source>
-        <translation>녹화가 일찍 중단되었습니다: %1
+        <translation>녹화가 일찍 중단되었습니다. %1
 
 그때까지 녹화된 내용은 보존됩니다(길이 %2).</translation>
+    </message>
+    <message>
+        <source>The video could not be recorded. %1</source>
+        <translation>비디오를 녹화할 수 없습니다. %1</translation>
     </message>
 </context>
 <context>
@@ -3584,7 +3610,7 @@ What was recorded until then is kept (duration %2).</source>
     </message>
     <message>
         <source>&quot;%1&quot; could not be written. %2</source>
-        <translation>&quot;%1&quot;을(를) 쓸 수 없습니다. %2</translation>
+        <translation>“%1”을(를) 쓸 수 없습니다. %2</translation>
     </message>
     <message>
         <source>It is no longer there: it was moved or deleted while it was open.</source>
@@ -3594,16 +3620,20 @@ What was recorded until then is kept (duration %2).</source>
         <source>Another file took its place while it was open (a restored backup or a synchronising tool, for example). Open the module again to work with the file that is there now.</source>
         <translation>열려 있는 동안 다른 파일이 그 자리를 차지했습니다(예: 복원된 백업이나 동기화 도구). 지금 그 자리에 있는 파일로 작업하려면 모듈을 다시 여십시오.</translation>
     </message>
+    <message>
+        <source>The folder that would hold it does not exist.</source>
+        <translation>이를 담을 폴더가 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>StoredName</name>
     <message>
         <source>&quot;%1&quot; is stored already in this examination.</source>
-        <translation>&quot;%1&quot;은(는) 이 검사에 이미 저장되어 있습니다.</translation>
+        <translation>“%1”은(는) 이 검사에 이미 저장되어 있습니다.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is stored already in this examination (%2).</source>
-        <translation>&quot;%1&quot;은(는) 이 검사에 이미 저장되어 있습니다(%2).</translation>
+        <translation>“%1”은(는) 이 검사에 이미 저장되어 있습니다(%2).</translation>
     </message>
     <message>
         <source>An examination holds one file of a name: choose another name.</source>
@@ -3628,6 +3658,10 @@ What was recorded until then is kept (duration %2).</source>
         <source>Write comments here.</source>
         <translation>여기에 설명을 쓰십시오.</translation>
     </message>
+    <message>
+        <source>Write comments</source>
+        <translation>설명 쓰기</translation>
+    </message>
 </context>
 <context>
     <name>TarnoviewProperties</name>
@@ -3641,6 +3675,41 @@ What was recorded until then is kept (duration %2).</source>
     <message>
         <source>Record Video</source>
         <translation>비디오 녹화</translation>
+    </message>
+</context>
+<context>
+    <name>UnstoredNotes</name>
+    <message>
+        <source>Sign Examination</source>
+        <translation>검사 서명</translation>
+    </message>
+    <message>
+        <source>The examination was not signed: the case database could not store its notes and signature.
+
+%1
+
+The notes stay as typed. Sign again once the case database can be written to.</source>
+        <translation>검사에 서명하지 못했습니다: 케이스 데이터베이스에 메모와 서명을 저장할 수 없습니다.
+
+%1
+
+메모는 입력한 그대로 남아 있습니다. 케이스 데이터베이스에 쓸 수 있게 되면 다시 서명하십시오.</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>메모</translation>
+    </message>
+    <message>
+        <source>The notes of examination %1 were not stored: the case database could not take them.
+
+%2
+
+They are kept while the program runs: the examination shows them again, and they are stored with its next change once the case database can be written to.</source>
+        <translation>검사 %1의 메모가 저장되지 않았습니다: 케이스 데이터베이스가 받을 수 없습니다.
+
+%2
+
+프로그램이 실행되는 동안 메모는 유지됩니다: 검사에 다시 표시되며, 케이스 데이터베이스에 쓸 수 있게 되면 다음 변경 시 저장됩니다.</translation>
     </message>
 </context>
 <context>
@@ -4077,41 +4146,6 @@ distance and current unit:</source>
     <message>
         <source>1/3 inch    </source>
         <translation>1/3인치    </translation>
-    </message>
-</context>
-<context>
-    <name>UnstoredNotes</name>
-    <message>
-        <source>Sign Examination</source>
-        <translation>검사 서명</translation>
-    </message>
-    <message>
-        <source>The examination was not signed: the case database could not store its notes and signature.
-
-%1
-
-The notes stay as typed. Sign again once the case database can be written to.</source>
-        <translation>검사에 서명하지 못했습니다: 케이스 데이터베이스에 메모와 서명을 저장할 수 없습니다.
-
-%1
-
-메모는 입력한 그대로 남아 있습니다. 케이스 데이터베이스에 쓸 수 있게 되면 다시 서명하십시오.</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>메모</translation>
-    </message>
-    <message>
-        <source>The notes of examination %1 were not stored: the case database could not take them.
-
-%2
-
-They are kept while the program runs: the examination shows them again, and they are stored with its next change once the case database can be written to.</source>
-        <translation>검사 %1의 메모가 저장되지 않았습니다: 케이스 데이터베이스가 받을 수 없습니다.
-
-%2
-
-프로그램이 실행되는 동안 메모는 유지됩니다: 검사에 다시 표시되며, 케이스 데이터베이스에 쓸 수 있게 되면 다음 변경 시 저장됩니다.</translation>
     </message>
 </context>
 <context>

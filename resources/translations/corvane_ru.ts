@@ -348,6 +348,13 @@ The values typed are kept: the summary of this examination shows them again when
     </message>
 </context>
 <context>
+    <name>CapillaryModuleDataBase</name>
+    <message>
+        <source>Current examination is signed, therefore it cannot be changed.</source>
+        <translation>Текущее обследование подписано, поэтому его нельзя изменить.</translation>
+    </message>
+</context>
+<context>
     <name>CapillaryModuleDataCapi</name>
     <message>
         <source>the examination&apos;s notes</source>
@@ -412,8 +419,45 @@ The values typed are kept: the summary of this examination shows them again when
 <context>
     <name>CaptureThread</name>
     <message>
-        <source>the portable device is not open</source>
-        <translation>портативное устройство не открыто</translation>
+        <source>The portable device is not open.</source>
+        <translation>Портативное устройство не открыто.</translation>
+    </message>
+</context>
+<context>
+    <name>CaseExport</name>
+    <message>
+        <source>Export Case Directory</source>
+        <translation>Экспортировать папку случая</translation>
+    </message>
+    <message>
+        <source>There are no files to export</source>
+        <translation>Нет файлов для экспорта</translation>
+    </message>
+    <message>
+        <source>Exporting an examination may take serveral minutes.
+Number of Files to write: </source>
+        <translation>Экспорт обследования может занять несколько минут.
+Число файлов для записи: </translation>
+    </message>
+    <message>
+        <source> files</source>
+        <translation> файл(ов)</translation>
+    </message>
+    <message>
+        <source>The case could not be exported.</source>
+        <translation>Не удалось экспортировать случай.</translation>
+    </message>
+    <message>
+        <source>Recordings that could not be copied: %1</source>
+        <translation>Записи, которые не удалось скопировать: %1</translation>
+    </message>
+    <message>
+        <source>The case was not exported: none of its files could be written to current location: </source>
+        <translation>Случай не экспортирован: ни один из его файлов не удалось записать в текущее расположение: </translation>
+    </message>
+    <message>
+        <source>The case is exported to current location: </source>
+        <translation>Случай экспортирован в текущее расположение: </translation>
     </message>
 </context>
 <context>
@@ -472,19 +516,12 @@ The reference image will be scaled. </source>
         <translation>Сохранение файла</translation>
     </message>
     <message>
-        <source>The image could not be saved.</source>
-        <translation>Не удалось сохранить изображение.</translation>
+        <source>&quot;%1&quot; already exists in the current directory. Do you want to overwrite it?</source>
+        <translation>«%1» уже существует в текущем каталоге. Перезаписать его?</translation>
     </message>
     <message>
-        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
-        <translation>&apos; уже существует в текущем каталоге. Перезаписать его?</translation>
-    </message>
-</context>
-<context>
-    <name>CapillaryModuleDataBase</name>
-    <message>
-        <source>Current examination is signed, therefore it cannot be changed.</source>
-        <translation>Текущее обследование подписано, поэтому его нельзя изменить.</translation>
+        <source>There is no reference picture to save yet.</source>
+        <translation>Пока нет эталонного изображения для сохранения.</translation>
     </message>
 </context>
 <context>
@@ -703,16 +740,24 @@ The reference image will be scaled. </source>
         <translation>Первая страница</translation>
     </message>
     <message>
-        <source>The first page is too big to fit in one page and will be split into two.</source>
-        <translation>Первая страница не помещается на одном листе и будет разделена на две.</translation>
-    </message>
-    <message>
         <source>Only the first %1 rows are shown.</source>
         <translation>Показаны только первые %1 строк.</translation>
     </message>
     <message>
         <source>The rest of the comments is left out.</source>
         <translation>Остальная часть комментариев опущена.</translation>
+    </message>
+    <message>
+        <source>The logo &quot;%1&quot; cannot be read. %2</source>
+        <translation>Не удаётся прочитать логотип «%1». %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The first page is too big to fit in one page and will be split into %n pages.</source>
+        <translation>
+            <numerusform>Первая страница не помещается на одном листе и будет разделена на %n страницу.</numerusform>
+            <numerusform>Первая страница не помещается на одном листе и будет разделена на %n страницы.</numerusform>
+            <numerusform>Первая страница не помещается на одном листе и будет разделена на %n страниц.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -751,43 +796,6 @@ The reference image will be scaled. </source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
-    </message>
-</context>
-<context>
-    <name>CaseExport</name>
-    <message>
-        <source>Export Case Directory</source>
-        <translation>Экспортировать папку случая</translation>
-    </message>
-    <message>
-        <source>There are no files to export</source>
-        <translation>Нет файлов для экспорта</translation>
-    </message>
-    <message>
-        <source>Exporting an examination may take serveral minutes.
-Number of Files to write: </source>
-        <translation>Экспорт обследования может занять несколько минут.
-Число файлов для записи: </translation>
-    </message>
-    <message>
-        <source> files</source>
-        <translation> файл(ов)</translation>
-    </message>
-    <message>
-        <source>The case could not be exported.</source>
-        <translation>Не удалось экспортировать случай.</translation>
-    </message>
-    <message>
-        <source>Recordings that could not be copied: %1</source>
-        <translation>Записи, которые не удалось скопировать: %1</translation>
-    </message>
-    <message>
-        <source>The case was not exported: none of its files could be written to current location: </source>
-        <translation>Случай не экспортирован: ни один из его файлов не удалось записать в текущее расположение: </translation>
-    </message>
-    <message>
-        <source>The case is exported to current location: </source>
-        <translation>Случай экспортирован в текущее расположение: </translation>
     </message>
 </context>
 <context>
@@ -1320,6 +1328,25 @@ Number of Files to write: </source>
     </message>
 </context>
 <context>
+    <name>FolderProblem</name>
+    <message>
+        <source>The folder that would hold it is gone: it was removed or moved.</source>
+        <translation>Папки, в которой она должна находиться, больше нет: её удалили или переместили.</translation>
+    </message>
+    <message>
+        <source>A file of that name is there already.</source>
+        <translation>Файл с таким именем уже есть.</translation>
+    </message>
+    <message>
+        <source>A folder of that name is there already.</source>
+        <translation>Папка с таким именем уже есть.</translation>
+    </message>
+    <message>
+        <source>The folder is gone: it was removed or moved.</source>
+        <translation>Папки больше нет: её удалили или переместили.</translation>
+    </message>
+</context>
+<context>
     <name>GraphicsScene</name>
     <message>
         <source>Select</source>
@@ -1527,25 +1554,6 @@ Number of Files to write: </source>
     <message>
         <source>Operator:</source>
         <translation>Оператор:</translation>
-    </message>
-</context>
-<context>
-    <name>FolderProblem</name>
-    <message>
-        <source>The folder that would hold it is gone: it was removed or moved.</source>
-        <translation>Папки, в которой она должна находиться, больше нет: её удалили или переместили.</translation>
-    </message>
-    <message>
-        <source>A file of that name is there already.</source>
-        <translation>Файл с таким именем уже есть.</translation>
-    </message>
-    <message>
-        <source>A folder of that name is there already.</source>
-        <translation>Папка с таким именем уже есть.</translation>
-    </message>
-    <message>
-        <source>The folder is gone: it was removed or moved.</source>
-        <translation>Папки больше нет: её удалили или переместили.</translation>
     </message>
 </context>
 <context>
@@ -2182,10 +2190,6 @@ Are you sure you want to close?</source>
         <translation>Устройство:</translation>
     </message>
     <message>
-        <source>Destination folder &apos;</source>
-        <translation>Папка назначения &apos;</translation>
-    </message>
-    <message>
         <source>Hide Folder Tree</source>
         <translation>Скрыть дерево папок</translation>
     </message>
@@ -2206,24 +2210,12 @@ Are you sure you want to close?</source>
         <translation>Удаление папки</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove the folder &apos;</source>
-        <translation>Вы действительно хотите удалить папку &apos;</translation>
-    </message>
-    <message>
-        <source>&apos; and all its contents?</source>
-        <translation>&apos; со всем её содержимым?</translation>
-    </message>
-    <message>
         <source>Could not remove the specified folder</source>
         <translation>Не удалось удалить указанную папку</translation>
     </message>
     <message>
         <source>Could not rename the folder.</source>
         <translation>Не удалось переименовать папку.</translation>
-    </message>
-    <message>
-        <source>&apos; already exists. Choose a different folder name</source>
-        <translation>&apos; уже существует. Выберите другое имя папки</translation>
     </message>
     <message>
         <source>A folder with that name already exists in the specified directory.</source>
@@ -2334,28 +2326,12 @@ Are you sure you want to close?</source>
         <translation>Необходимо ввести расстояние больше нуля.</translation>
     </message>
     <message>
-        <source>Enter the grid size</source>
-        <translation>Введите размер сетки</translation>
-    </message>
-    <message>
-        <source>Enter the grid size [mm]:</source>
-        <translation>Введите размер сетки [мм]:</translation>
-    </message>
-    <message>
         <source>Grid size</source>
         <translation>Размер сетки</translation>
     </message>
     <message>
         <source>Enter the grid size [pixels]:</source>
         <translation>Введите размер сетки [пиксели]:</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>Ширина</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>Высота</translation>
     </message>
     <message>
         <source>Open Graticule File</source>
@@ -2422,10 +2398,6 @@ text file with the same name as the image.</source>
         <translation>Сохранение файла</translation>
     </message>
     <message>
-        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
-        <translation>&apos; уже существует в текущем каталоге. Перезаписать его?</translation>
-    </message>
-    <message>
         <source>Save Copy As</source>
         <translation>Сохранить копию как</translation>
     </message>
@@ -2444,10 +2416,6 @@ text file with the same name as the image.</source>
     <message>
         <source>Enter a filename for the measurement results.</source>
         <translation>Введите имя файла для результатов измерений.</translation>
-    </message>
-    <message>
-        <source>The measurement results have been saved: &apos;</source>
-        <translation>Результаты измерений сохранены: &apos;</translation>
     </message>
     <message>
         <source>Instructions</source>
@@ -2659,7 +2627,7 @@ Do you want to choose one now?</source>
         <source>The legacy database &quot;%1&quot; was not taken over: a current database &quot;%2&quot; is already there.
 
 The legacy file was left as it is.</source>
-        <translation>Старая база данных &quot;%1&quot; не перенесена: текущая база данных &quot;%2&quot; уже существует.
+        <translation>Старая база данных «%1» не перенесена: текущая база данных «%2» уже существует.
 
 Старый файл оставлен без изменений.</translation>
     </message>
@@ -2667,7 +2635,7 @@ The legacy file was left as it is.</source>
         <source>The legacy database &quot;%1&quot; was not taken over: it could not be deciphered (it is damaged, or it was enciphered with another key).
 
 The legacy file was left as it is.</source>
-        <translation>Старая база данных &quot;%1&quot; не перенесена: её не удалось расшифровать (она повреждена или зашифрована другим ключом).
+        <translation>Старая база данных «%1» не перенесена: её не удалось расшифровать (она повреждена или зашифрована другим ключом).
 
 Старый файл оставлен без изменений.</translation>
     </message>
@@ -2689,7 +2657,7 @@ Do you want to choose one now?</source>
         <source>The legacy database &quot;%1&quot; was not taken over: the current database &quot;%2&quot; could not be written. %3
 
 The legacy file was left as it is.</source>
-        <translation>Старая база данных &quot;%1&quot; не перенесена: не удалось записать текущую базу данных &quot;%2&quot;. %3
+        <translation>Старая база данных «%1» не перенесена: не удалось записать текущую базу данных «%2». %3
 
 Старый файл оставлен без изменений.</translation>
     </message>
@@ -2726,12 +2694,44 @@ The legacy file was left as it is; it is taken over at the next opening.</source
         <translation>Показанное изображение относится к случаю или обследованию, показанному ранее: в текущем оно не сохраняется. Покажите живое изображение, чтобы сделать снимок здесь.</translation>
     </message>
     <message>
-        <source>The folder &apos;%1&apos; could not be created.</source>
+        <source>The folder &quot;%1&quot; could not be created.</source>
         <translation>Не удалось создать папку «%1».</translation>
     </message>
     <message>
-        <source>The folder &apos;%1&apos; is still being pasted. Stop pasting and close? What was pasted of it so far is removed.</source>
+        <source>The folder &quot;%1&quot; is still being pasted. Stop pasting and close? What was pasted of it so far is removed.</source>
         <translation>Папка «%1» ещё вставляется. Прервать вставку и закрыть? Уже вставленная часть будет удалена.</translation>
+    </message>
+    <message>
+        <source>Destination folder &quot;%1&quot;</source>
+        <translation>Папка назначения «%1»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists. Choose a different folder name.</source>
+        <translation>«%1» уже существует. Выберите другое имя папки.</translation>
+    </message>
+    <message>
+        <source>Enter the grid size [%1]:</source>
+        <translation>Введите размер сетки [%1]:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists in the current directory. Do you want to overwrite it?</source>
+        <translation>«%1» уже существует в текущем каталоге. Перезаписать его?</translation>
+    </message>
+    <message>
+        <source>The measurement results have been saved as &quot;%1&quot;.</source>
+        <translation>Результаты измерений сохранены в «%1».</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the folder &quot;%1&quot; and all its contents?</source>
+        <translation>Вы действительно хотите удалить папку «%1» со всем её содержимым?</translation>
+    </message>
+    <message>
+        <source>Width (%1):</source>
+        <translation>Ширина (%1):</translation>
+    </message>
+    <message>
+        <source>Height (%1):</source>
+        <translation>Высота (%1):</translation>
     </message>
 </context>
 <context>
@@ -2784,7 +2784,7 @@ Are you sure you want to continue?</source>
         <source>Nothing was stored in the case: the case database could not take &quot;%1&quot;.
 
 %2</source>
-        <translation>В случае ничего не сохранено: база данных случаев не смогла принять &quot;%1&quot;.
+        <translation>В случае ничего не сохранено: база данных случаев не смогла принять «%1».
 
 %2</translation>
     </message>
@@ -2794,7 +2794,7 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>&quot;%1&quot; could not be deleted from the case: it is still stored.</source>
-        <translation>Не удалось удалить &quot;%1&quot; из случая: он по-прежнему сохранён.</translation>
+        <translation>Не удалось удалить «%1» из случая: он по-прежнему сохранён.</translation>
     </message>
     <message>
         <source>The comments of &quot;%1&quot; were not stored: the case database could not take them.
@@ -2803,6 +2803,11 @@ Are you sure you want to continue?</source>
         <translation>Комментарии к «%1» не сохранены: база данных случаев не смогла их принять.
 
 %2</translation>
+    </message>
+    <message>
+        <source>&quot;, &quot;</source>
+        <comment>between two file names in quotation marks</comment>
+        <translation>», «</translation>
     </message>
 </context>
 <context>
@@ -2858,8 +2863,8 @@ Are you sure you want to continue?</source>
 <context>
     <name>OpenedPicture</name>
     <message>
-        <source>The picture &quot;%1&quot; cannot be read: the file is empty or damaged, or it holds no picture.</source>
-        <translation>Не удаётся прочитать изображение &quot;%1&quot;: файл пуст или повреждён либо не содержит изображения.</translation>
+        <source>The picture &quot;%1&quot; cannot be read. %2</source>
+        <translation>Не удаётся прочитать изображение «%1». %2</translation>
     </message>
 </context>
 <context>
@@ -2870,19 +2875,19 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>The case database &quot;%1&quot; cannot be opened or created. Check that its folder exists and that you may write to it.</source>
-        <translation>Базу данных случаев &quot;%1&quot; не удаётся ни открыть, ни создать. Проверьте, что её папка существует и что у вас есть право записи в неё.</translation>
+        <translation>Базу данных случаев «%1» не удаётся ни открыть, ни создать. Проверьте, что её папка существует и что у вас есть право записи в неё.</translation>
     </message>
     <message>
         <source>The case database &quot;%1&quot; cannot be read with the database key: it was made with another key, or it is not a case database.</source>
-        <translation>Базу данных случаев &quot;%1&quot; не удаётся прочитать с ключом базы данных: она создана с другим ключом или не является базой данных случаев.</translation>
+        <translation>Базу данных случаев «%1» не удаётся прочитать с ключом базы данных: она создана с другим ключом или не является базой данных случаев.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is not a case database.</source>
-        <translation>Файл &quot;%1&quot; не является базой данных случаев.</translation>
+        <translation>Файл «%1» не является базой данных случаев.</translation>
     </message>
     <message>
         <source>The case database &quot;%1&quot; is damaged: some of its contents cannot be read. Restore it from a backup copy (in the folder &quot;backup&quot; beside it).</source>
-        <translation>База данных случаев &quot;%1&quot; повреждена: часть её содержимого не читается. Восстановите её из резервной копии (в папке &quot;backup&quot; рядом с ней).</translation>
+        <translation>База данных случаев «%1» повреждена: часть её содержимого не читается. Восстановите её из резервной копии (в папке «backup» рядом с ней).</translation>
     </message>
     <message>
         <source>Cannot open database</source>
@@ -2934,11 +2939,11 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>The case database &quot;%1&quot; is on a disk or in a folder that cannot be written to (read-only). Its cases can be viewed, but nothing can be stored in it.</source>
-        <translation>База данных случаев &quot;%1&quot; находится на диске или в папке, куда нельзя записывать (только чтение). Её случаи можно просматривать, но ничего сохранить в ней нельзя.</translation>
+        <translation>База данных случаев «%1» находится на диске или в папке, куда нельзя записывать (только чтение). Её случаи можно просматривать, но ничего сохранить в ней нельзя.</translation>
     </message>
     <message>
         <source>The database &quot;%1&quot; could not be turned into the current database &quot;%2&quot;. %3</source>
-        <translation>Не удалось превратить базу данных &quot;%1&quot; в текущую базу данных &quot;%2&quot;. %3</translation>
+        <translation>Не удалось превратить базу данных «%1» в текущую базу данных «%2». %3</translation>
     </message>
     <message>
         <source>The case database &quot;%1&quot; could not be brought up to date for this version of the program. %2</source>
@@ -3024,7 +3029,7 @@ The list shows the case as it is stored; what you typed is still in the form.</s
     <name>PdfFile</name>
     <message>
         <source>The PDF file &quot;%1&quot; was not saved. %2</source>
-        <translation>PDF-файл &quot;%1&quot; не сохранён. %2</translation>
+        <translation>PDF-файл «%1» не сохранён. %2</translation>
     </message>
     <message>
         <source>The earlier file of that name was left as it is.</source>
@@ -3085,6 +3090,29 @@ The list shows the case as it is stored; what you typed is still in the form.</s
     <message>
         <source>Write comments</source>
         <translation>Написать комментарий</translation>
+    </message>
+</context>
+<context>
+    <name>PictureReader</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Файл не существует.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file (it is a folder, a device or a pipe).</source>
+        <translation>Это не обычный файл (а папка, устройство или канал).</translation>
+    </message>
+    <message>
+        <source>The file may not be read.</source>
+        <translation>Нет прав на чтение файла.</translation>
+    </message>
+    <message>
+        <source>Its header claims %1 × %2 pixels (%3 megapixels); pictures of up to %4 megapixels are opened.</source>
+        <translation>Согласно заголовку, в нём %1 × %2 пикселей (%3 мегапикселей); открываются изображения до %4 мегапикселей.</translation>
+    </message>
+    <message>
+        <source>The file is empty or damaged, or it holds no picture.</source>
+        <translation>Файл пуст или повреждён либо не содержит изображения.</translation>
     </message>
 </context>
 <context>
@@ -3318,20 +3346,20 @@ The list shows the case as it is stored; what you typed is still in the form.</s
         <translation>Идёт запись</translation>
     </message>
     <message>
-        <source>The video could not be recorded: %1</source>
-        <translation>Не удалось записать видео: %1</translation>
-    </message>
-    <message>
         <source>Duration: </source>
         <translation>Длительность: </translation>
     </message>
     <message>
-        <source>The recording stopped early: %1
+        <source>The recording stopped early. %1
 
 What was recorded until then is kept (duration %2).</source>
-        <translation>Запись прервалась раньше времени: %1
+        <translation>Запись прервалась раньше времени. %1
 
 Записанное до этого момента сохранено (длительность %2).</translation>
+    </message>
+    <message>
+        <source>The video could not be recorded. %1</source>
+        <translation>Не удалось записать видео. %1</translation>
     </message>
 </context>
 <context>
@@ -3584,7 +3612,7 @@ What was recorded until then is kept (duration %2).</source>
     </message>
     <message>
         <source>&quot;%1&quot; could not be written. %2</source>
-        <translation>Не удалось записать &quot;%1&quot;. %2</translation>
+        <translation>Не удалось записать «%1». %2</translation>
     </message>
     <message>
         <source>It is no longer there: it was moved or deleted while it was open.</source>
@@ -3593,6 +3621,10 @@ What was recorded until then is kept (duration %2).</source>
     <message>
         <source>Another file took its place while it was open (a restored backup or a synchronising tool, for example). Open the module again to work with the file that is there now.</source>
         <translation>Пока она была открыта, её место занял другой файл (например, восстановленная резервная копия или программа синхронизации). Откройте модуль заново, чтобы работать с файлом, который находится там сейчас.</translation>
+    </message>
+    <message>
+        <source>The folder that would hold it does not exist.</source>
+        <translation>Папки, в которой она должна находиться, не существует.</translation>
     </message>
 </context>
 <context>
@@ -3628,6 +3660,10 @@ What was recorded until then is kept (duration %2).</source>
         <source>Write comments here.</source>
         <translation>Введите комментарий здесь.</translation>
     </message>
+    <message>
+        <source>Write comments</source>
+        <translation>Написать комментарий</translation>
+    </message>
 </context>
 <context>
     <name>TarnoviewProperties</name>
@@ -3641,6 +3677,41 @@ What was recorded until then is kept (duration %2).</source>
     <message>
         <source>Record Video</source>
         <translation>Записать видео</translation>
+    </message>
+</context>
+<context>
+    <name>UnstoredNotes</name>
+    <message>
+        <source>Sign Examination</source>
+        <translation>Подписать обследование</translation>
+    </message>
+    <message>
+        <source>The examination was not signed: the case database could not store its notes and signature.
+
+%1
+
+The notes stay as typed. Sign again once the case database can be written to.</source>
+        <translation>Обследование не подписано: база данных случаев не смогла сохранить его заметки и подпись.
+
+%1
+
+Заметки остаются в том виде, в каком их ввели. Подпишите ещё раз, когда в базу данных случаев снова можно будет записывать.</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Заметки</translation>
+    </message>
+    <message>
+        <source>The notes of examination %1 were not stored: the case database could not take them.
+
+%2
+
+They are kept while the program runs: the examination shows them again, and they are stored with its next change once the case database can be written to.</source>
+        <translation>Заметки обследования %1 не сохранены: база данных случаев не смогла их принять.
+
+%2
+
+Они сохраняются, пока программа работает: обследование покажет их снова, и они будут сохранены при его следующем изменении, когда в базу данных случаев снова можно будет записывать.</translation>
     </message>
 </context>
 <context>
@@ -4079,41 +4150,6 @@ distance and current unit:</source>
     <message>
         <source>1/3 inch    </source>
         <translation>1/3 дюйма    </translation>
-    </message>
-</context>
-<context>
-    <name>UnstoredNotes</name>
-    <message>
-        <source>Sign Examination</source>
-        <translation>Подписать обследование</translation>
-    </message>
-    <message>
-        <source>The examination was not signed: the case database could not store its notes and signature.
-
-%1
-
-The notes stay as typed. Sign again once the case database can be written to.</source>
-        <translation>Обследование не подписано: база данных случаев не смогла сохранить его заметки и подпись.
-
-%1
-
-Заметки остаются в том виде, в каком их ввели. Подпишите ещё раз, когда в базу данных случаев снова можно будет записывать.</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>Заметки</translation>
-    </message>
-    <message>
-        <source>The notes of examination %1 were not stored: the case database could not take them.
-
-%2
-
-They are kept while the program runs: the examination shows them again, and they are stored with its next change once the case database can be written to.</source>
-        <translation>Заметки обследования %1 не сохранены: база данных случаев не смогла их принять.
-
-%2
-
-Они сохраняются, пока программа работает: обследование покажет их снова, и они будут сохранены при его следующем изменении, когда в базу данных случаев снова можно будет записывать.</translation>
     </message>
 </context>
 <context>

@@ -348,6 +348,13 @@ Los valores introducidos se conservan: el resumen de este examen los vuelve a mo
     </message>
 </context>
 <context>
+    <name>CapillaryModuleDataBase</name>
+    <message>
+        <source>Current examination is signed, therefore it cannot be changed.</source>
+        <translation>El examen actual está firmado, por lo que no se puede modificar.</translation>
+    </message>
+</context>
+<context>
     <name>CapillaryModuleDataCapi</name>
     <message>
         <source>the examination&apos;s notes</source>
@@ -412,8 +419,45 @@ Los valores introducidos se conservan: el resumen de este examen los vuelve a mo
 <context>
     <name>CaptureThread</name>
     <message>
-        <source>the portable device is not open</source>
-        <translation>el dispositivo portátil no está abierto</translation>
+        <source>The portable device is not open.</source>
+        <translation>El dispositivo portátil no está abierto.</translation>
+    </message>
+</context>
+<context>
+    <name>CaseExport</name>
+    <message>
+        <source>Export Case Directory</source>
+        <translation>Exportar carpeta del caso</translation>
+    </message>
+    <message>
+        <source>There are no files to export</source>
+        <translation>No hay archivos que exportar</translation>
+    </message>
+    <message>
+        <source>Exporting an examination may take serveral minutes.
+Number of Files to write: </source>
+        <translation>La exportación de un examen puede tardar varios minutos.
+Número de archivos que se escribirán: </translation>
+    </message>
+    <message>
+        <source> files</source>
+        <translation> archivos</translation>
+    </message>
+    <message>
+        <source>The case could not be exported.</source>
+        <translation>No se pudo exportar el caso.</translation>
+    </message>
+    <message>
+        <source>Recordings that could not be copied: %1</source>
+        <translation>Grabaciones que no se pudieron copiar: %1</translation>
+    </message>
+    <message>
+        <source>The case was not exported: none of its files could be written to current location: </source>
+        <translation>El caso no se exportó: no se pudo escribir ninguno de sus archivos en la ubicación actual: </translation>
+    </message>
+    <message>
+        <source>The case is exported to current location: </source>
+        <translation>El caso se ha exportado a la ubicación actual: </translation>
     </message>
 </context>
 <context>
@@ -472,19 +516,12 @@ La imagen de referencia se escalará. </translation>
         <translation>Guardar archivo</translation>
     </message>
     <message>
-        <source>The image could not be saved.</source>
-        <translation>No se pudo guardar la imagen.</translation>
+        <source>&quot;%1&quot; already exists in the current directory. Do you want to overwrite it?</source>
+        <translation>«%1» ya existe en la carpeta actual. ¿Desea sobrescribirlo?</translation>
     </message>
     <message>
-        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
-        <translation>&apos; ya existe en la carpeta actual. ¿Desea sobrescribirlo?</translation>
-    </message>
-</context>
-<context>
-    <name>CapillaryModuleDataBase</name>
-    <message>
-        <source>Current examination is signed, therefore it cannot be changed.</source>
-        <translation>El examen actual está firmado, por lo que no se puede modificar.</translation>
+        <source>There is no reference picture to save yet.</source>
+        <translation>Todavía no hay ninguna imagen de referencia para guardar.</translation>
     </message>
 </context>
 <context>
@@ -703,16 +740,23 @@ La imagen de referencia se escalará. </translation>
         <translation>Primera página</translation>
     </message>
     <message>
-        <source>The first page is too big to fit in one page and will be split into two.</source>
-        <translation>La primera página es demasiado grande para caber en una sola página y se dividirá en dos.</translation>
-    </message>
-    <message>
         <source>Only the first %1 rows are shown.</source>
         <translation>Solo se muestran las primeras %1 filas.</translation>
     </message>
     <message>
         <source>The rest of the comments is left out.</source>
         <translation>El resto de los comentarios se ha omitido.</translation>
+    </message>
+    <message>
+        <source>The logo &quot;%1&quot; cannot be read. %2</source>
+        <translation>El logotipo «%1» no se puede leer. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The first page is too big to fit in one page and will be split into %n pages.</source>
+        <translation>
+            <numerusform>La primera página es demasiado grande para caber en una sola página y se dividirá en %n página.</numerusform>
+            <numerusform>La primera página es demasiado grande para caber en una sola página y se dividirá en %n páginas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -751,43 +795,6 @@ La imagen de referencia se escalará. </translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>CaseExport</name>
-    <message>
-        <source>Export Case Directory</source>
-        <translation>Exportar carpeta del caso</translation>
-    </message>
-    <message>
-        <source>There are no files to export</source>
-        <translation>No hay archivos que exportar</translation>
-    </message>
-    <message>
-        <source>Exporting an examination may take serveral minutes.
-Number of Files to write: </source>
-        <translation>La exportación de un examen puede tardar varios minutos.
-Número de archivos que se escribirán: </translation>
-    </message>
-    <message>
-        <source> files</source>
-        <translation> archivos</translation>
-    </message>
-    <message>
-        <source>The case could not be exported.</source>
-        <translation>No se pudo exportar el caso.</translation>
-    </message>
-    <message>
-        <source>Recordings that could not be copied: %1</source>
-        <translation>Grabaciones que no se pudieron copiar: %1</translation>
-    </message>
-    <message>
-        <source>The case was not exported: none of its files could be written to current location: </source>
-        <translation>El caso no se exportó: no se pudo escribir ninguno de sus archivos en la ubicación actual: </translation>
-    </message>
-    <message>
-        <source>The case is exported to current location: </source>
-        <translation>El caso se ha exportado a la ubicación actual: </translation>
     </message>
 </context>
 <context>
@@ -1320,6 +1327,25 @@ Número de archivos que se escribirán: </translation>
     </message>
 </context>
 <context>
+    <name>FolderProblem</name>
+    <message>
+        <source>The folder that would hold it is gone: it was removed or moved.</source>
+        <translation>La carpeta que debería contenerla ya no existe: se eliminó o se movió.</translation>
+    </message>
+    <message>
+        <source>A file of that name is there already.</source>
+        <translation>Ya hay un archivo con ese nombre.</translation>
+    </message>
+    <message>
+        <source>A folder of that name is there already.</source>
+        <translation>Ya hay una carpeta con ese nombre.</translation>
+    </message>
+    <message>
+        <source>The folder is gone: it was removed or moved.</source>
+        <translation>La carpeta ya no existe: se eliminó o se movió.</translation>
+    </message>
+</context>
+<context>
     <name>GraphicsScene</name>
     <message>
         <source>Select</source>
@@ -1527,25 +1553,6 @@ Número de archivos que se escribirán: </translation>
     <message>
         <source>Operator:</source>
         <translation>Operador:</translation>
-    </message>
-</context>
-<context>
-    <name>FolderProblem</name>
-    <message>
-        <source>The folder that would hold it is gone: it was removed or moved.</source>
-        <translation>La carpeta que debería contenerla ya no existe: se eliminó o se movió.</translation>
-    </message>
-    <message>
-        <source>A file of that name is there already.</source>
-        <translation>Ya hay un archivo con ese nombre.</translation>
-    </message>
-    <message>
-        <source>A folder of that name is there already.</source>
-        <translation>Ya hay una carpeta con ese nombre.</translation>
-    </message>
-    <message>
-        <source>The folder is gone: it was removed or moved.</source>
-        <translation>La carpeta ya no existe: se eliminó o se movió.</translation>
     </message>
 </context>
 <context>
@@ -2182,10 +2189,6 @@ Are you sure you want to close?</source>
         <translation>Dispositivo:</translation>
     </message>
     <message>
-        <source>Destination folder &apos;</source>
-        <translation>Carpeta de destino &apos;</translation>
-    </message>
-    <message>
         <source>Hide Folder Tree</source>
         <translation>Ocultar árbol de carpetas</translation>
     </message>
@@ -2206,24 +2209,12 @@ Are you sure you want to close?</source>
         <translation>Eliminar carpeta</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove the folder &apos;</source>
-        <translation>¿Seguro que desea eliminar la carpeta &apos;</translation>
-    </message>
-    <message>
-        <source>&apos; and all its contents?</source>
-        <translation>&apos; y todo su contenido?</translation>
-    </message>
-    <message>
         <source>Could not remove the specified folder</source>
         <translation>No se pudo eliminar la carpeta indicada</translation>
     </message>
     <message>
         <source>Could not rename the folder.</source>
         <translation>No se pudo cambiar el nombre de la carpeta.</translation>
-    </message>
-    <message>
-        <source>&apos; already exists. Choose a different folder name</source>
-        <translation>&apos; ya existe. Elija otro nombre de carpeta</translation>
     </message>
     <message>
         <source>A folder with that name already exists in the specified directory.</source>
@@ -2334,28 +2325,12 @@ Are you sure you want to close?</source>
         <translation>Debe introducir una distancia mayor que cero.</translation>
     </message>
     <message>
-        <source>Enter the grid size</source>
-        <translation>Introduzca el tamaño de la cuadrícula</translation>
-    </message>
-    <message>
-        <source>Enter the grid size [mm]:</source>
-        <translation>Introduzca el tamaño de la cuadrícula [mm]:</translation>
-    </message>
-    <message>
         <source>Grid size</source>
         <translation>Tamaño de la cuadrícula</translation>
     </message>
     <message>
         <source>Enter the grid size [pixels]:</source>
         <translation>Introduzca el tamaño de la cuadrícula [píxeles]:</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>Ancho</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>Alto</translation>
     </message>
     <message>
         <source>Open Graticule File</source>
@@ -2422,10 +2397,6 @@ archivo de texto con el mismo nombre que la imagen.</translation>
         <translation>Guardar archivo</translation>
     </message>
     <message>
-        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
-        <translation>&apos; ya existe en la carpeta actual. ¿Desea sobrescribirlo?</translation>
-    </message>
-    <message>
         <source>Save Copy As</source>
         <translation>Guardar copia como</translation>
     </message>
@@ -2444,10 +2415,6 @@ archivo de texto con el mismo nombre que la imagen.</translation>
     <message>
         <source>Enter a filename for the measurement results.</source>
         <translation>Introduzca un nombre de archivo para los resultados de medición.</translation>
-    </message>
-    <message>
-        <source>The measurement results have been saved: &apos;</source>
-        <translation>Los resultados de medición se han guardado: &apos;</translation>
     </message>
     <message>
         <source>Instructions</source>
@@ -2551,7 +2518,7 @@ archivo de texto con el mismo nombre que la imagen.</translation>
     </message>
     <message>
         <source>The help file &quot;%1&quot; was not found.</source>
-        <translation>No se ha encontrado el archivo de ayuda &quot;%1&quot;.</translation>
+        <translation>No se ha encontrado el archivo de ayuda «%1».</translation>
     </message>
     <message>
         <source>Category</source>
@@ -2659,7 +2626,7 @@ Do you want to choose one now?</source>
         <source>The legacy database &quot;%1&quot; was not taken over: a current database &quot;%2&quot; is already there.
 
 The legacy file was left as it is.</source>
-        <translation>La base de datos antigua &quot;%1&quot; no se ha incorporado: ya existe una base de datos actual &quot;%2&quot;.
+        <translation>La base de datos antigua «%1» no se ha incorporado: ya existe una base de datos actual «%2».
 
 El archivo antiguo se ha dejado tal como estaba.</translation>
     </message>
@@ -2667,7 +2634,7 @@ El archivo antiguo se ha dejado tal como estaba.</translation>
         <source>The legacy database &quot;%1&quot; was not taken over: it could not be deciphered (it is damaged, or it was enciphered with another key).
 
 The legacy file was left as it is.</source>
-        <translation>La base de datos antigua &quot;%1&quot; no se ha incorporado: no se pudo descifrar (está dañada o se cifró con otra clave).
+        <translation>La base de datos antigua «%1» no se ha incorporado: no se pudo descifrar (está dañada o se cifró con otra clave).
 
 El archivo antiguo se ha dejado tal como estaba.</translation>
     </message>
@@ -2689,7 +2656,7 @@ Do you want to choose one now?</source>
         <source>The legacy database &quot;%1&quot; was not taken over: the current database &quot;%2&quot; could not be written. %3
 
 The legacy file was left as it is.</source>
-        <translation>La base de datos antigua &quot;%1&quot; no se ha incorporado: no se ha podido escribir la base de datos actual &quot;%2&quot;. %3
+        <translation>La base de datos antigua «%1» no se ha incorporado: no se ha podido escribir la base de datos actual «%2». %3
 
 El archivo antiguo se ha dejado tal como estaba.</translation>
     </message>
@@ -2726,12 +2693,44 @@ El archivo antiguo se ha dejado tal como estaba; se incorporará la próxima vez
         <translation>La imagen mostrada pertenece al caso o al examen mostrado antes: no se guarda en este. Muestre la imagen en vivo para tomar una imagen aquí.</translation>
     </message>
     <message>
-        <source>The folder &apos;%1&apos; could not be created.</source>
+        <source>The folder &quot;%1&quot; could not be created.</source>
         <translation>No se pudo crear la carpeta «%1».</translation>
     </message>
     <message>
-        <source>The folder &apos;%1&apos; is still being pasted. Stop pasting and close? What was pasted of it so far is removed.</source>
+        <source>The folder &quot;%1&quot; is still being pasted. Stop pasting and close? What was pasted of it so far is removed.</source>
         <translation>La carpeta «%1» todavía se está pegando. ¿Detener el pegado y cerrar? Lo pegado hasta ahora se elimina.</translation>
+    </message>
+    <message>
+        <source>Destination folder &quot;%1&quot;</source>
+        <translation>Carpeta de destino «%1»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists. Choose a different folder name.</source>
+        <translation>«%1» ya existe. Elija otro nombre de carpeta.</translation>
+    </message>
+    <message>
+        <source>Enter the grid size [%1]:</source>
+        <translation>Introduzca el tamaño de la cuadrícula [%1]:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists in the current directory. Do you want to overwrite it?</source>
+        <translation>«%1» ya existe en la carpeta actual. ¿Desea sobrescribirlo?</translation>
+    </message>
+    <message>
+        <source>The measurement results have been saved as &quot;%1&quot;.</source>
+        <translation>Los resultados de medición se han guardado como «%1».</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the folder &quot;%1&quot; and all its contents?</source>
+        <translation>¿Seguro que desea eliminar la carpeta «%1» y todo su contenido?</translation>
+    </message>
+    <message>
+        <source>Width (%1):</source>
+        <translation>Ancho (%1):</translation>
+    </message>
+    <message>
+        <source>Height (%1):</source>
+        <translation>Alto (%1):</translation>
     </message>
 </context>
 <context>
@@ -2784,7 +2783,7 @@ Are you sure you want to continue?</source>
         <source>Nothing was stored in the case: the case database could not take &quot;%1&quot;.
 
 %2</source>
-        <translation>No se ha guardado nada en el caso: la base de datos de casos no ha podido admitir &quot;%1&quot;.
+        <translation>No se ha guardado nada en el caso: la base de datos de casos no ha podido admitir «%1».
 
 %2</translation>
     </message>
@@ -2794,7 +2793,7 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>&quot;%1&quot; could not be deleted from the case: it is still stored.</source>
-        <translation>&quot;%1&quot; no se pudo eliminar del caso: sigue guardado.</translation>
+        <translation>«%1» no se pudo eliminar del caso: sigue guardado.</translation>
     </message>
     <message>
         <source>The comments of &quot;%1&quot; were not stored: the case database could not take them.
@@ -2803,6 +2802,11 @@ Are you sure you want to continue?</source>
         <translation>Los comentarios de «%1» no se guardaron: la base de datos de casos no pudo admitirlos.
 
 %2</translation>
+    </message>
+    <message>
+        <source>&quot;, &quot;</source>
+        <comment>between two file names in quotation marks</comment>
+        <translation>», «</translation>
     </message>
 </context>
 <context>
@@ -2858,8 +2862,8 @@ Are you sure you want to continue?</source>
 <context>
     <name>OpenedPicture</name>
     <message>
-        <source>The picture &quot;%1&quot; cannot be read: the file is empty or damaged, or it holds no picture.</source>
-        <translation>La imagen &quot;%1&quot; no se puede leer: el archivo está vacío o dañado, o no contiene ninguna imagen.</translation>
+        <source>The picture &quot;%1&quot; cannot be read. %2</source>
+        <translation>La imagen «%1» no se puede leer. %2</translation>
     </message>
 </context>
 <context>
@@ -2870,19 +2874,19 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>The case database &quot;%1&quot; cannot be opened or created. Check that its folder exists and that you may write to it.</source>
-        <translation>La base de datos de casos &quot;%1&quot; no se puede abrir ni crear. Compruebe que su carpeta existe y que puede escribir en ella.</translation>
+        <translation>La base de datos de casos «%1» no se puede abrir ni crear. Compruebe que su carpeta existe y que puede escribir en ella.</translation>
     </message>
     <message>
         <source>The case database &quot;%1&quot; cannot be read with the database key: it was made with another key, or it is not a case database.</source>
-        <translation>La base de datos de casos &quot;%1&quot; no se puede leer con la clave de la base de datos: se creó con otra clave o no es una base de datos de casos.</translation>
+        <translation>La base de datos de casos «%1» no se puede leer con la clave de la base de datos: se creó con otra clave o no es una base de datos de casos.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is not a case database.</source>
-        <translation>El archivo &quot;%1&quot; no es una base de datos de casos.</translation>
+        <translation>El archivo «%1» no es una base de datos de casos.</translation>
     </message>
     <message>
         <source>The case database &quot;%1&quot; is damaged: some of its contents cannot be read. Restore it from a backup copy (in the folder &quot;backup&quot; beside it).</source>
-        <translation>La base de datos de casos &quot;%1&quot; está dañada: parte de su contenido no se puede leer. Restáurela a partir de una copia de seguridad (en la carpeta &quot;backup&quot; que está a su lado).</translation>
+        <translation>La base de datos de casos «%1» está dañada: parte de su contenido no se puede leer. Restáurela a partir de una copia de seguridad (en la carpeta «backup» que está a su lado).</translation>
     </message>
     <message>
         <source>Cannot open database</source>
@@ -2934,11 +2938,11 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>The case database &quot;%1&quot; is on a disk or in a folder that cannot be written to (read-only). Its cases can be viewed, but nothing can be stored in it.</source>
-        <translation>La base de datos de casos &quot;%1&quot; está en un disco o en una carpeta en la que no se puede escribir (solo lectura). Sus casos se pueden ver, pero no se puede guardar nada en ella.</translation>
+        <translation>La base de datos de casos «%1» está en un disco o en una carpeta en la que no se puede escribir (solo lectura). Sus casos se pueden ver, pero no se puede guardar nada en ella.</translation>
     </message>
     <message>
         <source>The database &quot;%1&quot; could not be turned into the current database &quot;%2&quot;. %3</source>
-        <translation>La base de datos &quot;%1&quot; no se ha podido convertir en la base de datos actual &quot;%2&quot;. %3</translation>
+        <translation>La base de datos «%1» no se ha podido convertir en la base de datos actual «%2». %3</translation>
     </message>
     <message>
         <source>The case database &quot;%1&quot; could not be brought up to date for this version of the program. %2</source>
@@ -3024,7 +3028,7 @@ La lista muestra el caso tal como está guardado; lo que ha escrito sigue en el 
     <name>PdfFile</name>
     <message>
         <source>The PDF file &quot;%1&quot; was not saved. %2</source>
-        <translation>No se ha guardado el archivo PDF &quot;%1&quot;. %2</translation>
+        <translation>No se ha guardado el archivo PDF «%1». %2</translation>
     </message>
     <message>
         <source>The earlier file of that name was left as it is.</source>
@@ -3085,6 +3089,29 @@ La lista muestra el caso tal como está guardado; lo que ha escrito sigue en el 
     <message>
         <source>Write comments</source>
         <translation>Escribir comentarios</translation>
+    </message>
+</context>
+<context>
+    <name>PictureReader</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>El archivo no existe.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file (it is a folder, a device or a pipe).</source>
+        <translation>No es un archivo normal (es una carpeta, un dispositivo o una tubería).</translation>
+    </message>
+    <message>
+        <source>The file may not be read.</source>
+        <translation>No se permite leer el archivo.</translation>
+    </message>
+    <message>
+        <source>Its header claims %1 × %2 pixels (%3 megapixels); pictures of up to %4 megapixels are opened.</source>
+        <translation>Su cabecera indica %1 × %2 píxeles (%3 megapíxeles); se abren imágenes de hasta %4 megapíxeles.</translation>
+    </message>
+    <message>
+        <source>The file is empty or damaged, or it holds no picture.</source>
+        <translation>El archivo está vacío o dañado, o no contiene ninguna imagen.</translation>
     </message>
 </context>
 <context>
@@ -3318,20 +3345,20 @@ La lista muestra el caso tal como está guardado; lo que ha escrito sigue en el 
         <translation>Grabando</translation>
     </message>
     <message>
-        <source>The video could not be recorded: %1</source>
-        <translation>No se pudo grabar el vídeo: %1</translation>
-    </message>
-    <message>
         <source>Duration: </source>
         <translation>Duración: </translation>
     </message>
     <message>
-        <source>The recording stopped early: %1
+        <source>The recording stopped early. %1
 
 What was recorded until then is kept (duration %2).</source>
-        <translation>La grabación se detuvo antes de tiempo: %1
+        <translation>La grabación se detuvo antes de tiempo. %1
 
 Lo grabado hasta entonces se conserva (duración %2).</translation>
+    </message>
+    <message>
+        <source>The video could not be recorded. %1</source>
+        <translation>No se pudo grabar el vídeo. %1</translation>
     </message>
 </context>
 <context>
@@ -3584,7 +3611,7 @@ Lo grabado hasta entonces se conserva (duración %2).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be written. %2</source>
-        <translation>No se ha podido escribir &quot;%1&quot;. %2</translation>
+        <translation>No se ha podido escribir «%1». %2</translation>
     </message>
     <message>
         <source>It is no longer there: it was moved or deleted while it was open.</source>
@@ -3594,16 +3621,20 @@ Lo grabado hasta entonces se conserva (duración %2).</translation>
         <source>Another file took its place while it was open (a restored backup or a synchronising tool, for example). Open the module again to work with the file that is there now.</source>
         <translation>Otro archivo ocupó su lugar mientras estaba abierta (por ejemplo, una copia de seguridad restaurada o una herramienta de sincronización). Vuelva a abrir el módulo para trabajar con el archivo que hay ahí ahora.</translation>
     </message>
+    <message>
+        <source>The folder that would hold it does not exist.</source>
+        <translation>La carpeta que debería contenerla no existe.</translation>
+    </message>
 </context>
 <context>
     <name>StoredName</name>
     <message>
         <source>&quot;%1&quot; is stored already in this examination.</source>
-        <translation>&quot;%1&quot; ya está guardado en este examen.</translation>
+        <translation>«%1» ya está guardado en este examen.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is stored already in this examination (%2).</source>
-        <translation>&quot;%1&quot; ya está guardado en este examen (%2).</translation>
+        <translation>«%1» ya está guardado en este examen (%2).</translation>
     </message>
     <message>
         <source>An examination holds one file of a name: choose another name.</source>
@@ -3628,6 +3659,10 @@ Lo grabado hasta entonces se conserva (duración %2).</translation>
         <source>Write comments here.</source>
         <translation>Escriba aquí los comentarios.</translation>
     </message>
+    <message>
+        <source>Write comments</source>
+        <translation>Escribir comentarios</translation>
+    </message>
 </context>
 <context>
     <name>TarnoviewProperties</name>
@@ -3641,6 +3676,41 @@ Lo grabado hasta entonces se conserva (duración %2).</translation>
     <message>
         <source>Record Video</source>
         <translation>Grabar vídeo</translation>
+    </message>
+</context>
+<context>
+    <name>UnstoredNotes</name>
+    <message>
+        <source>Sign Examination</source>
+        <translation>Firmar examen</translation>
+    </message>
+    <message>
+        <source>The examination was not signed: the case database could not store its notes and signature.
+
+%1
+
+The notes stay as typed. Sign again once the case database can be written to.</source>
+        <translation>El examen no se firmó: la base de datos de casos no pudo guardar sus notas ni la firma.
+
+%1
+
+Las notas se quedan tal como se escribieron. Vuelva a firmar cuando se pueda escribir en la base de datos de casos.</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>The notes of examination %1 were not stored: the case database could not take them.
+
+%2
+
+They are kept while the program runs: the examination shows them again, and they are stored with its next change once the case database can be written to.</source>
+        <translation>Las notas del examen %1 no se guardaron: la base de datos de casos no pudo admitirlas.
+
+%2
+
+Se conservan mientras el programa está abierto: el examen las vuelve a mostrar y se guardan con su siguiente cambio cuando se pueda escribir en la base de datos de casos.</translation>
     </message>
 </context>
 <context>
@@ -4078,41 +4148,6 @@ correspondiente y la unidad actual:</translation>
     <message>
         <source>1/3 inch    </source>
         <translation>1/3 pulgadas    </translation>
-    </message>
-</context>
-<context>
-    <name>UnstoredNotes</name>
-    <message>
-        <source>Sign Examination</source>
-        <translation>Firmar examen</translation>
-    </message>
-    <message>
-        <source>The examination was not signed: the case database could not store its notes and signature.
-
-%1
-
-The notes stay as typed. Sign again once the case database can be written to.</source>
-        <translation>El examen no se firmó: la base de datos de casos no pudo guardar sus notas ni la firma.
-
-%1
-
-Las notas se quedan tal como se escribieron. Vuelva a firmar cuando se pueda escribir en la base de datos de casos.</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>Notas</translation>
-    </message>
-    <message>
-        <source>The notes of examination %1 were not stored: the case database could not take them.
-
-%2
-
-They are kept while the program runs: the examination shows them again, and they are stored with its next change once the case database can be written to.</source>
-        <translation>Las notas del examen %1 no se guardaron: la base de datos de casos no pudo admitirlas.
-
-%2
-
-Se conservan mientras el programa está abierto: el examen las vuelve a mostrar y se guardan con su siguiente cambio cuando se pueda escribir en la base de datos de casos.</translation>
     </message>
 </context>
 <context>

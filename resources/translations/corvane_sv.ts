@@ -348,6 +348,13 @@ De inmatade värdena behålls: sammanfattningen av den här undersökningen visa
     </message>
 </context>
 <context>
+    <name>CapillaryModuleDataBase</name>
+    <message>
+        <source>Current examination is signed, therefore it cannot be changed.</source>
+        <translation>Den aktuella undersökningen är signerad, därför kan den inte ändras.</translation>
+    </message>
+</context>
+<context>
     <name>CapillaryModuleDataCapi</name>
     <message>
         <source>the examination&apos;s notes</source>
@@ -412,8 +419,45 @@ De inmatade värdena behålls: sammanfattningen av den här undersökningen visa
 <context>
     <name>CaptureThread</name>
     <message>
-        <source>the portable device is not open</source>
-        <translation>den bärbara enheten är inte öppen</translation>
+        <source>The portable device is not open.</source>
+        <translation>Den bärbara enheten är inte öppen.</translation>
+    </message>
+</context>
+<context>
+    <name>CaseExport</name>
+    <message>
+        <source>Export Case Directory</source>
+        <translation>Exportera fallets mapp</translation>
+    </message>
+    <message>
+        <source>There are no files to export</source>
+        <translation>Det finns inga filer att exportera</translation>
+    </message>
+    <message>
+        <source>Exporting an examination may take serveral minutes.
+Number of Files to write: </source>
+        <translation>Export av en undersökning kan ta flera minuter.
+Antal filer att skriva: </translation>
+    </message>
+    <message>
+        <source> files</source>
+        <translation> filer</translation>
+    </message>
+    <message>
+        <source>The case could not be exported.</source>
+        <translation>Det gick inte att exportera fallet.</translation>
+    </message>
+    <message>
+        <source>Recordings that could not be copied: %1</source>
+        <translation>Inspelningar som inte kunde kopieras: %1</translation>
+    </message>
+    <message>
+        <source>The case was not exported: none of its files could be written to current location: </source>
+        <translation>Fallet exporterades inte: ingen av dess filer kunde skrivas till den aktuella platsen: </translation>
+    </message>
+    <message>
+        <source>The case is exported to current location: </source>
+        <translation>Fallet har exporterats till aktuell plats: </translation>
     </message>
 </context>
 <context>
@@ -472,19 +516,12 @@ Referensbilden kommer att skalas. </translation>
         <translation>Spara fil</translation>
     </message>
     <message>
-        <source>The image could not be saved.</source>
-        <translation>Det gick inte att spara bilden.</translation>
+        <source>&quot;%1&quot; already exists in the current directory. Do you want to overwrite it?</source>
+        <translation>”%1” finns redan i den aktuella katalogen. Vill du skriva över den?</translation>
     </message>
     <message>
-        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
-        <translation>&apos; finns redan i den aktuella katalogen. Vill du skriva över den?</translation>
-    </message>
-</context>
-<context>
-    <name>CapillaryModuleDataBase</name>
-    <message>
-        <source>Current examination is signed, therefore it cannot be changed.</source>
-        <translation>Den aktuella undersökningen är signerad, därför kan den inte ändras.</translation>
+        <source>There is no reference picture to save yet.</source>
+        <translation>Det finns ännu ingen referensbild att spara.</translation>
     </message>
 </context>
 <context>
@@ -703,16 +740,23 @@ Referensbilden kommer att skalas. </translation>
         <translation>Första sidan</translation>
     </message>
     <message>
-        <source>The first page is too big to fit in one page and will be split into two.</source>
-        <translation>Första sidan är för stor för att rymmas på en sida och delas upp i två.</translation>
-    </message>
-    <message>
         <source>Only the first %1 rows are shown.</source>
         <translation>Endast de första %1 raderna visas.</translation>
     </message>
     <message>
         <source>The rest of the comments is left out.</source>
         <translation>Resten av kommentarerna har utelämnats.</translation>
+    </message>
+    <message>
+        <source>The logo &quot;%1&quot; cannot be read. %2</source>
+        <translation>Logotypen ”%1” kan inte läsas. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The first page is too big to fit in one page and will be split into %n pages.</source>
+        <translation>
+            <numerusform>Första sidan är för stor för att rymmas på en sida och delas upp på %n sida.</numerusform>
+            <numerusform>Första sidan är för stor för att rymmas på en sida och delas upp på %n sidor.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -751,43 +795,6 @@ Referensbilden kommer att skalas. </translation>
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
-    </message>
-</context>
-<context>
-    <name>CaseExport</name>
-    <message>
-        <source>Export Case Directory</source>
-        <translation>Exportera fallets mapp</translation>
-    </message>
-    <message>
-        <source>There are no files to export</source>
-        <translation>Det finns inga filer att exportera</translation>
-    </message>
-    <message>
-        <source>Exporting an examination may take serveral minutes.
-Number of Files to write: </source>
-        <translation>Export av en undersökning kan ta flera minuter.
-Antal filer att skriva: </translation>
-    </message>
-    <message>
-        <source> files</source>
-        <translation> filer</translation>
-    </message>
-    <message>
-        <source>The case could not be exported.</source>
-        <translation>Det gick inte att exportera fallet.</translation>
-    </message>
-    <message>
-        <source>Recordings that could not be copied: %1</source>
-        <translation>Inspelningar som inte kunde kopieras: %1</translation>
-    </message>
-    <message>
-        <source>The case was not exported: none of its files could be written to current location: </source>
-        <translation>Fallet exporterades inte: ingen av dess filer kunde skrivas till den aktuella platsen: </translation>
-    </message>
-    <message>
-        <source>The case is exported to current location: </source>
-        <translation>Fallet har exporterats till aktuell plats: </translation>
     </message>
 </context>
 <context>
@@ -1320,6 +1327,25 @@ Antal filer att skriva: </translation>
     </message>
 </context>
 <context>
+    <name>FolderProblem</name>
+    <message>
+        <source>The folder that would hold it is gone: it was removed or moved.</source>
+        <translation>Mappen som skulle innehålla den finns inte längre: den har tagits bort eller flyttats.</translation>
+    </message>
+    <message>
+        <source>A file of that name is there already.</source>
+        <translation>Det finns redan en fil med det namnet.</translation>
+    </message>
+    <message>
+        <source>A folder of that name is there already.</source>
+        <translation>Det finns redan en mapp med det namnet.</translation>
+    </message>
+    <message>
+        <source>The folder is gone: it was removed or moved.</source>
+        <translation>Mappen finns inte längre: den har tagits bort eller flyttats.</translation>
+    </message>
+</context>
+<context>
     <name>GraphicsScene</name>
     <message>
         <source>Select</source>
@@ -1527,25 +1553,6 @@ Antal filer att skriva: </translation>
     <message>
         <source>Operator:</source>
         <translation>Operatör:</translation>
-    </message>
-</context>
-<context>
-    <name>FolderProblem</name>
-    <message>
-        <source>The folder that would hold it is gone: it was removed or moved.</source>
-        <translation>Mappen som skulle innehålla den finns inte längre: den har tagits bort eller flyttats.</translation>
-    </message>
-    <message>
-        <source>A file of that name is there already.</source>
-        <translation>Det finns redan en fil med det namnet.</translation>
-    </message>
-    <message>
-        <source>A folder of that name is there already.</source>
-        <translation>Det finns redan en mapp med det namnet.</translation>
-    </message>
-    <message>
-        <source>The folder is gone: it was removed or moved.</source>
-        <translation>Mappen finns inte längre: den har tagits bort eller flyttats.</translation>
     </message>
 </context>
 <context>
@@ -2182,10 +2189,6 @@ Vill du verkligen stänga?</translation>
         <translation>Enhet:</translation>
     </message>
     <message>
-        <source>Destination folder &apos;</source>
-        <translation>Målmapp &apos;</translation>
-    </message>
-    <message>
         <source>Hide Folder Tree</source>
         <translation>Dölj mappträdet</translation>
     </message>
@@ -2206,24 +2209,12 @@ Vill du verkligen stänga?</translation>
         <translation>Ta bort mapp</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove the folder &apos;</source>
-        <translation>Vill du verkligen ta bort mappen &apos;</translation>
-    </message>
-    <message>
-        <source>&apos; and all its contents?</source>
-        <translation>&apos; och allt dess innehåll?</translation>
-    </message>
-    <message>
         <source>Could not remove the specified folder</source>
         <translation>Det gick inte att ta bort den angivna mappen</translation>
     </message>
     <message>
         <source>Could not rename the folder.</source>
         <translation>Det gick inte att byta namn på mappen.</translation>
-    </message>
-    <message>
-        <source>&apos; already exists. Choose a different folder name</source>
-        <translation>&apos; finns redan. Välj ett annat mappnamn</translation>
     </message>
     <message>
         <source>A folder with that name already exists in the specified directory.</source>
@@ -2334,28 +2325,12 @@ Vill du verkligen stänga?</translation>
         <translation>Du måste ange ett avstånd större än noll.</translation>
     </message>
     <message>
-        <source>Enter the grid size</source>
-        <translation>Ange rutnätets storlek</translation>
-    </message>
-    <message>
-        <source>Enter the grid size [mm]:</source>
-        <translation>Ange rutnätets storlek [mm]:</translation>
-    </message>
-    <message>
         <source>Grid size</source>
         <translation>Rutnätsstorlek</translation>
     </message>
     <message>
         <source>Enter the grid size [pixels]:</source>
         <translation>Ange rutnätets storlek [pixlar]:</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>Bredd</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>Höjd</translation>
     </message>
     <message>
         <source>Open Graticule File</source>
@@ -2422,10 +2397,6 @@ textfil med samma namn som bilden.</translation>
         <translation>Spara fil</translation>
     </message>
     <message>
-        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
-        <translation>&apos; finns redan i den aktuella katalogen. Vill du skriva över den?</translation>
-    </message>
-    <message>
         <source>Save Copy As</source>
         <translation>Spara kopia som</translation>
     </message>
@@ -2444,10 +2415,6 @@ textfil med samma namn som bilden.</translation>
     <message>
         <source>Enter a filename for the measurement results.</source>
         <translation>Ange ett filnamn för mätresultaten.</translation>
-    </message>
-    <message>
-        <source>The measurement results have been saved: &apos;</source>
-        <translation>Mätresultaten har sparats: &apos;</translation>
     </message>
     <message>
         <source>Instructions</source>
@@ -2659,7 +2626,7 @@ Vill du välja en nu?</translation>
         <source>The legacy database &quot;%1&quot; was not taken over: a current database &quot;%2&quot; is already there.
 
 The legacy file was left as it is.</source>
-        <translation>Den gamla databasen &quot;%1&quot; togs inte över: en aktuell databas &quot;%2&quot; finns redan.
+        <translation>Den gamla databasen ”%1” togs inte över: en aktuell databas ”%2” finns redan.
 
 Den gamla filen lämnades som den var.</translation>
     </message>
@@ -2667,7 +2634,7 @@ Den gamla filen lämnades som den var.</translation>
         <source>The legacy database &quot;%1&quot; was not taken over: it could not be deciphered (it is damaged, or it was enciphered with another key).
 
 The legacy file was left as it is.</source>
-        <translation>Den gamla databasen &quot;%1&quot; togs inte över: den kunde inte dekrypteras (den är skadad, eller den krypterades med en annan nyckel).
+        <translation>Den gamla databasen ”%1” togs inte över: den kunde inte dekrypteras (den är skadad, eller den krypterades med en annan nyckel).
 
 Den gamla filen lämnades som den var.</translation>
     </message>
@@ -2689,7 +2656,7 @@ Vill du välja en nu?</translation>
         <source>The legacy database &quot;%1&quot; was not taken over: the current database &quot;%2&quot; could not be written. %3
 
 The legacy file was left as it is.</source>
-        <translation>Den gamla databasen &quot;%1&quot; togs inte över: den aktuella databasen &quot;%2&quot; kunde inte skrivas. %3
+        <translation>Den gamla databasen ”%1” togs inte över: den aktuella databasen ”%2” kunde inte skrivas. %3
 
 Den gamla filen lämnades som den var.</translation>
     </message>
@@ -2726,12 +2693,44 @@ Den gamla filen lämnades som den var; den tas över nästa gång den öppnas.</
         <translation>Bilden som visas hör till det fall eller den undersökning som visades tidigare: den sparas inte i det här. Visa livebilden för att ta en bild här.</translation>
     </message>
     <message>
-        <source>The folder &apos;%1&apos; could not be created.</source>
+        <source>The folder &quot;%1&quot; could not be created.</source>
         <translation>Mappen ”%1” kunde inte skapas.</translation>
     </message>
     <message>
-        <source>The folder &apos;%1&apos; is still being pasted. Stop pasting and close? What was pasted of it so far is removed.</source>
+        <source>The folder &quot;%1&quot; is still being pasted. Stop pasting and close? What was pasted of it so far is removed.</source>
         <translation>Mappen ”%1” klistras fortfarande in. Avbryta inklistringen och stänga? Det som hittills klistrats in tas bort.</translation>
+    </message>
+    <message>
+        <source>Destination folder &quot;%1&quot;</source>
+        <translation>Målmapp ”%1”</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists. Choose a different folder name.</source>
+        <translation>”%1” finns redan. Välj ett annat mappnamn.</translation>
+    </message>
+    <message>
+        <source>Enter the grid size [%1]:</source>
+        <translation>Ange rutnätets storlek [%1]:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists in the current directory. Do you want to overwrite it?</source>
+        <translation>”%1” finns redan i den aktuella katalogen. Vill du skriva över den?</translation>
+    </message>
+    <message>
+        <source>The measurement results have been saved as &quot;%1&quot;.</source>
+        <translation>Mätresultaten har sparats som ”%1”.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the folder &quot;%1&quot; and all its contents?</source>
+        <translation>Vill du verkligen ta bort mappen ”%1” och allt dess innehåll?</translation>
+    </message>
+    <message>
+        <source>Width (%1):</source>
+        <translation>Bredd (%1):</translation>
+    </message>
+    <message>
+        <source>Height (%1):</source>
+        <translation>Höjd (%1):</translation>
     </message>
 </context>
 <context>
@@ -2784,7 +2783,7 @@ Vill du verkligen fortsätta?</translation>
         <source>Nothing was stored in the case: the case database could not take &quot;%1&quot;.
 
 %2</source>
-        <translation>Ingenting sparades i fallet: falldatabasen kunde inte ta emot &quot;%1&quot;.
+        <translation>Ingenting sparades i fallet: falldatabasen kunde inte ta emot ”%1”.
 
 %2</translation>
     </message>
@@ -2794,7 +2793,7 @@ Vill du verkligen fortsätta?</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be deleted from the case: it is still stored.</source>
-        <translation>&quot;%1&quot; kunde inte tas bort från fallet: den finns fortfarande sparad.</translation>
+        <translation>”%1” kunde inte tas bort från fallet: den finns fortfarande sparad.</translation>
     </message>
     <message>
         <source>The comments of &quot;%1&quot; were not stored: the case database could not take them.
@@ -2803,6 +2802,11 @@ Vill du verkligen fortsätta?</translation>
         <translation>Kommentarerna till ”%1” sparades inte: falldatabasen kunde inte ta emot dem.
 
 %2</translation>
+    </message>
+    <message>
+        <source>&quot;, &quot;</source>
+        <comment>between two file names in quotation marks</comment>
+        <translation>”, ”</translation>
     </message>
 </context>
 <context>
@@ -2858,8 +2862,8 @@ Vill du verkligen fortsätta?</translation>
 <context>
     <name>OpenedPicture</name>
     <message>
-        <source>The picture &quot;%1&quot; cannot be read: the file is empty or damaged, or it holds no picture.</source>
-        <translation>Bilden &quot;%1&quot; kan inte läsas: filen är tom eller skadad, eller så innehåller den ingen bild.</translation>
+        <source>The picture &quot;%1&quot; cannot be read. %2</source>
+        <translation>Bilden ”%1” kan inte läsas. %2</translation>
     </message>
 </context>
 <context>
@@ -2870,19 +2874,19 @@ Vill du verkligen fortsätta?</translation>
     </message>
     <message>
         <source>The case database &quot;%1&quot; cannot be opened or created. Check that its folder exists and that you may write to it.</source>
-        <translation>Falldatabasen &quot;%1&quot; kan varken öppnas eller skapas. Kontrollera att dess mapp finns och att du får skriva i den.</translation>
+        <translation>Falldatabasen ”%1” kan varken öppnas eller skapas. Kontrollera att dess mapp finns och att du får skriva i den.</translation>
     </message>
     <message>
         <source>The case database &quot;%1&quot; cannot be read with the database key: it was made with another key, or it is not a case database.</source>
-        <translation>Falldatabasen &quot;%1&quot; kan inte läsas med databasnyckeln: den skapades med en annan nyckel, eller så är den ingen falldatabas.</translation>
+        <translation>Falldatabasen ”%1” kan inte läsas med databasnyckeln: den skapades med en annan nyckel, eller så är den ingen falldatabas.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is not a case database.</source>
-        <translation>Filen &quot;%1&quot; är ingen falldatabas.</translation>
+        <translation>Filen ”%1” är ingen falldatabas.</translation>
     </message>
     <message>
         <source>The case database &quot;%1&quot; is damaged: some of its contents cannot be read. Restore it from a backup copy (in the folder &quot;backup&quot; beside it).</source>
-        <translation>Falldatabasen &quot;%1&quot; är skadad: en del av innehållet kan inte läsas. Återställ den från en säkerhetskopia (i mappen &quot;backup&quot; bredvid den).</translation>
+        <translation>Falldatabasen ”%1” är skadad: en del av innehållet kan inte läsas. Återställ den från en säkerhetskopia (i mappen ”backup” bredvid den).</translation>
     </message>
     <message>
         <source>Cannot open database</source>
@@ -2934,11 +2938,11 @@ Vill du verkligen fortsätta?</translation>
     </message>
     <message>
         <source>The case database &quot;%1&quot; is on a disk or in a folder that cannot be written to (read-only). Its cases can be viewed, but nothing can be stored in it.</source>
-        <translation>Falldatabasen &quot;%1&quot; ligger på en disk eller i en mapp som inte går att skriva till (skrivskyddad). Dess fall kan visas, men ingenting kan sparas i den.</translation>
+        <translation>Falldatabasen ”%1” ligger på en disk eller i en mapp som inte går att skriva till (skrivskyddad). Dess fall kan visas, men ingenting kan sparas i den.</translation>
     </message>
     <message>
         <source>The database &quot;%1&quot; could not be turned into the current database &quot;%2&quot;. %3</source>
-        <translation>Databasen &quot;%1&quot; kunde inte göras om till den aktuella databasen &quot;%2&quot;. %3</translation>
+        <translation>Databasen ”%1” kunde inte göras om till den aktuella databasen ”%2”. %3</translation>
     </message>
     <message>
         <source>The case database &quot;%1&quot; could not be brought up to date for this version of the program. %2</source>
@@ -3024,7 +3028,7 @@ Listan visar fallet så som det är sparat; det du skrev finns kvar i formuläre
     <name>PdfFile</name>
     <message>
         <source>The PDF file &quot;%1&quot; was not saved. %2</source>
-        <translation>PDF-filen &quot;%1&quot; sparades inte. %2</translation>
+        <translation>PDF-filen ”%1” sparades inte. %2</translation>
     </message>
     <message>
         <source>The earlier file of that name was left as it is.</source>
@@ -3085,6 +3089,29 @@ Listan visar fallet så som det är sparat; det du skrev finns kvar i formuläre
     <message>
         <source>Write comments</source>
         <translation>Skriv kommentarer</translation>
+    </message>
+</context>
+<context>
+    <name>PictureReader</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Filen finns inte.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file (it is a folder, a device or a pipe).</source>
+        <translation>Det är ingen vanlig fil (utan en mapp, en enhet eller ett rör).</translation>
+    </message>
+    <message>
+        <source>The file may not be read.</source>
+        <translation>Filen får inte läsas.</translation>
+    </message>
+    <message>
+        <source>Its header claims %1 × %2 pixels (%3 megapixels); pictures of up to %4 megapixels are opened.</source>
+        <translation>Enligt filhuvudet har den %1 × %2 pixlar (%3 megapixlar); bilder på upp till %4 megapixlar öppnas.</translation>
+    </message>
+    <message>
+        <source>The file is empty or damaged, or it holds no picture.</source>
+        <translation>Filen är tom eller skadad, eller så innehåller den ingen bild.</translation>
     </message>
 </context>
 <context>
@@ -3318,20 +3345,20 @@ Listan visar fallet så som det är sparat; det du skrev finns kvar i formuläre
         <translation>Spelar in</translation>
     </message>
     <message>
-        <source>The video could not be recorded: %1</source>
-        <translation>Det gick inte att spela in videon: %1</translation>
-    </message>
-    <message>
         <source>Duration: </source>
         <translation>Längd: </translation>
     </message>
     <message>
-        <source>The recording stopped early: %1
+        <source>The recording stopped early. %1
 
 What was recorded until then is kept (duration %2).</source>
-        <translation>Inspelningen avbröts i förtid: %1
+        <translation>Inspelningen avbröts i förtid. %1
 
 Det som spelades in fram till dess sparas (längd %2).</translation>
+    </message>
+    <message>
+        <source>The video could not be recorded. %1</source>
+        <translation>Det gick inte att spela in videon. %1</translation>
     </message>
 </context>
 <context>
@@ -3584,7 +3611,7 @@ Det som spelades in fram till dess sparas (längd %2).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be written. %2</source>
-        <translation>&quot;%1&quot; kunde inte skrivas. %2</translation>
+        <translation>”%1” kunde inte skrivas. %2</translation>
     </message>
     <message>
         <source>It is no longer there: it was moved or deleted while it was open.</source>
@@ -3594,16 +3621,20 @@ Det som spelades in fram till dess sparas (längd %2).</translation>
         <source>Another file took its place while it was open (a restored backup or a synchronising tool, for example). Open the module again to work with the file that is there now.</source>
         <translation>En annan fil tog dess plats medan den var öppen (till exempel en återställd säkerhetskopia eller ett synkroniseringsverktyg). Öppna modulen igen för att arbeta med filen som finns där nu.</translation>
     </message>
+    <message>
+        <source>The folder that would hold it does not exist.</source>
+        <translation>Mappen som skulle innehålla den finns inte.</translation>
+    </message>
 </context>
 <context>
     <name>StoredName</name>
     <message>
         <source>&quot;%1&quot; is stored already in this examination.</source>
-        <translation>&quot;%1&quot; finns redan sparad i den här undersökningen.</translation>
+        <translation>”%1” finns redan sparad i den här undersökningen.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is stored already in this examination (%2).</source>
-        <translation>&quot;%1&quot; finns redan sparad i den här undersökningen (%2).</translation>
+        <translation>”%1” finns redan sparad i den här undersökningen (%2).</translation>
     </message>
     <message>
         <source>An examination holds one file of a name: choose another name.</source>
@@ -3628,6 +3659,10 @@ Det som spelades in fram till dess sparas (längd %2).</translation>
         <source>Write comments here.</source>
         <translation>Skriv kommentarer här.</translation>
     </message>
+    <message>
+        <source>Write comments</source>
+        <translation>Skriv kommentarer</translation>
+    </message>
 </context>
 <context>
     <name>TarnoviewProperties</name>
@@ -3641,6 +3676,41 @@ Det som spelades in fram till dess sparas (längd %2).</translation>
     <message>
         <source>Record Video</source>
         <translation>Spela in video</translation>
+    </message>
+</context>
+<context>
+    <name>UnstoredNotes</name>
+    <message>
+        <source>Sign Examination</source>
+        <translation>Signera undersökning</translation>
+    </message>
+    <message>
+        <source>The examination was not signed: the case database could not store its notes and signature.
+
+%1
+
+The notes stay as typed. Sign again once the case database can be written to.</source>
+        <translation>Undersökningen signerades inte: falldatabasen kunde inte spara dess anteckningar och signatur.
+
+%1
+
+Anteckningarna står kvar som de skrevs. Signera igen när det går att skriva till falldatabasen.</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Anteckningar</translation>
+    </message>
+    <message>
+        <source>The notes of examination %1 were not stored: the case database could not take them.
+
+%2
+
+They are kept while the program runs: the examination shows them again, and they are stored with its next change once the case database can be written to.</source>
+        <translation>Anteckningarna för undersökningen %1 sparades inte: falldatabasen kunde inte ta emot dem.
+
+%2
+
+De behålls så länge programmet körs: undersökningen visar dem igen, och de sparas vid dess nästa ändring när det går att skriva till falldatabasen.</translation>
     </message>
 </context>
 <context>
@@ -4078,41 +4148,6 @@ avstånd och aktuell enhet:</translation>
     <message>
         <source>1/3 inch    </source>
         <translation>1/3 tum    </translation>
-    </message>
-</context>
-<context>
-    <name>UnstoredNotes</name>
-    <message>
-        <source>Sign Examination</source>
-        <translation>Signera undersökning</translation>
-    </message>
-    <message>
-        <source>The examination was not signed: the case database could not store its notes and signature.
-
-%1
-
-The notes stay as typed. Sign again once the case database can be written to.</source>
-        <translation>Undersökningen signerades inte: falldatabasen kunde inte spara dess anteckningar och signatur.
-
-%1
-
-Anteckningarna står kvar som de skrevs. Signera igen när det går att skriva till falldatabasen.</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>Anteckningar</translation>
-    </message>
-    <message>
-        <source>The notes of examination %1 were not stored: the case database could not take them.
-
-%2
-
-They are kept while the program runs: the examination shows them again, and they are stored with its next change once the case database can be written to.</source>
-        <translation>Anteckningarna för undersökningen %1 sparades inte: falldatabasen kunde inte ta emot dem.
-
-%2
-
-De behålls så länge programmet körs: undersökningen visar dem igen, och de sparas vid dess nästa ändring när det går att skriva till falldatabasen.</translation>
     </message>
 </context>
 <context>

@@ -348,6 +348,13 @@ The values typed are kept: the summary of this examination shows them again when
     </message>
 </context>
 <context>
+    <name>CapillaryModuleDataBase</name>
+    <message>
+        <source>Current examination is signed, therefore it cannot be changed.</source>
+        <translation>当前检查已签署，因此无法更改。</translation>
+    </message>
+</context>
+<context>
     <name>CapillaryModuleDataCapi</name>
     <message>
         <source>the examination&apos;s notes</source>
@@ -412,8 +419,45 @@ The values typed are kept: the summary of this examination shows them again when
 <context>
     <name>CaptureThread</name>
     <message>
-        <source>the portable device is not open</source>
-        <translation>便携设备未打开</translation>
+        <source>The portable device is not open.</source>
+        <translation>便携设备未打开。</translation>
+    </message>
+</context>
+<context>
+    <name>CaseExport</name>
+    <message>
+        <source>Export Case Directory</source>
+        <translation>导出病例目录</translation>
+    </message>
+    <message>
+        <source>There are no files to export</source>
+        <translation>没有要导出的文件</translation>
+    </message>
+    <message>
+        <source>Exporting an examination may take serveral minutes.
+Number of Files to write: </source>
+        <translation>导出检查可能需要几分钟。
+要写入的文件数：</translation>
+    </message>
+    <message>
+        <source> files</source>
+        <translation> 个文件</translation>
+    </message>
+    <message>
+        <source>The case could not be exported.</source>
+        <translation>无法导出病例。</translation>
+    </message>
+    <message>
+        <source>Recordings that could not be copied: %1</source>
+        <translation>无法复制的录制内容：%1</translation>
+    </message>
+    <message>
+        <source>The case was not exported: none of its files could be written to current location: </source>
+        <translation>病例未导出：无法将其任何文件写入当前位置：</translation>
+    </message>
+    <message>
+        <source>The case is exported to current location: </source>
+        <translation>病例已导出到当前位置：</translation>
     </message>
 </context>
 <context>
@@ -472,19 +516,12 @@ The reference image will be scaled. </source>
         <translation>保存文件</translation>
     </message>
     <message>
-        <source>The image could not be saved.</source>
-        <translation>无法保存图像。</translation>
+        <source>&quot;%1&quot; already exists in the current directory. Do you want to overwrite it?</source>
+        <translation>“%1”已存在于当前目录中。要覆盖它吗？</translation>
     </message>
     <message>
-        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
-        <translation>”已存在于当前目录中。要覆盖它吗？</translation>
-    </message>
-</context>
-<context>
-    <name>CapillaryModuleDataBase</name>
-    <message>
-        <source>Current examination is signed, therefore it cannot be changed.</source>
-        <translation>当前检查已签署，因此无法更改。</translation>
+        <source>There is no reference picture to save yet.</source>
+        <translation>还没有可保存的参考图像。</translation>
     </message>
 </context>
 <context>
@@ -703,16 +740,22 @@ The reference image will be scaled. </source>
         <translation>第一页</translation>
     </message>
     <message>
-        <source>The first page is too big to fit in one page and will be split into two.</source>
-        <translation>第一页内容过多，无法放入一页，将拆分为两页。</translation>
-    </message>
-    <message>
         <source>Only the first %1 rows are shown.</source>
         <translation>仅显示前 %1 行。</translation>
     </message>
     <message>
         <source>The rest of the comments is left out.</source>
         <translation>其余备注已省略。</translation>
+    </message>
+    <message>
+        <source>The logo &quot;%1&quot; cannot be read. %2</source>
+        <translation>无法读取徽标“%1”。%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The first page is too big to fit in one page and will be split into %n pages.</source>
+        <translation>
+            <numerusform>第一页内容过多，无法放入一页，将拆分为 %n 页。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -751,43 +794,6 @@ The reference image will be scaled. </source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
-    </message>
-</context>
-<context>
-    <name>CaseExport</name>
-    <message>
-        <source>Export Case Directory</source>
-        <translation>导出病例目录</translation>
-    </message>
-    <message>
-        <source>There are no files to export</source>
-        <translation>没有要导出的文件</translation>
-    </message>
-    <message>
-        <source>Exporting an examination may take serveral minutes.
-Number of Files to write: </source>
-        <translation>导出检查可能需要几分钟。
-要写入的文件数：</translation>
-    </message>
-    <message>
-        <source> files</source>
-        <translation> 个文件</translation>
-    </message>
-    <message>
-        <source>The case could not be exported.</source>
-        <translation>无法导出病例。</translation>
-    </message>
-    <message>
-        <source>Recordings that could not be copied: %1</source>
-        <translation>无法复制的录制内容：%1</translation>
-    </message>
-    <message>
-        <source>The case was not exported: none of its files could be written to current location: </source>
-        <translation>病例未导出：无法将其任何文件写入当前位置：</translation>
-    </message>
-    <message>
-        <source>The case is exported to current location: </source>
-        <translation>病例已导出到当前位置：</translation>
     </message>
 </context>
 <context>
@@ -1320,6 +1326,25 @@ Number of Files to write: </source>
     </message>
 </context>
 <context>
+    <name>FolderProblem</name>
+    <message>
+        <source>The folder that would hold it is gone: it was removed or moved.</source>
+        <translation>应包含它的文件夹已不存在：它已被删除或移动。</translation>
+    </message>
+    <message>
+        <source>A file of that name is there already.</source>
+        <translation>已有同名文件。</translation>
+    </message>
+    <message>
+        <source>A folder of that name is there already.</source>
+        <translation>已有同名文件夹。</translation>
+    </message>
+    <message>
+        <source>The folder is gone: it was removed or moved.</source>
+        <translation>文件夹已不存在：它已被删除或移动。</translation>
+    </message>
+</context>
+<context>
     <name>GraphicsScene</name>
     <message>
         <source>Select</source>
@@ -1527,25 +1552,6 @@ Number of Files to write: </source>
     <message>
         <source>Operator:</source>
         <translation>操作员：</translation>
-    </message>
-</context>
-<context>
-    <name>FolderProblem</name>
-    <message>
-        <source>The folder that would hold it is gone: it was removed or moved.</source>
-        <translation>应包含它的文件夹已不存在：它已被删除或移动。</translation>
-    </message>
-    <message>
-        <source>A file of that name is there already.</source>
-        <translation>已有同名文件。</translation>
-    </message>
-    <message>
-        <source>A folder of that name is there already.</source>
-        <translation>已有同名文件夹。</translation>
-    </message>
-    <message>
-        <source>The folder is gone: it was removed or moved.</source>
-        <translation>文件夹已不存在：它已被删除或移动。</translation>
     </message>
 </context>
 <context>
@@ -2182,10 +2188,6 @@ Are you sure you want to close?</source>
         <translation>设备：</translation>
     </message>
     <message>
-        <source>Destination folder &apos;</source>
-        <translation>目标文件夹“</translation>
-    </message>
-    <message>
         <source>Hide Folder Tree</source>
         <translation>隐藏文件夹树</translation>
     </message>
@@ -2206,24 +2208,12 @@ Are you sure you want to close?</source>
         <translation>删除文件夹</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove the folder &apos;</source>
-        <translation>确定要删除文件夹“</translation>
-    </message>
-    <message>
-        <source>&apos; and all its contents?</source>
-        <translation>”及其所有内容吗？</translation>
-    </message>
-    <message>
         <source>Could not remove the specified folder</source>
         <translation>无法删除指定的文件夹</translation>
     </message>
     <message>
         <source>Could not rename the folder.</source>
         <translation>无法重命名文件夹。</translation>
-    </message>
-    <message>
-        <source>&apos; already exists. Choose a different folder name</source>
-        <translation>”已存在。请选择其他文件夹名称</translation>
     </message>
     <message>
         <source>A folder with that name already exists in the specified directory.</source>
@@ -2334,28 +2324,12 @@ Are you sure you want to close?</source>
         <translation>必须输入大于零的距离。</translation>
     </message>
     <message>
-        <source>Enter the grid size</source>
-        <translation>输入网格大小</translation>
-    </message>
-    <message>
-        <source>Enter the grid size [mm]:</source>
-        <translation>输入网格大小 [mm]：</translation>
-    </message>
-    <message>
         <source>Grid size</source>
         <translation>网格大小</translation>
     </message>
     <message>
         <source>Enter the grid size [pixels]:</source>
         <translation>输入网格大小 [像素]：</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>宽度</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>高度</translation>
     </message>
     <message>
         <source>Open Graticule File</source>
@@ -2422,10 +2396,6 @@ text file with the same name as the image.</source>
         <translation>保存文件</translation>
     </message>
     <message>
-        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
-        <translation>”已存在于当前目录中。要覆盖它吗？</translation>
-    </message>
-    <message>
         <source>Save Copy As</source>
         <translation>副本另存为</translation>
     </message>
@@ -2444,10 +2414,6 @@ text file with the same name as the image.</source>
     <message>
         <source>Enter a filename for the measurement results.</source>
         <translation>请输入测量结果的文件名。</translation>
-    </message>
-    <message>
-        <source>The measurement results have been saved: &apos;</source>
-        <translation>测量结果已保存：“</translation>
     </message>
     <message>
         <source>Instructions</source>
@@ -2726,12 +2692,44 @@ The legacy file was left as it is; it is taken over at the next opening.</source
         <translation>显示的图像属于之前显示的病例或检查：它不会保存到当前病例或检查中。请显示实时图像以在此拍摄。</translation>
     </message>
     <message>
-        <source>The folder &apos;%1&apos; could not be created.</source>
+        <source>The folder &quot;%1&quot; could not be created.</source>
         <translation>无法创建文件夹“%1”。</translation>
     </message>
     <message>
-        <source>The folder &apos;%1&apos; is still being pasted. Stop pasting and close? What was pasted of it so far is removed.</source>
+        <source>The folder &quot;%1&quot; is still being pasted. Stop pasting and close? What was pasted of it so far is removed.</source>
         <translation>文件夹“%1”仍在粘贴中。要停止粘贴并关闭吗？已粘贴的部分将被删除。</translation>
+    </message>
+    <message>
+        <source>Destination folder &quot;%1&quot;</source>
+        <translation>目标文件夹“%1”</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists. Choose a different folder name.</source>
+        <translation>“%1”已存在。请选择其他文件夹名称。</translation>
+    </message>
+    <message>
+        <source>Enter the grid size [%1]:</source>
+        <translation>输入网格大小 [%1]：</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists in the current directory. Do you want to overwrite it?</source>
+        <translation>“%1”已存在于当前目录中。要覆盖它吗？</translation>
+    </message>
+    <message>
+        <source>The measurement results have been saved as &quot;%1&quot;.</source>
+        <translation>测量结果已保存为“%1”。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the folder &quot;%1&quot; and all its contents?</source>
+        <translation>确定要删除文件夹“%1”及其所有内容吗？</translation>
+    </message>
+    <message>
+        <source>Width (%1):</source>
+        <translation>宽度（%1）：</translation>
+    </message>
+    <message>
+        <source>Height (%1):</source>
+        <translation>高度（%1）：</translation>
     </message>
 </context>
 <context>
@@ -2804,6 +2802,11 @@ Are you sure you want to continue?</source>
 
 %2</translation>
     </message>
+    <message>
+        <source>&quot;, &quot;</source>
+        <comment>between two file names in quotation marks</comment>
+        <translation>”、“</translation>
+    </message>
 </context>
 <context>
     <name>ModuleBaseGUI</name>
@@ -2858,8 +2861,8 @@ Are you sure you want to continue?</source>
 <context>
     <name>OpenedPicture</name>
     <message>
-        <source>The picture &quot;%1&quot; cannot be read: the file is empty or damaged, or it holds no picture.</source>
-        <translation>无法读取图片“%1”：文件为空或已损坏，或其中没有图片。</translation>
+        <source>The picture &quot;%1&quot; cannot be read. %2</source>
+        <translation>无法读取图片“%1”。%2</translation>
     </message>
 </context>
 <context>
@@ -3085,6 +3088,29 @@ The list shows the case as it is stored; what you typed is still in the form.</s
     <message>
         <source>Write comments</source>
         <translation>填写备注</translation>
+    </message>
+</context>
+<context>
+    <name>PictureReader</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>文件不存在。</translation>
+    </message>
+    <message>
+        <source>It is not a plain file (it is a folder, a device or a pipe).</source>
+        <translation>这不是普通文件（而是文件夹、设备或管道）。</translation>
+    </message>
+    <message>
+        <source>The file may not be read.</source>
+        <translation>无权读取该文件。</translation>
+    </message>
+    <message>
+        <source>Its header claims %1 × %2 pixels (%3 megapixels); pictures of up to %4 megapixels are opened.</source>
+        <translation>其文件头声称有 %1 × %2 像素（%3 百万像素）；只能打开不超过 %4 百万像素的图片。</translation>
+    </message>
+    <message>
+        <source>The file is empty or damaged, or it holds no picture.</source>
+        <translation>文件为空或已损坏，或其中没有图片。</translation>
     </message>
 </context>
 <context>
@@ -3318,20 +3344,20 @@ The list shows the case as it is stored; what you typed is still in the form.</s
         <translation>正在录制</translation>
     </message>
     <message>
-        <source>The video could not be recorded: %1</source>
-        <translation>无法录制视频：%1</translation>
-    </message>
-    <message>
         <source>Duration: </source>
         <translation>时长： </translation>
     </message>
     <message>
-        <source>The recording stopped early: %1
+        <source>The recording stopped early. %1
 
 What was recorded until then is kept (duration %2).</source>
-        <translation>录制提前停止：%1
+        <translation>录制提前停止。%1
 
 此前录制的内容已保留（时长 %2）。</translation>
+    </message>
+    <message>
+        <source>The video could not be recorded. %1</source>
+        <translation>无法录制视频。%1</translation>
     </message>
 </context>
 <context>
@@ -3594,6 +3620,10 @@ What was recorded until then is kept (duration %2).</source>
         <source>Another file took its place while it was open (a restored backup or a synchronising tool, for example). Open the module again to work with the file that is there now.</source>
         <translation>在打开期间，另一个文件取代了它（例如恢复的备份或同步工具）。请重新打开模块，以使用现在位于该处的文件。</translation>
     </message>
+    <message>
+        <source>The folder that would hold it does not exist.</source>
+        <translation>应包含它的文件夹不存在。</translation>
+    </message>
 </context>
 <context>
     <name>StoredName</name>
@@ -3628,6 +3658,10 @@ What was recorded until then is kept (duration %2).</source>
         <source>Write comments here.</source>
         <translation>在此处填写备注。</translation>
     </message>
+    <message>
+        <source>Write comments</source>
+        <translation>填写备注</translation>
+    </message>
 </context>
 <context>
     <name>TarnoviewProperties</name>
@@ -3641,6 +3675,41 @@ What was recorded until then is kept (duration %2).</source>
     <message>
         <source>Record Video</source>
         <translation>录制视频</translation>
+    </message>
+</context>
+<context>
+    <name>UnstoredNotes</name>
+    <message>
+        <source>Sign Examination</source>
+        <translation>签署检查</translation>
+    </message>
+    <message>
+        <source>The examination was not signed: the case database could not store its notes and signature.
+
+%1
+
+The notes stay as typed. Sign again once the case database can be written to.</source>
+        <translation>检查未签署：病例数据库无法保存其备注和签名。
+
+%1
+
+备注保持输入时的内容。病例数据库可以写入后，请重新签署。</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>The notes of examination %1 were not stored: the case database could not take them.
+
+%2
+
+They are kept while the program runs: the examination shows them again, and they are stored with its next change once the case database can be written to.</source>
+        <translation>检查 %1 的备注未保存：病例数据库无法接收。
+
+%2
+
+程序运行期间备注会保留：该检查会再次显示它们，病例数据库可以写入后，将在其下一次更改时保存。</translation>
     </message>
 </context>
 <context>
@@ -4077,41 +4146,6 @@ distance and current unit:</source>
     <message>
         <source>1/3 inch    </source>
         <translation>1/3 英寸    </translation>
-    </message>
-</context>
-<context>
-    <name>UnstoredNotes</name>
-    <message>
-        <source>Sign Examination</source>
-        <translation>签署检查</translation>
-    </message>
-    <message>
-        <source>The examination was not signed: the case database could not store its notes and signature.
-
-%1
-
-The notes stay as typed. Sign again once the case database can be written to.</source>
-        <translation>检查未签署：病例数据库无法保存其备注和签名。
-
-%1
-
-备注保持输入时的内容。病例数据库可以写入后，请重新签署。</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>备注</translation>
-    </message>
-    <message>
-        <source>The notes of examination %1 were not stored: the case database could not take them.
-
-%2
-
-They are kept while the program runs: the examination shows them again, and they are stored with its next change once the case database can be written to.</source>
-        <translation>检查 %1 的备注未保存：病例数据库无法接收。
-
-%2
-
-程序运行期间备注会保留：该检查会再次显示它们，病例数据库可以写入后，将在其下一次更改时保存。</translation>
     </message>
 </context>
 <context>

@@ -218,8 +218,7 @@ private slots:
         }
         QCOMPARE(m_prompts->count("warning"), 1);
         QCOMPARE(m_prompts->last("warning")->text,
-            QString("The video could not be recorded: "
-                    "The disk or folder that holds it cannot be written to (it is read-only)."));
+            QString("The video could not be recorded. The folder that would hold it does not exist."));
         QVERIFY(!RecordWindow::isRecording());
         QCOMPARE(window.findChild<QLabel*>("label_3")->text(), QString("Previewing"));
         QVERIFY(window.findChild<QComboBox*>("comboBox")->isEnabled());
@@ -336,7 +335,7 @@ private slots:
         }
         QCOMPARE(m_prompts->count("warning"), warned ? 1 : 0);
         if (warned)
-            QVERIFY(m_prompts->last("warning")->text.startsWith("The video could not be recorded: "));
+            QVERIFY(m_prompts->last("warning")->text.startsWith("The video could not be recorded. "));
         QCOMPARE(done.count(), 0);
         QVERIFY(!QFileInfo::exists(path));
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList());
@@ -378,7 +377,7 @@ private slots:
         QCOMPARE(window.findChild<QLabel*>("label_3")->text(), QString("Previewing"));
         QCOMPARE(m_prompts->count("warning"), 1);
         const QString text = m_prompts->last("warning")->text;
-        QVERIFY2(text.startsWith("The recording stopped early: " + why + "\n\nWhat was recorded until then is kept "
+        QVERIFY2(text.startsWith("The recording stopped early. " + why + "\n\nWhat was recorded until then is kept "
                                  "(duration 00:0"),
             qPrintable(text));
         QCOMPARE(done.count(), 1);

@@ -67,3 +67,20 @@ QByteArray pictureClaiming(QSize claimed, const char* format)
     picture.save(&buffer, format);
     return claimingSize(bytes, claimed);
 }
+
+QByteArray topDownBitmap(const QImage& picture)
+{
+    QByteArray bottomUp;
+    QBuffer buffer(&bottomUp);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "BMP");
+    // File header: the pixels' offset at 10; information header: the height at 22.
+    const quint32 offset = qFromLittleEndian<quint32>(bottomUp.constData() + 10);
+    const qint32 height = qFromLittleEndian<qint32>(bottomUp.constData() + 22);
+    const int stride = int((bottomUp.size() - offset) / quint32(height));
+    QByteArray topDown = bottomUp.left(int(offset));
+    for (int row = height - 1; row >= 0; --row)
+        topDown += bottomUp.mid(int(offset) + row * stride, stride);
+    qToLittleEndian<qint32>(-height, topDown.data() + 22);
+    return topDown;
+}

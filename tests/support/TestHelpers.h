@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+class QImage;
 class QListWidget;
 class QSqlQueryModel;
 
@@ -21,3 +22,6 @@ QList<int> modelIds(QSqlQueryModel* model);
 QByteArray claimingSize(QByteArray picture, QSize claimed);
 // A small picture in `format` ("jpg" or "bmp") whose header claims `claimed` pixels.
 QByteArray pictureClaiming(QSize claimed, const char* format = "jpg");
+// The picture as a bitmap stored top row first, as many Windows programs write it: its
+// header tells the height negative.
+QByteArray topDownBitmap(const QImage& picture);

@@ -6,6 +6,7 @@
 #include "tests/support/SettingsSandbox.h"
 #include "tests/support/TestHelpers.h"
 #include "tests/support/TestMain.h"
+#include "tests/support/TmpfsMount.h"
 
 #include <QAction>
 #include <QCursor>
@@ -170,20 +171,60 @@ private slots:
         QCOMPARE(AppSettings().value("CompareLive/path").toString(), replaced ? target : QString());
         if (answer)
             QCOMPARE(prompts->last("warning")->text,
-                QStringLiteral("'ref.cml' already exist in the current directory. Do you want to overwrite it?"));
+                QStringLiteral("\"ref.cml\" already exists in the current directory. Do you want to overwrite it?"));
         window.closeWindow();
         view->setParent(nullptr);
     }
 
-    void failedSaveIsReportedAndNothingStored()
+    // Without a reference there is nothing to save: said so, no file asked for.
+    void nothingToSave()
     {
         CompareLiveWindow window;
-        writeFile(sandbox->path() + "/file");
-        prompts->answer(sandbox->path() + "/file/saved.cml");
         window.saveWindow();
-        QCOMPARE(prompts->last("information")->text, QStringLiteral("The image could not be saved."));
+        QCOMPARE(prompts->count("getSaveFileName"), 0);
+        QCOMPARE(prompts->last("information")->text, QStringLiteral("There is no reference picture to save yet."));
+        QVERIFY(!AppSettings().contains("CompareLive/path"));
+    }
+
+    // A save that fails says why, in the user's terms, and stores nothing.
+    void failedSaveIsReportedAndNothingStored_data()
+    {
+        QTest::addColumn<QString>("disk");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("missing folder") << "missing" << "The folder that would hold it does not exist.";
+        QTest::newRow("a file in the folder's place") << "file" << "The folder that would hold it does not exist.";
+        QTest::newRow("full disk") << "full" << "The disk that holds it is full.";
+        QTest::newRow("read-only disk") << "read-only"
+                                        << "The disk or folder that holds it cannot be written to (it is read-only).";
+    }
+    void failedSaveIsReportedAndNothingStored()
+    {
+        QFETCH(QString, disk);
+        QFETCH(QString, why);
+        CompareLiveWindow window;
+        QGraphicsView* view = liveView(1280, 960);
+        window.addVideoView(view, 1280, 960);
+        window.setFilePath(savePicture("ref.png", QSize(800, 600)));
+        window.changeImage();
+        TmpfsMount small(1024 * 1024);
+        QString path = sandbox->path() + "/missing/saved.cml";
+        if (disk == "file") {
+            writeFile(sandbox->path() + "/file");
+            path = sandbox->path() + "/file/saved.cml";
+        } else if (disk == "full" || disk == "read-only") {
+            if (!small.isMounted())
+                QSKIP("mounting a small disk needs root");
+            QVERIFY(disk == "full" ? small.fill() : small.makeReadOnly());
+            path = small.path() + "/saved.cml";
+        }
+        prompts->answer(path);
+        window.saveWindow();
+        QCOMPARE(prompts->last("warning")->text, QString("\"%1\" could not be written. %2").arg(path, why));
+        QVERIFY(!QFileInfo::exists(path));
         QVERIFY(!AppSettings().contains("CompareLive/path"));
         QCOMPARE(window.lastFolder(), QStringLiteral("/"));
+        window.closeWindow();
+        view->setParent(nullptr);
     }
 
     void loadsACompareLiveFile()
@@ -218,7 +259,7 @@ private slots:
         window.loadWindow();
         QCOMPARE(prompts->count("warning"), 2);
         QCOMPARE(prompts->last("warning")->text,
-            QStringLiteral("The picture \"huge.cml\" cannot be read: the file is empty or damaged, or it holds no picture."));
+            QStringLiteral("The picture \"huge.cml\" cannot be read. Its header claims 65500 \u00d7 65500 pixels (4290 megapixels); pictures of up to 100 megapixels are opened."));
         QCOMPARE(window.referencePicture().size(), QSize(800, 600));
         window.closeWindow();
         view->setParent(nullptr);

@@ -165,7 +165,7 @@ private slots:
         open(window, huge);
         QVERIFY(!window.view(1)->hasImage);
         QCOMPARE(prompts->last("warning")->text,
-            QStringLiteral("The picture \"huge.jpg\" cannot be read: the file is empty or damaged, or it holds no picture."));
+            QStringLiteral("The picture \"huge.jpg\" cannot be read. Its header claims 65500 \u00d7 65500 pixels (4290 megapixels); pictures of up to 100 megapixels are opened."));
         open(window, picture(dir, "first.png", QSize(40, 30), Qt::red));
         const int items = window.scene(1)->items().size();
         connect(&window, &CompareWindow::itemDroppedSignal, [&] { window.setFilePath(huge); });
@@ -229,6 +229,52 @@ private slots:
         QCOMPARE(window.view(1)->baseScale, 1.0);
         window.fitToViewFunc();
         QVERIFY(window.view(1)->baseScale < 1.0);
+    }
+
+    // Each view is fitted to the picture it holds now: a smaller picture after a large one,
+    // opened or dropped, fills the view as it would have alone, also after Clear, Reset and
+    // Fit to View.
+    void smallPictureAfterLargeFillsTheView_data()
+    {
+        QTest::addColumn<QSize>("large");
+        QTest::newRow("9000 x 9000") << QSize(9000, 9000);
+        QTest::newRow("8000 x 400 strip") << QSize(8000, 400);
+    }
+    void smallPictureAfterLargeFillsTheView()
+    {
+        QFETCH(QSize, large);
+        const QString small = picture(dir, "small.png", QSize(512, 480), Qt::blue);
+        const QString big = picture(dir, "large.png", large, Qt::red);
+        CompareWindow alone;
+        alone.resize(800, 400);
+        alone.show();
+        open(alone, small);
+        const double fitted = alone.view(1)->baseScale;
+        QVERIFY(fitted > 0.3);
+
+        CompareWindow window;
+        window.resize(800, 400);
+        window.show();
+        open(window, big);
+        window.clearView(1);
+        open(window, small);
+        QCOMPARE(window.view(1)->baseScale, fitted);
+        QCOMPARE(window.scene(1)->sceneRect(), QRectF(0, 0, 512, 480));
+        // Dropped over a large one in view 2.
+        open(window, big);
+        connect(&window, &CompareWindow::itemDroppedSignal, [&] { window.setFilePath(small); });
+        QGraphicsSceneDragDropEvent drop(QEvent::GraphicsSceneDrop);
+        QCoreApplication::sendEvent(window.scene(2), &drop);
+        QCOMPARE(window.view(2)->baseScale, fitted);
+        window.view(2)->resetView();
+        window.fitToViewFunc();
+        QCOMPARE(window.view(2)->baseScale, fitted);
+        const QRect shown = window.view(2)->view()->mapFromScene(window.scene(2)->sceneRect()).boundingRect();
+        QVERIFY2(shown.width() > 200, qPrintable(QString::number(shown.width())));
+        // An emptied view keeps its scale for what comes next.
+        window.clearWindow();
+        window.fourViewFunc();
+        QCOMPARE(window.view(1)->baseScale, fitted);
     }
 
     void closingAsksTheMainWindowToHide()

@@ -3,10 +3,11 @@
 # would: an earlier run's leftover working copy gone at the start, Database → "Inspection
 # Module", a new case, "New Inspection", a click on the live picture and F11, the report
 # with that picture (Save Image's prompt raised beside it comes on top) saved as PDF, saved
-# again over it on a full disk (the first PDF stays) and with room, Save Image over a stored
-# picture on a full disk and again with room, a picture opened from disk and then "New
-# Inspection" (F11 then stores the live picture, not the one shown before), File → "Exit
-# Corvane". The case database (sqlcipher) and the PDF (poppler tools) are checked on disk.
+# again over it on a full disk (the first PDF stays, its box above the report) and with room,
+# comments written on the picture, Save Image over a stored picture on a full disk and again
+# with room, a picture opened from disk and then "New Inspection" (F11 then stores the live
+# picture, not the one shown before), File → "Exit Corvane". The case database (sqlcipher) and
+# the PDF (poppler tools) are checked on disk.
 # Usage: road-industrial.sh PROGRAM OUTDIR
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -134,6 +135,15 @@ until refused=$(wait_window '^Save Report$' 100 "$window"); do
   [ $(( $(now_ms) - start )) -lt 60000 ] || fail "a report the disk did not take brought no box"
   answer_first_page
 done
+# The box blocks the report window, which stays on top and comes back as the box opens: the
+# window manager stacks the box above it (and above the main window) for as long as it is
+# shown, so the user sees it without moving anything.
+for _ in 1 2 3 4 5 6 7 8 9 10; do
+  stacked_above "$refused" "$report" && stacked_above "$refused" "$window" \
+    || fail "the Save Report box is not above the report window: $(stacking_order | xargs), the box $refused, the report $report"
+  sleep 0.2
+done
+shot report-refused-stacking
 xdotool windowfocus --sync "$refused" 2>/dev/null || xdotool windowfocus "$refused"
 shot report-refused
 xdotool key Return
@@ -146,6 +156,35 @@ report=$(wait_window '^Create Report$' 30000 "$window") || fail "the report wind
 save_report
 wait_opened 2 "with room the report PDF was not finished within 60 s"
 [ "$(md5sum < "$pdf")" != "$first" ] || fail "with room the report was not written again"
+
+# Write comments on the stored picture from its right-click menu: a dialog in the window
+# manager's frame, centred over the main window and above it, with the keys going into its
+# text (a right click on the results text itself opens its menu and nothing else). OK stores
+# the typed comment in the picture's results text.
+write_comments() {
+  local editor x y w h l r t b ex ey ew eh
+  client_area "$window"
+  xdotool mousemove $((X + WIDTH - 381)) $((Y + 280)) click 3
+  wait_menu 10000 || fail "the picture's right-click menu did not open"
+  xdotool key Down Down Return
+  editor=$(wait_window '^Write comments$' 10000 "$window") || fail "Write comments opened no editor"
+  read -r l r t b <<< "$(xprop -id "$editor" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ',')"
+  [ "${t:-0}" -gt 0 ] || fail "the comments editor has no title bar: frame [$l $r $t $b]"
+  stacked_above "$editor" "$window" || fail "the comments editor is not above the main window: $(stacking_order | xargs)"
+  read -r ex ey ew eh <<< "$(frame_geometry "$editor")"
+  read -r x y w h <<< "$(frame_geometry "$window")"
+  [ $(( (ex + ew / 2 - x - w / 2) ** 2 )) -le 100 ] && [ $(( (ey + eh / 2 - y - h / 2) ** 2 )) -le 400 ] \
+    || fail "the comments editor is not centred over the main window: $ex $ey ${ew}x$eh over $x $y ${w}x$h"
+  shot comments-editor
+  # No focusing by name: the keys must reach the editor as it opened.
+  xdotool type --delay 20 "Burr on the left flange"
+  client_area "$editor"
+  click_at "$editor" $((WIDTH - 138)) $((HEIGHT - 23))
+  wait_gone "$editor" 10000 || fail "OK left the comments editor open"
+}
+write_comments
+wait_db "$db" "SELECT data FROM files WHERE caseId=$case_id AND fileName='${picture%.jpg}.txt';" \
+  '.*Burr on the left flange.*' 30000 > /dev/null || fail "the comment typed into the editor was not stored"
 
 # Save Image over a stored name while the disk is full: the case database may not grow.
 # "KeepMe" is stored from a small opened picture first; the live picture, larger, saved
@@ -167,13 +206,7 @@ save_image() {
 # Open Image of a small picture, which has no results file.
 convert -size 64x48 xc:red "$tmp/small.jpg"
 open_small() {
-  xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
-  xdotool key ctrl+o
-  local opening
-  opening=$(wait_window '^Open File$' 30000 "$window") || fail "Open Image showed no dialog"
-  xdotool windowfocus --sync "$opening" 2>/dev/null || xdotool windowfocus "$opening"
-  xdotool type --delay 10 "$tmp/small.jpg"
-  xdotool key Return
+  open_image "$tmp/small.jpg"
   answer_box "" "a picture without results file brought no box"
 }
 open_small

@@ -8,7 +8,8 @@
 # Adjust Image, which blocks the main window while it is up, and the box that another thumbnail
 # raises then, on top; last one more line far zoomed in.
 # Before all that, File -> Open Image on a JPEG whose header claims 65500 x 65500 (also in
-# the strip's folder) says at once that it cannot be read, without the memory of a decode.
+# the strip's folder) says at once that it cannot be read, without the memory of a decode;
+# the compare window lies whole on the screen, and a top-down bitmap opens into it.
 # Between them the frozen live picture printed to a PDF file, and again on a full disk.
 # Usage: road-viewer.sh PROGRAM RENDERICON OUTDIR
 set -uo pipefail
@@ -67,11 +68,7 @@ until read -r w h x y <<< "$(colour_area red "$strip_x" "$Y" 300 "$HEIGHT")" && 
 done
 thumb_x=$((strip_x + ${x#+} + w / 2)) thumb_y=$((Y + ${y#+} + h / 2))
 
-xdotool key ctrl+o
-opening=$(wait_window '^Open File$' 30000 "$window") || fail "Open Image showed no dialog"
-xdotool windowfocus --sync "$opening" 2>/dev/null || xdotool windowfocus "$opening"
-xdotool type --delay 10 "$pictures/huge.jpg"
-xdotool key Return
+open_image "$pictures/huge.jpg"
 start=$(now_ms)
 box=$(wait_untitled_box 30000) || fail "the JPEG that claims 65500 x 65500 brought no box within 30 s"
 echo "the box came $(( $(now_ms) - start )) ms after Return"
@@ -88,11 +85,28 @@ click_tool compare compare "Compare Image"
 compare=$(wait_window '^Compare Window$' 20000 "$window") || fail "Compare Image opened no window"
 sleep 1
 read -r cx cy cw ch <<< "$(client_geometry "$compare")"
+# Over the central area, its frame whole on the screen (not a pixel left of it).
+read -r fx fy fw fh <<< "$(frame_geometry "$compare")"
+[ "$fx" -ge 0 ] && [ "$fy" -ge 0 ] && [ $((fx + fw)) -le 1366 ] && [ $((fy + fh)) -le 768 ] \
+  || fail "the compare window's frame leaves the screen: ${fw}x$fh at $fx,$fy"
 target_x=$((cx + cw / 4)) target_y=$((cy + ch / 2))
 # The thumbnail lies under the compare window when that covers the strip: drag from where it shows.
 drag_and_drop "$thumb_x" "$thumb_y" "$target_x" "$target_y"
 wait_pixel "$target_x" "$target_y" "255 0 0" 10000 || fail "the dropped thumbnail's picture is not in the compare window's view"
 shot compare
+# A bitmap stored top row first (its header tells the height negative, as many Windows
+# programs write it), opened while the compare window is shown, goes into its second view,
+# upright: orange above, purple below, and no box calls it damaged.
+convert -size 64x24 xc:'rgb(255,128,0)' -size 64x24 xc:'rgb(128,0,255)' -append -flip -type TrueColor \
+  BMP3:"$tmp/down.bmp"
+printf '\xd0\xff\xff\xff' | dd of="$tmp/down.bmp" bs=1 seek=22 conv=notrunc status=none
+open_image "$tmp/down.bmp"
+! box=$(wait_untitled_box 3000) || { shot top-down-refused; fail "the top-down bitmap was refused: $(xdotool getwindowname "$box")"; }
+wait_pixel $((cx + 3 * cw / 4)) $((cy + ch / 2 - 40)) "255 128 0" 10000 \
+  || fail "the top-down bitmap's top is not orange in the compare window's second view"
+wait_pixel $((cx + 3 * cw / 4)) $((cy + ch / 2 + 60)) "128 0 255" 10000 \
+  || fail "the top-down bitmap's bottom is not purple in the compare window's second view"
+shot compare-top-down
 wmctrl -i -c "$compare"
 wait_no_window '^Compare Window$' 10000 || fail "the compare window stayed open"
 

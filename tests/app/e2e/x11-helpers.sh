@@ -521,3 +521,15 @@ window_shot() {
   read -r x y w h <<< "$(client_geometry "$1")"
   import -window root -crop "${w}x${h}+${x}+${y}" +repage "$2"
 }
+
+# File → Open Image (Ctrl+O on the main window) on a path typed into its dialog, as a user
+# opens a picture; fails when the dialog does not show.
+open_image() {
+  local opening
+  xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+  xdotool key ctrl+o
+  opening=$(wait_window '^Open File$' 30000 "$window") || fail "Open Image showed no dialog"
+  xdotool windowfocus --sync "$opening" 2>/dev/null || xdotool windowfocus "$opening"
+  xdotool type --delay 10 "$1"
+  xdotool key Return
+}

@@ -116,7 +116,7 @@ private slots:
     {
         start(at("a/b"));
         QCOMPARE(window->destinationFolder, at("a/b") + "/");
-        QCOMPARE(window->ui->dockWidget_6->windowTitle(), "  Destination folder '" + at("a/b") + "/'");
+        QCOMPARE(window->ui->dockWidget_6->windowTitle(), "  Destination folder \"" + at("a/b") + "/\"");
         QCOMPARE(window->picFolder->getFolderPath(), at("a/b") + "/");
     }
 
@@ -146,9 +146,9 @@ private slots:
         window->deleteFolder();
         QVERIFY(!QFileInfo::exists(at("a/b/c")));
         QCOMPARE(window->destinationFolder, at("a/b") + "/");
-        QVERIFY(window->ui->dockWidget_6->windowTitle().endsWith(at("a/b") + "/'"));
+        QVERIFY(window->ui->dockWidget_6->windowTitle().endsWith(at("a/b") + "/\""));
         QCOMPARE(prompts->last("warning")->text,
-            QStringLiteral("Are you sure you want to remove the folder 'c' and all its contents?"));
+            QStringLiteral("Are you sure you want to remove the folder \"c\" and all its contents?"));
     }
 
     void aHiddenFileKeepsTheFolder()
@@ -302,7 +302,7 @@ private slots:
         start(at("a/b"));
         prompts->answer(QString("e"));
         window->renameFolder();
-        QCOMPARE(prompts->last("information")->text, QStringLiteral("'e' already exists. Choose a different folder name"));
+        QCOMPARE(prompts->last("information")->text, QStringLiteral("\"e\" already exists. Choose a different folder name."));
         QCOMPARE(window->destinationFolder, at("a/b") + "/");
         prompts->answer(QString("f"));
         window->renameFolder();
@@ -337,7 +337,7 @@ private slots:
         QVERIFY(QDir(at(renamed.left(renamed.lastIndexOf('/') + 1) + "Renamed")).exists());
         const QString expected = at(after) + "/";
         QCOMPARE(window->destinationFolder, expected);
-        QCOMPARE(window->ui->dockWidget_6->windowTitle(), "  Destination folder '" + expected + "'");
+        QCOMPARE(window->ui->dockWidget_6->windowTitle(), "  Destination folder \"" + expected + "\"");
         QCOMPARE(window->picFolder->getFolderPath(), expected);
         QTRY_COMPARE(window->picFolder->count(), 1);
         // What a save does after writing: the tree's folder is the destination again.
@@ -444,7 +444,7 @@ private slots:
         tree->setFocus();
         QTest::keyClick(tree, Qt::Key_Down);
         QVERIFY(tree->currentIndex() != window->dirModel->index(at("a/b")));
-        QCOMPARE(window->ui->dockWidget_6->windowTitle(), "  Destination folder '" + at("a/b") + "/'");
+        QCOMPARE(window->ui->dockWidget_6->windowTitle(), "  Destination folder \"" + at("a/b") + "/\"");
 
         QImage picture(8, 6, QImage::Format_RGB32);
         picture.fill(Qt::gray);
@@ -540,7 +540,7 @@ private slots:
         QCOMPARE(QDir(at(source)).exists(), entry == "Copy Folder");
         const QString expected = at(after) + "/";
         QCOMPARE(window->destinationFolder, expected);
-        QCOMPARE(window->ui->dockWidget_6->windowTitle(), "  Destination folder '" + expected + "'");
+        QCOMPARE(window->ui->dockWidget_6->windowTitle(), "  Destination folder \"" + expected + "\"");
         QCOMPARE(window->picFolder->getFolderPath(), expected);
         QTRY_COMPARE(window->picFolder->count(), 1);
         window->changeLabel(picture());
@@ -626,7 +626,7 @@ private slots:
             QVERIFY(disk->makeReadOnly());
         const QString title = window->ui->dockWidget_6->windowTitle();
         rightClick(row, "New Folder", QString("n"));
-        QCOMPARE(prompts->last("information")->text, "The folder 'n' could not be created.\n\n" + cause);
+        QCOMPARE(prompts->last("information")->text, "The folder \"n\" could not be created.\n\n" + cause);
         QCOMPARE(QFileInfo(folder + "/n").isDir(), place == "folder");
         QCOMPARE(window->destinationFolder, folder + "/");
         QCOMPARE(window->ui->dockWidget_6->windowTitle(), title);
@@ -660,7 +660,7 @@ private slots:
         if (work == "delete") {
             rightClick(rowOf("a/b/link"), "Delete Folder", int(QMessageBox::Ok));
             QCOMPARE(prompts->last("warning")->text,
-                QStringLiteral("Are you sure you want to remove the folder 'link' and all its contents?"));
+                QStringLiteral("Are you sure you want to remove the folder \"link\" and all its contents?"));
             QVERIFY(!QFileInfo(at("a/b/link")).isSymLink());
             QCOMPARE(window->destinationFolder, at("a/b") + "/");
         } else if (work == "rename") {
@@ -760,7 +760,7 @@ private slots:
         prompts->answer(answer);
         QVERIFY(!window->close());
         QCOMPARE(prompts->last("question")->text,
-            QStringLiteral("The folder 'big' is still being pasted. Stop pasting and close? What was pasted of it so "
+            QStringLiteral("The folder \"big\" is still being pasted. Stop pasting and close? What was pasted of it so "
                            "far is removed."));
         gate.open();
         waitForPaste();

@@ -155,15 +155,20 @@ private slots:
     void unreadablePicture_data()
     {
         QTest::addColumn<QByteArray>("content");
-        QTest::newRow("0 bytes") << QByteArray();
-        QTest::newRow("text named .jpg") << QByteArray("just some words\n");
-        QTest::newRow("damaged PNG") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) + QByteArray(100, '\x7f');
+        QTest::addColumn<QString>("why");
+        const QString damaged = "The file is empty or damaged, or it holds no picture.";
+        QTest::newRow("0 bytes") << QByteArray() << damaged;
+        QTest::newRow("text named .jpg") << QByteArray("just some words\n") << damaged;
+        QTest::newRow("damaged PNG") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) + QByteArray(100, '\x7f')
+                                     << damaged;
         // Four changed bytes of a small JPEG: decoding it would take 17 GB.
-        QTest::newRow("header claims 65500 x 65500") << pictureClaiming(QSize(65500, 65500));
+        QTest::newRow("header claims 65500 x 65500") << pictureClaiming(QSize(65500, 65500))
+                                                     << QStringLiteral("Its header claims 65500 \u00d7 65500 pixels (4290 megapixels); pictures of up to 100 megapixels are opened.");
     }
     void unreadablePicture()
     {
         QFETCH(QByteArray, content);
+        QFETCH(QString, why);
         start();
         window->changeImage(picture("good.png"));
         prompts->asked.clear();
@@ -171,7 +176,7 @@ private slots:
         window->changeImage(folder + "bad.jpg");
         QCOMPARE(prompts->asked.size(), 1);
         QCOMPARE(prompts->last("warning")->text,
-            QString("The picture \"bad.jpg\" cannot be read: the file is empty or damaged, or it holds no picture."));
+            "The picture \"bad.jpg\" cannot be read. " + why);
         QCOMPARE(window->measureData.imageName, QString("good.png"));
         QCOMPARE(window->resolutionLabel->text(), QString("64x48"));
         QCOMPARE(window->viewMode, 2);
@@ -203,7 +208,7 @@ private slots:
             << "p.txt" << "information" << "There is no .txt file to open. The image is not calibrated.";
         QTest::newRow("the picture")
             << "p.jpg" << "warning"
-            << "The picture \"p.jpg\" cannot be read: the file is empty or damaged, or it holds no picture.";
+            << "The picture \"p.jpg\" cannot be read. It is not a plain file (it is a folder, a device or a pipe).";
     }
     void fifoNamedLikeAFile()
     {

@@ -98,7 +98,7 @@ private slots:
         QVERIFY(window->currentScene->isGridShown());
         QCOMPARE(window->measureData.gridSize, step);
         QCOMPARE(prompts->count("information"), messages);
-        QCOMPARE(prompts->last("getDouble")->text, QStringLiteral("Enter the grid size[mm]:"));
+        QCOMPARE(prompts->last("getDouble")->text, QStringLiteral("Enter the grid size [mm]:"));
         QCOMPARE(AppSettings().value("Grid/size").toDouble(), answers.last().toDouble());
         window->gridFunc();
         QVERIFY(!window->currentScene->isGridShown());

@@ -115,7 +115,7 @@ private slots:
         prompts->answer(answer);
         window->saveFunc();
         QCOMPARE(prompts->last("warning")->text,
-            QStringLiteral("'p' already exist in the current directory. Do you want to overwrite it?"));
+            QStringLiteral("\"p\" already exists in the current directory. Do you want to overwrite it?"));
         QCOMPARE(readAll(folder + "p.jpg") != QByteArray("old"), written);
     }
 
@@ -148,20 +148,23 @@ private slots:
     void saveACopyFailures_data()
     {
         QTest::addColumn<QString>("target");
-        QTest::newRow("folder is a file") << "file/copy.bmp";
-        QTest::newRow("no suffix") << "copy";
+        QTest::addColumn<QString>("said");
+        QTest::newRow("folder is a file")
+            << "file/copy.bmp" << "The image could not be saved.\n\nThe folder that would hold it does not exist.";
+        QTest::newRow("no suffix") << "copy" << NotSaved;
     }
 
     // A picture that cannot be written is never counted as saved and gets no results file.
     void saveACopyFailures()
     {
         QFETCH(QString, target);
+        QFETCH(QString, said);
         start();
         still();
         writeFile(folder + "file");
         prompts->answer(folder + target);
         window->saveAsFunc();
-        QCOMPARE(prompts->last("information")->text, NotSaved);
+        QCOMPARE(prompts->last("information")->text, said);
         QVERIFY(!QFileInfo::exists(folder + QFileInfo(target).completeBaseName() + ".txt"));
         QVERIFY(!QFileInfo::exists(folder + "file/copy.txt"));
         QVERIFY(!window->measureData.saveFlag);
@@ -194,7 +197,7 @@ private slots:
         window->saveThisTable();
         QVERIFY(QFileInfo::exists(folder + "results.txt"));
         QCOMPARE(prompts->last("information")->text,
-            "The measurement results have been saved: '" + folder + "results.txt'");
+            "The measurement results have been saved as \"" + folder + "results.txt\".");
         window->destinationFolder = "/";
         prompts->answer(QString("none"));
         window->saveThisTable();

@@ -243,6 +243,40 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
 
+    // Names in quotation marks take the language's own marks, the same throughout, never the
+    // straight ones of the English text beside them.
+    void quotationMarksFollowTheLanguage()
+    {
+        const QHash<QString, QStringList> marks {
+            { "de", { "\u201e", "\u201c" } },
+            { "fr", { "\u00ab\u00a0", "\u00a0\u00bb" } },
+            { "sv", { "\u201d", "\u201d" } },
+            { "ja", { "\u300c", "\u300d" } },
+            { "zh", { "\u201c", "\u201d" } },
+            { "ko", { "\u201c", "\u201d" } },
+            { "ru", { "\u00ab", "\u00bb" } },
+            { "sp", { "\u00ab", "\u00bb" } },
+        };
+        QStringList problems;
+        for (const QString& file : tsFiles()) {
+            QString error;
+            const QList<Message> messages = readTs(file, &error);
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+            const QString lang = QFileInfo(file).baseName().section(QLatin1Char('_'), -1);
+            QVERIFY2(marks.contains(lang), qPrintable(lang));
+            const QStringList& own = marks.value(lang);
+            for (const Message& m : messages) {
+                const int quoted = m.source.count(QLatin1Char('"'));
+                if (quoted == 0)
+                    continue;
+                const QString& t = m.translation;
+                if (t.contains(QLatin1Char('"')) || t.count(own.at(0)) < quoted / 2 || t.count(own.at(1)) < quoted / 2)
+                    problems << lang + QStringLiteral(": ") + t;
+            }
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    }
+
     // Month names are written in lower case in these languages; a date of birth is shown in
     // the language's order from the stored day-month-year, and a stored text that is no whole
     // date is shown as it stands.

@@ -3,6 +3,7 @@
 #include "tests/support/TestMain.h"
 
 #include <QBuffer>
+#include <QColor>
 #include <QImage>
 #include <QImageReader>
 #include <QRandomGenerator>
@@ -63,6 +64,10 @@ private slots:
             QTest::addRow("%s, a row past it", format.constData()) << format << QSize(10000, 10001) << false;
             QTest::addRow("%s, 65500 x 65500", format.constData()) << format << QSize(65500, 65500) << false;
         }
+        // A bitmap stored top row first tells its height negative: its area counts.
+        QTest::newRow("bmp, top-down") << QByteArray("bmp") << QSize(64, -48) << true;
+        QTest::newRow("bmp, top-down at the limit") << QByteArray("bmp") << QSize(10000, -10000) << true;
+        QTest::newRow("bmp, top-down a row past it") << QByteArray("bmp") << QSize(10000, -10001) << false;
     }
     void headerSize()
     {
@@ -74,8 +79,60 @@ private slots:
         device.open(QIODevice::ReadOnly);
         QImageReader reader(&device);
         QCOMPARE(PictureReader::admits(reader), admitted);
-        if (admitted)
+        if (admitted) {
             QCOMPARE(reader.size(), claimed);
+            QCOMPARE(PictureReader::sizeOf(reader), QSize(claimed.width(), qAbs(claimed.height())));
+        }
+    }
+
+    // A top-down bitmap opens whole and upright, from a file and from bytes.
+    void topDownBitmapOpens()
+    {
+        QImage picture(64, 48, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        for (int x = 0; x < 64; ++x)
+            picture.setPixel(x, 0, qRgb(255, 0, 0));
+        const QByteArray bytes = topDownBitmap(picture);
+        QTemporaryDir dir;
+        writeFile(dir.filePath("top-down.bmp"), bytes);
+        for (const QImage& read : { PictureReader::read(dir.filePath("top-down.bmp")), PictureReader::fromData(bytes) }) {
+            QCOMPARE(read.size(), QSize(64, 48));
+            QCOMPARE(QColor(read.pixel(0, 0)), QColor(Qt::red));
+            QCOMPARE(QColor(read.pixel(0, 47)), QColor(Qt::blue));
+        }
+    }
+
+    // A camera's rotation tag is not applied: the picture keeps its stored pixels, to which
+    // measurements refer.
+    void storedOrientationKept()
+    {
+        QImage picture(64, 48, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        picture.setPixel(0, 0, qRgb(0, 0, 0));
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "JPG", 100);
+        // An Exif block right after the start marker: one tag, orientation 6 (turn right).
+        const QByteArray tiff = QByteArray("II*\0\x08\0\0\0", 8) + QByteArray("\x01\0", 2)
+            + QByteArray("\x12\x01\x03\0\x01\0\0\0\x06\0\0\0", 12) + QByteArray(4, '\0');
+        const QByteArray exif = QByteArray("Exif\0\0", 6) + tiff;
+        QByteArray segment("\xff\xe1", 2);
+        segment += char((exif.size() + 2) >> 8);
+        segment += char((exif.size() + 2) & 0xff);
+        jpeg.insert(2, segment + exif);
+        {
+            QBuffer tagged(&jpeg);
+            QImageReader turning(&tagged);
+            turning.setAutoTransform(true);
+            QCOMPARE(turning.read().size(), QSize(48, 64));   // the tag is there
+        }
+        QTemporaryDir dir;
+        writeFile(dir.filePath("tagged.jpg"), jpeg);
+        for (const QImage& read : { PictureReader::read(dir.filePath("tagged.jpg")), PictureReader::fromData(jpeg) }) {
+            QCOMPARE(read.size(), QSize(64, 48));
+            QVERIFY(qGray(read.pixel(0, 0)) < 64);
+        }
     }
 
     // A refused picture is not decoded: only its first bytes are read.

@@ -107,6 +107,9 @@ private slots:
         QTest::newRow("broken picture") << "broken.jpg" << QSize() << QSize() << QByteArray();
         QTest::newRow("header claims 65500 x 65500")
             << "huge.jpg" << QSize() << QSize() << pictureClaiming(QSize(65500, 65500));
+        QImage topDown(300, 200, QImage::Format_RGB32);
+        topDown.fill(Qt::gray);
+        QTest::newRow("top-down bitmap") << "down.bmp" << QSize() << QSize(150, 100) << topDownBitmap(topDown);
         QTest::newRow("pdf gets its icon") << "REPORT.PDF" << QSize() << QSize(150, 150) << QByteArray();
         QTest::newRow("text gets its icon") << "notes.txt" << QSize() << QSize(150, 150) << QByteArray();
         QTest::newRow("sound note gets its icon")

@@ -57,21 +57,27 @@ private slots:
         delete m_sandbox;
     }
 
+    // A right click shows a picture as its menu opens; a results text opens from the menu
+    // only (the module would open its comments editor beside the menu).
     void menu_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("entries");
-        QTest::newRow("picture with results text") << "a.jpg" << "Open|Write comments|Save A Copy|Delete";
-        QTest::newRow("picture alone") << "b.jpg" << "Open|Save A Copy|Delete";
-        QTest::newRow("the text itself") << "a.txt" << "Open|Save A Copy|Delete";
+        QTest::addColumn<int>("shown");
+        QTest::newRow("picture with results text") << "a.jpg" << "Open|Write comments|Save A Copy|Delete" << 1;
+        QTest::newRow("picture alone") << "b.jpg" << "Open|Save A Copy|Delete" << 1;
+        QTest::newRow("the text itself") << "a.txt" << "Open|Save A Copy|Delete" << 0;
     }
     void menu()
     {
         QFETCH(QString, name);
         QFETCH(QString, entries);
+        QFETCH(int, shown);
+        QSignalSpy selected(m_list.get(), &PicFolderModule::selectImage);
         m_list->setCurrentItem(item(name));
         m_list->rightClickIcon(item(name), QPoint());
         QCOMPARE(m_prompts->last("menu")->text, entries);
+        QCOMPARE(selected.count(), shown);
     }
 
     void writeCommentsGoesToTheModule()
@@ -147,7 +153,11 @@ private slots:
         QTest::newRow("first label only") << "Comments:\nsee Comments: below" << "see Comments: below" << "ok"
                                           << "Comments:\nok";
         QTest::newRow("no label") << "just text" << "" << QString() << QString();
-        QTest::newRow("no label, edited") << "just text" << "" << "new" << "just text";
+        // An older text without the line takes the comments on one of its own.
+        QTest::newRow("no label, edited") << "just text" << "" << "new" << "just text\nComments:\nnew";
+        QTest::newRow("no label, CRLF lines") << head << "" << "new" << head + "Comments:\nnew";
+        QTest::newRow("no label, unended line") << "Image Name:\ta\r\nDevice:\tX" << "" << "new"
+                                                 << "Image Name:\ta\r\nDevice:\tX\r\nComments:\nnew";
     }
     void comments()
     {
@@ -174,11 +184,35 @@ private slots:
         }
     }
 
+    // The editor is a modal dialog in the window manager's frame, centred over the window
+    // it belongs to, and what the user types goes into its text.
+    void editorIsAFramedDialogWithTheFocus()
+    {
+        QWidget main;
+        main.setGeometry(60, 40, 640, 480);
+        main.show();
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        TXTFileInfo editor;
+        QCOMPARE(editor.windowType(), Qt::Dialog);
+        QVERIFY(!(editor.windowFlags() & Qt::FramelessWindowHint));
+        QVERIFY(editor.windowFlags() & Qt::WindowTitleHint);
+        QCOMPARE(editor.windowTitle(), QStringLiteral("Write comments"));
+        editor.exec("a.txt", "Comments:\nfine");
+        QTRY_COMPARE(QApplication::focusWidget(), editor.editor());
+        const QPoint offCentre = editor.geometry().center() - main.frameGeometry().center();
+        QVERIFY2(qAbs(offCentre.x()) <= 8 && qAbs(offCentre.y()) <= 40,
+            qPrintable(QString("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
+        QTest::keyClicks(QApplication::focusWidget(), " too");
+        QCOMPARE(editor.editor()->toPlainText(), QStringLiteral("fine too"));
+        QTest::keyClick(&editor, Qt::Key_Escape);
+        QVERIFY(!editor.isVisible());
+    }
+
     void cancelEmitsNothing()
     {
         TXTFileInfo editor;
         QCOMPARE(editor.size(), QSize(300, 200));
-        QVERIFY(editor.windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(editor.windowModality(), Qt::ApplicationModal);
         QSignalSpy changed(&editor, &TXTFileInfo::txtFileChanged);
         editor.exec("a.txt", "Comments:\nfine");

@@ -20,6 +20,7 @@ public:
     using CreateReport::bodyLayout;
     using CreateReport::bodyWidget;
     using CreateReport::deleteTemplateAction;
+    using CreateReport::headerLayout;
     using CreateReport::headerLocked;
     using CreateReport::headerWidget;
     using CreateReport::imageCells;
@@ -36,6 +37,7 @@ public:
     using CreateReport::saveTemplateAction;
     using CreateReport::scrollArea;
     using CreateReport::subtitleText;
+    using CreateReport::textTables;
     using CreateReport::titleDialog;
     using CreateReport::titleText;
     using CreateReport::zoom;

@@ -6,6 +6,7 @@
 #include "tests/framework/report/TestReport.h"
 #include "tests/support/FakePrompts.h"
 #include "tests/support/SettingsSandbox.h"
+#include "tests/support/TestHelpers.h"
 #include "tests/support/TestMain.h"
 
 #include <QAction>
@@ -234,6 +235,23 @@ private slots:
         QCOMPARE(asked->extra, QStringLiteral("Images (*.png *.xpm *.jpg)"));
         QCOMPARE(report.logoPixmap.size(), QSize(1000, 500));
         QCOMPARE(Common::getFolderLocation(), m_sandbox->path() + "/logos");
+
+        // A logo that cannot be read is refused with a box that says why; the header keeps
+        // the logo it had.
+        const QString broken = m_sandbox->path() + "/logos/broken.png";
+        writeFile(broken, "not a picture");
+        prompts.answer(broken);
+        emit report.logoView->released();
+        QCOMPARE(prompts.count("warning"), 1);
+        QCOMPARE(prompts.last("warning")->text,
+            QStringLiteral("The logo \"broken.png\" cannot be read. The file is empty or damaged, or it holds no picture."));
+        QCOMPARE(report.logoPixmap.size(), QSize(1000, 500));
+        writeFile(broken, pictureClaiming(QSize(20000, 20000)));
+        prompts.answer(broken);
+        emit report.logoView->released();
+        QCOMPARE(prompts.last("warning")->text,
+            QStringLiteral("The logo \"broken.png\" cannot be read. Its header claims 20000 \u00d7 20000 pixels (400 "
+                           "megapixels); pictures of up to 100 megapixels are opened."));
 
         prompts.onDialog([&](QDialog*) {
             report.titleDialog->setTitle("Clinic");

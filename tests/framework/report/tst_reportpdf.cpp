@@ -1,4 +1,5 @@
 #include "framework/files/ResultsLimits.h"
+#include "framework/report/CaseReportTable.h"
 #include "framework/report/CreateReportScrollArea.h"
 #include "framework/report/CreateReportTitleDialog.h"
 #include "framework/report/ReportDevices.h"
@@ -124,6 +125,29 @@ public:
     }
 };
 
+// A case table of the header: the fixed cells over a row of notes, as the modules have.
+class NotesTable : public CaseReportTable
+{
+public:
+    NotesTable()
+        : CaseReportTable({"Case Name", "Case ID", "Company", "Date", "Notes"}, 4, 2)
+    {
+        createTable(2, 4);
+    }
+    void createTable(int rows, int columns) override
+    {
+        if (m_table)
+            m_table->removeRows(0, m_table->rows());
+        insertTable(rows, columns, solidFrame(), 1);
+    }
+    void writeToTable(int index, const QString& label, const QString& value) override
+    {
+        QTextCursor cursor = emptiedCell(index);
+        if (!cursor.isNull())
+            cursor.insertText(label + ": " + value);
+    }
+};
+
 class LongNameReport : public TestReport
 {
 public:
@@ -217,7 +241,7 @@ private slots:
         QCOMPARE(m_prompts->count("information"), 1);
         QCOMPARE(m_prompts->last("information")->title, QStringLiteral("First page"));
         QCOMPARE(m_prompts->last("information")->text,
-            QStringLiteral("The first page is too big to fit in one page and will be split into two."));
+            QStringLiteral("The first page is too big to fit in one page and will be split into 2 pages."));
         QCOMPARE(PdfText::pageCount(pdfPath()), 2);
         QVERIFY(pixelsOf(pdfPath(), 1, Qt::blue) > 0);
         QCOMPARE(pixelsOf(pdfPath(), 1, Qt::red), 0);
@@ -226,6 +250,26 @@ private slots:
         QVERIFY(pageText(pdfPath(), 2).contains("Jane Doe - 2014-05-03 - 2"));
         QVERIFY(report.headerWidget->isVisibleTo(&report));
         QVERIFY(report.bodyWidget->isVisibleTo(&report));
+    }
+
+    // Notes that run over two pages of the header half: the box counts the pages the first
+    // page fills, its further table page included.
+    void splitFirstPageCountsTablePages()
+    {
+        TestReport report;
+        report.split = true;
+        auto* table = new NotesTable;
+        QStringList notes;
+        for (int i = 1; i <= 300; ++i)
+            notes << QString("Note line %1").arg(i);
+        table->writeAllToTable({"Jane", "Doe", "Clinic", "2014-05-03", notes.join('\n')}, {}, 1.0);
+        report.headerLayout->addWidget(table);
+        report.textTables << table;
+        writePdf(report, pdfPath());
+        QCOMPARE(m_prompts->last("information")->text,
+            QStringLiteral("The first page is too big to fit in one page and will be split into 3 pages."));
+        QCOMPARE(PdfText::pageCount(pdfPath()), 3);
+        QVERIFY(pageText(pdfPath(), 2).contains("Note line 300"));
     }
 
     void picturePagesAndProgress()

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 
 namespace {
@@ -15,6 +17,21 @@ bool staysOnTop(const QWidget* widget)
 QWindow* transientOf(const QWidget* widget)
 {
     return widget->windowHandle() ? widget->windowHandle()->transientParent() : nullptr;
+}
+
+// Shows the window and waits until it is the active one.
+bool shownActive(QWidget& window)
+{
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
+
+// Centred over the window's frame, give or take the frame a window manager would draw.
+bool nearCentreOf(const QPoint& centre, const QWidget* window)
+{
+    const QPoint wanted = window->frameGeometry().center();
+    return qAbs(centre.x() - wanted.x()) <= 8 && qAbs(centre.y() - wanted.y()) <= 40;
 }
 }
 
@@ -31,9 +48,7 @@ private slots:
         QDialog dialog(&other);
         QCOMPARE(BoxStacking::ownerOf(&dialog), &other);
 
-        main.show();
-        main.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QVERIFY(shownActive(main));
         QCOMPARE(BoxStacking::ownerOf(&dialog), &main);
 
         QDialog blocking(&main);
@@ -50,7 +65,9 @@ private slots:
     }
 
     // While a window that stays on top is shown, a box run through the prompts stays on top
-    // too and belongs to the active window; afterwards the dialog is as it was.
+    // too and belongs to the active window: transient for it when both lie in the same layer
+    // of the window manager's stack, else for none of our windows (so the window manager keeps
+    // it above them all) and centred over it by hand. Afterwards the dialog is as it was.
     void runAboveStayOnTopWindows_data()
     {
         QTest::addColumn<QString>("report");
@@ -64,6 +81,7 @@ private slots:
         QFETCH(QString, report);
         QFETCH(bool, onTop);
         QWidget main;
+        main.setGeometry(100, 80, 600, 450);
         main.show();
         QWidget reportWindow(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
         if (report == "shown")
@@ -71,6 +89,7 @@ private slots:
         else if (report == "minimised")
             reportWindow.showMinimized();
         QWidget other;
+        other.setGeometry(0, 0, 200, 150);
         other.show();
         main.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&main));
@@ -79,16 +98,121 @@ private slots:
         const Qt::WindowFlags before = dialog.windowFlags();
         bool onTopWhileRunning = false;
         QWindow* ownerWhileRunning = nullptr;
+        QPoint centre;
         QTimer::singleShot(0, &dialog, [&] {
             onTopWhileRunning = staysOnTop(&dialog);
             ownerWhileRunning = transientOf(&dialog);
+            centre = dialog.geometry().center();
             dialog.reject();
         });
         Prompts::instance().execDialog(&dialog);
         QCOMPARE(onTopWhileRunning, onTop);
-        QCOMPARE(ownerWhileRunning, main.windowHandle());
+        QCOMPARE(ownerWhileRunning, onTop ? nullptr : main.windowHandle());
+        // Over the window it belongs to, not over the parent the caller named.
+        QVERIFY2(nearCentreOf(centre, &main), qPrintable(QString("%1,%2").arg(centre.x()).arg(centre.y())));
         QCOMPARE(dialog.windowFlags(), before);
         QCOMPARE(transientOf(&dialog), other.windowHandle());
+    }
+
+    // A report that stays on top comes back as its box opens, before it is the active window:
+    // the box belongs to it, transient for it above the main window.
+    void boxOfAReportComingBack()
+    {
+        QWidget main;
+        main.setGeometry(0, 0, 700, 500);
+        QVERIFY(shownActive(main));
+        QWidget reportWindow(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
+        reportWindow.setGeometry(400, 50, 300, 450);
+        auto* page = new QWidget(&reportWindow);
+        reportWindow.show();
+        QCOMPARE(QApplication::activeWindow(), &main);
+
+        QMessageBox box(QMessageBox::Critical, "Save Report", "The disk is full.", QMessageBox::Ok, page);
+        QCOMPARE(BoxStacking::ownerOf(&box), &reportWindow);
+        QWindow* owner = nullptr;
+        bool onTop = false;
+        QTimer::singleShot(0, &box, [&] {
+            owner = transientOf(&box);
+            onTop = staysOnTop(&box);
+            box.close();
+        });
+        Prompts::instance().execDialog(&box);
+        QCOMPARE(owner, reportWindow.windowHandle());
+        QVERIFY(onTop);
+    }
+
+    // Between two boxes no window is active: a box without a parent (the case manager after
+    // the backup offer) belongs to the main window and opens centred over it, not in the
+    // screen's corner.
+    void boxWithoutParentOrActiveWindow()
+    {
+        QWidget main;
+        main.setGeometry(120, 90, 640, 420);
+        main.show();
+        QWidget small;
+        small.setGeometry(0, 0, 300, 200);
+        small.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QApplication::setActiveWindow(nullptr);
+        QDialog manager;
+        manager.resize(300, 200);
+        QCOMPARE(BoxStacking::ownerOf(&manager), &main);
+        QWindow* owner = nullptr;
+        QPoint centre;
+        QTimer::singleShot(0, &manager, [&] {
+            owner = transientOf(&manager);
+            centre = manager.geometry().center();
+            manager.reject();
+        });
+        Prompts::instance().execDialog(&manager);
+        QCOMPARE(owner, main.windowHandle());
+        QVERIFY2(nearCentreOf(centre, &main), qPrintable(QString("%1,%2").arg(centre.x()).arg(centre.y())));
+        QCOMPARE(manager.size(), QSize(300, 200));
+    }
+
+    // A window-modal dialog blocks the window it is transient for: one that stays on top
+    // (image adjustment) keeps the main window as its transient parent, or it would block
+    // nothing.
+    void windowModalKeepsItsOwner()
+    {
+        QWidget main;
+        auto* thumbnail = new QPushButton("thumbnail", &main);
+        QVERIFY(shownActive(main));
+        QSignalSpy clicked(thumbnail, &QPushButton::clicked);
+        QDialog adjust(&main, Qt::Dialog | Qt::WindowStaysOnTopHint);
+        adjust.setWindowModality(Qt::WindowModal);
+        QWindow* owner = nullptr;
+        QTimer::singleShot(0, &adjust, [&] {
+            owner = transientOf(&adjust);
+            // Through the window, as the window system delivers it: a blocked window drops it.
+            QTest::mouseClick(main.windowHandle(), Qt::LeftButton, {}, thumbnail->geometry().center());
+            adjust.reject();
+        });
+        Prompts::instance().execDialog(&adjust);
+        QCOMPARE(owner, main.windowHandle());
+        QCOMPARE(clicked.count(), 0);
+        QTest::mouseClick(main.windowHandle(), Qt::LeftButton, {}, thumbnail->geometry().center());
+        QCOMPARE(clicked.count(), 1);
+    }
+
+    // A dialog shown as a plain window (a case manager with buttons to maximise it) is placed
+    // by the window manager's own rule, in the screen's corner: it is centred over its window.
+    void plainWindowBoxIsCentred()
+    {
+        QWidget main;
+        main.setGeometry(120, 90, 640, 420);
+        QVERIFY(shownActive(main));
+        QDialog manager(&main);
+        manager.setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+        manager.resize(300, 200);
+        QPoint centre;
+        QTimer::singleShot(0, &manager, [&] {
+            centre = manager.geometry().center();
+            manager.reject();
+        });
+        Prompts::instance().execDialog(&manager);
+        QVERIFY2(nearCentreOf(centre, &main), qPrintable(QString("%1,%2").arg(centre.x()).arg(centre.y())));
+        QVERIFY(manager.testAttribute(Qt::WA_Moved));
     }
 
     // A message box raised while a window-modal dialog runs belongs to that dialog, whatever
@@ -96,9 +220,7 @@ private slots:
     void boxDuringModalDialogBelongsToIt()
     {
         QWidget main;
-        main.show();
-        main.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QVERIFY(shownActive(main));
         QDialog blocking(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint);
         blocking.setWindowModality(Qt::WindowModal);
 
