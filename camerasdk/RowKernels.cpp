@@ -207,6 +207,25 @@ inline int32_t coefficientPair(int32_t first, int32_t second)
     return int32_t(uint32_t(uint16_t(first)) | (uint32_t(uint16_t(second)) << 16));
 }
 
+// The multiply-adds' coefficient pairs of each output channel (see colorPlanesAvx2); false
+// for a coefficient of 2^21 or more, which 16-bit halves cannot hold.
+bool splitCoefficients(const ColorStep& step, int32_t (&pairs)[3][3])
+{
+    constexpr int32_t limit = 1 << 21;
+    for (int32_t k : step.k)
+        if (k <= -limit || k >= limit)
+            return false;
+    for (int out = 0; out < 3; ++out) {
+        const int32_t* c = step.k + 3 * out; // red, green, blue inputs
+        const auto hi = [](int32_t v) { return v >> 7; };
+        const auto lo = [](int32_t v) { return v & 127; };
+        pairs[out][0] = coefficientPair(hi(c[0]), hi(c[1]));
+        pairs[out][1] = coefficientPair(hi(c[2]), lo(c[0]));
+        pairs[out][2] = coefficientPair(lo(c[1]), lo(c[2]));
+    }
+    return true;
+}
+
 // The colour step 16 pixels at a time in 16-bit lanes, with the same integers as the plain
 // form. Gains: (v << 8) x (gain << 2) >> 16 is (v x gain) >> 6 for gains up to 16383. Matrix:
 // each coefficient splits into k = 128 hi + lo with lo in 0..127, and with v << 7 an output
@@ -217,21 +236,15 @@ inline int32_t coefficientPair(int32_t first, int32_t second)
 VANTACAM_AVX2 void colorPlanesAvx2(int width, const uint8_t* B, const uint8_t* G, const uint8_t* R,
                                    const ColorStep& step, uint8_t* oB, uint8_t* oG, uint8_t* oR)
 {
-    constexpr int32_t limit = 1 << 21;
-    for (int32_t k : step.k)
-        if (k <= -limit || k >= limit) {
-            colorPlanesFor<1>(width, B, G, R, step, oB, oG, oR);
-            return;
-        }
-    __m256i k[3][3];
-    for (int out = 0; out < 3; ++out) {
-        const int32_t* c = step.k + 3 * out; // red, green, blue inputs
-        const auto hi = [](int32_t v) { return v >> 7; };
-        const auto lo = [](int32_t v) { return v & 127; };
-        k[out][0] = _mm256_set1_epi32(coefficientPair(hi(c[0]), hi(c[1])));
-        k[out][1] = _mm256_set1_epi32(coefficientPair(hi(c[2]), lo(c[0])));
-        k[out][2] = _mm256_set1_epi32(coefficientPair(lo(c[1]), lo(c[2])));
+    int32_t coefficients[3][3];
+    if (!splitCoefficients(step, coefficients)) {
+        colorPlanesFor<1>(width, B, G, R, step, oB, oG, oR);
+        return;
     }
+    __m256i k[3][3];
+    for (int out = 0; out < 3; ++out)
+        for (int i = 0; i < 3; ++i)
+            k[out][i] = _mm256_set1_epi32(coefficients[out][i]);
     const __m256i gainR = _mm256_set1_epi16(int16_t(step.gainRed << 2));
     const __m256i gainG = _mm256_set1_epi16(int16_t(step.gainGreen << 2));
     const __m256i gainB = _mm256_set1_epi16(int16_t(step.gainBlue << 2));
@@ -396,21 +409,15 @@ VANTACAM_AVX512 inline __m512i gained32(const uint8_t* plane, __m512i gain)
 VANTACAM_AVX512 void colorPlanesAvx512(int width, const uint8_t* B, const uint8_t* G, const uint8_t* R,
                                        const ColorStep& step, uint8_t* oB, uint8_t* oG, uint8_t* oR)
 {
-    constexpr int32_t limit = 1 << 21;
-    for (int32_t k : step.k)
-        if (k <= -limit || k >= limit) {
-            colorPlanesFor<1>(width, B, G, R, step, oB, oG, oR);
-            return;
-        }
-    __m512i k[3][3];
-    for (int out = 0; out < 3; ++out) {
-        const int32_t* c = step.k + 3 * out;
-        const auto hi = [](int32_t v) { return v >> 7; };
-        const auto lo = [](int32_t v) { return v & 127; };
-        k[out][0] = _mm512_set1_epi32(coefficientPair(hi(c[0]), hi(c[1])));
-        k[out][1] = _mm512_set1_epi32(coefficientPair(hi(c[2]), lo(c[0])));
-        k[out][2] = _mm512_set1_epi32(coefficientPair(lo(c[1]), lo(c[2])));
+    int32_t coefficients[3][3];
+    if (!splitCoefficients(step, coefficients)) {
+        colorPlanesFor<1>(width, B, G, R, step, oB, oG, oR);
+        return;
     }
+    __m512i k[3][3];
+    for (int out = 0; out < 3; ++out)
+        for (int i = 0; i < 3; ++i)
+            k[out][i] = _mm512_set1_epi32(coefficients[out][i]);
     const __m512i gainR = _mm512_set1_epi16(int16_t(step.gainRed << 2));
     const __m512i gainG = _mm512_set1_epi16(int16_t(step.gainGreen << 2));
     const __m512i gainB = _mm512_set1_epi16(int16_t(step.gainBlue << 2));
