@@ -279,8 +279,7 @@ void CreateReport::fitWindowToScreen()
     if (window == inner)
         return;
     scrollArea->setFixedSize(window.size());
-    // A window's position is that of its frame.
-    scrollArea->move(window.topLeft() - QPoint(margins.left(), margins.top()));
+    WindowPlacement::moveInnerTo(scrollArea, window.topLeft());
 }
 
 void CreateReport::rescaleAll()

@@ -7,14 +7,16 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <QWidget>
 
 #include <functional>
 
 namespace {
 // Before the first showing the frame is a guess, and the window manager may place the window
-// by its own rule as it maps it: placed again once the frame is drawn, within a second of
-// the showing, so a move of the user's own later on is never undone.
+// by its own rule as it maps it: placed again once, as soon as the frame is drawn. The user
+// cannot move a window before its frame is there, so waiting for it undoes no move of
+// theirs; a busy window manager may take seconds to draw it.
 class PlaceAgain : public QObject
 {
 public:
@@ -58,12 +60,15 @@ private:
     {
         const bool known = WindowPlacement::frameKnown(m_window);
         const bool placed = !known || m_place();
-        if (known || !placed || ++m_looks == 20) {
+        if (known || !placed || ++m_looks == LooksAtMost) {
             m_timer.stop();
             setObjectName(QString());
             deleteLater();
         }
     }
+
+    // Ten seconds of looking; a window still unframed by then is left where it is.
+    static constexpr int LooksAtMost = 200;
 
     QWidget* m_window;
     std::function<bool()> m_place;
@@ -82,10 +87,9 @@ void centreNow(QWidget* window, const QWidget* over)
     const QRect available = freeArea(over);
     if (available.isEmpty())
         return;
-    const QMargins frame = WindowPlacement::frameMargins(window);
-    const QRect placed = ScreenFit::centred(window->size(), frame, over->frameGeometry(), available);
-    // A window's position is that of its frame.
-    window->move(placed.topLeft() - QPoint(frame.left(), frame.top()));
+    const QRect placed = ScreenFit::centred(
+        window->size(), WindowPlacement::frameMargins(window), WindowPlacement::frameGeometry(over), available);
+    WindowPlacement::moveInnerTo(window, placed.topLeft());
 }
 
 void fitNow(QWidget* window, const QRect& area)
@@ -99,17 +103,35 @@ void fitNow(QWidget* window, const QRect& area)
 
 QMargins WindowPlacement::frameMargins(const QWidget* window)
 {
-    const QRect frame = window->frameGeometry();
-    const QRect inner = window->geometry();
+    // The native window's own: a widget hears of the frame only when the window moves or
+    // changes size, and a frame drawn around a window left where it was comes unheard.
     if (frameKnown(window))
-        return QMargins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
-            frame.bottom() - inner.bottom());
+        return window->windowHandle()->frameMargins();
     return QMargins(4, 4 + 2 * window->fontMetrics().height(), 4, 4);
 }
 
 bool WindowPlacement::frameKnown(const QWidget* window)
 {
-    return window->isVisible() && window->frameGeometry() != window->geometry();
+    const QWindow* handle = window->windowHandle();
+    return window->isVisible() && handle && !handle->frameMargins().isNull();
+}
+
+QRect WindowPlacement::frameGeometry(const QWidget* window)
+{
+    const QWindow* handle = window->isWindow() ? window->windowHandle() : nullptr;
+    return handle ? handle->frameGeometry() : window->frameGeometry();
+}
+
+void WindowPlacement::moveInnerTo(QWidget* window, const QPoint& inner)
+{
+    if (window->testAttribute(Qt::WA_WState_Created)) {
+        // Qt moves a made window by the frame it last heard of, perhaps none.
+        window->move(inner - (window->geometry().topLeft() - window->pos()));
+    } else {
+        // Placed by its frame once made.
+        const QMargins frame = frameMargins(window);
+        window->move(inner - QPoint(frame.left(), frame.top()));
+    }
 }
 
 void WindowPlacement::centreOver(QWidget* window, QWidget* over)

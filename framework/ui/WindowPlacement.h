@@ -1,5 +1,6 @@
 #pragma once
 #include <QMargins>
+#include <QPoint>
 #include <QRect>
 
 class QWidget;
@@ -15,6 +16,10 @@ public:
     static QMargins frameMargins(const QWidget* window);
     // The window is shown and the window manager has drawn its frame.
     static bool frameKnown(const QWidget* window);
+    // The window's frame as the window manager drew it (the window's own area while none is).
+    static QRect frameGeometry(const QWidget* window);
+    // Moves the window so that its inner area starts at `inner` (screen coordinates).
+    static void moveInnerTo(QWidget* window, const QPoint& inner);
     // Moves the window so that its frame is centred over `over`'s frame and lies whole on the
     // free area of `over`'s screen; shown with a guessed frame, centred again once the frame
     // is drawn.

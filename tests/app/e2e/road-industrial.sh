@@ -171,10 +171,18 @@ write_comments() {
   read -r l r t b <<< "$(xprop -id "$editor" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ',')"
   [ "${t:-0}" -gt 0 ] || fail "the comments editor has no title bar: frame [$l $r $t $b]"
   stacked_above "$editor" "$window" || fail "the comments editor is not above the main window: $(stacking_order | xargs)"
-  read -r ex ey ew eh <<< "$(frame_geometry "$editor")"
-  read -r x y w h <<< "$(frame_geometry "$window")"
-  [ $(( (ex + ew / 2 - x - w / 2) ** 2 )) -le 100 ] && [ $(( (ey + eh / 2 - y - h / 2) ** 2 )) -le 400 ] \
-    || fail "the comments editor is not centred over the main window: $ex $ey ${ew}x$eh over $x $y ${w}x$h"
+  # Placed once its frame is drawn: a busy window manager takes a while to draw and move it.
+  local start
+  start=$(now_ms)
+  while :; do
+    read -r ex ey ew eh <<< "$(frame_geometry "$editor")"
+    read -r x y w h <<< "$(frame_geometry "$window")"
+    [ $(( (ex + ew / 2 - x - w / 2) ** 2 )) -le 100 ] && [ $(( (ey + eh / 2 - y - h / 2) ** 2 )) -le 400 ] && break
+    [ $(( $(now_ms) - start )) -lt 5000 ] \
+      || fail "the comments editor is not centred over the main window: $ex $ey ${ew}x$eh over $x $y ${w}x$h"
+    sleep 0.1
+  done
+  echo "comments editor centred after $(( $(now_ms) - start )) ms"
   shot comments-editor
   # No focusing by name: the keys must reach the editor as it opened.
   xdotool type --delay 20 "Burr on the left flange"
