@@ -197,12 +197,17 @@ start_and_open_case() {
 
 # From the second start on the module's dock is as wide as the module needs, whatever width
 # the last run left it: the picture list at its foot spans the module's 460 pixels.
+# Sets $list to the list's width once it is that wide; $1 says when, in failures.
+wait_module_width() {
+  local start
+  start=$(now_ms)
+  until list=$(longest_white_run $((X + WIDTH / 2)) $((Y + HEIGHT - 80)) $((WIDTH / 2))) && [ "$list" -ge 450 ]; do
+    [ $(( $(now_ms) - start )) -lt 20000 ] || fail "$1 the module's picture list is ${list:-0} pixels wide"
+    sleep 0.5
+  done
+}
 start_and_open_case "after the restart"
-start=$(now_ms)
-until list=$(longest_white_run $((X + WIDTH / 2)) $((Y + HEIGHT - 80)) $((WIDTH / 2))) && [ "$list" -ge 450 ]; do
-  [ $(( $(now_ms) - start )) -lt 20000 ] || fail "after the restart the module's picture list is ${list:-0} pixels wide"
-  sleep 0.5
-done
+wait_module_width "after the restart"
 shot restarted
 
 # The hand map's history popup. The finger with the snapshot (its green indicator) is
@@ -335,6 +340,8 @@ sign_full_disk() {
   cp -p "$kept/CorvaneData.dbb2" "$database_dir/"
   head -c 8m /dev/zero > "$database_dir/filler" 2>/dev/null
   start_and_open_case "on the full disk"
+  # The dock is laid out before its tabs are clicked (slowly in a sanitized build).
+  wait_module_width "on the full disk"
   # The Notes tab beside the module's dock, then its Notes field, the name and Sign (Tab
   # moves on from a notes field).
   click_at "$window" $((WIDTH - list - 19)) 356
