@@ -16,7 +16,8 @@ public:
         QString unit;
     };
 
-    // A name without a usable calibration (missing, not a number, not above 0) or unit, or
+    // A name without a usable calibration (missing, not a number, or outside 1e-9 to 1e9
+    // units per pixel in its own unit or converted into the other unit family) or unit, or
     // stored with the uncalibrated unit in any interface language, comes back uncalibrated:
     // 1.0 and `pixels` (the uncalibrated unit in the present language). A value without a
     // name is dropped.

@@ -7,6 +7,8 @@
 
 #include <QFile>
 
+#include <cmath>
+
 namespace {
 QList<double> uncalibrated() { return QList<double>() << 1.0 << 1.0 << 1.0 << 1.0 << 1.0 << 1.0 << 1.0
                                                       << 1.0 << 1.0 << 1.0 << 1.0 << 1.0 << 1.0 << 1.0; }
@@ -187,6 +189,61 @@ private slots:
         QCOMPARE(read.at(2).name, QStringLiteral("K"));
         QCOMPARE(read.at(2).calibration, 1.0);
         QCOMPARE(read.at(2).unit, QStringLiteral("pixels"));
+    }
+
+    // A calibration that is not usable reads as uncalibrated, and the entries beside it stay.
+    void unusableCalibration_data()
+    {
+        QTest::addColumn<QString>("calibration");
+        QTest::addColumn<QString>("unit");
+        QTest::newRow("zero") << "0" << "mm";
+        QTest::newRow("negative") << "-0.5" << "mm";
+        QTest::newRow("not a number") << "abc" << "mm";
+        QTest::newRow("nan") << "nan" << "mm";
+        QTest::newRow("infinite") << "inf" << "mm";
+        QTest::newRow("missing unit") << "0.5" << "";
+        QTest::newRow("near the largest double, imperial") << "0.1e308" << "mil";
+        QTest::newRow("near the largest double, metric") << "1e300" << "µm";
+        QTest::newRow("above 1e9") << "2e9" << "mm";
+        QTest::newRow("below 1e-9") << "1e-12" << "inch";
+        QTest::newRow("within, but not once converted") << "1e9" << "inch";
+    }
+
+    void unusableCalibration()
+    {
+        QFETCH(QString, calibration);
+        QFETCH(QString, unit);
+        SettingsSandbox sandbox;
+        {
+            AppSettings s;
+            s.setValue("MagNames/0", "before");
+            s.setValue("Calibrations/0", 0.25);
+            s.setValue("Units/0", "µm");
+            s.setValue("MagNames/1", "bad");
+            s.setValue("Calibrations/1", calibration);
+            s.setValue("Units/1", unit);
+            s.setValue("MagNames/2", "after");
+            s.setValue("Calibrations/2", 1e-3);
+            s.setValue("Units/2", "inch");
+        }
+        AppSettings s;
+        const QList<MagnificationStore::Entry> read = MagnificationStore::read(s, "pixels");
+        QCOMPARE(read.size(), 3);
+        QCOMPARE(read.at(1).name, QStringLiteral("bad"));
+        QCOMPARE(read.at(1).calibration, 1.0);
+        QCOMPARE(read.at(1).unit, QStringLiteral("pixels"));
+        QCOMPARE(read.at(0).calibration, 0.25);
+        QCOMPARE(read.at(0).unit, QStringLiteral("µm"));
+        QCOMPARE(read.at(2).calibration, 1e-3);
+        QCOMPARE(read.at(2).unit, QStringLiteral("inch"));
+        for (const MagnificationStore::Entry& e : read) {
+            for (int unitType : { 0, 1 }) {
+                QString u = e.unit;
+                double v = e.calibration;
+                UnitSystem::convert(u, v, unitType);
+                QVERIFY2(std::isfinite(v) && v > 0, qPrintable(e.name));
+            }
+        }
     }
 
     void storeWritesFromZero()
