@@ -230,7 +230,7 @@ void MainWindow::newFolder()
     const QString path = current + QLatin1Char('/') + name;
     // Refused, the destination stays: it moves only to a folder that exists.
     if (const FolderOperations::Made made = FolderOperations::makeFolder(path); !made) {
-        Prompts::instance().information(this, tr("Create Folder"),
+        Prompts::instance().warning(this, tr("Create Folder"),
             tr("The folder \"%1\" could not be created.").arg(name) + QStringLiteral("\n\n") + made.cause);
         return;
     }
@@ -286,12 +286,12 @@ void MainWindow::renameFolder()
     const QString root = pathOf(dirModel, rootIndex);
     bool renamed = false;
     if (!FileNames::isSingleName(name)) {
-        Prompts::instance().information(nullptr, QString(), tr("Could not rename the folder."));
+        Prompts::instance().warning(nullptr, QString(), tr("Could not rename the folder."));
     } else if (QFileInfo::exists(parent + name)) {
         Prompts::instance().information(nullptr, QString(),
             tr("\"%1\" already exists. Choose a different folder name.").arg(name));
     } else if (const FolderOperations::Made made = FolderOperations::rename(current, name); !made) {
-        Prompts::instance().information(
+        Prompts::instance().warning(
             nullptr, QString(), tr("Could not rename the folder.") + QStringLiteral("\n\n") + made.cause);
     } else {
         renamed = true;
@@ -411,7 +411,7 @@ void MainWindow::startFolderPaste(const QString& copy)
         // Another copy holds the window: this paste does not start, and nothing is left of it.
         folderPaste.reset();
         const FolderOperations::Shortfall left = folderOperations.removeTree(copy);
-        Prompts::instance().information(nullptr, QString(),
+        Prompts::instance().warning(nullptr, QString(),
             tr("Could not copy the specific folder.") + QStringLiteral("\n\n")
                 + tr("Another copy is under way: paste again once it has ended.")
                 + (left.isEmpty() ? QString() : QStringLiteral("\n\n") + left.lines(true)));
@@ -434,7 +434,7 @@ void MainWindow::folderPasteEnded()
     } else {
         // Stopped: nothing was pasted, and the folder stays marked for another paste.
         if (!paste.outcome->copyLeft.isEmpty())
-            Prompts::instance().information(nullptr, QString(),
+            Prompts::instance().warning(nullptr, QString(),
                 tr("Could not remove the specified folder") + QStringLiteral("\n\n") + tr("These stay:")
                     + QLatin1Char('\n') + paste.outcome->copyLeft.lines(true));
         refreshTree();
@@ -458,8 +458,9 @@ void MainWindow::endFolderPaste(const FolderOperations::Pasted& pasted, const QS
     else if (folderCut && !pasted.stays.isEmpty())
         told = tr("Could not copy the specific folder") + QStringLiteral("\n\n")
             + tr("It was copied whole, but these stay in its old place:") + QLatin1Char('\n') + pasted.stays.lines(true);
+    // What failed carries the warning icon.
     if (!told.isEmpty())
-        Prompts::instance().information(nullptr, QString(), told);
+        Prompts::instance().warning(nullptr, QString(), told);
     // Copied whole, a cut folder's pictures are in the new place, whatever stayed behind.
     const bool moved = folderCut && pasted.failure.isEmpty() && pasted.notCopied.isEmpty();
     folderCut = false;

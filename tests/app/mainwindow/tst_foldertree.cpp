@@ -51,6 +51,8 @@ private:
     }
 
     void select(const QString& relative) { window->setTreePath(at(relative)); }
+    // The boxes shown: refusals and reports of what failed.
+    int boxes() const { return prompts->count("information") + prompts->count("warning"); }
 
     // A folder's paste runs on a thread of its own: its end.
     void waitForPaste() { QTRY_VERIFY_WITH_TIMEOUT(!window->folderPaste, 20000); }
@@ -225,7 +227,7 @@ private slots:
         waitForPaste();
         QCOMPARE(window->folderPending, pending);
         if (message.isEmpty())
-            QCOMPARE(prompts->count("information"), 0);
+            QCOMPARE(boxes(), 0);
         else
             QCOMPARE(prompts->last("information")->text, message);
         if (!created.isEmpty())
@@ -248,7 +250,7 @@ private slots:
         select("d");
         window->pasteFolder();
         waitForPaste();
-        QCOMPARE(prompts->last("information")->text,
+        QCOMPARE(prompts->last("warning")->text,
             QStringLiteral("Could not copy the specific folder.\n\nNot copied:\n"
                            "b/c/deep.jpg: It could not be written to the disk.\n\nThe original folder stays as it was."));
         QVERIFY(QFileInfo::exists(at("a/b/c/deep.jpg")));
@@ -303,7 +305,7 @@ private slots:
         if (accepted)
             QCOMPARE(window->destinationFolder, at("a/" + name) + "/");
         else
-            QCOMPARE(prompts->last("information")->text, QStringLiteral("Could not rename the folder."));
+            QCOMPARE(prompts->last("warning")->text, QStringLiteral("Could not rename the folder."));
     }
 
     void renameOntoASibling()
@@ -546,7 +548,7 @@ private slots:
         rightClick(rowOf(source), entry);
         rightClick(rowOf("d"), "Paste Folder");
         waitForPaste();
-        QCOMPARE(prompts->count("information"), 0);
+        QCOMPARE(boxes(), 0);
         QCOMPARE(QDir(at(source)).exists(), entry == "Copy Folder");
         const QString expected = at(after) + "/";
         QCOMPARE(window->destinationFolder, expected);
@@ -588,8 +590,8 @@ private slots:
         QVERIFY(!QDir(at("a/b")).exists());
         rightClick(rowOf("d"), "Paste Folder");
         waitForPaste();
-        QCOMPARE(prompts->count("information"), 1);
-        QCOMPARE(prompts->last("information")->text,
+        QCOMPARE(prompts->count("information"), 0);
+        QCOMPARE(prompts->last("warning")->text,
             QStringLiteral("Could not copy the specific folder.\n\nThe folder is gone: it was removed or moved."));
         QVERIFY(QDir(at("d")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
         QVERIFY(!window->folderPending);
@@ -636,7 +638,7 @@ private slots:
             QVERIFY(disk->makeReadOnly());
         const QString title = window->ui->dockWidget_6->windowTitle();
         rightClick(row, "New Folder", QString("n"));
-        QCOMPARE(prompts->last("information")->text, "The folder \"n\" could not be created.\n\n" + cause);
+        QCOMPARE(prompts->last("warning")->text, "The folder \"n\" could not be created.\n\n" + cause);
         QCOMPARE(QFileInfo(folder + "/n").isDir(), place == "folder");
         QCOMPARE(window->destinationFolder, folder + "/");
         QCOMPARE(window->ui->dockWidget_6->windowTitle(), title);
@@ -684,7 +686,7 @@ private slots:
             QCOMPARE(QFileInfo(at("d/link")).symLinkTarget(), at("elsewhere"));
             QCOMPARE(QFileInfo(at("a/b/link")).isSymLink(), work == "copy");
         }
-        QCOMPARE(prompts->count("information"), 0);
+        QCOMPARE(boxes(), work == "delete" ? 1 : 0);   // the delete's question alone
         QVERIFY(QFileInfo::exists(at("elsewhere/keep.jpg")));
         QVERIFY(QDir(at("elsewhere/inner")).exists());
         QVERIFY(QDir(at("a/b/c")).exists());
@@ -705,7 +707,7 @@ private slots:
         rightClick(rowOf(odd), "Copy Folder");
         rightClick(rowOf("d"), "Paste Folder");
         waitForPaste();
-        QCOMPARE(prompts->count("information"), 0);
+        QCOMPARE(boxes(), 0);
         QCOMPARE(readAll(at("d/" + odd.mid(2) + "/pic.jpg")), QByteArray("pic"));
         rightClick(rowOf(odd), "Delete Folder", int(QMessageBox::Ok));
         QVERIFY(!QFileInfo::exists(at(odd)));
@@ -750,7 +752,7 @@ private slots:
             rightClick(rowOf(folder), "Cut Folder");
             rightClick(rowOf("d"), "Paste Folder");
             waitForPaste();
-            QCOMPARE(prompts->last("information")->text, told);
+            QCOMPARE(prompts->last("warning")->text, told);
             QCOMPARE(readAll(at("a/b/c/pic.jpg")), QByteArray("pic"));
         }
         QCOMPARE(readAll(at("a/b/c/mnt/keep.jpg")), QByteArray("keep"));
@@ -794,7 +796,7 @@ private slots:
             rightClick(rowOf("a/b/back"), "Copy Folder");
             rightClick(rowOf("d"), "Paste Folder");
             waitForPaste();
-            QCOMPARE(prompts->count("information"), 0);
+            QCOMPARE(boxes(), 0);
             QCOMPARE(QFileInfo(at("d/back")).symLinkTarget(), root);
         }
         QVERIFY(QDir(outside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
@@ -851,7 +853,7 @@ private slots:
         waitForPaste();
         QCOMPARE(readAll(at("d/big/one.avi")), block);
         QCOMPARE(readAll(at("d/big/sub/two.avi")), block);
-        QCOMPARE(prompts->count("information"), 0);
+        QCOMPARE(boxes(), 0);
         QVERIFY(window->ui->actionPasFolder->isEnabled());
         QVERIFY(!window->folderPending);
     }
