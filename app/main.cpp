@@ -1,3 +1,4 @@
+#include "app/folders/FileNameCodec.h"
 #include "app/startup/Startup.h"
 #include "modules/capillaroscopy/module/CapiModuleFactory.h"
 #include "modules/dermatoscopy/module/DermoModuleFactory.h"
@@ -5,7 +6,6 @@
 #include "platform/SingleInstance.h"
 
 #include <QApplication>
-#include <QTextCodec>
 
 int main(int argc, char** argv)
 {
@@ -13,7 +13,8 @@ int main(int argc, char** argv)
     SingleInstance instance;
     if (!instance.acquire())
         return 0;
-    QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+    // UTF-8, keeping the bytes of names that are not: every folder is listed and reached.
+    FileNameCodec::install();
     // Nothing here draws with OpenGL: plain raster windows spare the start the set-up of
     // the platform's OpenGL.
     QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);

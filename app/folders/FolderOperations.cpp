@@ -1,5 +1,6 @@
 #include "app/folders/FolderOperations.h"
 
+#include "app/folders/RawFolder.h"
 #include "framework/files/FolderProblem.h"
 
 #include <QDir>
@@ -10,11 +11,8 @@
 #include <sys/stat.h>
 
 namespace {
-// Files, folders and links, without "." and "..", hidden and system entries.
-QFileInfoList entries(const QString& folder)
-{
-    return QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot);
-}
+constexpr int KeptInFull = 200;   // entries of a shortfall kept with their path and cause
+constexpr int Listed = 6;         // of which a box lists
 
 // A link is never a root, whatever it points at: only the link is worked on.
 bool isRoot(const QString& path)
@@ -23,108 +21,261 @@ bool isRoot(const QString& path)
         || (!QFileInfo(path).isSymLink() && QFileInfo(path).canonicalFilePath() == QLatin1String("/"));
 }
 
-// 0 once the folder is made, else the system's error number.
-int madeOrError(const QString& path)
+QString shown(const QString& folder, const QByteArray& name)
 {
-    return ::mkdir(QFile::encodeName(path).constData(), 0777) == 0 ? 0 : errno;
+    return folder + QLatin1Char('/') + QFile::decodeName(name);
+}
+
+// The path Qt reaches the entry by; empty when the program's locale codec cannot name it.
+QString qtPath(const QByteArray& path)
+{
+    const QString decoded = QFile::decodeName(path);
+    return QFile::encodeName(decoded) == path ? decoded : QString();
+}
+
+QString hidden()
+{
+    return FolderOperations::tr("It is hidden: hidden files and folders are left as they are.");
+}
+
+QString mounted()
+{
+    return FolderOperations::tr("Another disk or folder is mounted there: it is left as it is.");
+}
+
+QString gone()
+{
+    return FolderOperations::tr("It is gone: it was removed or moved meanwhile.");
+}
+
+QString notReadable(int error)
+{
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return FolderOperations::tr("It cannot be read: there is no permission to read it.");
+    case ENOENT:
+        return gone();
+    default:
+        return FolderOperations::tr("It could not be read from the disk.");
+    }
+}
+
+QString notRemoved(int error)
+{
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return FolderOperations::tr("There is no permission to remove it.");
+    case EBUSY:
+        return FolderOperations::tr("It is in use.");
+    case EROFS:
+        return StorageProblem::sentence(StorageProblem::Kind::ReadOnly);
+    case ENOTEMPTY:
+    case EEXIST:
+        return FolderOperations::tr("Something was put into it meanwhile.");
+    default:
+        return FolderOperations::tr("It could not be removed.");
+    }
+}
+
+QString notWritten(int error, const QByteArray& target)
+{
+    const QString path = QFile::decodeName(target);
+    return FolderProblem::sentence(path, StorageProblem::ofError(error, path));
 }
 
 // The bytes of the files a copy of the folder copies.
-qint64 bytesBelow(const QString& folder)
+qint64 bytesBelow(const RawFolder& folder)
 {
+    QVector<RawFolder::Entry> entries;
+    int error = 0;
+    if (!folder.read(entries, error))
+        return 0;
     qint64 total = 0;
-    for (const QFileInfo& entry : entries(folder)) {
-        if (entry.isSymLink())
+    for (const RawFolder::Entry& entry : qAsConst(entries)) {
+        if (entry.error || entry.isHidden())
             continue;
-        total += entry.isDir() ? bytesBelow(entry.absoluteFilePath()) : entry.size();
+        if (entry.kind == RawFolder::Kind::File)
+            total += entry.size;
+        else if (entry.kind == RawFolder::Kind::Folder && !entry.mounted)
+            total += bytesBelow(RawFolder(folder, entry.name));
     }
     return total;
 }
 
-FileCopier::Result notWritten(const QString& path, StorageProblem::Kind problem)
+// Empties the folder shown as `path`, leaving what it may not remove and answering for it.
+void removeContents(const RawFolder& folder, const QString& path, FolderOperations::Shortfall& left)
 {
-    FileCopier::Result result;
-    result.error = QStringLiteral("not written");
-    result.problem = problem;
-    result.failedPath = path;
-    return result;
+    QVector<RawFolder::Entry> entries;
+    int error = 0;
+    if (!folder.read(entries, error)) {
+        left.add(path, notReadable(error));
+        return;
+    }
+    for (const RawFolder::Entry& entry : qAsConst(entries)) {
+        const QString at = shown(path, entry.name);
+        if (entry.error == ENOENT)
+            continue;
+        if (entry.error) {
+            left.add(at, notReadable(entry.error));
+        } else if (entry.isHidden()) {
+            left.add(at, hidden(), true);
+        } else if (entry.kind == RawFolder::Kind::Folder) {
+            if (entry.mounted) {
+                left.add(at, mounted());
+                continue;
+            }
+            const RawFolder inner(folder, entry.name);
+            if (!inner.isOpen()) {
+                left.add(at, notReadable(inner.error()));
+                continue;
+            }
+            const int before = left.count();
+            removeContents(inner, at, left);
+            if (left.count() == before)
+                if (const int failed = folder.removeEmptyFolder(entry.name); failed && failed != ENOENT)
+                    left.add(at, notRemoved(failed));
+        } else if (entry.kind == RawFolder::Kind::Other) {
+            left.add(at, FolderOperations::tr("It is neither a file, a folder nor a link (a device or a pipe, say): "
+                                              "it is left as it is."));
+        } else if (const int failed = folder.removeEntry(entry.name); failed && failed != ENOENT) {
+            left.add(at, notRemoved(failed));
+        }
+    }
 }
 
-// One copy of a whole folder: the bytes so far, the first failure.
+// One copy of a whole folder: the bytes so far, what it could not take.
 class TreeCopy
 {
 public:
     TreeCopy(const FolderOperations::CopyFile& copyFile, const FileCopier::Progress& progress,
-        std::atomic<int>& cancel, qint64 total)
+        std::atomic<int>& cancel, qint64 total, FolderOperations::Copied& copied)
         : m_copyFile(copyFile)
         , m_progress(progress)
         , m_cancel(cancel)
         , m_total(total)
+        , m_copied(copied)
     {
-        m_result.ok = true;
     }
 
-    // Goes on after a failure, as far as it can; ends at once when cancelled.
-    void copy(const QString& source, const QString& destination)
+    // Goes on past what it cannot take; ends at once when cancelled.
+    void copy(const RawFolder& source, const RawFolder& destination, const QString& path)
     {
-        for (const QFileInfo& entry : entries(source)) {
+        QVector<RawFolder::Entry> entries;
+        int error = 0;
+        if (!source.read(entries, error)) {
+            leave(path, notReadable(error));
+            return;
+        }
+        for (const RawFolder::Entry& entry : qAsConst(entries)) {
             if (m_cancel.load() != 0) {
-                m_result = {false, FileCopier::abortedText(), true};
+                m_copied.cancelled = true;
                 return;
             }
-            const QString target = destination + QLatin1Char('/') + entry.fileName();
-            if (entry.isSymLink()) {
-                if (!QFile::link(entry.symLinkTarget(), target))
-                    fail(notWritten(target, StorageProblem::ofDisk(target)));
-            } else if (entry.isDir()) {
-                if (const int error = madeOrError(target))
-                    fail(notWritten(target, StorageProblem::ofError(error, target)));
-                else
-                    copy(entry.absoluteFilePath(), target);
+            const QString at = shown(path, entry.name);
+            if (entry.error) {
+                leave(at, notReadable(entry.error));
+            } else if (entry.isHidden()) {
+                m_copied.notCopied.add(at, hidden(), true);
+            } else if (entry.kind == RawFolder::Kind::Link) {
+                if (const int failed = source.copyLink(entry.name, destination))
+                    leave(at, notWritten(failed, destination.pathOf(entry.name)));
+            } else if (entry.kind == RawFolder::Kind::Folder) {
+                copyFolder(source, destination, entry, at);
+            } else if (entry.kind == RawFolder::Kind::File) {
+                copyFile(source, destination, entry, at);
             } else {
-                copyFile(entry, target);
+                leave(at, FolderOperations::tr("It is neither a file, a folder nor a link (a device or a pipe, say): "
+                                               "it is not copied."));
             }
-            if (m_result.cancelled)
+            if (m_copied.cancelled)
                 return;
         }
     }
 
-    const FileCopier::Result& result() const { return m_result; }
-
 private:
-    void copyFile(const QFileInfo& entry, const QString& target)
+    void copyFolder(const RawFolder& source, const RawFolder& destination, const RawFolder::Entry& entry,
+        const QString& at)
     {
+        if (entry.mounted) {
+            leave(at, mounted());
+            return;
+        }
+        // Opened first: a folder that cannot be read leaves no empty copy.
+        const RawFolder inner(source, entry.name);
+        if (!inner.isOpen()) {
+            leave(at, notReadable(inner.error()));
+            return;
+        }
+        if (const int failed = destination.makeFolder(entry.name)) {
+            leave(at, notWritten(failed, destination.pathOf(entry.name)));
+            return;
+        }
+        const RawFolder made(destination, entry.name);
+        if (!made.isOpen())
+            leave(at, notWritten(made.error(), made.path()));
+        else
+            copy(inner, made, at);
+    }
+
+    void copyFile(const RawFolder& source, const RawFolder& destination, const RawFolder::Entry& entry,
+        const QString& at)
+    {
+        const QString from = qtPath(source.pathOf(entry.name));
+        const QString to = qtPath(destination.pathOf(entry.name));
+        if (from.isEmpty() || to.isEmpty()) {
+            leave(at, FolderOperations::tr("Its name is not valid text: the program cannot copy it."));
+            return;
+        }
         const qint64 before = m_done;
-        const FileCopier::Result copied = m_copyFile(entry.absoluteFilePath(), target,
+        const FileCopier::Result copied = m_copyFile(from, to,
             [this, before](qint64, qint64 done) {
                 if (m_progress)
                     m_progress(m_total, before + done);
             },
             m_cancel);
-        m_done = before + entry.size();
-        if (copied.cancelled) {
-            m_result = copied;
-        } else if (!copied) {
-            FileCopier::Result failure = copied;
-            if (failure.failedPath.isEmpty())
-                failure.failedPath = target;
-            fail(failure);
-        }
+        m_done = before + entry.size;
+        if (copied.cancelled)
+            m_copied.cancelled = true;
+        else if (copied.readError)
+            leave(at, notReadable(copied.readError));
+        else if (!copied)
+            leave(at, FolderProblem::sentence(to, copied.problem));
     }
 
-    void fail(const FileCopier::Result& failure)
-    {
-        if (m_result.ok)
-            m_result = failure;
-    }
+    void leave(const QString& path, const QString& why) { m_copied.notCopied.add(path, why); }
 
     const FolderOperations::CopyFile& m_copyFile;
     const FileCopier::Progress& m_progress;
     std::atomic<int>& m_cancel;
     const qint64 m_total;
     qint64 m_done = 0;
-    FileCopier::Result m_result;
+    FolderOperations::Copied& m_copied;
 };
+}
+
+void FolderOperations::Shortfall::add(const QString& path, const QString& why, bool hidden)
+{
+    ++m_count;
+    m_hidden += hidden ? 1 : 0;
+    if (m_entries.size() < KeptInFull)
+        m_entries.append({path, why, hidden});
+}
+
+QString FolderOperations::Shortfall::lines(bool withHidden) const
+{
+    QStringList listed;
+    for (const Left& entry : m_entries) {
+        if (listed.size() == Listed)
+            break;
+        if (withHidden || !entry.hidden)
+            listed << QStringLiteral("%1: %2").arg(entry.path, entry.why);
+    }
+    const int more = (withHidden ? m_count : visibleCount()) - listed.size();
+    if (more > 0)
+        listed << FolderOperations::tr("… and %1 more.").arg(more);
+    return listed.join(QLatin1Char('\n'));
 }
 
 FolderOperations::FolderOperations()
@@ -161,56 +312,99 @@ QString FolderOperations::followRename(const QString& path, const QString& folde
 
 FolderOperations::Made FolderOperations::makeFolder(const QString& path)
 {
-    if (const int error = madeOrError(path))
+    const QByteArray bytes = QFile::encodeName(path);
+    const RawFolder parent(RawFolder::parentOf(bytes));
+    if (const int error = parent.makeFolder(RawFolder::nameOf(bytes)))
         return {false, FolderProblem::ofNewFolder(path, error)};
     return {true, QString()};
 }
 
-bool FolderOperations::removeTree(const QString& folder) const
+FolderOperations::Made FolderOperations::rename(const QString& path, const QString& name)
 {
-    if (folder.isEmpty())
-        return true;
-    const QFileInfo info(folder);
-    if (info.isSymLink())
-        return !QFile::remove(folder);
-    if (!info.exists())
-        return false;
-    if (!isOperableFolder(folder))
-        return true;
-    for (const QFileInfo& entry : entries(folder)) {
-        if (entry.isDir() && !entry.isSymLink())
-            removeTree(entry.absoluteFilePath());
-        else
-            QFile::remove(entry.absoluteFilePath());
+    const QByteArray bytes = QFile::encodeName(path);
+    const RawFolder parent(RawFolder::parentOf(bytes));
+    const int error = parent.rename(RawFolder::nameOf(bytes), QFile::encodeName(name));
+    switch (error) {
+    case 0:
+        return {true, QString()};
+    case EEXIST:
+    case ENOTEMPTY:
+        return {false, tr("Something of that name is there already.")};
+    case ENOENT:
+        return {false, FolderProblem::gone()};
+    case EBUSY:
+        return {false, tr("Another disk or folder is mounted on it, or it is in use.")};
+    default:
+        return {false, StorageProblem::sentence(StorageProblem::ofError(error, path))};
     }
-    QDir().rmdir(info.absoluteFilePath());
-    return QFileInfo::exists(info.absoluteFilePath());
 }
 
-FileCopier::Result FolderOperations::copyTree(const QString& source, const QString& destination,
+FolderOperations::Shortfall FolderOperations::removeTree(const QString& folder) const
+{
+    Shortfall left;
+    const QString name = QFileInfo(folder).fileName();
+    if (folder.isEmpty() || QDir::isRelativePath(folder) || isRoot(folder)) {
+        left.add(folder, tr("It is not a folder the tree works on."));
+        return left;
+    }
+    const QByteArray path = QFile::encodeName(QDir::cleanPath(folder));
+    const RawFolder parent(RawFolder::parentOf(path));
+    const RawFolder::Entry self = parent.entry(RawFolder::nameOf(path));
+    if (self.error == ENOENT)
+        return left;
+    if (self.error) {
+        left.add(name, notReadable(self.error));
+    } else if (self.kind == RawFolder::Kind::Link) {
+        if (const int failed = parent.removeEntry(self.name); failed && failed != ENOENT)
+            left.add(name, notRemoved(failed));
+    } else if (self.kind != RawFolder::Kind::Folder) {
+        left.add(name, tr("It is not a folder the tree works on."));
+    } else if (self.mounted) {
+        left.add(name, mounted());
+    } else {
+        const RawFolder top(parent, self.name);
+        removeContents(top, name, left);
+        if (left.isEmpty())
+            if (const int failed = parent.removeEmptyFolder(self.name); failed && failed != ENOENT)
+                left.add(name, notRemoved(failed));
+    }
+    return left;
+}
+
+FolderOperations::Copied FolderOperations::copyTree(const QString& source, const QString& destination,
     const FileCopier::Progress& progress, std::atomic<int>& cancel) const
 {
-    FileCopier::Result result;
-    if (!QFileInfo::exists(source)) {
-        result.ok = true;
-        return result;
+    Copied copied;
+    const QString name = QFileInfo(source).fileName();
+    const RawFolder from(QFile::encodeName(source));
+    if (!from.isOpen()) {
+        // Nothing there, nothing to copy.
+        if (from.error() != ENOENT)
+            copied.notCopied.add(name, notReadable(from.error()));
+        return copied;
     }
-    if (!QFileInfo(source).isDir() || !QFileInfo(destination).isDir())
-        return notWritten(destination, StorageProblem::Kind::Unknown);
-    TreeCopy copy(m_copyFile, progress, cancel, bytesBelow(source));
-    copy.copy(source, destination);
-    return copy.result();
+    const RawFolder into(QFile::encodeName(destination));
+    if (!into.isOpen()) {
+        copied.notCopied.add(name, notWritten(into.error(), into.path()));
+        return copied;
+    }
+    TreeCopy(m_copyFile, progress, cancel, bytesBelow(from), copied).copy(from, into, name);
+    return copied;
 }
 
 FolderOperations::Pasted FolderOperations::paste(const QString& source, const QString& copy, bool cut,
     const FileCopier::Progress& progress, std::atomic<int>& cancel) const
 {
     Pasted pasted;
-    pasted.copy = copyTree(source, copy, progress, cancel);
-    if (pasted.copy.cancelled)
+    const Copied copied = copyTree(source, copy, progress, cancel);
+    pasted.cancelled = copied.cancelled;
+    pasted.notCopied = copied.notCopied;
+    if (pasted.cancelled) {
         pasted.copyLeft = removeTree(copy);
-    else if (pasted.copy && cut)
-        pasted.sourceLeft = removeTree(source);
+    } else if (cut && pasted.notCopied.isEmpty()) {
+        pasted.stays = removeTree(source);
+        pasted.moved = pasted.stays.isEmpty();
+    }
     return pasted;
 }
 
@@ -218,10 +412,13 @@ FolderOperations::Pasted FolderOperations::pasteLink(const QString& source, cons
 {
     Pasted pasted;
     if (!QFile::link(QFileInfo(source).symLinkTarget(), copy)) {
-        pasted.copy = notWritten(copy, StorageProblem::ofDisk(copy));
+        pasted.failure = FolderProblem::sentence(copy, StorageProblem::ofDisk(copy));
         return pasted;
     }
-    pasted.copy.ok = true;
-    pasted.sourceLeft = cut && !QFile::remove(source);
+    const QByteArray link = QFile::encodeName(source);
+    if (cut)
+        if (const int failed = RawFolder(RawFolder::parentOf(link)).removeEntry(RawFolder::nameOf(link)))
+            pasted.stays.add(QFileInfo(source).fileName(), notRemoved(failed));
+    pasted.moved = cut && pasted.stays.isEmpty();
     return pasted;
 }

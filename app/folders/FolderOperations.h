@@ -1,18 +1,23 @@
 #pragma once
 #include "framework/files/FileCopier.h"
 
+#include <QCoreApplication>
 #include <QString>
+#include <QVector>
 
 #include <atomic>
 #include <functional>
 
-// The folder tree's file work: making, removing and copying whole folders. Recursion never
-// leaves the folder it was given: a symbolic link inside is removed or copied as a link
-// and never followed. Hidden entries are neither removed nor copied (a folder holding one
-// stays, and reports it). A folder given that is itself a link is the link: it is removed,
-// copied or moved as a link, and what it points at stays as it is.
+// The folder tree's file work: making, renaming, removing and copying whole folders, entry
+// by entry through RawFolder, so names are taken by their bytes. Recursion never leaves the
+// folder it was given: a symbolic link inside is removed or copied as a link and never
+// followed, and a folder with another disk or folder mounted on it is left as it is, as
+// are hidden entries (a folder holding one stays). Every entry not taken is answered for:
+// which, and why. A folder given that is itself a link is the link: it is removed, copied
+// or moved as a link, and what it points at stays as it is.
 class FolderOperations
 {
+    Q_DECLARE_TR_FUNCTIONS(FolderOperations)
 public:
     using CopyFile = std::function<FileCopier::Result(const QString& source, const QString& destination,
         const FileCopier::Progress& progress, std::atomic<int>& cancel)>;
@@ -31,7 +36,7 @@ public:
     // folder or lies below it, else unchanged. A trailing "/" of path stays.
     static QString followRename(const QString& path, const QString& folder, const QString& renamed);
 
-    // A folder made, or why not.
+    // A folder made or renamed, or why not.
     struct Made {
         bool ok = false;
         QString cause;   // one sentence about the folder ("it") when it was not made
@@ -39,26 +44,66 @@ public:
     };
     // Makes the folder at path (its parent must exist).
     [[nodiscard]] static Made makeFolder(const QString& path);
+    // Gives the folder (or link) at path the name `name` in the same folder, never taking
+    // the place of an entry of that name.
+    [[nodiscard]] static Made rename(const QString& path, const QString& name);
+
+    // An entry that folder work did not take, and why.
+    struct Left {
+        QString path;   // from the name of the folder worked on down
+        QString why;    // one sentence about it ("it")
+        bool hidden = false;
+    };
+    // The entries a piece of folder work did not take: how many, the first ones in full.
+    class Shortfall
+    {
+    public:
+        void add(const QString& path, const QString& why, bool hidden = false);
+        bool isEmpty() const { return m_count == 0; }
+        int count() const { return m_count; }
+        // Not counting hidden entries.
+        int visibleCount() const { return m_count - m_hidden; }
+        const QVector<Left>& entries() const { return m_entries; }
+        // A line "path: why" for each of the first few, the hidden ones too or not, then how
+        // many more there are.
+        QString lines(bool withHidden) const;
+
+    private:
+        QVector<Left> m_entries;
+        int m_count = 0;
+        int m_hidden = 0;
+    };
 
     // Removes the folder with its contents; a folder that is a link loses only the link.
-    // True when something was left behind, as the tree reports it (a missing folder leaves
-    // nothing behind; a path the tree may not work on is left alone and counts as left).
-    bool removeTree(const QString& folder) const;
+    // Answers what stayed: nothing once it is gone (a missing folder leaves nothing behind);
+    // a path the tree may not work on is left alone and answered for.
+    [[nodiscard]] Shortfall removeTree(const QString& folder) const;
 
+    // A copy of a folder's contents: stopped, or what it could not take.
+    struct Copied {
+        bool cancelled = false;
+        Shortfall notCopied;   // hidden entries among them
+    };
     // Copies the contents of source into the existing folder destination, telling the bytes
-    // copied of all there is to copy, and stopping soon after cancel is set. Goes on after a
-    // failure; the first tells what could not be written and why.
-    FileCopier::Result copyTree(const QString& source, const QString& destination,
+    // copied of all there is to copy, and stopping soon after cancel is set. Goes on past
+    // an entry it cannot take.
+    [[nodiscard]] Copied copyTree(const QString& source, const QString& destination,
         const FileCopier::Progress& progress, std::atomic<int>& cancel) const;
 
     // What a paste came to.
     struct Pasted {
-        FileCopier::Result copy;
-        bool sourceLeft = false;   // cut: copied whole, but the source could not be removed
-        bool copyLeft = false;     // stopped, but what was copied could not be removed
+        bool cancelled = false;
+        QString failure;        // nothing could be pasted: why (one sentence)
+        Shortfall notCopied;    // what the copy could not take, hidden entries among them
+        Shortfall stays;        // cut: what of the source could not be removed
+        Shortfall copyLeft;     // stopped: what of the copy could not be removed
+        bool moved = false;     // cut: all of it copied and the source gone
+        // All a copy takes was copied (it takes no hidden entries).
+        bool copied() const { return !cancelled && failure.isEmpty() && notCopied.visibleCount() == 0; }
     };
     // Pastes the folder source into the folder copy, made for it: its contents copied and,
-    // with cut, the source removed once all of it was copied. Stopped, it removes copy again.
+    // with cut, the source removed once all of it, hidden entries too, was copied; else the
+    // source stays whole. Stopped, it removes copy again.
     [[nodiscard]] Pasted paste(const QString& source, const QString& copy, bool cut,
         const FileCopier::Progress& progress, std::atomic<int>& cancel) const;
     // Pastes the link source as a link at copy (not there yet) to the same place; with cut

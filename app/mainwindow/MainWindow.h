@@ -156,6 +156,8 @@ public:
 
     // Folder tree.
     void setSelectedBranchOnly(const QModelIndex& index);
+    // Removes a folder with its contents; answers what stayed (nothing once it is gone).
+    [[nodiscard]] FolderOperations::Shortfall deleteDir(QDir dir);
 
     // Overlays and views.
     void foregroundFunctions();
@@ -244,7 +246,6 @@ public slots:
     void copyFolder();
     void pasteFolder();
     void cutFolder();
-    bool deleteDir(QDir dir);
     void changeCursor(bool on);
     void fullView();
     void toggleTree();
@@ -576,9 +577,12 @@ private:
     // Copies (or moves) the folder marked by Copy or Cut Folder as the new folder copy, on
     // the copy's thread, with its progress shown.
     void startFolderPaste(const QString& copy);
-    void folderPasteEnded(const QString& cause);
+    void folderPasteEnded();
     // What a paste came to, told; the tree read again and the mark cleared.
-    void endFolderPaste(const FolderOperations::Pasted& pasted, const QString& copy, const QString& cause);
+    void endFolderPaste(const FolderOperations::Pasted& pasted, const QString& copy);
+    // Why folder work may not make anything in folder: a row reached through a link that
+    // leads outside the branch the tree shows; empty when it may.
+    QString outsideTheRoot(const QString& folder) const;
     // The tree's folder work, offered or not (not while a folder is being pasted).
     void setFolderWorkEnabled(bool enabled);
     // The close while a folder is being pasted: asks to stop it; true when the close is put

@@ -57,6 +57,17 @@ QString MainWindow::treeFolder() const
     return shows(ui->treeView, current) ? pathOf(dirModel, current) : QString();
 }
 
+QString MainWindow::outsideTheRoot(const QString& folder) const
+{
+    // Every row lies in the branch shown alone, unless a link leads out of it. A folder gone
+    // meanwhile is told as gone by the work itself.
+    if (!rootIndex.isValid() || !QFileInfo::exists(folder)
+        || FolderOperations::isInside(folder, pathOf(dirModel, rootIndex)))
+        return QString();
+    return tr("\"%1\" leads through a link to \"%2\", outside the folders the tree shows: nothing is made there.")
+        .arg(QFileInfo(folder).fileName(), QFileInfo(folder).canonicalFilePath());
+}
+
 void MainWindow::treeMenu(const QPoint& position)
 {
     // The folder entries act on the row under the pointer; over empty space on none.
@@ -108,7 +119,9 @@ void MainWindow::getTreePath()
     // "/" alone means that no folder is chosen; the file-system root reads the same.
     destinationFolder = withSlash(pathOf(dirModel, ui->treeView->currentIndex()));
     ui->dockWidget_6->setWindowTitle(QStringLiteral("  ") + tr("Destination folder \"%1\"").arg(destinationFolder));
-    picFolder->initFolder(destinationFolder);
+    // With none chosen the strip shows nothing: not the files of the machine's top folder,
+    // nor a file menu there.
+    picFolder->initFolder(FileNames::isChosenFolder(destinationFolder) ? destinationFolder : QString());
     CV_TRACE() << "end";
 }
 
@@ -205,6 +218,10 @@ void MainWindow::newFolder()
     const bool gone = !current.isEmpty() && !QFileInfo::exists(current);
     if ((!FolderOperations::isOperableFolder(current) && !gone) || !FileNames::isChosenFolder(destinationFolder))
         return;
+    if (const QString outside = outsideTheRoot(current); !outside.isEmpty()) {
+        Prompts::instance().information(this, tr("Create Folder"), outside);
+        return;
+    }
     bool ok = false;
     const QString name = Prompts::instance().getText(this, tr("Create Folder"), tr("Directory name"),
         QLineEdit::Normal, tr("New Folder"), &ok);
@@ -213,7 +230,7 @@ void MainWindow::newFolder()
     const QString path = current + QLatin1Char('/') + name;
     // Refused, the destination stays: it moves only to a folder that exists.
     if (const FolderOperations::Made made = FolderOperations::makeFolder(path); !made) {
-        Prompts::instance().information(this, tr("Create Folder"),
+        Prompts::instance().warning(this, tr("Create Folder"),
             tr("The folder \"%1\" could not be created.").arg(name) + QStringLiteral("\n\n") + made.cause);
         return;
     }
@@ -234,8 +251,10 @@ void MainWindow::deleteFolder()
         QMessageBox::Ok | QMessageBox::Cancel);
     if (answer != QMessageBox::Ok)
         return;
-    if (deleteDir(QDir(current))) {
-        Prompts::instance().warning(nullptr, title, tr("Could not remove the specified folder"),
+    if (const FolderOperations::Shortfall left = deleteDir(QDir(current)); !left.isEmpty()) {
+        Prompts::instance().warning(nullptr, title,
+            tr("Could not remove the specified folder") + QStringLiteral("\n\n") + tr("These stay:")
+                + QLatin1Char('\n') + left.lines(true),
             QMessageBox::Ok | QMessageBox::Cancel);
         return;
     }
@@ -244,12 +263,11 @@ void MainWindow::deleteFolder()
     setTreePath(parent);
 }
 
-bool MainWindow::deleteDir(QDir dir)
+FolderOperations::Shortfall MainWindow::deleteDir(QDir dir)
 {
     CV_TRACE();
-    // Only a folder the tree named: never a relative path (an empty one is the working folder).
-    if (QDir::isRelativePath(dir.path()))
-        return true;
+    // Only a folder the tree named: never a relative path (an empty one is the working folder),
+    // which removeTree refuses.
     return folderOperations.removeTree(dir.path());
 }
 
@@ -268,12 +286,13 @@ void MainWindow::renameFolder()
     const QString root = pathOf(dirModel, rootIndex);
     bool renamed = false;
     if (!FileNames::isSingleName(name)) {
-        Prompts::instance().information(nullptr, QString(), tr("Could not rename the folder."));
+        Prompts::instance().warning(nullptr, QString(), tr("Could not rename the folder."));
     } else if (QFileInfo::exists(parent + name)) {
         Prompts::instance().information(nullptr, QString(),
             tr("\"%1\" already exists. Choose a different folder name.").arg(name));
-    } else if (!QDir().rename(current, parent + name)) {
-        Prompts::instance().information(nullptr, QString(), tr("Could not rename the folder."));
+    } else if (const FolderOperations::Made made = FolderOperations::rename(current, name); !made) {
+        Prompts::instance().warning(
+            nullptr, QString(), tr("Could not rename the folder.") + QStringLiteral("\n\n") + made.cause);
     } else {
         renamed = true;
     }
@@ -326,31 +345,39 @@ void MainWindow::pasteFolder()
     const QString target = treeFolder();
     if (!FolderOperations::isOperableFolder(target))
         return;
+    if (const QString outside = outsideTheRoot(target); !outside.isEmpty()) {
+        Prompts::instance().information(nullptr, QString(), outside);
+        return;
+    }
     const QString copy = target + QLatin1Char('/') + name;
     if (QFileInfo::exists(copy) || QFileInfo(copy).isSymLink()) {
         Prompts::instance().information(nullptr, QString(),
             tr("A folder with that name already exists in the specified directory."));
         return;
     }
-    // Into itself or into one of its own sub-folders the copy would feed on itself.
-    if (folderClipboard + QLatin1Char('/') == destinationFolder
-        || FolderOperations::isInside(target, folderClipboard)) {
+    // Into itself or into one of its own sub-folders the copy would feed on itself; a link
+    // is pasted as a link, wherever it points.
+    const QFileInfo source(folderClipboard);
+    if (!source.isSymLink()
+        && (folderClipboard + QLatin1Char('/') == destinationFolder
+            || FolderOperations::isInside(target, folderClipboard))) {
         Prompts::instance().information(nullptr, QString(), tr("Copying not possible"));
         return;
     }
-    const QFileInfo source(folderClipboard);
     if (source.isSymLink()) {
-        const FolderOperations::Pasted pasted = FolderOperations::pasteLink(folderClipboard, copy, folderCut);
-        endFolderPaste(pasted, copy, FolderProblem::sentence(copy, pasted.copy.problem));
+        endFolderPaste(FolderOperations::pasteLink(folderClipboard, copy, folderCut), copy);
         return;
     }
+    FolderOperations::Pasted failed;
     // A folder renamed or removed since Copy or Cut leaves nothing to paste: no empty copy.
     if (!source.isDir()) {
-        endFolderPaste({}, copy, FolderProblem::gone());
+        failed.failure = FolderProblem::gone();
+        endFolderPaste(failed, copy);
         return;
     }
     if (const FolderOperations::Made made = FolderOperations::makeFolder(copy); !made) {
-        endFolderPaste({}, copy, made.cause);
+        failed.failure = made.cause;
+        endFolderPaste(failed, copy);
         return;
     }
     startFolderPaste(copy);
@@ -362,8 +389,8 @@ void MainWindow::startFolderPaste(const QString& copy)
         folderCopyWidget = new CopyWidget;
         // The window goes on answering while the copy runs; only the tree's folder work waits.
         folderCopyWidget->setWindowModality(Qt::NonModal);
-        connect(folderCopyWidget, &CopyWidget::jobFinished, this,
-            [this](bool, const QString& cause) { folderPasteEnded(cause); });
+        // The outcome tells what was left and why; the window's own cause is of one file.
+        connect(folderCopyWidget, &CopyWidget::jobFinished, this, [this] { folderPasteEnded(); });
     }
     auto outcome = std::make_shared<FolderOperations::Pasted>();
     folderPaste = FolderPaste { folderClipboard, copy, folderCut, outcome };
@@ -373,14 +400,28 @@ void MainWindow::startFolderPaste(const QString& copy)
     CopierWorker::Job job = [operations, source, copy, cut, outcome](
                                 const FileCopier::Progress& progress, std::atomic<int>& cancel) {
         *outcome = operations.paste(source, copy, cut, progress, cancel);
-        return outcome->copy;
+        FileCopier::Result result;
+        result.ok = outcome->copied();
+        result.cancelled = outcome->cancelled;
+        if (result.cancelled)
+            result.error = FileCopier::abortedText();
+        return result;
     };
+    if (!folderCopyWidget->runJob(tr("Paste Folder"), source, copy, std::move(job))) {
+        // Another copy holds the window: this paste does not start, and nothing is left of it.
+        folderPaste.reset();
+        const FolderOperations::Shortfall left = folderOperations.removeTree(copy);
+        Prompts::instance().warning(nullptr, QString(),
+            tr("Could not copy the specific folder.") + QStringLiteral("\n\n")
+                + tr("Another copy is under way: paste again once it has ended.")
+                + (left.isEmpty() ? QString() : QStringLiteral("\n\n") + left.lines(true)));
+        return;
+    }
     setFolderWorkEnabled(false);
-    folderCopyWidget->runJob(tr("Paste Folder"), source, copy, std::move(job));
     WindowPlacement::centreOver(folderCopyWidget, this);
 }
 
-void MainWindow::folderPasteEnded(const QString& cause)
+void MainWindow::folderPasteEnded()
 {
     CV_TRACE();
     if (!folderPaste)
@@ -388,26 +429,40 @@ void MainWindow::folderPasteEnded(const QString& cause)
     const FolderPaste paste = *folderPaste;
     folderPaste.reset();
     setFolderWorkEnabled(true);
-    if (!paste.outcome->copy.cancelled) {
-        endFolderPaste(*paste.outcome, paste.copy, cause);
+    if (!paste.outcome->cancelled) {
+        endFolderPaste(*paste.outcome, paste.copy);
     } else {
         // Stopped: nothing was pasted, and the folder stays marked for another paste.
-        if (paste.outcome->copyLeft)
-            Prompts::instance().information(nullptr, QString(), tr("Could not remove the specified folder"));
+        if (!paste.outcome->copyLeft.isEmpty())
+            Prompts::instance().warning(nullptr, QString(),
+                tr("Could not remove the specified folder") + QStringLiteral("\n\n") + tr("These stay:")
+                    + QLatin1Char('\n') + paste.outcome->copyLeft.lines(true));
         refreshTree();
     }
     if (paste.closeWhenStopped)
         close();
 }
 
-void MainWindow::endFolderPaste(const FolderOperations::Pasted& pasted, const QString& copy, const QString& cause)
+void MainWindow::endFolderPaste(const FolderOperations::Pasted& pasted, const QString& copy)
 {
-    if (!pasted.copy)
-        Prompts::instance().information(nullptr, QString(),
-            tr("Could not copy the specific folder.") + QStringLiteral("\n\n") + cause);
-    else if (folderCut && pasted.sourceLeft)
-        Prompts::instance().information(nullptr, QString(), tr("Could not copy the specific folder"));
-    const bool moved = folderCut && pasted.copy;
+    const QString notCopied = tr("Could not copy the specific folder.") + QStringLiteral("\n\n");
+    const QString listed = notCopied + tr("Not copied:") + QLatin1Char('\n');
+    QString told;
+    if (!pasted.failure.isEmpty())
+        told = notCopied + pasted.failure;
+    // A cut that could not take everything, hidden entries too, leaves the source whole.
+    else if (folderCut && !pasted.notCopied.isEmpty())
+        told = listed + pasted.notCopied.lines(true) + QStringLiteral("\n\n") + tr("The original folder stays as it was.");
+    else if (pasted.notCopied.visibleCount() > 0)
+        told = listed + pasted.notCopied.lines(false);
+    else if (folderCut && !pasted.stays.isEmpty())
+        told = tr("Could not copy the specific folder") + QStringLiteral("\n\n")
+            + tr("It was copied whole, but these stay in its old place:") + QLatin1Char('\n') + pasted.stays.lines(true);
+    // What failed carries the warning icon.
+    if (!told.isEmpty())
+        Prompts::instance().warning(nullptr, QString(), told);
+    // Copied whole, a cut folder's pictures are in the new place, whatever stayed behind.
+    const bool moved = folderCut && pasted.failure.isEmpty() && pasted.notCopied.isEmpty();
     folderCut = false;
     refreshTree();
     folderPending = false;

@@ -3,6 +3,8 @@
 #include "framework/files/FolderProblem.h"
 #include "framework/ui/Trace.h"
 
+#include <cerrno>
+
 CopierWorker::CopierWorker(const QString& source, const QString& destination, QObject* parent)
     : CopierWorker(
         [source, destination](const FileCopier::Progress& progress, std::atomic<int>& cancel) {
@@ -35,7 +37,11 @@ void CopierWorker::run()
         emit status(result.error);
     } else if (!result.ok) {
         const QString written = result.failedPath.isEmpty() ? m_destination : result.failedPath;
-        const QString cause = FolderProblem::sentence(written, result.problem);
+        QString cause = FolderProblem::sentence(written, result.problem);
+        if (result.readError == ENOENT)
+            cause = tr("The file to copy is gone: it was removed or moved.");
+        else if (result.readError)
+            cause = tr("The file to copy could not be read.");
         emit status(cause);
         emit failed(cause);
     }

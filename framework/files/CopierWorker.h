@@ -30,7 +30,7 @@ public:
 signals:
     void status(const QString& text);
     // A copy that was not cancelled did not reach the destination: why, in the user's
-    // terms, about the destination ("it"). Comes before copyResult.
+    // terms, about the destination ("it") or the file to copy. Comes before copyResult.
     void failed(const QString& cause);
     void copyResult(uint result);
 

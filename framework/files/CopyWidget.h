@@ -28,7 +28,7 @@ public:
     // name) into destination: its progress in the status line, Cancel stops it. No box of
     // its own: the window hides at the end and jobFinished tells how it went. False, with
     // nothing started, while a copy runs.
-    bool runJob(const QString& title, const QString& source, const QString& destination, CopierWorker::Job job);
+    [[nodiscard]] bool runJob(const QString& title, const QString& source, const QString& destination, CopierWorker::Job job);
     bool isCopying() const;
 
     // "Video (*.avi)", "Audio (*.wav)" or "Images (*.<complete suffix>)".

@@ -6,6 +6,12 @@
 #include <QFileInfo>
 #include <QMutex>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 constexpr qint64 DefaultChunk = 1024 * 1024;
 
@@ -24,14 +30,17 @@ QString errorText(const QString& text, int code)
     return QStringLiteral("Unknown Error %1").arg(code);
 }
 
-QString errorText(const QFile& file)
-{
-    return errorText(file.errorString(), int(file.error()));
-}
-
 FileCopier::Result notWritten(const WholeFileWriter& file)
 {
     return {false, errorText(file.errorString(), int(QFileDevice::WriteError)), false, file.problem()};
+}
+
+FileCopier::Result unreadable(int error, const QString& text)
+{
+    FileCopier::Result result;
+    result.error = errorText(text, error);
+    result.readError = error != 0 ? error : EIO;
+    return result;
 }
 
 FileCopier::Result aborted()
@@ -74,9 +83,23 @@ FileCopier::Result FileCopier::copy(const QString& source, const QString& destin
         hook = g_chunkHook;
     }
 
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return {false, errorText(in)};
+    // Opened by the system call, which tells why a source cannot be read; never waiting for
+    // a pipe's writer: only a file's bytes are copied.
+    const int handle = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (handle < 0) {
+        const int error = errno;
+        return unreadable(error, QString::fromLocal8Bit(std::strerror(error)));
+    }
+    struct stat status {};
+    if (::fstat(handle, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(handle);
+        return unreadable(EINVAL, QStringLiteral("Not a file."));
+    }
+    QFile in;
+    if (!in.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(handle);
+        return unreadable(EIO, in.errorString());
+    }
     // Cancelled or failed, the writer leaves no partial destination.
     WholeFileWriter out(destination);
     if (!out.open())
@@ -93,7 +116,7 @@ FileCopier::Result FileCopier::copy(const QString& source, const QString& destin
         buffer = in.read(chunkSize);
         if (buffer.isEmpty()) {
             if (in.error() != QFileDevice::NoError)
-                return {false, errorText(in)};
+                return unreadable(EIO, in.errorString());
             break;   // the file shrank while we read it
         }
         if (!out.write(buffer))

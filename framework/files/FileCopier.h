@@ -22,6 +22,8 @@ public:
         // What could not be written, when it is not the destination itself (a file or
         // folder below a folder being copied).
         QString failedPath;
+        // Nonzero: the source could not be read (the system's error number); nothing was written.
+        int readError = 0;
         operator bool() const { return ok; }
     };
     using Progress = std::function<void(qint64 total, qint64 done)>;
@@ -30,14 +32,14 @@ public:
 
     // Overwrites an existing destination. Progress is reported after each chunk (once,
     // with (0, 0), for an empty file); the cancel flag is checked before each chunk.
-    static Result copy(const QString& source, const QString& destination, const Progress& progress,
+    [[nodiscard]] static Result copy(const QString& source, const QString& destination, const Progress& progress,
         std::atomic<int>& cancel);
 
     // The copy of a file onto a name not taken yet (an existing one is never replaced):
     // true when the whole file was copied.
-    static bool copyToNew(const QString& source, const QString& destination);
+    [[nodiscard]] static bool copyToNew(const QString& source, const QString& destination);
     // The same with progress and a cancel flag, as copy.
-    static Result copyToNew(const QString& source, const QString& destination, const Progress& progress,
+    [[nodiscard]] static Result copyToNew(const QString& source, const QString& destination, const Progress& progress,
         std::atomic<int>& cancel);
 
     static QString abortedText();

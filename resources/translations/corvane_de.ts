@@ -591,6 +591,17 @@ Das Referenzbild wird skaliert. </translation>
     </message>
 </context>
 <context>
+    <name>CopierWorker</name>
+    <message>
+        <source>The file to copy is gone: it was removed or moved.</source>
+        <translation>Die zu kopierende Datei ist nicht mehr da: Sie wurde gelöscht oder verschoben.</translation>
+    </message>
+    <message>
+        <source>The file to copy could not be read.</source>
+        <translation>Die zu kopierende Datei konnte nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
     <name>CopyWidget</name>
     <message>
         <source>Copy File</source>
@@ -1324,6 +1335,73 @@ Das Referenzbild wird skaliert. </translation>
         <source>%1:</source>
         <extracomment>A field&apos;s title followed by the colon that introduces its value.</extracomment>
         <translation>%1:</translation>
+    </message>
+</context>
+<context>
+    <name>FolderOperations</name>
+    <message>
+        <source>It is hidden: hidden files and folders are left as they are.</source>
+        <translation>Es ist versteckt: Versteckte Dateien und Ordner bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>Another disk or folder is mounted there: it is left as it is.</source>
+        <translation>Dort ist ein anderes Laufwerk oder ein anderer Ordner eingehängt: Es bleibt, wie es ist.</translation>
+    </message>
+    <message>
+        <source>It is gone: it was removed or moved meanwhile.</source>
+        <translation>Es ist nicht mehr da: Es wurde inzwischen gelöscht oder verschoben.</translation>
+    </message>
+    <message>
+        <source>It cannot be read: there is no permission to read it.</source>
+        <translation>Es kann nicht gelesen werden: Es fehlt die Berechtigung, es zu lesen.</translation>
+    </message>
+    <message>
+        <source>It could not be read from the disk.</source>
+        <translation>Es konnte nicht vom Laufwerk gelesen werden.</translation>
+    </message>
+    <message>
+        <source>There is no permission to remove it.</source>
+        <translation>Es fehlt die Berechtigung, es zu entfernen.</translation>
+    </message>
+    <message>
+        <source>It is in use.</source>
+        <translation>Es wird gerade verwendet.</translation>
+    </message>
+    <message>
+        <source>Something was put into it meanwhile.</source>
+        <translation>Inzwischen wurde etwas hineingelegt.</translation>
+    </message>
+    <message>
+        <source>It could not be removed.</source>
+        <translation>Es konnte nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>It is neither a file, a folder nor a link (a device or a pipe, say): it is left as it is.</source>
+        <translation>Es ist weder eine Datei noch ein Ordner noch ein Link (etwa ein Gerät oder eine Pipe): Es bleibt, wie es ist.</translation>
+    </message>
+    <message>
+        <source>It is neither a file, a folder nor a link (a device or a pipe, say): it is not copied.</source>
+        <translation>Es ist weder eine Datei noch ein Ordner noch ein Link (etwa ein Gerät oder eine Pipe): Es wird nicht kopiert.</translation>
+    </message>
+    <message>
+        <source>Its name is not valid text: the program cannot copy it.</source>
+        <translation>Sein Name ist kein gültiger Text: Das Programm kann es nicht kopieren.</translation>
+    </message>
+    <message>
+        <source>… and %1 more.</source>
+        <translation>… und %1 weitere.</translation>
+    </message>
+    <message>
+        <source>Something of that name is there already.</source>
+        <translation>Dort gibt es bereits etwas mit diesem Namen.</translation>
+    </message>
+    <message>
+        <source>Another disk or folder is mounted on it, or it is in use.</source>
+        <translation>Darauf ist ein anderes Laufwerk oder ein anderer Ordner eingehängt, oder es wird gerade verwendet.</translation>
+    </message>
+    <message>
+        <source>It is not a folder the tree works on.</source>
+        <translation>Es ist kein Ordner, mit dem der Ordnerbaum arbeitet.</translation>
     </message>
 </context>
 <context>
@@ -2731,6 +2809,30 @@ Die alte Datei wurde unverändert gelassen; sie wird beim nächsten Öffnen übe
     <message>
         <source>Height (%1):</source>
         <translation>Höhe (%1):</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; leads through a link to &quot;%2&quot;, outside the folders the tree shows: nothing is made there.</source>
+        <translation>„%1“ führt über einen Link nach „%2“, außerhalb der Ordner, die der Baum zeigt: Dort wird nichts angelegt.</translation>
+    </message>
+    <message>
+        <source>These stay:</source>
+        <translation>Diese bleiben:</translation>
+    </message>
+    <message>
+        <source>Another copy is under way: paste again once it has ended.</source>
+        <translation>Es läuft bereits eine andere Kopie: Fügen Sie erneut ein, sobald sie beendet ist.</translation>
+    </message>
+    <message>
+        <source>Not copied:</source>
+        <translation>Nicht kopiert:</translation>
+    </message>
+    <message>
+        <source>The original folder stays as it was.</source>
+        <translation>Der ursprüngliche Ordner bleibt, wie er war.</translation>
+    </message>
+    <message>
+        <source>It was copied whole, but these stay in its old place:</source>
+        <translation>Er wurde vollständig kopiert, aber diese bleiben am alten Ort:</translation>
     </message>
 </context>
 <context>

@@ -591,6 +591,17 @@ L&apos;image de référence sera mise à l&apos;échelle. </translation>
     </message>
 </context>
 <context>
+    <name>CopierWorker</name>
+    <message>
+        <source>The file to copy is gone: it was removed or moved.</source>
+        <translation>Le fichier à copier n&apos;existe plus : il a été supprimé ou déplacé.</translation>
+    </message>
+    <message>
+        <source>The file to copy could not be read.</source>
+        <translation>Le fichier à copier n&apos;a pas pu être lu.</translation>
+    </message>
+</context>
+<context>
     <name>CopyWidget</name>
     <message>
         <source>Copy File</source>
@@ -1324,6 +1335,73 @@ L&apos;image de référence sera mise à l&apos;échelle. </translation>
         <source>%1:</source>
         <extracomment>A field&apos;s title followed by the colon that introduces its value.</extracomment>
         <translation>%1 :</translation>
+    </message>
+</context>
+<context>
+    <name>FolderOperations</name>
+    <message>
+        <source>It is hidden: hidden files and folders are left as they are.</source>
+        <translation>Il est masqué : les fichiers et dossiers masqués restent tels quels.</translation>
+    </message>
+    <message>
+        <source>Another disk or folder is mounted there: it is left as it is.</source>
+        <translation>Un autre disque ou dossier y est monté : il reste tel quel.</translation>
+    </message>
+    <message>
+        <source>It is gone: it was removed or moved meanwhile.</source>
+        <translation>Il n&apos;existe plus : il a été supprimé ou déplacé entre-temps.</translation>
+    </message>
+    <message>
+        <source>It cannot be read: there is no permission to read it.</source>
+        <translation>Il ne peut pas être lu : l&apos;autorisation de le lire manque.</translation>
+    </message>
+    <message>
+        <source>It could not be read from the disk.</source>
+        <translation>Il n&apos;a pas pu être lu sur le disque.</translation>
+    </message>
+    <message>
+        <source>There is no permission to remove it.</source>
+        <translation>L&apos;autorisation de le supprimer manque.</translation>
+    </message>
+    <message>
+        <source>It is in use.</source>
+        <translation>Il est en cours d&apos;utilisation.</translation>
+    </message>
+    <message>
+        <source>Something was put into it meanwhile.</source>
+        <translation>Quelque chose y a été placé entre-temps.</translation>
+    </message>
+    <message>
+        <source>It could not be removed.</source>
+        <translation>Il n&apos;a pas pu être supprimé.</translation>
+    </message>
+    <message>
+        <source>It is neither a file, a folder nor a link (a device or a pipe, say): it is left as it is.</source>
+        <translation>Ce n&apos;est ni un fichier, ni un dossier, ni un lien (un périphérique ou un tube, par exemple) : il reste tel quel.</translation>
+    </message>
+    <message>
+        <source>It is neither a file, a folder nor a link (a device or a pipe, say): it is not copied.</source>
+        <translation>Ce n&apos;est ni un fichier, ni un dossier, ni un lien (un périphérique ou un tube, par exemple) : il n&apos;est pas copié.</translation>
+    </message>
+    <message>
+        <source>Its name is not valid text: the program cannot copy it.</source>
+        <translation>Son nom n&apos;est pas un texte valide : le programme ne peut pas le copier.</translation>
+    </message>
+    <message>
+        <source>… and %1 more.</source>
+        <translation>… et %1 de plus.</translation>
+    </message>
+    <message>
+        <source>Something of that name is there already.</source>
+        <translation>Un élément de ce nom existe déjà.</translation>
+    </message>
+    <message>
+        <source>Another disk or folder is mounted on it, or it is in use.</source>
+        <translation>Un autre disque ou dossier y est monté, ou il est en cours d&apos;utilisation.</translation>
+    </message>
+    <message>
+        <source>It is not a folder the tree works on.</source>
+        <translation>Ce n&apos;est pas un dossier sur lequel l&apos;arborescence travaille.</translation>
     </message>
 </context>
 <context>
@@ -2731,6 +2809,30 @@ L&apos;ancien fichier a été laissé tel quel ; il sera repris à la prochaine 
     <message>
         <source>Height (%1):</source>
         <translation>Hauteur (%1) :</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; leads through a link to &quot;%2&quot;, outside the folders the tree shows: nothing is made there.</source>
+        <translation>« %1 » mène par un lien à « %2 », hors des dossiers que montre l&apos;arborescence : rien n&apos;y est créé.</translation>
+    </message>
+    <message>
+        <source>These stay:</source>
+        <translation>Ceux-ci restent :</translation>
+    </message>
+    <message>
+        <source>Another copy is under way: paste again once it has ended.</source>
+        <translation>Une autre copie est en cours : collez de nouveau une fois qu&apos;elle est terminée.</translation>
+    </message>
+    <message>
+        <source>Not copied:</source>
+        <translation>Non copiés :</translation>
+    </message>
+    <message>
+        <source>The original folder stays as it was.</source>
+        <translation>Le dossier d&apos;origine reste tel qu&apos;il était.</translation>
+    </message>
+    <message>
+        <source>It was copied whole, but these stay in its old place:</source>
+        <translation>Il a été copié en entier, mais ceux-ci restent à son ancien emplacement :</translation>
     </message>
 </context>
 <context>

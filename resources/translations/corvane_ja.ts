@@ -591,6 +591,17 @@ The reference image will be scaled. </source>
     </message>
 </context>
 <context>
+    <name>CopierWorker</name>
+    <message>
+        <source>The file to copy is gone: it was removed or moved.</source>
+        <translation>コピーするファイルがありません。削除されたか移動されました。</translation>
+    </message>
+    <message>
+        <source>The file to copy could not be read.</source>
+        <translation>コピーするファイルを読み取れませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>CopyWidget</name>
     <message>
         <source>Copy File</source>
@@ -1323,6 +1334,73 @@ The reference image will be scaled. </source>
         <source>%1:</source>
         <extracomment>A field&apos;s title followed by the colon that introduces its value.</extracomment>
         <translation>%1:</translation>
+    </message>
+</context>
+<context>
+    <name>FolderOperations</name>
+    <message>
+        <source>It is hidden: hidden files and folders are left as they are.</source>
+        <translation>隠し項目です。隠しファイルと隠しフォルダーはそのまま残されます。</translation>
+    </message>
+    <message>
+        <source>Another disk or folder is mounted there: it is left as it is.</source>
+        <translation>別のディスクまたはフォルダーがそこにマウントされています。そのまま残されます。</translation>
+    </message>
+    <message>
+        <source>It is gone: it was removed or moved meanwhile.</source>
+        <translation>ありません。その間に削除されたか移動されました。</translation>
+    </message>
+    <message>
+        <source>It cannot be read: there is no permission to read it.</source>
+        <translation>読み取れません。読み取る権限がありません。</translation>
+    </message>
+    <message>
+        <source>It could not be read from the disk.</source>
+        <translation>ディスクから読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>There is no permission to remove it.</source>
+        <translation>削除する権限がありません。</translation>
+    </message>
+    <message>
+        <source>It is in use.</source>
+        <translation>使用中です。</translation>
+    </message>
+    <message>
+        <source>Something was put into it meanwhile.</source>
+        <translation>その間に何かが中に置かれました。</translation>
+    </message>
+    <message>
+        <source>It could not be removed.</source>
+        <translation>削除できませんでした。</translation>
+    </message>
+    <message>
+        <source>It is neither a file, a folder nor a link (a device or a pipe, say): it is left as it is.</source>
+        <translation>ファイルでもフォルダーでもリンクでもありません（デバイスやパイプなど）。そのまま残されます。</translation>
+    </message>
+    <message>
+        <source>It is neither a file, a folder nor a link (a device or a pipe, say): it is not copied.</source>
+        <translation>ファイルでもフォルダーでもリンクでもありません（デバイスやパイプなど）。コピーされません。</translation>
+    </message>
+    <message>
+        <source>Its name is not valid text: the program cannot copy it.</source>
+        <translation>名前が有効な文字列ではありません。プログラムはコピーできません。</translation>
+    </message>
+    <message>
+        <source>… and %1 more.</source>
+        <translation>…ほか %1 件。</translation>
+    </message>
+    <message>
+        <source>Something of that name is there already.</source>
+        <translation>その名前のものが既にあります。</translation>
+    </message>
+    <message>
+        <source>Another disk or folder is mounted on it, or it is in use.</source>
+        <translation>別のディスクまたはフォルダーがマウントされているか、使用中です。</translation>
+    </message>
+    <message>
+        <source>It is not a folder the tree works on.</source>
+        <translation>ツリーで操作できるフォルダーではありません。</translation>
     </message>
 </context>
 <context>
@@ -2730,6 +2808,30 @@ The legacy file was left as it is; it is taken over at the next opening.</source
     <message>
         <source>Height (%1):</source>
         <translation>高さ (%1):</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; leads through a link to &quot;%2&quot;, outside the folders the tree shows: nothing is made there.</source>
+        <translation>「%1」はリンクを通じて「%2」につながっており、ツリーに表示されているフォルダーの外にあります。そこには何も作成されません。</translation>
+    </message>
+    <message>
+        <source>These stay:</source>
+        <translation>残るもの:</translation>
+    </message>
+    <message>
+        <source>Another copy is under way: paste again once it has ended.</source>
+        <translation>別のコピーが実行中です。終了してからもう一度貼り付けてください。</translation>
+    </message>
+    <message>
+        <source>Not copied:</source>
+        <translation>コピーされなかったもの:</translation>
+    </message>
+    <message>
+        <source>The original folder stays as it was.</source>
+        <translation>元のフォルダーはそのまま残ります。</translation>
+    </message>
+    <message>
+        <source>It was copied whole, but these stay in its old place:</source>
+        <translation>すべてコピーされましたが、以下は元の場所に残ります:</translation>
     </message>
 </context>
 <context>

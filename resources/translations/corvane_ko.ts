@@ -591,6 +591,17 @@ The reference image will be scaled. </source>
     </message>
 </context>
 <context>
+    <name>CopierWorker</name>
+    <message>
+        <source>The file to copy is gone: it was removed or moved.</source>
+        <translation>복사할 파일이 없습니다. 삭제되었거나 이동되었습니다.</translation>
+    </message>
+    <message>
+        <source>The file to copy could not be read.</source>
+        <translation>복사할 파일을 읽을 수 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>CopyWidget</name>
     <message>
         <source>Copy File</source>
@@ -1323,6 +1334,73 @@ The reference image will be scaled. </source>
         <source>%1:</source>
         <extracomment>A field&apos;s title followed by the colon that introduces its value.</extracomment>
         <translation>%1:</translation>
+    </message>
+</context>
+<context>
+    <name>FolderOperations</name>
+    <message>
+        <source>It is hidden: hidden files and folders are left as they are.</source>
+        <translation>숨김 항목입니다. 숨김 파일과 폴더는 그대로 둡니다.</translation>
+    </message>
+    <message>
+        <source>Another disk or folder is mounted there: it is left as it is.</source>
+        <translation>그곳에 다른 디스크나 폴더가 마운트되어 있습니다. 그대로 둡니다.</translation>
+    </message>
+    <message>
+        <source>It is gone: it was removed or moved meanwhile.</source>
+        <translation>없습니다. 그 사이에 삭제되었거나 이동되었습니다.</translation>
+    </message>
+    <message>
+        <source>It cannot be read: there is no permission to read it.</source>
+        <translation>읽을 수 없습니다. 읽을 권한이 없습니다.</translation>
+    </message>
+    <message>
+        <source>It could not be read from the disk.</source>
+        <translation>디스크에서 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>There is no permission to remove it.</source>
+        <translation>삭제할 권한이 없습니다.</translation>
+    </message>
+    <message>
+        <source>It is in use.</source>
+        <translation>사용 중입니다.</translation>
+    </message>
+    <message>
+        <source>Something was put into it meanwhile.</source>
+        <translation>그 사이에 무언가가 그 안에 들어갔습니다.</translation>
+    </message>
+    <message>
+        <source>It could not be removed.</source>
+        <translation>삭제할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>It is neither a file, a folder nor a link (a device or a pipe, say): it is left as it is.</source>
+        <translation>파일도 폴더도 링크도 아닙니다(예: 장치나 파이프). 그대로 둡니다.</translation>
+    </message>
+    <message>
+        <source>It is neither a file, a folder nor a link (a device or a pipe, say): it is not copied.</source>
+        <translation>파일도 폴더도 링크도 아닙니다(예: 장치나 파이프). 복사되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Its name is not valid text: the program cannot copy it.</source>
+        <translation>이름이 올바른 텍스트가 아닙니다. 프로그램이 복사할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>… and %1 more.</source>
+        <translation>… 외 %1개.</translation>
+    </message>
+    <message>
+        <source>Something of that name is there already.</source>
+        <translation>그 이름의 항목이 이미 있습니다.</translation>
+    </message>
+    <message>
+        <source>Another disk or folder is mounted on it, or it is in use.</source>
+        <translation>다른 디스크나 폴더가 마운트되어 있거나 사용 중입니다.</translation>
+    </message>
+    <message>
+        <source>It is not a folder the tree works on.</source>
+        <translation>트리에서 다룰 수 있는 폴더가 아닙니다.</translation>
     </message>
 </context>
 <context>
@@ -2730,6 +2808,30 @@ The legacy file was left as it is; it is taken over at the next opening.</source
     <message>
         <source>Height (%1):</source>
         <translation>높이(%1):</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; leads through a link to &quot;%2&quot;, outside the folders the tree shows: nothing is made there.</source>
+        <translation>“%1”은(는) 링크를 통해 “%2”(으)로 이어지며, 트리에 표시된 폴더 밖에 있습니다. 그곳에는 아무것도 만들지 않습니다.</translation>
+    </message>
+    <message>
+        <source>These stay:</source>
+        <translation>남는 항목:</translation>
+    </message>
+    <message>
+        <source>Another copy is under way: paste again once it has ended.</source>
+        <translation>다른 복사가 진행 중입니다. 끝난 후 다시 붙여넣으십시오.</translation>
+    </message>
+    <message>
+        <source>Not copied:</source>
+        <translation>복사되지 않은 항목:</translation>
+    </message>
+    <message>
+        <source>The original folder stays as it was.</source>
+        <translation>원래 폴더는 그대로 남습니다.</translation>
+    </message>
+    <message>
+        <source>It was copied whole, but these stay in its old place:</source>
+        <translation>모두 복사되었지만 다음 항목은 원래 위치에 남습니다:</translation>
     </message>
 </context>
 <context>

@@ -591,6 +591,17 @@ The reference image will be scaled. </source>
     </message>
 </context>
 <context>
+    <name>CopierWorker</name>
+    <message>
+        <source>The file to copy is gone: it was removed or moved.</source>
+        <translation>Копируемого файла больше нет: его удалили или переместили.</translation>
+    </message>
+    <message>
+        <source>The file to copy could not be read.</source>
+        <translation>Не удалось прочитать копируемый файл.</translation>
+    </message>
+</context>
+<context>
     <name>CopyWidget</name>
     <message>
         <source>Copy File</source>
@@ -1325,6 +1336,73 @@ The reference image will be scaled. </source>
         <source>%1:</source>
         <extracomment>A field&apos;s title followed by the colon that introduces its value.</extracomment>
         <translation>%1:</translation>
+    </message>
+</context>
+<context>
+    <name>FolderOperations</name>
+    <message>
+        <source>It is hidden: hidden files and folders are left as they are.</source>
+        <translation>Это скрытый объект: скрытые файлы и папки остаются как есть.</translation>
+    </message>
+    <message>
+        <source>Another disk or folder is mounted there: it is left as it is.</source>
+        <translation>Там смонтирован другой диск или папка: они остаются как есть.</translation>
+    </message>
+    <message>
+        <source>It is gone: it was removed or moved meanwhile.</source>
+        <translation>Его больше нет: тем временем его удалили или переместили.</translation>
+    </message>
+    <message>
+        <source>It cannot be read: there is no permission to read it.</source>
+        <translation>Его нельзя прочитать: нет прав на чтение.</translation>
+    </message>
+    <message>
+        <source>It could not be read from the disk.</source>
+        <translation>Не удалось прочитать его с диска.</translation>
+    </message>
+    <message>
+        <source>There is no permission to remove it.</source>
+        <translation>Нет прав на его удаление.</translation>
+    </message>
+    <message>
+        <source>It is in use.</source>
+        <translation>Он используется.</translation>
+    </message>
+    <message>
+        <source>Something was put into it meanwhile.</source>
+        <translation>Тем временем в него что-то поместили.</translation>
+    </message>
+    <message>
+        <source>It could not be removed.</source>
+        <translation>Его не удалось удалить.</translation>
+    </message>
+    <message>
+        <source>It is neither a file, a folder nor a link (a device or a pipe, say): it is left as it is.</source>
+        <translation>Это не файл, не папка и не ссылка (например, устройство или канал): он остаётся как есть.</translation>
+    </message>
+    <message>
+        <source>It is neither a file, a folder nor a link (a device or a pipe, say): it is not copied.</source>
+        <translation>Это не файл, не папка и не ссылка (например, устройство или канал): он не копируется.</translation>
+    </message>
+    <message>
+        <source>Its name is not valid text: the program cannot copy it.</source>
+        <translation>Его имя не является допустимым текстом: программа не может его скопировать.</translation>
+    </message>
+    <message>
+        <source>… and %1 more.</source>
+        <translation>… и ещё %1.</translation>
+    </message>
+    <message>
+        <source>Something of that name is there already.</source>
+        <translation>Там уже есть что-то с таким именем.</translation>
+    </message>
+    <message>
+        <source>Another disk or folder is mounted on it, or it is in use.</source>
+        <translation>На ней смонтирован другой диск или папка, или она используется.</translation>
+    </message>
+    <message>
+        <source>It is not a folder the tree works on.</source>
+        <translation>Это не папка, с которой работает дерево.</translation>
     </message>
 </context>
 <context>
@@ -2732,6 +2810,30 @@ The legacy file was left as it is; it is taken over at the next opening.</source
     <message>
         <source>Height (%1):</source>
         <translation>Высота (%1):</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; leads through a link to &quot;%2&quot;, outside the folders the tree shows: nothing is made there.</source>
+        <translation>«%1» ведёт по ссылке в «%2», за пределы папок, показанных в дереве: там ничего не создаётся.</translation>
+    </message>
+    <message>
+        <source>These stay:</source>
+        <translation>Остаются:</translation>
+    </message>
+    <message>
+        <source>Another copy is under way: paste again once it has ended.</source>
+        <translation>Выполняется другое копирование: вставьте снова, когда оно закончится.</translation>
+    </message>
+    <message>
+        <source>Not copied:</source>
+        <translation>Не скопировано:</translation>
+    </message>
+    <message>
+        <source>The original folder stays as it was.</source>
+        <translation>Исходная папка остаётся прежней.</translation>
+    </message>
+    <message>
+        <source>It was copied whole, but these stay in its old place:</source>
+        <translation>Она скопирована целиком, но это остаётся на прежнем месте:</translation>
     </message>
 </context>
 <context>

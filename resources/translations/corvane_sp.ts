@@ -591,6 +591,17 @@ La imagen de referencia se escalará. </translation>
     </message>
 </context>
 <context>
+    <name>CopierWorker</name>
+    <message>
+        <source>The file to copy is gone: it was removed or moved.</source>
+        <translation>El archivo que se iba a copiar ya no existe: se eliminó o se movió.</translation>
+    </message>
+    <message>
+        <source>The file to copy could not be read.</source>
+        <translation>No se pudo leer el archivo que se iba a copiar.</translation>
+    </message>
+</context>
+<context>
     <name>CopyWidget</name>
     <message>
         <source>Copy File</source>
@@ -1324,6 +1335,73 @@ La imagen de referencia se escalará. </translation>
         <source>%1:</source>
         <extracomment>A field&apos;s title followed by the colon that introduces its value.</extracomment>
         <translation>%1:</translation>
+    </message>
+</context>
+<context>
+    <name>FolderOperations</name>
+    <message>
+        <source>It is hidden: hidden files and folders are left as they are.</source>
+        <translation>Está oculto: los archivos y carpetas ocultos se dejan como están.</translation>
+    </message>
+    <message>
+        <source>Another disk or folder is mounted there: it is left as it is.</source>
+        <translation>Hay otro disco u otra carpeta montados ahí: se deja como está.</translation>
+    </message>
+    <message>
+        <source>It is gone: it was removed or moved meanwhile.</source>
+        <translation>Ya no existe: se eliminó o se movió mientras tanto.</translation>
+    </message>
+    <message>
+        <source>It cannot be read: there is no permission to read it.</source>
+        <translation>No se puede leer: no hay permiso para leerlo.</translation>
+    </message>
+    <message>
+        <source>It could not be read from the disk.</source>
+        <translation>No se pudo leer del disco.</translation>
+    </message>
+    <message>
+        <source>There is no permission to remove it.</source>
+        <translation>No hay permiso para eliminarlo.</translation>
+    </message>
+    <message>
+        <source>It is in use.</source>
+        <translation>Está en uso.</translation>
+    </message>
+    <message>
+        <source>Something was put into it meanwhile.</source>
+        <translation>Mientras tanto se puso algo dentro.</translation>
+    </message>
+    <message>
+        <source>It could not be removed.</source>
+        <translation>No se pudo eliminar.</translation>
+    </message>
+    <message>
+        <source>It is neither a file, a folder nor a link (a device or a pipe, say): it is left as it is.</source>
+        <translation>No es un archivo, ni una carpeta, ni un enlace (por ejemplo, un dispositivo o una tubería): se deja como está.</translation>
+    </message>
+    <message>
+        <source>It is neither a file, a folder nor a link (a device or a pipe, say): it is not copied.</source>
+        <translation>No es un archivo, ni una carpeta, ni un enlace (por ejemplo, un dispositivo o una tubería): no se copia.</translation>
+    </message>
+    <message>
+        <source>Its name is not valid text: the program cannot copy it.</source>
+        <translation>Su nombre no es un texto válido: el programa no puede copiarlo.</translation>
+    </message>
+    <message>
+        <source>… and %1 more.</source>
+        <translation>… y %1 más.</translation>
+    </message>
+    <message>
+        <source>Something of that name is there already.</source>
+        <translation>Ya hay algo con ese nombre.</translation>
+    </message>
+    <message>
+        <source>Another disk or folder is mounted on it, or it is in use.</source>
+        <translation>Hay otro disco u otra carpeta montados en ella, o está en uso.</translation>
+    </message>
+    <message>
+        <source>It is not a folder the tree works on.</source>
+        <translation>No es una carpeta con la que trabaje el árbol.</translation>
     </message>
 </context>
 <context>
@@ -2731,6 +2809,30 @@ El archivo antiguo se ha dejado tal como estaba; se incorporará la próxima vez
     <message>
         <source>Height (%1):</source>
         <translation>Alto (%1):</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; leads through a link to &quot;%2&quot;, outside the folders the tree shows: nothing is made there.</source>
+        <translation>«%1» lleva mediante un enlace a «%2», fuera de las carpetas que muestra el árbol: no se crea nada allí.</translation>
+    </message>
+    <message>
+        <source>These stay:</source>
+        <translation>Quedan estos:</translation>
+    </message>
+    <message>
+        <source>Another copy is under way: paste again once it has ended.</source>
+        <translation>Hay otra copia en curso: vuelva a pegar cuando haya terminado.</translation>
+    </message>
+    <message>
+        <source>Not copied:</source>
+        <translation>No copiados:</translation>
+    </message>
+    <message>
+        <source>The original folder stays as it was.</source>
+        <translation>La carpeta original queda como estaba.</translation>
+    </message>
+    <message>
+        <source>It was copied whole, but these stay in its old place:</source>
+        <translation>Se copió entera, pero estos quedan en su lugar anterior:</translation>
     </message>
 </context>
 <context>

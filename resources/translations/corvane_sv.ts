@@ -591,6 +591,17 @@ Referensbilden kommer att skalas. </translation>
     </message>
 </context>
 <context>
+    <name>CopierWorker</name>
+    <message>
+        <source>The file to copy is gone: it was removed or moved.</source>
+        <translation>Filen som skulle kopieras finns inte längre: den har tagits bort eller flyttats.</translation>
+    </message>
+    <message>
+        <source>The file to copy could not be read.</source>
+        <translation>Filen som skulle kopieras kunde inte läsas.</translation>
+    </message>
+</context>
+<context>
     <name>CopyWidget</name>
     <message>
         <source>Copy File</source>
@@ -1324,6 +1335,73 @@ Referensbilden kommer att skalas. </translation>
         <source>%1:</source>
         <extracomment>A field&apos;s title followed by the colon that introduces its value.</extracomment>
         <translation>%1:</translation>
+    </message>
+</context>
+<context>
+    <name>FolderOperations</name>
+    <message>
+        <source>It is hidden: hidden files and folders are left as they are.</source>
+        <translation>Den är dold: dolda filer och mappar lämnas som de är.</translation>
+    </message>
+    <message>
+        <source>Another disk or folder is mounted there: it is left as it is.</source>
+        <translation>En annan disk eller mapp är monterad där: den lämnas som den är.</translation>
+    </message>
+    <message>
+        <source>It is gone: it was removed or moved meanwhile.</source>
+        <translation>Den finns inte längre: den har tagits bort eller flyttats under tiden.</translation>
+    </message>
+    <message>
+        <source>It cannot be read: there is no permission to read it.</source>
+        <translation>Den kan inte läsas: behörighet att läsa den saknas.</translation>
+    </message>
+    <message>
+        <source>It could not be read from the disk.</source>
+        <translation>Den kunde inte läsas från disken.</translation>
+    </message>
+    <message>
+        <source>There is no permission to remove it.</source>
+        <translation>Behörighet att ta bort den saknas.</translation>
+    </message>
+    <message>
+        <source>It is in use.</source>
+        <translation>Den används.</translation>
+    </message>
+    <message>
+        <source>Something was put into it meanwhile.</source>
+        <translation>Något har lagts i den under tiden.</translation>
+    </message>
+    <message>
+        <source>It could not be removed.</source>
+        <translation>Den kunde inte tas bort.</translation>
+    </message>
+    <message>
+        <source>It is neither a file, a folder nor a link (a device or a pipe, say): it is left as it is.</source>
+        <translation>Den är varken en fil, en mapp eller en länk (till exempel en enhet eller en pipe): den lämnas som den är.</translation>
+    </message>
+    <message>
+        <source>It is neither a file, a folder nor a link (a device or a pipe, say): it is not copied.</source>
+        <translation>Den är varken en fil, en mapp eller en länk (till exempel en enhet eller en pipe): den kopieras inte.</translation>
+    </message>
+    <message>
+        <source>Its name is not valid text: the program cannot copy it.</source>
+        <translation>Namnet är ingen giltig text: programmet kan inte kopiera den.</translation>
+    </message>
+    <message>
+        <source>… and %1 more.</source>
+        <translation>… och %1 till.</translation>
+    </message>
+    <message>
+        <source>Something of that name is there already.</source>
+        <translation>Det finns redan något med det namnet.</translation>
+    </message>
+    <message>
+        <source>Another disk or folder is mounted on it, or it is in use.</source>
+        <translation>En annan disk eller mapp är monterad på den, eller så används den.</translation>
+    </message>
+    <message>
+        <source>It is not a folder the tree works on.</source>
+        <translation>Det är ingen mapp som mappträdet arbetar med.</translation>
     </message>
 </context>
 <context>
@@ -2731,6 +2809,30 @@ Den gamla filen lämnades som den var; den tas över nästa gång den öppnas.</
     <message>
         <source>Height (%1):</source>
         <translation>Höjd (%1):</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; leads through a link to &quot;%2&quot;, outside the folders the tree shows: nothing is made there.</source>
+        <translation>”%1” leder via en länk till ”%2”, utanför mapparna som trädet visar: ingenting skapas där.</translation>
+    </message>
+    <message>
+        <source>These stay:</source>
+        <translation>Dessa finns kvar:</translation>
+    </message>
+    <message>
+        <source>Another copy is under way: paste again once it has ended.</source>
+        <translation>En annan kopiering pågår: klistra in igen när den är klar.</translation>
+    </message>
+    <message>
+        <source>Not copied:</source>
+        <translation>Inte kopierade:</translation>
+    </message>
+    <message>
+        <source>The original folder stays as it was.</source>
+        <translation>Den ursprungliga mappen förblir som den var.</translation>
+    </message>
+    <message>
+        <source>It was copied whole, but these stay in its old place:</source>
+        <translation>Den kopierades i sin helhet, men dessa finns kvar på den gamla platsen:</translation>
     </message>
 </context>
 <context>

@@ -591,6 +591,17 @@ The reference image will be scaled. </source>
     </message>
 </context>
 <context>
+    <name>CopierWorker</name>
+    <message>
+        <source>The file to copy is gone: it was removed or moved.</source>
+        <translation>要复制的文件已不存在：它已被删除或移动。</translation>
+    </message>
+    <message>
+        <source>The file to copy could not be read.</source>
+        <translation>无法读取要复制的文件。</translation>
+    </message>
+</context>
+<context>
     <name>CopyWidget</name>
     <message>
         <source>Copy File</source>
@@ -1323,6 +1334,73 @@ The reference image will be scaled. </source>
         <source>%1:</source>
         <extracomment>A field&apos;s title followed by the colon that introduces its value.</extracomment>
         <translation>%1：</translation>
+    </message>
+</context>
+<context>
+    <name>FolderOperations</name>
+    <message>
+        <source>It is hidden: hidden files and folders are left as they are.</source>
+        <translation>它是隐藏项：隐藏的文件和文件夹保持原样。</translation>
+    </message>
+    <message>
+        <source>Another disk or folder is mounted there: it is left as it is.</source>
+        <translation>那里挂载了另一个磁盘或文件夹：保持原样。</translation>
+    </message>
+    <message>
+        <source>It is gone: it was removed or moved meanwhile.</source>
+        <translation>它已不存在：其间已被删除或移动。</translation>
+    </message>
+    <message>
+        <source>It cannot be read: there is no permission to read it.</source>
+        <translation>无法读取：没有读取它的权限。</translation>
+    </message>
+    <message>
+        <source>It could not be read from the disk.</source>
+        <translation>无法从磁盘读取它。</translation>
+    </message>
+    <message>
+        <source>There is no permission to remove it.</source>
+        <translation>没有删除它的权限。</translation>
+    </message>
+    <message>
+        <source>It is in use.</source>
+        <translation>它正在使用中。</translation>
+    </message>
+    <message>
+        <source>Something was put into it meanwhile.</source>
+        <translation>其间有内容被放入其中。</translation>
+    </message>
+    <message>
+        <source>It could not be removed.</source>
+        <translation>无法删除它。</translation>
+    </message>
+    <message>
+        <source>It is neither a file, a folder nor a link (a device or a pipe, say): it is left as it is.</source>
+        <translation>它既不是文件，也不是文件夹或链接（例如设备或管道）：保持原样。</translation>
+    </message>
+    <message>
+        <source>It is neither a file, a folder nor a link (a device or a pipe, say): it is not copied.</source>
+        <translation>它既不是文件，也不是文件夹或链接（例如设备或管道）：不会被复制。</translation>
+    </message>
+    <message>
+        <source>Its name is not valid text: the program cannot copy it.</source>
+        <translation>它的名称不是有效文本：程序无法复制它。</translation>
+    </message>
+    <message>
+        <source>… and %1 more.</source>
+        <translation>……另有 %1 项。</translation>
+    </message>
+    <message>
+        <source>Something of that name is there already.</source>
+        <translation>已存在同名的项目。</translation>
+    </message>
+    <message>
+        <source>Another disk or folder is mounted on it, or it is in use.</source>
+        <translation>其上挂载了另一个磁盘或文件夹，或者它正在使用中。</translation>
+    </message>
+    <message>
+        <source>It is not a folder the tree works on.</source>
+        <translation>它不是文件夹树可操作的文件夹。</translation>
     </message>
 </context>
 <context>
@@ -2730,6 +2808,30 @@ The legacy file was left as it is; it is taken over at the next opening.</source
     <message>
         <source>Height (%1):</source>
         <translation>高度（%1）：</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; leads through a link to &quot;%2&quot;, outside the folders the tree shows: nothing is made there.</source>
+        <translation>“%1”通过链接指向“%2”，位于文件夹树显示的文件夹之外：不会在那里创建任何内容。</translation>
+    </message>
+    <message>
+        <source>These stay:</source>
+        <translation>保留以下项：</translation>
+    </message>
+    <message>
+        <source>Another copy is under way: paste again once it has ended.</source>
+        <translation>另一个复制正在进行：请在其结束后再次粘贴。</translation>
+    </message>
+    <message>
+        <source>Not copied:</source>
+        <translation>未复制的项：</translation>
+    </message>
+    <message>
+        <source>The original folder stays as it was.</source>
+        <translation>原文件夹保持原样。</translation>
+    </message>
+    <message>
+        <source>It was copied whole, but these stay in its old place:</source>
+        <translation>已完整复制，但以下项仍留在原位置：</translation>
     </message>
 </context>
 <context>

@@ -11,7 +11,8 @@
 # the next snapshot follows it there. New Folder where a file holds the name: a box on top
 # says why, nothing is made and the next snapshot still goes into the destination. A folder
 # of 650 MB copied and pasted: the window answers (a menu opens) while its progress shows, and
-# the copy comes whole. The destination removed outside, then "Refresh": the strip empties and
+# the copy comes whole but for a folder elsewhere bound inside it, which the box names. The
+# destination removed outside, then "Refresh": the strip empties and
 # says the folder is gone. "About Corvane" stays open while File, "Exit Corvane" ends the
 # program: exit code 0, no lock left, the settings written with the renamed root and the moved
 # destination.
@@ -36,6 +37,13 @@ ln -s . "$tmp/deep2/pictures/zloop"
 # A file that holds New Folder's name in the folder that becomes the destination.
 : > "$tmp/deep2/pictures/sub/inner/New Folder"
 printf '[MainWindow]\nfolder=%s\nroot=%s\n' "$tmp/deep2" "$tmp/deep2/pictures" >> "$ini"
+# The folder elsewhere bound inside the big folder (where mounting is allowed).
+mkdir -p "$tmp/deep2/pictures/zbig/part/mnt"
+mounted= mount_note="the mount walk left out: binding a folder needs root"
+if mount --bind "$tmp/elsewhere" "$tmp/deep2/pictures/zbig/part/mnt" 2>/dev/null; then
+  mounted="$tmp/deep2/renamed/zbig/part/mnt"
+  trap 'umount -l "$mounted" "$tmp/deep2/pictures/zbig/part/mnt" 2>/dev/null; road_end' EXIT
+fi
 
 cd "$tmp"
 road_start
@@ -186,6 +194,18 @@ for i in 1 2 3 4; do
   cmp -s "$tmp/deep2/renamed/zbig/part/clip$i.avi" "$tmp/deep2/renamed/box/zbig/part/clip$i.avi" \
     || fail "clip$i.avi was not pasted whole"
 done
+# The folder bound inside zbig is no part of it: left out of the copy, and the box says so.
+if [ -n "$mounted" ]; then
+  told=$(wait_untitled_box 20000) || fail "the paste left the mounted folder out without a word"
+  sleep 0.3
+  shot mount-left-out
+  xdotool windowfocus --sync "$told" 2>/dev/null || xdotool windowfocus "$told"
+  xdotool key Return
+  wait_gone "$told" 10000 || fail "the box of what was left out stayed open"
+  [ ! -e "$tmp/deep2/renamed/box/zbig/part/mnt" ] || fail "the mounted folder was copied into the paste"
+  [ -f "$tmp/elsewhere/keep.jpg" ] && [ -f "$mounted/keep.jpg" ] || fail "the paste changed the mounted folder"
+  mount_note="the folder mounted inside left out and named"
+fi
 
 # The destination removed outside, then "Refresh" (the fourth entry) on the root: the strip
 # shows no thumbnail and says the folder is gone (dark text on its white).
@@ -233,4 +253,5 @@ grep -qx "folder=$tmp/deep2/renamed/box/sub/inner/" "$ini" \
 grep -q '^geometry=' "$ini" || fail "the settings lack MainWindow/geometry after the close"
 echo "empty tree space left the destination alone; root renamed; links deleted alone; snapshots" \
   "$(basename "$(ls "$tmp"/deep2/renamed/*.jpg)") and two after the move; New Folder refused; 650 MB pasted," \
-  "a menu opened after ${answered} ms; the gone destination said so; About open at Exit; closed with exit code 0"
+  "a menu opened after ${answered} ms; $mount_note; the gone destination said so; About open at Exit; closed with" \
+  "exit code 0"

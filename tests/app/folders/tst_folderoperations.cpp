@@ -1,5 +1,7 @@
+#include "app/folders/FileNameCodec.h"
 #include "app/folders/FolderOperations.h"
 #include "tests/support/ChunkGate.h"
+#include "tests/support/FolderMount.h"
 #include "tests/support/TestHelpers.h"
 #include "tests/support/TestMain.h"
 
@@ -7,7 +9,35 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/fsuid.h>
+#include <sys/stat.h>
+
+#include <optional>
 #include <thread>
+
+namespace {
+// Files reached as an ordinary user would reach them, on this thread alone (its file-system
+// user id) for the guard's lifetime: root reads every folder, a user does not.
+class AsOrdinaryUser
+{
+public:
+    AsOrdinaryUser()
+    {
+        ::setfsgid(65534);
+        ::setfsuid(65534);
+        m_on = ::setfsuid(uid_t(-1)) == 65534;
+    }
+    ~AsOrdinaryUser()
+    {
+        ::setfsuid(0);
+        ::setfsgid(0);
+    }
+    bool isOn() const { return m_on; }
+
+private:
+    bool m_on = false;
+};
+}
 
 class TestFolderOperations : public QObject
 {
@@ -19,6 +49,9 @@ private:
     void mk(const QString& relative) { QVERIFY(QDir().mkpath(path(relative))); }
 
 private slots:
+    // As the program: names that are not UTF-8 are reached too.
+    void initTestCase() { FileNameCodec::install(); }
+
     void init()
     {
         QDir(dir.path()).removeRecursively();
@@ -31,7 +64,7 @@ private slots:
         writeFile(path("a/b/c/x.jpg"));
         writeFile(path("a/y.txt"));
         FolderOperations ops;
-        QVERIFY(!ops.removeTree(path("a")));
+        QVERIFY(ops.removeTree(path("a")).isEmpty());
         QVERIFY(!QFileInfo::exists(path("a")));
     }
 
@@ -41,7 +74,8 @@ private slots:
         writeFile(path("a/b/.hidden"));
         writeFile(path("a/visible"));
         FolderOperations ops;
-        QVERIFY(ops.removeTree(path("a")));
+        QCOMPARE(ops.removeTree(path("a")).lines(true),
+            QStringLiteral("a/b/.hidden: It is hidden: hidden files and folders are left as they are."));
         QVERIFY(QFileInfo::exists(path("a/b/.hidden")));
         QVERIFY(!QFileInfo::exists(path("a/visible")));
     }
@@ -54,7 +88,7 @@ private slots:
         writeFile(path("outside/keep.jpg"));
         QVERIFY(QFile::link(path("outside"), path("a/link")));
         FolderOperations ops;
-        QVERIFY(!ops.removeTree(path("a")));
+        QVERIFY(ops.removeTree(path("a")).isEmpty());
         QVERIFY(!QFileInfo::exists(path("a")));
         QVERIFY(QFileInfo::exists(path("outside/keep.jpg")));
     }
@@ -74,26 +108,43 @@ private slots:
         const QString old = QDir::currentPath();
         QDir::setCurrent(path("a"));
         FolderOperations ops;
-        QVERIFY(ops.removeTree(target));
+        QVERIFY(!ops.removeTree(target).isEmpty());
         QDir::setCurrent(old);
         QVERIFY(QFileInfo::exists(path("a/keep")));
         QVERIFY(!FolderOperations::isOperableFolder(target));
     }
 
-    void copiesWithoutHiddenFilesAndWithLinksAsLinks()
+    // Names that are not UTF-8 are copied and removed like others, links as links of the
+    // same text (one into the copied folder points into the copy; a dangling or looping one
+    // stays so); hidden files are not copied, and no failure of a copy.
+    void copiesEveryNameAndLinkAsItIs()
     {
-        mk("src/sub");
+        const QString odd = QFile::decodeName("sub\xff");
+        const QString oddFile = QFile::decodeName("K\xe4se.jpg");
+        mk("src/" + odd);
         mk("outside");
         mk("dst");
-        writeFile(path("src/sub/x.jpg"), "x");
+        writeFile(path("src/" + odd + "/" + oddFile), "x");
         writeFile(path("src/.hidden"), "h");
         QVERIFY(QFile::link(path("outside"), path("src/link")));
+        QVERIFY(QFile::link(odd, path("src/inner")));
+        QVERIFY(QFile::link("nowhere", path("src/dangling")));
+        QVERIFY(QFile::link("loop", path("src/loop")));
         FolderOperations ops;
         std::atomic<int> never{0};
-        QVERIFY(ops.copyTree(path("src"), path("dst"), nullptr, never));
-        QCOMPARE(readAll(path("dst/sub/x.jpg")), QByteArray("x"));
+        const FolderOperations::Copied copied = ops.copyTree(path("src"), path("dst"), nullptr, never);
+        QCOMPARE(copied.notCopied.count(), 1);
+        QCOMPARE(copied.notCopied.visibleCount(), 0);
+        QCOMPARE(readAll(path("dst/" + odd + "/" + oddFile)), QByteArray("x"));
         QVERIFY(!QFileInfo::exists(path("dst/.hidden")));
-        QVERIFY(QFileInfo(path("dst/link")).isSymLink());
+        QCOMPARE(QFileInfo(path("dst/link")).symLinkTarget(), path("outside"));
+        QCOMPARE(QFileInfo(path("dst/inner")).symLinkTarget(), path("dst/" + odd));
+        QCOMPARE(QFileInfo(path("dst/dangling")).symLinkTarget(), path("dst/nowhere"));
+        QCOMPARE(QFileInfo(path("dst/loop")).symLinkTarget(), path("dst/loop"));
+
+        QVERIFY(ops.removeTree(path("dst")).isEmpty());
+        QVERIFY(!QFileInfo::exists(path("dst")));
+        QVERIFY(QFileInfo::exists(path("outside")));
     }
 
     void aFailedCopyDeepBelowIsReported()
@@ -110,9 +161,8 @@ private slots:
             return FileCopier::copyToNew(from, to, progress, cancel);
         });
         std::atomic<int> never{0};
-        const FileCopier::Result copied = ops.copyTree(path("src"), path("dst"), nullptr, never);
-        QVERIFY(!copied);
-        QCOMPARE(copied.failedPath, path("dst/a/b/fails.jpg"));
+        const FolderOperations::Copied copied = ops.copyTree(path("src"), path("dst"), nullptr, never);
+        QCOMPARE(copied.notCopied.lines(false), QStringLiteral("src/a/b/fails.jpg: It could not be written to the disk."));
         QVERIFY(QFileInfo::exists(path("dst/ok.jpg")));
     }
 
@@ -135,8 +185,8 @@ private slots:
                 done = sofar;
             },
             cancel);
-        QVERIFY(pasted.copy);
-        QVERIFY(!pasted.sourceLeft);
+        QVERIFY(pasted.copied());
+        QVERIFY(pasted.moved);
         QCOMPARE(total, qint64(8000));
         QCOMPARE(done, qint64(8000));
         QCOMPARE(readAll(path("dst/sub/b.jpg")), QByteArray(5000, 'b'));
@@ -158,8 +208,8 @@ private slots:
         cancel = 1;
         gate.open();
         worker.join();
-        QVERIFY(pasted.copy.cancelled);
-        QVERIFY(!pasted.copyLeft);
+        QVERIFY(pasted.cancelled);
+        QVERIFY(pasted.copyLeft.isEmpty());
         QVERIFY(!QFileInfo::exists(path("dst")));
         QCOMPARE(readAll(path("src/a.avi")), QByteArray(8192, 'a'));
         QCOMPARE(readAll(path("src/b.avi")), QByteArray(8192, 'b'));
@@ -173,11 +223,125 @@ private slots:
         mk("elsewhere");
         QVERIFY(QFile::link("../elsewhere", path("a/link")));
         const FolderOperations::Pasted pasted = FolderOperations::pasteLink(path("a/link"), path("b/link"), true);
-        QVERIFY(pasted.copy);
-        QVERIFY(!pasted.sourceLeft);
+        QVERIFY(pasted.copied());
+        QVERIFY(pasted.moved);
         QVERIFY(!QFileInfo(path("a/link")).isSymLink());
         QCOMPARE(QFileInfo(path("b/link")).canonicalFilePath(), QFileInfo(path("elsewhere")).canonicalFilePath());
         QVERIFY(FolderOperations::isOperableFolder(path("b/link")));
+    }
+
+    void leftOutEntriesAreNamed_data()
+    {
+        QTest::addColumn<QString>("odd");
+        QTest::addColumn<QString>("copyWhy");     // after "src/<odd>: "
+        QTest::addColumn<QString>("removeWhy");   // empty: it went
+        const QString noRead = "It cannot be read: there is no permission to read it.";
+        const QString mounted = "Another disk or folder is mounted there: it is left as it is.";
+        const QString special = "It is neither a file, a folder nor a link (a device or a pipe, say): ";
+        QTest::newRow("a folder a user cannot read") << "locked" << noRead << noRead;
+        QTest::newRow("a file a user cannot read") << "locked.jpg" << noRead << "";
+        QTest::newRow("a pipe") << "pipe" << special + "it is not copied." << special + "it is left as it is.";
+        QTest::newRow("a folder bound there") << "bound" << mounted << mounted;
+        QTest::newRow("another disk") << "disk" << mounted << mounted;
+    }
+
+    // What a copy cannot take is named with its cause and leaves nothing (no empty folder);
+    // a cut of such a folder leaves the source whole; a removal leaves it and says so, and
+    // never reaches into what is mounted there.
+    void leftOutEntriesAreNamed()
+    {
+        QFETCH(QString, odd);
+        QFETCH(QString, copyWhy);
+        QFETCH(QString, removeWhy);
+        mk("src/sub");
+        mk("dst");
+        mk("moved");
+        mk("outside");
+        writeFile(path("src/ok.jpg"), "ok");
+        writeFile(path("src/sub/x.jpg"), "x");
+        writeFile(path("outside/keep.jpg"), "keep");
+        std::unique_ptr<FolderMount> mount;
+        if (odd == "pipe") {
+            QVERIFY(::mkfifo(QFile::encodeName(path("src/pipe")).constData(), 0666) == 0);
+        } else if (odd == "locked.jpg") {
+            writeFile(path("src/locked.jpg"), "secret");
+        } else {
+            mk("src/" + odd);
+            if (odd == "locked")
+                writeFile(path("src/locked/secret.jpg"), "secret");
+            else
+                mount = std::make_unique<FolderMount>(path("src/" + odd), odd == "bound" ? path("outside") : QString());
+            if (mount && !mount->isMounted())
+                QSKIP("mounting needs root");
+            if (odd == "disk")
+                writeFile(path("src/disk/keep.jpg"), "keep");
+        }
+        const bool asUser = odd.startsWith("locked");
+        if (asUser) {
+            for (const QString& folder : { dir.path(), path("src"), path("src/sub"), path("dst"), path("moved") })
+                QVERIFY(QFile::setPermissions(folder, QFileDevice::Permissions(0x7777)));
+            QVERIFY(::chmod(QFile::encodeName(path("src/" + odd)).constData(), 0) == 0);
+        }
+        const QString kept = odd == "bound" ? path("outside/keep.jpg") : path("src/" + odd + "/keep.jpg");
+        FolderOperations ops;
+        std::atomic<int> never{0};
+        {
+            std::optional<AsOrdinaryUser> user;
+            if (asUser && !user.emplace().isOn())
+                QSKIP("acting as an ordinary user needs root");
+            const FolderOperations::Copied copied = ops.copyTree(path("src"), path("dst"), nullptr, never);
+            QCOMPARE(copied.notCopied.lines(false), "src/" + odd + ": " + copyWhy);
+            QCOMPARE(readAll(path("dst/sub/x.jpg")), QByteArray("x"));
+            QVERIFY(!QFileInfo::exists(path("dst/" + odd)));
+
+            const FolderOperations::Pasted cut = ops.paste(path("src"), path("moved"), true, nullptr, never);
+            QVERIFY(!cut.moved);
+            QVERIFY(cut.stays.isEmpty());
+            QCOMPARE(readAll(path("src/ok.jpg")), QByteArray("ok"));
+            QCOMPARE(readAll(path("src/sub/x.jpg")), QByteArray("x"));
+
+            const FolderOperations::Shortfall left = ops.removeTree(path("src"));
+            QCOMPARE(left.lines(true), removeWhy.isEmpty() ? QString() : "src/" + odd + ": " + removeWhy);
+        }
+        QCOMPARE(QFileInfo::exists(path("src")), !removeWhy.isEmpty());
+        QVERIFY(!QFileInfo::exists(path("src/ok.jpg")));
+        if (mount)
+            QCOMPARE(readAll(kept), QByteArray("keep"));
+    }
+
+    // A folder that is itself a mount point is copied, but neither emptied nor moved.
+    void aMountedFolderStaysWhole()
+    {
+        mk("src");
+        mk("outside");
+        mk("dst");
+        writeFile(path("outside/keep.jpg"), "keep");
+        const FolderMount mount(path("src"), path("outside"));
+        if (!mount.isMounted())
+            QSKIP("mounting needs root");
+        FolderOperations ops;
+        const QString why = "src: Another disk or folder is mounted there: it is left as it is.";
+        QCOMPARE(ops.removeTree(path("src")).lines(true), why);
+        std::atomic<int> never{0};
+        const FolderOperations::Pasted cut = ops.paste(path("src"), path("dst"), true, nullptr, never);
+        QVERIFY(cut.copied());
+        QVERIFY(!cut.moved);
+        QCOMPARE(cut.stays.lines(true), why);
+        QCOMPARE(readAll(path("dst/keep.jpg")), QByteArray("keep"));
+        QCOMPARE(readAll(path("outside/keep.jpg")), QByteArray("keep"));
+    }
+
+    // A box lists the first few entries left, then how many more.
+    void shortfallTellsTheFirstFew()
+    {
+        FolderOperations::Shortfall left;
+        for (int i = 0; i < 9; ++i)
+            left.add(QString("f/%1").arg(i), "Why.", i % 3 == 0);
+        QCOMPARE(left.count(), 9);
+        QCOMPARE(left.visibleCount(), 6);
+        QCOMPARE(left.lines(true), QStringLiteral("f/0: Why.\nf/1: Why.\nf/2: Why.\nf/3: Why.\nf/4: Why.\nf/5: Why.\n"
+                                                  "… and 3 more."));
+        QCOMPARE(left.lines(false), QStringLiteral("f/1: Why.\nf/2: Why.\nf/4: Why.\nf/5: Why.\nf/7: Why.\nf/8: Why."));
     }
 
     void inside()

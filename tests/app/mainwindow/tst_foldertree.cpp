@@ -1,3 +1,4 @@
+#include "app/folders/FileNameCodec.h"
 #include "app/mainwindow/MainWindow.h"
 #include "framework/cases/DatabaseDockWidget.h"
 #include "framework/files/CopyWidget.h"
@@ -7,6 +8,7 @@
 #include "tests/support/ChunkGate.h"
 #include "tests/app/support/FakeModules.h"
 #include "tests/support/FakePrompts.h"
+#include "tests/support/FolderMount.h"
 #include "tests/support/SettingsSandbox.h"
 #include "tests/support/TestHelpers.h"
 #include "tests/support/TestMain.h"
@@ -49,6 +51,8 @@ private:
     }
 
     void select(const QString& relative) { window->setTreePath(at(relative)); }
+    // The boxes shown: refusals and reports of what failed.
+    int boxes() const { return prompts->count("information") + prompts->count("warning"); }
 
     // A folder's paste runs on a thread of its own: its end.
     void waitForPaste() { QTRY_VERIFY_WITH_TIMEOUT(!window->folderPaste, 20000); }
@@ -94,6 +98,9 @@ private:
     }
 
 private slots:
+    // As the program: names that are not UTF-8 are listed too.
+    void initTestCase() { FileNameCodec::install(); }
+
     void init()
     {
         sandbox = std::make_unique<SettingsSandbox>();
@@ -137,6 +144,8 @@ private slots:
     {
         start("c://");
         QCOMPARE(window->destinationFolder, QStringLiteral("/"));
+        // The strip shows nothing (not the machine's top folder) and offers no file work.
+        QCOMPARE(window->picFolder->getFolderPath(), QString());
     }
 
     void deleteMovesToTheParent()
@@ -158,7 +167,9 @@ private slots:
         prompts->answer(int(QMessageBox::Ok));
         window->deleteFolder();
         QVERIFY(QFileInfo::exists(at("a/b/c/.hidden")));
-        QCOMPARE(prompts->last("warning")->text, QStringLiteral("Could not remove the specified folder"));
+        QCOMPARE(prompts->last("warning")->text,
+            QStringLiteral("Could not remove the specified folder\n\nThese stay:\n"
+                           "c/.hidden: It is hidden: hidden files and folders are left as they are."));
         QCOMPARE(window->destinationFolder, at("a/b/c") + "/");
     }
 
@@ -216,7 +227,7 @@ private slots:
         waitForPaste();
         QCOMPARE(window->folderPending, pending);
         if (message.isEmpty())
-            QCOMPARE(prompts->count("information"), 0);
+            QCOMPARE(boxes(), 0);
         else
             QCOMPARE(prompts->last("information")->text, message);
         if (!created.isEmpty())
@@ -239,8 +250,9 @@ private slots:
         select("d");
         window->pasteFolder();
         waitForPaste();
-        QCOMPARE(prompts->last("information")->text,
-            QStringLiteral("Could not copy the specific folder.\n\nIt could not be written to the disk."));
+        QCOMPARE(prompts->last("warning")->text,
+            QStringLiteral("Could not copy the specific folder.\n\nNot copied:\n"
+                           "b/c/deep.jpg: It could not be written to the disk.\n\nThe original folder stays as it was."));
         QVERIFY(QFileInfo::exists(at("a/b/c/deep.jpg")));
         QVERIFY(!window->folderPending);
     }
@@ -293,7 +305,7 @@ private slots:
         if (accepted)
             QCOMPARE(window->destinationFolder, at("a/" + name) + "/");
         else
-            QCOMPARE(prompts->last("information")->text, QStringLiteral("Could not rename the folder."));
+            QCOMPARE(prompts->last("warning")->text, QStringLiteral("Could not rename the folder."));
     }
 
     void renameOntoASibling()
@@ -536,7 +548,7 @@ private slots:
         rightClick(rowOf(source), entry);
         rightClick(rowOf("d"), "Paste Folder");
         waitForPaste();
-        QCOMPARE(prompts->count("information"), 0);
+        QCOMPARE(boxes(), 0);
         QCOMPARE(QDir(at(source)).exists(), entry == "Copy Folder");
         const QString expected = at(after) + "/";
         QCOMPARE(window->destinationFolder, expected);
@@ -578,8 +590,8 @@ private slots:
         QVERIFY(!QDir(at("a/b")).exists());
         rightClick(rowOf("d"), "Paste Folder");
         waitForPaste();
-        QCOMPARE(prompts->count("information"), 1);
-        QCOMPARE(prompts->last("information")->text,
+        QCOMPARE(prompts->count("information"), 0);
+        QCOMPARE(prompts->last("warning")->text,
             QStringLiteral("Could not copy the specific folder.\n\nThe folder is gone: it was removed or moved."));
         QVERIFY(QDir(at("d")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
         QVERIFY(!window->folderPending);
@@ -626,7 +638,7 @@ private slots:
             QVERIFY(disk->makeReadOnly());
         const QString title = window->ui->dockWidget_6->windowTitle();
         rightClick(row, "New Folder", QString("n"));
-        QCOMPARE(prompts->last("information")->text, "The folder \"n\" could not be created.\n\n" + cause);
+        QCOMPARE(prompts->last("warning")->text, "The folder \"n\" could not be created.\n\n" + cause);
         QCOMPARE(QFileInfo(folder + "/n").isDir(), place == "folder");
         QCOMPARE(window->destinationFolder, folder + "/");
         QCOMPARE(window->ui->dockWidget_6->windowTitle(), title);
@@ -674,11 +686,121 @@ private slots:
             QCOMPARE(QFileInfo(at("d/link")).symLinkTarget(), at("elsewhere"));
             QCOMPARE(QFileInfo(at("a/b/link")).isSymLink(), work == "copy");
         }
-        QCOMPARE(prompts->count("information"), 0);
+        QCOMPARE(boxes(), work == "delete" ? 1 : 0);   // the delete's question alone
         QVERIFY(QFileInfo::exists(at("elsewhere/keep.jpg")));
         QVERIFY(QDir(at("elsewhere/inner")).exists());
         QVERIFY(QDir(at("a/b/c")).exists());
         QVERIFY(QDir(at("d")).exists());
+    }
+
+    // A folder whose name is not UTF-8 has its row, and is copied and removed like others.
+    void aNameThatIsNoTextIsLikeAnyOther()
+    {
+        const QString odd = "a/" + QFile::decodeName("K\xe4se");
+        mk(odd);
+        writeFile(at(odd + "/pic.jpg"), "pic");
+        start(at("d"));
+        show();
+        const QModelIndex row = window->dirModel->index(at(odd));
+        QVERIFY(row.isValid());
+        QCOMPARE(row.parent(), window->dirModel->index(at("a")));
+        rightClick(rowOf(odd), "Copy Folder");
+        rightClick(rowOf("d"), "Paste Folder");
+        waitForPaste();
+        QCOMPARE(boxes(), 0);
+        QCOMPARE(readAll(at("d/" + odd.mid(2) + "/pic.jpg")), QByteArray("pic"));
+        rightClick(rowOf(odd), "Delete Folder", int(QMessageBox::Ok));
+        QVERIFY(!QFileInfo::exists(at(odd)));
+        QCOMPARE(prompts->count("warning"), 1);   // the question alone
+    }
+
+    void mountedFoldersStayAsTheyAre_data()
+    {
+        QTest::addColumn<QString>("work");
+        QTest::addColumn<QString>("told");
+        const QString why = ": Another disk or folder is mounted there: it is left as it is.";
+        QTest::newRow("delete a folder above it")
+            << "delete a/b" << "Could not remove the specified folder\n\nThese stay:\nb/c/mnt" + why;
+        QTest::newRow("delete the mounted folder")
+            << "delete a/b/c/mnt" << "Could not remove the specified folder\n\nThese stay:\nmnt" + why;
+        QTest::newRow("cut a folder above it") << "cut a/b"
+                                               << "Could not copy the specific folder.\n\nNot copied:\nb/c/mnt" + why
+                + "\n\nThe original folder stays as it was.";
+    }
+
+    // A folder mounted inside the branch (a share, another disk) lives elsewhere: folder work
+    // leaves it as it is and names it.
+    void mountedFoldersStayAsTheyAre()
+    {
+        QFETCH(QString, work);
+        QFETCH(QString, told);
+        const QString outside = QFileInfo(root).path() + "/outside";
+        QVERIFY(QDir().mkpath(outside));
+        writeFile(outside + "/keep.jpg", "keep");
+        writeFile(at("a/b/c/pic.jpg"), "pic");
+        mk("a/b/c/mnt");
+        const FolderMount mount(at("a/b/c/mnt"), outside);
+        if (!mount.isMounted())
+            QSKIP("mounting needs root");
+        start(at("d"));
+        show();
+        const QString folder = work.section(' ', 1);
+        if (work.startsWith("delete")) {
+            rightClick(rowOf(folder), "Delete Folder", int(QMessageBox::Ok));
+            QCOMPARE(prompts->last("warning")->text, told);
+        } else {
+            rightClick(rowOf(folder), "Cut Folder");
+            rightClick(rowOf("d"), "Paste Folder");
+            waitForPaste();
+            QCOMPARE(prompts->last("warning")->text, told);
+            QCOMPARE(readAll(at("a/b/c/pic.jpg")), QByteArray("pic"));
+        }
+        QCOMPARE(readAll(at("a/b/c/mnt/keep.jpg")), QByteArray("keep"));
+        QCOMPARE(readAll(outside + "/keep.jpg"), QByteArray("keep"));
+        QVERIFY(!QFileInfo::exists(at("d/b/c/mnt")));
+    }
+
+    void linkRowsLeadingOutOfTheRoot_data()
+    {
+        QTest::addColumn<QString>("work");
+        QTest::newRow("New Folder in a link out of the branch") << "new";
+        QTest::newRow("Paste into it") << "paste";
+        QTest::newRow("Copy a link back to the branch") << "copy";
+    }
+
+    // A row that is a link out of the branch shown alone leads where the user does not see:
+    // nothing is made there, and the box says why. A link back into the branch is pasted as
+    // the link it is.
+    void linkRowsLeadingOutOfTheRoot()
+    {
+        QFETCH(QString, work);
+        const QString outside = QFileInfo(root).path() + "/outside";
+        QVERIFY(QDir().mkpath(outside));
+        QVERIFY(QFile::link(outside, at("a/b/out")));
+        QVERIFY(QFile::link(root, at("a/b/back")));
+        AppSettings().setValue("MainWindow/root", root);
+        start(at("d"));
+        show();
+        const QString refused = "\"out\" leads through a link to \"" + outside
+            + "\", outside the folders the tree shows: nothing is made there.";
+        if (work == "new") {
+            rightClick(rowOf("a/b/out"), "New Folder");
+            QCOMPARE(prompts->last("information")->text, refused);
+            QCOMPARE(prompts->count("getText"), 0);
+        } else if (work == "paste") {
+            rightClick(rowOf("d"), "Copy Folder");
+            rightClick(rowOf("a/b/out"), "Paste Folder");
+            QCOMPARE(prompts->last("information")->text, refused);
+            QVERIFY(window->folderPending);
+        } else {
+            rightClick(rowOf("a/b/back"), "Copy Folder");
+            rightClick(rowOf("d"), "Paste Folder");
+            waitForPaste();
+            QCOMPARE(boxes(), 0);
+            QCOMPARE(QFileInfo(at("d/back")).symLinkTarget(), root);
+        }
+        QVERIFY(QDir(outside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+        QCOMPARE(window->destinationFolder, at("d") + "/");
     }
 
     // Removed outside the program, the destination is read again at Refresh: the strip
@@ -731,7 +853,7 @@ private slots:
         waitForPaste();
         QCOMPARE(readAll(at("d/big/one.avi")), block);
         QCOMPARE(readAll(at("d/big/sub/two.avi")), block);
-        QCOMPARE(prompts->count("information"), 0);
+        QCOMPARE(boxes(), 0);
         QVERIFY(window->ui->actionPasFolder->isEnabled());
         QVERIFY(!window->folderPending);
     }

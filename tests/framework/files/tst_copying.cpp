@@ -80,7 +80,8 @@ private slots:
         QVERIFY(done.wait());
         QCOMPARE(done.last().at(0).toUInt(), 0u);
         QCOMPARE(status.size(), 1);
-        QVERIFY(!status.last().at(0).toString().isEmpty());
+        // Of the file to copy, not of the disk it would be copied to.
+        QCOMPARE(status.last().at(0).toString(), QStringLiteral("The file to copy is gone: it was removed or moved."));
         QVERIFY(!QFile::exists(path("copy.jpg")));
     }
 
