@@ -229,7 +229,7 @@ bool MainWindow::closeWithoutSettings()
     const QString file = AppSettings().fileName();
     return Prompts::instance().warning(this, tr("Settings not saved"),
                tr("The settings (window layout, magnifications and their calibrations, fonts and colours) could not "
-                  "be saved. %1\n\nClose to quit without them, or Cancel to stay and choose Exit again once the "
+                  "be saved. %1\n\nClose to quit without them, or Cancel to stay and choose Exit Corvane again once the "
                   "folder can be written to.")
                    .arg(StorageProblem::notWritten(file, StorageProblem::ofDisk(file))),
                QMessageBox::Close | QMessageBox::Cancel)
