@@ -26,10 +26,17 @@ CompareScene::CompareScene(QObject* parent, int number)
 
 void CompareScene::setPicture(const QPixmap& picture)
 {
-    clear();
+    clearPicture();
     addPixmap(picture);
     // Never a null rectangle, which would give the scene back its growing one.
     setSceneRect(QRectF(QPointF(0, 0), QSizeF(picture.size()).expandedTo(QSizeF(1, 1))));
+}
+
+void CompareScene::clearPicture()
+{
+    clear();
+    // clear() keeps the rectangle of what the scene held; a null one would bring it back.
+    setSceneRect(QRectF(0, 0, 1, 1));
 }
 
 void CompareScene::dragEnterEvent(QGraphicsSceneDragDropEvent* event)

@@ -21,6 +21,8 @@ public:
     // becomes the picture's: a scene left to itself only ever grows its rectangle, and a
     // view fitted to it would show a small picture after a large one as a speck.
     void setPicture(const QPixmap& picture);
+    // Empties the scene, its rectangle too: the view has nothing left to scroll.
+    void clearPicture();
 
     int number;
     bool dropFlag = false;   // set by a drop; the live compare window polls and clears it

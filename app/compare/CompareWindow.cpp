@@ -191,7 +191,7 @@ void CompareWindow::clearView(int number)
         return;
     images[number - 1] = QImage();
     views[number - 1]->hasImage = false;
-    scenes[number - 1]->clear();
+    scenes[number - 1]->clearPicture();
     views[number - 1]->setTitle(QStringLiteral(" "));
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/database/BlowFishEnc.h"
 #include "framework/database/CheckedFileStamp.h"
+#include "framework/database/PatientDatabase.h"
 #include "framework/database/PlainDatabaseExport.h"
 #include "framework/module/PrivateFolder.h"
 #include "framework/settings/AppSettings.h"
@@ -103,6 +104,12 @@ LegacyDatabase::Step LegacyDatabase::decipherAndExport()
     if (!looksLikeDatabase(plain)) {
         QFile::remove(plain);
         return Step::Undecipherable;
+    }
+    // Judged before anything is made of it: the ".ebb" goes only once the ".dbb2" holds it.
+    if (PatientDatabase::lacksCaseTable(plain, m_baseName + QStringLiteral("_legacyLayout"))) {
+        CV_TRACE() << "no case database";
+        QFile::remove(plain);
+        return Step::NotACaseDatabase;
     }
     CV_TRACE() << "deciphered";
     PlainDatabaseExport exporting(plain, currentPath());

@@ -17,6 +17,7 @@ public:
         None,             // no legacy file, or a plain ".dbb" the module database takes over itself
         CurrentExists,    // a ".dbb2" that was not made from it is there already: nothing is done
         Undecipherable,   // no database came out of the ".ebb" (damaged, another key): it stays
+        NotACaseDatabase, // a database came out, but one without cases: it stays, nothing is made
         NotWritten,       // the new file could not be written (problem() says why): the ".ebb" stays
         TakenOver         // the ".dbb2" holds it, now or since an earlier run; the ".ebb" is gone
     };

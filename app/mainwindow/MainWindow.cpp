@@ -428,7 +428,12 @@ void MainWindow::closeEvent(QCloseEvent* event)
         ui->actionHideFolder->setEnabled(true);
         ui->actionBrowse->setEnabled(true);
     }
-    saveProgState();
+    // Not lost without a word: the user may stay and make the folder writable.
+    if (!saveProgState() && !closeWithoutSettings()) {
+        event->ignore();
+        CV_TRACE() << "stays";
+        return;
+    }
     if (categoryWindow)
         categoryWindow->hide();
     // The program ends with this window: no other one (the About box, a module's summary or

@@ -108,7 +108,11 @@ public:
 
     // Start-up and settings.
     void readSettings();
-    void saveProgState();
+    // True when the settings reached their file.
+    [[nodiscard]] bool saveProgState();
+    // After the settings could not be saved at Exit: tells why, and answers true when the
+    // user closes without them (false: stay, and Exit tries again).
+    bool closeWithoutSettings();
     void setDefCalibration(int width);
     void convertDefinedMag();
     static void checkUnitType(QString* unit, double* value);

@@ -52,6 +52,12 @@ bool MainWindow::decryptDatabase(QString baseName)
                                   "as it is.")
                                    .arg(legacyFile));
         break;
+    case LegacyDatabase::Step::NotACaseDatabase:
+        CV_TRACE() << "DecryptError";
+        tellLegacyNotTakenOver(tr("The legacy database \"%1\" was not taken over: its contents are not a case "
+                                  "database.\n\nThe legacy file was left as it is.")
+                                   .arg(legacyFile));
+        break;
     case LegacyDatabase::Step::NotWritten:
         // Nothing of it is left behind: the next opening tries again.
         if (legacy.privateFolderFailed())

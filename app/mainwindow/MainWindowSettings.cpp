@@ -8,8 +8,10 @@
 #include "capture/controller/TrackController.h"
 #include "capture/live/VideoScene.h"
 #include "framework/cases/DatabaseDockWidget.h"
+#include "framework/database/StorageProblem.h"
 #include "framework/settings/AppSettings.h"
 #include "framework/settings/VisibleIconsDialog.h"
+#include "framework/ui/Prompts.h"
 #include "framework/ui/FitSize.h"
 #include "framework/ui/ElidedLabel.h"
 #include "framework/ui/ScreenFit.h"
@@ -177,7 +179,7 @@ void MainWindow::readSettings()
     updateEnabledFunctions();
 }
 
-void MainWindow::saveProgState()
+bool MainWindow::saveProgState()
 {
     CV_TRACE();
     saveMagSettings();
@@ -214,6 +216,24 @@ void MainWindow::saveProgState()
     settings.setValue(QStringLiteral("Font&Color/Font Type"), measureData.textFont);
     settings.setValue(QStringLiteral("Font&Color/Font Color"), measureData.textBrush);
     settings.setValue(QStringLiteral("Font&Color/Item Color"), measureData.itemColor);
+    // What did not reach the file stays pending in Qt's cache: a later sync writes it too.
+    settings.sync();
+    if (settings.status() == QSettings::NoError)
+        return true;
+    CV_TRACE() << "settings not written" << settings.status();
+    return false;
+}
+
+bool MainWindow::closeWithoutSettings()
+{
+    const QString file = AppSettings().fileName();
+    return Prompts::instance().warning(this, tr("Settings not saved"),
+               tr("The settings (window layout, magnifications and their calibrations, fonts and colours) could not "
+                  "be saved. %1\n\nClose to quit without them, or Cancel to stay and choose Exit Corvane again once the "
+                  "folder can be written to.")
+                   .arg(StorageProblem::notWritten(file, StorageProblem::ofDisk(file))),
+               QMessageBox::Close | QMessageBox::Cancel)
+        == QMessageBox::Close;
 }
 
 bool MainWindow::AppInit()

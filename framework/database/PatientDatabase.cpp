@@ -73,7 +73,12 @@ QSqlDatabase PatientDatabase::connection() const
 
 QString PatientDatabase::keyStatement()
 {
-    return QStringLiteral("pragma key = ") + Common::sqlLiteral(Common::databaseKey()) + QLatin1Char(';');
+    return keyStatementFor(Common::databaseKey());
+}
+
+QString PatientDatabase::keyStatementFor(const QString& key)
+{
+    return QStringLiteral("pragma key = ") + Common::sqlLiteral(key) + QLatin1Char(';');
 }
 
 bool PatientDatabase::applyKey(QSqlQuery& query) const
@@ -130,6 +135,8 @@ bool PatientDatabase::openKeyed(const QString& filePath)
             // keeps 2 MB); a setting of this connection, not of the file.
             QSqlQuery(db).exec(QStringLiteral("PRAGMA cache_size = -65536"));
             m_openedKey = Common::databaseKey();
+            if (auto* driver = qobject_cast<SqlCipherDriver*>(db.driver()))
+                driver->setWriteGuard([this] { return mayWrite(); });
             return true;
         }
         CV_TRACE() << name << "cannot open database" << int(m_openFailure);
@@ -167,12 +174,11 @@ void PatientDatabase::startDeferredCheck()
     if (!m_checkDeferred || !isOpen())
         return;
     m_check = std::make_unique<IntegrityCheck>(m_openedFile, m_openedKey);
-    if (auto* driver = qobject_cast<SqlCipherDriver*>(connection().driver()))
-        driver->setWriteGuard([this] { return mayWrite(); });
 }
 
 bool PatientDatabase::mayWrite()
 {
+    reopenIfWritableAgain();
     // A write during the check waits for it: the check's read lock would hold the write
     // back anyway, and nothing may go into a file that turns out damaged.
     if (!m_check || m_check->wait() != IntegrityCheck::Outcome::Damaged)
@@ -204,6 +210,33 @@ void PatientDatabase::reportDamage()
         damagedText(m_openedFile) + QStringLiteral("\n\n")
             + tr("Nothing more is stored in it, so that it stays as it is."),
         QMessageBox::Ok);
+}
+
+bool PatientDatabase::reopenIfWritableAgain()
+{
+    // SQLite keeps a file that it could only open for reading read-only while it is open:
+    // once its disk takes writes again, the next store opens it afresh.
+    auto* driver = m_ownsConnection ? qobject_cast<SqlCipherDriver*>(connection().driver()) : nullptr;
+    if (!driver || m_transactionDepth > 0 || !driver->isReadOnly() || !StorageProblem::isWritable(m_openedFile)
+        || StorageProblem::ofOpened(m_openedFile, m_openedId) != StorageProblem::Kind::Unknown)
+        return false;
+    if (!driver->reopenWritable(keyStatementFor(m_openedKey).toUtf8())) {
+        CV_TRACE() << name << "not reopened";
+        return false;
+    }
+    CV_TRACE() << name << "writable again";
+    m_readOnly = false;
+    QSqlQuery(connection()).exec(QStringLiteral("PRAGMA cache_size = -65536"));
+    if (m_bringUpToDate) {
+        // Opened as it was, since nothing could be written to it: its schema is made now.
+        const std::function<bool()> work = std::move(m_bringUpToDate);
+        m_bringUpToDate = nullptr;
+        if (!inTransaction(work)) {
+            CV_TRACE() << name << "still not up to date";
+            m_bringUpToDate = work;
+        }
+    }
+    return true;
 }
 
 void PatientDatabase::warnIfReadOnly(const QString& filePath)
@@ -309,14 +342,20 @@ PatientDatabase::Layout PatientDatabase::layoutOf(const QSqlDatabase& db, const 
 {
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT lower(name) FROM sqlite_master WHERE type = 'table' "
+    // Views count: a file whose `cases` is a view is someone else's, and a table of that
+    // name could not be made in it anyway.
+    if (!query.exec(QStringLiteral("SELECT lower(name), type FROM sqlite_master WHERE type IN ('table', 'view') "
                                    "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'")))
         return Layout::Unreadable;
     QStringList tables;
-    while (query.next())
-        tables << query.value(0).toString();
+    bool anything = false;
+    while (query.next()) {
+        anything = true;
+        if (query.value(1).toString() == QLatin1String("table"))
+            tables << query.value(0).toString();
+    }
     query.finish();
-    if (tables.isEmpty())
+    if (!anything)
         return Layout::Empty;
     if (!tables.contains(QLatin1String("cases")))
         return Layout::Foreign;
@@ -330,11 +369,22 @@ PatientDatabase::Layout PatientDatabase::layoutOf(const QSqlDatabase& db, const 
 
 PatientDatabase::Layout PatientDatabase::legacyLayout(const QString& legacyPath, const QStringList& caseColumns) const
 {
-    const QString connectionName = name + QStringLiteral("_layout");
+    return plainLayout(legacyPath, caseColumns, name + QStringLiteral("_layout"));
+}
+
+bool PatientDatabase::lacksCaseTable(const QString& plainPath, const QString& connectionName)
+{
+    const Layout layout = plainLayout(plainPath, {}, connectionName);
+    return layout == Layout::Empty || layout == Layout::Foreign;
+}
+
+PatientDatabase::Layout PatientDatabase::plainLayout(
+    const QString& plainPath, const QStringList& caseColumns, const QString& connectionName)
+{
     Layout layout = Layout::Unreadable;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLCIPHER"), connectionName);
-        db.setDatabaseName(legacyPath);
+        db.setDatabaseName(plainPath);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         if (db.open())
             layout = layoutOf(db, caseColumns);
@@ -421,14 +471,16 @@ bool PatientDatabase::openCaseFile(const CaseFile& file)
         return false;
     }
     warnIfReadOnly(filePath);
+    const std::function<bool()> bringUpToDate = [this, indexes = file.indexes, listed = file.listedColumns] {
+        return createDatabase() && createIndexes(indexes, listed) && checkDatabase();
+    };
     bool upToDate = false;
     {
         // The first opening of a file from another version makes indexes (and, in a module,
         // more): the GUI keeps painting and a second of it shows the loading dialog.
         const OpeningProgress progress(connection());
         // All or nothing: a half-made schema would pass for a newer one at the next opening.
-        upToDate = inTransaction(
-            [&] { return createDatabase() && createIndexes(file.indexes, file.listedColumns) && checkDatabase(); });
+        upToDate = inTransaction(bringUpToDate);
     }
     if (!upToDate) {
         const StorageProblem::Kind problem = writeProblem();
@@ -440,8 +492,10 @@ bool PatientDatabase::openCaseFile(const CaseFile& file)
             reportNotUpToDate(problem);
             return false;
         }
-        // Nothing can be stored in it: its cases are shown as they are.
+        // Nothing can be stored in it: its cases are shown as they are, until its disk takes
+        // writes again.
         CV_TRACE() << name << "read-only, opened as it is";
+        m_bringUpToDate = bringUpToDate;
         tellReadOnly(filePath);
     }
     CV_TRACE() << "databaseName: " << name;
@@ -738,6 +792,7 @@ bool PatientDatabase::inTransaction(const std::function<bool()>& work)
 {
     if (m_transactionDepth > 0)
         return work();
+    reopenIfWritableAgain();
     QSqlDatabase db = connection();
     if (!db.transaction()) {
         CV_TRACE() << "no transaction";
@@ -761,12 +816,13 @@ bool PatientDatabase::remove()
         delete model;
         model = nullptr;
     }
+    m_bringUpToDate = nullptr;
     if (m_ownsConnection) {
         IntegrityCheck::Outcome checked =
             m_checkedSound ? IntegrityCheck::Outcome::Sound : IntegrityCheck::Outcome::Unknown;
+        if (auto* driver = qobject_cast<SqlCipherDriver*>(connection().driver()))
+            driver->setWriteGuard({});
         if (m_check) {
-            if (auto* driver = qobject_cast<SqlCipherDriver*>(connection().driver()))
-                driver->setWriteGuard({});
             m_check->cancel();
             checked = m_check->outcome();
             m_check.reset();

@@ -94,6 +94,10 @@ public:
     // is waited for (the GUI painting meanwhile). The user is told once, as at a write.
     bool foundDamaged();
 
+    // True when the plain (not enciphered) database file holds no `cases` table, read on a
+    // read-only connection of that name: no case database. False also when it cannot be read.
+    static bool lacksCaseTable(const QString& plainPath, const QString& connectionName);
+
     // The thumbnail stored beside a picture: at most 100×75, aspect kept, as a JPEG of
     // quality 100. None for a name containing ".txt" or data that is no picture.
     static QByteArray makeThumbnail(const QString& fileName, const QByteArray& data);
@@ -114,6 +118,7 @@ protected:
     QSqlDatabase connection() const;
     // The key pragma with the key from the settings as a quoted literal. Never trace it.
     static QString keyStatement();
+    static QString keyStatementFor(const QString& key);
     // Sends the key pragma on the query's connection unless it is this object's own
     // connection, opened with that same key: SQLCipher would derive the key again.
     bool applyKey(QSqlQuery& query) const;
@@ -286,6 +291,7 @@ private:
     static Layout layoutOf(const QSqlDatabase& db, const QStringList& caseColumns);
     // The same of a plain legacy file, read on a read-only connection of its own.
     Layout legacyLayout(const QString& legacyPath, const QStringList& caseColumns) const;
+    static Layout plainLayout(const QString& plainPath, const QStringList& caseColumns, const QString& connectionName);
     // Closes the file just opened and tells the user why it is not used; nothing was written.
     void refuseOpened(OpenFailure failure);
     // Tells the user that the file could not be brought up to date, and why.
@@ -295,8 +301,13 @@ private:
     // What a file that does not decipher with the key is, judged from its bytes.
     static OpenFailure undecipherable(const QString& filePath);
     static QString damagedText(const QString& filePath);
-    // The write guard of the connection while a deferred check runs or found damage.
+    // The write guard of the connection: a file opened read-only is opened afresh once its
+    // disk takes writes; a write waits for a deferred check and is refused after damage.
     bool mayWrite();
+    // Opens the file afresh for writing when it was opened read-only and its disk takes
+    // writes now (only between transactions), and makes the schema the opening could not;
+    // true when it did.
+    bool reopenIfWritableAgain();
     // Names the damaged file to the user, once per opening.
     void reportDamage();
     // Appends a case's examination dates, newest first; false when the select failed.
@@ -318,4 +329,6 @@ private:
     // The deferred check: its worker thread has a connection of its own, never this one.
     std::unique_ptr<IntegrityCheck> m_check;
     std::function<QDateTime()> m_clock;
+    // What the opening of a read-only file could not make of its schema, for the reopening.
+    std::function<bool()> m_bringUpToDate;
 };

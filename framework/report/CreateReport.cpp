@@ -245,6 +245,7 @@ void CreateReport::addTemplateAction(const QString& name)
 void CreateReport::showReport()
 {
     CV_TRACE();
+    refreshDate();
     fitWindowToScreen();
     m_fitPending = !WindowPlacement::frameKnown(scrollArea);
     scrollArea->setWindowState(Qt::WindowMinimized);
@@ -404,6 +405,14 @@ void CreateReport::rescaleDate()
     dateView->setScene(dateScene);
     dateView->setFixedSize(int(dateWidth * zoom), int(headerHeight * zoom));
     delete old;
+}
+
+void CreateReport::refreshDate()
+{
+    if (m_writingPdf || today().toString(Qt::ISODate) == m_headerDate)
+        return;
+    CV_TRACE() << "day changed";
+    rescaleDate();
 }
 
 void CreateReport::chooseLogo()
@@ -589,6 +598,8 @@ bool CreateReport::eventFilter(QObject* watched, QEvent* event)
         m_fitPending = false;
         QMetaObject::invokeMethod(this, &CreateReport::fitWindowToScreen, Qt::QueuedConnection);
     }
+    if (watched == scrollArea && event->type() == QEvent::WindowActivate)
+        refreshDate();
     // A nested event loop (the split-page message) must not close the window mid-document.
     if (watched == scrollArea && event->type() == QEvent::Close && m_writingPdf) {
         event->ignore();

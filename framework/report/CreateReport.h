@@ -163,6 +163,9 @@ private:
     void rescaleLogo();
     void rescaleTitle();
     void rescaleDate();
+    // The header shows the day it is shown on: a report built before midnight and shown (or
+    // activated) after it takes the new day. A PDF being written keeps the day it began with.
+    void refreshDate();
     void finishPdf(bool written);
     // The page and window given back after a PDF that was not written, and the box that says why.
     void pdfNotWritten(const QString& why);

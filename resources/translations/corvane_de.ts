@@ -2834,6 +2834,26 @@ Die alte Datei wurde unverändert gelassen; sie wird beim nächsten Öffnen übe
         <source>It was copied whole, but these stay in its old place:</source>
         <translation>Er wurde vollständig kopiert, aber diese bleiben am alten Ort:</translation>
     </message>
+    <message>
+        <source>The legacy database &quot;%1&quot; was not taken over: its contents are not a case database.
+
+The legacy file was left as it is.</source>
+        <translation>Die alte Datenbank „%1“ wurde nicht übernommen: Ihr Inhalt ist keine Falldatenbank.
+
+Die alte Datei wurde unverändert gelassen.</translation>
+    </message>
+    <message>
+        <source>Settings not saved</source>
+        <translation>Einstellungen nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The settings (window layout, magnifications and their calibrations, fonts and colours) could not be saved. %1
+
+Close to quit without them, or Cancel to stay and choose Exit Corvane again once the folder can be written to.</source>
+        <translation>Die Einstellungen (Fensteranordnung, Vergrößerungen und ihre Kalibrierungen, Schriften und Farben) konnten nicht gespeichert werden. %1
+
+Schließen beendet das Programm ohne sie; mit Abbrechen bleiben Sie im Programm und wählen erneut Corvane beenden, sobald in den Ordner geschrieben werden kann.</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

@@ -2812,7 +2812,7 @@ L&apos;ancien fichier a été laissé tel quel ; il sera repris à la prochaine 
     </message>
     <message>
         <source>&quot;%1&quot; leads through a link to &quot;%2&quot;, outside the folders the tree shows: nothing is made there.</source>
-        <translation>« %1 » mène par un lien à « %2 », hors des dossiers que montre l&apos;arborescence : rien n&apos;y est créé.</translation>
+        <translation>«&#xa0;%1&#xa0;» mène par un lien à «&#xa0;%2&#xa0;», hors des dossiers que montre l&apos;arborescence : rien n&apos;y est créé.</translation>
     </message>
     <message>
         <source>These stay:</source>
@@ -2833,6 +2833,26 @@ L&apos;ancien fichier a été laissé tel quel ; il sera repris à la prochaine 
     <message>
         <source>It was copied whole, but these stay in its old place:</source>
         <translation>Il a été copié en entier, mais ceux-ci restent à son ancien emplacement :</translation>
+    </message>
+    <message>
+        <source>The legacy database &quot;%1&quot; was not taken over: its contents are not a case database.
+
+The legacy file was left as it is.</source>
+        <translation>L&apos;ancienne base de données «&#xa0;%1&#xa0;» n&apos;a pas été reprise : son contenu n&apos;est pas une base de données des cas.
+
+L&apos;ancien fichier a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>Settings not saved</source>
+        <translation>Paramètres non enregistrés</translation>
+    </message>
+    <message>
+        <source>The settings (window layout, magnifications and their calibrations, fonts and colours) could not be saved. %1
+
+Close to quit without them, or Cancel to stay and choose Exit Corvane again once the folder can be written to.</source>
+        <translation>Les paramètres (disposition de la fenêtre, grossissements et leurs étalonnages, polices et couleurs) n&apos;ont pas pu être enregistrés. %1
+
+Choisissez Fermer pour quitter sans eux, ou Annuler pour rester et choisir de nouveau Quitter Corvane dès que le dossier sera accessible en écriture.</translation>
     </message>
 </context>
 <context>

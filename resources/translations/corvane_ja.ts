@@ -2833,6 +2833,26 @@ The legacy file was left as it is; it is taken over at the next opening.</source
         <source>It was copied whole, but these stay in its old place:</source>
         <translation>すべてコピーされましたが、以下は元の場所に残ります:</translation>
     </message>
+    <message>
+        <source>The legacy database &quot;%1&quot; was not taken over: its contents are not a case database.
+
+The legacy file was left as it is.</source>
+        <translation>旧形式のデータベース「%1」は引き継がれませんでした: 内容がケースデータベースではありません。
+
+旧形式のファイルはそのまま残されています。</translation>
+    </message>
+    <message>
+        <source>Settings not saved</source>
+        <translation>設定は保存されませんでした</translation>
+    </message>
+    <message>
+        <source>The settings (window layout, magnifications and their calibrations, fonts and colours) could not be saved. %1
+
+Close to quit without them, or Cancel to stay and choose Exit Corvane again once the folder can be written to.</source>
+        <translation>設定 (ウィンドウの配置、倍率とその校正、フォントと色) を保存できませんでした。%1
+
+「閉じる」で設定を保存せずに終了します。「キャンセル」で終了をやめ、フォルダーに書き込めるようになってから再び「Corvane を終了」を選んでください。</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

@@ -2833,6 +2833,26 @@ The legacy file was left as it is; it is taken over at the next opening.</source
         <source>It was copied whole, but these stay in its old place:</source>
         <translation>모두 복사되었지만 다음 항목은 원래 위치에 남습니다:</translation>
     </message>
+    <message>
+        <source>The legacy database &quot;%1&quot; was not taken over: its contents are not a case database.
+
+The legacy file was left as it is.</source>
+        <translation>이전 데이터베이스 “%1”을(를) 가져오지 않았습니다: 내용이 케이스 데이터베이스가 아닙니다.
+
+이전 파일은 그대로 남겨 두었습니다.</translation>
+    </message>
+    <message>
+        <source>Settings not saved</source>
+        <translation>설정이 저장되지 않음</translation>
+    </message>
+    <message>
+        <source>The settings (window layout, magnifications and their calibrations, fonts and colours) could not be saved. %1
+
+Close to quit without them, or Cancel to stay and choose Exit Corvane again once the folder can be written to.</source>
+        <translation>설정(창 배치, 배율과 그 보정값, 글꼴과 색상)을 저장할 수 없습니다. %1
+
+“닫기”를 누르면 설정 없이 종료하고, “취소”를 누르면 프로그램에 남아 폴더에 쓸 수 있게 된 뒤 다시 “Corvane 종료”를 선택할 수 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

@@ -2835,6 +2835,26 @@ The legacy file was left as it is; it is taken over at the next opening.</source
         <source>It was copied whole, but these stay in its old place:</source>
         <translation>Она скопирована целиком, но это остаётся на прежнем месте:</translation>
     </message>
+    <message>
+        <source>The legacy database &quot;%1&quot; was not taken over: its contents are not a case database.
+
+The legacy file was left as it is.</source>
+        <translation>Старая база данных «%1» не перенесена: её содержимое не является базой данных случаев.
+
+Старый файл оставлен без изменений.</translation>
+    </message>
+    <message>
+        <source>Settings not saved</source>
+        <translation>Настройки не сохранены</translation>
+    </message>
+    <message>
+        <source>The settings (window layout, magnifications and their calibrations, fonts and colours) could not be saved. %1
+
+Close to quit without them, or Cancel to stay and choose Exit Corvane again once the folder can be written to.</source>
+        <translation>Не удалось сохранить настройки (расположение окна, увеличения и их калибровки, шрифты и цвета). %1
+
+Нажмите «Закрыть», чтобы выйти без них, или «Отмена», чтобы остаться и снова выбрать «Выйти из Corvane», когда в папку можно будет записывать.</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

@@ -2834,6 +2834,26 @@ El archivo antiguo se ha dejado tal como estaba; se incorporará la próxima vez
         <source>It was copied whole, but these stay in its old place:</source>
         <translation>Se copió entera, pero estos quedan en su lugar anterior:</translation>
     </message>
+    <message>
+        <source>The legacy database &quot;%1&quot; was not taken over: its contents are not a case database.
+
+The legacy file was left as it is.</source>
+        <translation>La base de datos antigua «%1» no se ha incorporado: su contenido no es una base de datos de casos.
+
+El archivo antiguo se ha dejado tal como estaba.</translation>
+    </message>
+    <message>
+        <source>Settings not saved</source>
+        <translation>Configuración no guardada</translation>
+    </message>
+    <message>
+        <source>The settings (window layout, magnifications and their calibrations, fonts and colours) could not be saved. %1
+
+Close to quit without them, or Cancel to stay and choose Exit Corvane again once the folder can be written to.</source>
+        <translation>No se ha podido guardar la configuración (disposición de la ventana, aumentos y sus calibraciones, fuentes y colores). %1
+
+Pulse Cerrar para salir sin ella, o Cancelar para quedarse y elegir de nuevo Salir de Corvane cuando se pueda escribir en la carpeta.</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

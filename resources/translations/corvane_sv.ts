@@ -2834,6 +2834,26 @@ Den gamla filen lämnades som den var; den tas över nästa gång den öppnas.</
         <source>It was copied whole, but these stay in its old place:</source>
         <translation>Den kopierades i sin helhet, men dessa finns kvar på den gamla platsen:</translation>
     </message>
+    <message>
+        <source>The legacy database &quot;%1&quot; was not taken over: its contents are not a case database.
+
+The legacy file was left as it is.</source>
+        <translation>Den gamla databasen ”%1” togs inte över: dess innehåll är ingen falldatabas.
+
+Den gamla filen lämnades som den var.</translation>
+    </message>
+    <message>
+        <source>Settings not saved</source>
+        <translation>Inställningarna sparades inte</translation>
+    </message>
+    <message>
+        <source>The settings (window layout, magnifications and their calibrations, fonts and colours) could not be saved. %1
+
+Close to quit without them, or Cancel to stay and choose Exit Corvane again once the folder can be written to.</source>
+        <translation>Inställningarna (fönsterlayout, förstoringar och deras kalibreringar, typsnitt och färger) kunde inte sparas. %1
+
+Välj Stäng för att avsluta utan dem, eller Avbryt för att stanna och välja Avsluta Corvane igen när mappen går att skriva till.</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

@@ -2833,6 +2833,26 @@ The legacy file was left as it is; it is taken over at the next opening.</source
         <source>It was copied whole, but these stay in its old place:</source>
         <translation>已完整复制，但以下项仍留在原位置：</translation>
     </message>
+    <message>
+        <source>The legacy database &quot;%1&quot; was not taken over: its contents are not a case database.
+
+The legacy file was left as it is.</source>
+        <translation>旧版数据库“%1”未被接管：其内容不是病例数据库。
+
+旧版文件保持原样。</translation>
+    </message>
+    <message>
+        <source>Settings not saved</source>
+        <translation>设置未保存</translation>
+    </message>
+    <message>
+        <source>The settings (window layout, magnifications and their calibrations, fonts and colours) could not be saved. %1
+
+Close to quit without them, or Cancel to stay and choose Exit Corvane again once the folder can be written to.</source>
+        <translation>无法保存设置（窗口布局、放大倍率及其校准、字体和颜色）。%1
+
+选择“关闭”将不保存设置直接退出；选择“取消”则留在程序中，待文件夹可写入后再次选择“退出 Corvane”。</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

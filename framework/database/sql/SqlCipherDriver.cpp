@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
+#include <QVector>
 
 #include <sqlcipher/sqlite3.h>
 
@@ -73,6 +74,8 @@ bool SqlCipherDriver::open(
     const bool readOnly = connOpts.split(QLatin1Char(';'), Qt::SkipEmptyParts)
                               .contains(QLatin1String("QSQLITE_OPEN_READONLY"));
     const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    m_path = path;
+    m_readOnlyAsked = readOnly;
     const int rc = sqlite3_open_v2(path.constData(), &m_db, flags, nullptr);
     if (rc != SQLITE_OK) {
         setLastError(QSqlError(tr("Error opening database"),
@@ -105,6 +108,48 @@ void SqlCipherDriver::close()
     m_db = nullptr;
     setOpen(false);
     setOpenError(false);
+}
+
+bool SqlCipherDriver::isReadOnly() const
+{
+    return m_db && sqlite3_db_readonly(m_db, "main") == 1;
+}
+
+bool SqlCipherDriver::reopenWritable(const QByteArray& keyStatement)
+{
+    if (!isReadOnly() || m_readOnlyAsked || !sqlite3_get_autocommit(m_db))
+        return false;
+    for (SqlCipherResult* result : qAsConst(m_results)) {
+        if (!result->keepRows())
+            return false;
+    }
+    sqlite3* fresh = nullptr;
+    bool opened = sqlite3_open_v2(m_path.constData(), &fresh, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+    if (opened) {
+        sqlite3_busy_timeout(fresh, 5000);
+        opened = (keyStatement.isEmpty() || sqlite3_exec(fresh, keyStatement.constData(), nullptr, nullptr, nullptr) == SQLITE_OK)
+            && sqlite3_exec(fresh, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK
+            && sqlite3_db_readonly(fresh, "main") == 0;
+    }
+    // All statements move, or none: the old handle stays as it was.
+    QVector<sqlite3_stmt*> moved;
+    for (int i = 0; opened && i < m_results.size(); ++i) {
+        sqlite3_stmt* statement = nullptr;
+        opened = m_results.at(i)->prepareOn(fresh, &statement);
+        moved.append(statement);
+    }
+    if (!opened) {
+        for (sqlite3_stmt* statement : qAsConst(moved))
+            sqlite3_finalize(statement);
+        sqlite3_close(fresh);
+        return false;
+    }
+    for (int i = 0; i < m_results.size(); ++i)
+        m_results.at(i)->moveTo(moved.at(i));
+    sqlite3_close(m_db);
+    m_db = fresh;
+    m_lastFailure = 0;
+    return true;
 }
 
 QSqlResult* SqlCipherDriver::createResult() const

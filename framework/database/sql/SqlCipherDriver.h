@@ -48,12 +48,22 @@ public:
     void setWriteGuard(std::function<bool()> guard) { m_writeGuard = std::move(guard); }
     // SQLite's result code of the last statement that failed on this connection, 0 for none.
     int lastFailure() const { return m_lastFailure; }
+    // True when SQLite could only open the file for reading (its disk or folder took no
+    // writes then); it stays so for as long as the handle is open.
+    bool isReadOnly() const;
+    // Opens the same file afresh for writing, never creating it, runs keyStatement on the
+    // new handle and moves every statement over (the rows read so far stay). Only between
+    // statements and transactions, and not while a forward-only query is part-way through
+    // its rows; false, and the old handle kept, when any of it fails.
+    bool reopenWritable(const QByteArray& keyStatement);
 
 private:
     bool execSimple(const char* sql, const QString& what);
     bool mayWrite() const { return !m_writeGuard || m_writeGuard(); }
 
     sqlite3* m_db = nullptr;
+    QByteArray m_path;
+    bool m_readOnlyAsked = false;   // "QSQLITE_OPEN_READONLY"
     std::function<bool()> m_writeGuard;
     int m_lastFailure = 0;
     QList<SqlCipherResult*> m_results;  // not owned; they unregister themselves

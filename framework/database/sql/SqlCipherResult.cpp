@@ -62,6 +62,31 @@ void SqlCipherResult::finalize()
     m_record.clear();
 }
 
+bool SqlCipherResult::keepRows()
+{
+    if (!m_stmt || !sqlite3_stmt_busy(m_stmt))
+        return true;
+    if (isForwardOnly())
+        return false;
+    Row row;
+    while (stepRow(row))
+        m_rows.append(row);
+    return !sqlite3_stmt_busy(m_stmt);
+}
+
+bool SqlCipherResult::prepareOn(sqlite3* db, sqlite3_stmt** statement) const
+{
+    *statement = nullptr;
+    return !m_stmt || sqlite3_prepare_v2(db, sqlite3_sql(m_stmt), -1, statement, nullptr) == SQLITE_OK;
+}
+
+void SqlCipherResult::moveTo(sqlite3_stmt* statement)
+{
+    if (m_stmt)
+        sqlite3_finalize(m_stmt);
+    m_stmt = statement;
+}
+
 void SqlCipherResult::clearRows()
 {
     m_rows.clear();
@@ -210,14 +235,15 @@ bool SqlCipherResult::exec()
     setAt(QSql::BeforeFirstRow);
     sqlite3_reset(m_stmt);
     sqlite3_clear_bindings(m_stmt);
-    if (!bindAll())
-        return false;
     if (!sqlite3_stmt_readonly(m_stmt) && !cipherDriver()->mayWrite()) {
         cipherDriver()->m_lastFailure = SQLITE_CORRUPT;
         setLastError(QSqlError(QStringLiteral("Unable to execute statement"), QStringLiteral("writes refused"),
             QSqlError::StatementError, QString::number(SQLITE_CORRUPT)));
         return false;
     }
+    // Bound after the guard, which may have moved the statement to a handle opened afresh.
+    if (!bindAll())
+        return false;
 
     const int rc = sqlite3_step(m_stmt);
     if (rc == SQLITE_ROW) {

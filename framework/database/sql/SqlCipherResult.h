@@ -5,6 +5,7 @@
 #include <QSqlResult>
 #include <QVector>
 
+struct sqlite3;
 struct sqlite3_stmt;
 class SqlCipherDriver;
 
@@ -18,6 +19,13 @@ public:
 
     // Releases the statement; called by the driver when the connection closes.
     void finalize();
+    // Before the statement moves to another handle: reads the rest of the rows of a query
+    // that caches them; false for a forward-only one part-way through its rows.
+    bool keepRows();
+    // The same statement prepared on `db` (none when there is none); false when it fails.
+    bool prepareOn(sqlite3* db, sqlite3_stmt** statement) const;
+    // Takes the statement prepareOn made in place of its own; rows and position stay.
+    void moveTo(sqlite3_stmt* statement);
 
 protected:
     bool reset(const QString& query) override;

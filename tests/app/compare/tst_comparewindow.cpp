@@ -188,6 +188,32 @@ private slots:
         QVERIFY(window.scene(2)->items().isEmpty());
     }
 
+    void emptiedViewHasNothingToScroll_data()
+    {
+        QTest::addColumn<bool>("wholeWindow");
+        QTest::newRow("Clear Window") << true;
+        QTest::newRow("right click") << false;
+    }
+    // An emptied view keeps no scroll bars of the large picture it held.
+    void emptiedViewHasNothingToScroll()
+    {
+        QFETCH(bool, wholeWindow);
+        CompareWindow window;
+        window.resize(800, 400);
+        window.show();
+        window.originalSizeFunc();
+        open(window, picture(dir, "big.png", QSize(3000, 3000), Qt::green));
+        QGraphicsView* v = window.view(1)->view();
+        QVERIFY(v->horizontalScrollBar()->maximum() > 0 && v->verticalScrollBar()->maximum() > 0);
+        if (wholeWindow)
+            window.clearWindow();
+        else
+            sendMouse(window.scene(1), QEvent::GraphicsSceneMouseRelease, Qt::RightButton, QPoint());
+        QCoreApplication::processEvents();
+        QCOMPARE(v->horizontalScrollBar()->maximum(), v->horizontalScrollBar()->minimum());
+        QCOMPARE(v->verticalScrollBar()->maximum(), v->verticalScrollBar()->minimum());
+    }
+
     void middleDragPansOnlyThatView()
     {
         CompareWindow window;

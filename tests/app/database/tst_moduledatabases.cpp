@@ -401,6 +401,63 @@ private slots:
         QCOMPARE(database->getPatientInfo(1).mid(0, m.record(1).size()), m.record(1));
     }
 
+    void readOnlyThenWritable_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("older");
+        for (const char* key : Keys) {
+            QTest::addRow("%s", key) << QString(key) << false;
+            QTest::addRow("%s, older file", key) << QString(key) << true;
+        }
+    }
+    // Opened while its disk was read-only, the database stores once the disk takes writes
+    // again, without being opened again: read-only is the state of a store, not of the run.
+    // An older file opened as it was gets its schema then.
+    void readOnlyThenWritable()
+    {
+        QFETCH(QString, key);
+        QFETCH(bool, older);
+        TmpfsMount disk(4 * 1024 * 1024);
+        if (!disk.isMounted())
+            QSKIP("mounting a small disk needs root");
+        const Module m = module(key);
+        QByteArray before;
+        storeOnDisk(disk, m, false, [older](PatientDatabase& database) {
+            if (older) {
+                QSqlQuery q(connectionOf(database));
+                exec(q, "DROP TABLE version");
+            }
+        }, &before);
+        if (QTest::currentTestFailed())
+            return;
+        std::unique_ptr<PatientDatabase> database(open(m, disk.path()));
+        QVERIFY(database);
+        QCOMPARE(m_prompts->last("warning")->title, QStringLiteral("Read-only database"));
+        QCOMPARE(database->addCase(m.record(2)), -1);
+        QCOMPARE(database->writeProblem(), StorageProblem::Kind::ReadOnly);
+        QCOMPARE(database->addExamination(1), QString());
+
+        QVERIFY(disk.makeWritable());
+        QCOMPARE(database->addCase(m.record(2)), 2);
+        QVERIFY(!database->addExamination(2).isEmpty());
+        QVERIFY(database->updateCase(1, m.record(3)));
+        QVERIFY(database->writeAdditionalFields(2, {"Ward"}, {"W2"}));
+        QCOMPARE(database->getModel()->rowCount(), 2);
+        QSqlQuery q(connectionOf(*database));
+        QVERIFY(q.exec("SELECT number FROM version") && q.next());
+        QVERIFY(q.value(0).toInt() >= 110);
+        q.finish();
+        database.reset();
+
+        database.reset(open(m, disk.path()));
+        QVERIFY(database);
+        QCOMPARE(database->getPatientInfo(2).mid(0, m.record(2).size()), m.record(2));
+        QCOMPARE(database->getPatientInfo(1).mid(0, m.record(3).size()), m.record(3));
+        QCOMPARE(database->getPatientCases(2).size(), 1);
+        QCOMPARE(m_prompts->count("warning"), 1);
+        QCOMPARE(m_prompts->count("critical"), 0);
+    }
+
     void editCaseOnAFullDisk_data()
     {
         QTest::addColumn<QString>("key");
@@ -460,7 +517,8 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("fixture");
         for (const char* key : Keys) {
-            for (const char* fixture : {"only foo", "cases of other columns", "another module's file", "legacy foo"})
+            for (const char* fixture :
+                {"only foo", "cases only a view", "cases of other columns", "another module's file", "legacy foo"})
                 QTest::addRow("%s, %s", key, fixture) << QString(key) << QString(fixture);
         }
     }
@@ -491,10 +549,17 @@ private slots:
                 QSqlQuery q(db);
                 if (!legacy)
                     exec(q, "pragma key = '372946';");
-                exec(q, fixture == "cases of other columns" ? "CREATE TABLE cases (id int primary key, title text)"
-                                                            : "CREATE TABLE foo (id int primary key, bar text)");
-                exec(q, fixture == "cases of other columns" ? "INSERT INTO cases VALUES (1, 'x')"
-                                                            : "INSERT INTO foo VALUES (1, 'x')");
+                if (fixture == "cases only a view") {
+                    // No table at all: a view with the columns of every module's cases.
+                    exec(q, "CREATE VIEW cases AS SELECT 1 AS id, 'x' AS name, 'x' AS lastname, 1 AS gender, 'x' AS "
+                            "idNumber, 'x' AS birthDate, 'x' AS caseFolder, 'x' AS caseName, 'x' AS caseID, 'x' AS "
+                            "caseCompany, 'x' AS caseOperator");
+                } else {
+                    exec(q, fixture == "cases of other columns" ? "CREATE TABLE cases (id int primary key, title text)"
+                                                                : "CREATE TABLE foo (id int primary key, bar text)");
+                    exec(q, fixture == "cases of other columns" ? "INSERT INTO cases VALUES (1, 'x')"
+                                                                : "INSERT INTO foo VALUES (1, 'x')");
+                }
                 db.close();
             }
             QSqlDatabase::removeDatabase("foreign");

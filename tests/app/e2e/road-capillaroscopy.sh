@@ -7,9 +7,10 @@
 # Image under a name into finger R5 and the same name refused for finger R4, File, "Exit
 # Corvane". The case, the examinations, the stored files and the notes are read back from the
 # case database with the sqlcipher tool. Then Sign with the database's disk full: refused,
-# said on top, nothing stored, the notes kept until there is room. Then the backup due with
-# its folder on a full disk: said, nothing left there, still due. Last, the database damaged
-# in place with its backup due: named at the opening, never backed up.
+# said on top, nothing stored, the notes kept until there is room. Then New Examination on a
+# disk read-only at the opening: refused, then stored once the disk takes writes. Then the
+# backup due with its folder on a full disk: said, nothing left there, still due. Last, the
+# database damaged in place with its backup due: named at the opening, never backed up.
 # Usage: road-capillaroscopy.sh PROGRAM OUTDIR
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -384,6 +385,53 @@ sign_full_disk() {
   trap road_end EXIT
 }
 sign_full_disk || echo "the full-disk signing step is left out: mounting a small disk needs root"
+
+# The case database on a disk that is read-only when the module opens (where mounting is
+# allowed): the opening says so, and New Examination is refused with the cause. The disk
+# made writable again, the next New Examination is stored, without the module opened again.
+read_only_then_writable() {
+  local kept="$tmp/database-kept" examinations before box
+  mkdir -p "$kept"
+  cp -p "$db" "$kept/"
+  mount -t tmpfs -o size=$(( $(stat -c %s "$db") / 1048576 + 4 ))m tmpfs "$database_dir" 2>/dev/null || return 1
+  trap 'umount -l "$database_dir" 2>/dev/null; road_end' EXIT
+  cp -p "$kept/CorvaneData.dbb2" "$database_dir/"
+  mount -o remount,ro "$database_dir" || fail "the database's disk could not be made read-only"
+  examinations="SELECT count(*) FROM examinations WHERE caseId = $case_id;"
+  before=$(case_db "$db" "$examinations")
+  road_start
+  open_menu "$window" 392 10 20000 || fail "the Database menu did not open on the read-only disk"
+  xdotool key Down Return
+  answer_box '^Read-only database$' "the opening did not say the database is read-only" read-only
+  manager=$(wait_window '^Case Manager$' 30000 "$window") || fail "no case manager on the read-only disk"
+  click_at "$manager" 100 85
+  click_at "$manager" 555 65
+  wait_no_window '^Case Manager$' 30000 || fail "the case did not open on the read-only disk"
+  client_area "$window"
+  wait_module_width "on the read-only disk"
+  open_menu "$window" $((WIDTH - list - 3 + 84)) 94 20000 || fail "the Examination menu did not open on the read-only disk"
+  xdotool key Down Return
+  box=$(wait_window '^New Examination$' 30000 "$window") || fail "no box refused the new examination on the read-only disk"
+  xdotool windowfocus --sync "$box" 2>/dev/null || xdotool windowfocus "$box"
+  shot read-only-refused
+  xdotool key Return
+  wait_gone "$box" 10000 || fail "the box about the new examination stayed after Return"
+  [ "$(case_db "$db" "$examinations")" = "$before" ] || fail "an examination was stored on the read-only disk"
+  mount -o remount,rw "$database_dir" || fail "the database's disk could not be made writable again"
+  open_menu "$window" $((WIDTH - list - 3 + 84)) 94 20000 || fail "the Examination menu did not open once writable"
+  xdotool key Down Return
+  wait_db "$db" "$examinations" "^$((before + 1))\$" 30000 > /dev/null \
+    || fail "New Examination stored nothing once the disk took writes again"
+  [ -z "$(xdotool search --onlyvisible --name '^New Examination$' 2>/dev/null)" ] \
+    || fail "New Examination was refused once the disk took writes again"
+  open_menu "$window" 20 10 20000 || fail "the File menu did not open after the read-only disk"
+  xdotool key Up Return
+  wait_exit "$pid" 30000 || fail "the program did not end within 30 s of Exit after the read-only disk"
+  pid=
+  umount "$database_dir" || fail "the read-only disk could not be taken away"
+  trap road_end EXIT
+}
+read_only_then_writable || echo "the read-only disk step is left out: mounting a small disk needs root"
 
 # The weekly backup due again with the backup folder on a small full disk (where mounting
 # is allowed): Copy fails and says so, no cut copy is left, and the backup stays due.

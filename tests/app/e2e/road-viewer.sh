@@ -11,6 +11,7 @@
 # the strip's folder) says at once that it cannot be read, without the memory of a decode;
 # the compare window lies whole on the screen, and a top-down bitmap opens into it.
 # Between them the frozen live picture printed to a PDF file, and again on a full disk.
+# Last, Exit with the settings folder read-only: said, and stored once it takes writes.
 # Usage: road-viewer.sh PROGRAM RENDERICON OUTDIR
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -268,4 +269,38 @@ answer_box '^Exit Corvane$' "Exit did not ask before leaving the line unsaved"
 wait_exit "$pid" 30000 || fail "the program did not end within 30 s of Exit"
 pid=
 [ "$exit_code" -eq 0 ] || fail "exit code $exit_code"
+
+# The settings folder read-only at Exit (where mounting is allowed): a box says the settings
+# were not saved and why, Cancel stays; the folder writable again, Exit stores them and ends.
+settings_folder="$XDG_CONFIG_HOME/Telvaro"
+exit_on_read_only_settings() {
+  local kept="$tmp/settings-kept" box
+  cp -a "$settings_folder" "$kept"
+  mount -t tmpfs -o size=4m tmpfs "$settings_folder" 2>/dev/null || return 1
+  trap 'umount -l "$settings_folder" 2>/dev/null; road_end' EXIT
+  cp -a "$kept/." "$settings_folder/"
+  road_start
+  sed -i '/^geometry=/d' "$settings_folder/Corvane.ini"
+  mount -o remount,ro "$settings_folder" || fail "the settings folder could not be made read-only"
+  open_menu "$window" 20 10 20000 || fail "the File menu did not open with the settings read-only"
+  xdotool key Up Return
+  box=$(wait_window '^Settings not saved$' 30000 "$window") || fail "Exit said nothing of the settings not saved"
+  xdotool windowfocus --sync "$box" 2>/dev/null || xdotool windowfocus "$box"
+  shot settings-not-saved
+  xdotool key Escape
+  wait_gone "$box" 10000 || fail "the box about the settings stayed after Escape"
+  sleep 0.5
+  kill -0 "$pid" 2>/dev/null || fail "Cancel did not keep the program running"
+  mount -o remount,rw "$settings_folder" || fail "the settings folder could not be made writable again"
+  open_menu "$window" 20 10 20000 || fail "the File menu did not open once the settings folder was writable"
+  xdotool key Up Return
+  wait_exit "$pid" 30000 || fail "the program did not end within 30 s of Exit once the settings folder was writable"
+  pid=
+  [ "$exit_code" -eq 0 ] || fail "exit code $exit_code after the settings were stored"
+  grep -q '^geometry=' "$settings_folder/Corvane.ini" || fail "Exit stored no settings once the folder was writable"
+  umount "$settings_folder" || fail "the settings folder's disk could not be taken away"
+  trap road_end EXIT
+}
+exit_on_read_only_settings || echo "the read-only settings step is left out: mounting a small disk needs root"
+
 echo "thumbnail dropped on the compare window; full screen left maximised four times; a line drawn without traces; Adjust Image blocked the main window, the box came on top; one far zoomed in ($((most - before)) MB more address space); closed with exit code 0"

@@ -320,7 +320,7 @@ private slots:
         const QString name = actions().at(index)->text();
         const double calibration = window->measureData.calibration;
         QCOMPARE(index, userMagnification ? 14 : 3);
-        window->saveProgState();
+        QVERIFY(window->saveProgState());
         window.reset();
 
         // The program's start: the camera starts within AppInit, then the deferred start.
@@ -352,7 +352,7 @@ private slots:
         QVERIFY(!window->measureData.calibrated);
         QCOMPARE(window->unitList->at(14), QStringLiteral("pixels"));
         QCOMPARE(window->ratioLabel->text(), QStringLiteral("Calibration ratio: Uncalibrated"));
-        window->saveProgState();
+        QVERIFY(window->saveProgState());
         QCOMPARE(AppSettings().value("Units/0").toString(), QStringLiteral("pixels"));
     }
 

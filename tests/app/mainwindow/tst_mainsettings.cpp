@@ -7,6 +7,7 @@
 #include "tests/support/FakePrompts.h"
 #include "tests/support/SettingsSandbox.h"
 #include "tests/support/TestMain.h"
+#include "tests/support/TmpfsMount.h"
 
 #include "ui_mainwindow.h"
 
@@ -123,7 +124,7 @@ private slots:
             window->calibrationList->append(0.5);
             window->unitList->append("mm");
         }
-        window->saveProgState();
+        QVERIFY(window->saveProgState());
         AppSettings settings;
         settings.beginGroup("MagNames");
         QCOMPARE(settings.childKeys(), (QStringList { "0", "1", "2" }));
@@ -167,7 +168,7 @@ private slots:
             window->setDefCalibration(1600);
             window->setDefCalibration(2000);
             window->setDefCalibration(1024);
-            window->saveProgState();
+            QVERIFY(window->saveProgState());
         }
         AppSettings settings;
         for (int k = 0; k < 15; ++k) {
@@ -387,11 +388,58 @@ private slots:
         store("Device/Frame_Width", 1280);
         store("Device/Frame_Height", 960);
         window->deviceName = "Other";
-        window->saveProgState();
+        QVERIFY(window->saveProgState());
         AppSettings settings;
         QCOMPARE(settings.value("Device/Device Name").toString(), QStringLiteral("Telvaro 2.0MP Camera"));
         QCOMPARE(settings.value("Device/Frame_Width").toInt(), 1280);
         QVERIFY(settings.contains("MainWindow/geometry"));
+    }
+
+    void exitOnAReadOnlySettingsFolder_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("stay") << int(QMessageBox::Cancel);
+        QTest::newRow("close without them") << int(QMessageBox::Close);
+    }
+    // Settings that cannot be written at Exit are not lost without a word: the box says why,
+    // and the user may close without them or stay; Exit once the folder takes writes again
+    // stores them all.
+    void exitOnAReadOnlySettingsFolder()
+    {
+        QFETCH(int, answer);
+        TmpfsMount disk(1024 * 1024);
+        if (!disk.isMounted())
+            QSKIP("mounting a small disk needs root");
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, disk.path());
+        auto window = started();
+        window->measureData.saveFlag = true;
+        QVERIFY(window->saveProgState());
+        const QString file = AppSettings().fileName();
+        QVERIFY(file.startsWith(disk.path() + "/"));
+        QAction* added = window->magnificationGroup->addAction("Added");
+        added->setData(window->calibrationList->size());
+        window->calibrationList->append(0.5);
+        window->unitList->append("mm");
+        QVERIFY(disk.makeReadOnly());
+
+        prompts->answer(answer);
+        QCloseEvent event;
+        QCoreApplication::sendEvent(window.get(), &event);
+        QCOMPARE(event.isAccepted(), answer == QMessageBox::Close);
+        QCOMPARE(prompts->count("warning"), 1);
+        QCOMPARE(prompts->last("warning")->title, QStringLiteral("Settings not saved"));
+        const QString told = prompts->last("warning")->text;
+        QVERIFY2(told.contains(file) && told.contains("(it is read-only)"), qPrintable(told));
+        if (answer == QMessageBox::Close)
+            return;
+        QVERIFY(disk.makeWritable());
+        QCloseEvent again;
+        QCoreApplication::sendEvent(window.get(), &again);
+        QVERIFY(again.isAccepted());
+        QCOMPARE(prompts->count("warning"), 1);
+        QSettings stored(file, QSettings::IniFormat);
+        QCOMPARE(stored.value("MagNames/0").toString(), QStringLiteral("Added"));
+        QCOMPARE(stored.value("Calibrations/0").toDouble(), 0.5);
     }
 };
 

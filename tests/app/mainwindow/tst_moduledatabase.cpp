@@ -34,9 +34,8 @@
 namespace {
 const int Kinds[] = { ModuleType::Capillaroscopy, ModuleType::Combined, ModuleType::Industrial, ModuleType::XYZ };
 
-// A plain database file as the oldest program kept its cases: two cases, and `padding`
-// bytes of pictures.
-QByteArray plainDatabase(int padding = 0)
+// The bytes of a plain database file made by the statements.
+QByteArray plainFile(const QStringList& statements)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("plain.db");
@@ -45,17 +44,24 @@ QByteArray plainDatabase(int padding = 0)
         db.setDatabaseName(path);
         db.open();
         QSqlQuery q(db);
-        q.exec("CREATE TABLE cases (id int primary key, name text)");
-        q.exec("INSERT INTO cases VALUES (1, 'Anna'), (2, 'Bo')");
-        if (padding > 0) {
-            q.exec("CREATE TABLE files (data blob)");
-            q.exec(QString("INSERT INTO files VALUES (randomblob(%1))").arg(padding));
-        }
+        for (const QString& statement : statements)
+            q.exec(statement);
         db.close();
     }
     QSqlDatabase::removeDatabase("plainFixture");
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A plain database file as the oldest program kept its cases: two cases, and `padding`
+// bytes of pictures.
+QByteArray plainDatabase(int padding = 0)
+{
+    QStringList statements { "CREATE TABLE cases (id int primary key, name text)",
+        "INSERT INTO cases VALUES (1, 'Anna'), (2, 'Bo')" };
+    if (padding > 0)
+        statements << "CREATE TABLE files (data blob)" << QString("INSERT INTO files VALUES (randomblob(%1))").arg(padding);
+    return plainFile(statements);
 }
 
 QByteArray encipher(const QByteArray& plain, const char* key)
@@ -181,6 +187,10 @@ private slots:
         QTest::newRow("another key") << encipher(plainDatabase(), "123456") << QString() << false
                                      << "could not be deciphered";
         QTest::newRow("cut short") << ours.left(ours.size() / 2) << QString() << false << "could not be deciphered";
+        QTest::newRow("a database without cases")
+            << encipher(plainFile({ "CREATE TABLE foo (id int primary key, bar text)", "INSERT INTO foo VALUES (1, 'x')" }),
+                   "609827")
+            << QString() << false << "its contents are not a case database";
         QTest::newRow("full disk") << ours << "full disk" << false
                                    << "could not be written. The disk that holds it is full.";
     }

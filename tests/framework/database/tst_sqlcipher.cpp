@@ -3,6 +3,7 @@
 #include "tests/support/SettingsSandbox.h"
 #include "tests/support/TestCaseDatabase.h"
 #include "tests/support/TestMain.h"
+#include "tests/support/TmpfsMount.h"
 
 #include <QProcess>
 #include <QSqlDatabase>
@@ -232,6 +233,70 @@ private slots:
         const QSqlRecord rec = db.record("t");
         QCOMPARE(rec.count(), 2);
         QCOMPARE(rec.fieldName(0), QStringLiteral("id"));
+    }
+
+    // A file that SQLite could only open for reading moves to a handle opened afresh once its
+    // disk takes writes: prepared statements and the rows a model has read go along, and a
+    // model part-way through its rows reads the rest first. Not while a forward-only query is
+    // part-way through its rows, nor inside a transaction.
+    void reopenedForWritingOnceTheDiskTakesWrites()
+    {
+        TmpfsMount disk(4 * 1024 * 1024);
+        if (!disk.isMounted())
+            QSKIP("mounting a small disk needs root");
+        const QString file = disk.path() + "/rows.db";
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLCIPHER", "fill");
+            db.setDatabaseName(file);
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec("pragma key = 'k';"));
+            QVERIFY(q.exec("CREATE TABLE t (id int, name text)"));
+            QVERIFY(q.exec("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 599) "
+                           "INSERT INTO t SELECT i, 'row ' || i FROM n"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("fill");
+        QVERIFY(disk.makeReadOnly());
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLCIPHER", "rw");
+        db.setDatabaseName(file);
+        QVERIFY(db.open());
+        auto* driver = static_cast<SqlCipherDriver*>(db.driver());
+        QSqlQuery q(db);
+        QVERIFY(q.exec("pragma key = 'k';"));
+        QSqlQueryModel model;
+        model.setQuery("SELECT id, name FROM t ORDER BY id", db);
+        QVERIFY(model.canFetchMore());
+        QSqlQuery insert(db);
+        QVERIFY(insert.prepare("INSERT INTO t VALUES (?, ?)"));
+        insert.addBindValue(600);
+        insert.addBindValue("row 600");
+        QVERIFY(driver->isReadOnly());
+        QVERIFY(!insert.exec());
+        QVERIFY(!driver->reopenWritable("pragma key = 'k';"));   // the disk takes no writes yet
+
+        QVERIFY(disk.makeWritable());
+        QSqlQuery partWay(db);
+        partWay.setForwardOnly(true);
+        QVERIFY(partWay.exec("SELECT id FROM t ORDER BY id") && partWay.next());
+        QVERIFY(!driver->reopenWritable("pragma key = 'k';"));
+        partWay.finish();
+        QVERIFY(db.transaction());
+        QVERIFY(!driver->reopenWritable("pragma key = 'k';"));
+        QVERIFY(db.rollback());
+        QVERIFY(driver->reopenWritable("pragma key = 'k';"));
+        QVERIFY(!driver->isReadOnly());
+
+        QVERIFY2(insert.exec(), qPrintable(insert.lastError().text()));
+        while (model.canFetchMore())
+            model.fetchMore();
+        QCOMPARE(model.rowCount(), 600);
+        QCOMPARE(model.data(model.index(599, 1)).toString(), QStringLiteral("row 599"));
+        QCOMPARE(model.data(model.index(0, 1)).toString(), QStringLiteral("row 0"));
+        QVERIFY(partWay.exec() && partWay.last());
+        QCOMPARE(partWay.value(0).toInt(), 600);
+        QVERIFY(!driver->reopenWritable("pragma key = 'k';"));   // writable already
+        db.close();
     }
 
     void errorsAndTransactions()

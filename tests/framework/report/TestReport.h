@@ -19,6 +19,7 @@ public:
     using CreateReport::addTable;
     using CreateReport::bodyLayout;
     using CreateReport::bodyWidget;
+    using CreateReport::dateText;
     using CreateReport::deleteTemplateAction;
     using CreateReport::headerLayout;
     using CreateReport::headerLocked;

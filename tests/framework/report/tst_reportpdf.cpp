@@ -223,6 +223,32 @@ private slots:
         QCOMPARE(m_prompts->count("critical"), 0);
     }
 
+    // A report built one day and shown the next shows the day it is shown on, as does one
+    // left open past midnight when its window is activated again; the PDF prints that day in
+    // its header, file name and footers alike.
+    void dateOfTheDayItIsShownOn()
+    {
+        QDate day(2014, 5, 3);
+        CreateReport::setDateSource([&day] { return day; });
+        TestReport report;
+        report.modulePages = 1;
+        day = day.addDays(1);
+        report.showReport();
+        QCOMPARE(report.headerDate(), QStringLiteral("2014-05-04"));
+        QCOMPARE(report.dateText->text(), QStringLiteral("2014-05-04"));
+        day = day.addDays(1);
+        QEvent activated(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(report.scrollArea, &activated);
+        QCOMPARE(report.dateText->text(), QStringLiteral("2014-05-05"));
+
+        m_prompts->answer(pdfPath());
+        report.saveReportAction->trigger();
+        QVERIFY(m_prompts->last("getSaveFileName")->text.endsWith("/2014-05-05_report.pdf"));
+        report.createPDF();
+        QVERIFY(pageText(pdfPath(), 1).contains("2014-05-05"));
+        QVERIFY(pageText(pdfPath(), 2).contains("Jane Doe - 2014-05-05 - 2"));
+    }
+
     void splitFirstPage()
     {
         // Widgets render as outlines, so the halves are told apart by colour.
