@@ -13,6 +13,7 @@
 #include "framework/report/CreateReport.h"
 #include "framework/settings/AppSettings.h"
 #include "modules/capillaroscopy/data/CapillaryModuleDataCapi.h"
+#include "modules/capillaroscopy/data/FingerFlag.h"
 #include "modules/capillaroscopy/map/MapScene.h"
 #include "modules/capillaroscopy/module/CapiModuleFactory.h"
 #include "modules/capillaroscopy/module/CapillaryModuleCapi.h"
@@ -20,11 +21,18 @@
 #include "modules/capillaroscopy/report/CapiCreateReport.h"
 #include "modules/capillaroscopy/summary/CapiDocument.h"
 #include "modules/capillaroscopy/window/CapillaryModuleGUI.h"
+#include "modules/dermatoscopy/data/DermoModuleDataDermo.h"
+#include "modules/dermatoscopy/module/DermoModuleCapi.h"
+#include "modules/dermatoscopy/module/DermoModuleCombined.h"
 #include "modules/dermatoscopy/module/DermoModuleFactory.h"
+#include "modules/dermatoscopy/notes/DermoNotes.h"
+#include "modules/industry/module/IndustryModuleBase.h"
 #include "modules/industry/module/IndustryRegistration.h"
+#include "modules/industry/window/IndustryModuleGUI.h"
 #include "platform/simdevices/SimDevices.h"
 #include "tests/support/FakeDesktopOpener.h"
 #include "tests/support/FakePrompts.h"
+#include "tests/support/InstrumentSimulator.h"
 #include "tests/support/SettingsSandbox.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/TmpfsMount.h"
@@ -186,29 +194,32 @@ QString listed(const QStringList& lines)
 // ---- the program on its disk
 
 // A small disk of its own holding the profile (its home, with the modules' private
-// folders) and the module's case database, with the folders that stores write out to.
+// folders) and the module's case database, with the folder that stores write out to.
 struct Disk {
     TmpfsMount mount { 48 * 1024 * 1024 };
     QString root() const { return mount.path(); }
     QString home() const { return root() + "/home"; }
     QString cases() const { return root() + "/cases/"; }
     QString out() const { return root() + "/out/"; }
+    // Where a missing or replaced folder or file waits to be put back as it was.
     QString kept() const { return root() + "/.kept"; }
 };
 
 struct ModuleKind;
 
 // One program start with its module open on a case; rows share it, and a fault that needs
-// the program started again (a disk made read-only holds no file open for writing) starts it.
+// the program started anew (a disk is made read-only only while no file is open for
+// writing) starts it again.
 struct Session {
     const ModuleKind* kind = nullptr;
     std::unique_ptr<SettingsSandbox> sandbox;
     std::unique_ptr<Disk> disk;
     std::unique_ptr<FakeDesktopOpener> opener;
+    std::unique_ptr<InstrumentSimulator> gauge;   // the XYZ module's height gauge
     std::unique_ptr<FakePrompts> prompts;
     std::unique_ptr<MainWindow> window;
     int caseId = 0;
-    int cases = 0;      // cases made so far, for their names
+    int cases = 0;      // cases made so far, for their fields
     int pictures = 0;   // pictures named so far
     QString still;      // a picture off the disk under test, to open and save
     QString typed;      // the name or text a store's attempt gives
@@ -217,6 +228,7 @@ struct Session {
     QString databaseFile() const;
     Rows rows() const { return databaseRows(databaseFile()); }
     Tree tree() const { return folderTree(disk->root()); }
+    // Each attempt gets its own answers and its own record of what was asked.
     FakePrompts& freshPrompts()
     {
         prompts.reset();
@@ -236,8 +248,7 @@ struct Session {
     }
 };
 
-// ---- the stores, each reached from the control a user uses
-
+// A store as a user reaches it.
 struct Store {
     const char* name;
     // The folder the store writes into, which the missing and replaced faults take away;
@@ -245,24 +256,27 @@ struct Store {
     std::function<QString(Session&)> folder;
     // Done before the fault, through the program's own controls.
     std::function<void(Session&)> prepare;
-    // The store, through its control, with its questions answered.
+    // The store, through its control, with its questions answered; run once under the
+    // fault and once after it.
     std::function<void(Session&)> attempt;
-    // After the retry: "" when it stored exactly once, else what went wrong.
+    // After the retry, from the rows and files that changed: "" when it stored exactly once.
     std::function<QString(Session&, const QStringList& rowChanges, const QStringList& folderChanges)> storedOnce;
-    // After a refusal, what the screen keeps of what was typed (a line of the module's screen).
+    // After a refusal, the screen keeps what was typed (a line of the module's screen).
     std::function<void(Session&, QStringList& screen)> kept = nullptr;
 };
 
 struct ModuleKind {
     const char* name;
-    int key;
     const char* group;
     const char* baseName;
     std::function<QAction*(MainWindow&)> menuEntry;
-    // What the screen shows of the case, and what it shows for the database's rows.
+    // The module's window: its menus, header and picture list.
+    std::function<ModuleBaseGUI*(Session&)> gui;
+    // What the screen shows of the open case, and what it would show of the database's rows.
     std::function<QStringList(Session&)> screen;
     std::function<QStringList(Session&, const Rows&)> stored;
     QList<Store> stores;
+    bool gauge = false;   // the module measures heights with a gauge
 };
 
 QString Session::databaseFile() const
@@ -270,8 +284,8 @@ QString Session::databaseFile() const
     return disk->cases() + kind->baseName + ".dbb2";
 }
 
-// The case manager, as the Database menu opens it: the session's case opened, or none
-// there yet (the first start), closed.
+// The case manager, as the Database menu opens it: the session's case opened, or, before
+// there is one, closed.
 void openFromCaseManager(Session& s)
 {
     s.prompts->onDialog([&s](QDialog* dialog) {
@@ -302,84 +316,29 @@ bool Session::start()
     return window->module && (caseId == 0 || window->databaseDock->isVisible());
 }
 
-// The New Case dialog of the case manager, every field filled; `ok` false: the user gives up
-// after the first OK.
-void answerNewCase(Session& s, bool giveUp)
-{
-    const int n = ++s.cases;
-    s.prompts->onDialog([n, giveUp](QDialog* dialog) {
-        auto* form = qobject_cast<NewCase*>(dialog);
-        if (!form)
-            return int(QDialog::Rejected);
-        int field = 0;
-        for (QLineEdit* edit : form->findChildren<QLineEdit*>()) {
-            if (!edit->isReadOnly() && edit->isEnabled())
-                edit->setText(QString("Case%1 F%2").arg(n).arg(++field));
-        }
-        form->okButton->click();
-        Q_UNUSED(giveUp);
-        return form->result() == QDialog::Accepted ? int(QDialog::Accepted) : int(QDialog::Rejected);
-    });
-}
+// ---- the boxes
 
-// Shows the still picture, as File > Open does.
-void showStill(Session& s)
+// The boxes that tell a failure: warnings and critical ones, not the questions asked on the way.
+QList<FakePrompts::Asked> failureBoxes(const FakePrompts& prompts)
 {
-    s.prompts->answer(s.still);
-    s.window->ui->actionOpen->trigger();
-}
-
-// Save Image (Ctrl+S) under `name`; `replacing`: the overwrite question answered Ok.
-void saveImage(Session& s, const QString& name, bool replacing)
-{
-    showStill(s);
-    s.prompts->answer(name);
-    if (replacing)
-        s.prompts->answer(int(QMessageBox::Ok));
-    s.window->ui->actionSave->trigger();
-}
-
-// ---- the hand map module's screen and rows
-
-QStringList rowsWhere(const Rows& rows, const QString& table, const std::function<bool(const QStringList&)>& keep,
-    const std::function<QString(const QStringList&)>& shown)
-{
-    QStringList out;
-    const QMap<QString, QString> of = rows.value(table);
-    for (const QString& row : of) {
-        const QStringList columns = row.split(" | ");
-        if (keep(columns))
-            out << shown(columns);
+    static const QRegularExpression question("overwrite it\\?|Are you sure|will be deleted");
+    QList<FakePrompts::Asked> boxes;
+    for (const FakePrompts::Asked& asked : prompts.asked) {
+        if ((asked.kind == "warning" || asked.kind == "critical") && !question.match(asked.text).hasMatch())
+            boxes << asked;
     }
-    return out;
+    return boxes;
 }
 
-QString flagColour(int flag)
+QString describe(const QList<FakePrompts::Asked>& asked)
 {
-    switch (flag) {
-    case 1:
-        return "blue";
-    case 2:
-        return "black";
-    case 4:
-        return "cyan";
-    default:
-        return "green";
-    }
+    QStringList lines;
+    for (const FakePrompts::Asked& a : asked)
+        lines << a.kind + " \"" + a.title + "\": " + QString(a.text).replace('\n', ' ');
+    return listed(lines);
 }
 
-QString colourName(const QColor& colour)
-{
-    if (colour == QColor(Qt::blue))
-        return "blue";
-    if (colour == QColor(Qt::black))
-        return "black";
-    if (colour == QColor(Qt::cyan))
-        return "cyan";
-    if (colour == QColor(Qt::green))
-        return "green";
-    return colour.name();
-}
+// ---- what the controls need
 
 QStringList sorted(QStringList list)
 {
@@ -395,105 +354,52 @@ QStringList listTexts(const QListWidget* list)
     return sorted(names);
 }
 
-QStringList handMapScreen(Session& s)
+QStringList boxTexts(const QComboBox* box)
 {
-    auto* module = s.module<CapillaryModuleCapi>();
-    if (!module)
-        return { "no module" };
-    CapillaryModuleGUI* gui = module->moduleWindow();
-    QStringList exams;
-    for (int i = 0; i < gui->examinationBox->count(); ++i)
-        exams << gui->examinationBox->itemText(i);
-    QStringList markers;
-    for (QGraphicsItem* item : gui->handMap->items()) {
-        auto* indicator = dynamic_cast<QGraphicsEllipseItem*>(item);
-        if (indicator && indicator->isVisible() && indicator->data(1).isValid())
-            markers << indicator->data(1).toString() + "=" + colourName(indicator->brush().color());
-    }
-    CapiNotes* notes = module->notes();
-    return { "case: " + gui->label1->text() + " / " + gui->label2->text(), "examinations: " + exams.join(", "),
-        "pictures: " + listTexts(gui->picFolder).join(", "), "markers: " + sorted(markers).join(", "),
-        QString("signed: ") + (!notes->notesEditor->isEnabled() && !gui->summaryAction->isEnabled() ? "true" : "false"),
-        "notes: " + notes->notesEditor->toPlainText() };
+    QStringList texts;
+    for (int i = 0; box && i < box->count(); ++i)
+        texts << box->itemText(i);
+    return texts;
 }
 
-QStringList handMapStored(Session& s, const Rows& rows)
+// The New Case dialog, from the case manager: every field filled, OK; a refused case is
+// given up.
+void answerNewCase(Session& s)
 {
-    auto* module = s.module<CapillaryModuleCapi>();
-    if (!module)
-        return { "no module" };
-    const QString id = QString::number(module->getCurrentCaseId());
-    const QString exam = module->moduleWindow()->examinationBox->currentText();
-    const QString finger = module->data()->getCurrentFinger();
-    const QStringList person = rowsWhere(
-        rows, "cases", [&](const QStringList&) { return true; },
-        [&](const QStringList& c) { return c.value(0) + " " + c.value(1) + " / " + c.value(2); });
-    QString header;
-    const QMap<QString, QString> cases = rows.value("cases");
-    if (cases.contains(id)) {
-        const QStringList c = cases.value(id).split(" | ");
-        header = c.value(1) + " " + c.value(2) + " / " + c.value(3);
-    }
-    // examinations: id, date, caseId; newest (highest id) first
-    QMap<int, QString> byId;
-    for (auto it = rows.value("examinations").cbegin(); it != rows.value("examinations").cend(); ++it) {
-        const QStringList c = it.value().split(" | ");
-        if (c.value(2) == id)
-            byId.insert(c.value(0).toInt(), c.value(1));
-    }
-    QStringList exams;
-    for (auto it = byId.cend(); it != byId.cbegin();)
-        exams << *--it;
-    // files: id, caseId, examinationDate, finger, filename, data, thumbnail
-    const QStringList files = rowsWhere(
-        rows, "files",
-        [&](const QStringList& c) {
-            return c.value(1) == id && c.value(2) == exam && c.value(3) == finger && c.value(4) != "report.txt";
-        },
-        [](const QStringList& c) { return c.value(4); });
-    // flags: id, caseId, examinationDate, finger, flag
-    const QStringList markers = rowsWhere(
-        rows, "flags",
-        [&](const QStringList& c) { return c.value(1) == id && c.value(2) == exam && c.value(4).toInt() != 1000; },
-        [](const QStringList& c) { return c.value(3) + "=" + flagColour(c.value(4).toInt()); });
-    // report: id, examinationDate, caseId, data, anamnesis, status, actions, printedName, signed
-    QString isSigned = "false";
-    QString notes;
-    for (const QString& row : rows.value("report")) {
-        const QStringList c = row.split(" | ");
-        if (c.value(2) == id && c.value(1) == exam) {
-            isSigned = c.value(8).toInt() ? "true" : "false";
-            notes = c.value(3);
+    const int n = ++s.cases;
+    s.prompts->onDialog([n](QDialog* dialog) {
+        auto* form = qobject_cast<NewCase*>(dialog);
+        if (!form)
+            return int(QDialog::Rejected);
+        int field = 0;
+        for (QLineEdit* edit : form->findChildren<QLineEdit*>()) {
+            if (edit->isEnabled() && !edit->isReadOnly())
+                edit->setText(QString("Case%1 F%2").arg(n).arg(++field));
         }
-    }
-    Q_UNUSED(person);
-    return { "case: " + header, "examinations: " + exams.join(", "), "pictures: " + sorted(files).join(", "),
-        "markers: " + sorted(markers).join(", "), "signed: " + isSigned, "notes: " + notes };
+        form->okButton->click();
+        return form->result() == QDialog::Accepted ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    });
 }
 
-// The rows added (+), changed (~) or removed (-) of a table, by the start of their lines.
-int count(const QStringList& lines, const QString& start)
+// Save Image (Ctrl+S) of the still picture, opened with File > Open, under `name`;
+// `replacing`: the overwrite question answered Ok.
+void saveImage(Session& s, const QString& name, bool replacing)
 {
-    int n = 0;
-    for (const QString& line : lines)
-        n += line.startsWith(start) ? 1 : 0;
-    return n;
+    s.prompts->answer(s.still);
+    s.window->ui->actionOpen->trigger();
+    s.prompts->answer(name);
+    if (replacing)
+        s.prompts->answer(int(QMessageBox::Ok));
+    s.window->ui->actionSave->trigger();
 }
 
-// "" when the changes are exactly `expected` (each a line start), else what they were.
-QString exactly(const QStringList& lines, const QStringList& expected)
+QString nextPicture(Session& s)
 {
-    QStringList left = lines;
-    for (const QString& start : expected) {
-        const auto found = std::find_if(left.begin(), left.end(), [&](const QString& l) { return l.startsWith(start); });
-        if (found == left.end())
-            return "missing " + start + " among" + listed(lines);
-        left.erase(found);
-    }
-    return left.isEmpty() ? QString() : "more than once or more than it:" + listed(lines);
+    return QString("Picture%1").arg(++s.pictures);
 }
 
-// The picture list's entry of that name, once the list shows it.
+// The picture list's entry of that name, once the list shows it (it reads its folder on
+// a thread of its own).
 QListWidgetItem* entry(QListWidget* list, const QString& name)
 {
     for (int waited = 0; waited < 5000; waited += 20) {
@@ -524,37 +430,10 @@ TXTFileInfo* commentsEditor()
     return nullptr;
 }
 
-// "Write comments" from the picture's context menu (unless the editor is open again with
-// what was typed), the comments typed, OK.
-void writeComments(Session& s, QListWidget* list)
+// Waits until `done`, or a box told a failure, or the time is up.
+void waitFor(Session& s, const std::function<bool()>& done, int ms = 3000)
 {
-    TXTFileInfo* editor = commentsEditor();
-    if (!editor) {
-        QListWidgetItem* item = entry(list, s.typed + ".jpg");
-        if (!item)
-            return;
-        list->setCurrentItem(item);
-        s.prompts->answer("Write comments");
-        contextMenuOn(list, item);
-        editor = commentsEditor();
-        if (!editor)
-            return;
-        editor->editor()->setPlainText("Seen twice");
-    }
-    QTest::mouseClick(editor->okButton(), Qt::LeftButton);
-}
-
-CapillaryModuleCapi* capi(Session& s)
-{
-    return s.module<CapillaryModuleCapi>();
-}
-
-// Waits for what the notes window saves by itself half a second after the last change, and
-// for the box a refusal gives.
-void waitForSave(Session& s)
-{
-    QTest::qWait(600);
-    for (int waited = 0; waited < 1000 && s.prompts->asked.isEmpty(); waited += 20)
+    for (int waited = 0; waited < ms && !done() && failureBoxes(*s.prompts).isEmpty(); waited += 20)
         QTest::qWait(20);
 }
 
@@ -567,9 +446,52 @@ void keepLine(QStringList& screen, const QString& start, const QString& text)
     }
 }
 
-// "" when the folder changes are one new folder under `under` with files in it.
-QString oneNewFolder(const QStringList& files, const QString& under)
+// The report window's File menu, "Save Report", into the reports folder; done once the
+// file is written or a box said why not.
+void saveReport(Session& s)
 {
+    // The menu is the report window's, which is no child of the module.
+    QPointer<QAction> save;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        for (QAction* action : window->findChildren<QAction*>()) {
+            if (!save && window->isVisible() && action->text() == "Save Report")
+                save = action;
+        }
+    }
+    if (!save)
+        return;
+    s.prompts->answer(s.disk->out() + "reports/report.pdf");
+    save->trigger();
+    waitFor(s, [&save] { return !save || save->isEnabled(); }, 10000);
+}
+
+// ---- what changed
+
+// "" when the changes are `expected` (each a line's start) and perhaps `optional`, each once.
+QString exactly(const QStringList& lines, const QStringList& expected, const QStringList& optional = {})
+{
+    QStringList left = lines;
+    auto take = [&left](const QString& start) {
+        const auto found = std::find_if(left.begin(), left.end(), [&](const QString& l) { return l.startsWith(start); });
+        if (found == left.end())
+            return false;
+        left.erase(found);
+        return true;
+    };
+    for (const QString& start : expected) {
+        if (!take(start))
+            return "no " + start + "among" + listed(lines);
+    }
+    for (const QString& start : optional)
+        take(start);
+    return left.isEmpty() ? QString() : "more than that:" + listed(lines);
+}
+
+// "" when the database is as it was and the folder gained one folder with files in it.
+QString oneNewFolder(const QStringList& rows, const QStringList& files, const QString& under)
+{
+    if (!rows.isEmpty())
+        return "the database changed:" + listed(rows);
     QSet<QString> tops;
     for (const QString& line : files) {
         if (!line.startsWith("+" + under))
@@ -579,297 +501,515 @@ QString oneNewFolder(const QStringList& files, const QString& under)
     return tops.size() == 1 && files.size() > 1 ? QString() : "not one new folder:" + listed(files);
 }
 
-// The report's File menu, "Save Report", into the reports folder; done once the file is
-// written or a box told why not.
-void saveReport(Session& s, CreateReport* report)
+// ---- the stores every module offers
+
+Store caseStore(const QStringList& rows)
 {
-    // The menu is the report window's, which is not the report widget's child.
-    QPointer<QAction> save;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        for (QAction* action : window->findChildren<QAction*>()) {
-            if (action->text() == "Save Report" && window->isVisible() && !save)
-                save = action;
-        }
+    return { "case", nullptr, nullptr,
+        [](Session& s) {
+            answerNewCase(s);
+            s.window->ui->actionNewCase->trigger();
+        },
+        [rows](Session& s, const QStringList& changes, const QStringList&) {
+            const QString wrong = exactly(changes, rows, { "+additionalFields " });
+            if (wrong.isEmpty())
+                s.caseId = s.window->module->getCurrentCaseId();
+            return wrong;
+        } };
+}
+
+Store examinationStore()
+{
+    return { "examination", nullptr, nullptr,
+        [](Session& s) { s.kind->gui(s)->newExaminationAction->trigger(); },
+        [](Session&, const QStringList& rows, const QStringList&) {
+            return exactly(rows, { "+examinations " }, { "+flags ", "+flags ", "+flags " });
+        } };
+}
+
+QString moduleFolder(Session& s)
+{
+    return s.window->module->getFolderPath();
+}
+
+// The picture and its results file, and the hand map's "pictures taken" flag.
+QString pictureStored(Session& s, const QStringList& rows)
+{
+    const QString wrong = exactly(rows, { "+files ", "+files " }, { "+flags " });
+    return !wrong.isEmpty() || rows.filter(s.typed + ".jpg").size() == 1 ? wrong : "not the picture:" + listed(rows);
+}
+
+Store pictureStore()
+{
+    return { "picture", moduleFolder, nullptr,
+        [](Session& s) {
+            s.typed = nextPicture(s);
+            saveImage(s, s.typed, false);
+        },
+        [](Session& s, const QStringList& rows, const QStringList&) { return pictureStored(s, rows); } };
+}
+
+// A picture stored before the fault, for the stores that change it.
+void storedPicture(Session& s)
+{
+    s.typed = nextPicture(s);
+    saveImage(s, s.typed, false);
+}
+
+Store replaceStore()
+{
+    return { "replace", moduleFolder, storedPicture, [](Session& s) { saveImage(s, s.typed, true); },
+        [](Session&, const QStringList& rows, const QStringList&) {
+            // The picture and its results file stored anew under their names, the old ones gone.
+            if (rows.size() == 4 && rows.filter(QRegularExpression("^\\+files")).size() == 2
+                && rows.filter(QRegularExpression("^-files")).size() == 2)
+                return QString();
+            return exactly(rows, { "~files ", "~files " });
+        } };
+}
+
+Store deleteStore()
+{
+    return { "delete", nullptr, storedPicture,
+        [](Session& s) {
+            // The picture chosen in the list, Delete, and the question answered Ok.
+            QListWidget* list = s.kind->gui(s)->picFolder;
+            QListWidgetItem* item = entry(list, s.typed + ".jpg");
+            if (!item)
+                return;
+            list->clearSelection();
+            list->setCurrentItem(item);
+            item->setSelected(true);
+            s.prompts->answer(int(QMessageBox::Ok));
+            QTest::keyClick(list, Qt::Key_Delete);
+        },
+        [](Session&, const QStringList& rows, const QStringList&) {
+            return exactly(rows, { "-files ", "-files " }, { "~flags ", "-flags " });
+        } };
+}
+
+Store commentsStore()
+{
+    return { "comments", nullptr, storedPicture,
+        [](Session& s) {
+            // "Write comments" from the picture's context menu, the comments typed, OK; after a
+            // refusal the editor is open again with them.
+            TXTFileInfo* editor = commentsEditor();
+            if (!editor) {
+                QListWidget* list = s.kind->gui(s)->picFolder;
+                QListWidgetItem* item = entry(list, s.typed + ".jpg");
+                if (!item)
+                    return;
+                list->setCurrentItem(item);
+                s.prompts->answer("Write comments");
+                contextMenuOn(list, item);
+                editor = commentsEditor();
+                if (!editor)
+                    return;
+                editor->editor()->setPlainText("Seen twice");
+            }
+            QTest::mouseClick(editor->okButton(), Qt::LeftButton);
+        },
+        [](Session&, const QStringList& rows, const QStringList&) { return exactly(rows, { "~files " }); } };
+}
+
+Store exportStore()
+{
+    return { "export", [](Session& s) { return s.disk->out() + "exports"; },
+        [](Session& s) {
+            QDir().mkpath(s.disk->out() + "exports");
+            storedPicture(s);
+        },
+        [](Session& s) {
+            // The folder chosen, the count of files answered Ok; done when a box tells the outcome.
+            s.prompts->answer(s.disk->out() + "exports");
+            s.prompts->answer(int(QMessageBox::Ok));
+            s.kind->gui(s)->exportAction->trigger();
+            waitFor(s, [&s] { return s.prompts->count("information") + s.prompts->count("warning") >= 2; });
+        },
+        [](Session&, const QStringList& rows, const QStringList& files) {
+            return oneNewFolder(rows, files, "out/exports/");
+        } };
+}
+
+Store reportStore()
+{
+    return { "report", [](Session& s) { return s.disk->out() + "reports"; },
+        [](Session& s) { QDir().mkpath(s.disk->out() + "reports"); },
+        [](Session& s) {
+            s.kind->gui(s)->reportAction->trigger();
+            saveReport(s);
+        },
+        [](Session&, const QStringList& rows, const QStringList& files) {
+            if (!rows.isEmpty())
+                return "the database changed:" + listed(rows);
+            return files == QStringList { "+out/reports/report.pdf" } ? QString() : "files:" + listed(files);
+        } };
+}
+
+// ---- the hand map: capillaroscopy, and the combined module's hand tab
+
+CapillaryModuleBase* hand(Session& s)
+{
+    if (auto* combined = s.module<DermoModuleCombined>())
+        return combined->handTab();
+    return s.module<CapillaryModuleCapi>();
+}
+
+ExaminationNotes* notesWindow(Session& s)
+{
+    if (auto* combined = s.module<DermoModuleCombined>())
+        return combined->notes();
+    auto* capillaroscopy = s.module<CapillaryModuleCapi>();
+    return capillaroscopy ? capillaroscopy->notes() : nullptr;
+}
+
+QString flagColour(int flag)
+{
+    switch (flag) {
+    case FingerFlag::FollowUp:
+        return "blue";
+    case FingerFlag::Remove:
+        return "black";
+    case FingerFlag::Carried:
+        return "cyan";
+    default:
+        return "green";
     }
-    if (!save)
-        return;
-    const QString file = s.disk->out() + "reports/report.pdf";
-    s.prompts->answer(file);
-    const int opened = s.opener->opened.size();
-    save->trigger();
-    for (int waited = 0; waited < 10000 && save && !save->isEnabled(); waited += 20)
-        QTest::qWait(20);
-    Q_UNUSED(opened);
-    Q_UNUSED(report);
+}
+
+QString colourName(const QColor& colour)
+{
+    const QList<QPair<QColor, QString>> names { { Qt::blue, "blue" }, { Qt::black, "black" }, { Qt::cyan, "cyan" },
+        { Qt::green, "green" } };
+    for (const auto& named : names) {
+        if (colour == named.first)
+            return named.second;
+    }
+    return colour.name();
+}
+
+// The finger new pictures go to.
+QString currentFinger(Session& s)
+{
+    if (auto* combined = s.module<DermoModuleCombined>())
+        return combined->handTab()->getModuleData()->getCurrentFinger();
+    auto* capillaroscopy = s.module<CapillaryModuleCapi>();
+    return capillaroscopy ? capillaroscopy->data()->getCurrentFinger() : QString();
 }
 
 // A click on a finger of the hand map.
 void clickFinger(Session& s, const QString& finger, Qt::MouseButton button)
 {
-    QGraphicsView* map = capi(s)->moduleWindow()->mapView;
+    QGraphicsView* map = hand(s)->moduleWindow()->mapView;
     const QPoint at = map->mapFromScene(MapScene::fingerToPoint(finger));
     QTest::mousePress(map->viewport(), button, {}, at);
     QTest::mouseRelease(map->viewport(), button, {}, at);
 }
 
-QString nextPicture(Session& s)
+// The notes window saves by itself half a second after the last change.
+void waitForNotes(Session& s)
 {
-    return QString("Picture%1").arg(++s.pictures);
+    QTest::qWait(600);
+    waitFor(s, [] { return false; }, 400);
 }
 
-QList<Store> capillaroscopyStores()
+// Columns of a row as the reading gives them.
+QStringList columns(const QString& row)
 {
-    auto moduleFolder = [](Session& s) { return s.window->module->getFolderPath(); };
-    return {
-        { "case", nullptr, nullptr,
-            [](Session& s) {
-                answerNewCase(s, true);
-                s.window->ui->actionNewCase->trigger();
-            },
-            [](Session& s, const QStringList& rows, const QStringList&) {
-                QString wrong = exactly(rows, { "+cases ", "+examinations ", "+additionalFields " });
-                if (wrong.startsWith("missing +additionalFields"))
-                    wrong = exactly(rows, { "+cases ", "+examinations " });
-                if (wrong.isEmpty())
-                    s.caseId = s.window->module->getCurrentCaseId();
-                return wrong;
-            } },
-        { "examination", nullptr, nullptr,
-            [](Session& s) { capi(s)->moduleWindow()->newExaminationAction->trigger(); },
-            [](Session&, const QStringList& rows, const QStringList&) { return exactly(rows, { "+examinations " }); } },
-        { "picture", moduleFolder, nullptr,
-            [](Session& s) {
-                s.typed = nextPicture(s);
-                saveImage(s, s.typed, false);
-            },
-            [](Session& s, const QStringList& rows, const QStringList&) {
-                return exactly(rows, { "+files ", "+files ", "+flags " }).isEmpty()
-                    ? QString()
-                    : exactly(rows, { "+files ", "+files " }) + (rows.join("").contains(s.typed) ? "" : " (not the picture)");
-            } },
-        { "replace", moduleFolder,
-            [](Session& s) {
-                s.typed = nextPicture(s);
-                saveImage(s, s.typed, false);
-            },
-            [](Session& s) { saveImage(s, s.typed, true); },
-            [](Session&, const QStringList& rows, const QStringList&) {
-                // The picture and its results file stored anew under the same name.
-                if (count(rows, "+files") == 2 && count(rows, "-files") == 2 && rows.size() == 4)
-                    return QString();
-                return exactly(rows, { "~files ", "~files " });
-            } },
-        { "delete", nullptr,
-            [](Session& s) {
-                s.typed = nextPicture(s);
-                saveImage(s, s.typed, false);
-            },
-            [](Session& s) {
-                PicFolderModule* list = capi(s)->moduleWindow()->picFolder;
-                QListWidgetItem* item = entry(list, s.typed + ".jpg");
-                if (!item)
-                    return;
-                list->clearSelection();
-                list->setCurrentItem(item);
-                item->setSelected(true);
-                s.prompts->answer(int(QMessageBox::Ok));
-                QTest::keyClick(list, Qt::Key_Delete);
-            },
-            [](Session&, const QStringList& rows, const QStringList&) {
-                return exactly(rows, { "-files ", "-files " }).isEmpty() ? QString()
-                                                                        : exactly(rows, { "-files ", "-files ", "~flags " });
-            } },
-        { "comments", nullptr,
-            [](Session& s) {
-                s.typed = nextPicture(s);
-                saveImage(s, s.typed, false);
-            },
-            [](Session& s) {
-                writeComments(s, capi(s)->moduleWindow()->picFolder);
-            },
-            [](Session&, const QStringList& rows, const QStringList&) { return exactly(rows, { "~files " }); } },
-        { "notes", nullptr, nullptr,
-            [](Session& s) {
-                // Typed into the notes; one more letter on the retry, as a user does.
-                ExaminationNotes* notes = capi(s)->notes();
-                const QString more = s.typed.isEmpty() ? QString("Seen once") : QString("!");
-                s.typed += more;
-                QTest::keyClicks(notes->notesEditor, more);
-                waitForSave(s);
-            },
-            [](Session& s, const QStringList& rows, const QStringList&) {
-                return exactly(rows, { "~report " }).isEmpty() ? QString() : exactly(rows, { "+report " });
-            },
-            [](Session& s, QStringList& screen) { keepLine(screen, "notes: ", s.typed); } },
-        { "sign", nullptr, nullptr,
-            [](Session& s) {
-                s.prompts->answer(int(QMessageBox::Ok));
-                QTest::mouseClick(capi(s)->notes()->signButton, Qt::LeftButton);
-                waitForSave(s);
-            },
-            [](Session&, const QStringList& rows, const QStringList&) {
-                return exactly(rows, { "~report " }).isEmpty() ? QString() : exactly(rows, { "+report " });
-            } },
-        { "summary", nullptr, nullptr,
-            [](Session& s) {
-                CapillaryModuleCapi* module = capi(s);
-                if (!module->summaryDocument()->isVisible())
-                    module->moduleWindow()->summaryAction->trigger();
-                if (QWidget* form = module->summaryDocument()->getFormWidget()) {
-                    const QList<QLineEdit*> fields = form->findChildren<QLineEdit*>();
-                    if (!fields.isEmpty() && s.typed.isEmpty()) {
-                        s.typed = "3";
-                        fields.first()->setText(s.typed);
-                    }
-                }
-                module->summaryDocument()->close();
-            },
-            [](Session&, const QStringList& rows, const QStringList&) {
-                return exactly(rows, { "~summary " }).isEmpty() ? QString() : exactly(rows, { "+summary " });
-            } },
-        { "flags", nullptr,
-            [](Session& s) {
-                // A finger of its own, which no earlier examination has followed up.
-                static const QStringList fingers { "L1", "L2", "L3", "L4", "L5", "R1", "R2", "R3", "R4", "R5" };
-                clickFinger(s, fingers.at(s.pictures % fingers.size()), Qt::LeftButton);
-                saveImage(s, nextPicture(s), false);
-            },
-            [](Session& s) {
-                s.prompts->answer("Follow Up");
-                clickFinger(s, capi(s)->data()->getCurrentFinger(), Qt::RightButton);
-            },
-            [](Session&, const QStringList& rows, const QStringList&) { return exactly(rows, { "~flags " }); } },
-        { "export", [](Session& s) { return s.disk->out() + "exports"; },
-            [](Session& s) {
-                QDir().mkpath(s.disk->out() + "exports");
-                saveImage(s, nextPicture(s), false);
-            },
-            [](Session& s) {
-                s.prompts->answer(s.disk->out() + "exports");
-                s.prompts->answer(int(QMessageBox::Ok));
-                capi(s)->moduleWindow()->exportAction->trigger();
-            },
-            [](Session&, const QStringList& rows, const QStringList& files) {
-                return rows.isEmpty() ? oneNewFolder(files, "out/exports/") : "the database changed:" + listed(rows);
-            } },
-        { "report", [](Session& s) { return s.disk->out() + "reports"; },
-            [](Session& s) { QDir().mkpath(s.disk->out() + "reports"); },
-            [](Session& s) {
-                CreateReport* report = capi(s)->report();
-                if (!report->isVisible())
-                    capi(s)->moduleWindow()->reportAction->trigger();
-                saveReport(s, report);
-            },
-            [](Session& s, const QStringList& rows, const QStringList& files) {
-                if (!rows.isEmpty())
-                    return "the database changed:" + listed(rows);
-                return files == QStringList { "+out/reports/report.pdf" } ? QString() : "files:" + listed(files);
-            } },
-    };
+    return row.split(" | ");
 }
+
+// The rows of a table that `keep`, each as `shown`.
+QStringList rowsOf(const Rows& rows, const QString& table, const std::function<bool(const QStringList&)>& keep,
+    const std::function<QString(const QStringList&)>& shown)
+{
+    QStringList out;
+    for (const QString& row : rows.value(table)) {
+        if (keep(columns(row)))
+            out << shown(columns(row));
+    }
+    return out;
+}
+
+// The case's examinations, newest (the highest id) first; `dateColumn`, `caseColumn` of
+// table "examinations".
+QStringList examinationsOf(const Rows& rows, const QString& caseId)
+{
+    QMap<int, QString> byId;
+    for (const QString& row : rows.value("examinations")) {
+        const QStringList c = columns(row);   // id, date, caseId
+        if (c.value(2) == caseId)
+            byId.insert(c.value(0).toInt(), c.value(1));
+    }
+    QStringList newestFirst;
+    for (auto it = byId.cend(); it != byId.cbegin();)
+        newestFirst << *--it;
+    return newestFirst;
+}
+
+QStringList handMapScreen(Session& s)
+{
+    CapillaryModuleBase* module = hand(s);
+    ExaminationNotes* notes = notesWindow(s);
+    if (!module || !notes)
+        return { "no module" };
+    CapillaryModuleGUI* gui = module->moduleWindow();
+    QStringList markers;
+    for (QGraphicsItem* item : gui->handMap->items()) {
+        auto* indicator = dynamic_cast<QGraphicsEllipseItem*>(item);
+        if (indicator && indicator->isVisible() && indicator->data(1).isValid())
+            markers << indicator->data(1).toString() + "=" + colourName(indicator->brush().color());
+    }
+    const bool locked = !notes->notesEditor->isEnabled() && !gui->summaryAction->isEnabled();
+    return { "case: " + gui->label1->text() + " / " + gui->label2->text(),
+        "examinations: " + boxTexts(gui->examinationBox).join(", "), "pictures: " + listTexts(gui->picFolder).join(", "),
+        "markers: " + sorted(markers).join(", "), QString("signed: ") + (locked ? "true" : "false"),
+        "notes: " + notes->notesEditor->toPlainText() };
+}
+
+QStringList capillaroscopyStored(Session& s, const Rows& rows)
+{
+    CapillaryModuleBase* module = hand(s);
+    if (!module)
+        return { "no module" };
+    const QString id = QString::number(module->getCurrentCaseId());
+    const QString exam = module->moduleWindow()->examinationBox->currentText();
+    const QString finger = currentFinger(s);
+    // cases: id, name, lastname, idNumber, birthDate, caseFolder
+    const QStringList c = columns(rows.value("cases").value(id));
+    // files: id, caseId, examinationDate, finger, filename, data, thumbnail
+    const QStringList files = rowsOf(
+        rows, "files",
+        [&](const QStringList& f) { return f.value(1) == id && f.value(2) == exam && f.value(3) == finger; },
+        [](const QStringList& f) { return f.value(4); });
+    // flags: id, caseId, examinationDate, finger, flag
+    const QStringList markers = rowsOf(
+        rows, "flags",
+        [&](const QStringList& f) { return f.value(1) == id && f.value(2) == exam && f.value(4).toInt() != FingerFlag::None; },
+        [](const QStringList& f) { return f.value(3) + "=" + flagColour(f.value(4).toInt()); });
+    // report: id, examinationDate, caseId, data, anamnesis, status, actions, printedName, signed
+    QStringList report;
+    for (const QString& row : rows.value("report"))
+        report = columns(row).value(2) == id && columns(row).value(1) == exam ? columns(row) : report;
+    return { "case: " + c.value(1) + " " + c.value(2) + " / " + c.value(3),
+        "examinations: " + examinationsOf(rows, id).join(", "), "pictures: " + sorted(files).join(", "),
+        "markers: " + sorted(markers).join(", "), QString("signed: ") + (report.value(8).toInt() ? "true" : "false"),
+        "notes: " + report.value(3) };
+}
+
+Store notesStore(int signedColumn)
+{
+    Q_UNUSED(signedColumn);
+    return { "notes", nullptr, nullptr,
+        [](Session& s) {
+            // Typed into the notes; the retry is one more letter, as a user's.
+            const QString more = s.typed.isEmpty() ? QString("Seen once") : QString("!");
+            s.typed += more;
+            QTest::keyClicks(notesWindow(s)->notesEditor, more);
+            waitForNotes(s);
+        },
+        [](Session&, const QStringList& rows, const QStringList&) {
+            return exactly(rows, { "~report " }).isEmpty() ? QString() : exactly(rows, { "+report " });
+        },
+        [](Session& s, QStringList& screen) { keepLine(screen, "notes: ", s.typed); } };
+}
+
+Store signStore()
+{
+    return { "sign", nullptr, nullptr,
+        [](Session& s) {
+            s.prompts->answer(int(QMessageBox::Ok));
+            QTest::mouseClick(notesWindow(s)->signButton, Qt::LeftButton);
+            waitForNotes(s);
+        },
+        [](Session&, const QStringList& rows, const QStringList&) {
+            return exactly(rows, { "~report " }).isEmpty() ? QString() : exactly(rows, { "+report " });
+        } };
+}
+
+Store summaryStore()
+{
+    return { "summary", nullptr, nullptr,
+        [](Session& s) {
+            // Examination Summary from the tool bar, a value typed, the window closed; the
+            // retry opens it again with that value.
+            CapillaryModuleBase* module = hand(s);
+            if (!module->summaryDocument()->isVisible())
+                module->moduleWindow()->summaryAction->trigger();
+            if (QWidget* form = module->summaryDocument()->getFormWidget()) {
+                const QList<QLineEdit*> fields = form->findChildren<QLineEdit*>();
+                if (!fields.isEmpty() && s.typed.isEmpty()) {
+                    s.typed = "3";
+                    fields.first()->setText(s.typed);
+                }
+            }
+            module->summaryDocument()->close();
+        },
+        [](Session&, const QStringList& rows, const QStringList&) {
+            return exactly(rows, { "~summary " }).isEmpty() ? QString() : exactly(rows, { "+summary " });
+        } };
+}
+
+Store fingerFlagStore()
+{
+    return { "flags", nullptr,
+        [](Session& s) {
+            // A picture at a finger of its own, which no earlier examination followed up.
+            static const QStringList fingers { "L1", "L2", "L3", "L4", "L5", "R1", "R2", "R3", "R4", "R5" };
+            clickFinger(s, fingers.at(s.pictures % fingers.size()), Qt::LeftButton);
+            storedPicture(s);
+        },
+        [](Session& s) {
+            // The finger's menu, "Follow Up".
+            s.prompts->answer("Follow Up");
+            clickFinger(s, currentFinger(s), Qt::RightButton);
+        },
+        [](Session&, const QStringList& rows, const QStringList&) { return exactly(rows, { "~flags " }); } };
+}
+
+// ---- the industrial modules
+
+IndustryModuleBase* industry(Session& s)
+{
+    return s.module<IndustryModuleBase>();
+}
+
+QStringList industryScreen(Session& s)
+{
+    IndustryModuleBase* module = industry(s);
+    if (!module)
+        return { "no module" };
+    IndustryModuleGUI* gui = module->window();
+    return { "case: " + QStringList { gui->label1->text(), gui->label2->text(), gui->label3->text(), gui->label4->text() }.join(" / "),
+        "inspections: " + boxTexts(gui->examinationBox).join(", "), "pictures: " + listTexts(gui->picFolder).join(", "),
+        "notes: " + gui->notesEdit->toPlainText() };
+}
+
+QStringList industryStored(Session& s, const Rows& rows)
+{
+    IndustryModuleBase* module = industry(s);
+    if (!module)
+        return { "no module" };
+    const QString id = QString::number(module->getCurrentCaseId());
+    const QString exam = module->window()->examinationBox->currentText();
+    // cases: id, caseName, caseID, caseCompany, caseOperator
+    const QStringList c = columns(rows.value("cases").value(id));
+    // files: id, examinationDate, caseId, fileName, data
+    const QStringList files = rowsOf(
+        rows, "files", [&](const QStringList& f) { return f.value(2) == id && f.value(1) == exam; },
+        [](const QStringList& f) { return f.value(3); });
+    // report: id, examinationDate, caseId, data
+    QString notes;
+    for (const QString& row : rows.value("report"))
+        notes = columns(row).value(2) == id && columns(row).value(1) == exam ? columns(row).value(3) : notes;
+    return { "case: " + c.mid(1, 4).join(" / "), "inspections: " + examinationsOf(rows, id).join(", "),
+        "pictures: " + sorted(files).join(", "), "notes: " + notes };
+}
+
+Store inspectionNotesStore()
+{
+    return { "notes", nullptr, nullptr,
+        [](Session& s) {
+            const QString more = s.typed.isEmpty() ? QString("Seen once") : QString("!");
+            s.typed += more;
+            QTextEdit* notes = industry(s)->window()->notesEdit;
+            notes->moveCursor(QTextCursor::End);
+            QTest::keyClicks(notes, more);
+            waitForNotes(s);
+        },
+        [](Session&, const QStringList& rows, const QStringList&) {
+            return exactly(rows, { "~report " }).isEmpty() ? QString() : exactly(rows, { "+report " });
+        },
+        [](Session& s, QStringList& screen) { keepLine(screen, "notes: ", s.typed); } };
+}
+
+// ---- the modules, as the Database menu opens them
 
 const QList<ModuleKind>& modules()
 {
     static const QList<ModuleKind> kinds {
-        { "capillaroscopy", ModuleType::Capillaroscopy, "Capillaroscopy", "CorvaneData",
-            [](MainWindow& w) { return w.ui->actionCapillary; }, handMapScreen, handMapStored, capillaroscopyStores() },
+        { "capillaroscopy", "Capillaroscopy", "CorvaneData", [](MainWindow& w) { return w.ui->actionCapillary; },
+            [](Session& s) -> ModuleBaseGUI* { return hand(s)->moduleWindow(); }, handMapScreen, capillaroscopyStored,
+            { caseStore({ "+cases ", "+examinations " }), examinationStore(), pictureStore(), replaceStore(),
+                deleteStore(), commentsStore(), notesStore(8), signStore(), summaryStore(), fingerFlagStore(),
+                exportStore(), reportStore() } },
+        { "industry", "Industry", "industryDatabase", [](MainWindow& w) { return w.ui->actionInspection; },
+            [](Session& s) -> ModuleBaseGUI* { return industry(s)->window(); }, industryScreen, industryStored,
+            { caseStore({ "+cases ", "+examinations " }), examinationStore(), pictureStore(), replaceStore(),
+                deleteStore(), commentsStore(), inspectionNotesStore(), exportStore(), reportStore() } },
+        { "xyz", "XYZMeasurements", "XYZDatabase", [](MainWindow& w) { return w.ui->actionIndustry; },
+            [](Session& s) -> ModuleBaseGUI* { return industry(s)->window(); }, industryScreen, industryStored,
+            { caseStore({ "+cases ", "+examinations " }), examinationStore(), pictureStore(), replaceStore(),
+                deleteStore(), commentsStore(), inspectionNotesStore(), exportStore(), reportStore() },
+            true },
     };
     return kinds;
 }
 
-// ---- the faults
+// ---- the faults, made on the session's disk and removed again
 
-enum class Fault { Full, ReadOnly, Missing, Replaced };
-const char* const FaultNames[] = { "full", "read-only", "missing", "replaced" };
+struct FaultKind {
+    const char* name;
+    // target: the folder or database file the store's missing or replaced fault takes.
+    std::function<bool(Session&, const QString& target)> make;
+    std::function<bool(Session&, const QString& target)> remove;
+    // The words a box gives for the cause, of a folder or of the database.
+    QString folderCause;
+    QString databaseCause;
+};
 
-// The words the box gives for the cause, of a folder or of the database.
-QRegularExpression causeOf(Fault fault, bool folder)
+bool moveAway(Session& s, const QString& target)
 {
-    switch (fault) {
-    case Fault::Full:
-        return QRegularExpression("\\bfull\\b");
-    case Fault::ReadOnly:
-        return QRegularExpression("read-only");
-    case Fault::Missing:
-        return QRegularExpression(folder ? "gone|does not exist|missing" : "no longer there|moved or deleted");
-    case Fault::Replaced:
-        return QRegularExpression(folder ? "not a folder|file of that name|does not exist" : "took its place");
-    }
-    return QRegularExpression();
+    return ::rename(QFile::encodeName(target).constData(), QFile::encodeName(s.disk->kept()).constData()) == 0;
 }
 
-// Makes the fault on the session's disk; target is the folder or database file struck.
-bool makeFault(Session& s, Fault fault, const QString& target)
+bool putBack(Session& s, const QString& target)
 {
-    Disk& disk = *s.disk;
-    switch (fault) {
-    case Fault::Full:
-        return disk.mount.fill(0);
-    case Fault::ReadOnly:
-        // A disk with a file open for writing cannot be made read-only: as a user's, it is
-        // read-only when the program starts.
-        s.stop();
-        s.startedReadOnly = true;
-        return disk.mount.makeReadOnly() && s.start();
-    case Fault::Missing:
-        return ::rename(QFile::encodeName(target).constData(), QFile::encodeName(disk.kept()).constData()) == 0;
-    case Fault::Replaced: {
-        if (::rename(QFile::encodeName(target).constData(), QFile::encodeName(disk.kept()).constData()) != 0)
-            return false;
-        QFile other(target);
-        const QFileInfo kept(disk.kept());
-        QFile original(disk.kept());
-        const QByteArray bytes = kept.isDir() || !original.open(QIODevice::ReadOnly) ? QByteArray("not a folder")
-                                                                                    : original.readAll();
-        return other.open(QIODevice::WriteOnly) && other.write(bytes) == bytes.size();
-    }
-    }
-    return false;
+    return ::rename(QFile::encodeName(s.disk->kept()).constData(), QFile::encodeName(target).constData()) == 0;
 }
 
-bool removeFault(Session& s, Fault fault, const QString& target)
+const QList<FaultKind>& faults()
 {
-    Disk& disk = *s.disk;
-    switch (fault) {
-    case Fault::Full:
-        return QFile::remove(disk.root() + "/filler");
-    case Fault::ReadOnly:
-        return disk.mount.makeWritable();
-    case Fault::Missing:
-        return ::rename(QFile::encodeName(disk.kept()).constData(), QFile::encodeName(target).constData()) == 0;
-    case Fault::Replaced:
-        return QFile::remove(target)
-            && ::rename(QFile::encodeName(disk.kept()).constData(), QFile::encodeName(target).constData()) == 0;
-    }
-    return false;
-}
-
-// The boxes that tell a failure: warnings and critical ones, not the questions asked on the way.
-QList<FakePrompts::Asked> failureBoxes(const FakePrompts& prompts)
-{
-    static const QRegularExpression question("overwrite it\\?|Are you sure|will be deleted");
-    QList<FakePrompts::Asked> boxes;
-    for (const FakePrompts::Asked& asked : prompts.asked) {
-        if ((asked.kind == "warning" || asked.kind == "critical") && !question.match(asked.text).hasMatch())
-            boxes << asked;
-    }
-    return boxes;
-}
-
-QString describe(const QList<FakePrompts::Asked>& asked)
-{
-    QStringList lines;
-    for (const FakePrompts::Asked& a : asked)
-        lines << a.kind + " \"" + a.title + "\": " + QString(a.text).replace('\n', ' ');
-    return listed(lines);
+    static const QList<FaultKind> kinds {
+        { "full", [](Session& s, const QString&) { return s.disk->mount.fill(0); },
+            [](Session& s, const QString&) { return QFile::remove(s.disk->root() + "/filler"); }, "\\bfull\\b",
+            "\\bfull\\b" },
+        { "read-only",
+            [](Session& s, const QString&) {
+                // A disk with a file open for writing cannot be made read-only: it is read-only
+                // when the program starts, as a user's is.
+                s.stop();
+                s.startedReadOnly = true;
+                return s.disk->mount.makeReadOnly() && s.start();
+            },
+            [](Session& s, const QString&) { return s.disk->mount.makeWritable(); }, "read-only", "read-only" },
+        { "missing", moveAway, putBack, "gone|does not exist|missing", "no longer there|moved or deleted" },
+        { "replaced",
+            [](Session& s, const QString& target) {
+                // A folder gives way to a file of its name, the database to another file (a copy
+                // of it, as a restored backup).
+                if (!moveAway(s, target))
+                    return false;
+                QFile original(s.disk->kept());
+                const QByteArray bytes = QFileInfo(s.disk->kept()).isDir() || !original.open(QIODevice::ReadOnly)
+                    ? QByteArray("not a folder")
+                    : original.readAll();
+                QFile other(target);
+                return other.open(QIODevice::WriteOnly) && other.write(bytes) == bytes.size();
+            },
+            [](Session& s, const QString& target) { return QFile::remove(target) && putBack(s, target); },
+            "not a folder|file of that name|does not exist", "took its place" },
+    };
+    return kinds;
 }
 
 void compareScreen(Session& s, const Rows& rows, const char* when, const Store* keeping = nullptr)
 {
-    // The picture list follows its folder on a thread of its own.
     QStringList expected = s.kind->stored(s, rows);
     if (keeping && keeping->kept)
         keeping->kept(s, expected);
+    // The picture list follows its folder on a thread of its own.
     QStringList shown = s.kind->screen(s);
     for (int waited = 0; shown != expected && waited < 5000; waited += 20) {
         QTest::qWait(20);
@@ -895,6 +1035,8 @@ class TestFaultMatrix : public QObject
     std::function<void()> m_undo;
     QString m_why;   // why the last session did not start
 
+    // The program started on a fresh profile, its module opened from the Database menu and
+    // a case made with New Case; shared by the module's rows.
     Session* session(const ModuleKind& kind)
     {
         if (m_session && m_session->kind == &kind && m_session->window)
@@ -918,15 +1060,23 @@ class TestFaultMatrix : public QObject
         // The weekly backup copy was offered today already.
         const QDate today = QDate::currentDate();
         settings.setValue(QString("database/") + kind.baseName, today.year() * 365 + today.month() * 30 + today.day());
-        settings.setValue("MainWindow/folder", s->disk->out());
         settings.sync();
         s->opener = std::make_unique<FakeDesktopOpener>();
+        if (kind.gauge) {
+            // A height gauge on a port of its own, as the program finds simulated ones.
+            s->gauge = std::make_unique<InstrumentSimulator>();
+            if (!s->gauge->start()) {
+                m_why = "no gauge: " + s->gauge->errorString();
+                return nullptr;
+            }
+            s->gauge->setValue(1.5);
+            qputenv("CORVANE_SIM_SERIAL", QFile::encodeName(s->gauge->host() + "|Mitutoyo Digimatic|"));
+        }
         if (!s->start()) {
             m_why = "the module did not open:" + describe(s->prompts->asked);
             return nullptr;
         }
-        // The session's case, made from the Case menu as a user does.
-        answerNewCase(*s, false);
+        answerNewCase(*s);
         s->window->ui->actionNewCase->trigger();
         s->caseId = s->window->module->getCurrentCaseId();
         if (s->caseId <= 0) {
@@ -937,6 +1087,7 @@ class TestFaultMatrix : public QObject
         return m_session.get();
     }
 
+    // One row per store and fault: "module/store/fault".
     void addRows(const char* moduleName)
     {
         QTest::addColumn<QString>("module");
@@ -946,9 +1097,9 @@ class TestFaultMatrix : public QObject
             if (qstrcmp(kind.name, moduleName) != 0)
                 continue;
             for (int store = 0; store < kind.stores.size(); ++store) {
-                for (int fault = 0; fault < 4; ++fault)
+                for (int fault = 0; fault < faults().size(); ++fault)
                     QTest::newRow(qPrintable(QString("%1/%2/%3").arg(kind.name, kind.stores.at(store).name,
-                                      FaultNames[fault])))
+                                      faults().at(fault).name)))
                         << QString(kind.name) << store << fault;
             }
         }
@@ -968,19 +1119,17 @@ class TestFaultMatrix : public QObject
             QSKIP("the faults are made on a disk of their own: mounting one needs root");
         QVERIFY2(s, qPrintable(m_why));
         const Store& what = kind->stores.at(store);
-        const Fault how = Fault(fault);
+        const FaultKind& how = faults().at(fault);
 
-        // A program started on a read-only disk is started again: rows leave nothing to the next.
+        // Nothing of one row reaches the next: the program started on a read-only disk starts
+        // anew, and each row has an examination of its own.
         if (s->startedReadOnly) {
             s->stop();
             s->startedReadOnly = false;
             QVERIFY2(s->start(), "the module did not open again");
         }
-        // A fresh examination of the session's case, as New Examination makes it.
         s->freshPrompts();
-        s->window->module->findChild<ModuleBaseGUI*>();
-        if (auto* hand = capi(*s))
-            hand->moduleWindow()->newExaminationAction->trigger();
+        kind->gui(*s)->newExaminationAction->trigger();
         s->typed.clear();
         if (what.prepare)
             what.prepare(*s);
@@ -988,28 +1137,39 @@ class TestFaultMatrix : public QObject
         QString target = what.folder ? what.folder(*s) : s->databaseFile();
         while (target.endsWith('/'))
             target.chop(1);
-        const bool folder = bool(what.folder);
-        QVERIFY2(QFileInfo::exists(target), qPrintable(target));
+        QVERIFY2(QFileInfo::exists(target), qPrintable("nothing to strike at " + target));
         const Rows before = s->rows();
         const Tree treeBefore = s->tree();
 
-        QVERIFY2(makeFault(*s, how, target), "the fault could not be made");
-        m_undo = [s, how, target] { removeFault(*s, how, target); };
+        // Under the fault: refused, with its cause, and the screen as the database holds it.
+        QVERIFY2(how.make(*s, target), "the fault could not be made");
+        m_undo = [s, &how, target] {
+            // Whatever the row left where the fault is goes, so the next row finds the disk whole.
+            if (how.remove(*s, target))
+                return;
+            QDir(target).removeRecursively();
+            QFile::remove(target);
+            how.remove(*s, target);
+        };
+        const Tree treeFaulted = s->tree();
         s->freshPrompts();
         what.attempt(*s);
-        QTest::qWait(0);
         const QList<FakePrompts::Asked> boxes = failureBoxes(*s->prompts);
-        const QRegularExpression cause = causeOf(how, folder);
+        const QRegularExpression cause(what.folder ? how.folderCause : how.databaseCause);
         QVERIFY2(!boxes.isEmpty(), qPrintable("no box told the refusal; asked:" + describe(s->prompts->asked)));
         QVERIFY2(std::any_of(boxes.cbegin(), boxes.cend(),
                      [&](const FakePrompts::Asked& a) { return a.kind == "warning" && cause.match(a.text).hasMatch(); }),
             qPrintable(QString("no warning gave the cause (%1):").arg(cause.pattern()) + describe(boxes)));
+        const Tree treeAttempted = s->tree();
+        QVERIFY2(treeAttempted == treeFaulted,
+            qPrintable("the refused store wrote to the disk:" + listed(treeChanges(treeFaulted, treeAttempted))));
         compareScreen(*s, before, "refused", &what);
         if (QTest::currentTestFailed())
             return;
 
+        // The fault removed: nothing of the refused attempt is left.
         m_undo = nullptr;
-        QVERIFY2(removeFault(*s, how, target), "the fault could not be removed");
+        QVERIFY2(how.remove(*s, target), "the fault could not be removed");
         const Rows unchanged = s->rows();
         QVERIFY2(unchanged == before,
             qPrintable("the refused store changed the database:" + listed(changes(before, unchanged))));
@@ -1017,9 +1177,9 @@ class TestFaultMatrix : public QObject
         QVERIFY2(treeUnchanged == treeBefore,
             qPrintable("the refused store changed the folders:" + listed(treeChanges(treeBefore, treeUnchanged))));
 
+        // The same control again: stored once, and shown.
         s->freshPrompts();
         what.attempt(*s);
-        QTest::qWait(0);
         QVERIFY2(failureBoxes(*s->prompts).isEmpty(), qPrintable("the retry was refused:" + describe(s->prompts->asked)));
         const Rows after = s->rows();
         const QString wrong = what.storedOnce(*s, changes(before, after), treeChanges(treeBefore, s->tree()));
@@ -1030,12 +1190,14 @@ class TestFaultMatrix : public QObject
 private slots:
     void initTestCase()
     {
+        // As the program's main() and start-up do.
         Startup::installServices();
         registerCapillaroscopyModule();
         registerCombinedModule();
         registerIndustryModule();
         registerXYZModule();
-        simdevices::setDescription("");
+        // The portable camera, with small pictures: live video, recordings and heights.
+        simdevices::setDescription("5MP Camera|size=160x120|fps=10");
     }
 
     void cleanup()
@@ -1043,9 +1205,11 @@ private slots:
         if (m_undo)
             m_undo();
         m_undo = nullptr;
-        // A row that stopped half-way leaves no state to the next one.
-        if (QTest::currentTestFailed())
-            m_session.reset();
+        // A row that stopped half-way leaves its windows open: they go.
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (qobject_cast<TXTFileInfo*>(widget) || qobject_cast<CapiDocument*>(widget))
+                widget->hide();
+        }
     }
 
     void cleanupTestCase()
@@ -1056,8 +1220,13 @@ private slots:
         simdevices::clearDescription();
     }
 
+    // One function per module, so that ctest runs the modules side by side.
     void capillaroscopy_data() { addRows("capillaroscopy"); }
     void capillaroscopy() { runRow(); }
+    void industry_data() { addRows("industry"); }
+    void industry() { runRow(); }
+    void xyz_data() { addRows("xyz"); }
+    void xyz() { runRow(); }
 };
 
 CORVANE_TEST_MAIN(TestFaultMatrix)
