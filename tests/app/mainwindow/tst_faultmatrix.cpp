@@ -21,7 +21,15 @@
 #include "modules/capillaroscopy/report/CapiCreateReport.h"
 #include "modules/capillaroscopy/summary/CapiDocument.h"
 #include "modules/capillaroscopy/window/CapillaryModuleGUI.h"
+#include "modules/dermatoscopy/bodymap/BodyMapGeometry.h"
+#include "modules/dermatoscopy/bodymap/BodyMapScene.h"
+#include "modules/dermatoscopy/bodymap/BodyMapSceneItem.h"
+#include "modules/dermatoscopy/bodymap/DermoView.h"
 #include "modules/dermatoscopy/data/DermoModuleDataDermo.h"
+#include "modules/dermatoscopy/device/Camera.h"
+#include "modules/dermatoscopy/module/DermoModuleBase.h"
+#include "modules/dermatoscopy/window/DermoIconView.h"
+#include "modules/dermatoscopy/window/DermoModuleGUI.h"
 #include "modules/dermatoscopy/module/DermoModuleCapi.h"
 #include "modules/dermatoscopy/module/DermoModuleCombined.h"
 #include "modules/dermatoscopy/module/DermoModuleFactory.h"
@@ -52,6 +60,8 @@
 #include <QSpinBox>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTextEdit>
 
 #include <cstdio>
@@ -196,13 +206,27 @@ QString listed(const QStringList& lines)
 // A small disk of its own holding the profile (its home, with the modules' private
 // folders) and the module's case database, with the folder that stores write out to.
 struct Disk {
-    TmpfsMount mount { 48 * 1024 * 1024 };
+    TmpfsMount mount { 64 * 1024 * 1024 };
     QString root() const { return mount.path(); }
     QString home() const { return root() + "/home"; }
     QString cases() const { return root() + "/cases/"; }
     QString out() const { return root() + "/out/"; }
     // Where a missing or replaced folder or file waits to be put back as it was.
     QString kept() const { return root() + "/.kept"; }
+    QString filler() const { return root() + "/filler"; }
+    // Fills what is left, in big steps first.
+    bool fill() const
+    {
+        QFile file(filler());
+        if (!file.open(QIODevice::Append | QIODevice::Unbuffered))
+            return false;
+        const QByteArray block(1 << 20, 'f');
+        for (int size = block.size(); size >= 512; size /= 2) {
+            while (file.write(block.constData(), size) == size) {
+            }
+        }
+        return true;
+    }
 };
 
 struct ModuleKind;
@@ -222,6 +246,7 @@ struct Session {
     int cases = 0;      // cases made so far, for their fields
     int pictures = 0;   // pictures named so far
     QString still;      // a picture off the disk under test, to open and save
+    QString otherStill; // another, to replace it with
     QString typed;      // the name or text a store's attempt gives
     bool startedReadOnly = false;   // on a disk that was read-only then
 
@@ -277,6 +302,8 @@ struct ModuleKind {
     std::function<QStringList(Session&, const Rows&)> stored;
     QList<Store> stores;
     bool gauge = false;   // the module measures heights with a gauge
+    // Brings the module's part the stores are on to the screen (a tab).
+    std::function<void(Session&)> show = nullptr;
 };
 
 QString Session::databaseFile() const
@@ -382,10 +409,10 @@ void answerNewCase(Session& s)
 }
 
 // Save Image (Ctrl+S) of the still picture, opened with File > Open, under `name`;
-// `replacing`: the overwrite question answered Ok.
+// `replacing`: another picture, and the overwrite question answered Ok.
 void saveImage(Session& s, const QString& name, bool replacing)
 {
-    s.prompts->answer(s.still);
+    s.prompts->answer(replacing ? s.otherStill : s.still);
     s.window->ui->actionOpen->trigger();
     s.prompts->answer(name);
     if (replacing)
@@ -402,7 +429,7 @@ QString nextPicture(Session& s)
 // a thread of its own).
 QListWidgetItem* entry(QListWidget* list, const QString& name)
 {
-    for (int waited = 0; waited < 5000; waited += 20) {
+    for (int waited = 0; waited < 2000; waited += 20) {
         const auto found = list->findItems(name, Qt::MatchExactly);
         if (!found.isEmpty())
             return found.first();
@@ -559,12 +586,17 @@ void storedPicture(Session& s)
 Store replaceStore()
 {
     return { "replace", moduleFolder, storedPicture, [](Session& s) { saveImage(s, s.typed, true); },
-        [](Session&, const QStringList& rows, const QStringList&) {
-            // The picture and its results file stored anew under their names, the old ones gone.
-            if (rows.size() == 4 && rows.filter(QRegularExpression("^\\+files")).size() == 2
-                && rows.filter(QRegularExpression("^-files")).size() == 2)
-                return QString();
-            return exactly(rows, { "~files ", "~files " });
+        [](Session& s, const QStringList& rows, const QStringList&) {
+            // The picture stored anew under its name (in place, or the old row gone), its
+            // results file with it, nothing else.
+            const QStringList picture = rows.filter(s.typed + ".jpg");
+            const bool anew = picture.size() == 1 ? picture.first().startsWith("~files")
+                                                  : picture.size() == 2 && picture.filter(QRegularExpression("^\\+files")).size() == 1;
+            if (!anew)
+                return "the picture was not stored once:" + listed(rows);
+            return rows.size() == picture.size() + rows.filter(s.typed + ".txt").size()
+                ? QString()
+                : "more than the picture and its results:" + listed(rows);
         } };
 }
 
@@ -798,9 +830,8 @@ QStringList capillaroscopyStored(Session& s, const Rows& rows)
         "notes: " + report.value(3) };
 }
 
-Store notesStore(int signedColumn)
+Store notesStore()
 {
-    Q_UNUSED(signedColumn);
     return { "notes", nullptr, nullptr,
         [](Session& s) {
             // Typed into the notes; the retry is one more letter, as a user's.
@@ -924,6 +955,187 @@ Store inspectionNotesStore()
         [](Session& s, QStringList& screen) { keepLine(screen, "notes: ", s.typed); } };
 }
 
+// ---- the combined module: its hand map and body map tabs
+
+DermoModuleCombined* combined(Session& s)
+{
+    return s.module<DermoModuleCombined>();
+}
+
+DermoModuleBase* body(Session& s)
+{
+    return combined(s)->bodyTab();
+}
+
+// A click on the tab, as a user changes tabs.
+void showTab(Session& s, QWidget* tab)
+{
+    QTabWidget* tabs = combined(s)->tabs();
+    const int index = tabs->indexOf(tab);
+    if (tabs->currentIndex() != index)
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(index).center());
+}
+
+// The report row of the examination: id, examinationDate, caseId, data, anamnesis, hereditary,
+// skinType, prevSkinDis, status, actions, printedName, acceptPhoto, signed.
+QStringList dermoReport(const Rows& rows, const QString& id, const QString& exam)
+{
+    QStringList report;
+    for (const QString& row : rows.value("report"))
+        report = columns(row).value(2) == id && columns(row).value(1) == exam ? columns(row) : report;
+    return report;
+}
+
+QString dermoHeader(const Rows& rows, const QString& id)
+{
+    // cases: id, name, lastname, gender, idNumber, birthDate
+    const QStringList c = columns(rows.value("cases").value(id));
+    return c.value(1) + " " + c.value(2) + " / " + c.value(4);
+}
+
+QStringList handTabStored(Session& s, const Rows& rows)
+{
+    CapillaryModuleBase* module = hand(s);
+    if (!module)
+        return { "no module" };
+    const QString id = QString::number(module->getCurrentCaseId());
+    const QString exam = module->moduleWindow()->examinationBox->currentText();
+    const QPoint finger = MapScene::fingerToPoint(currentFinger(s));
+    // files: id, examinationDate, caseId, imageId, x, y, filename, data, thumbnail; the hand
+    // map is view 1000, a finger its point on the map
+    auto here = [&](const QStringList& f) { return f.value(2) == id && f.value(1) == exam && f.value(3) == "1000"; };
+    const QStringList files = rowsOf(
+        rows, "files",
+        [&](const QStringList& f) {
+            return here(f) && f.value(4).toInt() == finger.x() && f.value(5).toInt() == finger.y();
+        },
+        [](const QStringList& f) { return f.value(6); });
+    // flags: id, examinationDate, caseId, imageId, x, y, flag
+    const QStringList markers = rowsOf(
+        rows, "flags", [&](const QStringList& f) { return here(f) && f.value(6).toInt() != FingerFlag::None; },
+        [](const QStringList& f) {
+            return MapScene::pointToFinger(f.value(4).toInt(), f.value(5).toInt()) + "=" + flagColour(f.value(6).toInt());
+        });
+    const QStringList report = dermoReport(rows, id, exam);
+    return { "case: " + dermoHeader(rows, id), "examinations: " + examinationsOf(rows, id).join(", "),
+        "pictures: " + sorted(files).join(", "), "markers: " + sorted(markers).join(", "),
+        QString("signed: ") + (report.value(12).toInt() ? "true" : "false"), "notes: " + report.value(3) };
+}
+
+QString penName(const QPen& pen)
+{
+    return pen.style() == Qt::NoPen ? QString("none") : colourName(pen.color());
+}
+
+QStringList bodyTabScreen(Session& s)
+{
+    DermoModuleBase* module = body(s);
+    ExaminationNotes* notes = notesWindow(s);
+    DermoModuleGUI* gui = module->getWindow();
+    const QPointF offset = gui->dermoView->getOffset();
+    QStringList moles;
+    for (QGraphicsItem* item : gui->dermoView->getScene()->items()) {
+        // The moles' circles; the ring of the current point carries no place.
+        auto* circle = dynamic_cast<BodyMapSceneItem*>(item);
+        if (circle && circle->data(0).isValid())
+            moles << QString("%1,%2=%3")
+                         .arg(circle->data(0).toInt() + int(offset.x()))
+                         .arg(circle->data(1).toInt() + int(offset.y()))
+                         .arg(penName(circle->pen()));
+    }
+    QStringList views;
+    for (DermoIconView* slot : gui->iconViews) {
+        if (slot->getIndex() >= 2 && slot->getHasPicture())
+            views << QString::number(slot->getIndex());
+    }
+    const bool locked = !notes->notesEditor->isEnabled() && !gui->importPicturesAction->isEnabled();
+    return { "case: " + gui->label1->text() + " / " + gui->label2->text(),
+        "examinations: " + boxTexts(gui->examinationBox).join(", "), "pictures: " + listTexts(gui->picFolder).join(", "),
+        "moles: " + sorted(moles).join(", "), "views: " + sorted(views).join(", "),
+        QString("signed: ") + (locked ? "true" : "false"), "notes: " + notes->notesEditor->toPlainText() };
+}
+
+QStringList bodyTabStored(Session& s, const Rows& rows)
+{
+    DermoModuleBase* module = body(s);
+    DermoModuleDataDermo* data = module->getModuleData();
+    const QString id = QString::number(module->getCurrentCaseId());
+    const QString exam = module->getWindow()->examinationBox->currentText();
+    const QString view = QString::number(data->getCurrentView());
+    const QPoint point = data->getCurrentPoint();
+    auto here = [&](const QStringList& f) { return f.value(2) == id && f.value(1) == exam && f.value(3) == view; };
+    // files: id, examinationDate, caseId, imageId, x, y, filename, data, thumbnail
+    const QStringList files = rowsOf(
+        rows, "files",
+        [&](const QStringList& f) { return here(f) && f.value(4).toInt() == point.x() && f.value(5).toInt() == point.y(); },
+        [](const QStringList& f) { return f.value(6); });
+    // flags: id, examinationDate, caseId, imageId, x, y, flag
+    const QStringList moles = rowsOf(rows, "flags", here, [](const QStringList& f) {
+        const std::optional<QColor> colour = BodyMapGeometry::flagColour(f.value(6).toInt());
+        return f.value(4) + "," + f.value(5) + "=" + (colour ? colourName(*colour) : QString("none"));
+    });
+    // views: id, examinationDate, caseId, imageId, data
+    const QStringList views = rowsOf(
+        rows, "views", [&](const QStringList& v) { return v.value(2) == id && v.value(1) == exam; },
+        [](const QStringList& v) { return v.value(3); });
+    const QStringList report = dermoReport(rows, id, exam);
+    return { "case: " + dermoHeader(rows, id), "examinations: " + examinationsOf(rows, id).join(", "),
+        "pictures: " + sorted(files).join(", "), "moles: " + sorted(moles).join(", "), "views: " + sorted(views).join(", "),
+        QString("signed: ") + (report.value(12).toInt() ? "true" : "false"), "notes: " + report.value(3) };
+}
+
+// A click on the body picture at a point of its scene.
+void clickBody(Session& s, QPoint at, Qt::MouseButton button)
+{
+    DermoView* view = body(s)->getWindow()->dermoView;
+    const QPoint onView = view->mapFromScene(QPointF(at) - view->getOffset());
+    QTest::mousePress(view->viewport(), button, {}, onView);
+    QTest::mouseRelease(view->viewport(), button, {}, onView);
+}
+
+// A picture at a mole of its own on the body.
+void moleWithPicture(Session& s)
+{
+    clickBody(s, QPoint(60 + 7 * (s.pictures % 12), 120 + 11 * (s.pictures % 12)), Qt::LeftButton);
+    storedPicture(s);
+}
+
+Store moleFlagStore()
+{
+    return { "flags", nullptr, moleWithPicture,
+        [](Session& s) {
+            // The mole's menu, Flags, "Follow Up".
+            s.prompts->answer(QStringList { "Flags", "Follow Up" });
+            clickBody(s, body(s)->getModuleData()->getCurrentPoint(), Qt::RightButton);
+        },
+        [](Session&, const QStringList& rows, const QStringList&) { return exactly(rows, { "~flags " }); } };
+}
+
+// The portable device: a photo taken is a new file in its folder.
+QString deviceFolder(Session& s)
+{
+    return s.sandbox->path() + "/pocketcam";
+}
+
+Store devicePictureStore()
+{
+    return { "device picture", [](Session& s) { return body(s)->getCamera()->getDestinationFolder(); },
+        [](Session& s) {
+            // The device open, as the tool bar shows.
+            waitFor(s, [&s] { return body(s)->getWindow()->cameraNameAction->isVisible(); }, 10000);
+        },
+        [](Session& s) {
+            const QString photo = QString("%1/IMG_%2.JPG").arg(deviceFolder(s)).arg(++s.pictures, 4, 10, QChar('0'));
+            QImage picture(320, 240, QImage::Format_RGB32);
+            picture.fill(QColor::fromHsv(s.pictures * 37 % 360, 200, 200));
+            picture.save(photo + ".part", "JPG");
+            QFile::rename(photo + ".part", photo);
+            const int views = body(s)->getModuleData()->getViewSlots().size();
+            waitFor(s, [&s, views] { return body(s)->getModuleData()->getViewSlots().size() > views; }, 10000);
+        },
+        [](Session&, const QStringList& rows, const QStringList&) { return exactly(rows, { "+views ", "+images " }); } };
+}
+
 // ---- the modules, as the Database menu opens them
 
 const QList<ModuleKind>& modules()
@@ -932,8 +1144,18 @@ const QList<ModuleKind>& modules()
         { "capillaroscopy", "Capillaroscopy", "CorvaneData", [](MainWindow& w) { return w.ui->actionCapillary; },
             [](Session& s) -> ModuleBaseGUI* { return hand(s)->moduleWindow(); }, handMapScreen, capillaroscopyStored,
             { caseStore({ "+cases ", "+examinations " }), examinationStore(), pictureStore(), replaceStore(),
-                deleteStore(), commentsStore(), notesStore(8), signStore(), summaryStore(), fingerFlagStore(),
+                deleteStore(), commentsStore(), notesStore(), signStore(), summaryStore(), fingerFlagStore(),
                 exportStore(), reportStore() } },
+        { "handmap", "Capillaroscopy Perlan", "dermoDatabase", [](MainWindow& w) { return w.ui->actionDermatoscopy; },
+            [](Session& s) -> ModuleBaseGUI* { return hand(s)->moduleWindow(); }, handMapScreen, handTabStored,
+            { pictureStore(), replaceStore(), deleteStore(), commentsStore(), summaryStore(), fingerFlagStore() }, false,
+            [](Session& s) { showTab(s, combined(s)->handTab()); } },
+        { "bodymap", "Capillaroscopy Perlan", "dermoDatabase", [](MainWindow& w) { return w.ui->actionDermatoscopy; },
+            [](Session& s) -> ModuleBaseGUI* { return body(s)->getWindow(); }, bodyTabScreen, bodyTabStored,
+            { caseStore({ "+cases ", "+examinations " }), examinationStore(), pictureStore(), replaceStore(),
+                deleteStore(), commentsStore(), notesStore(), signStore(), moleFlagStore(), devicePictureStore(),
+                exportStore(), reportStore() },
+            false, [](Session& s) { showTab(s, combined(s)->bodyTab()); } },
         { "industry", "Industry", "industryDatabase", [](MainWindow& w) { return w.ui->actionInspection; },
             [](Session& s) -> ModuleBaseGUI* { return industry(s)->window(); }, industryScreen, industryStored,
             { caseStore({ "+cases ", "+examinations " }), examinationStore(), pictureStore(), replaceStore(),
@@ -972,8 +1194,8 @@ bool putBack(Session& s, const QString& target)
 const QList<FaultKind>& faults()
 {
     static const QList<FaultKind> kinds {
-        { "full", [](Session& s, const QString&) { return s.disk->mount.fill(0); },
-            [](Session& s, const QString&) { return QFile::remove(s.disk->root() + "/filler"); }, "\\bfull\\b",
+        { "full", [](Session& s, const QString&) { return s.disk->fill(); },
+            [](Session& s, const QString&) { return QFile::remove(s.disk->filler()); }, "\\bfull\\b",
             "\\bfull\\b" },
         { "read-only",
             [](Session& s, const QString&) {
@@ -1011,7 +1233,7 @@ void compareScreen(Session& s, const Rows& rows, const char* when, const Store* 
         keeping->kept(s, expected);
     // The picture list follows its folder on a thread of its own.
     QStringList shown = s.kind->screen(s);
-    for (int waited = 0; shown != expected && waited < 5000; waited += 20) {
+    for (int waited = 0; shown != expected && waited < 2000; waited += 20) {
         QTest::qWait(20);
         shown = s.kind->screen(s);
     }
@@ -1052,9 +1274,12 @@ class TestFaultMatrix : public QObject
             QDir().mkpath(folder);
         qputenv("HOME", QFile::encodeName(s->disk->home()));
         s->still = s->sandbox->path() + "/still.png";
+        s->otherStill = s->sandbox->path() + "/other.png";
         QImage still(96, 64, QImage::Format_RGB32);
         still.fill(Qt::darkCyan);
         still.save(s->still);
+        still.fill(Qt::darkMagenta);
+        still.save(s->otherStill);
         AppSettings settings;
         settings.setValue(QString(kind.group) + "/databaseDir", s->disk->cases());
         // The weekly backup copy was offered today already.
@@ -1062,6 +1287,9 @@ class TestFaultMatrix : public QObject
         settings.setValue(QString("database/") + kind.baseName, today.year() * 365 + today.month() * 30 + today.day());
         settings.sync();
         s->opener = std::make_unique<FakeDesktopOpener>();
+        // A portable still camera: a folder whose new files are its photos.
+        QDir().mkpath(deviceFolder(*s));
+        qputenv("CORVANE_PORTABLE_DEVICE", QFile::encodeName(deviceFolder(*s) + "|name=Pocket Cam"));
         if (kind.gauge) {
             // A height gauge on a port of its own, as the program finds simulated ones.
             s->gauge = std::make_unique<InstrumentSimulator>();
@@ -1129,6 +1357,10 @@ class TestFaultMatrix : public QObject
             QVERIFY2(s->start(), "the module did not open again");
         }
         s->freshPrompts();
+        QDir(s->disk->out()).removeRecursively();
+        QDir().mkpath(s->disk->out());
+        if (kind->show)
+            kind->show(*s);
         kind->gui(*s)->newExaminationAction->trigger();
         s->typed.clear();
         if (what.prepare)
@@ -1225,6 +1457,10 @@ private slots:
     void capillaroscopy() { runRow(); }
     void industry_data() { addRows("industry"); }
     void industry() { runRow(); }
+    void handmap_data() { addRows("handmap"); }
+    void handmap() { runRow(); }
+    void bodymap_data() { addRows("bodymap"); }
+    void bodymap() { runRow(); }
     void xyz_data() { addRows("xyz"); }
     void xyz() { runRow(); }
 };
