@@ -248,6 +248,8 @@ struct Session {
     QString still;      // a picture off the disk under test, to open and save
     QString otherStill; // another, to replace it with
     QString typed;      // the name or text a store's attempt gives
+    QString finger;     // the finger, or
+    QPoint mole;        // the mole, a row's store works on
     bool startedReadOnly = false;   // on a disk that was read-only then
 
     QString databaseFile() const;
@@ -888,13 +890,14 @@ Store fingerFlagStore()
         [](Session& s) {
             // A picture at a finger of its own, which no earlier examination followed up.
             static const QStringList fingers { "L1", "L2", "L3", "L4", "L5", "R1", "R2", "R3", "R4", "R5" };
-            clickFinger(s, fingers.at(s.pictures % fingers.size()), Qt::LeftButton);
+            s.finger = fingers.at(s.pictures % fingers.size());
+            clickFinger(s, s.finger, Qt::LeftButton);
             storedPicture(s);
         },
         [](Session& s) {
             // The finger's menu, "Follow Up".
             s.prompts->answer("Follow Up");
-            clickFinger(s, currentFinger(s), Qt::RightButton);
+            clickFinger(s, s.finger, Qt::RightButton);
         },
         [](Session&, const QStringList& rows, const QStringList&) { return exactly(rows, { "~flags " }); } };
 }
@@ -1064,11 +1067,16 @@ QStringList bodyTabStored(Session& s, const Rows& rows)
     const QString view = QString::number(data->getCurrentView());
     const QPoint point = data->getCurrentPoint();
     auto here = [&](const QStringList& f) { return f.value(2) == id && f.value(1) == exam && f.value(3) == view; };
-    // files: id, examinationDate, caseId, imageId, x, y, filename, data, thumbnail
-    const QStringList files = rowsOf(
-        rows, "files",
-        [&](const QStringList& f) { return here(f) && f.value(4).toInt() == point.x() && f.value(5).toInt() == point.y(); },
-        [](const QStringList& f) { return f.value(6); });
+    // files: id, examinationDate, caseId, imageId, x, y, filename, data, thumbnail; the list
+    // shows the mole nearest the current point, which a click within its circle finds
+    QMap<int, QStringList> byDistance;
+    for (const QString& row : rows.value("files")) {
+        const QStringList f = columns(row);
+        const int distance = (QPoint(f.value(4).toInt(), f.value(5).toInt()) - point).manhattanLength();
+        if (here(f) && distance <= 25)
+            byDistance[distance] << f.value(6);
+    }
+    const QStringList files = byDistance.isEmpty() ? QStringList() : byDistance.first();
     // flags: id, examinationDate, caseId, imageId, x, y, flag
     const QStringList moles = rowsOf(rows, "flags", here, [](const QStringList& f) {
         const std::optional<QColor> colour = BodyMapGeometry::flagColour(f.value(6).toInt());
@@ -1096,7 +1104,10 @@ void clickBody(Session& s, QPoint at, Qt::MouseButton button)
 // A picture at a mole of its own on the body.
 void moleWithPicture(Session& s)
 {
-    clickBody(s, QPoint(60 + 7 * (s.pictures % 12), 120 + 11 * (s.pictures % 12)), Qt::LeftButton);
+    // Apart by more than a click finds a mole from (the followed-up ones come along into
+    // every later examination).
+    s.mole = QPoint(40 + 30 * (s.pictures % 5), 60 + 30 * (s.pictures / 5 % 10));
+    clickBody(s, s.mole, Qt::LeftButton);
     storedPicture(s);
 }
 
@@ -1106,7 +1117,7 @@ Store moleFlagStore()
         [](Session& s) {
             // The mole's menu, Flags, "Follow Up".
             s.prompts->answer(QStringList { "Flags", "Follow Up" });
-            clickBody(s, body(s)->getModuleData()->getCurrentPoint(), Qt::RightButton);
+            clickBody(s, s.mole, Qt::RightButton);
         },
         [](Session&, const QStringList& rows, const QStringList&) { return exactly(rows, { "~flags " }); } };
 }
@@ -1437,6 +1448,11 @@ private slots:
         if (m_undo)
             m_undo();
         m_undo = nullptr;
+        // What a row that stopped half-way left unstored is told now, not in the next row.
+        if (QTest::currentTestFailed() && m_session && m_session->window && m_session->window->module) {
+            m_session->freshPrompts();
+            m_session->kind->gui(*m_session)->newExaminationAction->trigger();
+        }
         // A row that stopped half-way leaves its windows open: they go.
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             if (qobject_cast<TXTFileInfo*>(widget) || qobject_cast<CapiDocument*>(widget))
