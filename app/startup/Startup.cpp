@@ -128,6 +128,7 @@ int Startup::run()
     if (closeAsked)
         QTimer::singleShot(0, &closeSignals, closeUnasked);
     const int code = QApplication::exec();
+    looping = false;   // a signal while the window goes changes nothing
     CV_TRACE() << "Aplication exits";
     if (code == RestartCode) {
         if (m_seams.lock)
