@@ -400,7 +400,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         destroyCompareLiveWindow();
     if (compareShown)
         destroyCompareWindow();
-    if (!measureData.saveFlag) {
+    if (!measureData.saveFlag && !closingWithoutAsking) {
         const QMessageBox::StandardButton answer = Prompts::instance().warning(nullptr, tr("Exit Corvane"),
             tr("Measurements' datas will be deleted.\nAre you sure you want to close?"),
             QMessageBox::Ok | QMessageBox::Cancel);

@@ -121,6 +121,10 @@ public:
 
     // The unsaved-measurements question; answers saveFlag afterwards.
     bool exitOk();
+    // The close of a logout or shutdown (SIGTERM, SIGINT), with nobody to answer: asks
+    // nothing, stops and files a running recording as a whole file, writes the settings and
+    // closes. False while the close waits for a folder paste to stop.
+    bool closeWithoutAsking();
 
     // Dock sets.
     void showDatabaseTabs();
@@ -353,6 +357,7 @@ public:
     QString currentMagName;
     bool snapping = false;
     bool cameraButtonBusy = false;
+    bool closingWithoutAsking = false;   // closeEvent and what it calls ask nothing
     bool folderPending = false;
     bool graticuleShown = false;
     bool folderCut = false;

@@ -3536,6 +3536,10 @@ Was bis dahin aufgenommen wurde, bleibt erhalten (Dauer %2).</translation>
         <source>The portable device was disconnected.</source>
         <translation>Das tragbare Gerät wurde getrennt.</translation>
     </message>
+    <message>
+        <source>The file reached the largest size that its disk or the system allows for one file.</source>
+        <translation>Die Datei hat die Höchstgröße erreicht, die ihr Datenträger oder das System für eine einzelne Datei zulässt.</translation>
+    </message>
 </context>
 <context>
     <name>ResultsFile</name>

@@ -3536,6 +3536,10 @@ Ce qui a été enregistré jusque-là est conservé (durée %2).</translation>
         <source>The portable device was disconnected.</source>
         <translation>Le périphérique portable a été déconnecté.</translation>
     </message>
+    <message>
+        <source>The file reached the largest size that its disk or the system allows for one file.</source>
+        <translation>Le fichier a atteint la taille maximale que son disque ou le système autorise pour un fichier.</translation>
+    </message>
 </context>
 <context>
     <name>ResultsFile</name>

@@ -3535,6 +3535,10 @@ What was recorded until then is kept (duration %2).</source>
         <source>The portable device was disconnected.</source>
         <translation>ポータブルデバイスの接続が切れました。</translation>
     </message>
+    <message>
+        <source>The file reached the largest size that its disk or the system allows for one file.</source>
+        <translation>ファイルが、そのディスクまたはシステムで 1 つのファイルに許される最大サイズに達しました。</translation>
+    </message>
 </context>
 <context>
     <name>ResultsFile</name>

@@ -3535,6 +3535,10 @@ What was recorded until then is kept (duration %2).</source>
         <source>The portable device was disconnected.</source>
         <translation>휴대용 장치의 연결이 끊어졌습니다.</translation>
     </message>
+    <message>
+        <source>The file reached the largest size that its disk or the system allows for one file.</source>
+        <translation>파일이 디스크 또는 시스템이 파일 하나에 허용하는 최대 크기에 도달했습니다.</translation>
+    </message>
 </context>
 <context>
     <name>ResultsFile</name>

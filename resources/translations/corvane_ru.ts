@@ -3537,6 +3537,10 @@ What was recorded until then is kept (duration %2).</source>
         <source>The portable device was disconnected.</source>
         <translation>Портативное устройство отключено.</translation>
     </message>
+    <message>
+        <source>The file reached the largest size that its disk or the system allows for one file.</source>
+        <translation>Файл достиг наибольшего размера, который его диск или система допускает для одного файла.</translation>
+    </message>
 </context>
 <context>
     <name>ResultsFile</name>

@@ -3536,6 +3536,10 @@ Lo grabado hasta entonces se conserva (duración %2).</translation>
         <source>The portable device was disconnected.</source>
         <translation>El dispositivo portátil se ha desconectado.</translation>
     </message>
+    <message>
+        <source>The file reached the largest size that its disk or the system allows for one file.</source>
+        <translation>El archivo alcanzó el tamaño máximo que su disco o el sistema permite para un archivo.</translation>
+    </message>
 </context>
 <context>
     <name>ResultsFile</name>

@@ -3536,6 +3536,10 @@ Det som spelades in fram till dess sparas (längd %2).</translation>
         <source>The portable device was disconnected.</source>
         <translation>Den bärbara enheten kopplades från.</translation>
     </message>
+    <message>
+        <source>The file reached the largest size that its disk or the system allows for one file.</source>
+        <translation>Filen har nått den största storlek som dess disk eller systemet tillåter för en fil.</translation>
+    </message>
 </context>
 <context>
     <name>ResultsFile</name>

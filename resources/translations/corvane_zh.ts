@@ -3535,6 +3535,10 @@ What was recorded until then is kept (duration %2).</source>
         <source>The portable device was disconnected.</source>
         <translation>便携设备已断开连接。</translation>
     </message>
+    <message>
+        <source>The file reached the largest size that its disk or the system allows for one file.</source>
+        <translation>文件已达到其磁盘或系统允许的单个文件最大大小。</translation>
+    </message>
 </context>
 <context>
     <name>ResultsFile</name>
