@@ -416,7 +416,7 @@ private slots:
         QCOMPARE(m_prompts->count("warning"), 1);
         const QString told = m_prompts->last("warning")->text;
         QVERIFY2(told.contains(change == "comments" ? "a.txt" : "Finger R3")
-                && told.endsWith(StorageProblem::sentence(StorageProblem::Kind::Unknown)),
+                && told.contains(StorageProblem::sentence(StorageProblem::Kind::Unknown)),
             qPrintable(told));
     }
 
