@@ -81,7 +81,8 @@ void KeptTexts::load()
         // Never written over: it may hold texts that another version reads.
         const QString aside = m_path + QStringLiteral(".unreadable-")
             + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"));
-        CV_TRACE() << "unreadable, put aside" << QFile::rename(m_path, aside);
+        const bool putAside = QFile::rename(m_path, aside);
+        CV_TRACE() << "unreadable, put aside" << putAside;
         return;
     }
     for (const QJsonValue& value : root.value(QStringLiteral("texts")).toArray()) {
@@ -202,7 +203,7 @@ QString KeptTexts::databaseFile(const PatientDatabase* database)
 {
     if (!database || database->openedFile().isEmpty())
         return QString();
-    return QFileInfo(database->openedFile()).absoluteFilePath();
+    return QDir::cleanPath(QFileInfo(database->openedFile()).absoluteFilePath());
 }
 
 std::optional<QStringList> KeptTexts::find(const Key& key) const

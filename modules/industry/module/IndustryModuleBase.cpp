@@ -228,8 +228,9 @@ void IndustryModuleBase::getNotes()
 {
     CV_TRACE();
     m_storedNotes = m_data->getNotes();
+    m_shownNotes = keptKey(KeptTexts::Kind::InspectionNotes);
     // Notes the database did not take come back, and are stored with the change they make.
-    const std::optional<QStringList> kept = KeptTexts::ofProfile().find(keptKey(KeptTexts::Kind::InspectionNotes));
+    const std::optional<QStringList> kept = KeptTexts::ofProfile().find(m_shownNotes);
     moduleWindow->notesEdit->setPlainText(kept ? kept->value(0) : m_storedNotes);
 }
 
@@ -256,7 +257,10 @@ bool IndustryModuleBase::storeNotes()
         return true;
     const KeptTexts::Key key = keptKey(KeptTexts::Kind::InspectionNotes);
     if (typed == m_storedNotes) {
-        KeptTexts::ofProfile().forget(key);
+        // Typed back to what is stored: nothing is kept for the inspection any more. (Before
+        // the notes of another inspection are shown, the field still holds the last one's.)
+        if (key == m_shownNotes)
+            KeptTexts::ofProfile().forget(key);
         return true;
     }
     if (!m_data->saveNotes(typed)) {

@@ -96,4 +96,6 @@ private:
     QString m_exportFolder;
     // The current inspection's notes as the database holds them.
     QString m_storedNotes;
+    // The inspection whose notes the field shows, as kept texts name it.
+    KeptTexts::Key m_shownNotes;
 };
