@@ -248,7 +248,7 @@ QString KeptTexts::writeFailureText() const
 QString KeptTexts::keptSentence() const
 {
     if (m_written)
-        return tr("They are kept, also when the program is closed, until they are stored.");
+        return tr("They are kept until they are stored, also when the program is closed meanwhile.");
     return tr("They are kept only while the program runs: %1").arg(writeFailureText());
 }
 

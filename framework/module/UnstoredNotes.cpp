@@ -48,8 +48,8 @@ void UnstoredNotes::afterSummaryRefused(const KeptTexts::Key& key, const QString
     afterStore(key, texts, stored, false, notesCause);
     Prompts::instance().warning(nullptr, tr("Sign Examination"),
         tr("The examination was not signed: the case database could not store its summary first.\n\n%1\n\nThe "
-           "summary values are kept: the summary of this examination shows them again when it is opened. %2 Sign "
-           "again once the case database can be written to.")
+           "summary of this examination shows the values typed again when it is opened. %2 Sign again once the case "
+           "database can be written to.")
             .arg(summaryCause, KeptTexts::ofProfile().keptSentence()));
 }
 
@@ -62,7 +62,7 @@ void UnstoredNotes::leaving(const KeptTexts::Key& key)
     refused->told = true;
     Prompts::instance().warning(nullptr, tr("Notes"),
         tr("The notes of examination %1 were not stored: the case database could not take them.\n\n%2\n\n%3 The "
-           "examination shows them again, and stores them when it is opened or its notes change once the case "
+           "examination shows them again and stores them, when it is opened or its notes change, once the case "
            "database can be written to.")
             .arg(key.examination, refused->cause, kept.keptSentence()));
 }

@@ -573,8 +573,8 @@ bool CapillaryModuleBase::saveSummary(bool tellRefusal)
             if (tellRefusal && !kept.isClosing())
                 Prompts::instance().warning(nullptr, tr("Examination Summary"),
                     tr("The examination summary was not stored: the case database could not take it.\n\n%1\n\nThe "
-                       "values typed are kept: the summary of this examination shows them again when it is opened, "
-                       "and stores them when it is closed. %2")
+                       "summary of this examination shows the values typed again when it is opened, and stores them "
+                       "when its window is closed. %2")
                         .arg(moduleData->writeFailureText(), kept.keptSentence()),
                     QMessageBox::Ok);
             return false;

@@ -182,7 +182,7 @@ private slots:
             QSKIP("mounting a small disk needs root");
         const QString path = disk.path() + "/kept.json";
         KeptTexts kept(path);
-        QVERIFY(kept.keptSentence().startsWith("They are kept, also when the program is closed"));
+        QVERIFY(kept.keptSentence().startsWith("They are kept until they are stored, also when"));
         QVERIFY(disk.fill());
         QVERIFY(!kept.keep(notesKey(), {"typed"}));
         QVERIFY(!kept.isWritten());

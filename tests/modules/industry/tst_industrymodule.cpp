@@ -261,8 +261,8 @@ private slots:
         m_module->flushPendingWrites();
         QCOMPARE(m_fx->prompts.count("warning"), 1);
         QVERIFY2(m_fx->prompts.last("warning")->text.endsWith(
-                     "\n\nThey are kept, also when the program is closed, until they are stored. The inspection shows "
-                     "them again when it is opened, and stores them once the case database can be written to."),
+                     "\n\nThey are kept until they are stored, also when the program is closed meanwhile. The inspection "
+                     "shows them again when it is opened, and stores them once the case database can be written to."),
             qPrintable(m_fx->prompts.last("warning")->text));
 
         delete m_module;
