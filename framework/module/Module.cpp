@@ -1,7 +1,7 @@
 #include "framework/module/Module.h"
 
-#include "framework/files/FileKinds.h"
 #include "framework/database/PatientDatabase.h"
+#include "framework/files/FileKinds.h"
 #include "framework/module/ModuleBaseGUI.h"
 #include "framework/module/ModuleDataBase.h"
 #include "framework/module/PicFolderModule.h"
