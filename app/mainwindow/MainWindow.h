@@ -597,6 +597,10 @@ private:
     // The close while a folder is being pasted: asks to stop it; true when the close is put
     // off (till the paste has stopped) or called off.
     bool closeWaitsForFolderPaste();
+    // Exit with texts the case database did not take (notes, summaries, comments): asks
+    // whether to stay, leave and keep them for the next start, or discard them; says when
+    // not even their file can be written. False: the program stays.
+    bool keptTextsLetClose();
     // After a save or a change of folder lists: the tree's highlight back on the destination
     // and the strip read again. Arrow keys and type-ahead move the highlight without choosing.
     void showDestination();

@@ -1,5 +1,6 @@
 #include "framework/module/Module.h"
 
+#include "framework/database/PatientDatabase.h"
 #include "framework/files/FileKinds.h"
 #include "framework/module/ModuleBaseGUI.h"
 #include "framework/module/ModuleDataBase.h"
@@ -24,7 +25,8 @@ Module::Module(QString tempFolder)
 {
     CV_TRACE();
     type = 5;
-    connect(commentsEditor, &TXTFileInfo::txtFileChanged, this, &Module::txtFileChanged);
+    connect(commentsEditor, &TXTFileInfo::txtFileChanged, this, &Module::commentsEdited);
+    connect(commentsEditor, &TXTFileInfo::leftAsStored, this, &Module::commentsLeftAsStored);
 }
 
 Module::~Module()
@@ -179,7 +181,12 @@ void Module::executeTXTfileInfo(QString fileName)
 {
     CV_TRACE() << fileName.size();
     const QString text = getTextData(fileName);
-    commentsEditor->exec(fileName, text);
+    // Comments the database did not take come back over the stored ones.
+    if (const std::optional<QStringList> kept
+        = KeptTexts::ofProfile().find(keptKey(KeptTexts::Kind::Comments, filesPlace(), fileName)))
+        commentsEditor->execAgain(fileName, text, kept->value(0));
+    else
+        commentsEditor->exec(fileName, text);
 }
 
 void Module::iconDoubleClicked(QListWidgetItem* item)
@@ -233,6 +240,7 @@ void Module::deleteExaminationAsked(const ExaminationDeleteTexts& texts, const s
             texts.notDeleted + QStringLiteral("\n\n") + moduleDataBase->writeFailureText(), QMessageBox::Ok);
         return;
     }
+    KeptTexts::ofProfile().forgetExamination(caseDatabaseFile(), moduleDataBase->getCaseId(), date);
     {
         // The module shows the examination once, when the selector is as it stays.
         const QSignalBlocker quiet(selector);
@@ -245,11 +253,62 @@ void Module::deleteExaminationAsked(const ExaminationDeleteTexts& texts, const s
 void Module::commentsNotStored(const QString& fileName, const QString& typedText)
 {
     CV_TRACE();
+    m_commentsRefused = true;
+    KeptTexts& kept = KeptTexts::ofProfile();
+    kept.keep(keptKey(KeptTexts::Kind::Comments, filesPlace(), fileName), {typedText});
     const QString cause = moduleDataBase ? moduleDataBase->writeFailureText() : QString();
     Prompts::instance().warning(this, QString(),
-        tr("The comments of \"%1\" were not stored: the case database could not take them.\n\n%2")
-            .arg(fileName, cause));
+        tr("The comments of \"%1\" were not stored: the case database could not take them.\n\n%2\n\n%3 The "
+           "comments editor shows them again; its OK stores them once the case database can be written to.")
+            .arg(fileName, cause, kept.keptSentence()));
     commentsEditor->execAgain(fileName, getTextData(fileName), typedText);
+}
+
+void Module::commentsEdited(QString fileName, QString text)
+{
+    // The key before the store: a module may show another finger's files after it.
+    const KeptTexts::Key key = keptKey(KeptTexts::Kind::Comments, filesPlace(), fileName);
+    m_commentsRefused = false;
+    txtFileChanged(fileName, text);
+    if (!m_commentsRefused)
+        KeptTexts::ofProfile().forget(key);
+}
+
+void Module::commentsLeftAsStored(QString fileName)
+{
+    KeptTexts::ofProfile().forget(keptKey(KeptTexts::Kind::Comments, filesPlace(), fileName));
+}
+
+void Module::setCaseDatabase(PatientDatabase* database)
+{
+    m_caseDatabase = database;
+}
+
+QString Module::caseDatabaseFile()
+{
+    // Kept while the file is reopened: the texts still belong to it.
+    const QString file = KeptTexts::databaseFile(m_caseDatabase);
+    if (!file.isEmpty())
+        m_caseDatabaseFile = file;
+    return m_caseDatabaseFile;
+}
+
+KeptTexts::Key Module::keptKey(KeptTexts::Kind kind, const QString& place, const QString& fileName)
+{
+    KeptTexts::Key key;
+    key.module = getName();
+    key.database = caseDatabaseFile();
+    key.caseId = moduleDataBase ? moduleDataBase->getCaseId() : 0;
+    key.examination = moduleDataBase ? moduleDataBase->getCurrentExamination() : QString();
+    key.kind = kind;
+    key.place = place;
+    key.fileName = fileName;
+    return key;
+}
+
+QString Module::filesPlace()
+{
+    return QString();
 }
 
 void Module::pictureDeleted(const QString& fileName)

@@ -1,10 +1,14 @@
 #pragma once
+#include "framework/module/KeptTexts.h"
 #include "framework/module/ModuleBase.h"
+
+#include <QPointer>
 
 #include <functional>
 
 class ModuleBaseGUI;
 class ModuleDataBase;
+class PatientDatabase;
 class QListWidgetItem;
 class TXTFileInfo;
 
@@ -85,13 +89,34 @@ protected:
     // A file the case database did not let go: the list shows again what is stored, and the
     // user is told.
     void keptNotDeleted(const QString& name);
-    // Comments of the file the case database did not take: the user is told why, and the
-    // comments editor opens again with them over the stored text.
+    // Comments of the file the case database did not take: the user is told why, they are
+    // kept (also past Exit) and the comments editor opens again with them over the stored
+    // text; so does every later opening of the file's comments until they are stored.
     void commentsNotStored(const QString& fileName, const QString& typedText);
+
+    // The case database whose texts the module keeps when it does not take them.
+    void setCaseDatabase(PatientDatabase* database);
+    // The case database's file, as kept texts name it.
+    QString caseDatabaseFile();
+    // The key of a text kept for the current examination.
+    KeptTexts::Key keptKey(KeptTexts::Kind kind, const QString& place = QString(), const QString& fileName = QString());
+    // Where the files the picture list shows belong (a finger, a view), for the key of their
+    // kept comments; "" by default.
+    virtual QString filesPlace();
 
     TXTFileInfo* commentsEditor;
     ModuleBaseGUI* moduleGUI = nullptr;
     QWidget* notesWidget = nullptr;
     ModuleDataBase* moduleDataBase = nullptr;
     QString tempFolder;
+
+private slots:
+    // The comments editor's OK: the module stores them; stored, their kept text goes.
+    void commentsEdited(QString fileName, QString text);
+    void commentsLeftAsStored(QString fileName);
+
+private:
+    QPointer<PatientDatabase> m_caseDatabase;
+    QString m_caseDatabaseFile;
+    bool m_commentsRefused = false;
 };

@@ -339,12 +339,12 @@
 
 %1
 
-The values typed are kept: the summary of this examination shows them again when it is opened.</source>
+The summary of this examination shows the values typed again when it is opened, and stores them when its window is closed. %2</source>
         <translation>Die Zusammenfassung der Untersuchung wurde nicht gespeichert: Die Falldatenbank konnte sie nicht aufnehmen.
 
 %1
 
-Die eingegebenen Werte bleiben erhalten: Die Zusammenfassung dieser Untersuchung zeigt sie beim nächsten Öffnen wieder an.</translation>
+Die Zusammenfassung dieser Untersuchung zeigt die eingegebenen Werte beim nächsten Öffnen wieder an und speichert sie, wenn ihr Fenster geschlossen wird. %2</translation>
     </message>
 </context>
 <context>
@@ -1598,6 +1598,10 @@ Das Referenzbild wird skaliert. </translation>
         <source>The comments of &quot;%1&quot; could not be stored.</source>
         <translation>Die Kommentare von „%1“ konnten nicht gespeichert werden.</translation>
     </message>
+    <message>
+        <source>%1 The inspection shows them again when it is opened, and stores them once the case database can be written to.</source>
+        <translation>%1 Die Prüfung zeigt sie beim nächsten Öffnen wieder an und speichert sie, sobald in die Falldatenbank geschrieben werden kann.</translation>
+    </message>
 </context>
 <context>
     <name>IndustryModuleGUI</name>
@@ -1658,6 +1662,33 @@ Das Referenzbild wird skaliert. </translation>
     <message>
         <source>Choose Path</source>
         <translation>Pfad wählen</translation>
+    </message>
+</context>
+<context>
+    <name>KeptTexts</name>
+    <message>
+        <source>They are kept only while the program runs: %1</source>
+        <translation>Sie bleiben nur erhalten, solange das Programm läuft: %1</translation>
+    </message>
+    <message>
+        <source>the notes of examination %1</source>
+        <translation>die Notizen der Untersuchung %1</translation>
+    </message>
+    <message>
+        <source>the summary of examination %1</source>
+        <translation>die Zusammenfassung der Untersuchung %1</translation>
+    </message>
+    <message>
+        <source>the comments of &quot;%1&quot; in examination %2</source>
+        <translation>die Kommentare zu „%1“ in der Untersuchung %2</translation>
+    </message>
+    <message>
+        <source>the notes of inspection %1</source>
+        <translation>die Notizen der Prüfung %1</translation>
+    </message>
+    <message>
+        <source>They are kept until they are stored, also when the program is closed meanwhile.</source>
+        <translation>Sie bleiben erhalten, bis sie gespeichert sind, auch wenn das Programm zwischendurch beendet wird.</translation>
     </message>
 </context>
 <context>
@@ -2854,6 +2885,38 @@ Close to quit without them, or Cancel to stay and choose Exit Corvane again once
 
 Schließen beendet das Programm ohne sie; mit Abbrechen bleiben Sie im Programm und wählen erneut Corvane beenden, sobald in den Ordner geschrieben werden kann.</translation>
     </message>
+    <message numerus="yes">
+        <source>- and %n more</source>
+        <comment>texts not stored</comment>
+        <translation>
+            <numerusform>- und %n weiterer Text</numerusform>
+            <numerusform>- und %n weitere Texte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The case database did not take these texts:
+%1
+
+Close leaves the program and keeps them: the next opening of their examination shows them again and stores them once the case database can be written to. Discard leaves the program without them. Cancel stays.</source>
+        <translation>Die Falldatenbank hat diese Texte nicht aufgenommen:
+%1
+
+„Schließen“ beendet das Programm und bewahrt sie auf: Beim nächsten Öffnen ihrer Untersuchung werden sie wieder angezeigt und gespeichert, sobald in die Falldatenbank geschrieben werden kann. „Verwerfen“ beendet das Programm ohne sie. „Abbrechen“ bleibt im Programm.</translation>
+    </message>
+    <message>
+        <source>The case database did not take these texts, and they cannot be kept for the next start either:
+%1
+
+%2
+
+Cancel stays, to store them once the case database can be written to. Discard leaves the program without them.</source>
+        <translation>Die Falldatenbank hat diese Texte nicht aufgenommen, und sie können auch nicht für den nächsten Start aufbewahrt werden:
+%1
+
+%2
+
+„Abbrechen“ bleibt im Programm, um sie zu speichern, sobald in die Falldatenbank geschrieben werden kann. „Verwerfen“ beendet das Programm ohne sie.</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
@@ -2918,17 +2981,21 @@ Möchten Sie wirklich fortfahren?</translation>
         <translation>„%1“ konnte nicht aus dem Fall gelöscht werden: Es ist weiterhin gespeichert.</translation>
     </message>
     <message>
-        <source>The comments of &quot;%1&quot; were not stored: the case database could not take them.
-
-%2</source>
-        <translation>Die Kommentare zu „%1“ wurden nicht gespeichert: Die Falldatenbank konnte sie nicht aufnehmen.
-
-%2</translation>
-    </message>
-    <message>
         <source>&quot;, &quot;</source>
         <comment>between two file names in quotation marks</comment>
         <translation>“, „</translation>
+    </message>
+    <message>
+        <source>The comments of &quot;%1&quot; were not stored: the case database could not take them.
+
+%2
+
+%3 The comments editor shows them again; its OK stores them once the case database can be written to.</source>
+        <translation>Die Kommentare zu „%1“ wurden nicht gespeichert: Die Falldatenbank konnte sie nicht aufnehmen.
+
+%2
+
+%3 Der Kommentar-Editor zeigt sie wieder an; sein OK speichert sie, sobald in die Falldatenbank geschrieben werden kann.</translation>
     </message>
 </context>
 <context>
@@ -3811,32 +3878,44 @@ Was bis dahin aufgenommen wurde, bleibt erhalten (Dauer %2).</translation>
         <translation>Untersuchung unterschreiben</translation>
     </message>
     <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
         <source>The examination was not signed: the case database could not store its notes and signature.
 
 %1
 
-The notes stay as typed. Sign again once the case database can be written to.</source>
+The notes stay as typed. %2 Sign again once the case database can be written to.</source>
         <translation>Die Untersuchung wurde nicht unterschrieben: Die Falldatenbank konnte ihre Notizen und die Unterschrift nicht speichern.
 
 %1
 
-Die Notizen bleiben wie eingegeben. Unterschreiben Sie erneut, sobald in die Falldatenbank geschrieben werden kann.</translation>
+Die Notizen bleiben wie eingegeben. %2 Unterschreiben Sie erneut, sobald in die Falldatenbank geschrieben werden kann.</translation>
     </message>
     <message>
-        <source>Notes</source>
-        <translation>Notizen</translation>
+        <source>The examination was not signed: the case database could not store its summary first.
+
+%1
+
+The summary of this examination shows the values typed again when it is opened. %2 Sign again once the case database can be written to.</source>
+        <translation>Die Untersuchung wurde nicht unterschrieben: Die Falldatenbank konnte zuvor ihre Zusammenfassung nicht speichern.
+
+%1
+
+Die Zusammenfassung dieser Untersuchung zeigt die eingegebenen Werte beim nächsten Öffnen wieder an. %2 Unterschreiben Sie erneut, sobald in die Falldatenbank geschrieben werden kann.</translation>
     </message>
     <message>
         <source>The notes of examination %1 were not stored: the case database could not take them.
 
 %2
 
-They are kept while the program runs: the examination shows them again, and they are stored with its next change once the case database can be written to.</source>
+%3 The examination shows them again and stores them, when it is opened or its notes change, once the case database can be written to.</source>
         <translation>Die Notizen der Untersuchung %1 wurden nicht gespeichert: Die Falldatenbank konnte sie nicht aufnehmen.
 
 %2
 
-Sie bleiben erhalten, solange das Programm läuft: Die Untersuchung zeigt sie wieder an, und sie werden mit ihrer nächsten Änderung gespeichert, sobald in die Falldatenbank geschrieben werden kann.</translation>
+%3 Die Untersuchung zeigt sie wieder an und speichert sie beim Öffnen oder bei einer Änderung der Notizen, sobald in die Falldatenbank geschrieben werden kann.</translation>
     </message>
 </context>
 <context>

@@ -339,12 +339,12 @@
 
 %1
 
-The values typed are kept: the summary of this examination shows them again when it is opened.</source>
+The summary of this examination shows the values typed again when it is opened, and stores them when its window is closed. %2</source>
         <translation>Le résumé de l&apos;examen n&apos;a pas été enregistré : la base de données des cas n&apos;a pas pu l&apos;accepter.
 
 %1
 
-Les valeurs saisies sont conservées : le résumé de cet examen les affiche de nouveau à sa prochaine ouverture.</translation>
+Le résumé de cet examen affiche de nouveau les valeurs saisies à sa prochaine ouverture et les enregistre à la fermeture de sa fenêtre. %2</translation>
     </message>
 </context>
 <context>
@@ -1598,6 +1598,10 @@ L&apos;image de référence sera mise à l&apos;échelle. </translation>
         <source>The comments of &quot;%1&quot; could not be stored.</source>
         <translation>Les commentaires de «&#xa0;%1&#xa0;» n&apos;ont pas pu être enregistrés.</translation>
     </message>
+    <message>
+        <source>%1 The inspection shows them again when it is opened, and stores them once the case database can be written to.</source>
+        <translation>%1 L&apos;inspection les affiche de nouveau à sa prochaine ouverture et les enregistre dès que la base de données des cas peut être écrite.</translation>
+    </message>
 </context>
 <context>
     <name>IndustryModuleGUI</name>
@@ -1658,6 +1662,33 @@ L&apos;image de référence sera mise à l&apos;échelle. </translation>
     <message>
         <source>Choose Path</source>
         <translation>Choisir le chemin</translation>
+    </message>
+</context>
+<context>
+    <name>KeptTexts</name>
+    <message>
+        <source>They are kept only while the program runs: %1</source>
+        <translation>Ces textes ne sont conservés que tant que le programme fonctionne : %1</translation>
+    </message>
+    <message>
+        <source>the notes of examination %1</source>
+        <translation>les notes de l&apos;examen %1</translation>
+    </message>
+    <message>
+        <source>the summary of examination %1</source>
+        <translation>le résumé de l&apos;examen %1</translation>
+    </message>
+    <message>
+        <source>the comments of &quot;%1&quot; in examination %2</source>
+        <translation>les commentaires de «&#xa0;%1&#xa0;» dans l&apos;examen %2</translation>
+    </message>
+    <message>
+        <source>the notes of inspection %1</source>
+        <translation>les notes de l&apos;inspection %1</translation>
+    </message>
+    <message>
+        <source>They are kept until they are stored, also when the program is closed meanwhile.</source>
+        <translation>Ces textes sont conservés jusqu&apos;à leur enregistrement, même si le programme est fermé entre-temps.</translation>
     </message>
 </context>
 <context>
@@ -2854,6 +2885,38 @@ Close to quit without them, or Cancel to stay and choose Exit Corvane again once
 
 Choisissez Fermer pour quitter sans eux, ou Annuler pour rester et choisir de nouveau Quitter Corvane dès que le dossier sera accessible en écriture.</translation>
     </message>
+    <message numerus="yes">
+        <source>- and %n more</source>
+        <comment>texts not stored</comment>
+        <translation>
+            <numerusform>- et %n autre</numerusform>
+            <numerusform>- et %n autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The case database did not take these texts:
+%1
+
+Close leaves the program and keeps them: the next opening of their examination shows them again and stores them once the case database can be written to. Discard leaves the program without them. Cancel stays.</source>
+        <translation>La base de données des cas n&apos;a pas accepté ces textes :
+%1
+
+«&#xa0;Fermer&#xa0;» quitte le programme et les conserve : la prochaine ouverture de leur examen les affiche de nouveau et les enregistre dès que la base de données des cas peut être écrite. «&#xa0;Ne pas tenir compte&#xa0;» quitte le programme sans eux. «&#xa0;Annuler&#xa0;» reste dans le programme.</translation>
+    </message>
+    <message>
+        <source>The case database did not take these texts, and they cannot be kept for the next start either:
+%1
+
+%2
+
+Cancel stays, to store them once the case database can be written to. Discard leaves the program without them.</source>
+        <translation>La base de données des cas n&apos;a pas accepté ces textes, et ils ne peuvent pas non plus être conservés pour le prochain démarrage :
+%1
+
+%2
+
+«&#xa0;Annuler&#xa0;» reste dans le programme, pour les enregistrer dès que la base de données des cas peut être écrite. «&#xa0;Ne pas tenir compte&#xa0;» quitte le programme sans eux.</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
@@ -2918,17 +2981,21 @@ Voulez-vous vraiment continuer ?</translation>
         <translation>«&#xa0;%1&#xa0;» n&apos;a pas pu être supprimé du cas : il y est toujours enregistré.</translation>
     </message>
     <message>
-        <source>The comments of &quot;%1&quot; were not stored: the case database could not take them.
-
-%2</source>
-        <translation>Les commentaires de «&#xa0;%1&#xa0;» n&apos;ont pas été enregistrés : la base de données des cas n&apos;a pas pu les accepter.
-
-%2</translation>
-    </message>
-    <message>
         <source>&quot;, &quot;</source>
         <comment>between two file names in quotation marks</comment>
         <translation>&#xa0;», «&#xa0;</translation>
+    </message>
+    <message>
+        <source>The comments of &quot;%1&quot; were not stored: the case database could not take them.
+
+%2
+
+%3 The comments editor shows them again; its OK stores them once the case database can be written to.</source>
+        <translation>Les commentaires de «&#xa0;%1&#xa0;» n&apos;ont pas été enregistrés : la base de données des cas n&apos;a pas pu les accepter.
+
+%2
+
+%3 L&apos;éditeur de commentaires les affiche de nouveau ; son bouton OK les enregistre dès que la base de données des cas peut être écrite.</translation>
     </message>
 </context>
 <context>
@@ -3811,32 +3878,44 @@ Ce qui a été enregistré jusque-là est conservé (durée %2).</translation>
         <translation>Signer l&apos;examen</translation>
     </message>
     <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
         <source>The examination was not signed: the case database could not store its notes and signature.
 
 %1
 
-The notes stay as typed. Sign again once the case database can be written to.</source>
+The notes stay as typed. %2 Sign again once the case database can be written to.</source>
         <translation>L&apos;examen n&apos;a pas été signé : la base de données des cas n&apos;a pas pu enregistrer ses notes et sa signature.
 
 %1
 
-Les notes restent telles que saisies. Signez de nouveau dès que la base de données des cas peut être écrite.</translation>
+Les notes restent telles que saisies. %2 Signez de nouveau dès que la base de données des cas peut être écrite.</translation>
     </message>
     <message>
-        <source>Notes</source>
-        <translation>Notes</translation>
+        <source>The examination was not signed: the case database could not store its summary first.
+
+%1
+
+The summary of this examination shows the values typed again when it is opened. %2 Sign again once the case database can be written to.</source>
+        <translation>L&apos;examen n&apos;a pas été signé : la base de données des cas n&apos;a pas pu enregistrer d&apos;abord son résumé.
+
+%1
+
+Le résumé de cet examen affiche de nouveau les valeurs saisies à sa prochaine ouverture. %2 Signez de nouveau dès que la base de données des cas peut être écrite.</translation>
     </message>
     <message>
         <source>The notes of examination %1 were not stored: the case database could not take them.
 
 %2
 
-They are kept while the program runs: the examination shows them again, and they are stored with its next change once the case database can be written to.</source>
+%3 The examination shows them again and stores them, when it is opened or its notes change, once the case database can be written to.</source>
         <translation>Les notes de l&apos;examen %1 n&apos;ont pas été enregistrées : la base de données des cas n&apos;a pas pu les accepter.
 
 %2
 
-Elles sont conservées tant que le programme fonctionne : l&apos;examen les affiche de nouveau, et elles sont enregistrées à sa prochaine modification dès que la base de données des cas peut être écrite.</translation>
+%3 L&apos;examen les affiche de nouveau et les enregistre, à son ouverture ou à une modification de ses notes, dès que la base de données des cas peut être écrite.</translation>
     </message>
 </context>
 <context>

@@ -339,12 +339,12 @@
 
 %1
 
-The values typed are kept: the summary of this examination shows them again when it is opened.</source>
+The summary of this examination shows the values typed again when it is opened, and stores them when its window is closed. %2</source>
         <translation>検査の概要は保存されませんでした: ケースデータベースが受け入れられませんでした。
 
 %1
 
-入力した値は保持されます: この検査の概要を次に開くと再び表示されます。</translation>
+この検査の概要を開くと入力した値が再び表示され、ウィンドウを閉じると保存されます。%2</translation>
     </message>
 </context>
 <context>
@@ -1597,6 +1597,10 @@ The reference image will be scaled. </source>
         <source>The comments of &quot;%1&quot; could not be stored.</source>
         <translation>「%1」のコメントを保存できませんでした。</translation>
     </message>
+    <message>
+        <source>%1 The inspection shows them again when it is opened, and stores them once the case database can be written to.</source>
+        <translation>%1 検査を開くと再び表示され、ケースデータベースに書き込めるようになると保存されます。</translation>
+    </message>
 </context>
 <context>
     <name>IndustryModuleGUI</name>
@@ -1657,6 +1661,33 @@ The reference image will be scaled. </source>
     <message>
         <source>Choose Path</source>
         <translation>パスを選択</translation>
+    </message>
+</context>
+<context>
+    <name>KeptTexts</name>
+    <message>
+        <source>They are kept only while the program runs: %1</source>
+        <translation>プログラムの実行中だけ保持されます: %1</translation>
+    </message>
+    <message>
+        <source>the notes of examination %1</source>
+        <translation>検査 %1 のメモ</translation>
+    </message>
+    <message>
+        <source>the summary of examination %1</source>
+        <translation>検査 %1 の概要</translation>
+    </message>
+    <message>
+        <source>the comments of &quot;%1&quot; in examination %2</source>
+        <translation>検査 %2 の「%1」のコメント</translation>
+    </message>
+    <message>
+        <source>the notes of inspection %1</source>
+        <translation>検査 %1 のメモ</translation>
+    </message>
+    <message>
+        <source>They are kept until they are stored, also when the program is closed meanwhile.</source>
+        <translation>保存されるまで保持され、その間にプログラムを終了しても失われません。</translation>
     </message>
 </context>
 <context>
@@ -2853,6 +2884,37 @@ Close to quit without them, or Cancel to stay and choose Exit Corvane again once
 
 「閉じる」で設定を保存せずに終了します。「キャンセル」で終了をやめ、フォルダーに書き込めるようになってから再び「Corvane を終了」を選んでください。</translation>
     </message>
+    <message numerus="yes">
+        <source>- and %n more</source>
+        <comment>texts not stored</comment>
+        <translation>
+            <numerusform>- ほか %n 件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The case database did not take these texts:
+%1
+
+Close leaves the program and keeps them: the next opening of their examination shows them again and stores them once the case database can be written to. Discard leaves the program without them. Cancel stays.</source>
+        <translation>ケースデータベースは次のテキストを受け入れませんでした:
+%1
+
+「閉じる」はプログラムを終了し、テキストを保持します: 次にその検査を開くと再び表示され、ケースデータベースに書き込めるようになると保存されます。「変更を破棄」はテキストを保持せずにプログラムを終了します。「キャンセル」はプログラムに戻ります。</translation>
+    </message>
+    <message>
+        <source>The case database did not take these texts, and they cannot be kept for the next start either:
+%1
+
+%2
+
+Cancel stays, to store them once the case database can be written to. Discard leaves the program without them.</source>
+        <translation>ケースデータベースは次のテキストを受け入れませんでした。次回の起動のために保持することもできません:
+%1
+
+%2
+
+「キャンセル」はプログラムに戻り、ケースデータベースに書き込めるようになったら保存できます。「変更を破棄」はテキストを保持せずにプログラムを終了します。</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
@@ -2917,17 +2979,21 @@ Are you sure you want to continue?</source>
         <translation>「%1」をケースから削除できませんでした: 保存されたままです。</translation>
     </message>
     <message>
-        <source>The comments of &quot;%1&quot; were not stored: the case database could not take them.
-
-%2</source>
-        <translation>「%1」のコメントは保存されませんでした: ケースデータベースが受け入れられませんでした。
-
-%2</translation>
-    </message>
-    <message>
         <source>&quot;, &quot;</source>
         <comment>between two file names in quotation marks</comment>
         <translation>」、「</translation>
+    </message>
+    <message>
+        <source>The comments of &quot;%1&quot; were not stored: the case database could not take them.
+
+%2
+
+%3 The comments editor shows them again; its OK stores them once the case database can be written to.</source>
+        <translation>「%1」のコメントは保存されませんでした: ケースデータベースが受け入れられませんでした。
+
+%2
+
+%3 コメントエディターに再び表示されます。ケースデータベースに書き込めるようになったら、OK で保存されます。</translation>
     </message>
 </context>
 <context>
@@ -3810,32 +3876,44 @@ What was recorded until then is kept (duration %2).</source>
         <translation>検査に署名</translation>
     </message>
     <message>
+        <source>Notes</source>
+        <translation>メモ</translation>
+    </message>
+    <message>
         <source>The examination was not signed: the case database could not store its notes and signature.
 
 %1
 
-The notes stay as typed. Sign again once the case database can be written to.</source>
+The notes stay as typed. %2 Sign again once the case database can be written to.</source>
         <translation>検査は署名されませんでした: ケースデータベースにメモと署名を保存できませんでした。
 
 %1
 
-メモは入力したまま残ります。ケースデータベースに書き込めるようになったら、もう一度署名してください。</translation>
+メモは入力したまま残ります。%2 ケースデータベースに書き込めるようになったら、もう一度署名してください。</translation>
     </message>
     <message>
-        <source>Notes</source>
-        <translation>メモ</translation>
+        <source>The examination was not signed: the case database could not store its summary first.
+
+%1
+
+The summary of this examination shows the values typed again when it is opened. %2 Sign again once the case database can be written to.</source>
+        <translation>検査は署名されませんでした: ケースデータベースに先に概要を保存できませんでした。
+
+%1
+
+この検査の概要を開くと入力した値が再び表示されます。%2 ケースデータベースに書き込めるようになったら、もう一度署名してください。</translation>
     </message>
     <message>
         <source>The notes of examination %1 were not stored: the case database could not take them.
 
 %2
 
-They are kept while the program runs: the examination shows them again, and they are stored with its next change once the case database can be written to.</source>
+%3 The examination shows them again and stores them, when it is opened or its notes change, once the case database can be written to.</source>
         <translation>検査 %1 のメモは保存されませんでした: ケースデータベースが受け入れられませんでした。
 
 %2
 
-メモはプログラムの実行中は保持されます: 検査を開くと再び表示され、ケースデータベースに書き込めるようになると次の変更で保存されます。</translation>
+%3 検査に再び表示され、ケースデータベースに書き込めるようになると、検査を開いたときかメモを変更したときに保存されます。</translation>
     </message>
 </context>
 <context>

@@ -339,12 +339,12 @@
 
 %1
 
-The values typed are kept: the summary of this examination shows them again when it is opened.</source>
+The summary of this examination shows the values typed again when it is opened, and stores them when its window is closed. %2</source>
         <translation>검사 요약이 저장되지 않았습니다: 케이스 데이터베이스가 받을 수 없습니다.
 
 %1
 
-입력한 값은 유지됩니다: 이 검사의 요약을 다시 열면 다시 표시됩니다.</translation>
+이 검사의 요약을 열면 입력한 값이 다시 표시되고, 창을 닫으면 저장됩니다. %2</translation>
     </message>
 </context>
 <context>
@@ -1597,6 +1597,10 @@ The reference image will be scaled. </source>
         <source>The comments of &quot;%1&quot; could not be stored.</source>
         <translation>“%1”의 설명을 저장하지 못했습니다.</translation>
     </message>
+    <message>
+        <source>%1 The inspection shows them again when it is opened, and stores them once the case database can be written to.</source>
+        <translation>%1 검사를 열면 다시 표시되고, 케이스 데이터베이스에 쓸 수 있게 되면 저장됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>IndustryModuleGUI</name>
@@ -1657,6 +1661,33 @@ The reference image will be scaled. </source>
     <message>
         <source>Choose Path</source>
         <translation>경로 선택</translation>
+    </message>
+</context>
+<context>
+    <name>KeptTexts</name>
+    <message>
+        <source>They are kept only while the program runs: %1</source>
+        <translation>프로그램이 실행되는 동안만 유지됩니다: %1</translation>
+    </message>
+    <message>
+        <source>the notes of examination %1</source>
+        <translation>검사 %1의 메모</translation>
+    </message>
+    <message>
+        <source>the summary of examination %1</source>
+        <translation>검사 %1의 요약</translation>
+    </message>
+    <message>
+        <source>the comments of &quot;%1&quot; in examination %2</source>
+        <translation>검사 %2의 “%1” 설명</translation>
+    </message>
+    <message>
+        <source>the notes of inspection %1</source>
+        <translation>검사 %1의 메모</translation>
+    </message>
+    <message>
+        <source>They are kept until they are stored, also when the program is closed meanwhile.</source>
+        <translation>저장될 때까지 유지되며, 그 사이에 프로그램을 닫아도 유지됩니다.</translation>
     </message>
 </context>
 <context>
@@ -2853,6 +2884,37 @@ Close to quit without them, or Cancel to stay and choose Exit Corvane again once
 
 “닫기”를 누르면 설정 없이 종료하고, “취소”를 누르면 프로그램에 남아 폴더에 쓸 수 있게 된 뒤 다시 “Corvane 종료”를 선택할 수 있습니다.</translation>
     </message>
+    <message numerus="yes">
+        <source>- and %n more</source>
+        <comment>texts not stored</comment>
+        <translation>
+            <numerusform>- 외 %n개</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The case database did not take these texts:
+%1
+
+Close leaves the program and keeps them: the next opening of their examination shows them again and stores them once the case database can be written to. Discard leaves the program without them. Cancel stays.</source>
+        <translation>케이스 데이터베이스가 다음 텍스트를 받지 않았습니다:
+%1
+
+“닫기”는 프로그램을 종료하고 텍스트를 유지합니다: 다음에 해당 검사를 열면 다시 표시되고, 케이스 데이터베이스에 쓸 수 있게 되면 저장됩니다. “무시”는 텍스트 없이 프로그램을 종료합니다. “취소”는 프로그램에 머무릅니다.</translation>
+    </message>
+    <message>
+        <source>The case database did not take these texts, and they cannot be kept for the next start either:
+%1
+
+%2
+
+Cancel stays, to store them once the case database can be written to. Discard leaves the program without them.</source>
+        <translation>케이스 데이터베이스가 다음 텍스트를 받지 않았으며, 다음 시작을 위해 유지할 수도 없습니다:
+%1
+
+%2
+
+“취소”는 프로그램에 머물러, 케이스 데이터베이스에 쓸 수 있게 되면 저장할 수 있게 합니다. “무시”는 텍스트 없이 프로그램을 종료합니다.</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
@@ -2917,17 +2979,21 @@ Are you sure you want to continue?</source>
         <translation>“%1”을(를) 케이스에서 삭제하지 못했습니다: 여전히 저장되어 있습니다.</translation>
     </message>
     <message>
-        <source>The comments of &quot;%1&quot; were not stored: the case database could not take them.
-
-%2</source>
-        <translation>“%1”의 설명이 저장되지 않았습니다: 케이스 데이터베이스가 받을 수 없습니다.
-
-%2</translation>
-    </message>
-    <message>
         <source>&quot;, &quot;</source>
         <comment>between two file names in quotation marks</comment>
         <translation>”, “</translation>
+    </message>
+    <message>
+        <source>The comments of &quot;%1&quot; were not stored: the case database could not take them.
+
+%2
+
+%3 The comments editor shows them again; its OK stores them once the case database can be written to.</source>
+        <translation>“%1”의 설명이 저장되지 않았습니다: 케이스 데이터베이스가 받을 수 없습니다.
+
+%2
+
+%3 설명 편집기에 다시 표시되며, 케이스 데이터베이스에 쓸 수 있게 되면 확인을 눌러 저장할 수 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -3810,32 +3876,44 @@ What was recorded until then is kept (duration %2).</source>
         <translation>검사 서명</translation>
     </message>
     <message>
+        <source>Notes</source>
+        <translation>메모</translation>
+    </message>
+    <message>
         <source>The examination was not signed: the case database could not store its notes and signature.
 
 %1
 
-The notes stay as typed. Sign again once the case database can be written to.</source>
+The notes stay as typed. %2 Sign again once the case database can be written to.</source>
         <translation>검사에 서명하지 못했습니다: 케이스 데이터베이스에 메모와 서명을 저장할 수 없습니다.
 
 %1
 
-메모는 입력한 그대로 남아 있습니다. 케이스 데이터베이스에 쓸 수 있게 되면 다시 서명하십시오.</translation>
+메모는 입력한 그대로 남아 있습니다. %2 케이스 데이터베이스에 쓸 수 있게 되면 다시 서명하십시오.</translation>
     </message>
     <message>
-        <source>Notes</source>
-        <translation>메모</translation>
+        <source>The examination was not signed: the case database could not store its summary first.
+
+%1
+
+The summary of this examination shows the values typed again when it is opened. %2 Sign again once the case database can be written to.</source>
+        <translation>검사에 서명하지 못했습니다: 케이스 데이터베이스에 요약을 먼저 저장할 수 없습니다.
+
+%1
+
+이 검사의 요약을 열면 입력한 값이 다시 표시됩니다. %2 케이스 데이터베이스에 쓸 수 있게 되면 다시 서명하십시오.</translation>
     </message>
     <message>
         <source>The notes of examination %1 were not stored: the case database could not take them.
 
 %2
 
-They are kept while the program runs: the examination shows them again, and they are stored with its next change once the case database can be written to.</source>
+%3 The examination shows them again and stores them, when it is opened or its notes change, once the case database can be written to.</source>
         <translation>검사 %1의 메모가 저장되지 않았습니다: 케이스 데이터베이스가 받을 수 없습니다.
 
 %2
 
-프로그램이 실행되는 동안 메모는 유지됩니다: 검사에 다시 표시되며, 케이스 데이터베이스에 쓸 수 있게 되면 다음 변경 시 저장됩니다.</translation>
+%3 검사에 다시 표시되며, 케이스 데이터베이스에 쓸 수 있게 되면 검사를 열거나 메모를 변경할 때 저장됩니다.</translation>
     </message>
 </context>
 <context>

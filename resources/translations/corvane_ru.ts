@@ -339,12 +339,12 @@
 
 %1
 
-The values typed are kept: the summary of this examination shows them again when it is opened.</source>
+The summary of this examination shows the values typed again when it is opened, and stores them when its window is closed. %2</source>
         <translation>Сводка обследования не сохранена: база данных случаев не смогла её принять.
 
 %1
 
-Введённые значения сохранены в окне: сводка этого обследования покажет их снова при следующем открытии.</translation>
+Сводка этого обследования снова покажет введённые значения при открытии и сохранит их, когда её окно будет закрыто. %2</translation>
     </message>
 </context>
 <context>
@@ -1599,6 +1599,10 @@ The reference image will be scaled. </source>
         <source>The comments of &quot;%1&quot; could not be stored.</source>
         <translation>Комментарии к «%1» не удалось сохранить.</translation>
     </message>
+    <message>
+        <source>%1 The inspection shows them again when it is opened, and stores them once the case database can be written to.</source>
+        <translation>%1 Проверка снова покажет их при открытии и сохранит, когда в базу данных случаев снова можно будет записывать.</translation>
+    </message>
 </context>
 <context>
     <name>IndustryModuleGUI</name>
@@ -1659,6 +1663,33 @@ The reference image will be scaled. </source>
     <message>
         <source>Choose Path</source>
         <translation>Выбрать путь</translation>
+    </message>
+</context>
+<context>
+    <name>KeptTexts</name>
+    <message>
+        <source>They are kept only while the program runs: %1</source>
+        <translation>Они хранятся, только пока программа работает: %1</translation>
+    </message>
+    <message>
+        <source>the notes of examination %1</source>
+        <translation>заметки обследования %1</translation>
+    </message>
+    <message>
+        <source>the summary of examination %1</source>
+        <translation>сводка обследования %1</translation>
+    </message>
+    <message>
+        <source>the comments of &quot;%1&quot; in examination %2</source>
+        <translation>комментарии к «%1» в обследовании %2</translation>
+    </message>
+    <message>
+        <source>the notes of inspection %1</source>
+        <translation>заметки проверки %1</translation>
+    </message>
+    <message>
+        <source>They are kept until they are stored, also when the program is closed meanwhile.</source>
+        <translation>Они хранятся, пока не будут сохранены, даже если программу тем временем закрыть.</translation>
     </message>
 </context>
 <context>
@@ -2855,6 +2886,39 @@ Close to quit without them, or Cancel to stay and choose Exit Corvane again once
 
 Нажмите «Закрыть», чтобы выйти без них, или «Отмена», чтобы остаться и снова выбрать «Выйти из Corvane», когда в папку можно будет записывать.</translation>
     </message>
+    <message numerus="yes">
+        <source>- and %n more</source>
+        <comment>texts not stored</comment>
+        <translation>
+            <numerusform>- и ещё %n</numerusform>
+            <numerusform>- и ещё %n</numerusform>
+            <numerusform>- и ещё %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The case database did not take these texts:
+%1
+
+Close leaves the program and keeps them: the next opening of their examination shows them again and stores them once the case database can be written to. Discard leaves the program without them. Cancel stays.</source>
+        <translation>База данных случаев не приняла эти тексты:
+%1
+
+«Закрыть» завершает программу и сохраняет их до следующего запуска: при следующем открытии их обследования они снова будут показаны и сохранены, когда в базу данных случаев снова можно будет записывать. «Отклонить» завершает программу без них. «Отмена» оставляет программу открытой.</translation>
+    </message>
+    <message>
+        <source>The case database did not take these texts, and they cannot be kept for the next start either:
+%1
+
+%2
+
+Cancel stays, to store them once the case database can be written to. Discard leaves the program without them.</source>
+        <translation>База данных случаев не приняла эти тексты, и сохранить их до следующего запуска тоже нельзя:
+%1
+
+%2
+
+«Отмена» оставляет программу открытой, чтобы сохранить их, когда в базу данных случаев снова можно будет записывать. «Отклонить» завершает программу без них.</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
@@ -2919,17 +2983,21 @@ Are you sure you want to continue?</source>
         <translation>Не удалось удалить «%1» из случая: он по-прежнему сохранён.</translation>
     </message>
     <message>
-        <source>The comments of &quot;%1&quot; were not stored: the case database could not take them.
-
-%2</source>
-        <translation>Комментарии к «%1» не сохранены: база данных случаев не смогла их принять.
-
-%2</translation>
-    </message>
-    <message>
         <source>&quot;, &quot;</source>
         <comment>between two file names in quotation marks</comment>
         <translation>», «</translation>
+    </message>
+    <message>
+        <source>The comments of &quot;%1&quot; were not stored: the case database could not take them.
+
+%2
+
+%3 The comments editor shows them again; its OK stores them once the case database can be written to.</source>
+        <translation>Комментарии к «%1» не сохранены: база данных случаев не смогла их принять.
+
+%2
+
+%3 Редактор комментариев снова показывает их; кнопка ОК сохранит их, когда в базу данных случаев снова можно будет записывать.</translation>
     </message>
 </context>
 <context>
@@ -3812,32 +3880,44 @@ What was recorded until then is kept (duration %2).</source>
         <translation>Подписать обследование</translation>
     </message>
     <message>
+        <source>Notes</source>
+        <translation>Заметки</translation>
+    </message>
+    <message>
         <source>The examination was not signed: the case database could not store its notes and signature.
 
 %1
 
-The notes stay as typed. Sign again once the case database can be written to.</source>
+The notes stay as typed. %2 Sign again once the case database can be written to.</source>
         <translation>Обследование не подписано: база данных случаев не смогла сохранить его заметки и подпись.
 
 %1
 
-Заметки остаются в том виде, в каком их ввели. Подпишите ещё раз, когда в базу данных случаев снова можно будет записывать.</translation>
+Заметки остаются в том виде, в каком их ввели. %2 Подпишите ещё раз, когда в базу данных случаев снова можно будет записывать.</translation>
     </message>
     <message>
-        <source>Notes</source>
-        <translation>Заметки</translation>
+        <source>The examination was not signed: the case database could not store its summary first.
+
+%1
+
+The summary of this examination shows the values typed again when it is opened. %2 Sign again once the case database can be written to.</source>
+        <translation>Обследование не подписано: база данных случаев не смогла сначала сохранить его сводку.
+
+%1
+
+Сводка этого обследования снова покажет введённые значения при открытии. %2 Подпишите ещё раз, когда в базу данных случаев снова можно будет записывать.</translation>
     </message>
     <message>
         <source>The notes of examination %1 were not stored: the case database could not take them.
 
 %2
 
-They are kept while the program runs: the examination shows them again, and they are stored with its next change once the case database can be written to.</source>
+%3 The examination shows them again and stores them, when it is opened or its notes change, once the case database can be written to.</source>
         <translation>Заметки обследования %1 не сохранены: база данных случаев не смогла их принять.
 
 %2
 
-Они сохраняются, пока программа работает: обследование покажет их снова, и они будут сохранены при его следующем изменении, когда в базу данных случаев снова можно будет записывать.</translation>
+%3 Обследование снова покажет их и сохранит при открытии или изменении заметок, когда в базу данных случаев снова можно будет записывать.</translation>
     </message>
 </context>
 <context>

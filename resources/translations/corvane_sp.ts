@@ -339,12 +339,12 @@
 
 %1
 
-The values typed are kept: the summary of this examination shows them again when it is opened.</source>
+The summary of this examination shows the values typed again when it is opened, and stores them when its window is closed. %2</source>
         <translation>El resumen del examen no se guardó: la base de datos de casos no pudo admitirlo.
 
 %1
 
-Los valores introducidos se conservan: el resumen de este examen los vuelve a mostrar cuando se abre.</translation>
+El resumen de este examen vuelve a mostrar los valores introducidos cuando se abre y los guarda cuando se cierra su ventana. %2</translation>
     </message>
 </context>
 <context>
@@ -1598,6 +1598,10 @@ La imagen de referencia se escalará. </translation>
         <source>The comments of &quot;%1&quot; could not be stored.</source>
         <translation>Los comentarios de «%1» no se han podido guardar.</translation>
     </message>
+    <message>
+        <source>%1 The inspection shows them again when it is opened, and stores them once the case database can be written to.</source>
+        <translation>%1 La inspección las vuelve a mostrar cuando se abre y las guarda cuando se pueda escribir en la base de datos de casos.</translation>
+    </message>
 </context>
 <context>
     <name>IndustryModuleGUI</name>
@@ -1658,6 +1662,33 @@ La imagen de referencia se escalará. </translation>
     <message>
         <source>Choose Path</source>
         <translation>Elegir ruta</translation>
+    </message>
+</context>
+<context>
+    <name>KeptTexts</name>
+    <message>
+        <source>They are kept only while the program runs: %1</source>
+        <translation>Solo se conservan mientras el programa está abierto: %1</translation>
+    </message>
+    <message>
+        <source>the notes of examination %1</source>
+        <translation>las notas del examen %1</translation>
+    </message>
+    <message>
+        <source>the summary of examination %1</source>
+        <translation>el resumen del examen %1</translation>
+    </message>
+    <message>
+        <source>the comments of &quot;%1&quot; in examination %2</source>
+        <translation>los comentarios de «%1» en el examen %2</translation>
+    </message>
+    <message>
+        <source>the notes of inspection %1</source>
+        <translation>las notas de la inspección %1</translation>
+    </message>
+    <message>
+        <source>They are kept until they are stored, also when the program is closed meanwhile.</source>
+        <translation>Se conservan hasta que se guarden, también si el programa se cierra entretanto.</translation>
     </message>
 </context>
 <context>
@@ -2854,6 +2885,38 @@ Close to quit without them, or Cancel to stay and choose Exit Corvane again once
 
 Pulse Cerrar para salir sin ella, o Cancelar para quedarse y elegir de nuevo Salir de Corvane cuando se pueda escribir en la carpeta.</translation>
     </message>
+    <message numerus="yes">
+        <source>- and %n more</source>
+        <comment>texts not stored</comment>
+        <translation>
+            <numerusform>- y %n más</numerusform>
+            <numerusform>- y %n más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The case database did not take these texts:
+%1
+
+Close leaves the program and keeps them: the next opening of their examination shows them again and stores them once the case database can be written to. Discard leaves the program without them. Cancel stays.</source>
+        <translation>La base de datos de casos no admitió estos textos:
+%1
+
+«Cerrar» sale del programa y los conserva: la próxima vez que se abra su examen se vuelven a mostrar y se guardan cuando se pueda escribir en la base de datos de casos. «Descartar» sale del programa sin ellos. «Cancelar» permanece en el programa.</translation>
+    </message>
+    <message>
+        <source>The case database did not take these texts, and they cannot be kept for the next start either:
+%1
+
+%2
+
+Cancel stays, to store them once the case database can be written to. Discard leaves the program without them.</source>
+        <translation>La base de datos de casos no admitió estos textos y tampoco se pueden conservar para el próximo inicio:
+%1
+
+%2
+
+«Cancelar» permanece en el programa, para guardarlos cuando se pueda escribir en la base de datos de casos. «Descartar» sale del programa sin ellos.</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
@@ -2918,17 +2981,21 @@ Are you sure you want to continue?</source>
         <translation>«%1» no se pudo eliminar del caso: sigue guardado.</translation>
     </message>
     <message>
-        <source>The comments of &quot;%1&quot; were not stored: the case database could not take them.
-
-%2</source>
-        <translation>Los comentarios de «%1» no se guardaron: la base de datos de casos no pudo admitirlos.
-
-%2</translation>
-    </message>
-    <message>
         <source>&quot;, &quot;</source>
         <comment>between two file names in quotation marks</comment>
         <translation>», «</translation>
+    </message>
+    <message>
+        <source>The comments of &quot;%1&quot; were not stored: the case database could not take them.
+
+%2
+
+%3 The comments editor shows them again; its OK stores them once the case database can be written to.</source>
+        <translation>Los comentarios de «%1» no se guardaron: la base de datos de casos no pudo admitirlos.
+
+%2
+
+%3 El editor de comentarios los vuelve a mostrar; su botón Aceptar los guarda cuando se pueda escribir en la base de datos de casos.</translation>
     </message>
 </context>
 <context>
@@ -3811,32 +3878,44 @@ Lo grabado hasta entonces se conserva (duración %2).</translation>
         <translation>Firmar examen</translation>
     </message>
     <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
         <source>The examination was not signed: the case database could not store its notes and signature.
 
 %1
 
-The notes stay as typed. Sign again once the case database can be written to.</source>
+The notes stay as typed. %2 Sign again once the case database can be written to.</source>
         <translation>El examen no se firmó: la base de datos de casos no pudo guardar sus notas ni la firma.
 
 %1
 
-Las notas se quedan tal como se escribieron. Vuelva a firmar cuando se pueda escribir en la base de datos de casos.</translation>
+Las notas se quedan tal como se escribieron. %2 Vuelva a firmar cuando se pueda escribir en la base de datos de casos.</translation>
     </message>
     <message>
-        <source>Notes</source>
-        <translation>Notas</translation>
+        <source>The examination was not signed: the case database could not store its summary first.
+
+%1
+
+The summary of this examination shows the values typed again when it is opened. %2 Sign again once the case database can be written to.</source>
+        <translation>El examen no se firmó: la base de datos de casos no pudo guardar antes su resumen.
+
+%1
+
+El resumen de este examen vuelve a mostrar los valores introducidos cuando se abre. %2 Vuelva a firmar cuando se pueda escribir en la base de datos de casos.</translation>
     </message>
     <message>
         <source>The notes of examination %1 were not stored: the case database could not take them.
 
 %2
 
-They are kept while the program runs: the examination shows them again, and they are stored with its next change once the case database can be written to.</source>
+%3 The examination shows them again and stores them, when it is opened or its notes change, once the case database can be written to.</source>
         <translation>Las notas del examen %1 no se guardaron: la base de datos de casos no pudo admitirlas.
 
 %2
 
-Se conservan mientras el programa está abierto: el examen las vuelve a mostrar y se guardan con su siguiente cambio cuando se pueda escribir en la base de datos de casos.</translation>
+%3 El examen las vuelve a mostrar y las guarda, cuando se abre o cambian sus notas, en cuanto se pueda escribir en la base de datos de casos.</translation>
     </message>
 </context>
 <context>

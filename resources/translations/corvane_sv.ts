@@ -339,12 +339,12 @@
 
 %1
 
-The values typed are kept: the summary of this examination shows them again when it is opened.</source>
+The summary of this examination shows the values typed again when it is opened, and stores them when its window is closed. %2</source>
         <translation>Sammanfattningen av undersökningen sparades inte: falldatabasen kunde inte ta emot den.
 
 %1
 
-De inmatade värdena behålls: sammanfattningen av den här undersökningen visar dem igen när den öppnas.</translation>
+Sammanfattningen av den här undersökningen visar de inmatade värdena igen när den öppnas och sparar dem när dess fönster stängs. %2</translation>
     </message>
 </context>
 <context>
@@ -1598,6 +1598,10 @@ Referensbilden kommer att skalas. </translation>
         <source>The comments of &quot;%1&quot; could not be stored.</source>
         <translation>Kommentarerna till ”%1” kunde inte sparas.</translation>
     </message>
+    <message>
+        <source>%1 The inspection shows them again when it is opened, and stores them once the case database can be written to.</source>
+        <translation>%1 Inspektionen visar dem igen när den öppnas och sparar dem när det går att skriva till falldatabasen.</translation>
+    </message>
 </context>
 <context>
     <name>IndustryModuleGUI</name>
@@ -1658,6 +1662,33 @@ Referensbilden kommer att skalas. </translation>
     <message>
         <source>Choose Path</source>
         <translation>Välj sökväg</translation>
+    </message>
+</context>
+<context>
+    <name>KeptTexts</name>
+    <message>
+        <source>They are kept only while the program runs: %1</source>
+        <translation>De behålls bara så länge programmet körs: %1</translation>
+    </message>
+    <message>
+        <source>the notes of examination %1</source>
+        <translation>anteckningarna för undersökningen %1</translation>
+    </message>
+    <message>
+        <source>the summary of examination %1</source>
+        <translation>sammanfattningen av undersökningen %1</translation>
+    </message>
+    <message>
+        <source>the comments of &quot;%1&quot; in examination %2</source>
+        <translation>kommentarerna till ”%1” i undersökningen %2</translation>
+    </message>
+    <message>
+        <source>the notes of inspection %1</source>
+        <translation>anteckningarna för inspektionen %1</translation>
+    </message>
+    <message>
+        <source>They are kept until they are stored, also when the program is closed meanwhile.</source>
+        <translation>De behålls tills de har sparats, även om programmet stängs under tiden.</translation>
     </message>
 </context>
 <context>
@@ -2854,6 +2885,38 @@ Close to quit without them, or Cancel to stay and choose Exit Corvane again once
 
 Välj Stäng för att avsluta utan dem, eller Avbryt för att stanna och välja Avsluta Corvane igen när mappen går att skriva till.</translation>
     </message>
+    <message numerus="yes">
+        <source>- and %n more</source>
+        <comment>texts not stored</comment>
+        <translation>
+            <numerusform>- och %n till</numerusform>
+            <numerusform>- och %n till</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The case database did not take these texts:
+%1
+
+Close leaves the program and keeps them: the next opening of their examination shows them again and stores them once the case database can be written to. Discard leaves the program without them. Cancel stays.</source>
+        <translation>Falldatabasen tog inte emot de här texterna:
+%1
+
+”Close” avslutar programmet och behåller dem: nästa gång deras undersökning öppnas visas de igen och sparas när det går att skriva till falldatabasen. ”Discard” avslutar programmet utan dem. ”Cancel” stannar kvar i programmet.</translation>
+    </message>
+    <message>
+        <source>The case database did not take these texts, and they cannot be kept for the next start either:
+%1
+
+%2
+
+Cancel stays, to store them once the case database can be written to. Discard leaves the program without them.</source>
+        <translation>Falldatabasen tog inte emot de här texterna, och de kan inte heller behållas till nästa start:
+%1
+
+%2
+
+”Cancel” stannar kvar i programmet, för att spara dem när det går att skriva till falldatabasen. ”Discard” avslutar programmet utan dem.</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
@@ -2918,17 +2981,21 @@ Vill du verkligen fortsätta?</translation>
         <translation>”%1” kunde inte tas bort från fallet: den finns fortfarande sparad.</translation>
     </message>
     <message>
-        <source>The comments of &quot;%1&quot; were not stored: the case database could not take them.
-
-%2</source>
-        <translation>Kommentarerna till ”%1” sparades inte: falldatabasen kunde inte ta emot dem.
-
-%2</translation>
-    </message>
-    <message>
         <source>&quot;, &quot;</source>
         <comment>between two file names in quotation marks</comment>
         <translation>”, ”</translation>
+    </message>
+    <message>
+        <source>The comments of &quot;%1&quot; were not stored: the case database could not take them.
+
+%2
+
+%3 The comments editor shows them again; its OK stores them once the case database can be written to.</source>
+        <translation>Kommentarerna till ”%1” sparades inte: falldatabasen kunde inte ta emot dem.
+
+%2
+
+%3 Kommentarsredigeraren visar dem igen; dess OK sparar dem när det går att skriva till falldatabasen.</translation>
     </message>
 </context>
 <context>
@@ -3811,32 +3878,44 @@ Det som spelades in fram till dess sparas (längd %2).</translation>
         <translation>Signera undersökning</translation>
     </message>
     <message>
+        <source>Notes</source>
+        <translation>Anteckningar</translation>
+    </message>
+    <message>
         <source>The examination was not signed: the case database could not store its notes and signature.
 
 %1
 
-The notes stay as typed. Sign again once the case database can be written to.</source>
+The notes stay as typed. %2 Sign again once the case database can be written to.</source>
         <translation>Undersökningen signerades inte: falldatabasen kunde inte spara dess anteckningar och signatur.
 
 %1
 
-Anteckningarna står kvar som de skrevs. Signera igen när det går att skriva till falldatabasen.</translation>
+Anteckningarna står kvar som de skrevs. %2 Signera igen när det går att skriva till falldatabasen.</translation>
     </message>
     <message>
-        <source>Notes</source>
-        <translation>Anteckningar</translation>
+        <source>The examination was not signed: the case database could not store its summary first.
+
+%1
+
+The summary of this examination shows the values typed again when it is opened. %2 Sign again once the case database can be written to.</source>
+        <translation>Undersökningen signerades inte: falldatabasen kunde inte först spara dess sammanfattning.
+
+%1
+
+Sammanfattningen av den här undersökningen visar de inmatade värdena igen när den öppnas. %2 Signera igen när det går att skriva till falldatabasen.</translation>
     </message>
     <message>
         <source>The notes of examination %1 were not stored: the case database could not take them.
 
 %2
 
-They are kept while the program runs: the examination shows them again, and they are stored with its next change once the case database can be written to.</source>
+%3 The examination shows them again and stores them, when it is opened or its notes change, once the case database can be written to.</source>
         <translation>Anteckningarna för undersökningen %1 sparades inte: falldatabasen kunde inte ta emot dem.
 
 %2
 
-De behålls så länge programmet körs: undersökningen visar dem igen, och de sparas vid dess nästa ändring när det går att skriva till falldatabasen.</translation>
+%3 Undersökningen visar dem igen och sparar dem, när den öppnas eller dess anteckningar ändras, så snart det går att skriva till falldatabasen.</translation>
     </message>
 </context>
 <context>

@@ -339,12 +339,12 @@
 
 %1
 
-The values typed are kept: the summary of this examination shows them again when it is opened.</source>
+The summary of this examination shows the values typed again when it is opened, and stores them when its window is closed. %2</source>
         <translation>检查摘要未保存：病例数据库无法接收。
 
 %1
 
-已输入的值会保留：下次打开此检查的摘要时会再次显示。</translation>
+打开此检查的摘要时会再次显示已输入的值，关闭其窗口时会保存这些值。%2</translation>
     </message>
 </context>
 <context>
@@ -1597,6 +1597,10 @@ The reference image will be scaled. </source>
         <source>The comments of &quot;%1&quot; could not be stored.</source>
         <translation>“%1”的备注无法保存。</translation>
     </message>
+    <message>
+        <source>%1 The inspection shows them again when it is opened, and stores them once the case database can be written to.</source>
+        <translation>%1 打开该检验时会再次显示它们，病例数据库可以写入后即会保存。</translation>
+    </message>
 </context>
 <context>
     <name>IndustryModuleGUI</name>
@@ -1657,6 +1661,33 @@ The reference image will be scaled. </source>
     <message>
         <source>Choose Path</source>
         <translation>选择路径</translation>
+    </message>
+</context>
+<context>
+    <name>KeptTexts</name>
+    <message>
+        <source>They are kept only while the program runs: %1</source>
+        <translation>它们仅在程序运行期间保留：%1</translation>
+    </message>
+    <message>
+        <source>the notes of examination %1</source>
+        <translation>检查 %1 的备注</translation>
+    </message>
+    <message>
+        <source>the summary of examination %1</source>
+        <translation>检查 %1 的摘要</translation>
+    </message>
+    <message>
+        <source>the comments of &quot;%1&quot; in examination %2</source>
+        <translation>检查 %2 中“%1”的备注</translation>
+    </message>
+    <message>
+        <source>the notes of inspection %1</source>
+        <translation>检验 %1 的备注</translation>
+    </message>
+    <message>
+        <source>They are kept until they are stored, also when the program is closed meanwhile.</source>
+        <translation>它们会一直保留到保存为止，即使在此期间关闭程序也不会丢失。</translation>
     </message>
 </context>
 <context>
@@ -2853,6 +2884,37 @@ Close to quit without them, or Cancel to stay and choose Exit Corvane again once
 
 选择“关闭”将不保存设置直接退出；选择“取消”则留在程序中，待文件夹可写入后再次选择“退出 Corvane”。</translation>
     </message>
+    <message numerus="yes">
+        <source>- and %n more</source>
+        <comment>texts not stored</comment>
+        <translation>
+            <numerusform>- 以及另外 %n 项</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The case database did not take these texts:
+%1
+
+Close leaves the program and keeps them: the next opening of their examination shows them again and stores them once the case database can be written to. Discard leaves the program without them. Cancel stays.</source>
+        <translation>病例数据库未接收以下文本：
+%1
+
+“关闭”会退出程序并保留它们：下次打开其检查时会再次显示，并在病例数据库可以写入后保存。“丢弃”会退出程序而不保留它们。“取消”则留在程序中。</translation>
+    </message>
+    <message>
+        <source>The case database did not take these texts, and they cannot be kept for the next start either:
+%1
+
+%2
+
+Cancel stays, to store them once the case database can be written to. Discard leaves the program without them.</source>
+        <translation>病例数据库未接收以下文本，而且也无法为下次启动保留它们：
+%1
+
+%2
+
+“取消”留在程序中，以便在病例数据库可以写入后保存它们。“丢弃”会退出程序而不保留它们。</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
@@ -2917,17 +2979,21 @@ Are you sure you want to continue?</source>
         <translation>无法从病例中删除“%1”：它仍保存在病例中。</translation>
     </message>
     <message>
-        <source>The comments of &quot;%1&quot; were not stored: the case database could not take them.
-
-%2</source>
-        <translation>“%1”的备注未保存：病例数据库无法接收。
-
-%2</translation>
-    </message>
-    <message>
         <source>&quot;, &quot;</source>
         <comment>between two file names in quotation marks</comment>
         <translation>”、“</translation>
+    </message>
+    <message>
+        <source>The comments of &quot;%1&quot; were not stored: the case database could not take them.
+
+%2
+
+%3 The comments editor shows them again; its OK stores them once the case database can be written to.</source>
+        <translation>“%1”的备注未保存：病例数据库无法接收。
+
+%2
+
+%3 备注编辑器会再次显示它们；病例数据库可以写入后，点击其“确定”即可保存。</translation>
     </message>
 </context>
 <context>
@@ -3810,32 +3876,44 @@ What was recorded until then is kept (duration %2).</source>
         <translation>签署检查</translation>
     </message>
     <message>
+        <source>Notes</source>
+        <translation>备注</translation>
+    </message>
+    <message>
         <source>The examination was not signed: the case database could not store its notes and signature.
 
 %1
 
-The notes stay as typed. Sign again once the case database can be written to.</source>
+The notes stay as typed. %2 Sign again once the case database can be written to.</source>
         <translation>检查未签署：病例数据库无法保存其备注和签名。
 
 %1
 
-备注保持输入时的内容。病例数据库可以写入后，请重新签署。</translation>
+备注保持输入时的内容。%2 病例数据库可以写入后，请重新签署。</translation>
     </message>
     <message>
-        <source>Notes</source>
-        <translation>备注</translation>
+        <source>The examination was not signed: the case database could not store its summary first.
+
+%1
+
+The summary of this examination shows the values typed again when it is opened. %2 Sign again once the case database can be written to.</source>
+        <translation>检查未签署：病例数据库无法先保存其摘要。
+
+%1
+
+打开此检查的摘要时会再次显示已输入的值。%2 病例数据库可以写入后，请重新签署。</translation>
     </message>
     <message>
         <source>The notes of examination %1 were not stored: the case database could not take them.
 
 %2
 
-They are kept while the program runs: the examination shows them again, and they are stored with its next change once the case database can be written to.</source>
+%3 The examination shows them again and stores them, when it is opened or its notes change, once the case database can be written to.</source>
         <translation>检查 %1 的备注未保存：病例数据库无法接收。
 
 %2
 
-程序运行期间备注会保留：该检查会再次显示它们，病例数据库可以写入后，将在其下一次更改时保存。</translation>
+%3 该检查会再次显示它们，并在病例数据库可以写入后，于打开该检查或更改其备注时保存。</translation>
     </message>
 </context>
 <context>

@@ -65,6 +65,7 @@ DermoModuleBase::DermoModuleBase(QWidget* guiParent, PatientDatabase* database, 
     report->setWindowFlags(Qt::WindowStaysOnTopHint);
     moduleData = new DermoModuleDataDermo(database, tempFolder);
     setModuleDataBase(moduleData);
+    setCaseDatabase(database);
     dermoGUI = new DermoModuleGUI(guiParent, tempFolder);
     setModuleGUI(dermoGUI);
 
@@ -430,6 +431,12 @@ void DermoModuleBase::txtFileChanged(QString fileName, QString text)
     CV_TRACE() << text.size();
     if (!moduleData->changeFileWithData(fileName, text.toUtf8()))
         commentsNotStored(fileName, text);
+}
+
+QString DermoModuleBase::filesPlace()
+{
+    // The picture list shows the files of every mole of the view.
+    return QStringLiteral("view %1").arg(moduleData->currentView());
 }
 
 QString DermoModuleBase::getTextData(QString fileName)

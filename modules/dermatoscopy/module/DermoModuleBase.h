@@ -108,6 +108,7 @@ signals:
 
 protected:
     QString recordingToOpen(const QString& path) override;
+    QString filesPlace() override;
 
 private:
     // The snap tolerance of the picture on show: its mole circles' radius minus 1, never

@@ -92,6 +92,8 @@ private:
     // reach nobody.
     void follow(DermoModuleCapi* follower, int caseId, const QString& examination);
     void follow(DermoModuleBase* follower, int caseId, const QString& examination);
+    // The key of the notes of that examination among the kept texts.
+    KeptTexts::Key notesKey(int caseId, const QString& examination);
 
     DermoModuleBase* dermoModule = nullptr;
     DermoModuleCapi* capiModule = nullptr;
@@ -107,4 +109,5 @@ private:
     int notesCase = 0;
     QString notesExamination;
     UnstoredNotes unstoredNotes;
+    QString databaseFile;
 };

@@ -9,6 +9,7 @@
 #include "framework/ui/Prompts.h"
 #include "framework/ui/Trace.h"
 #include "modules/industry/data/IndustryModuleData.h"
+#include "modules/industry/database/IndustryDatabase.h"
 #include "modules/industry/report/IndustryCreateReportBase.h"
 #include "modules/industry/window/IndustryModuleGUI.h"
 
@@ -40,6 +41,7 @@ IndustryModuleBase::IndustryModuleBase(QWidget*, IndustryDatabase* database, QSt
         CV_TRACE() << "no private folder: no module files are written";
     m_data = new IndustryModuleData(database, folder);
     setModuleDataBase(m_data);
+    setCaseDatabase(database);
     connect(this, &Module::imageSelected, this, &IndustryModuleBase::imageSelected);
     notesTimer = new QTimer(this);
     notesTimer->setSingleShot(true);
@@ -114,8 +116,13 @@ QString IndustryModuleBase::getTextData(QString fileName)
 void IndustryModuleBase::flushPendingWrites()
 {
     CV_TRACE() << notesTimer->isActive();
-    if (!storeNotes())
-        Prompts::instance().warning(nullptr, tr("Notes"), notesNotStoredText(), QMessageBox::Ok);
+    if (!storeNotes() && !KeptTexts::ofProfile().isClosing())
+        Prompts::instance().warning(nullptr, tr("Notes"),
+            notesNotStoredText() + QStringLiteral("\n\n")
+                + tr("%1 The inspection shows them again when it is opened, and stores them once the case database "
+                     "can be written to.")
+                      .arg(KeptTexts::ofProfile().keptSentence()),
+            QMessageBox::Ok);
 }
 
 // ---- case and inspections
@@ -221,7 +228,10 @@ void IndustryModuleBase::getNotes()
 {
     CV_TRACE();
     m_storedNotes = m_data->getNotes();
-    moduleWindow->notesEdit->setPlainText(m_storedNotes);
+    m_shownNotes = keptKey(KeptTexts::Kind::InspectionNotes);
+    // Notes the database did not take come back, and are stored with the change they make.
+    const std::optional<QStringList> kept = KeptTexts::ofProfile().find(m_shownNotes);
+    moduleWindow->notesEdit->setPlainText(kept ? kept->value(0) : m_storedNotes);
 }
 
 void IndustryModuleBase::noteTextChanged()
@@ -243,10 +253,21 @@ bool IndustryModuleBase::storeNotes()
     const QString typed = moduleWindow->notesEdit->toPlainText();
     // An inspection just deleted takes no notes any more.
     const QString date = m_data->getCurrentExamination();
-    if (typed == m_storedNotes || date.isEmpty() || !m_data->getExaminations().contains(date))
+    if (date.isEmpty() || !m_data->getExaminations().contains(date))
         return true;
-    if (!m_data->saveNotes(typed))
+    const KeptTexts::Key key = keptKey(KeptTexts::Kind::InspectionNotes);
+    if (typed == m_storedNotes) {
+        // Typed back to what is stored: nothing is kept for the inspection any more. (Before
+        // the notes of another inspection are shown, the field still holds the last one's.)
+        if (key == m_shownNotes)
+            KeptTexts::ofProfile().forget(key);
+        return true;
+    }
+    if (!m_data->saveNotes(typed)) {
+        KeptTexts::ofProfile().keep(key, {typed});
         return false;
+    }
+    KeptTexts::ofProfile().forget(key);
     m_storedNotes = typed;
     writeToReport();
     return true;
@@ -263,6 +284,7 @@ bool IndustryModuleBase::leaveNotes()
         QMessageBox::Ok | QMessageBox::Discard);
     if (answer != QMessageBox::Discard)
         return false;
+    KeptTexts::ofProfile().forget(keptKey(KeptTexts::Kind::InspectionNotes));
     moduleWindow->notesEdit->setPlainText(m_storedNotes);
     return true;
 }

@@ -13,8 +13,10 @@ class QTimer;
 // The module widget the industrial and the XYZ module share: the open case's inspections,
 // their files and notes (saved 100 ms after the last change), the report feed and the case
 // export. Notes the database did not take stay in the notes field with the inspection they
-// were typed for: it is left only once they are stored, or dropped when the user says so. It owns the data object and the notes timer; the window and the report belong to
-// the subclass, which creates and deletes them. The database is not owned: the main window
+// were typed for: it is left only once they are stored, or dropped when the user says so.
+// Meanwhile they are kept in the profile's kept texts, so that the inspection's next
+// opening, also after a restart, offers them. It owns the data object and the notes timer;
+// the window and the report belong to the subclass, which creates and deletes them. The database is not owned: the main window
 // deletes it after flushPendingWrites() and before this widget, so the destructor never
 // touches it.
 class IndustryModuleBase : public Module
@@ -38,7 +40,8 @@ public:
     void setFilter(int kind, bool on) override;
     // The stored file's text, UTF-8 up to the first zero byte.
     QString getTextData(QString fileName) override;
-    // Notes not stored yet go to the database now; a refusal is told (they are lost then).
+    // Notes not stored yet go to the database now; a refusal is told, unless the program is
+    // closing (they stay kept for the inspection's next opening).
     void flushPendingWrites() override;
 
     // Shows the current inspection's notes in the window.
@@ -93,4 +96,6 @@ private:
     QString m_exportFolder;
     // The current inspection's notes as the database holds them.
     QString m_storedNotes;
+    // The inspection whose notes the field shows, as kept texts name it.
+    KeptTexts::Key m_shownNotes;
 };

@@ -330,10 +330,12 @@ pdfimages -list -f "$pages" -l "$pages" "$report" | awk 'NR > 2' | grep -q image
 # Sign on a full disk (where mounting is allowed): the case database alone on a small disk
 # of its own, filled to its last bytes. Notes and the physician's name typed into the third
 # examination, Sign, Ok: a box on top of every window says it was not signed, the file holds
-# neither the notes nor a signature, and the fields stay open with the typed notes: once the
-# disk has room, one more letter stores them and Sign signs.
+# neither the notes nor a signature, and the fields stay open with the typed notes. File,
+# "Exit Corvane" then asks on top about the notes not stored; Return leaves and keeps them in
+# the profile's folder. Started again with room on the disk, the third examination shows
+# them and stores them, they leave the profile's file, and Sign signs.
 sign_full_disk() {
-  local kept="$tmp/database-kept" box question rows
+  local kept="$tmp/database-kept" kept_file="$XDG_CONFIG_HOME/Telvaro/CorvaneKeptTexts.json" box question rows
   mkdir -p "$kept"
   cp -p "$db" "$kept/"
   mount -t tmpfs -o size=$(( $(stat -c %s "$db") / 1048576 + 2 ))m tmpfs "$database_dir" 2>/dev/null || return 1
@@ -366,13 +368,30 @@ sign_full_disk() {
   rows=$(case_db "$db" "SELECT count(*) FROM report WHERE caseId = $case_id AND examinationDate = '$third'
     AND (signed = 1 OR data != '' OR printedName != '');")
   [ "$rows" = 0 ] || fail "the full disk's file holds notes or a signature of the third examination"
-  # Room again: the field takes one more letter, which stores what it holds, and Sign signs.
+  open_menu "$window" 20 10 20000 || fail "the File menu did not open after the refused Sign"
+  xdotool key Up Return
+  question=$(wait_window '^Exit Corvane$' 30000 "$window") || fail "Exit asked nothing about the notes not stored"
+  sleep 0.3
+  on_top "$question" || fail "the Exit question is not on top: $(stacking_order | tr '\n' ' ')"
+  shot exit-kept
+  xdotool windowfocus --sync "$question" 2>/dev/null || xdotool windowfocus "$question"
+  xdotool key Return
+  wait_exit "$pid" 30000 || fail "the program did not end within 30 s of leaving with the notes kept"
+  pid=
+  grep -q 'Seen on a full disk' "$kept_file" || fail "the notes not stored were not kept for the next start"
+  [ "$(stat -c %a "$kept_file")" = 600 ] || fail "the kept notes are readable by others: $(stat -c %a "$kept_file")"
+  # Room again, and the program started again: the kept notes are shown and stored.
   rm -f "$database_dir/filler"
-  click_at "$window" $((WIDTH - list / 2)) 700
-  xdotool key End type "!"
+  start_and_open_case "with the notes kept"
+  wait_module_width "with the notes kept"
   wait_db "$db" "SELECT data || '|' || printedName || '|' || signed FROM report WHERE caseId = $case_id
-    AND examinationDate = '$third';" '^Seen on a full disk!\|Dr\. Lund\|0$' 30000 > /dev/null \
-    || fail "the notes typed on the full disk were not kept to be stored"
+    AND examinationDate = '$third';" '^Seen on a full disk\|Dr\. Lund\|0$' 30000 > /dev/null \
+    || fail "the notes kept on the full disk were not stored at the next start"
+  [ ! -e "$kept_file" ] || fail "the stored notes are still kept in the profile's file"
+  click_at "$window" $((WIDTH - list - 19)) 356
+  sleep 0.5
+  shot kept-notes
+  click_at "$window" $((WIDTH - list / 2)) 700
   xdotool key Tab Tab space
   answer_box '^Sign Examination$' "Sign asked nothing once the disk had room"
   wait_db "$db" "SELECT signed FROM report WHERE caseId = $case_id AND examinationDate = '$third';" '^1$' 30000 \

@@ -1,4 +1,5 @@
 #include "framework/database/sql/SqlCipherDriver.h"
+#include "framework/module/KeptTexts.h"
 #include "framework/module/PicFolderModule.h"
 #include "framework/module/TXTFileInfo.h"
 #include "modules/industry/data/IndustryModuleData.h"
@@ -237,6 +238,55 @@ private slots:
         QCOMPARE(m_module->data()->getCurrentExamination(), Newer);
         QCOMPARE(window()->notesEdit->toPlainText(), QString("stored typed"));
         QCOMPARE(m_fx->db->loadText(id, Older), QString());
+    }
+
+    // Refused notes are kept in the profile's file as well: the module opened again offers
+    // them at their inspection and stores them once the database takes them; notes the user
+    // discards leave the file at once.
+    void refusedNotesAreKept()
+    {
+        const int id = m_fx->addCase("Pump", "P-7", {Older, Newer});
+        m_module->openCase(id);
+        const QString refuse = "CREATE TRIGGER refuse BEFORE INSERT ON report BEGIN SELECT RAISE(ABORT, 'full'); END";
+        QVERIFY(m_fx->exec(refuse));
+        QTest::keyClicks(window()->notesEdit, "typed");
+        QTest::qWait(200);
+        KeptTexts::Key key;
+        key.module = "Industry";
+        key.database = KeptTexts::databaseFile(m_fx->db);
+        key.caseId = id;
+        key.examination = Newer;
+        key.kind = KeptTexts::Kind::InspectionNotes;
+        QCOMPARE(KeptTexts(KeptTexts::profileFile()).find(key), std::optional<QStringList>(QStringList {"typed"}));
+        m_module->flushPendingWrites();
+        QCOMPARE(m_fx->prompts.count("warning"), 1);
+        QVERIFY2(m_fx->prompts.last("warning")->text.endsWith(
+                     "\n\nThey are kept until they are stored, also when the program is closed meanwhile. The inspection "
+                     "shows them again when it is opened, and stores them once the case database can be written to."),
+            qPrintable(m_fx->prompts.last("warning")->text));
+
+        delete m_module;
+        m_module = new IndustryModuleIndustry(nullptr, m_fx->db, folder());
+        QVERIFY(m_fx->exec("DROP TRIGGER refuse"));
+        m_module->openCase(id);
+        QCOMPARE(window()->notesEdit->toPlainText(), QString("typed"));
+        QTest::qWait(200);
+        QCOMPARE(m_fx->db->loadText(id, Newer), QString("typed"));
+        QVERIFY(!QFile::exists(KeptTexts::profileFile()));
+        window()->examinationBox->setCurrentIndex(1);
+        window()->examinationBox->setCurrentIndex(0);
+        QCOMPARE(window()->notesEdit->toPlainText(), QString("typed"));
+
+        QVERIFY(m_fx->exec(refuse));
+        QVERIFY(m_fx->exec(QString(refuse).replace("refuse", "refuseUpdate").replace("INSERT", "UPDATE")));
+        QTest::keyClicks(window()->notesEdit, " more");
+        QTest::qWait(200);
+        QVERIFY(KeptTexts(KeptTexts::profileFile()).find(key));
+        m_fx->prompts.answer(int(QMessageBox::Discard));
+        window()->examinationBox->setCurrentIndex(1);
+        QCOMPARE(m_module->data()->getCurrentExamination(), Older);
+        QVERIFY(!QFile::exists(KeptTexts::profileFile()));
+        QCOMPARE(m_fx->db->loadText(id, Newer), QString("typed"));
     }
 
     void reportFeed()

@@ -16,6 +16,7 @@
 #include "framework/cases/PatientGUI.h"
 #include "framework/cases/TextEditNotes.h"
 #include "framework/database/sql/SqlCipherDriver.h"
+#include "framework/module/KeptTexts.h"
 #include "framework/module/PicFolderModule.h"
 #include "framework/report/CreateReportImageView.h"
 #include "framework/settings/Common.h"
@@ -55,6 +56,31 @@ QStringList storedNotes(CapiDatabase* db, const QString& exam)
     db->getNotes(1, exam, &texts, &flags);
     return texts << (flags.value(0) ? "signed" : "open");
 }
+
+// Changes of the table fail from now on, as on a full disk; allow() takes that back.
+void refuse(const QString& table)
+{
+    for (const char* change : {"INSERT", "UPDATE"})
+        exec(connection(), QString("CREATE TEMP TRIGGER refuse%1%2 BEFORE %1 ON %2 BEGIN "
+                                   "SELECT RAISE(ABORT, 'full'); END").arg(change, table));
+}
+void allow(const QString& table)
+{
+    for (const char* change : {"INSERT", "UPDATE"})
+        exec(connection(), QString("DROP TRIGGER temp.refuse%1%2").arg(change, table));
+}
+
+// What the profile's file of kept texts holds for the case's examination.
+std::optional<QStringList> keptInTheFile(CapiDatabase* db, const QString& exam, KeptTexts::Kind kind)
+{
+    KeptTexts::Key key;
+    key.module = "Capillaroscopy";
+    key.database = KeptTexts::databaseFile(db);
+    key.caseId = 1;
+    key.examination = exam;
+    key.kind = kind;
+    return KeptTexts(KeptTexts::profileFile()).find(key);
+}
 }
 
 class TestCapillaryModuleCapi : public QObject
@@ -78,6 +104,32 @@ class TestCapillaryModuleCapi : public QObject
             QVERIFY(!m_db->addExamination(1).isEmpty());
         m_exams = m_db->getPatientCases(1);
         m_module->openCase(1);
+    }
+    void createModule()
+    {
+        ModuleFactory* factory = ModuleRegistry::instance().factory(ModuleType::Capillaroscopy);
+        ModuleContext context;
+        context.tempFolder = m_folder;
+        m_module = qobject_cast<CapillaryModuleCapi*>(factory->createModule(m_db, context));
+        QVERIFY(m_module);
+    }
+    // The program ended without a word (a crash, a power cut) and started again on the same
+    // profile: what it kept is in the profile's file, nothing in memory.
+    void restart()
+    {
+        QFile before(KeptTexts::profileFile());
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        const QByteArray kept = before.readAll();
+        delete m_module;
+        m_module = nullptr;
+        delete m_sandbox;
+        m_sandbox = new SettingsSandbox;
+        setDatabaseDir(m_root->path() + "/db/");
+        QDir().mkpath(QFileInfo(KeptTexts::profileFile()).absolutePath());
+        QFile after(KeptTexts::profileFile());
+        QVERIFY(after.open(QIODevice::WriteOnly) && after.write(kept) == kept.size());
+        after.close();
+        createModule();
     }
 
 private slots:
@@ -104,8 +156,7 @@ private slots:
         QVERIFY(m_db);
         m_manager = factory->createCaseManager(m_db, context);
         m_db->setClock([] { return QDateTime(QDate(2014, 3, 5), QTime(14, 22)); });
-        m_module = qobject_cast<CapillaryModuleCapi*>(factory->createModule(m_db, context));
-        QVERIFY(m_module);
+        createModule();
     }
     void cleanup()
     {
@@ -236,16 +287,7 @@ private slots:
     {
         makeCase(2);
         m_module->notes()->flushPendingSave();
-        const auto refuse = [] {
-            for (const char* change : {"INSERT", "UPDATE"})
-                exec(connection(), QString("CREATE TEMP TRIGGER refuse%1 BEFORE %1 ON report BEGIN "
-                                           "SELECT RAISE(ABORT, 'full'); END").arg(change));
-        };
-        const auto allow = [] {
-            exec(connection(), "DROP TRIGGER temp.refuseINSERT");
-            exec(connection(), "DROP TRIGGER temp.refuseUPDATE");
-        };
-        refuse();
+        refuse("report");
         notesField(m_module->notes())->setPlainText("typed on a full disk");
         m_module->notes()->printedNameEdit->setText("Dr. X");
         m_module->notes()->flushPendingSave();
@@ -271,7 +313,7 @@ private slots:
         QTest::qWait(700);
         QCOMPARE(m_prompts->count("warning"), 1);
 
-        allow();
+        allow("report");
         notesField(m_module->notes())->setPlainText("typed on a full disk, then stored");
         m_module->notes()->flushPendingSave();
         QCOMPARE(storedNotes(m_db, m_exams.first()).first(), QStringLiteral("typed on a full disk, then stored"));
@@ -279,7 +321,7 @@ private slots:
         // Notes of the older examination refused while typing: told when it is left.
         window()->examinationBox->setCurrentIndex(1);
         m_module->notes()->flushPendingSave();
-        refuse();
+        refuse("report");
         notesField(m_module->notes())->setPlainText("older, on a full disk");
         m_module->notes()->flushPendingSave();
         QCOMPARE(m_prompts->count("warning"), 1);
@@ -287,7 +329,85 @@ private slots:
         QCOMPARE(m_prompts->count("warning"), 2);
         QCOMPARE(m_prompts->last("warning")->title, QStringLiteral("Notes"));
         QVERIFY(m_prompts->last("warning")->text.contains(m_exams.at(1)));
-        allow();
+        allow("report");
+    }
+
+    // Notes the database refused are in the profile's file at once: after a crash the next
+    // opening of their examination shows them and, the database taking them, stores them
+    // once; the file lets them go.
+    void keptNotesSurviveARestart()
+    {
+        makeCase(2);
+        m_module->notes()->flushPendingSave();
+        refuse("report");
+        notesField(m_module->notes())->setPlainText("typed on a full disk");
+        m_module->notes()->printedNameEdit->setText("Dr. X");
+        m_module->notes()->flushPendingSave();
+        QCOMPARE(keptInTheFile(m_db, m_exams.first(), KeptTexts::Kind::Notes),
+            std::optional<QStringList>(QStringList {"typed on a full disk", "", "", "", "Dr. X"}));
+        allow("report");
+
+        restart();
+        m_module->openCase(1);
+        QCOMPARE(notesField(m_module->notes())->toPlainText(), QStringLiteral("typed on a full disk"));
+        QCOMPARE(m_module->notes()->printedNameEdit->text(), QStringLiteral("Dr. X"));
+        m_module->notes()->flushPendingSave();
+        QCOMPARE(storedNotes(m_db, m_exams.first()), (QStringList {"typed on a full disk", "", "", "", "Dr. X", "open"}));
+        QVERIFY(!QFile::exists(KeptTexts::profileFile()));
+        // Stored, they are what the examination shows; the other one never had them.
+        window()->examinationBox->setCurrentIndex(1);
+        QCOMPARE(notesField(m_module->notes())->toPlainText(), QString());
+        QVERIFY(m_db->writeNotes(1, m_exams.first(), {"changed elsewhere", "", "", "", ""}, {false}));
+        window()->examinationBox->setCurrentIndex(0);
+        QCOMPARE(notesField(m_module->notes())->toPlainText(), QStringLiteral("changed elsewhere"));
+        QCOMPARE(m_prompts->count("warning"), 0);
+    }
+
+    // Sign locks the summary: the form open or values kept from a refused store go to the
+    // database first. While it refuses them the examination stays unsigned, one box says
+    // why, the notes are stored unsigned and the summary stays open to changes.
+    void signingStoresTheSummaryFirst_data()
+    {
+        QTest::addColumn<bool>("closedBefore");
+        QTest::newRow("values kept from a refused store") << true;
+        QTest::newRow("summary open") << false;
+    }
+    void signingStoresTheSummaryFirst()
+    {
+        QFETCH(bool, closedBefore);
+        makeCase(1);
+        window()->summaryAction->trigger();
+        m_module->summaryDocument()->getFormWidget()->findChild<QLineEdit*>("density1_R3")->setText("8");
+        refuse("summary");
+        if (closedBefore) {
+            m_module->summaryDocument()->close();
+            QCOMPARE(m_prompts->count("warning"), 1);
+            QVERIFY(keptInTheFile(m_db, m_exams.first(), KeptTexts::Kind::Summary));
+        }
+        m_prompts->asked.clear();
+        notesField(m_module->notes())->setPlainText("signed with the summary");
+        m_prompts->answer(QMessageBox::Ok);
+        QTest::mouseClick(m_module->notes()->signButton, Qt::LeftButton);
+        QVERIFY(!m_module->isExaminationSigned());
+        QCOMPARE(m_prompts->count("warning"), 1);
+        QCOMPARE(m_prompts->last("warning")->title, QStringLiteral("Sign Examination"));
+        QVERIFY2(m_prompts->last("warning")->text.startsWith(
+                     "The examination was not signed: the case database could not store its summary first."),
+            qPrintable(m_prompts->last("warning")->text));
+        QCOMPARE(storedNotes(m_db, m_exams.first()), (QStringList {"signed with the summary", "", "", "", "", "open"}));
+        QVERIFY(m_db->getSummary(1, m_exams.first()).isEmpty());
+        QVERIFY(window()->summaryAction->isEnabled());
+        QVERIFY(notesField(m_module->notes())->isEnabled());
+        QVERIFY(keptInTheFile(m_db, m_exams.first(), KeptTexts::Kind::Summary));
+
+        allow("summary");
+        m_prompts->answer(QMessageBox::Ok);
+        QTest::mouseClick(m_module->notes()->signButton, Qt::LeftButton);
+        QVERIFY(m_module->isExaminationSigned());
+        QScopedPointer<QWidget> stored(SummaryForm::load(m_db->getSummary(1, m_exams.first())));
+        QVERIFY(stored);
+        QCOMPARE(stored->findChild<QLineEdit*>("density1_R3")->text(), QStringLiteral("8"));
+        QVERIFY(!QFile::exists(KeptTexts::profileFile()));
     }
 
     // Edit Case on the open case: header, snapshot initials and report table follow at once.
