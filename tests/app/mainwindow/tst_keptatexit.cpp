@@ -156,8 +156,12 @@ private slots:
         QVERIFY(m_profileDisk->makeReadOnly());
         module()->notes()->flushPendingSave();
         m_prompts->answer(answer);
+        // The settings cannot be written to that disk either; that box lets the program go.
+        if (answer == int(QMessageBox::Discard))
+            m_prompts->answer(int(QMessageBox::Close));
         QCOMPARE(m_window->close(), answer == int(QMessageBox::Discard));
         QCOMPARE(m_prompts->count("question"), 1);
+        QCOMPARE(m_prompts->count("warning"), answer == int(QMessageBox::Discard) ? 1 : 0);
         const QString text = m_prompts->last("question")->text;
         QVERIFY2(text.startsWith("The case database did not take these texts, and they cannot be kept for the next "
                                  "start either:\n- the notes of examination " + m_examination + "\n\n\""
