@@ -113,7 +113,18 @@ void CapillaryModuleCapi::leavingExamination()
     // it did not take are told now.
     if (m_notes)
         m_notes->flushPendingSave();
-    m_unstoredNotes.leaving(m_data->getCaseId(), m_data->getCurrentExamination());
+    // A deleted examination's refused notes went with it.
+    if (m_data->getExaminations().contains(m_data->getCurrentExamination()))
+        m_unstoredNotes.leaving(m_data->getCaseId(), m_data->getCurrentExamination());
+    CapillaryModuleBase::leavingExamination();
+}
+
+void CapillaryModuleCapi::storeBeforeDeleting()
+{
+    // As leaving it, but notes the database refuses are not told: they go with the
+    // examination, or are told when it is left after all. The one box is the deletion's.
+    if (m_notes)
+        m_notes->flushPendingSave();
     CapillaryModuleBase::leavingExamination();
 }
 
