@@ -2,6 +2,7 @@
 #include "framework/module/Module.h"
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 
 class IndustryCreateReportBase;
@@ -67,6 +68,7 @@ public slots:
 
 protected:
     QString recordingToOpen(const QString& path) override;
+    void storeBeforeDeleting() override;
     // Wires the window's signals to this widget's slots and takes its layout over.
     void connectWindow(IndustryModuleGUI* window);
     void refillInspections();
@@ -84,6 +86,9 @@ protected:
 
 private:
     void exportFinished(int failed);
+    // Copies of deleted files the module's folder kept: out of the list, and the user told.
+    void hideLeftCopies(const QString& fileName, const QStringList& left);
+    void hideLeftCopies();
     void showCaseHeader();
     // The notes field's text to the current inspection, unless it holds what is stored.
     [[nodiscard]] bool storeNotes();
@@ -93,4 +98,7 @@ private:
     QString m_exportFolder;
     // The current inspection's notes as the database holds them.
     QString m_storedNotes;
+    // Names in the module's folder whose files were deleted from the case, the folder
+    // refusing to let them go (read-only): the list does not show them.
+    QSet<QString> m_leftCopies;
 };
