@@ -69,8 +69,10 @@ void IndustryModuleBase::connectWindow(IndustryModuleGUI* window)
     connect(window, &ModuleBaseGUI::saveAudioFile, this, &IndustryModuleBase::saveFile);
     connect(window, &IndustryModuleGUI::noteTextChanged, this, &IndustryModuleBase::noteTextChanged);
     // However the list is read again, a copy left behind by a deletion stays out of it.
-    connect(window->picFolder->model(), &QAbstractItemModel::rowsInserted, this,
-        [this] { hideLeftCopies(); });
+    connect(window->picFolder->model(), &QAbstractItemModel::rowsInserted, this, [this] {
+        if (!m_leftCopies.isEmpty())
+            hideLeftCopies();
+    });
 }
 
 QString IndustryModuleBase::getName()
@@ -94,7 +96,10 @@ void IndustryModuleBase::getFiles()
     CV_TRACE();
     m_data->getFiles();
     // A copy the case no longer holds stays out of the list until the folder lets it go.
-    m_leftCopies = m_data->notStoredCopies(m_leftCopies);
+    if (!m_leftCopies.isEmpty()) {
+        m_leftCopies = m_data->notStoredCopies(m_leftCopies);
+        hideLeftCopies();
+    }
     // Without a private folder there is nothing to show (never the working directory).
     if (!tempFolder.isEmpty())
         moduleWindow->picFolder->initFolder(tempFolder);
@@ -359,20 +364,19 @@ bool IndustryModuleBase::deleteFile(QString fileName)
         keptNotDeleted(fileName);
         return false;
     }
-    if (result == 5)
-        pictureDeleted(fileName);
     QStringList gone{fileName};
     if (result == 5) {
+        pictureDeleted(fileName);
         QString picture;
         QString results;
         Common::getFileNames(fileName, picture, results);
         gone << picture << results;
     }
-    hideLeftCopies(fileName, m_data->removeCopies(gone));
+    copiesLeft(fileName, m_data->removeCopies(gone));
     return true;
 }
 
-void IndustryModuleBase::hideLeftCopies(const QString& fileName, const QStringList& left)
+void IndustryModuleBase::copiesLeft(const QString& fileName, const QStringList& left)
 {
     if (left.isEmpty())
         return;

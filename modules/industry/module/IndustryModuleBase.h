@@ -14,10 +14,12 @@ class QTimer;
 // The module widget the industrial and the XYZ module share: the open case's inspections,
 // their files and notes (saved 100 ms after the last change), the report feed and the case
 // export. Notes the database did not take stay in the notes field with the inspection they
-// were typed for: it is left only once they are stored, or dropped when the user says so. It owns the data object and the notes timer; the window and the report belong to
-// the subclass, which creates and deletes them. The database is not owned: the main window
-// deletes it after flushPendingWrites() and before this widget, so the destructor never
-// touches it.
+// were typed for: it is left only once they are stored, or dropped when the user says so.
+// The picture list shows what the case holds: copies of deleted files that the folder would
+// not let go stay out of it. It owns the data object and the notes timer; the window and the
+// report belong to the subclass, which creates and deletes them. The database is not owned:
+// the main window deletes it after flushPendingWrites() and before this widget, so the
+// destructor never touches it.
 class IndustryModuleBase : public Module
 {
     Q_OBJECT
@@ -86,8 +88,9 @@ protected:
 
 private:
     void exportFinished(int failed);
-    // Copies of deleted files the module's folder kept: out of the list, and the user told.
-    void hideLeftCopies(const QString& fileName, const QStringList& left);
+    // Copies of a deleted file that the module's folder kept: out of the list, and the user told.
+    void copiesLeft(const QString& fileName, const QStringList& left);
+    // The list shows no item of m_leftCopies (and every other one).
     void hideLeftCopies();
     void showCaseHeader();
     // The notes field's text to the current inspection, unless it holds what is stored.

@@ -110,7 +110,8 @@ void SerialCom::startSampling()
         connectToDMXPort();
     m_sampleTimer->start(m_sampleMs);
     m_readTimer->start(m_readMs);
-    // While the port settles nothing is asked: the time-out counts from the first request.
+    // While the port settles nothing is asked: the time-out counts from the first request
+    // (settle() starts it again); only a port that keeps talking for longer is given up.
     m_timeoutTimer->start(m_connected && m_settling.isSettling() ? m_settling.longestSettling() : m_timeoutMs);
 }
 
