@@ -340,7 +340,7 @@ void PicFolder::rightClickIcon(QListWidgetItem* item, QPoint globalPos)
     const bool partnerExists = !partner.isEmpty() && QFileInfo::exists(m_folder + partner);
     // A picture is shown as its menu opens; anything else opens from the menu only, so one
     // right click opens one thing.
-    if (FileKinds::isPicture(item->text()))
+    if (showsPictureOnRightClick() && FileKinds::isPicture(item->text()))
         changeIcon(item);
     addToRightClickMenu(&menu, partnerExists);
     runMenu(&menu, globalPos);

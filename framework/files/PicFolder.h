@@ -75,6 +75,9 @@ protected:
     QMimeData* mimeData(const QList<QListWidgetItem*> items) const override;
     Qt::DropActions supportedDropActions() const override;
 
+    // A right click on a picture shows it as its menu opens; a list that answers false only
+    // opens the menu.
+    virtual bool showsPictureOnRightClick() const { return true; }
     // Runs the menu through Prompts when it has entries; a choice triggers its action.
     void runMenu(QMenu* menu, const QPoint& globalPos);
 

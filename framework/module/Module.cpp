@@ -233,7 +233,7 @@ void Module::deleteExaminationAsked(const ExaminationDeleteTexts& texts, const s
         texts.title, texts.question + QStringLiteral(" (") + date + QStringLiteral(") ") + texts.permanently);
     if (question.exec() != QMessageBox::Ok)
         return;
-    flushPendingWrites();
+    storeBeforeDeleting();
     if (!moduleDataBase->deleteCurrentExamination()) {
         CV_TRACE() << "examination not deleted";
         Prompts::instance().warning(nullptr, texts.title,
@@ -248,6 +248,11 @@ void Module::deleteExaminationAsked(const ExaminationDeleteTexts& texts, const s
         selector->setCurrentIndex(0);
     }
     show(0);
+}
+
+void Module::storeBeforeDeleting()
+{
+    flushPendingWrites();
 }
 
 void Module::commentsNotStored(const QString& fileName, const QString& typedText)

@@ -71,10 +71,14 @@ protected:
         QString notDeleted;   // first sentence of the box when the database kept it
     };
     // Delete Examination on the data object's current examination: asked first (never the
-    // last one of the window's selector), pending writes stored (flushPendingWrites), then
+    // last one of the window's selector), pending writes stored (storeBeforeDeleting), then
     // deleted. Deleted: the selector loses its date and `show` shows the selector's first
     // one. Kept by the database: it stays on screen and a box says why.
     void deleteExaminationAsked(const ExaminationDeleteTexts& texts, const std::function<void(int)>& show);
+    // Before the current examination is deleted: what the module holds unsaved for it is
+    // stored. flushPendingWrites() unless the module stores without a box (what the database
+    // refused goes with the examination, or is told when it is left after all).
+    virtual void storeBeforeDeleting();
     // The recording to open for a double-clicked ".avi" in the folder; "" opens nothing.
     // The path itself unless a module keeps its recordings elsewhere.
     virtual QString recordingToOpen(const QString& path);

@@ -24,6 +24,8 @@ signals:
     void openTxtFile(QString path);
 
 protected:
+    // One click, one action: the menu alone (Open in it shows the picture).
+    bool showsPictureOnRightClick() const override { return false; }
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
 private:

@@ -1595,8 +1595,12 @@ Das Referenzbild wird skaliert. </translation>
         <translation>Die für die Prüfung %1 eingegebenen Notizen konnten nicht gespeichert werden.</translation>
     </message>
     <message>
-        <source>The comments of &quot;%1&quot; could not be stored.</source>
-        <translation>Die Kommentare von „%1“ konnten nicht gespeichert werden.</translation>
+        <source>&quot;%1&quot; is deleted from the case, but its copy in the module&apos;s folder &quot;%2&quot; could not be removed. %3
+
+The list shows what the case holds.</source>
+        <translation>„%1“ ist aus dem Fall gelöscht, aber seine Kopie im Ordner des Moduls „%2“ konnte nicht entfernt werden. %3
+
+Die Liste zeigt, was der Fall enthält.</translation>
     </message>
     <message>
         <source>%1 The inspection shows them again when it is opened, and stores them once the case database can be written to.</source>

@@ -1595,8 +1595,12 @@ L&apos;image de référence sera mise à l&apos;échelle. </translation>
         <translation>Les notes saisies pour l&apos;inspection %1 n&apos;ont pas pu être enregistrées.</translation>
     </message>
     <message>
-        <source>The comments of &quot;%1&quot; could not be stored.</source>
-        <translation>Les commentaires de «&#xa0;%1&#xa0;» n&apos;ont pas pu être enregistrés.</translation>
+        <source>&quot;%1&quot; is deleted from the case, but its copy in the module&apos;s folder &quot;%2&quot; could not be removed. %3
+
+The list shows what the case holds.</source>
+        <translation>«&#xa0;%1&#xa0;» est supprimé du cas, mais sa copie dans le dossier du module «&#xa0;%2&#xa0;» n&apos;a pas pu être retirée. %3
+
+La liste montre ce que contient le cas.</translation>
     </message>
     <message>
         <source>%1 The inspection shows them again when it is opened, and stores them once the case database can be written to.</source>

@@ -1594,8 +1594,12 @@ The reference image will be scaled. </source>
         <translation>検査 %1 に入力したメモを保存できませんでした。</translation>
     </message>
     <message>
-        <source>The comments of &quot;%1&quot; could not be stored.</source>
-        <translation>「%1」のコメントを保存できませんでした。</translation>
+        <source>&quot;%1&quot; is deleted from the case, but its copy in the module&apos;s folder &quot;%2&quot; could not be removed. %3
+
+The list shows what the case holds.</source>
+        <translation>「%1」はケースから削除されましたが、モジュールのフォルダー「%2」にあるそのコピーを削除できませんでした。%3
+
+一覧にはケースに保存されている内容が表示されます。</translation>
     </message>
     <message>
         <source>%1 The inspection shows them again when it is opened, and stores them once the case database can be written to.</source>

@@ -1594,8 +1594,12 @@ The reference image will be scaled. </source>
         <translation>검사 %1에 입력한 메모를 저장하지 못했습니다.</translation>
     </message>
     <message>
-        <source>The comments of &quot;%1&quot; could not be stored.</source>
-        <translation>“%1”의 설명을 저장하지 못했습니다.</translation>
+        <source>&quot;%1&quot; is deleted from the case, but its copy in the module&apos;s folder &quot;%2&quot; could not be removed. %3
+
+The list shows what the case holds.</source>
+        <translation>“%1”은(는) 케이스에서 삭제되었지만 모듈 폴더 “%2”에 있는 사본을 제거할 수 없습니다. %3
+
+목록에는 케이스에 저장된 내용이 표시됩니다.</translation>
     </message>
     <message>
         <source>%1 The inspection shows them again when it is opened, and stores them once the case database can be written to.</source>

@@ -1596,8 +1596,12 @@ The reference image will be scaled. </source>
         <translation>Заметки, введённые для проверки %1, не удалось сохранить.</translation>
     </message>
     <message>
-        <source>The comments of &quot;%1&quot; could not be stored.</source>
-        <translation>Комментарии к «%1» не удалось сохранить.</translation>
+        <source>&quot;%1&quot; is deleted from the case, but its copy in the module&apos;s folder &quot;%2&quot; could not be removed. %3
+
+The list shows what the case holds.</source>
+        <translation>«%1» удалён из случая, но его копию в папке модуля «%2» не удалось удалить. %3
+
+В списке показано то, что хранится в случае.</translation>
     </message>
     <message>
         <source>%1 The inspection shows them again when it is opened, and stores them once the case database can be written to.</source>

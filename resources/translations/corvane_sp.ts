@@ -1595,8 +1595,12 @@ La imagen de referencia se escalará. </translation>
         <translation>Las notas escritas para la inspección %1 no se han podido guardar.</translation>
     </message>
     <message>
-        <source>The comments of &quot;%1&quot; could not be stored.</source>
-        <translation>Los comentarios de «%1» no se han podido guardar.</translation>
+        <source>&quot;%1&quot; is deleted from the case, but its copy in the module&apos;s folder &quot;%2&quot; could not be removed. %3
+
+The list shows what the case holds.</source>
+        <translation>«%1» se ha eliminado del caso, pero su copia en la carpeta del módulo «%2» no se pudo quitar. %3
+
+La lista muestra lo que contiene el caso.</translation>
     </message>
     <message>
         <source>%1 The inspection shows them again when it is opened, and stores them once the case database can be written to.</source>

@@ -1595,8 +1595,12 @@ Referensbilden kommer att skalas. </translation>
         <translation>Anteckningarna som skrevs för inspektionen %1 kunde inte sparas.</translation>
     </message>
     <message>
-        <source>The comments of &quot;%1&quot; could not be stored.</source>
-        <translation>Kommentarerna till ”%1” kunde inte sparas.</translation>
+        <source>&quot;%1&quot; is deleted from the case, but its copy in the module&apos;s folder &quot;%2&quot; could not be removed. %3
+
+The list shows what the case holds.</source>
+        <translation>”%1” är borttagen ur fallet, men dess kopia i modulens mapp ”%2” kunde inte tas bort. %3
+
+Listan visar vad fallet innehåller.</translation>
     </message>
     <message>
         <source>%1 The inspection shows them again when it is opened, and stores them once the case database can be written to.</source>

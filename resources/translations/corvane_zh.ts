@@ -1594,8 +1594,12 @@ The reference image will be scaled. </source>
         <translation>为检验 %1 输入的备注无法保存。</translation>
     </message>
     <message>
-        <source>The comments of &quot;%1&quot; could not be stored.</source>
-        <translation>“%1”的备注无法保存。</translation>
+        <source>&quot;%1&quot; is deleted from the case, but its copy in the module&apos;s folder &quot;%2&quot; could not be removed. %3
+
+The list shows what the case holds.</source>
+        <translation>“%1”已从病例中删除，但无法移除其在模块文件夹“%2”中的副本。%3
+
+列表显示的是病例中保存的内容。</translation>
     </message>
     <message>
         <source>%1 The inspection shows them again when it is opened, and stores them once the case database can be written to.</source>

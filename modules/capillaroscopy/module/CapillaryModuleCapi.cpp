@@ -123,7 +123,18 @@ void CapillaryModuleCapi::leavingExamination()
     // it did not take are told now.
     if (m_notes)
         m_notes->flushPendingSave();
-    m_unstoredNotes.leaving(keptKey(KeptTexts::Kind::Notes));
+    // A deleted examination's refused notes went with it.
+    if (m_data->getExaminations().contains(m_data->getCurrentExamination()))
+        m_unstoredNotes.leaving(keptKey(KeptTexts::Kind::Notes));
+    CapillaryModuleBase::leavingExamination();
+}
+
+void CapillaryModuleCapi::storeBeforeDeleting()
+{
+    // As leaving it, but notes the database refuses are not told: they go with the
+    // examination, or are told when it is left after all. The one box is the deletion's.
+    if (m_notes)
+        m_notes->flushPendingSave();
     CapillaryModuleBase::leavingExamination();
 }
 

@@ -8,6 +8,7 @@
 #include "modules/industry/database/IndustryDatabase.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTextCodec>
 
@@ -333,6 +334,51 @@ bool IndustryModuleData::changeFileWithData(QString fileName, QByteArray data)
     CV_TRACE() << caseId << data.size();
     nameRefusal.clear();
     return m_database->changeDataOfFile(caseId, currentExamination, fileName, data);
+}
+
+bool IndustryModuleData::rewriteCopy(const QString& fileName, const QByteArray& data)
+{
+    CV_TRACE() << data.size();
+    if (tempFolder.isEmpty() || fileName == QLatin1String("report.txt") || !isPlainFileName(fileName))
+        return true;
+    const QString path = QDir(tempFolder).filePath(fileName);
+    const QByteArray copy = FileKinds::hasSuffix(fileName, "txt") ? withCrlfLineEnds(data) : data;
+    if (WholeFileWriter::save(path, copy, WholeFileWriter::Access::OwnerOnly))
+        return true;
+    CV_TRACE() << "copy not written";
+    QFile::remove(path);
+    return false;
+}
+
+QStringList IndustryModuleData::removeCopies(const QStringList& names)
+{
+    QStringList left;
+    if (tempFolder.isEmpty())
+        return left;
+    const QDir dir(tempFolder);
+    for (const QString& name : names) {
+        if (!isPlainFileName(name) || left.contains(name))
+            continue;
+        const QString path = dir.filePath(name);
+        const QFileInfo copy(path);
+        if ((copy.exists() || copy.isSymLink()) && !QFile::remove(path))
+            left << name;
+    }
+    return left;
+}
+
+QSet<QString> IndustryModuleData::notStoredCopies(const QSet<QString>& names)
+{
+    QSet<QString> left;
+    if (names.isEmpty() || tempFolder.isEmpty())
+        return left;
+    const QStringList stored = m_database->getFileNames(caseId, currentExamination);
+    const QDir dir(tempFolder);
+    for (const QString& name : names) {
+        if (QFileInfo::exists(dir.filePath(name)) && !stored.contains(name))
+            left.insert(name);
+    }
+    return left;
 }
 
 QString IndustryModuleData::recordingOnDisk(const QByteArray& stored, const QString& databaseFolder)

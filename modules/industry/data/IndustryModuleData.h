@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -64,6 +65,14 @@ public:
     [[nodiscard]] bool saveNotes(QString text);
     // False when the file's row still holds its old data, or there is no such row.
     [[nodiscard]] bool changeFileWithData(QString fileName, QByteArray data);
+    // After a stored file's data changed: its copy in the module's folder holds the new data.
+    // False when that could not be written; the old copy is gone then.
+    [[nodiscard]] bool rewriteCopy(const QString& fileName, const QByteArray& data);
+    // The folder's copies of files deleted from the case are removed; answers those that the
+    // folder still holds.
+    QStringList removeCopies(const QStringList& names);
+    // Of these names, those the folder holds and the current inspection does not.
+    QSet<QString> notStoredCopies(const QSet<QString>& names);
     // The recording a stored ".avi" row of the current inspection names, when it passes
     // recordingOnDisk(); else empty.
     QString getRecordingPath(QString fileName);

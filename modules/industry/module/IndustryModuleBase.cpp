@@ -1,5 +1,6 @@
 #include "modules/industry/module/IndustryModuleBase.h"
 
+#include "framework/database/StorageProblem.h"
 #include "framework/files/FileKinds.h"
 #include "framework/files/PictureReader.h"
 #include "framework/module/CaseExport.h"
@@ -14,8 +15,10 @@
 #include "modules/industry/window/IndustryModuleGUI.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QListWidgetItem>
 #include <QPixmap>
 #include <QSignalBlocker>
 #include <QTextEdit>
@@ -67,6 +70,11 @@ void IndustryModuleBase::connectWindow(IndustryModuleGUI* window)
     connect(window, &IndustryModuleGUI::deleteExaminationFunc, this, &IndustryModuleBase::deleteExaminationFunc);
     connect(window, &ModuleBaseGUI::saveAudioFile, this, &IndustryModuleBase::saveFile);
     connect(window, &IndustryModuleGUI::noteTextChanged, this, &IndustryModuleBase::noteTextChanged);
+    // However the list is read again, a copy left behind by a deletion stays out of it.
+    connect(window->picFolder->model(), &QAbstractItemModel::rowsInserted, this, [this] {
+        if (!m_leftCopies.isEmpty())
+            hideLeftCopies();
+    });
 }
 
 QString IndustryModuleBase::getName()
@@ -89,6 +97,11 @@ void IndustryModuleBase::getFiles()
 {
     CV_TRACE();
     m_data->getFiles();
+    // A copy the case no longer holds stays out of the list until the folder lets it go.
+    if (!m_leftCopies.isEmpty()) {
+        m_leftCopies = m_data->notStoredCopies(m_leftCopies);
+        hideLeftCopies();
+    }
     // Without a private folder there is nothing to show (never the working directory).
     if (!tempFolder.isEmpty())
         moduleWindow->picFolder->initFolder(tempFolder);
@@ -210,6 +223,14 @@ void IndustryModuleBase::newExaminationTriggered()
     }
     // Still connected: clearing announces -1, the first entry opens the new inspection.
     refillInspections();
+}
+
+void IndustryModuleBase::storeBeforeDeleting()
+{
+    // Notes the database refuses now go with the inspection, or stay in the field when it
+    // stays: the one box is the deletion's.
+    if (!storeNotes())
+        CV_TRACE() << "notes not stored";
 }
 
 void IndustryModuleBase::deleteExaminationFunc()
@@ -365,21 +386,58 @@ bool IndustryModuleBase::deleteFile(QString fileName)
         keptNotDeleted(fileName);
         return false;
     }
-    if (result == 5)
+    QStringList gone{fileName};
+    if (result == 5) {
         pictureDeleted(fileName);
+        QString picture;
+        QString results;
+        Common::getFileNames(fileName, picture, results);
+        gone << picture << results;
+    }
+    copiesLeft(fileName, m_data->removeCopies(gone));
     return true;
+}
+
+void IndustryModuleBase::copiesLeft(const QString& fileName, const QStringList& left)
+{
+    if (left.isEmpty())
+        return;
+    CV_TRACE() << left.size();
+    for (const QString& name : left)
+        m_leftCopies.insert(name);
+    hideLeftCopies();
+    const QString folder = QDir::toNativeSeparators(tempFolder);
+    Prompts::instance().warning(this, QString(),
+        tr("\"%1\" is deleted from the case, but its copy in the module's folder \"%2\" could not be removed. "
+           "%3\n\nThe list shows what the case holds.")
+            .arg(fileName, folder,
+                StorageProblem::sentence(StorageProblem::ofDisk(QDir(tempFolder).filePath(left.first())))));
+}
+
+void IndustryModuleBase::hideLeftCopies()
+{
+    PicFolderModule* list = moduleWindow->picFolder;
+    for (int row = 0; row < list->count(); ++row) {
+        QListWidgetItem* item = list->item(row);
+        const bool left = m_leftCopies.contains(item->text());
+        if (left)
+            item->setSelected(false);
+        item->setHidden(left);
+    }
 }
 
 void IndustryModuleBase::txtFileChanged(QString fileName, QString text)
 {
     CV_TRACE();
-    if (m_data->changeFileWithData(fileName, text.toUtf8()))
+    const QByteArray data = text.toUtf8();
+    if (!m_data->changeFileWithData(fileName, data)) {
+        // What was typed comes back over the stored text: OK stores it once the disk is back.
+        commentsNotStored(fileName, text);
         return;
-    Prompts::instance().warning(this, QString(),
-        tr("The comments of \"%1\" could not be stored.").arg(fileName) + QStringLiteral("\n\n")
-            + m_data->writeFailureText());
-    // What was typed comes back in the editor.
-    commentsEditor->exec(fileName, text);
+    }
+    // The main view reads the picture's results from the folder: never the old text.
+    if (!m_data->rewriteCopy(fileName, data))
+        getFiles();
 }
 
 QString IndustryModuleBase::recordingToOpen(const QString& path)

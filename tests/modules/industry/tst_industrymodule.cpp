@@ -23,11 +23,10 @@
 #include <QElapsedTimer>
 #include <QGraphicsSimpleTextItem>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTextEdit>
-
-#include <algorithm>
 
 namespace {
 const QString Older = "01-03-2026 09.00";
@@ -73,6 +72,33 @@ class TestIndustryModule : public QObject
     void store(int id, const QString& date, const QString& name, const QByteArray& data)
     {
         QVERIFY(m_fx->db->writeFileToDatabase(id, {name}, data, date));
+    }
+    // The module again, its private folder at that path (made here).
+    void useFolder(const QString& path)
+    {
+        QVERIFY(QDir().mkpath(path));
+        m_module->flushPendingWrites();
+        delete m_module;
+        m_module = new IndustryModuleIndustry(nullptr, m_fx->db, path);
+    }
+    static QStringList shownNames(const QListWidget& list)
+    {
+        QStringList names;
+        for (int i = 0; i < list.count(); ++i) {
+            if (!list.item(i)->isHidden())
+                names << list.item(i)->text();
+        }
+        return names;
+    }
+    static TXTFileInfo* shownEditor()
+    {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (QWidget* top : windows) {
+            auto* editor = qobject_cast<TXTFileInfo*>(top);
+            if (editor && editor->isVisible())
+                return editor;
+        }
+        return nullptr;
     }
 
 private slots:
@@ -412,19 +438,157 @@ private slots:
 
         m_module->txtFileChanged("X.txt", "Comments:\nnew words");
         told = m_fx->prompts.last("warning");
-        QVERIFY2(told->text.startsWith("The comments of \"X.txt\" could not be stored.\n\n") && told->text.endsWith(says),
+        QVERIFY2(told->text.startsWith("The comments of \"X.txt\" were not stored: the case database could not take "
+                                       "them.\n\n")
+                && told->text.contains(says),
             qPrintable(told->text));
         QCOMPARE(m_module->getTextData("X.txt"), QString("Comments:"));
         // The comments editor comes back with what was typed.
-        const QWidgetList windows = QApplication::topLevelWidgets();
-        QVERIFY(std::any_of(windows.cbegin(), windows.cend(), [](QWidget* top) {
-            auto* editor = qobject_cast<TXTFileInfo*>(top);
-            return editor && editor->isVisible() && editor->editor()->toPlainText() == "new words";
-        }));
+        QVERIFY(shownEditor());
+        QCOMPARE(shownEditor()->editor()->toPlainText(), QString("new words"));
         delete m_module;
         m_module = nullptr;
         delete m_fx->db;
         m_fx->db = nullptr;
+    }
+
+    // A refused comment comes back in the editor over the stored text, and its OK stores it
+    // once the database takes it again: once, and the folder's copy shows it.
+    void commentsRetry()
+    {
+        const int id = m_fx->addCase("Pump", "P-7", {Newer});
+        store(id, Newer, "X.jpg", jpeg(Qt::red));
+        store(id, Newer, "X.txt", "Length\t3 mm\r\nComments:\r\nold words");
+        m_module->openCase(id);
+        m_module->selectImage(folder() + "X.txt");
+        TXTFileInfo* editor = shownEditor();
+        QVERIFY(editor);
+        QCOMPARE(editor->editor()->toPlainText(), QString("old words"));
+        QVERIFY(m_fx->exec("CREATE TRIGGER refuse BEFORE UPDATE ON files BEGIN SELECT RAISE(ABORT, 'full'); END"));
+        editor->editor()->setPlainText("new words");
+        editor->okButton()->click();
+        QCOMPARE(m_fx->prompts.count("warning"), 1);
+        QCOMPARE(shownEditor(), editor);
+        QCOMPARE(editor->editor()->toPlainText(), QString("new words"));
+        QCOMPARE(m_module->getTextData("X.txt"), QString("Length\t3 mm\r\nComments:\r\nold words"));
+
+        QVERIFY(m_fx->exec("DROP TRIGGER refuse"));
+        editor->okButton()->click();
+        QCOMPARE(m_fx->prompts.count("warning"), 1);
+        QVERIFY(!shownEditor());
+        QCOMPARE(m_module->getTextData("X.txt"), QString("Length\t3 mm\r\nComments:\nnew words"));
+        QCOMPARE(m_fx->db->getFileNames(id, Newer), (QStringList {"X.jpg", "X.txt"}));
+        QCOMPARE(readAll(folder() + "X.txt"), QByteArray("Length\t3 mm\r\nComments:\r\nnew words"));
+    }
+
+    void storedCommentsInTheFolder_data()
+    {
+        QTest::addColumn<bool>("full");
+        QTest::newRow("room") << false;
+        QTest::newRow("full disk") << true;
+    }
+    // The main view reads a picture's results from the module's folder: a stored comment is
+    // there at once, also when that disk is full.
+    void storedCommentsInTheFolder()
+    {
+        QFETCH(bool, full);
+        TmpfsMount disk(1024 * 1024);
+        if (!disk.isMounted())
+            QSKIP("mounting a small disk needs root");
+        useFolder(disk.path() + "/Industry/");
+        const int id = m_fx->addCase("Pump", "P-7", {Newer});
+        store(id, Newer, "X.jpg", jpeg(Qt::red));
+        store(id, Newer, "X.txt", "Comments:\nold");
+        m_module->openCase(id);
+        QCOMPARE(readAll(disk.path() + "/Industry/X.txt"), QByteArray("Comments:\r\nold"));
+        if (full)
+            QVERIFY(disk.fill());
+        m_module->selectImage(disk.path() + "/Industry/X.txt");
+        QVERIFY(shownEditor());
+        shownEditor()->editor()->setPlainText("a longer comment than before,\nover two lines");
+        shownEditor()->okButton()->click();
+        QCOMPARE(m_fx->prompts.count("warning"), 0);
+        QCOMPARE(readAll(disk.path() + "/Industry/X.txt"),
+            QByteArray("Comments:\r\na longer comment than before,\r\nover two lines"));
+        QTRY_COMPARE(texts(*window()->picFolder), (QStringList {"X.jpg", "X.txt"}));
+    }
+
+    // With the module's folder read-only, Delete takes the pair out of the case and out of the
+    // list, and one box says why the folder keeps its copies; the next lay-out of the folder,
+    // once it takes writes again, removes them.
+    void deleteWithTheFolderReadOnly()
+    {
+        TmpfsMount disk(1024 * 1024);
+        if (!disk.isMounted())
+            QSKIP("mounting a small disk needs root");
+        const QString moduleFolder = disk.path() + "/Industry/";
+        useFolder(moduleFolder);
+        const int id = m_fx->addCase("Pump", "P-7", {Older, Newer});
+        store(id, Newer, "X.jpg", jpeg(Qt::red));
+        store(id, Newer, "X.txt", "Comments:\nx");
+        store(id, Newer, "Y.jpg", jpeg(Qt::green));
+        m_module->openCase(id);
+        PicFolderModule* list = window()->picFolder;
+        QTRY_COMPARE(texts(*list), (QStringList {"Y.jpg", "X.jpg", "X.txt"}));
+        QVERIFY(disk.makeReadOnly());
+
+        list->setCurrentItem(list->findItems("X.jpg", Qt::MatchExactly).first());
+        m_fx->prompts.answer(int(QMessageBox::Ok));
+        QTest::keyClick(list, Qt::Key_Delete);
+        QCOMPARE(m_fx->db->getFileNames(id, Newer), QStringList {"Y.jpg"});
+        QCOMPARE(m_fx->prompts.count("warning"), 1);
+        const QString told = m_fx->prompts.last("warning")->text;
+        QVERIFY2(told.startsWith("\"X.jpg\" is deleted from the case, but its copy in the module's folder \""
+                     + moduleFolder + "\" could not be removed. ")
+                && told.contains("read-only"),
+            qPrintable(told));
+        QTRY_COMPARE(shownNames(*list), QStringList {"Y.jpg"});
+        QTest::qWait(300);
+        QCOMPARE(shownNames(*list), QStringList {"Y.jpg"});
+        QVERIFY(QFile::exists(moduleFolder + "X.jpg"));
+
+        // Writable again: the next lay-out tries the folder afresh.
+        QVERIFY(disk.makeWritable());
+        window()->examinationBox->setCurrentIndex(1);
+        window()->examinationBox->setCurrentIndex(0);
+        QTRY_COMPARE(texts(*list), QStringList {"Y.jpg"});
+        QCOMPARE(shownNames(*list), QStringList {"Y.jpg"});
+        QVERIFY(!QFile::exists(moduleFolder + "X.jpg"));
+        QCOMPARE(m_fx->prompts.count("warning"), 1);
+    }
+
+    void deleteInspectionWithUnstoredNotes_data()
+    {
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("deleted") << true;
+        QTest::newRow("kept by the database") << false;
+    }
+    // Notes the database refused do not add a box to Delete Inspection: they go with the
+    // inspection, or stay in the field when the inspection stays (told when it is left).
+    void deleteInspectionWithUnstoredNotes()
+    {
+        QFETCH(bool, deleted);
+        const int id = m_fx->addCase("Pump", "P-7", {Older, Newer});
+        m_module->openCase(id);
+        QVERIFY(m_fx->exec("CREATE TRIGGER refuse BEFORE INSERT ON report BEGIN SELECT RAISE(ABORT, 'full'); END"));
+        if (!deleted)
+            QVERIFY(m_fx->exec("CREATE TRIGGER keep BEFORE DELETE ON examinations BEGIN SELECT RAISE(ABORT, 'full'); END"));
+        QTest::keyClicks(window()->notesEdit, "typed");
+        QTest::qWait(200);
+        m_fx->prompts.answer(int(QMessageBox::Ok));
+        window()->deleteExaminationAction->trigger();
+        QCOMPARE(m_fx->prompts.count("dialog"), 1);
+        QCOMPARE(m_fx->prompts.count("warning"), deleted ? 0 : 1);
+        if (deleted) {
+            QCOMPARE(m_fx->db->getExaminations(id), QStringList {Older});
+            QCOMPARE(m_module->data()->getCurrentExamination(), Older);
+            QCOMPARE(window()->notesEdit->toPlainText(), QString());
+        } else {
+            QVERIFY(m_fx->prompts.last("warning")->text.startsWith("The inspection could not be deleted."));
+            QCOMPARE(m_module->data()->getCurrentExamination(), Newer);
+            QCOMPARE(window()->notesEdit->toPlainText(), QString("typed"));
+            QVERIFY(m_fx->exec("DROP TRIGGER refuse"));
+        }
     }
 
     // Edit Case on the open case: header, report table and export folder follow at once,

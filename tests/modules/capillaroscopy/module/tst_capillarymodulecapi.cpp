@@ -410,6 +410,21 @@ private slots:
         QVERIFY(!QFile::exists(KeptTexts::profileFile()));
     }
 
+    // Delete Examination with notes the database refused: the question is the one box.
+    void deleteWithUnstoredNotesAsksOnce()
+    {
+        makeCase(2);
+        m_module->notes()->flushPendingSave();
+        exec(connection(), "CREATE TEMP TRIGGER refuse BEFORE INSERT ON report BEGIN SELECT RAISE(ABORT, 'full'); END");
+        notesField(m_module->notes())->setPlainText("typed on a full disk");
+        m_prompts->answer(int(QMessageBox::Ok));
+        window()->deleteAction->trigger();
+        QCOMPARE(m_prompts->count("dialog"), 1);
+        QCOMPARE(m_prompts->count("warning"), 0);
+        QCOMPARE(m_db->getPatientCases(1), QStringList {m_exams.at(1)});
+        exec(connection(), "DROP TRIGGER temp.refuse");
+    }
+
     // Edit Case on the open case: header, snapshot initials and report table follow at once.
     void editedCaseShowsAtOnce()
     {
