@@ -5,6 +5,7 @@
 #include "framework/settings/AppSettings.h"
 #include "framework/settings/Common.h"
 #include "modules/capillaroscopy/history/DermoHistory.h"
+#include "modules/capillaroscopy/history/HistoryPointer.h"
 #include "modules/dermatoscopy/bodymap/BodyMapScene.h"
 #include "modules/dermatoscopy/bodymap/BodyMapSceneItem.h"
 #include "modules/dermatoscopy/bodymap/DermoView.h"
@@ -437,6 +438,8 @@ private slots:
         f->tab->mouseHoverEvent(Mole.x(), Mole.y(), onMole.x(), onMole.y(), true);
         DermoHistory* popup = window()->history;
         QVERIFY(popup->isVisible());
+        // The pointer stopped on the mole (it did not pass over it on its way to the body).
+        QTest::qWait(HistoryPointer::MarkTime);
         const QPoint under = popup->geometry().topLeft() + QPoint(30, 30);
         const QPointF body = view->mapToScene(view->viewport()->mapFromGlobal(under));
         QVERIFY(QRectF(0, 0, 400, 300).contains(body));
