@@ -1013,10 +1013,6 @@ Das Referenzbild wird skaliert. </translation>
         <translation>Die Falldatenbank konnte diese Bilder nicht aufnehmen:</translation>
     </message>
     <message>
-        <source>The picture from the device was not stored; it is still on the device. The case database could not take it.</source>
-        <translation>Das Bild vom Gerät wurde nicht gespeichert; es befindet sich weiterhin auf dem Gerät. Die Falldatenbank konnte es nicht aufnehmen.</translation>
-    </message>
-    <message>
         <source>New Examination</source>
         <translation>Neue Untersuchung</translation>
     </message>
@@ -1031,6 +1027,26 @@ Das Referenzbild wird skaliert. </translation>
     <message>
         <source>The mole&apos;s flag was not changed; it is kept as it was. The case database could not be changed.</source>
         <translation>Die Markierung des Muttermals wurde nicht geändert; sie bleibt, wie sie war. Die Falldatenbank konnte nicht geändert werden.</translation>
+    </message>
+    <message>
+        <source>The picture from the device was not stored: the case database could not take it. It is kept, and stored in this examination when the device connects again, the next picture arrives or the examination is opened again.</source>
+        <translation>Das Bild vom Gerät wurde nicht gespeichert: Die Falldatenbank konnte es nicht aufnehmen. Es wird aufbewahrt und in dieser Untersuchung gespeichert, sobald das Gerät wieder verbunden wird, das nächste Bild eintrifft oder die Untersuchung erneut geöffnet wird.</translation>
+    </message>
+    <message>
+        <source>The picture from the device was not stored: the case database could not take it, and it could not be kept either. It is still on the device: once there is room, copy it from there with &quot;Import External Pictures&quot;.</source>
+        <translation>Das Bild vom Gerät wurde nicht gespeichert: Die Falldatenbank konnte es nicht aufnehmen, und es konnte auch nicht aufbewahrt werden. Es befindet sich weiterhin auf dem Gerät: Kopieren Sie es von dort mit „Externe Bilder importieren“, sobald wieder Platz ist.</translation>
+    </message>
+    <message>
+        <source>The pictures from the device kept for this examination cannot be stored: the examination is signed. They are still on the device: copy them from there into another examination with &quot;Import External Pictures&quot;.</source>
+        <translation>Die für diese Untersuchung aufbewahrten Bilder vom Gerät können nicht gespeichert werden: Die Untersuchung ist signiert. Sie befinden sich weiterhin auf dem Gerät: Kopieren Sie sie von dort mit „Externe Bilder importieren“ in eine andere Untersuchung.</translation>
+    </message>
+    <message>
+        <source>The pictures from the device kept for this examination wait for a free view: delete a view, then open the examination again.</source>
+        <translation>Die für diese Untersuchung aufbewahrten Bilder vom Gerät warten auf eine freie Ansicht: Löschen Sie eine Ansicht und öffnen Sie die Untersuchung dann erneut.</translation>
+    </message>
+    <message>
+        <source>The pictures from the device kept for this examination could still not be stored. They stay kept, and are stored when the device connects again, the next picture arrives or the examination is opened again.</source>
+        <translation>Die für diese Untersuchung aufbewahrten Bilder vom Gerät konnten noch immer nicht gespeichert werden. Sie bleiben aufbewahrt und werden gespeichert, sobald das Gerät wieder verbunden wird, das nächste Bild eintrifft oder die Untersuchung erneut geöffnet wird.</translation>
     </message>
 </context>
 <context>

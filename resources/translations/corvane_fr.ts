@@ -1013,10 +1013,6 @@ L&apos;image de référence sera mise à l&apos;échelle. </translation>
         <translation>La base de données des cas n&apos;a pas pu accepter ces images :</translation>
     </message>
     <message>
-        <source>The picture from the device was not stored; it is still on the device. The case database could not take it.</source>
-        <translation>L&apos;image de l&apos;appareil n&apos;a pas été enregistrée ; elle se trouve toujours sur l&apos;appareil. La base de données des cas n&apos;a pas pu l&apos;accepter.</translation>
-    </message>
-    <message>
         <source>New Examination</source>
         <translation>Nouvel examen</translation>
     </message>
@@ -1031,6 +1027,26 @@ L&apos;image de référence sera mise à l&apos;échelle. </translation>
     <message>
         <source>The mole&apos;s flag was not changed; it is kept as it was. The case database could not be changed.</source>
         <translation>Le marqueur du grain de beauté n&apos;a pas été modifié ; il reste tel qu&apos;il était. La base de données des cas n&apos;a pas pu être modifiée.</translation>
+    </message>
+    <message>
+        <source>The picture from the device was not stored: the case database could not take it. It is kept, and stored in this examination when the device connects again, the next picture arrives or the examination is opened again.</source>
+        <translation>L&apos;image de l&apos;appareil n&apos;a pas été enregistrée : la base de données des cas n&apos;a pas pu l&apos;accepter. Elle est conservée et sera enregistrée dans cet examen lorsque l&apos;appareil se reconnectera, que l&apos;image suivante arrivera ou que l&apos;examen sera rouvert.</translation>
+    </message>
+    <message>
+        <source>The picture from the device was not stored: the case database could not take it, and it could not be kept either. It is still on the device: once there is room, copy it from there with &quot;Import External Pictures&quot;.</source>
+        <translation>L&apos;image de l&apos;appareil n&apos;a pas été enregistrée : la base de données des cas n&apos;a pas pu l&apos;accepter, et elle n&apos;a pas pu être conservée non plus. Elle se trouve toujours sur l&apos;appareil : dès qu&apos;il y aura de la place, copiez-la depuis l&apos;appareil avec «&#xa0;Importer des images externes&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The pictures from the device kept for this examination cannot be stored: the examination is signed. They are still on the device: copy them from there into another examination with &quot;Import External Pictures&quot;.</source>
+        <translation>Les images de l&apos;appareil conservées pour cet examen ne peuvent pas être enregistrées : l&apos;examen est signé. Elles se trouvent toujours sur l&apos;appareil : copiez-les depuis l&apos;appareil dans un autre examen avec «&#xa0;Importer des images externes&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The pictures from the device kept for this examination wait for a free view: delete a view, then open the examination again.</source>
+        <translation>Les images de l&apos;appareil conservées pour cet examen attendent une vue libre : supprimez une vue, puis rouvrez l&apos;examen.</translation>
+    </message>
+    <message>
+        <source>The pictures from the device kept for this examination could still not be stored. They stay kept, and are stored when the device connects again, the next picture arrives or the examination is opened again.</source>
+        <translation>Les images de l&apos;appareil conservées pour cet examen n&apos;ont toujours pas pu être enregistrées. Elles restent conservées et seront enregistrées lorsque l&apos;appareil se reconnectera, que l&apos;image suivante arrivera ou que l&apos;examen sera rouvert.</translation>
     </message>
 </context>
 <context>

@@ -1012,10 +1012,6 @@ The reference image will be scaled. </source>
         <translation>ケースデータベースに次の画像を保存できませんでした:</translation>
     </message>
     <message>
-        <source>The picture from the device was not stored; it is still on the device. The case database could not take it.</source>
-        <translation>デバイスからの画像は保存されませんでした。画像はデバイスに残っています。ケースデータベースに保存できませんでした。</translation>
-    </message>
-    <message>
         <source>New Examination</source>
         <translation>新規検査</translation>
     </message>
@@ -1030,6 +1026,26 @@ The reference image will be scaled. </source>
     <message>
         <source>The mole&apos;s flag was not changed; it is kept as it was. The case database could not be changed.</source>
         <translation>ほくろのフラグは変更されませんでした。フラグは元のまま保持されます。ケースデータベースを変更できませんでした。</translation>
+    </message>
+    <message>
+        <source>The picture from the device was not stored: the case database could not take it. It is kept, and stored in this examination when the device connects again, the next picture arrives or the examination is opened again.</source>
+        <translation>デバイスからの画像は保存されませんでした。ケースデータベースに保存できませんでした。画像は保持され、デバイスが再接続されたとき、次の画像が届いたとき、またはこの検査が再度開かれたときに、この検査に保存されます。</translation>
+    </message>
+    <message>
+        <source>The picture from the device was not stored: the case database could not take it, and it could not be kept either. It is still on the device: once there is room, copy it from there with &quot;Import External Pictures&quot;.</source>
+        <translation>デバイスからの画像は保存されませんでした。ケースデータベースに保存できず、保持することもできませんでした。画像はデバイスに残っています。空き容量ができたら、「外部画像をインポート」でデバイスからコピーしてください。</translation>
+    </message>
+    <message>
+        <source>The pictures from the device kept for this examination cannot be stored: the examination is signed. They are still on the device: copy them from there into another examination with &quot;Import External Pictures&quot;.</source>
+        <translation>この検査用に保持されているデバイスからの画像は保存できません。検査は署名済みです。画像はデバイスに残っています。「外部画像をインポート」でデバイスから別の検査にコピーしてください。</translation>
+    </message>
+    <message>
+        <source>The pictures from the device kept for this examination wait for a free view: delete a view, then open the examination again.</source>
+        <translation>この検査用に保持されているデバイスからの画像は空きビューを待っています。ビューを削除してから、検査を再度開いてください。</translation>
+    </message>
+    <message>
+        <source>The pictures from the device kept for this examination could still not be stored. They stay kept, and are stored when the device connects again, the next picture arrives or the examination is opened again.</source>
+        <translation>この検査用に保持されているデバイスからの画像は、まだ保存できませんでした。画像は引き続き保持され、デバイスが再接続されたとき、次の画像が届いたとき、または検査が再度開かれたときに保存されます。</translation>
     </message>
 </context>
 <context>

@@ -1012,10 +1012,6 @@ The reference image will be scaled. </source>
         <translation>케이스 데이터베이스가 다음 사진을 받을 수 없었습니다:</translation>
     </message>
     <message>
-        <source>The picture from the device was not stored; it is still on the device. The case database could not take it.</source>
-        <translation>장치의 사진이 저장되지 않았습니다. 사진은 장치에 그대로 있습니다. 케이스 데이터베이스가 사진을 받을 수 없었습니다.</translation>
-    </message>
-    <message>
         <source>New Examination</source>
         <translation>새 검사</translation>
     </message>
@@ -1030,6 +1026,26 @@ The reference image will be scaled. </source>
     <message>
         <source>The mole&apos;s flag was not changed; it is kept as it was. The case database could not be changed.</source>
         <translation>점의 플래그가 변경되지 않았습니다. 플래그는 그대로 유지됩니다. 케이스 데이터베이스를 변경할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The picture from the device was not stored: the case database could not take it. It is kept, and stored in this examination when the device connects again, the next picture arrives or the examination is opened again.</source>
+        <translation>장치의 사진이 저장되지 않았습니다. 케이스 데이터베이스가 사진을 받을 수 없었습니다. 사진은 보관되며, 장치가 다시 연결되거나 다음 사진이 도착하거나 검사를 다시 열 때 이 검사에 저장됩니다.</translation>
+    </message>
+    <message>
+        <source>The picture from the device was not stored: the case database could not take it, and it could not be kept either. It is still on the device: once there is room, copy it from there with &quot;Import External Pictures&quot;.</source>
+        <translation>장치의 사진이 저장되지 않았습니다. 케이스 데이터베이스가 사진을 받을 수 없었고 사진을 보관할 수도 없었습니다. 사진은 장치에 그대로 있습니다. 공간이 생기면 “외부 이미지 가져오기”로 장치에서 복사하십시오.</translation>
+    </message>
+    <message>
+        <source>The pictures from the device kept for this examination cannot be stored: the examination is signed. They are still on the device: copy them from there into another examination with &quot;Import External Pictures&quot;.</source>
+        <translation>이 검사를 위해 보관된 장치의 사진을 저장할 수 없습니다. 검사가 서명되었습니다. 사진은 장치에 그대로 있습니다. “외부 이미지 가져오기”로 장치에서 다른 검사로 복사하십시오.</translation>
+    </message>
+    <message>
+        <source>The pictures from the device kept for this examination wait for a free view: delete a view, then open the examination again.</source>
+        <translation>이 검사를 위해 보관된 장치의 사진이 빈 뷰를 기다리고 있습니다. 뷰를 삭제한 다음 검사를 다시 여십시오.</translation>
+    </message>
+    <message>
+        <source>The pictures from the device kept for this examination could still not be stored. They stay kept, and are stored when the device connects again, the next picture arrives or the examination is opened again.</source>
+        <translation>이 검사를 위해 보관된 장치의 사진을 아직 저장할 수 없습니다. 사진은 계속 보관되며, 장치가 다시 연결되거나 다음 사진이 도착하거나 검사를 다시 열 때 저장됩니다.</translation>
     </message>
 </context>
 <context>

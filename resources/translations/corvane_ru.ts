@@ -1014,10 +1014,6 @@ The reference image will be scaled. </source>
         <translation>База данных случаев не смогла принять эти изображения:</translation>
     </message>
     <message>
-        <source>The picture from the device was not stored; it is still on the device. The case database could not take it.</source>
-        <translation>Изображение с устройства не сохранено; оно по-прежнему находится на устройстве. База данных случаев не смогла его принять.</translation>
-    </message>
-    <message>
         <source>New Examination</source>
         <translation>Новое обследование</translation>
     </message>
@@ -1032,6 +1028,26 @@ The reference image will be scaled. </source>
     <message>
         <source>The mole&apos;s flag was not changed; it is kept as it was. The case database could not be changed.</source>
         <translation>Отметка родинки не изменена; она остаётся прежней. Не удалось изменить базу данных случаев.</translation>
+    </message>
+    <message>
+        <source>The picture from the device was not stored: the case database could not take it. It is kept, and stored in this examination when the device connects again, the next picture arrives or the examination is opened again.</source>
+        <translation>Изображение с устройства не сохранено: база данных случаев не смогла его принять. Оно сохранено отдельно и будет записано в это обследование, когда устройство снова подключится, придёт следующее изображение или обследование будет открыто снова.</translation>
+    </message>
+    <message>
+        <source>The picture from the device was not stored: the case database could not take it, and it could not be kept either. It is still on the device: once there is room, copy it from there with &quot;Import External Pictures&quot;.</source>
+        <translation>Изображение с устройства не сохранено: база данных случаев не смогла его принять, и сохранить его отдельно тоже не удалось. Оно по-прежнему находится на устройстве: когда появится место, скопируйте его оттуда с помощью «Импортировать внешние изображения».</translation>
+    </message>
+    <message>
+        <source>The pictures from the device kept for this examination cannot be stored: the examination is signed. They are still on the device: copy them from there into another examination with &quot;Import External Pictures&quot;.</source>
+        <translation>Изображения с устройства, отложенные для этого обследования, нельзя сохранить: обследование подписано. Они по-прежнему находятся на устройстве: скопируйте их оттуда в другое обследование с помощью «Импортировать внешние изображения».</translation>
+    </message>
+    <message>
+        <source>The pictures from the device kept for this examination wait for a free view: delete a view, then open the examination again.</source>
+        <translation>Изображения с устройства, отложенные для этого обследования, ждут свободного вида: удалите вид, затем снова откройте обследование.</translation>
+    </message>
+    <message>
+        <source>The pictures from the device kept for this examination could still not be stored. They stay kept, and are stored when the device connects again, the next picture arrives or the examination is opened again.</source>
+        <translation>Изображения с устройства, отложенные для этого обследования, по-прежнему не удалось сохранить. Они остаются отложенными и будут записаны, когда устройство снова подключится, придёт следующее изображение или обследование будет открыто снова.</translation>
     </message>
 </context>
 <context>

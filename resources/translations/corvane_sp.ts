@@ -1013,10 +1013,6 @@ La imagen de referencia se escalará. </translation>
         <translation>La base de datos de casos no pudo admitir estas imágenes:</translation>
     </message>
     <message>
-        <source>The picture from the device was not stored; it is still on the device. The case database could not take it.</source>
-        <translation>La imagen del dispositivo no se guardó; sigue en el dispositivo. La base de datos de casos no pudo admitirla.</translation>
-    </message>
-    <message>
         <source>New Examination</source>
         <translation>Nuevo examen</translation>
     </message>
@@ -1031,6 +1027,26 @@ La imagen de referencia se escalará. </translation>
     <message>
         <source>The mole&apos;s flag was not changed; it is kept as it was. The case database could not be changed.</source>
         <translation>La marca del lunar no se cambió; se conserva como estaba. No se pudo modificar la base de datos de casos.</translation>
+    </message>
+    <message>
+        <source>The picture from the device was not stored: the case database could not take it. It is kept, and stored in this examination when the device connects again, the next picture arrives or the examination is opened again.</source>
+        <translation>La imagen del dispositivo no se guardó: la base de datos de casos no pudo admitirla. Se conserva y se guardará en este examen cuando el dispositivo vuelva a conectarse, llegue la siguiente imagen o se vuelva a abrir el examen.</translation>
+    </message>
+    <message>
+        <source>The picture from the device was not stored: the case database could not take it, and it could not be kept either. It is still on the device: once there is room, copy it from there with &quot;Import External Pictures&quot;.</source>
+        <translation>La imagen del dispositivo no se guardó: la base de datos de casos no pudo admitirla, y tampoco se pudo conservar. Sigue en el dispositivo: cuando haya espacio, cópiela desde allí con «Importar imágenes externas».</translation>
+    </message>
+    <message>
+        <source>The pictures from the device kept for this examination cannot be stored: the examination is signed. They are still on the device: copy them from there into another examination with &quot;Import External Pictures&quot;.</source>
+        <translation>Las imágenes del dispositivo conservadas para este examen no se pueden guardar: el examen está firmado. Siguen en el dispositivo: cópielas desde allí a otro examen con «Importar imágenes externas».</translation>
+    </message>
+    <message>
+        <source>The pictures from the device kept for this examination wait for a free view: delete a view, then open the examination again.</source>
+        <translation>Las imágenes del dispositivo conservadas para este examen esperan una vista libre: elimine una vista y vuelva a abrir el examen.</translation>
+    </message>
+    <message>
+        <source>The pictures from the device kept for this examination could still not be stored. They stay kept, and are stored when the device connects again, the next picture arrives or the examination is opened again.</source>
+        <translation>Las imágenes del dispositivo conservadas para este examen todavía no se pudieron guardar. Siguen conservadas y se guardarán cuando el dispositivo vuelva a conectarse, llegue la siguiente imagen o se vuelva a abrir el examen.</translation>
     </message>
 </context>
 <context>

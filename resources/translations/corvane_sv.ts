@@ -1013,10 +1013,6 @@ Referensbilden kommer att skalas. </translation>
         <translation>Falldatabasen kunde inte ta emot dessa bilder:</translation>
     </message>
     <message>
-        <source>The picture from the device was not stored; it is still on the device. The case database could not take it.</source>
-        <translation>Bilden från enheten sparades inte; den finns kvar på enheten. Falldatabasen kunde inte ta emot den.</translation>
-    </message>
-    <message>
         <source>New Examination</source>
         <translation>Ny undersökning</translation>
     </message>
@@ -1031,6 +1027,26 @@ Referensbilden kommer att skalas. </translation>
     <message>
         <source>The mole&apos;s flag was not changed; it is kept as it was. The case database could not be changed.</source>
         <translation>Födelsemärkets markering ändrades inte; den behålls som den var. Falldatabasen kunde inte ändras.</translation>
+    </message>
+    <message>
+        <source>The picture from the device was not stored: the case database could not take it. It is kept, and stored in this examination when the device connects again, the next picture arrives or the examination is opened again.</source>
+        <translation>Bilden från enheten sparades inte: falldatabasen kunde inte ta emot den. Den behålls och sparas i den här undersökningen när enheten ansluts igen, nästa bild kommer eller undersökningen öppnas igen.</translation>
+    </message>
+    <message>
+        <source>The picture from the device was not stored: the case database could not take it, and it could not be kept either. It is still on the device: once there is room, copy it from there with &quot;Import External Pictures&quot;.</source>
+        <translation>Bilden från enheten sparades inte: falldatabasen kunde inte ta emot den, och den kunde inte heller behållas. Den finns kvar på enheten: när det finns plats, kopiera den därifrån med ”Importera externa bilder”.</translation>
+    </message>
+    <message>
+        <source>The pictures from the device kept for this examination cannot be stored: the examination is signed. They are still on the device: copy them from there into another examination with &quot;Import External Pictures&quot;.</source>
+        <translation>Bilderna från enheten som behålls för den här undersökningen kan inte sparas: undersökningen är signerad. De finns kvar på enheten: kopiera dem därifrån till en annan undersökning med ”Importera externa bilder”.</translation>
+    </message>
+    <message>
+        <source>The pictures from the device kept for this examination wait for a free view: delete a view, then open the examination again.</source>
+        <translation>Bilderna från enheten som behålls för den här undersökningen väntar på en ledig vy: ta bort en vy och öppna sedan undersökningen igen.</translation>
+    </message>
+    <message>
+        <source>The pictures from the device kept for this examination could still not be stored. They stay kept, and are stored when the device connects again, the next picture arrives or the examination is opened again.</source>
+        <translation>Bilderna från enheten som behålls för den här undersökningen kunde fortfarande inte sparas. De behålls och sparas när enheten ansluts igen, nästa bild kommer eller undersökningen öppnas igen.</translation>
     </message>
 </context>
 <context>

@@ -1012,10 +1012,6 @@ The reference image will be scaled. </source>
         <translation>病例数据库无法接收以下图像：</translation>
     </message>
     <message>
-        <source>The picture from the device was not stored; it is still on the device. The case database could not take it.</source>
-        <translation>设备中的图像未保存；它仍在设备上。病例数据库无法接收该图像。</translation>
-    </message>
-    <message>
         <source>New Examination</source>
         <translation>新建检查</translation>
     </message>
@@ -1030,6 +1026,26 @@ The reference image will be scaled. </source>
     <message>
         <source>The mole&apos;s flag was not changed; it is kept as it was. The case database could not be changed.</source>
         <translation>痣的标记未更改；标记保持原样。无法更改病例数据库。</translation>
+    </message>
+    <message>
+        <source>The picture from the device was not stored: the case database could not take it. It is kept, and stored in this examination when the device connects again, the next picture arrives or the examination is opened again.</source>
+        <translation>设备中的图像未保存：病例数据库无法接收该图像。图像已保留，将在设备重新连接、下一张图像到达或再次打开检查时保存到此检查中。</translation>
+    </message>
+    <message>
+        <source>The picture from the device was not stored: the case database could not take it, and it could not be kept either. It is still on the device: once there is room, copy it from there with &quot;Import External Pictures&quot;.</source>
+        <translation>设备中的图像未保存：病例数据库无法接收该图像，也无法保留该图像。它仍在设备上：有空间后，请使用“导入外部图像”从设备复制。</translation>
+    </message>
+    <message>
+        <source>The pictures from the device kept for this examination cannot be stored: the examination is signed. They are still on the device: copy them from there into another examination with &quot;Import External Pictures&quot;.</source>
+        <translation>为此检查保留的设备图像无法保存：该检查已签名。这些图像仍在设备上：请使用“导入外部图像”将其从设备复制到其他检查中。</translation>
+    </message>
+    <message>
+        <source>The pictures from the device kept for this examination wait for a free view: delete a view, then open the examination again.</source>
+        <translation>为此检查保留的设备图像正在等待空闲视图：请删除一个视图，然后再次打开该检查。</translation>
+    </message>
+    <message>
+        <source>The pictures from the device kept for this examination could still not be stored. They stay kept, and are stored when the device connects again, the next picture arrives or the examination is opened again.</source>
+        <translation>为此检查保留的设备图像仍无法保存。这些图像将继续保留，并在设备重新连接、下一张图像到达或再次打开检查时保存。</translation>
     </message>
 </context>
 <context>

@@ -95,6 +95,7 @@ public:
         Done,      // stored
         Nothing,   // nothing to change: no picture, or a view that is not to be turned
         Failed,    // not stored, every row as it was; writeFailureText() says why
+        Held,      // stored before: the examination holds that very picture under that name
     };
     struct [[nodiscard]] ViewResult
     {
@@ -109,6 +110,11 @@ public:
     // A received picture (scaled to fit 2000 x 1500 from 4 megapixels on) as the slot's view
     // and one of its pictures, both or neither. Nothing for a file that is no picture.
     ViewResult writeView(int slot, QString path);
+    // The same under that name, unless the examination holds the picture under it already:
+    // Held then, and nothing is written (a kept picture is never stored twice).
+    ViewResult writeView(int slot, QString path, QString name);
+    // The file of the case database.
+    QString databaseFile() const;
     // False, and nothing stored, for empty data.
     [[nodiscard]] bool writeImage(int slot, QString name, QByteArray data);
     [[nodiscard]] bool insertExternalImage(QString name, QByteArray data);
@@ -146,6 +152,8 @@ private:
     // Before a store: the database is there and the examination is not signed. The reason
     // of an earlier refused name is forgotten: writeFailureText() tells of this store.
     bool mayStore(const char* operation);
+    // Whether a slot of the examination holds a picture of that name with that data.
+    bool holdsImage(const QString& name, const QByteArray& data);
     int deleteFileAt(const QString& fileName, std::optional<QPoint> at);
     // The first flag of the examination within the snap window of the point, 1000 when none.
     int firstFlagAt(const QString& examination, QPoint point);
