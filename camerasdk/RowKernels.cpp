@@ -1,6 +1,7 @@
 #include "camerasdk/RowKernels.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <cstring>
 
@@ -13,49 +14,28 @@
 #define VANTACAM_HAS_AVX2_PATH 0
 #endif
 
-void ShuffleTable::prepare(const uint8_t* table)
-{
-    for (int k = 0; k < 16; ++k)
-        for (int j = 0; j < 16; ++j) {
-            uint8_t v = table[16 * k + j];
-            if (k % 8 != 0)
-                v ^= table[16 * (k - 1) + j];
-            part[k][j] = v;
-            part[k][j + 16] = v;
-        }
-}
-
 void LastTables::prepare(const uint8_t* blueTable, const uint8_t* greenTable, const uint8_t* redTable)
 {
     blue = blueTable;
     green = greenTable;
     red = redTable;
-    shuffleBlue.prepare(blueTable);
-    shuffleGreen.prepare(greenTable);
-    shuffleRed.prepare(redTable);
 }
 
 namespace {
 
-// Interior of a raw row into planes, written so the compiler can vectorise it: green-red rows
-// have green at even x and red at odd x, blue-green rows blue at even x and green at odd x.
+// Interior pixels of raw row y (1 <= y <= height - 2) from the odd x first on, into planes,
+// written so the compiler can vectorise it: green-red rows have green at even x and red at odd
+// x, blue-green rows blue at even x and green at odd x.
 inline __attribute__((always_inline)) void
-demosaicPlanesBody(const uint8_t* raw, int width, int height, int y, uint8_t* __restrict B, uint8_t* __restrict G,
-                   uint8_t* __restrict R)
+demosaicInterior(const uint8_t* raw, int width, int y, int first, uint8_t* __restrict B, uint8_t* __restrict G,
+                 uint8_t* __restrict R)
 {
-    const size_t n = static_cast<size_t>(width);
-    if (y <= 0 || y >= height - 1 || width < 3) {
-        std::memset(B, 0, n);
-        std::memset(G, 0, n);
-        std::memset(R, 0, n);
-        return;
-    }
     const uint8_t* __restrict row = raw + static_cast<size_t>(y) * width;
     const uint8_t* __restrict up = row - width;
     const uint8_t* __restrict down = row + width;
     const int pairs = (width - 2) / 2; // x = 2j + 1 and 2j + 2, both interior
     if ((y & 1) == 0) {
-        for (int j = 0; j < pairs; ++j) {
+        for (int j = first / 2; j < pairs; ++j) {
             const int x = 2 * j + 1; // red site, then green at x + 1
             B[x] = static_cast<uint8_t>((up[x - 1] + up[x + 1] + down[x - 1] + down[x + 1]) >> 2);
             G[x] = static_cast<uint8_t>((up[x] + down[x] + row[x - 1] + row[x + 1]) >> 2);
@@ -65,7 +45,7 @@ demosaicPlanesBody(const uint8_t* raw, int width, int height, int y, uint8_t* __
             R[x + 1] = static_cast<uint8_t>((row[x] + row[x + 2]) >> 1);
         }
     } else {
-        for (int j = 0; j < pairs; ++j) {
+        for (int j = first / 2; j < pairs; ++j) {
             const int x = 2 * j + 1; // green site, then blue at x + 1
             B[x] = static_cast<uint8_t>((row[x - 1] + row[x + 1]) >> 1);
             G[x] = static_cast<uint8_t>((row[x] + up[x + 1]) >> 1);
@@ -75,7 +55,7 @@ demosaicPlanesBody(const uint8_t* raw, int width, int height, int y, uint8_t* __
             R[x + 1] = static_cast<uint8_t>((up[x] + up[x + 2] + down[x] + down[x + 2]) >> 2);
         }
     }
-    if (width % 2 == 1) { // odd width: one interior pixel left over, at x = width - 2
+    if (width % 2 == 1 && first <= width - 2) { // odd width: one interior pixel left over, at width - 2
         const int x = width - 2;
         if ((y & 1) == 0) { // x odd: red site
             B[x] = static_cast<uint8_t>((up[x - 1] + up[x + 1] + down[x - 1] + down[x + 1]) >> 2);
@@ -87,8 +67,34 @@ demosaicPlanesBody(const uint8_t* raw, int width, int height, int y, uint8_t* __
             R[x] = static_cast<uint8_t>((up[x] + down[x]) >> 1);
         }
     }
+}
+
+inline __attribute__((always_inline)) void zeroEdges(int width, uint8_t* B, uint8_t* G, uint8_t* R)
+{
     B[0] = G[0] = R[0] = 0;
     B[width - 1] = G[width - 1] = R[width - 1] = 0;
+}
+
+// A border row, or a row too narrow for an interior, is black.
+inline __attribute__((always_inline)) bool demosaicBorder(int width, int height, int y, uint8_t* B, uint8_t* G,
+                                                          uint8_t* R)
+{
+    if (y > 0 && y < height - 1 && width >= 3)
+        return false;
+    const size_t n = static_cast<size_t>(width);
+    std::memset(B, 0, n);
+    std::memset(G, 0, n);
+    std::memset(R, 0, n);
+    return true;
+}
+
+inline __attribute__((always_inline)) void
+demosaicPlanesBody(const uint8_t* raw, int width, int height, int y, uint8_t* B, uint8_t* G, uint8_t* R)
+{
+    if (demosaicBorder(width, height, y, B, G, R))
+        return;
+    demosaicInterior(raw, width, y, 1, B, G, R);
+    zeroEdges(width, B, G, R);
 }
 
 // The gains as arithmetic rather than table lookups, so the whole step vectorises: with a gain
@@ -170,12 +176,85 @@ void monoPlanesFor(int width, const uint8_t* B, const uint8_t* G, const uint8_t*
 const RowKernels plainKernels{demosaicPlanesFor<0>, colorPlanesFor<0>, monoPlanesFor<0>, toneInterleavePlainEither};
 
 #if VANTACAM_HAS_AVX2_PATH
-template <>
-VANTACAM_AVX2 void demosaicPlanesFor<1>(const uint8_t* raw, int width, int height, int y, uint8_t* B, uint8_t* G,
-                                        uint8_t* R)
+// The demosaic 32 pixels at a time, from odd x: each 16-bit lane holds an odd pixel x in its
+// low byte and the even pixel x + 1 in its high byte, so the two sites of a row are the lanes'
+// two bytes, and the pixels either side come from loads one byte earlier or later. Sums of up to
+// four bytes fit 16 bits; shifted back they fit a byte again.
+struct DemosaicLanes
 {
-    demosaicPlanesBody(raw, width, height, y, B, G, R);
+    const uint8_t* p;
+    VANTACAM_AVX2 __m256i at(int offset) const
+    {
+        return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + offset));
+    }
+};
+
+VANTACAM_AVX2 inline __m256i lowBytes(__m256i v)
+{
+    return _mm256_and_si256(v, _mm256_set1_epi16(0x00FF));
 }
+
+VANTACAM_AVX2 inline __m256i highBytes(__m256i v)
+{
+    return _mm256_srli_epi16(v, 8);
+}
+
+// Odd-site values in the low bytes, even-site values (each below 256) into the high bytes.
+VANTACAM_AVX2 inline __m256i joinSites(__m256i odd, __m256i even)
+{
+    return _mm256_or_si256(odd, _mm256_slli_epi16(even, 8));
+}
+
+VANTACAM_AVX2 void demosaicAvx2(const uint8_t* raw, int width, int height, int y, uint8_t* B, uint8_t* G, uint8_t* R)
+{
+    if (demosaicBorder(width, height, y, B, G, R))
+        return;
+    const uint8_t* row = raw + static_cast<size_t>(y) * width;
+    const size_t n = static_cast<size_t>(width);
+    const auto store = [](uint8_t* plane, __m256i v) VANTACAM_AVX2 {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(plane), v);
+    };
+    int x = 1;
+    // Reads reach x + 32, writes x + 31: both within the row's interior reads.
+    for (; x + 33 <= width; x += 32) {
+        const DemosaicLanes u{row - n + x}, c{row + x}, d{row + n + x};
+        const __m256i up = u.at(0), here = c.at(0), down = d.at(0);
+        const __m256i upOdd = lowBytes(up), upEven = highBytes(up);
+        const __m256i hereOdd = lowBytes(here), hereEven = highBytes(here);
+        const __m256i downOdd = lowBytes(down), downEven = highBytes(down);
+        const __m256i leftOfOdd = lowBytes(c.at(-1)), rightOfEven = highBytes(c.at(1));
+        const __m256i upRightOfEven = highBytes(u.at(1));
+        if ((y & 1) == 0) { // red at odd x, green at even x
+            const __m256i verticalEven = _mm256_add_epi16(upEven, downEven);
+            const __m256i verticalLeft = _mm256_add_epi16(lowBytes(u.at(-1)), lowBytes(d.at(-1)));
+            const __m256i blueOdd = _mm256_srli_epi16(_mm256_add_epi16(verticalLeft, verticalEven), 2);
+            const __m256i greenOdd = _mm256_srli_epi16(
+                _mm256_add_epi16(_mm256_add_epi16(upOdd, downOdd), _mm256_add_epi16(leftOfOdd, hereEven)), 2);
+            const __m256i blueEven = _mm256_srli_epi16(verticalEven, 1);
+            const __m256i greenEven = _mm256_srli_epi16(_mm256_add_epi16(hereEven, upRightOfEven), 1);
+            const __m256i redEven = _mm256_srli_epi16(_mm256_add_epi16(hereOdd, rightOfEven), 1);
+            store(B + x, joinSites(blueOdd, blueEven));
+            store(G + x, joinSites(greenOdd, greenEven));
+            store(R + x, joinSites(hereOdd, redEven));
+        } else { // green at odd x, blue at even x
+            const __m256i downRightOfEven = highBytes(d.at(1));
+            const __m256i blueOdd = _mm256_srli_epi16(_mm256_add_epi16(leftOfOdd, hereEven), 1);
+            const __m256i greenOdd = _mm256_srli_epi16(_mm256_add_epi16(hereOdd, upEven), 1);
+            const __m256i redOdd = _mm256_srli_epi16(_mm256_add_epi16(upOdd, downOdd), 1);
+            const __m256i greenEven = _mm256_srli_epi16(
+                _mm256_add_epi16(_mm256_add_epi16(upEven, downEven), _mm256_add_epi16(hereOdd, rightOfEven)), 2);
+            const __m256i redEven = _mm256_srli_epi16(
+                _mm256_add_epi16(_mm256_add_epi16(upOdd, upRightOfEven), _mm256_add_epi16(downOdd, downRightOfEven)),
+                2);
+            store(B + x, joinSites(blueOdd, hereEven));
+            store(G + x, joinSites(greenOdd, greenEven));
+            store(R + x, joinSites(redOdd, redEven));
+        }
+    }
+    demosaicInterior(raw, width, y, x, B, G, R);
+    zeroEdges(width, B, G, R);
+}
+
 template <>
 VANTACAM_AVX2 void colorPlanesFor<1>(int width, const uint8_t* B, const uint8_t* G, const uint8_t* R,
                                      const ColorStep& step, uint8_t* oB, uint8_t* oG, uint8_t* oR)
@@ -226,13 +305,42 @@ bool splitCoefficients(const ColorStep& step, int32_t (&pairs)[3][3])
     return true;
 }
 
-// The colour step 16 pixels at a time in 16-bit lanes, with the same integers as the plain
+// The colour step 32 pixels at a time in 16-bit lanes, with the same integers as the plain
 // form. Gains: (v << 8) x (gain << 2) >> 16 is (v x gain) >> 6 for gains up to 16383. Matrix:
 // each coefficient splits into k = 128 hi + lo with lo in 0..127, and with v << 7 an output
 // channel's sum k0 r + k1 g + k2 b is six 16-bit products added pairwise by three
 // multiply-adds: (r << 7, g << 7) x (hi0, hi1), (b << 7, r) x (hi2, lo0), (g, b) x (lo1, lo2).
 // A coefficient of 2^21 or more, which no saturation and colour matrix of the camera come near,
 // leaves the frame to the 32-bit form.
+struct ColorCoefficientsAvx2
+{
+    __m256i k[3][3];
+    __m256i gainRed, gainGreen, gainBlue;
+};
+
+// v << 8 in 16-bit lanes: pixels 0-7 and 16-23 of the 32 in low, 8-15 and 24-31 in high.
+VANTACAM_AVX2 inline void gained32(const uint8_t* plane, __m256i gain, __m256i& low, __m256i& high)
+{
+    const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(plane));
+    const __m256i zero = _mm256_setzero_si256(), max = _mm256_set1_epi16(255);
+    low = _mm256_min_epu16(_mm256_mulhi_epu16(_mm256_unpacklo_epi8(zero, v), gain), max);
+    high = _mm256_min_epu16(_mm256_mulhi_epu16(_mm256_unpackhi_epi8(zero, v), gain), max);
+}
+
+// The three output channels of 16 pixels in 16-bit lanes (saturated), in the order of r, g and b.
+VANTACAM_AVX2 inline void colorMatrix16(__m256i r, __m256i g, __m256i b, const ColorCoefficientsAvx2& c,
+                                        __m256i (&out)[3])
+{
+    const __m256i r7 = _mm256_slli_epi16(r, 7), g7 = _mm256_slli_epi16(g, 7), b7 = _mm256_slli_epi16(b, 7);
+    // Unpacking takes lane pixels 0-3 first and 4-7 second; packing the sums back puts them
+    // in order again.
+    const __m256i pairs[6] = {_mm256_unpacklo_epi16(r7, g7), _mm256_unpackhi_epi16(r7, g7),
+                              _mm256_unpacklo_epi16(b7, r),  _mm256_unpackhi_epi16(b7, r),
+                              _mm256_unpacklo_epi16(g, b),   _mm256_unpackhi_epi16(g, b)};
+    for (int channel = 0; channel < 3; ++channel)
+        out[channel] = colorChannel16(pairs, c.k[channel]);
+}
+
 VANTACAM_AVX2 void colorPlanesAvx2(int width, const uint8_t* B, const uint8_t* G, const uint8_t* R,
                                    const ColorStep& step, uint8_t* oB, uint8_t* oG, uint8_t* oR)
 {
@@ -241,82 +349,65 @@ VANTACAM_AVX2 void colorPlanesAvx2(int width, const uint8_t* B, const uint8_t* G
         colorPlanesFor<1>(width, B, G, R, step, oB, oG, oR);
         return;
     }
-    __m256i k[3][3];
+    ColorCoefficientsAvx2 c;
     for (int out = 0; out < 3; ++out)
         for (int i = 0; i < 3; ++i)
-            k[out][i] = _mm256_set1_epi32(coefficients[out][i]);
-    const __m256i gainR = _mm256_set1_epi16(int16_t(step.gainRed << 2));
-    const __m256i gainG = _mm256_set1_epi16(int16_t(step.gainGreen << 2));
-    const __m256i gainB = _mm256_set1_epi16(int16_t(step.gainBlue << 2));
-    const __m256i max = _mm256_set1_epi16(255);
+            c.k[out][i] = _mm256_set1_epi32(coefficients[out][i]);
+    c.gainRed = _mm256_set1_epi16(int16_t(step.gainRed << 2));
+    c.gainGreen = _mm256_set1_epi16(int16_t(step.gainGreen << 2));
+    c.gainBlue = _mm256_set1_epi16(int16_t(step.gainBlue << 2));
 
     int x = 0;
-    for (; x + 16 <= width; x += 16) {
-        const __m256i r = _mm256_min_epu16(
-            _mm256_mulhi_epu16(_mm256_slli_epi16(_mm256_cvtepu8_epi16(_mm_loadu_si128(
-                                                     reinterpret_cast<const __m128i*>(R + x))), 8),
-                               gainR),
-            max);
-        const __m256i g = _mm256_min_epu16(
-            _mm256_mulhi_epu16(_mm256_slli_epi16(_mm256_cvtepu8_epi16(_mm_loadu_si128(
-                                                     reinterpret_cast<const __m128i*>(G + x))), 8),
-                               gainG),
-            max);
-        const __m256i b = _mm256_min_epu16(
-            _mm256_mulhi_epu16(_mm256_slli_epi16(_mm256_cvtepu8_epi16(_mm_loadu_si128(
-                                                     reinterpret_cast<const __m128i*>(B + x))), 8),
-                               gainB),
-            max);
-        const __m256i r7 = _mm256_slli_epi16(r, 7), g7 = _mm256_slli_epi16(g, 7), b7 = _mm256_slli_epi16(b, 7);
-        // Unpacking takes pixels 0-3 and 8-11 first, 4-7 and 12-15 second; packing the two
-        // halves' sums back puts them in order again.
-        const __m256i pairs[6] = {_mm256_unpacklo_epi16(r7, g7), _mm256_unpackhi_epi16(r7, g7),
-                                  _mm256_unpacklo_epi16(b7, r),  _mm256_unpackhi_epi16(b7, r),
-                                  _mm256_unpacklo_epi16(g, b),   _mm256_unpackhi_epi16(g, b)};
-        const __m256i nr = colorChannel16(pairs, k[0]);
-        const __m256i ng = colorChannel16(pairs, k[1]);
-        const __m256i nb = colorChannel16(pairs, k[2]);
-        // Saturating to bytes is the clamp to 0..255.
-        const __m256i rg = _mm256_permute4x64_epi64(_mm256_packus_epi16(nr, ng), 0xD8);
-        const __m256i bb = _mm256_permute4x64_epi64(_mm256_packus_epi16(nb, nb), 0xD8);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(oR + x), _mm256_castsi256_si128(rg));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(oG + x), _mm256_extracti128_si256(rg, 1));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(oB + x), _mm256_castsi256_si128(bb));
+    for (; x + 32 <= width; x += 32) {
+        __m256i r[2], g[2], b[2];
+        gained32(R + x, c.gainRed, r[0], r[1]);
+        gained32(G + x, c.gainGreen, g[0], g[1]);
+        gained32(B + x, c.gainBlue, b[0], b[1]);
+        __m256i low[3], high[3];
+        colorMatrix16(r[0], g[0], b[0], c, low);
+        colorMatrix16(r[1], g[1], b[1], c, high);
+        // Saturating to bytes is the clamp to 0..255, and puts the 32 pixels back in order.
+        uint8_t* const planes[3] = {oR + x, oG + x, oB + x};
+        for (int channel = 0; channel < 3; ++channel)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(planes[channel]),
+                                _mm256_packus_epi16(low[channel], high[channel]));
     }
     if (x < width)
         colorPlanesFor<1>(width - x, B + x, G + x, R + x, step, oB + x, oG + x, oR + x);
 }
 
-// 32 table lookups at once. A byte shuffle reads 16 entries and gives 0 where the index has
-// its top bit set; with index x - 16k it reaches part k exactly for the bytes x in
-// [16k, 16k + 127] (mod 256). So over k = 0..7 a byte below 128 meets parts 0 to x / 16, whose
-// XOR is its own row of the table, and over k = 8..15 a byte from 128 up meets parts 8 to x / 16
-// likewise; the top bit of x says which of the two sums holds its entry.
-VANTACAM_AVX2 inline __m256i lookup32(__m256i x, const ShuffleTable& table)
+// 32 table lookups at once from 16-byte rows of the table. A byte shuffle reads the low four
+// bits of each index and gives 0 where its top bit is set, so with the index's bits 4 to 6
+// cleared, row k and row k + 8 (the index's top bit flipped) OR-ed give row k or k + 8 as the
+// top bit says. Bits 4, 5 and 6, each moved to the top of its byte by a 16-bit shift, then pick
+// one of the eight by blends.
+VANTACAM_AVX2 inline __m256i tableRow(const uint8_t* table, int k)
 {
-    const __m256i sixteen = _mm256_set1_epi8(16);
-    __m256i index = x;
-    __m256i low = _mm256_setzero_si256();
-    __m256i high = _mm256_setzero_si256();
-    for (int k = 0; k < 8; ++k) {
-        const __m256i part = _mm256_load_si256(reinterpret_cast<const __m256i*>(table.part[k]));
-        low = _mm256_xor_si256(low, _mm256_shuffle_epi8(part, index));
-        index = _mm256_sub_epi8(index, sixteen);
-    }
-    for (int k = 8; k < 16; ++k) {
-        const __m256i part = _mm256_load_si256(reinterpret_cast<const __m256i*>(table.part[k]));
-        high = _mm256_xor_si256(high, _mm256_shuffle_epi8(part, index));
-        index = _mm256_sub_epi8(index, sixteen);
-    }
-    return _mm256_blendv_epi8(low, high, x);
+    return _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(table + 16 * k)));
 }
 
-// Shuffle masks that spread 16 pixels of the blue, green and red planes over 48 output bytes:
-// [16-byte output block][plane], 0x80 where the byte comes from another plane. The mirrored
-// set takes the 16 pixels in reverse order.
+VANTACAM_AVX2 inline __m256i lookup32(__m256i x, const uint8_t* table)
+{
+    const __m256i low = _mm256_and_si256(x, _mm256_set1_epi8(char(0x8F)));
+    const __m256i high = _mm256_xor_si256(low, _mm256_set1_epi8(char(0x80)));
+    __m256i half[8];
+    for (int k = 0; k < 8; ++k)
+        half[k] = _mm256_or_si256(_mm256_shuffle_epi8(tableRow(table, k), low),
+                                   _mm256_shuffle_epi8(tableRow(table, k + 8), high));
+    const __m256i bit4 = _mm256_slli_epi16(x, 3), bit5 = _mm256_slli_epi16(x, 2), bit6 = _mm256_slli_epi16(x, 1);
+    __m256i quarter[4];
+    for (int k = 0; k < 4; ++k)
+        quarter[k] = _mm256_blendv_epi8(half[2 * k], half[2 * k + 1], bit4);
+    return _mm256_blendv_epi8(_mm256_blendv_epi8(quarter[0], quarter[1], bit5),
+                              _mm256_blendv_epi8(quarter[2], quarter[3], bit5), bit6);
+}
+
+// Shuffle masks that spread the 16 pixels of a 128-bit lane of the blue, green and red planes
+// over three 16-byte output blocks: [block][plane], 0x80 where the byte comes from another
+// plane, the same in both lanes. The mirrored set takes the 16 pixels in reverse order.
 struct InterleaveMasks
 {
-    alignas(16) uint8_t m[3][3][16];
+    alignas(32) uint8_t m[3][3][32];
 };
 
 constexpr InterleaveMasks interleaveMasks(bool mirror)
@@ -324,8 +415,8 @@ constexpr InterleaveMasks interleaveMasks(bool mirror)
     InterleaveMasks masks{};
     for (int block = 0; block < 3; ++block)
         for (int plane = 0; plane < 3; ++plane)
-            for (int i = 0; i < 16; ++i) {
-                const int n = 16 * block + i, pixel = n / 3;
+            for (int i = 0; i < 32; ++i) {
+                const int n = 16 * block + i % 16, pixel = n / 3;
                 masks.m[block][plane][i] = n % 3 == plane ? uint8_t(mirror ? 15 - pixel : pixel) : uint8_t(0x80);
             }
     return masks;
@@ -334,44 +425,62 @@ constexpr InterleaveMasks interleaveMasks(bool mirror)
 constexpr InterleaveMasks forwardMasks = interleaveMasks(false);
 constexpr InterleaveMasks mirroredMasks = interleaveMasks(true);
 
-VANTACAM_AVX2 inline void interleave16(__m128i b, __m128i g, __m128i r, const InterleaveMasks& masks, uint8_t* dst)
+// 32 pixels of three planes as 96 bytes of blue, green, red at dst (mirrored: in reverse
+// order). Each lane gives three of the six 16-byte blocks; the lane swaps put them in order.
+template <bool Mirror>
+VANTACAM_AVX2 inline void interleave32(__m256i b, __m256i g, __m256i r, uint8_t* dst)
 {
-    for (int block = 0; block < 3; ++block) {
-        const __m128i* mask = reinterpret_cast<const __m128i*>(masks.m[block]);
-        const __m128i bytes = _mm_or_si128(
-            _mm_or_si128(_mm_shuffle_epi8(b, _mm_load_si128(mask)), _mm_shuffle_epi8(g, _mm_load_si128(mask + 1))),
-            _mm_shuffle_epi8(r, _mm_load_si128(mask + 2)));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 16 * block), bytes);
+    const InterleaveMasks& masks = Mirror ? mirroredMasks : forwardMasks;
+    __m256i block[3];
+    for (int k = 0; k < 3; ++k) {
+        const __m256i* mask = reinterpret_cast<const __m256i*>(masks.m[k]);
+        block[k] = _mm256_or_si256(
+            _mm256_or_si256(_mm256_shuffle_epi8(b, _mm256_load_si256(mask)), _mm256_shuffle_epi8(g, _mm256_load_si256(mask + 1))),
+            _mm256_shuffle_epi8(r, _mm256_load_si256(mask + 2)));
     }
+    // Forward, the low lane gives blocks 0 to 2 and the high lane 3 to 5; mirrored, the high
+    // lane's pixels come first.
+    __m256i out[3];
+    if (Mirror) {
+        out[0] = _mm256_permute2x128_si256(block[0], block[1], 0x31);
+        out[1] = _mm256_permute2x128_si256(block[2], block[0], 0x21);
+        out[2] = _mm256_permute2x128_si256(block[1], block[2], 0x20);
+    } else {
+        out[0] = _mm256_permute2x128_si256(block[0], block[1], 0x20);
+        out[1] = _mm256_permute2x128_si256(block[2], block[0], 0x30);
+        out[2] = _mm256_permute2x128_si256(block[1], block[2], 0x31);
+    }
+    for (int k = 0; k < 3; ++k)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + 32 * k), out[k]);
+}
+
+template <bool Mirror>
+VANTACAM_AVX2 void toneInterleaveAvx2For(int width, const uint8_t* B, const uint8_t* G, const uint8_t* R,
+                                         const LastTables& last, uint8_t* dst)
+{
+    int x = 0;
+    for (; x + 32 <= width; x += 32) {
+        const __m256i b = lookup32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(B + x)), last.blue);
+        const __m256i g = lookup32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(G + x)), last.green);
+        const __m256i r = lookup32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(R + x)), last.red);
+        // Mirrored, the 32 pixels from x on end where pixel x would start.
+        interleave32<Mirror>(b, g, r, dst + 3 * static_cast<size_t>(Mirror ? width - x - 32 : x));
+    }
+    // The last pixels one at a time; mirrored, they fill the start of the row.
+    if (x < width)
+        toneInterleavePlain<Mirror>(width - x, B + x, G + x, R + x, last, Mirror ? dst : dst + 3 * static_cast<size_t>(x));
 }
 
 VANTACAM_AVX2 void toneInterleaveAvx2(int width, const uint8_t* B, const uint8_t* G, const uint8_t* R,
                                       const LastTables& last, bool mirror, uint8_t* dst)
 {
-    const InterleaveMasks& masks = mirror ? mirroredMasks : forwardMasks;
-    int x = 0;
-    for (; x + 32 <= width; x += 32) {
-        const __m256i b = lookup32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(B + x)), last.shuffleBlue);
-        const __m256i g = lookup32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(G + x)), last.shuffleGreen);
-        const __m256i r = lookup32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(R + x)), last.shuffleRed);
-        // Mirrored, the 16 pixels from x on end where pixel x would start.
-        const size_t first = static_cast<size_t>(mirror ? width - x - 16 : x);
-        const size_t second = static_cast<size_t>(mirror ? width - x - 32 : x + 16);
-        interleave16(_mm256_castsi256_si128(b), _mm256_castsi256_si128(g), _mm256_castsi256_si128(r), masks,
-                     dst + 3 * first);
-        interleave16(_mm256_extracti128_si256(b, 1), _mm256_extracti128_si256(g, 1), _mm256_extracti128_si256(r, 1),
-                     masks, dst + 3 * second);
-    }
-    if (x == width)
-        return;
-    // The last pixels one at a time; mirrored, they fill the start of the row.
     if (mirror)
-        toneInterleavePlain<true>(width - x, B + x, G + x, R + x, last, dst);
+        toneInterleaveAvx2For<true>(width, B, G, R, last, dst);
     else
-        toneInterleavePlain<false>(width - x, B + x, G + x, R + x, last, dst + 3 * static_cast<size_t>(x));
+        toneInterleaveAvx2For<false>(width, B, G, R, last, dst);
 }
 
-const RowKernels avx2Kernels{demosaicPlanesFor<1>, colorPlanesAvx2, monoPlanesFor<1>, toneInterleaveAvx2};
+const RowKernels avx2Kernels{demosaicAvx2, colorPlanesAvx2, monoPlanesFor<1>, toneInterleaveAvx2};
 
 // The same steps 32 and 64 pixels at a time where the processor has 512-bit byte
 // permutes: a 256-entry table is then two two-register permutes and a blend by the top bit.
@@ -556,8 +665,19 @@ const RowKernels* Avx512RowKernels()
 #endif
 }
 
+namespace {
+std::atomic<const RowKernels*> forcedKernels{nullptr};
+}
+
+void ForceRowKernels(const RowKernels* kernels)
+{
+    forcedKernels.store(kernels, std::memory_order_relaxed);
+}
+
 const RowKernels& CurrentRowKernels()
 {
+    if (const RowKernels* forced = forcedKernels.load(std::memory_order_relaxed))
+        return *forced;
     if (const RowKernels* avx512 = Avx512RowKernels())
         return *avx512;
     const RowKernels* avx2 = Avx2RowKernels();
