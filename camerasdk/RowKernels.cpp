@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -176,83 +177,87 @@ void monoPlanesFor(int width, const uint8_t* B, const uint8_t* G, const uint8_t*
 const RowKernels plainKernels{demosaicPlanesFor<0>, colorPlanesFor<0>, monoPlanesFor<0>, toneInterleavePlainEither};
 
 #if VANTACAM_HAS_AVX2_PATH
-// The demosaic 32 pixels at a time, from odd x: each 16-bit lane holds an odd pixel x in its
-// low byte and the even pixel x + 1 in its high byte, so the two sites of a row are the lanes'
-// two bytes, and the pixels either side come from loads one byte earlier or later. Sums of up to
-// four bytes fit 16 bits; shifted back they fit a byte again.
-struct DemosaicLanes
+// The demosaic a vector at a time, from odd x, in GCC's generic vectors of 16-bit lanes so one
+// body serves both widths: each lane holds an odd pixel x in its low byte and the even pixel
+// x + 1 in its high byte, so the two sites of a row are the lanes' two bytes, and the pixels
+// either side come from loads one byte earlier or later. Sums of up to four bytes fit 16 bits;
+// shifted back they fit a byte again. The helpers take and give vectors by reference, so
+// nothing passes them in registers outside the kernels' own instruction sets.
+template <class V>
+struct DemosaicRow
 {
     const uint8_t* p;
-    VANTACAM_AVX2 __m256i at(int offset) const
+
+    // The lanes from p + offset: their low bytes (odd, or with offset -1 the pixel left of
+    // odd) or high bytes (even, or with offset 1 the pixel right of even).
+    inline __attribute__((always_inline)) void low(int offset, V& v) const
     {
-        return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + offset));
+        std::memcpy(&v, p + offset, sizeof v);
+        v &= 0xFF;
+    }
+    inline __attribute__((always_inline)) void high(int offset, V& v) const
+    {
+        std::memcpy(&v, p + offset, sizeof v);
+        v >>= 8;
     }
 };
 
-VANTACAM_AVX2 inline __m256i lowBytes(__m256i v)
+template <class V>
+inline __attribute__((always_inline)) void storeSites(uint8_t* plane, const V& odd, const V& even)
 {
-    return _mm256_and_si256(v, _mm256_set1_epi16(0x00FF));
+    const V joined = odd | (even << 8);
+    std::memcpy(plane, &joined, sizeof joined);
 }
 
-VANTACAM_AVX2 inline __m256i highBytes(__m256i v)
-{
-    return _mm256_srli_epi16(v, 8);
-}
-
-// Odd-site values in the low bytes, even-site values (each below 256) into the high bytes.
-VANTACAM_AVX2 inline __m256i joinSites(__m256i odd, __m256i even)
-{
-    return _mm256_or_si256(odd, _mm256_slli_epi16(even, 8));
-}
-
-VANTACAM_AVX2 void demosaicAvx2(const uint8_t* raw, int width, int height, int y, uint8_t* B, uint8_t* G, uint8_t* R)
+template <class V>
+inline __attribute__((always_inline)) void demosaicVectors(const uint8_t* raw, int width, int height, int y,
+                                                           uint8_t* B, uint8_t* G, uint8_t* R)
 {
     if (demosaicBorder(width, height, y, B, G, R))
         return;
+    constexpr int step = int(sizeof(V));
     const uint8_t* row = raw + static_cast<size_t>(y) * width;
     const size_t n = static_cast<size_t>(width);
-    const auto store = [](uint8_t* plane, __m256i v) VANTACAM_AVX2 {
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(plane), v);
-    };
     int x = 1;
-    // Reads reach x + 32, writes x + 31: both within the row's interior reads.
-    for (; x + 33 <= width; x += 32) {
-        const DemosaicLanes u{row - n + x}, c{row + x}, d{row + n + x};
-        const __m256i up = u.at(0), here = c.at(0), down = d.at(0);
-        const __m256i upOdd = lowBytes(up), upEven = highBytes(up);
-        const __m256i hereOdd = lowBytes(here), hereEven = highBytes(here);
-        const __m256i downOdd = lowBytes(down), downEven = highBytes(down);
-        const __m256i leftOfOdd = lowBytes(c.at(-1)), rightOfEven = highBytes(c.at(1));
-        const __m256i upRightOfEven = highBytes(u.at(1));
+    // Reads reach x + step, writes x + step - 1: both within the row's interior reads.
+    for (; x + step + 1 <= width; x += step) {
+        const DemosaicRow<V> u{row - n + x}, c{row + x}, d{row + n + x};
+        V upOdd, upEven, hereOdd, hereEven, downOdd, downEven, leftOfOdd, rightOfEven, upRightOfEven;
+        u.low(0, upOdd);
+        u.high(0, upEven);
+        c.low(0, hereOdd);
+        c.high(0, hereEven);
+        d.low(0, downOdd);
+        d.high(0, downEven);
+        c.low(-1, leftOfOdd);
+        c.high(1, rightOfEven);
+        u.high(1, upRightOfEven);
         if ((y & 1) == 0) { // red at odd x, green at even x
-            const __m256i verticalEven = _mm256_add_epi16(upEven, downEven);
-            const __m256i verticalLeft = _mm256_add_epi16(lowBytes(u.at(-1)), lowBytes(d.at(-1)));
-            const __m256i blueOdd = _mm256_srli_epi16(_mm256_add_epi16(verticalLeft, verticalEven), 2);
-            const __m256i greenOdd = _mm256_srli_epi16(
-                _mm256_add_epi16(_mm256_add_epi16(upOdd, downOdd), _mm256_add_epi16(leftOfOdd, hereEven)), 2);
-            const __m256i blueEven = _mm256_srli_epi16(verticalEven, 1);
-            const __m256i greenEven = _mm256_srli_epi16(_mm256_add_epi16(hereEven, upRightOfEven), 1);
-            const __m256i redEven = _mm256_srli_epi16(_mm256_add_epi16(hereOdd, rightOfEven), 1);
-            store(B + x, joinSites(blueOdd, blueEven));
-            store(G + x, joinSites(greenOdd, greenEven));
-            store(R + x, joinSites(hereOdd, redEven));
+            V upLeft, downLeft;
+            u.low(-1, upLeft);
+            d.low(-1, downLeft);
+            const V verticalEven = upEven + downEven;
+            storeSites(B + x, V((upLeft + downLeft + verticalEven) >> 2), V(verticalEven >> 1));
+            storeSites(G + x, V((upOdd + downOdd + leftOfOdd + hereEven) >> 2), V((hereEven + upRightOfEven) >> 1));
+            storeSites(R + x, hereOdd, V((hereOdd + rightOfEven) >> 1));
         } else { // green at odd x, blue at even x
-            const __m256i downRightOfEven = highBytes(d.at(1));
-            const __m256i blueOdd = _mm256_srli_epi16(_mm256_add_epi16(leftOfOdd, hereEven), 1);
-            const __m256i greenOdd = _mm256_srli_epi16(_mm256_add_epi16(hereOdd, upEven), 1);
-            const __m256i redOdd = _mm256_srli_epi16(_mm256_add_epi16(upOdd, downOdd), 1);
-            const __m256i greenEven = _mm256_srli_epi16(
-                _mm256_add_epi16(_mm256_add_epi16(upEven, downEven), _mm256_add_epi16(hereOdd, rightOfEven)), 2);
-            const __m256i redEven = _mm256_srli_epi16(
-                _mm256_add_epi16(_mm256_add_epi16(upOdd, upRightOfEven), _mm256_add_epi16(downOdd, downRightOfEven)),
-                2);
-            store(B + x, joinSites(blueOdd, hereEven));
-            store(G + x, joinSites(greenOdd, greenEven));
-            store(R + x, joinSites(redOdd, redEven));
+            V downRightOfEven;
+            d.high(1, downRightOfEven);
+            storeSites(B + x, V((leftOfOdd + hereEven) >> 1), hereEven);
+            storeSites(G + x, V((hereOdd + upEven) >> 1), V((upEven + downEven + hereOdd + rightOfEven) >> 2));
+            storeSites(R + x, V((upOdd + downOdd) >> 1), V((upOdd + upRightOfEven + downOdd + downRightOfEven) >> 2));
         }
     }
     demosaicInterior(raw, width, y, x, B, G, R);
     zeroEdges(width, B, G, R);
+}
+
+using Lanes256 = uint16_t __attribute__((vector_size(32)));
+using Lanes512 = uint16_t __attribute__((vector_size(64)));
+
+VANTACAM_AVX2 void demosaicAvx2(const uint8_t* raw, int width, int height, int y, uint8_t* B, uint8_t* G, uint8_t* R)
+{
+    demosaicVectors<Lanes256>(raw, width, height, y, B, G, R);
 }
 
 template <>
@@ -305,16 +310,40 @@ bool splitCoefficients(const ColorStep& step, int32_t (&pairs)[3][3])
     return true;
 }
 
+// The matrix as 16-bit coefficients where it can be: k = 2^t k' for the largest t (at most 14)
+// that all nine share, and when every k' fits 16 bits an output channel's sum is two
+// multiply-adds, (r, g) x (k0', k1') and (b, 0) x (k2', 0), shifted by 14 - t. This holds for
+// the camera's matrix at its default saturation and at 128.
+bool narrowCoefficients(const ColorStep& step, int32_t (&pairs)[3][3], int& shift)
+{
+    int t = 14;
+    for (int32_t k : step.k)
+        while (t > 0 && (k & ((1 << t) - 1)) != 0)
+            --t;
+    for (int32_t k : step.k)
+        if ((k >> t) < INT16_MIN || (k >> t) > INT16_MAX)
+            return false;
+    for (int out = 0; out < 3; ++out) {
+        const int32_t* c = step.k + 3 * out; // red, green, blue inputs
+        pairs[out][0] = coefficientPair(c[0] >> t, c[1] >> t);
+        pairs[out][1] = coefficientPair(c[2] >> t, 0);
+        pairs[out][2] = 0;
+    }
+    shift = 14 - t;
+    return true;
+}
+
 // The colour step 32 pixels at a time in 16-bit lanes, with the same integers as the plain
 // form. Gains: (v << 8) x (gain << 2) >> 16 is (v x gain) >> 6 for gains up to 16383. Matrix:
-// each coefficient splits into k = 128 hi + lo with lo in 0..127, and with v << 7 an output
-// channel's sum k0 r + k1 g + k2 b is six 16-bit products added pairwise by three
-// multiply-adds: (r << 7, g << 7) x (hi0, hi1), (b << 7, r) x (hi2, lo0), (g, b) x (lo1, lo2).
-// A coefficient of 2^21 or more, which no saturation and colour matrix of the camera come near,
-// leaves the frame to the 32-bit form.
+// narrow coefficients where they hold, otherwise each coefficient splits into k = 128 hi + lo
+// with lo in 0..127, and with v << 7 an output channel's sum k0 r + k1 g + k2 b is six 16-bit
+// products added pairwise by three multiply-adds: (r << 7, g << 7) x (hi0, hi1),
+// (b << 7, r) x (hi2, lo0), (g, b) x (lo1, lo2). A coefficient of 2^21 or more, which no
+// saturation and colour matrix of the camera come near, leaves the frame to the 32-bit form.
 struct ColorCoefficientsAvx2
 {
     __m256i k[3][3];
+    __m128i shift;
     __m256i gainRed, gainGreen, gainBlue;
 };
 
@@ -328,12 +357,27 @@ VANTACAM_AVX2 inline void gained32(const uint8_t* plane, __m256i gain, __m256i& 
 }
 
 // The three output channels of 16 pixels in 16-bit lanes (saturated), in the order of r, g and b.
+template <bool Narrow>
 VANTACAM_AVX2 inline void colorMatrix16(__m256i r, __m256i g, __m256i b, const ColorCoefficientsAvx2& c,
                                         __m256i (&out)[3])
 {
-    const __m256i r7 = _mm256_slli_epi16(r, 7), g7 = _mm256_slli_epi16(g, 7), b7 = _mm256_slli_epi16(b, 7);
     // Unpacking takes lane pixels 0-3 first and 4-7 second; packing the sums back puts them
     // in order again.
+    if (Narrow) {
+        const __m256i zero = _mm256_setzero_si256();
+        const __m256i rg[2] = {_mm256_unpacklo_epi16(r, g), _mm256_unpackhi_epi16(r, g)};
+        const __m256i b0[2] = {_mm256_unpacklo_epi16(b, zero), _mm256_unpackhi_epi16(b, zero)};
+        for (int channel = 0; channel < 3; ++channel) {
+            __m256i sum[2];
+            for (int half = 0; half < 2; ++half)
+                sum[half] = _mm256_sra_epi32(_mm256_add_epi32(_mm256_madd_epi16(rg[half], c.k[channel][0]),
+                                                              _mm256_madd_epi16(b0[half], c.k[channel][1])),
+                                             c.shift);
+            out[channel] = _mm256_packs_epi32(sum[0], sum[1]);
+        }
+        return;
+    }
+    const __m256i r7 = _mm256_slli_epi16(r, 7), g7 = _mm256_slli_epi16(g, 7), b7 = _mm256_slli_epi16(b, 7);
     const __m256i pairs[6] = {_mm256_unpacklo_epi16(r7, g7), _mm256_unpackhi_epi16(r7, g7),
                               _mm256_unpacklo_epi16(b7, r),  _mm256_unpackhi_epi16(b7, r),
                               _mm256_unpacklo_epi16(g, b),   _mm256_unpackhi_epi16(g, b)};
@@ -341,11 +385,33 @@ VANTACAM_AVX2 inline void colorMatrix16(__m256i r, __m256i g, __m256i b, const C
         out[channel] = colorChannel16(pairs, c.k[channel]);
 }
 
+template <bool Narrow>
+VANTACAM_AVX2 void colorPlanesAvx2For(int width, const uint8_t* B, const uint8_t* G, const uint8_t* R,
+                                      const ColorCoefficientsAvx2& c, uint8_t* oB, uint8_t* oG, uint8_t* oR)
+{
+    for (int x = 0; x + 32 <= width; x += 32) {
+        __m256i r[2], g[2], b[2];
+        gained32(R + x, c.gainRed, r[0], r[1]);
+        gained32(G + x, c.gainGreen, g[0], g[1]);
+        gained32(B + x, c.gainBlue, b[0], b[1]);
+        __m256i low[3], high[3];
+        colorMatrix16<Narrow>(r[0], g[0], b[0], c, low);
+        colorMatrix16<Narrow>(r[1], g[1], b[1], c, high);
+        // Saturating to bytes is the clamp to 0..255, and puts the 32 pixels back in order.
+        uint8_t* const planes[3] = {oR + x, oG + x, oB + x};
+        for (int channel = 0; channel < 3; ++channel)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(planes[channel]),
+                                _mm256_packus_epi16(low[channel], high[channel]));
+    }
+}
+
 VANTACAM_AVX2 void colorPlanesAvx2(int width, const uint8_t* B, const uint8_t* G, const uint8_t* R,
                                    const ColorStep& step, uint8_t* oB, uint8_t* oG, uint8_t* oR)
 {
     int32_t coefficients[3][3];
-    if (!splitCoefficients(step, coefficients)) {
+    int shift = 14;
+    const bool narrow = narrowCoefficients(step, coefficients, shift);
+    if (!narrow && !splitCoefficients(step, coefficients)) {
         colorPlanesFor<1>(width, B, G, R, step, oB, oG, oR);
         return;
     }
@@ -353,25 +419,15 @@ VANTACAM_AVX2 void colorPlanesAvx2(int width, const uint8_t* B, const uint8_t* G
     for (int out = 0; out < 3; ++out)
         for (int i = 0; i < 3; ++i)
             c.k[out][i] = _mm256_set1_epi32(coefficients[out][i]);
+    c.shift = _mm_cvtsi32_si128(shift);
     c.gainRed = _mm256_set1_epi16(int16_t(step.gainRed << 2));
     c.gainGreen = _mm256_set1_epi16(int16_t(step.gainGreen << 2));
     c.gainBlue = _mm256_set1_epi16(int16_t(step.gainBlue << 2));
-
-    int x = 0;
-    for (; x + 32 <= width; x += 32) {
-        __m256i r[2], g[2], b[2];
-        gained32(R + x, c.gainRed, r[0], r[1]);
-        gained32(G + x, c.gainGreen, g[0], g[1]);
-        gained32(B + x, c.gainBlue, b[0], b[1]);
-        __m256i low[3], high[3];
-        colorMatrix16(r[0], g[0], b[0], c, low);
-        colorMatrix16(r[1], g[1], b[1], c, high);
-        // Saturating to bytes is the clamp to 0..255, and puts the 32 pixels back in order.
-        uint8_t* const planes[3] = {oR + x, oG + x, oB + x};
-        for (int channel = 0; channel < 3; ++channel)
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(planes[channel]),
-                                _mm256_packus_epi16(low[channel], high[channel]));
-    }
+    if (narrow)
+        colorPlanesAvx2For<true>(width, B, G, R, c, oB, oG, oR);
+    else
+        colorPlanesAvx2For<false>(width, B, G, R, c, oB, oG, oR);
+    const int x = width & ~31;
     if (x < width)
         colorPlanesFor<1>(width - x, B + x, G + x, R + x, step, oB + x, oG + x, oR + x);
 }
@@ -386,7 +442,7 @@ VANTACAM_AVX2 inline __m256i tableRow(const uint8_t* table, int k)
     return _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(table + 16 * k)));
 }
 
-VANTACAM_AVX2 inline __m256i lookup32(__m256i x, const uint8_t* table)
+VANTACAM_AVX2 __attribute__((always_inline)) inline __m256i lookup32(__m256i x, const uint8_t* table)
 {
     const __m256i low = _mm256_and_si256(x, _mm256_set1_epi8(char(0x8F)));
     const __m256i high = _mm256_xor_si256(low, _mm256_set1_epi8(char(0x80)));
@@ -402,28 +458,42 @@ VANTACAM_AVX2 inline __m256i lookup32(__m256i x, const uint8_t* table)
                               _mm256_blendv_epi8(quarter[2], quarter[3], bit5), bit6);
 }
 
-// Shuffle masks that spread the 16 pixels of a 128-bit lane of the blue, green and red planes
-// over three 16-byte output blocks: [block][plane], 0x80 where the byte comes from another
-// plane, the same in both lanes. The mirrored set takes the 16 pixels in reverse order.
+// Interleaving the 16 pixels of a 128-bit lane of the blue, green and red planes into three
+// 16-byte blocks: byte i of block j holds plane (j + i) mod 3, so each plane's 16 bytes fill
+// each byte position once over the three blocks. One shuffle per plane (spread, the same in
+// both lanes; mirrored, the 16 pixels in reverse order) puts every byte at its position, and
+// blends by the masks of the green and red bytes of each block then take the blocks apart.
 struct InterleaveMasks
 {
-    alignas(32) uint8_t m[3][3][32];
+    alignas(32) uint8_t spread[3][32];
+    alignas(32) uint8_t green[3][32];
+    alignas(32) uint8_t red[3][32];
 };
 
 constexpr InterleaveMasks interleaveMasks(bool mirror)
 {
     InterleaveMasks masks{};
-    for (int block = 0; block < 3; ++block)
-        for (int plane = 0; plane < 3; ++plane)
-            for (int i = 0; i < 32; ++i) {
-                const int n = 16 * block + i % 16, pixel = n / 3;
-                masks.m[block][plane][i] = n % 3 == plane ? uint8_t(mirror ? 15 - pixel : pixel) : uint8_t(0x80);
-            }
+    for (int i = 0; i < 32; ++i) {
+        const int position = i % 16;
+        for (int plane = 0; plane < 3; ++plane) {
+            const int block = (plane - position + 48) % 3, pixel = (16 * block + position) / 3;
+            masks.spread[plane][i] = uint8_t(mirror ? 15 - pixel : pixel);
+        }
+        for (int block = 0; block < 3; ++block) {
+            masks.green[block][i] = (block + position) % 3 == 1 ? 0x80 : 0;
+            masks.red[block][i] = (block + position) % 3 == 2 ? 0x80 : 0;
+        }
+    }
     return masks;
 }
 
 constexpr InterleaveMasks forwardMasks = interleaveMasks(false);
 constexpr InterleaveMasks mirroredMasks = interleaveMasks(true);
+
+VANTACAM_AVX2 inline __m256i load256(const uint8_t* p)
+{
+    return _mm256_load_si256(reinterpret_cast<const __m256i*>(p));
+}
 
 // 32 pixels of three planes as 96 bytes of blue, green, red at dst (mirrored: in reverse
 // order). Each lane gives three of the six 16-byte blocks; the lane swaps put them in order.
@@ -431,13 +501,12 @@ template <bool Mirror>
 VANTACAM_AVX2 inline void interleave32(__m256i b, __m256i g, __m256i r, uint8_t* dst)
 {
     const InterleaveMasks& masks = Mirror ? mirroredMasks : forwardMasks;
+    b = _mm256_shuffle_epi8(b, load256(masks.spread[0]));
+    g = _mm256_shuffle_epi8(g, load256(masks.spread[1]));
+    r = _mm256_shuffle_epi8(r, load256(masks.spread[2]));
     __m256i block[3];
-    for (int k = 0; k < 3; ++k) {
-        const __m256i* mask = reinterpret_cast<const __m256i*>(masks.m[k]);
-        block[k] = _mm256_or_si256(
-            _mm256_or_si256(_mm256_shuffle_epi8(b, _mm256_load_si256(mask)), _mm256_shuffle_epi8(g, _mm256_load_si256(mask + 1))),
-            _mm256_shuffle_epi8(r, _mm256_load_si256(mask + 2)));
-    }
+    for (int k = 0; k < 3; ++k)
+        block[k] = _mm256_blendv_epi8(_mm256_blendv_epi8(b, g, load256(masks.green[k])), r, load256(masks.red[k]));
     // Forward, the low lane gives blocks 0 to 2 and the high lane 3 to 5; mirrored, the high
     // lane's pixels come first.
     __m256i out[3];
@@ -484,11 +553,10 @@ const RowKernels avx2Kernels{demosaicAvx2, colorPlanesAvx2, monoPlanesFor<1>, to
 
 // The same steps 32 and 64 pixels at a time where the processor has 512-bit byte
 // permutes: a 256-entry table is then two two-register permutes and a blend by the top bit.
-template <>
-VANTACAM_AVX512 void demosaicPlanesFor<2>(const uint8_t* raw, int width, int height, int y, uint8_t* B, uint8_t* G,
-                                          uint8_t* R)
+VANTACAM_AVX512 void demosaicAvx512(const uint8_t* raw, int width, int height, int y, uint8_t* B, uint8_t* G,
+                                    uint8_t* R)
 {
-    demosaicPlanesBody(raw, width, height, y, B, G, R);
+    demosaicVectors<Lanes512>(raw, width, height, y, B, G, R);
 }
 template <>
 VANTACAM_AVX512 void monoPlanesFor<2>(int width, const uint8_t* B, const uint8_t* G, const uint8_t* R, uint8_t* Y)
@@ -628,7 +696,7 @@ VANTACAM_AVX512 void toneInterleaveAvx512(int width, const uint8_t* B, const uin
         toneInterleaveAvx2(width - x, B + x, G + x, R + x, last, mirror, mirror ? dst : dst + 3 * static_cast<size_t>(x));
 }
 
-const RowKernels avx512Kernels{demosaicPlanesFor<2>, colorPlanesAvx512, monoPlanesFor<2>, toneInterleaveAvx512};
+const RowKernels avx512Kernels{demosaicAvx512, colorPlanesAvx512, monoPlanesFor<2>, toneInterleaveAvx512};
 #endif
 
 } // namespace
