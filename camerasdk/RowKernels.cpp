@@ -89,8 +89,7 @@ inline __attribute__((always_inline)) bool demosaicBorder(int width, int height,
     return true;
 }
 
-inline __attribute__((always_inline)) void
-demosaicPlanesBody(const uint8_t* raw, int width, int height, int y, uint8_t* B, uint8_t* G, uint8_t* R)
+void demosaicPlain(const uint8_t* raw, int width, int height, int y, uint8_t* B, uint8_t* G, uint8_t* R)
 {
     if (demosaicBorder(width, height, y, B, G, R))
         return;
@@ -154,14 +153,9 @@ void toneInterleavePlainEither(int width, const uint8_t* B, const uint8_t* G, co
         toneInterleavePlain<false>(width, B, G, R, last, dst);
 }
 
-// The loops that vectorise by themselves are compiled twice: for AVX2 and for the x86-64
-// baseline. A plain check picks one, rather than ifunc clones, whose resolvers run before
-// sanitizer runtimes start.
-template <int Variant>
-void demosaicPlanesFor(const uint8_t* raw, int width, int height, int y, uint8_t* B, uint8_t* G, uint8_t* R)
-{
-    demosaicPlanesBody(raw, width, height, y, B, G, R);
-}
+// The loops that vectorise by themselves are compiled twice: for AVX2 (the vector kernels'
+// last pixels) and for the x86-64 baseline. A plain check picks the kernels, rather than ifunc
+// clones, whose resolvers run before sanitizer runtimes start.
 template <int Variant>
 void colorPlanesFor(int width, const uint8_t* B, const uint8_t* G, const uint8_t* R, const ColorStep& step,
                     uint8_t* oB, uint8_t* oG, uint8_t* oR)
@@ -174,7 +168,7 @@ void monoPlanesFor(int width, const uint8_t* B, const uint8_t* G, const uint8_t*
     monoPlanesBody(width, B, G, R, Y);
 }
 
-const RowKernels plainKernels{demosaicPlanesFor<0>, colorPlanesFor<0>, monoPlanesFor<0>, toneInterleavePlainEither};
+const RowKernels plainKernels{demosaicPlain, colorPlanesFor<0>, monoPlanesFor<0>, toneInterleavePlainEither};
 
 #if VANTACAM_HAS_AVX2_PATH
 // The demosaic a vector at a time, from odd x, in GCC's generic vectors of 16-bit lanes so one
@@ -333,6 +327,21 @@ bool narrowCoefficients(const ColorStep& step, int32_t (&pairs)[3][3], int& shif
     return true;
 }
 
+enum class MatrixForm
+{
+    Narrow, // 16-bit coefficients after a shared power of two
+    Split, // coefficients split into 16-bit halves
+    Wide, // only the 32-bit form holds them
+};
+
+MatrixForm matrixForm(const ColorStep& step, int32_t (&pairs)[3][3], int& shift)
+{
+    if (narrowCoefficients(step, pairs, shift))
+        return MatrixForm::Narrow;
+    shift = 14;
+    return splitCoefficients(step, pairs) ? MatrixForm::Split : MatrixForm::Wide;
+}
+
 // The colour step 32 pixels at a time in 16-bit lanes, with the same integers as the plain
 // form. Gains: (v << 8) x (gain << 2) >> 16 is (v x gain) >> 6 for gains up to 16383. Matrix:
 // narrow coefficients where they hold, otherwise each coefficient splits into k = 128 hi + lo
@@ -410,11 +419,12 @@ VANTACAM_AVX2 void colorPlanesAvx2(int width, const uint8_t* B, const uint8_t* G
 {
     int32_t coefficients[3][3];
     int shift = 14;
-    const bool narrow = narrowCoefficients(step, coefficients, shift);
-    if (!narrow && !splitCoefficients(step, coefficients)) {
+    const MatrixForm form = matrixForm(step, coefficients, shift);
+    if (form == MatrixForm::Wide) {
         colorPlanesFor<1>(width, B, G, R, step, oB, oG, oR);
         return;
     }
+    const bool narrow = form == MatrixForm::Narrow;
     ColorCoefficientsAvx2 c;
     for (int out = 0; out < 3; ++out)
         for (int i = 0; i < 3; ++i)
@@ -432,11 +442,44 @@ VANTACAM_AVX2 void colorPlanesAvx2(int width, const uint8_t* B, const uint8_t* G
         colorPlanesFor<1>(width - x, B + x, G + x, R + x, step, oB + x, oG + x, oR + x);
 }
 
-// 32 table lookups at once from 16-byte rows of the table. A byte shuffle reads the low four
-// bits of each index and gives 0 where its top bit is set, so with the index's bits 4 to 6
-// cleared, row k and row k + 8 (the index's top bit flipped) OR-ed give row k or k + 8 as the
-// top bit says. Bits 4, 5 and 6, each moved to the top of its byte by a 16-bit shift, then pick
-// one of the eight by blends.
+// Y 32 pixels at a time: in 16-bit lanes, (r, g) x (8432, 16425) and (b, 0) x (3176, 0) by
+// two multiply-adds, the shift by 15, and 16 added once packed to bytes (Y is at most 234).
+VANTACAM_AVX2 void monoAvx2(int width, const uint8_t* B, const uint8_t* G, const uint8_t* R, uint8_t* Y)
+{
+    const __m256i redGreen = _mm256_set1_epi32(coefficientPair(8432, 16425));
+    const __m256i blue = _mm256_set1_epi32(3176);
+    const __m256i zero = _mm256_setzero_si256();
+    int x = 0;
+    for (; x + 32 <= width; x += 32) {
+        const __m256i r = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(R + x));
+        const __m256i g = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(G + x));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(B + x));
+        // As in colorPlanesAvx2, unpacking and packing back keep the pixels in order.
+        const __m256i r16[2] = {_mm256_unpacklo_epi8(r, zero), _mm256_unpackhi_epi8(r, zero)};
+        const __m256i g16[2] = {_mm256_unpacklo_epi8(g, zero), _mm256_unpackhi_epi8(g, zero)};
+        const __m256i b16[2] = {_mm256_unpacklo_epi8(b, zero), _mm256_unpackhi_epi8(b, zero)};
+        __m256i y16[2];
+        for (int half = 0; half < 2; ++half) {
+            const auto sum = [&](__m256i rg, __m256i b0) VANTACAM_AVX2 {
+                return _mm256_srli_epi32(
+                    _mm256_add_epi32(_mm256_madd_epi16(rg, redGreen), _mm256_madd_epi16(b0, blue)), 15);
+            };
+            y16[half] = _mm256_packs_epi32(
+                sum(_mm256_unpacklo_epi16(r16[half], g16[half]), _mm256_unpacklo_epi16(b16[half], zero)),
+                sum(_mm256_unpackhi_epi16(r16[half], g16[half]), _mm256_unpackhi_epi16(b16[half], zero)));
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(Y + x),
+                            _mm256_add_epi8(_mm256_packus_epi16(y16[0], y16[1]), _mm256_set1_epi8(16)));
+    }
+    if (x < width)
+        monoPlanesFor<1>(width - x, B + x, G + x, R + x, Y + x);
+}
+
+// 32 table lookups at once from 16-byte rows of the table. A byte shuffle reads only the low
+// four bits of each index and gives 0 where its top bit is set, so row k shuffled by the index
+// OR-ed with row k + 8 shuffled by the index with its top bit flipped gives row k or k + 8 as
+// the top bit says. Bits 4, 5 and 6, each moved to the top of its byte by a 16-bit shift, then
+// pick one of the eight by blends.
 VANTACAM_AVX2 inline __m256i tableRow(const uint8_t* table, int k)
 {
     return _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(table + 16 * k)));
@@ -444,12 +487,11 @@ VANTACAM_AVX2 inline __m256i tableRow(const uint8_t* table, int k)
 
 VANTACAM_AVX2 __attribute__((always_inline)) inline __m256i lookup32(__m256i x, const uint8_t* table)
 {
-    const __m256i low = _mm256_and_si256(x, _mm256_set1_epi8(char(0x8F)));
-    const __m256i high = _mm256_xor_si256(low, _mm256_set1_epi8(char(0x80)));
+    const __m256i flipped = _mm256_xor_si256(x, _mm256_set1_epi8(char(0x80)));
     __m256i half[8];
     for (int k = 0; k < 8; ++k)
-        half[k] = _mm256_or_si256(_mm256_shuffle_epi8(tableRow(table, k), low),
-                                   _mm256_shuffle_epi8(tableRow(table, k + 8), high));
+        half[k] = _mm256_or_si256(_mm256_shuffle_epi8(tableRow(table, k), x),
+                                   _mm256_shuffle_epi8(tableRow(table, k + 8), flipped));
     const __m256i bit4 = _mm256_slli_epi16(x, 3), bit5 = _mm256_slli_epi16(x, 2), bit6 = _mm256_slli_epi16(x, 1);
     __m256i quarter[4];
     for (int k = 0; k < 4; ++k)
@@ -549,74 +591,110 @@ VANTACAM_AVX2 void toneInterleaveAvx2(int width, const uint8_t* B, const uint8_t
         toneInterleaveAvx2For<false>(width, B, G, R, last, dst);
 }
 
-const RowKernels avx2Kernels{demosaicAvx2, colorPlanesAvx2, monoPlanesFor<1>, toneInterleaveAvx2};
+const RowKernels avx2Kernels{demosaicAvx2, colorPlanesAvx2, monoAvx2, toneInterleaveAvx2};
 
-// The same steps 32 and 64 pixels at a time where the processor has 512-bit byte
-// permutes: a 256-entry table is then two two-register permutes and a blend by the top bit.
+// The same steps 64 pixels at a time where the processor has 512-bit byte permutes: a
+// 256-entry table is then two two-register permutes and a blend by the top bit. The grey
+// conversion keeps the AVX2 kernel, which the wider one did not beat.
 VANTACAM_AVX512 void demosaicAvx512(const uint8_t* raw, int width, int height, int y, uint8_t* B, uint8_t* G,
                                     uint8_t* R)
 {
     demosaicVectors<Lanes512>(raw, width, height, y, B, G, R);
 }
-template <>
-VANTACAM_AVX512 void monoPlanesFor<2>(int width, const uint8_t* B, const uint8_t* G, const uint8_t* R, uint8_t* Y)
+struct ColorCoefficientsAvx512
 {
-    monoPlanesBody(width, B, G, R, Y);
+    __m512i k[3][3];
+    __m128i shift;
+    __m512i gainRed, gainGreen, gainBlue;
+};
+
+VANTACAM_AVX512 inline void gained64(const uint8_t* plane, __m512i gain, __m512i& low, __m512i& high)
+{
+    const __m512i v = _mm512_loadu_si512(plane);
+    const __m512i zero = _mm512_setzero_si512(), max = _mm512_set1_epi16(255);
+    low = _mm512_min_epu16(_mm512_mulhi_epu16(_mm512_unpacklo_epi8(zero, v), gain), max);
+    high = _mm512_min_epu16(_mm512_mulhi_epu16(_mm512_unpackhi_epi8(zero, v), gain), max);
 }
 
-VANTACAM_AVX512 inline __m512i colorChannel32(const __m512i (&pairs)[6], const __m512i (&k)[3])
+// colorMatrix16 over the four 128-bit lanes of 32 pixels.
+template <bool Narrow>
+VANTACAM_AVX512 inline void colorMatrix32(__m512i r, __m512i g, __m512i b, const ColorCoefficientsAvx512& c,
+                                          __m512i (&out)[3])
 {
-    const __m512i first = _mm512_add_epi32(
-        _mm512_add_epi32(_mm512_madd_epi16(pairs[0], k[0]), _mm512_madd_epi16(pairs[2], k[1])),
-        _mm512_madd_epi16(pairs[4], k[2]));
-    const __m512i second = _mm512_add_epi32(
-        _mm512_add_epi32(_mm512_madd_epi16(pairs[1], k[0]), _mm512_madd_epi16(pairs[3], k[1])),
-        _mm512_madd_epi16(pairs[5], k[2]));
-    return _mm512_packs_epi32(_mm512_srai_epi32(first, 14), _mm512_srai_epi32(second, 14));
+    if (Narrow) {
+        const __m512i zero = _mm512_setzero_si512();
+        const __m512i rg[2] = {_mm512_unpacklo_epi16(r, g), _mm512_unpackhi_epi16(r, g)};
+        const __m512i b0[2] = {_mm512_unpacklo_epi16(b, zero), _mm512_unpackhi_epi16(b, zero)};
+        for (int channel = 0; channel < 3; ++channel) {
+            __m512i sum[2];
+            for (int half = 0; half < 2; ++half)
+                sum[half] = _mm512_sra_epi32(_mm512_add_epi32(_mm512_madd_epi16(rg[half], c.k[channel][0]),
+                                                              _mm512_madd_epi16(b0[half], c.k[channel][1])),
+                                             c.shift);
+            out[channel] = _mm512_packs_epi32(sum[0], sum[1]);
+        }
+        return;
+    }
+    const __m512i r7 = _mm512_slli_epi16(r, 7), g7 = _mm512_slli_epi16(g, 7), b7 = _mm512_slli_epi16(b, 7);
+    const __m512i pairs[6] = {_mm512_unpacklo_epi16(r7, g7), _mm512_unpackhi_epi16(r7, g7),
+                              _mm512_unpacklo_epi16(b7, r),  _mm512_unpackhi_epi16(b7, r),
+                              _mm512_unpacklo_epi16(g, b),   _mm512_unpackhi_epi16(g, b)};
+    for (int channel = 0; channel < 3; ++channel) {
+        const __m512i(&k)[3] = c.k[channel];
+        __m512i sum[2];
+        for (int half = 0; half < 2; ++half)
+            sum[half] = _mm512_srai_epi32(
+                _mm512_add_epi32(_mm512_add_epi32(_mm512_madd_epi16(pairs[half], k[0]),
+                                                  _mm512_madd_epi16(pairs[2 + half], k[1])),
+                                 _mm512_madd_epi16(pairs[4 + half], k[2])),
+                14);
+        out[channel] = _mm512_packs_epi32(sum[0], sum[1]);
+    }
 }
 
-VANTACAM_AVX512 inline __m512i gained32(const uint8_t* plane, __m512i gain)
+template <bool Narrow>
+VANTACAM_AVX512 void colorPlanesAvx512For(int width, const uint8_t* B, const uint8_t* G, const uint8_t* R,
+                                          const ColorCoefficientsAvx512& c, uint8_t* oB, uint8_t* oG, uint8_t* oR)
 {
-    const __m512i v = _mm512_cvtepu8_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(plane)));
-    return _mm512_min_epu16(_mm512_mulhi_epu16(_mm512_slli_epi16(v, 8), gain), _mm512_set1_epi16(255));
+    for (int x = 0; x + 64 <= width; x += 64) {
+        __m512i r[2], g[2], b[2];
+        gained64(R + x, c.gainRed, r[0], r[1]);
+        gained64(G + x, c.gainGreen, g[0], g[1]);
+        gained64(B + x, c.gainBlue, b[0], b[1]);
+        __m512i low[3], high[3];
+        colorMatrix32<Narrow>(r[0], g[0], b[0], c, low);
+        colorMatrix32<Narrow>(r[1], g[1], b[1], c, high);
+        uint8_t* const planes[3] = {oR + x, oG + x, oB + x};
+        for (int channel = 0; channel < 3; ++channel)
+            _mm512_storeu_si512(planes[channel], _mm512_packus_epi16(low[channel], high[channel]));
+    }
 }
 
-// colorPlanesAvx2's arithmetic in four 128-bit lanes; unpacking and packing stay within a
-// lane, so the sums come back in pixel order as there.
+// colorPlanesAvx2's arithmetic 64 pixels at a time; the last pixels go to colorPlanesAvx2.
 VANTACAM_AVX512 void colorPlanesAvx512(int width, const uint8_t* B, const uint8_t* G, const uint8_t* R,
                                        const ColorStep& step, uint8_t* oB, uint8_t* oG, uint8_t* oR)
 {
     int32_t coefficients[3][3];
-    if (!splitCoefficients(step, coefficients)) {
+    int shift = 14;
+    const MatrixForm form = matrixForm(step, coefficients, shift);
+    if (form == MatrixForm::Wide) {
         colorPlanesFor<1>(width, B, G, R, step, oB, oG, oR);
         return;
     }
-    __m512i k[3][3];
+    const bool narrow = form == MatrixForm::Narrow;
+    ColorCoefficientsAvx512 c;
     for (int out = 0; out < 3; ++out)
         for (int i = 0; i < 3; ++i)
-            k[out][i] = _mm512_set1_epi32(coefficients[out][i]);
-    const __m512i gainR = _mm512_set1_epi16(int16_t(step.gainRed << 2));
-    const __m512i gainG = _mm512_set1_epi16(int16_t(step.gainGreen << 2));
-    const __m512i gainB = _mm512_set1_epi16(int16_t(step.gainBlue << 2));
-    // After packing to bytes each lane holds eight bytes of either channel: gather them.
-    const __m512i lanes = _mm512_set_epi64(7, 5, 3, 1, 6, 4, 2, 0);
-
-    int x = 0;
-    for (; x + 32 <= width; x += 32) {
-        const __m512i r = gained32(R + x, gainR), g = gained32(G + x, gainG), b = gained32(B + x, gainB);
-        const __m512i r7 = _mm512_slli_epi16(r, 7), g7 = _mm512_slli_epi16(g, 7), b7 = _mm512_slli_epi16(b, 7);
-        const __m512i pairs[6] = {_mm512_unpacklo_epi16(r7, g7), _mm512_unpackhi_epi16(r7, g7),
-                                  _mm512_unpacklo_epi16(b7, r),  _mm512_unpackhi_epi16(b7, r),
-                                  _mm512_unpacklo_epi16(g, b),   _mm512_unpackhi_epi16(g, b)};
-        const __m512i nr = colorChannel32(pairs, k[0]);
-        const __m512i ng = colorChannel32(pairs, k[1]);
-        const __m512i nb = colorChannel32(pairs, k[2]);
-        const __m512i rg = _mm512_permutexvar_epi64(lanes, _mm512_packus_epi16(nr, ng));
-        const __m512i bb = _mm512_permutexvar_epi64(lanes, _mm512_packus_epi16(nb, nb));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(oR + x), _mm512_castsi512_si256(rg));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(oG + x), _mm512_extracti64x4_epi64(rg, 1));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(oB + x), _mm512_castsi512_si256(bb));
-    }
+            c.k[out][i] = _mm512_set1_epi32(coefficients[out][i]);
+    c.shift = _mm_cvtsi32_si128(shift);
+    c.gainRed = _mm512_set1_epi16(int16_t(step.gainRed << 2));
+    c.gainGreen = _mm512_set1_epi16(int16_t(step.gainGreen << 2));
+    c.gainBlue = _mm512_set1_epi16(int16_t(step.gainBlue << 2));
+    if (narrow)
+        colorPlanesAvx512For<true>(width, B, G, R, c, oB, oG, oR);
+    else
+        colorPlanesAvx512For<false>(width, B, G, R, c, oB, oG, oR);
+    const int x = width & ~63;
     if (x < width)
         colorPlanesAvx2(width - x, B + x, G + x, R + x, step, oB + x, oG + x, oR + x);
 }
@@ -696,7 +774,7 @@ VANTACAM_AVX512 void toneInterleaveAvx512(int width, const uint8_t* B, const uin
         toneInterleaveAvx2(width - x, B + x, G + x, R + x, last, mirror, mirror ? dst : dst + 3 * static_cast<size_t>(x));
 }
 
-const RowKernels avx512Kernels{demosaicAvx512, colorPlanesAvx512, monoPlanesFor<2>, toneInterleaveAvx512};
+const RowKernels avx512Kernels{demosaicAvx512, colorPlanesAvx512, monoAvx2, toneInterleaveAvx512};
 #endif
 
 } // namespace
