@@ -266,7 +266,7 @@ VANTACAM_AVX2 void monoPlanesFor<1>(int width, const uint8_t* B, const uint8_t* 
     monoPlanesBody(width, B, G, R, Y);
 }
 
-// One output channel of 16 pixels from the three pairs of colourPlanesAvx2: 32-bit sums, the
+// One output channel of 16 pixels from the three pairs of colorMatrix16: 32-bit sums, the
 // shift by 14, and back to 16 bits (saturated) in pixel order.
 VANTACAM_AVX2 inline __m256i colorChannel16(const __m256i (&pairs)[6], const __m256i (&k)[3])
 {
@@ -475,16 +475,17 @@ VANTACAM_AVX2 void monoAvx2(int width, const uint8_t* B, const uint8_t* G, const
         monoPlanesFor<1>(width - x, B + x, G + x, R + x, Y + x);
 }
 
-// 32 table lookups at once from 16-byte rows of the table. A byte shuffle reads only the low
-// four bits of each index and gives 0 where its top bit is set, so row k shuffled by the index
-// OR-ed with row k + 8 shuffled by the index with its top bit flipped gives row k or k + 8 as
-// the top bit says. Bits 4, 5 and 6, each moved to the top of its byte by a 16-bit shift, then
-// pick one of the eight by blends.
+// Row k of a table (entries 16k to 16k + 15) in both lanes.
 VANTACAM_AVX2 inline __m256i tableRow(const uint8_t* table, int k)
 {
     return _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(table + 16 * k)));
 }
 
+// 32 table lookups at once from 16-byte rows of the table. A byte shuffle reads only the low
+// four bits of each index and gives 0 where its top bit is set, so row k shuffled by the index
+// OR-ed with row k + 8 shuffled by the index with its top bit flipped gives row k or k + 8 as
+// the top bit says. Bits 4, 5 and 6, each moved to the top of its byte by a 16-bit shift, then
+// pick one of the eight by blends.
 VANTACAM_AVX2 __attribute__((always_inline)) inline __m256i lookup32(__m256i x, const uint8_t* table)
 {
     const __m256i flipped = _mm256_xor_si256(x, _mm256_set1_epi8(char(0x80)));

@@ -1,5 +1,6 @@
 // Cost of CameraDevice::ProcessFrame (raw to BGR24) next to OpenCV's Bayer conversion plus a lookup table,
-// on one core and the same frame; "vs_opencv" is the pipeline's time over OpenCV's (at most 1 is the goal).
+// on one core and the same frame; "vs_opencv" is the pipeline's time over OpenCV's (at most 0.7 is the goal,
+// with the AVX2 kernels too).
 #include "camerasdk/CameraDevice.h"
 #include "camerasdk/ImagePipeline.h"
 #include "camerasdk/RowKernels.h"
