@@ -36,7 +36,7 @@ public:
     void openCase(int) override {}
     QString getName() override { return QStringLiteral("Sink"); }
     QString getHelpFileName() override { return QString(); }
-    void cleanFiles() override {}
+    bool cleanFiles() override { return true; }
     void getFiles() override {}
     QString getFolderPath() override { return m_folder; }
     void reloadPicFolder() override {}

@@ -59,7 +59,7 @@ bool MainWindow::writeResultsFile(const QString& path, ResultsFile::Variant vari
     const WholeFileWriter::Saved written
         = WholeFileWriter::save(path, ResultsFile::write(resultsHeader(name), *resultsTableWidget, variant));
     if (!written)
-        Prompts::instance().information(this, QString(),
+        Prompts::instance().warning(this, QString(),
             tr("The measurement results could not be saved.") + QStringLiteral("\n\n")
                 + FolderProblem::sentence(path, written.problem));
     return written;
@@ -84,7 +84,7 @@ bool MainWindow::writePicture(const QImage& picture, const QString& path)
     const WholeFileWriter::Saved written
         = WholeFileWriter::saveImage(path, picture, QFileInfo(path).suffix().toLatin1(), 100);
     if (!written)
-        Prompts::instance().information(this, QString(),
+        Prompts::instance().warning(this, QString(),
             tr("The image could not be saved.") + QStringLiteral("\n\n") + FolderProblem::sentence(path, written.problem));
     return written;
 }

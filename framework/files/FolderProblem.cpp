@@ -33,3 +33,8 @@ QString FolderProblem::gone()
 {
     return tr("The folder is gone: it was removed or moved.");
 }
+
+QString FolderProblem::notOwn()
+{
+    return tr("A link or another user's folder has its name: the program keeps nothing there.");
+}

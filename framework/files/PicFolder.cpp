@@ -120,7 +120,31 @@ void PicFolder::initFolder(QString folder)
     m_rereading = m_shownWhole && m_shownFolder == folder;
     m_freshFolder = !m_rereading;
     m_jobDone = false;
+    if (isWithheld()) {
+        m_worker->createThumbnails(m_folder, QStringList(), QStringList(), m_moduleOrder);
+        return;
+    }
     m_worker->createThumbnails(m_folder, pictures, others, m_moduleOrder);
+}
+
+void PicFolder::withhold(const QString& cause)
+{
+    CV_TRACE();
+    m_withheld = cause.isEmpty() ? QStringLiteral(" ") : cause;
+    // Nothing of it may be chosen while the worker's empty listing is on its way.
+    clear();
+    m_renameSource.clear();
+    m_clipboard.clear();
+    m_clipboardFull = false;
+    m_shownWhole = false;
+    m_shownFolder.clear();
+    initFolder(m_folder);
+}
+
+void PicFolder::showFolder(const QString& folder)
+{
+    m_withheld.clear();
+    initFolder(folder);
 }
 
 void PicFolder::reloadFolder()
@@ -593,13 +617,13 @@ void PicFolder::dropEvent(QDropEvent* event)
 void PicFolder::paintEvent(QPaintEvent* event)
 {
     QListWidget::paintEvent(event);
-    if (!m_folderGone || count() > 0)
+    if ((!m_folderGone && !isWithheld()) || count() > 0)
         return;
     QPainter painter(viewport());
     painter.setPen(palette().color(QPalette::Text));
     const int margin = 8;
-    painter.drawText(viewport()->rect().adjusted(margin, margin, -margin, -margin),
-        Qt::AlignCenter | Qt::TextWordWrap, QDir::toNativeSeparators(m_folder) + QLatin1Char('\n') + FolderProblem::gone());
+    painter.drawText(viewport()->rect().adjusted(margin, margin, -margin, -margin), Qt::AlignCenter | Qt::TextWordWrap,
+        isWithheld() ? m_withheld : QDir::toNativeSeparators(m_folder) + QLatin1Char('\n') + FolderProblem::gone());
 }
 
 QMimeData* PicFolder::mimeData(const QList<QListWidgetItem*> items) const

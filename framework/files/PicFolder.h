@@ -23,6 +23,13 @@ public:
 
     // folder ends with "/"; file paths are the folder followed by the name.
     void initFolder(QString folder);
+    // Lists nothing of the folder, the empty strip saying why (one sentence), until
+    // showFolder: what it holds now is not what the list is for. Re-readings meanwhile
+    // (initFolder, a paste, a changed setting) list nothing either.
+    void withhold(const QString& cause);
+    // The folder holds what the list is for: initFolder, whatever was withheld before.
+    void showFolder(const QString& folder);
+    bool isWithheld() const { return !m_withheld.isEmpty(); }
     void reloadFolder();
     QString getFolderPath() const;
     // Forgets the cached thumbnail of that file; the item stays until the next reading.
@@ -68,7 +75,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void dropEvent(QDropEvent* event) override;
-    // An empty strip of a folder that is gone says so.
+    // An empty strip of a folder that is gone, or withheld, says so.
     void paintEvent(QPaintEvent* event) override;
     // A thumbnail dragged out of the strip carries its file, and only as a copy: a drop
     // elsewhere must never take the item out of the strip.
@@ -119,5 +126,6 @@ private:
     bool m_cutMode = false;
     QString m_folder;
     bool m_folderGone = false;   // the folder was not there when it was last read
+    QString m_withheld;          // why the folder's files are not listed; "" while they are
     QStringList m_clipboard;   // full paths recorded by Copy or Cut
 };

@@ -15,8 +15,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <utility>
 
 Module::Module(QString tempFolder)
     : commentsEditor(new TXTFileInfo)
@@ -61,8 +64,37 @@ void Module::keptNotDeleted(const QString& name)
 {
     CV_TRACE();
     getFiles();
-    Prompts::instance().warning(
-        this, QString(), tr("\"%1\" could not be deleted from the case: it is still stored.").arg(name));
+    const QString cause = moduleDataBase ? moduleDataBase->writeFailureText() : QString();
+    Prompts::instance().warning(this, QString(),
+        tr("\"%1\" could not be deleted from the case: it is still stored.").arg(name) + QStringLiteral("\n\n")
+            + cause);
+}
+
+bool Module::showLaidOut(const ModuleDataBase::LaidOut& laidOut)
+{
+    if (!moduleGUI)
+        return laidOut;
+    PicFolderModule* list = moduleGUI->picFolder;
+    if (laidOut) {
+        m_notListed.clear();
+        list->showFolder(moduleDataBase ? moduleDataBase->getTempFolder() : tempFolder);
+        return true;
+    }
+    // What the folder still holds is not the open case's: nothing of it may be chosen.
+    const QString notListed = tr("The pictures of the open case are not listed.");
+    list->withhold(notListed + QLatin1Char('\n') + laidOut.cause);
+    // One box for what one choice of the user laid out (a case opens its examination, and
+    // that its finger); none when the list was laid out after all.
+    const bool booked = !m_notListed.isEmpty();
+    m_notListed = laidOut.cause;
+    if (!booked) {
+        QTimer::singleShot(0, this, [this, notListed] {
+            const QString cause = std::exchange(m_notListed, QString());
+            if (!cause.isEmpty())
+                Prompts::instance().warning(this, QString(), notListed + QStringLiteral("\n\n") + cause);
+        });
+    }
+    return false;
 }
 
 StoredName Module::storedName(const QString& fileName)

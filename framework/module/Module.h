@@ -1,10 +1,10 @@
 #pragma once
 #include "framework/module/ModuleBase.h"
+#include "framework/module/ModuleDataBase.h"
 
 #include <functional>
 
 class ModuleBaseGUI;
-class ModuleDataBase;
 class QListWidgetItem;
 class TXTFileInfo;
 
@@ -85,6 +85,10 @@ protected:
     // A file the case database did not let go: the list shows again what is stored, and the
     // user is told.
     void keptNotDeleted(const QString& name);
+    // The picture list after the data object laid its files out: the folder listed, or,
+    // where they could not be laid out, an empty list saying why and, once the event loop
+    // turns, one box for all lay-outs that failed meanwhile. False then.
+    bool showLaidOut(const ModuleDataBase::LaidOut& laidOut);
     // Comments of the file the case database did not take: the user is told why, and the
     // comments editor opens again with them over the stored text.
     void commentsNotStored(const QString& fileName, const QString& typedText);
@@ -94,4 +98,7 @@ protected:
     QWidget* notesWidget = nullptr;
     ModuleDataBase* moduleDataBase = nullptr;
     QString tempFolder;
+
+private:
+    QString m_notListed;   // why the list was last withheld, while its box is still to come
 };

@@ -3,7 +3,9 @@
 #include "framework/database/PatientDatabase.h"
 #include "framework/database/StorageProblem.h"
 #include "framework/files/FileKinds.h"
+#include "framework/files/FolderProblem.h"
 #include "framework/files/WholeFileWriter.h"
+#include "framework/module/PrivateFolder.h"
 #include "framework/ui/Trace.h"
 
 #include <QDir>
@@ -12,6 +14,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cerrno>
 
 ModuleDataBase::ModuleDataBase(QString tempFolder)
     : QObject(nullptr)
@@ -135,28 +138,49 @@ QStringList ModuleDataBase::exportNames(const QStringList& names, const QStringL
     return exported;
 }
 
-void ModuleDataBase::cleanFiles()
+ModuleDataBase::LaidOut ModuleDataBase::notLaidOut(const QString& sentence)
+{
+    CV_TRACE() << "not laid out";
+    forgetShownFiles();
+    return {false,
+        tr("The module's folder \"%1\" cannot hold them.").arg(QDir::toNativeSeparators(tempFolder)) + QLatin1Char(' ')
+            + sentence};
+}
+
+ModuleDataBase::LaidOut ModuleDataBase::cleanFiles()
 {
     CV_TRACE();
     // Without a folder there is nothing to empty (never the working directory).
     if (tempFolder.isEmpty())
-        return;
+        return {};
     const QDir dir(tempFolder);
     const QStringList files = dir.entryList(QDir::Files | QDir::NoDotAndDotDot);
-    for (const QString& name : files)
-        QFile::remove(dir.filePath(name));
+    QString stayed;
+    int problem = 0;
+    for (const QString& name : files) {
+        errno = 0;
+        if (!QFile::remove(dir.filePath(name)) && stayed.isEmpty()) {
+            stayed = dir.filePath(name);
+            problem = errno;
+        }
+    }
     CV_TRACE() << files.size();
+    if (stayed.isEmpty())
+        return {};
+    // What stayed belongs to what was shown before: nothing may list it as this place's.
+    return notLaidOut(FolderProblem::sentence(stayed, StorageProblem::ofError(problem, stayed)));
 }
 
-void ModuleDataBase::creatFilesFromNameAndData(QStringList names, QList<QByteArray> contents)
+ModuleDataBase::LaidOut ModuleDataBase::creatFilesFromNameAndData(QStringList names, QList<QByteArray> contents)
 {
     CV_TRACE() << names.size();
     if (tempFolder.isEmpty())
-        return;
+        return notLaidOut(FolderProblem::notOwn());
     if (contents.size() < names.size())
         CV_TRACE() << "names without content skipped" << names.size() - contents.size();
     const QDir dir(tempFolder);
     const int pairs = qMin(names.size(), contents.size());
+    LaidOut laidOut;
     for (int i = 0; i < pairs; ++i) {
         const QString& name = names.at(i);
         if (name == QLatin1String("report.txt"))
@@ -167,11 +191,33 @@ void ModuleDataBase::creatFilesFromNameAndData(QStringList names, QList<QByteArr
             continue;
         }
         const QByteArray& content = contents.at(i);
-        if (!WholeFileWriter::save(dir.filePath(name),
-                FileKinds::hasSuffix(name, "txt") ? withCrlfLineEnds(content) : content,
-                WholeFileWriter::Access::OwnerOnly))
+        const QString path = dir.filePath(name);
+        const WholeFileWriter::Saved saved = WholeFileWriter::save(
+            path, FileKinds::hasSuffix(name, "txt") ? withCrlfLineEnds(content) : content, WholeFileWriter::Access::OwnerOnly);
+        if (!saved && laidOut) {
             CV_TRACE() << "error file open";
+            laidOut = notLaidOut(FolderProblem::sentence(path, saved.problem));
+        }
     }
+    return laidOut;
+}
+
+ModuleDataBase::LaidOut ModuleDataBase::layOut(const QStringList& names, const QList<QByteArray>& contents)
+{
+    CV_TRACE() << names.size();
+    if (tempFolder.isEmpty())
+        return notLaidOut(FolderProblem::notOwn());
+    QString why;
+    if (!PrivateFolder::ensureModuleFolder(tempFolder, &why))
+        return notLaidOut(why);
+    const LaidOut cleaned = cleanFiles();
+    if (!cleaned)
+        return cleaned;
+    const LaidOut written = creatFilesFromNameAndData(names, contents);
+    // Some of the place's files alone would pass for all of them.
+    if (!written && !cleanFiles())
+        CV_TRACE() << "files of a failed lay-out stay";
+    return written;
 }
 
 int ModuleDataBase::deleteCommitted(
@@ -226,22 +272,27 @@ void ModuleDataBase::recordShown(const QString& place, const QStringList& names)
     }
 }
 
-void ModuleDataBase::showFiles(const QString& place, const QStringList& names,
+ModuleDataBase::LaidOut ModuleDataBase::showFiles(const QString& place, const QStringList& names,
     const std::function<QList<QByteArray>()>& readAll, const std::function<QByteArray(const QString&)>& readOne)
 {
     CV_TRACE() << names.size();
-    if (tempFolder.isEmpty())
-        return;
     if (stillShown(place, names)) {
         const QStringList added = names.mid(m_shown.names.size());
         QList<QByteArray> contents;
         for (const QString& name : added)
             contents << readOne(name);
-        creatFilesFromNameAndData(added, contents);
+        const LaidOut written = creatFilesFromNameAndData(added, contents);
         CV_TRACE() << "added" << added.size();
+        if (!written) {
+            if (!cleanFiles())
+                CV_TRACE() << "files of a failed lay-out stay";
+            return written;
+        }
     } else {
-        cleanFiles();
-        creatFilesFromNameAndData(names, readAll());
+        const LaidOut laidOut = layOut(names, readAll());
+        if (!laidOut)
+            return laidOut;
     }
     recordShown(place, names);
+    return {};
 }

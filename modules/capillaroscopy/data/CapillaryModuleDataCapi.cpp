@@ -185,16 +185,14 @@ int CapillaryModuleDataCapi::deleteFile(QString fileName)
     });
 }
 
-void CapillaryModuleDataCapi::getFiles()
+ModuleDataBase::LaidOut CapillaryModuleDataCapi::getFiles()
 {
     CV_TRACE() << caseId;
-    if (!hasDatabase("getFiles")) {
-        cleanFiles();
-        return;
-    }
+    if (!hasDatabase("getFiles"))
+        return layOut(QStringList(), QList<QByteArray>());
     // A snapshot adds two rows to a finger of maybe a hundred: only those are read again.
     const QString place = QStringLiteral("%1/%2/%3").arg(caseId).arg(currentExamination, currentFinger);
-    showFiles(place, m_capi->getFileNames(caseId, currentExamination, currentFinger),
+    return showFiles(place, m_capi->getFileNames(caseId, currentExamination, currentFinger),
         [this] { return m_capi->getFiles(caseId, currentExamination, currentFinger); },
         [this](const QString& name) { return m_capi->getFile(caseId, currentExamination, currentFinger, name); });
 }

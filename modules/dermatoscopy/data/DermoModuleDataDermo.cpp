@@ -342,29 +342,28 @@ bool DermoModuleDataDermo::keepMoleFlag(QPoint point)
 
 // ---- the picture list
 
-void DermoModuleDataDermo::listView()
+ModuleDataBase::LaidOut DermoModuleDataDermo::listView()
 {
-    list(std::nullopt);
+    return list(std::nullopt);
 }
 
-bool DermoModuleDataDermo::listAt(QPoint point)
+std::optional<ModuleDataBase::LaidOut> DermoModuleDataDermo::listAt(QPoint point)
 {
     std::optional<QPoint> mole;
     if (!getFlagsAt(point.x(), point.y()).isEmpty())
         mole = getFlagXY(point.x(), point.y());
     if (m_listed == Listed{caseId, currentExamination, currentViewId, mole})
-        return false;
-    list(mole);
-    return true;
+        return std::nullopt;
+    return list(mole);
 }
 
-void DermoModuleDataDermo::relist()
+ModuleDataBase::LaidOut DermoModuleDataDermo::relist()
 {
     std::optional<QPoint> mole = m_listed.mole;
     if (mole && hasDatabase("relist")
         && dermoDatabase->getFlagXY(caseId, currentExamination, currentViewId, mole->x(), mole->y()) != *mole)
         mole.reset();
-    list(mole);
+    return list(mole);
 }
 
 std::optional<QPoint> DermoModuleDataDermo::listedAt(const QString& name) const
@@ -380,14 +379,13 @@ QStringList DermoModuleDataDermo::takeRelisted()
     return std::exchange(m_relisted, QStringList());
 }
 
-void DermoModuleDataDermo::list(std::optional<QPoint> mole)
+ModuleDataBase::LaidOut DermoModuleDataDermo::list(std::optional<QPoint> mole)
 {
     CV_TRACE() << currentViewId << mole.has_value();
-    cleanFiles();
     m_listed = {caseId, currentExamination, currentViewId, mole};
     m_listedAt.clear();
     if (!hasDatabase("list"))
-        return;
+        return layOut(QStringList(), QList<QByteArray>());
     QStringList names;
     QList<QPointF> positions;
     QList<QByteArray> data;
@@ -427,7 +425,11 @@ void DermoModuleDataDermo::list(std::optional<QPoint> mole)
         for (int i = 0; i < names.size(); ++i)
             show(names.at(i), data.value(i), view + QStringLiteral("image"));
     }
-    creatFilesFromNameAndData(shown, contents);
+    const LaidOut laidOut = layOut(shown, contents);
+    // Listed as nothing: the next choice of any place lists it afresh.
+    if (!laidOut)
+        m_listed = Listed();
+    return laidOut;
 }
 
 // ---- export

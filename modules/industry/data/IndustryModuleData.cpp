@@ -174,13 +174,12 @@ bool IndustryModuleData::removePair(const QString& name)
         && m_database->removeFile(caseId, textName, currentExamination);
 }
 
-void IndustryModuleData::getFiles()
+ModuleDataBase::LaidOut IndustryModuleData::getFiles()
 {
     CV_TRACE() << caseId;
-    cleanFiles();
     const QStringList names = m_database->getFileNames(caseId, currentExamination);
     const QList<QByteArray> files = m_database->getFiles(caseId, currentExamination);
-    creatFilesFromNameAndData(names, files);
+    return layOut(names, files);
 }
 
 int IndustryModuleData::amountOfFilesToExport()

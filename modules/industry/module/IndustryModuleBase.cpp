@@ -77,19 +77,16 @@ QString IndustryModuleBase::getHelpFileName()
     return QStringLiteral("CorvaneXYZMeasurementHelp.chm");
 }
 
-void IndustryModuleBase::cleanFiles()
+bool IndustryModuleBase::cleanFiles()
 {
     CV_TRACE();
-    m_data->cleanFiles();
+    return m_data->cleanFiles();
 }
 
 void IndustryModuleBase::getFiles()
 {
     CV_TRACE();
-    m_data->getFiles();
-    // Without a private folder there is nothing to show (never the working directory).
-    if (!tempFolder.isEmpty())
-        moduleWindow->picFolder->initFolder(tempFolder);
+    showLaidOut(m_data->getFiles());
 }
 
 void IndustryModuleBase::videoPlayed()

@@ -43,7 +43,7 @@ public:
     bool deleteCurrentExamination() override { return true; }
     int writeFile(QString, QByteArray) override { return 0; }
     int deleteFile(QString) override { return 0; }
-    void getFiles() override {}
+    LaidOut getFiles() override { return {}; }
     int amountOfFilesToExport() override { return 0; }
     QString exportCaseToDir(QString) override { return QString(); }
     QString getName() override { return QStringLiteral("Plain"); }
@@ -60,7 +60,7 @@ public:
     void openCase(int) override {}
     QString getName() override { return QStringLiteral("Routing"); }
     QString getHelpFileName() override { return QString(); }
-    void cleanFiles() override {}
+    bool cleanFiles() override { return true; }
     void getFiles() override {}
     QString getTextData(QString fileName) override { return texts.value(fileName); }
     bool saveFile(QString fileName, QByteArray) override
@@ -169,10 +169,10 @@ private slots:
         old.write(QByteArray(100, 'x'));
         old.close();
 
-        data.creatFilesFromNameAndData(
+        QVERIFY(data.creatFilesFromNameAndData(
             { "report.txt", "REPORT.TXT", "a.txt", "NOTES.TXT", "v.avi", "n.wav", "short.jpg", "../x.jpg",
                 "sub/x.jpg", "a\\b.jpg", "..", "", "tail.jpg" },
-            { "r", "R\n", "x\ny\r\n", "\n\n", all, all, "new", "x", "x", "x", "x", "x" });
+            { "r", "R\n", "x\ny\r\n", "\n\n", all, all, "new", "x", "x", "x", "x", "x" }));
         QVERIFY(!QFile::exists(folder + "report.txt"));
         QCOMPARE(readAll(folder + "REPORT.TXT"), QByteArray("R\r\n"));
         QCOMPARE(readAll(folder + "a.txt"), QByteArray("x\r\ny\r\n"));
@@ -190,9 +190,9 @@ private slots:
             QFileDevice::Permissions());
 
         // Empty lists, and a data object without a folder, write nothing.
-        data.creatFilesFromNameAndData({}, {});
+        QVERIFY(data.creatFilesFromNameAndData({}, {}));
         PlainData homeless { QString() };
-        homeless.creatFilesFromNameAndData({ "stray.jpg" }, { "x" });
+        QVERIFY(!homeless.creatFilesFromNameAndData({ "stray.jpg" }, { "x" }));
         QVERIFY(!QFile::exists("stray.jpg"));
     }
 
@@ -205,12 +205,12 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
         PlainData data(folder);
-        data.cleanFiles();
+        QVERIFY(data.cleanFiles());
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name),
             (QStringList { ".hidden", "sub" }));
         QVERIFY(QFile::exists(folder + "sub/c.jpg"));
         PlainData homeless { QString() };
-        homeless.cleanFiles();   // must not touch the working directory
+        QVERIFY(homeless.cleanFiles());   // must not touch the working directory
     }
 
     void routing_data()

@@ -488,7 +488,7 @@ private slots:
         store("report.txt", "comments", "L3");
         writeFile(m_module + "stale.jpg", "old");
         m_data->setCurrentFinger("L3");
-        m_data->getFiles();
+        QVERIFY(m_data->getFiles());
         QCOMPARE(folderFiles(m_module), (QStringList{"l3.jpg", "l3.txt"}));
         QCOMPARE(readAll(m_module + "l3.txt"), QByteArray("line1\r\nline2"));
         QCOMPARE(m_data->getMenuFingerFiles(), QStringList());

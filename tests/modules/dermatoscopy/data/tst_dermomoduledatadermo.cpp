@@ -406,7 +406,7 @@ private slots:
         store(Exams[0], 2, Mole, "p.txt", "results");
         data->at(2, Mole);
         data->setFlagMenuPoint(Mole.x(), Mole.y());
-        data->listView();
+        QVERIFY(data->listView());
         const QStringList before = f->viewRows();
         if (full) {
             QVERIFY(disk.fill());
