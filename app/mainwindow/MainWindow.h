@@ -490,6 +490,10 @@ private:
     // Writes a picture whole or not at all in the format its suffix names; tells the user
     // when it cannot.
     bool writePicture(const QImage& picture, const QString& path);
+    // A module's folder that a picture goes to is there, made afresh when it went or could
+    // not be made while its disk took no writes; false, with a box that says why, when it
+    // cannot be.
+    bool moduleFolderReady(const QString& folder);
     // Whether the live view holds a picture of the device to save; tells the user why not.
     bool liveImageReady();
     void refreshInfoBox();

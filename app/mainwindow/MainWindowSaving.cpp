@@ -10,6 +10,7 @@
 #include "framework/files/PicFolder.h"
 #include "framework/files/WholeFileWriter.h"
 #include "framework/module/ModuleBase.h"
+#include "framework/module/PrivateFolder.h"
 #include "framework/report/ReportDevices.h"
 #include "framework/settings/Common.h"
 #include "framework/ui/Prompts.h"
@@ -65,6 +66,15 @@ bool MainWindow::writeResultsFile(const QString& path, ResultsFile::Variant vari
     return written;
 }
 
+bool MainWindow::moduleFolderReady(const QString& folder)
+{
+    QString why;
+    if (!FileNames::isChosenFolder(folder) || PrivateFolder::ensureModuleFolder(folder, &why))
+        return true;
+    Prompts::instance().warning(this, QString(), tr("The image could not be saved.") + QStringLiteral("\n\n") + why);
+    return false;
+}
+
 bool MainWindow::liveImageReady()
 {
     if (!trackController || trackController->getFrameWidth() < 10) {
@@ -113,6 +123,8 @@ void MainWindow::saveFunc()
     const bool moduleShown = databaseWindowShown();
     if (moduleShown && module->isExaminationSigned()) {
         Prompts::instance().information(this, QString(), tr(Signed));
+    } else if (moduleShown && !moduleFolderReady(module->getFolderPath())) {
+        // The box said why.
     } else {
         const QString folder = moduleShown ? module->getFolderPath() : destinationFolder;
         bool ok = false;
@@ -374,6 +386,8 @@ void MainWindow::snapFunc()
             return;
         }
         folder = module->getFolderPath();
+        if (!moduleFolderReady(folder))
+            return;
         if (getModuleType() == ModuleType::Capillaroscopy) {
             const QString prefix = module->getDateNFinger();
             nameAt = [prefix](const QDateTime& t) { return FileNames::moduleSnapshotName(prefix, t); };

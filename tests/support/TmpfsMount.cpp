@@ -25,6 +25,12 @@ bool TmpfsMount::makeReadOnly()
         == 0;
 }
 
+bool TmpfsMount::makeWritable()
+{
+    return m_mounted
+        && ::mount(nullptr, QFile::encodeName(m_dir.path()).constData(), nullptr, MS_REMOUNT, nullptr) == 0;
+}
+
 bool TmpfsMount::fill(qint64 keep)
 {
     QFile filler(m_dir.path() + QStringLiteral("/filler"));

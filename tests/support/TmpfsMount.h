@@ -17,6 +17,8 @@ public:
     // The mounted folder, without a trailing separator.
     QString path() const { return m_dir.path(); }
     bool makeReadOnly();
+    // Takes writes again, as a disk remounted read-write does.
+    bool makeWritable();
     // Fills what is left with one file, keeping `keep` bytes free.
     bool fill(qint64 keep = 0);
 

@@ -35,6 +35,9 @@
 #include "tests/support/SettingsSandbox.h"
 #include "tests/support/TestHelpers.h"
 #include "tests/support/TestMain.h"
+#include "tests/support/TmpfsMount.h"
+
+#include <memory>
 
 using namespace capi;
 
@@ -195,6 +198,76 @@ private slots:
         QVERIFY2(told.endsWith("The picture stored before under this name is kept, with its results."),
             qPrintable(told));
         exec(connection(), "PRAGMA max_page_count = 1073741823");
+    }
+
+    // A case opened while the module's folder takes no writes lists nothing of the case
+    // shown before: the list stays empty, saying why, one box says it too, and once the
+    // folder takes writes the next snapshot goes into the open case, which the list shows.
+    void caseChangeWithAFolderThatTakesNoWrites_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("read-only")
+            << "read-only" << "The disk or folder that holds it cannot be written to (it is read-only).";
+        QTest::newRow("full") << "full" << "The disk that holds it is full.";
+        QTest::newRow("a file in its place") << "file" << "A file of that name is there already.";
+    }
+    void caseChangeWithAFolderThatTakesNoWrites()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, cause);
+        TmpfsMount disk(1024 * 1024);
+        if (fault != "file" && !disk.isMounted())
+            QSKIP("mounting a small disk needs root");
+        const QString folder = (fault == "file" ? m_root->path() : disk.path()) + "/cases/";
+        QVERIFY(QDir().mkpath(folder));
+        ModuleContext context;
+        context.tempFolder = folder;
+        std::unique_ptr<ModuleBase> module(
+            ModuleRegistry::instance().factory(ModuleType::Capillaroscopy)->createModule(m_db, context));
+        PicFolderModule* list = qobject_cast<CapillaryModuleCapi*>(module.get())->moduleWindow()->picFolder;
+        QCOMPARE(m_db->addCase({"John", "Doe", "ID-1", "5-03-1970"}), 1);
+        QCOMPARE(m_db->addCase({"Ann", "Lee", "ID-2", "1-01-1980"}), 2);
+        const QString first = m_db->addExamination(1);
+        const QString second = m_db->addExamination(2);
+        QVERIFY(m_db->writeFileToDatabase(1, {"a.jpg", first, "R5"}, jpeg(64, 48)));
+        // Larger than what the case before leaves room for on the full disk.
+        QVERIFY(m_db->writeFileToDatabase(2, {"b.jpg", second, "R5"}, jpeg(64, 48) + QByteArray(64 * 1024, 'b')));
+        module->openCase(1);
+        QTRY_COMPARE(texts(*list), QStringList{"a.jpg"});
+
+        if (fault == "read-only") {
+            QVERIFY(disk.makeReadOnly());
+        } else if (fault == "full") {
+            QVERIFY(disk.fill());
+        } else {
+            QVERIFY(QDir(folder).removeRecursively());
+            writeFile(QDir::cleanPath(folder), "in its place");
+        }
+        module->openCase(2);
+        QCOMPARE(list->count(), 0);
+        QVERIFY(list->isWithheld());
+        QTRY_COMPARE(m_prompts->count("warning"), 1);
+        QCOMPARE(m_prompts->last("warning")->text,
+            "The pictures of the open case are not listed.\n\nThe module's folder \"" + QDir::toNativeSeparators(folder)
+                + "\" cannot hold them. " + cause);
+
+        if (fault == "read-only")
+            QVERIFY(disk.makeWritable());
+        else if (fault == "full")
+            QVERIFY(QFile::remove(disk.path() + "/filler"));
+        else
+            QVERIFY(QFile::remove(QDir::cleanPath(folder)) && QDir().mkpath(folder));
+        // A snapshot as the main window hands it over: written into the folder first.
+        writeFile(folder + "c.jpg", jpeg(64, 48));
+        writeFile(folder + "c.txt", "results");
+        QVERIFY(module->saveFiles({"c.jpg", "c.txt"}, {jpeg(64, 48), "results"}, false));
+        QCOMPARE(m_db->getFileNames(1, first), QStringList{"a.jpg"});
+        QCOMPARE(m_db->getFileNames(2, second), (QStringList{"b.jpg", "c.jpg", "c.txt"}));
+        QTRY_COMPARE(texts(*list), (QStringList{"c.jpg", "b.jpg", "c.txt"}));
+        QVERIFY(!list->isWithheld());
+        QCOMPARE(QDir(folder).entryList(QDir::Files, QDir::Name), (QStringList{"b.jpg", "c.jpg", "c.txt"}));
+        QCOMPARE(m_prompts->count("warning"), 1);
     }
 
     void signing()
