@@ -26,6 +26,9 @@ QString FolderProblem::ofNewFolder(const QString& path, int errorNumber)
         return tr("A folder of that name is there already.");
     if (errorNumber == ENOENT || holderIsGone(path))
         return sentence(path, StorageProblem::Kind::Unknown);
+    // A file stands where the folder that would hold it should be.
+    if (errorNumber == ENOTDIR)
+        return StorageProblem::sentence(StorageProblem::Kind::NoFolder);
     return StorageProblem::sentence(StorageProblem::ofError(errorNumber, path));
 }
 

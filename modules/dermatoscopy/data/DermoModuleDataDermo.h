@@ -153,7 +153,8 @@ private:
     [[nodiscard]] LaidOut list(std::optional<QPoint> mole);
     void exportExamination(QDir caseFolder, const QString& examination);
     void exportView(QDir examinationFolder, const QString& examination, int view, const QByteArray& picture);
-    bool writeExportFile(const QDir& folder, const QString& name, const QByteArray& data);
+    // `stored`: one of the case's stored files, which the export counts.
+    bool writeExportFile(const QDir& folder, const QString& name, const QByteArray& data, bool stored = true);
     void progressed();
 
     // What the list shows: its case, examination, view and mole (none: the whole view), and

@@ -430,8 +430,8 @@ private slots:
         QCOMPARE(m_fx->prompts.last("information")->text,
             QString("Exporting an examination may take serveral minutes.\nNumber of Files to write: 2 files"));
         QVERIFY(QFile::exists(target.filePath("Pump_P-7/" + Newer + "/p.jpg")));
-        QTRY_VERIFY(m_fx->prompts.last("information")->text.startsWith("The case is exported"));
-        QCOMPARE(m_fx->prompts.last("information")->text,
+        QTRY_VERIFY(m_fx->prompts.last("warning"));
+        QCOMPARE(m_fx->prompts.last("warning")->text,
             "The case is exported to current location: " + target.filePath("Pump_P-7")
                 + "\nRecordings that could not be copied: 1");
     }
@@ -450,10 +450,10 @@ private slots:
         m_fx->prompts.answer(disk.path());
         m_fx->prompts.answer(int(QMessageBox::Ok));
         m_module->exportCaseTriggered();
-        QTRY_VERIFY(m_fx->prompts.last("information")->text.startsWith("The case is exported"));
+        QTRY_VERIFY(m_fx->prompts.last("warning"));
         const QString inspection = disk.path() + "/Pump_P-7/" + Newer + "/";
         QVERIFY(QFile::exists(inspection + "small.jpg"));
-        QCOMPARE(m_fx->prompts.last("information")->text,
+        QCOMPARE(m_fx->prompts.last("warning")->text,
             "The case is exported to current location: " + disk.path() + "/Pump_P-7\n1 file(s) could not be written.\n\""
                 + inspection + "big.jpg\" could not be written. The disk that holds it is full.");
     }

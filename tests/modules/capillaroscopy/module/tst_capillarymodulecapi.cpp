@@ -179,6 +179,21 @@ private slots:
         exec(connection(), "PRAGMA max_page_count = 1073741823");
     }
 
+    // A picture the database keeps is said to be kept, with why.
+    void deletionTheDatabaseRefuses()
+    {
+        makeCase(1);
+        QVERIFY(m_module->saveFiles({"a.jpg", "a.txt"}, {jpeg(64, 48), "results"}, false));
+        exec(connection(), "PRAGMA query_only = 1");
+        QVERIFY(!m_module->deleteFile("a.jpg"));
+        exec(connection(), "PRAGMA query_only = 0");
+        QCOMPARE(m_db->getFileNames(1, m_exams.first()), (QStringList{"a.jpg", "a.txt"}));
+        QCOMPARE(m_prompts->last("warning")->text,
+            "\"a.jpg\" could not be deleted from the case: it is still stored.\n\n" + m_module->data()->writeFailureText());
+        QVERIFY(!m_module->data()->writeFailureText().isEmpty());
+        QTRY_COMPARE(texts(*window()->picFolder), (QStringList{"a.jpg", "a.txt"}));
+    }
+
     // Save Image over a stored picture that the full disk cannot take: the stored pair
     // stays, the folder shows it again in place of the new copies the main window wrote
     // there, and the user is told that the old picture is kept.
@@ -450,8 +465,47 @@ private slots:
         writeFile(target.filePath("plain"), "a file");
         m_prompts->answer(target.filePath("plain"));
         window()->exportAction->trigger();
-        QCOMPARE(m_prompts->last("warning")->text, QStringLiteral("The case could not be exported."));
+        // Said with the count of the first box and the cause.
+        const QString told = m_prompts->last("warning")->text;
+        QVERIFY2(told.startsWith("The case could not be exported.\n\n3 file(s) could not be written.\n\"")
+                && told.endsWith("\" could not be written. The folder that would hold it does not exist."),
+            qPrintable(told));
         QVERIFY(!QApplication::overrideCursor());
+    }
+
+    // An export that writes nothing leaves no folder behind and says why, counting the
+    // files as the first box did.
+    void failedExportLeavesNothing_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("read-only")
+            << true << "The disk or folder that holds it cannot be written to (it is read-only).";
+        QTest::newRow("full") << false << "The disk that holds it is full.";
+    }
+    void failedExportLeavesNothing()
+    {
+        QFETCH(bool, readOnly);
+        QFETCH(QString, cause);
+        TmpfsMount disk(1024 * 1024);
+        if (!disk.isMounted())
+            QSKIP("mounting a small disk needs root");
+        makeCase(2);
+        for (const QString& exam : qAsConst(m_exams)) {
+            QVERIFY(m_db->writeFileToDatabase(1, {"a.jpg", exam, "R5"}, jpeg(64, 48)));
+            QVERIFY(m_db->writeFileToDatabase(1, {"a.txt", exam, "R5"}, "results"));
+        }
+        QVERIFY(readOnly ? disk.makeReadOnly() : disk.fill());
+        const QStringList before = QDir(disk.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        m_prompts->answer(disk.path());
+        window()->exportAction->trigger();
+        QCOMPARE(m_prompts->last("information")->text,
+            QStringLiteral("Exporting an examination may take serveral minutes.\nNumber of Files to write: 4 files"));
+        const QString told = m_prompts->last("warning")->text;
+        QVERIFY2(told.startsWith("The case could not be exported.\n\n4 file(s) could not be written.\n\"")
+                && told.endsWith("\" could not be written. " + cause),
+            qPrintable(told));
+        QCOMPARE(QDir(disk.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     }
 };
 
