@@ -299,10 +299,10 @@ bool MainWindow::saveImageAs(QString base, QString suffix)
     return writePicture(picture, base + suffix);
 }
 
-void MainWindow::saveTable(QString path)
+bool MainWindow::saveTable(QString path)
 {
     CV_TRACE();
-    saveResults(path);
+    return saveResults(path);
 }
 
 bool MainWindow::saveResults(const QString& path)
@@ -334,10 +334,10 @@ bool MainWindow::saveResults(const QString& path)
     return written && stored;
 }
 
-void MainWindow::saveTableAs(QString path)
+bool MainWindow::saveTableAs(QString path)
 {
     CV_TRACE();
-    writeResultsFile(path, ResultsFile::Variant::Copy);
+    return writeResultsFile(path, ResultsFile::Variant::Copy);
 }
 
 void MainWindow::readBytearraysToTable(QTextStream& in)
@@ -426,7 +426,9 @@ void MainWindow::snapFunc()
     if (!saveImage(base, QStringLiteral(".jpg"), false))
         return;
     QSound::play(QStringLiteral(":/Corvane/sounds/shutter_photo.wav"));
-    saveTable(base + QStringLiteral(".txt"));
+    // The picture is taken either way; what its results met has been said.
+    if (!saveTable(base + QStringLiteral(".txt")))
+        CV_TRACE() << "results not saved or stored";
     showDestination();
 }
 

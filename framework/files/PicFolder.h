@@ -84,6 +84,9 @@ protected:
 
     // Runs the menu through Prompts when it has entries; a choice triggers its action.
     void runMenu(QMenu* menu, const QPoint& globalPos);
+    // Whether a file Delete could not remove from the folder is told. The module list's
+    // files are copies of what the case database holds, whose deletion answers instead.
+    virtual bool tellsDeletionFailures() const { return true; }
 
     QAction* m_openAction;
     QAction* m_saveCopyAction;
@@ -105,6 +108,10 @@ private:
     // the items that differ, so a re-read after one more picture costs no new layout of
     // thousands of items. False, having changed some, when files changed their order.
     bool updateInPlace(const QStringList& names, const QList<Thumbnail>& thumbnails);
+    // Removes the file; false, with why in `why` (one sentence about it), when it stays.
+    [[nodiscard]] static bool removeFile(const QString& path, QString* why);
+    // One warning for what a file operation could not do to a file (its first failure).
+    void tellFailure(const QString& what, const QString& why);
     // Which thumbnail an item's icon shows (its Thumbnail::key).
     static constexpr int ThumbnailKeyRole = Qt::UserRole + 1;
     static constexpr int AppendBatch = 64;

@@ -40,12 +40,14 @@ void Module::dropNotStored(const QStringList& names, bool replacing)
     CV_TRACE() << names;
     const QString folder = getFolderPath();
     if (!folder.isEmpty()) {
+        bool removed = true;
         for (const QString& name : names) {
-            if (ModuleDataBase::isPlainFileName(name))
-                QFile::remove(folder + name);
+            if (ModuleDataBase::isPlainFileName(name) && !QFile::remove(folder + name) && QFileInfo::exists(folder + name))
+                removed = false;
         }
         // The folder held the new files under the stored names: the stored ones come back.
-        if (replacing)
+        // A copy that stayed must not pass for a stored file: the list is laid out anew.
+        if (replacing || !removed)
             getFiles();
         else
             reloadPicFolder();

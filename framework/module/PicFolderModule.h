@@ -25,6 +25,8 @@ signals:
 
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    // The module's deletion from the case database answers; its list is laid out anew.
+    bool tellsDeletionFailures() const override { return false; }
 
 private:
     void showSignedMessage();
