@@ -353,6 +353,10 @@ Die eingegebenen Werte bleiben erhalten: Die Zusammenfassung dieser Untersuchung
         <source>Current examination is signed, therefore it cannot be changed.</source>
         <translation>Die aktuelle Untersuchung ist unterschrieben, daher kann sie nicht geändert werden.</translation>
     </message>
+    <message>
+        <source>The recording it stands for is not in the case database&apos;s folder.</source>
+        <translation>Die zugehörige Aufnahme liegt nicht im Ordner der Falldatenbank.</translation>
+    </message>
 </context>
 <context>
     <name>CapillaryModuleDataCapi</name>
@@ -450,10 +454,6 @@ Anzahl der zu schreibenden Dateien: </translation>
     <message>
         <source>Recordings that could not be copied: %1</source>
         <translation>Aufnahmen, die nicht kopiert werden konnten: %1</translation>
-    </message>
-    <message>
-        <source>The case was not exported: none of its files could be written to current location: </source>
-        <translation>Der Fall wurde nicht exportiert: Keine seiner Dateien konnte an den aktuellen Speicherort geschrieben werden: </translation>
     </message>
     <message>
         <source>The case is exported to current location: </source>
@@ -1343,6 +1343,10 @@ Das Referenzbild wird skaliert. </translation>
     <message>
         <source>The folder is gone: it was removed or moved.</source>
         <translation>Der Ordner ist nicht mehr vorhanden: Er wurde entfernt oder verschoben.</translation>
+    </message>
+    <message>
+        <source>A link or another user&apos;s folder has its name: the program keeps nothing there.</source>
+        <translation>Ein Link oder der Ordner eines anderen Benutzers trägt seinen Namen: Das Programm legt dort nichts ab.</translation>
     </message>
 </context>
 <context>
@@ -2808,6 +2812,10 @@ Möchten Sie wirklich fortfahren?</translation>
         <comment>between two file names in quotation marks</comment>
         <translation>“, „</translation>
     </message>
+    <message>
+        <source>The pictures of the open case are not listed.</source>
+        <translation>Die Bilder des geöffneten Falls werden nicht aufgelistet.</translation>
+    </message>
 </context>
 <context>
     <name>ModuleBaseGUI</name>
@@ -2834,6 +2842,13 @@ Möchten Sie wirklich fortfahren?</translation>
     <message>
         <source>Stop Recording</source>
         <translation>Aufnahme beenden</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleDataBase</name>
+    <message>
+        <source>The module&apos;s folder &quot;%1&quot; cannot hold them.</source>
+        <translation>Der Ordner des Moduls „%1“ kann sie nicht aufnehmen.</translation>
     </message>
 </context>
 <context>
@@ -3076,6 +3091,18 @@ Die Liste zeigt den Fall so, wie er gespeichert ist; Ihre Eingaben stehen noch i
     <message>
         <source> Are you sure to delete selected file(s) permanently ?</source>
         <translation> Möchten Sie die ausgewählten Dateien wirklich endgültig löschen?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be deleted.</source>
+        <translation>„%1“ konnte nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be pasted.</source>
+        <translation>„%1“ konnte nicht eingefügt werden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be renamed.</source>
+        <translation>„%1“ konnte nicht umbenannt werden.</translation>
     </message>
 </context>
 <context>
@@ -3767,6 +3794,13 @@ Sie bleiben erhalten, solange das Programm läuft: Die Untersuchung zeigt sie wi
     <message>
         <source>&quot;%1&quot; could not be written. %2</source>
         <translation>„%1“ konnte nicht geschrieben werden. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were left out: under their stored names they would have been written outside the case&apos;s folder.</source>
+        <translation>
+            <numerusform>%n Datei wurde ausgelassen: Unter ihrem gespeicherten Namen wäre sie außerhalb des Fallordners geschrieben worden.</numerusform>
+            <numerusform>%n Dateien wurden ausgelassen: Unter ihren gespeicherten Namen wären sie außerhalb des Fallordners geschrieben worden.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
