@@ -143,7 +143,8 @@ ModuleDataBase::LaidOut ModuleDataBase::notLaidOut(const QString& sentence)
     CV_TRACE() << "not laid out";
     forgetShownFiles();
     return {false,
-        tr("The module's folder \"%1\" cannot hold them.").arg(QDir::toNativeSeparators(tempFolder)) + QLatin1Char(' ')
+        tr("The module's folder \"%1\" cannot hold them.").arg(QDir::toNativeSeparators(QDir::cleanPath(tempFolder)))
+            + QLatin1Char(' ')
             + sentence};
 }
 

@@ -264,8 +264,8 @@ private slots:
         QVERIFY(list->isWithheld());
         QTRY_COMPARE(m_prompts->count("warning"), 1);
         QCOMPARE(m_prompts->last("warning")->text,
-            "The pictures of the open case are not listed.\n\nThe module's folder \"" + QDir::toNativeSeparators(folder)
-                + "\" cannot hold them. " + cause);
+            "The pictures of the open case are not listed.\n\nThe module's folder \""
+                + QDir::toNativeSeparators(QDir::cleanPath(folder)) + "\" cannot hold them. " + cause);
 
         if (fault == "read-only")
             QVERIFY(disk.makeWritable());
