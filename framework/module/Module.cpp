@@ -79,7 +79,11 @@ bool Module::showLaidOut(const ModuleDataBase::LaidOut& laidOut)
     PicFolderModule* list = moduleGUI->picFolder;
     if (laidOut) {
         m_notListed.clear();
-        list->showFolder(moduleDataBase ? moduleDataBase->getTempFolder() : tempFolder);
+        const QString folder = moduleDataBase ? moduleDataBase->getTempFolder() : tempFolder;
+        // Another case's picture of the same name must not show in its place.
+        for (const QString& name : laidOut.relisted)
+            list->removeThumbnail(folder + name);
+        list->showFolder(folder);
         return true;
     }
     // What the folder still holds is not the open case's: nothing of it may be chosen.

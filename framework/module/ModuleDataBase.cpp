@@ -203,7 +203,20 @@ ModuleDataBase::LaidOut ModuleDataBase::creatFilesFromNameAndData(QStringList na
     return laidOut;
 }
 
-ModuleDataBase::LaidOut ModuleDataBase::layOut(const QStringList& names, const QList<QByteArray>& contents)
+void ModuleDataBase::noteLaidOut(const QStringList& names, const QString& place, LaidOut& laidOut)
+{
+    for (const QString& name : names) {
+        if (name == QLatin1String("report.txt") || !isPlainFileName(name))
+            continue;
+        const auto before = m_placeOfName.constFind(name);
+        if (before != m_placeOfName.constEnd() && *before != place)
+            laidOut.relisted << name;
+        m_placeOfName.insert(name, place);
+    }
+}
+
+ModuleDataBase::LaidOut ModuleDataBase::layOut(
+    const QStringList& names, const QList<QByteArray>& contents, const QString& place)
 {
     CV_TRACE() << names.size();
     if (tempFolder.isEmpty())
@@ -214,10 +227,14 @@ ModuleDataBase::LaidOut ModuleDataBase::layOut(const QStringList& names, const Q
     const LaidOut cleaned = cleanFiles();
     if (!cleaned)
         return cleaned;
-    const LaidOut written = creatFilesFromNameAndData(names, contents);
+    LaidOut written = creatFilesFromNameAndData(names, contents);
     // Some of the place's files alone would pass for all of them.
-    if (!written && !cleanFiles())
-        CV_TRACE() << "files of a failed lay-out stay";
+    if (!written) {
+        if (!cleanFiles())
+            CV_TRACE() << "files of a failed lay-out stay";
+        return written;
+    }
+    noteLaidOut(names.mid(0, contents.size()), place, written);
     return written;
 }
 
@@ -282,18 +299,19 @@ ModuleDataBase::LaidOut ModuleDataBase::showFiles(const QString& place, const QS
         QList<QByteArray> contents;
         for (const QString& name : added)
             contents << readOne(name);
-        const LaidOut written = creatFilesFromNameAndData(added, contents);
+        LaidOut written = creatFilesFromNameAndData(added, contents);
         CV_TRACE() << "added" << added.size();
         if (!written) {
             if (!cleanFiles())
                 CV_TRACE() << "files of a failed lay-out stay";
             return written;
         }
-    } else {
-        const LaidOut laidOut = layOut(names, readAll());
-        if (!laidOut)
-            return laidOut;
+        noteLaidOut(added, place, written);
+        recordShown(place, names);
+        return written;
     }
-    recordShown(place, names);
-    return {};
+    const LaidOut laidOut = layOut(names, readAll(), place);
+    if (laidOut)
+        recordShown(place, names);
+    return laidOut;
 }

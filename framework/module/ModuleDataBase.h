@@ -35,6 +35,9 @@ public:
         // Why not, naming the folder: "The module's folder ... cannot hold them." and one
         // sentence about it (read-only, full, gone, a file in its place).
         QString cause;
+        // Names that now hold another place's file than when they were laid out before: a
+        // thumbnail the list keeps of them shows the other one.
+        QStringList relisted;
         operator bool() const { return ok; }
     };
 
@@ -47,9 +50,9 @@ public:
     // the answer tells the first that did.
     [[nodiscard]] LaidOut creatFilesFromNameAndData(QStringList names, QList<QByteArray> contents);
     // The folder made afresh when missing (a disk that took no writes before may now),
-    // emptied and given the files: just these files, or none at all when one of them could
-    // not be written.
-    [[nodiscard]] LaidOut layOut(const QStringList& names, const QList<QByteArray>& contents);
+    // emptied and given the files of one place (a case's examination and finger, say): just
+    // these files, or none at all when one of them could not be written.
+    [[nodiscard]] LaidOut layOut(const QStringList& names, const QList<QByteArray>& contents, const QString& place);
 
     // writeFile's answer when the database did not take the file: nothing of it was stored.
     static constexpr int WriteFailed = 1;
@@ -129,5 +132,9 @@ private:
     LaidOut notLaidOut(const QString& sentence);
     void recordShown(const QString& place, const QStringList& names);
 
+    // Names written for `place`: those laid out for another place before are relisted.
+    void noteLaidOut(const QStringList& names, const QString& place, LaidOut& laidOut);
+
     Shown m_shown;
+    QHash<QString, QString> m_placeOfName;   // the place each name was last laid out for
 };

@@ -65,7 +65,7 @@ ModuleDataBase::LaidOut TestModuleData::getFiles()
 {
     const QStringList names = m_database->getFileNames(caseId, currentExamination);
     const QList<QByteArray> files = m_database->getFiles(caseId, currentExamination);
-    return layOut(names, files);
+    return layOut(names, files, QStringLiteral("%1/%2").arg(caseId).arg(currentExamination));
 }
 
 int TestModuleData::amountOfFilesToExport()

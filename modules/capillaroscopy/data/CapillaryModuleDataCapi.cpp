@@ -189,7 +189,7 @@ ModuleDataBase::LaidOut CapillaryModuleDataCapi::getFiles()
 {
     CV_TRACE() << caseId;
     if (!hasDatabase("getFiles"))
-        return layOut(QStringList(), QList<QByteArray>());
+        return layOut(QStringList(), QList<QByteArray>(), QString());
     // A snapshot adds two rows to a finger of maybe a hundred: only those are read again.
     const QString place = QStringLiteral("%1/%2/%3").arg(caseId).arg(currentExamination, currentFinger);
     return showFiles(place, m_capi->getFileNames(caseId, currentExamination, currentFinger),

@@ -283,7 +283,8 @@ ModuleDataBase::LaidOut DermoModuleData::getFiles(QString examination)
             useFingerTolerance();
         dermoDatabase->getFiles(caseId, examination, currentViewId, currentX, currentY, &names, &data);
     }
-    return layOut(names, data);
+    return layOut(names, data,
+        QStringLiteral("%1/%2/%3/%4,%5").arg(caseId).arg(examination).arg(currentViewId).arg(currentX).arg(currentY));
 }
 
 void DermoModuleData::getFiles(int x, int y, QStringList* names, QList<QByteArray>* data)

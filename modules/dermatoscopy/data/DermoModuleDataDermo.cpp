@@ -385,7 +385,7 @@ ModuleDataBase::LaidOut DermoModuleDataDermo::list(std::optional<QPoint> mole)
     m_listed = {caseId, currentExamination, currentViewId, mole};
     m_listedAt.clear();
     if (!hasDatabase("list"))
-        return layOut(QStringList(), QList<QByteArray>());
+        return layOut(QStringList(), QList<QByteArray>(), QString());
     QStringList names;
     QList<QPointF> positions;
     QList<QByteArray> data;
@@ -425,7 +425,8 @@ ModuleDataBase::LaidOut DermoModuleDataDermo::list(std::optional<QPoint> mole)
         for (int i = 0; i < names.size(); ++i)
             show(names.at(i), data.value(i), view + QStringLiteral("image"));
     }
-    const LaidOut laidOut = layOut(shown, contents);
+    // The rows of the names are told apart by m_rowOfName (takeRelisted) already.
+    const LaidOut laidOut = layOut(shown, contents, view);
     // Listed as nothing: the next choice of any place lists it afresh.
     if (!laidOut)
         m_listed = Listed();

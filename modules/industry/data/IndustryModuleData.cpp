@@ -180,7 +180,7 @@ ModuleDataBase::LaidOut IndustryModuleData::getFiles()
     CV_TRACE() << caseId;
     const QStringList names = m_database->getFileNames(caseId, currentExamination);
     const QList<QByteArray> files = m_database->getFiles(caseId, currentExamination);
-    return layOut(names, files);
+    return layOut(names, files, QStringLiteral("%1/%2").arg(caseId).arg(currentExamination));
 }
 
 int IndustryModuleData::amountOfFilesToExport()

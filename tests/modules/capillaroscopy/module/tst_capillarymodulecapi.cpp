@@ -179,6 +179,27 @@ private slots:
         exec(connection(), "PRAGMA max_page_count = 1073741823");
     }
 
+    // A picture of the same name in another case shows as that case's, not from the
+    // thumbnail of the case shown before.
+    void sameNameInAnotherCase()
+    {
+        QCOMPARE(m_db->addCase({"John", "Doe", "ID-1", "5-03-1970"}), 1);
+        QCOMPARE(m_db->addCase({"Ann", "Lee", "ID-2", "1-01-1980"}), 2);
+        QVERIFY(m_db->writeFileToDatabase(1, {"p.jpg", m_db->addExamination(1), "R5"}, jpeg(64, 48, Qt::red)));
+        QVERIFY(m_db->writeFileToDatabase(2, {"p.jpg", m_db->addExamination(2), "R5"}, jpeg(64, 48, Qt::blue)));
+        PicFolderModule* list = window()->picFolder;
+        auto shownColour = [list] {
+            const QList<QListWidgetItem*> items = list->findItems("p.jpg", Qt::MatchExactly);
+            return items.isEmpty() ? QColor()
+                                   : QColor(items.first()->icon().pixmap(QSize(150, 105)).toImage().pixel(40, 30));
+        };
+        m_module->openCase(1);
+        QTRY_VERIFY(shownColour().red() > 200);
+        m_module->openCase(2);
+        QTRY_VERIFY(shownColour().blue() > 200);
+        QVERIFY(shownColour().red() < 100);
+    }
+
     // A picture the database keeps is said to be kept, with why.
     void deletionTheDatabaseRefuses()
     {
