@@ -142,10 +142,8 @@ ModuleDataBase::LaidOut ModuleDataBase::notLaidOut(const QString& sentence)
 {
     CV_TRACE() << "not laid out";
     forgetShownFiles();
-    return {false,
-        tr("The module's folder \"%1\" cannot hold them.").arg(QDir::toNativeSeparators(QDir::cleanPath(tempFolder)))
-            + QLatin1Char(' ')
-            + sentence};
+    const QString folder = QDir::toNativeSeparators(QDir::cleanPath(tempFolder));
+    return {false, tr("The module's folder \"%1\" cannot hold them.").arg(folder) + QLatin1Char(' ') + sentence};
 }
 
 ModuleDataBase::LaidOut ModuleDataBase::cleanFiles()
