@@ -149,11 +149,12 @@ public:
     void setCaliImage(QString imagePath);
     void readBytearraysToTable(QTextStream& in);
 
-    // Saving.
-    bool saveImage(QString base, QString suffix, bool replace);
-    bool saveImageAs(QString base, QString suffix);
-    void saveTable(QString path);
-    void saveTableAs(QString path);
+    // Saving. Each answers whether its file was written (and, in a shown module, stored);
+    // the user has been told why not.
+    [[nodiscard]] bool saveImage(QString base, QString suffix, bool replace);
+    [[nodiscard]] bool saveImageAs(QString base, QString suffix);
+    [[nodiscard]] bool saveTable(QString path);
+    [[nodiscard]] bool saveTableAs(QString path);
     // Hands a file to the open module's store; false when it was not stored (the module
     // has said why) or no module is open.
     [[nodiscard]] bool writeFileToDatabase(QString fileName, QByteArray data);
@@ -482,11 +483,11 @@ private:
     // The results file's first lines for a picture of that name.
     ResultsFile::Header resultsHeader(const QString& imageName) const;
     // Writes the results file whole or not at all; tells the user when it cannot.
-    bool writeResultsFile(const QString& path, ResultsFile::Variant variant);
+    [[nodiscard]] bool writeResultsFile(const QString& path, ResultsFile::Variant variant);
     // saveTable's work: the file, then, in a shown module, its bytes to the module together
     // with the picture saveImage held for it. True when the file was written and, in a shown
     // module, stored.
-    bool saveResults(const QString& path);
+    [[nodiscard]] bool saveResults(const QString& path);
     // A module picture saveImage rendered: the module stores it with its results file, both
     // or neither. The module's thumbnail of `thumbnailPath` (when set) goes after the store.
     // With `replace` the module's stored picture of that name goes in the same step.
@@ -499,7 +500,11 @@ private:
     std::optional<HeldPicture> heldPicture;
     // Writes a picture whole or not at all in the format its suffix names; tells the user
     // when it cannot.
-    bool writePicture(const QImage& picture, const QString& path);
+    [[nodiscard]] bool writePicture(const QImage& picture, const QString& path);
+    // A module's folder that a picture goes to is there, made afresh when it went or could
+    // not be made while its disk took no writes; false, with a box that says why, when it
+    // cannot be.
+    [[nodiscard]] bool moduleFolderReady(const QString& folder);
     // Whether the live view holds a picture of the device to save; tells the user why not.
     bool liveImageReady();
     void refreshInfoBox();

@@ -16,8 +16,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <utility>
 
 Module::Module(QString tempFolder)
     : commentsEditor(new TXTFileInfo)
@@ -39,12 +42,14 @@ void Module::dropNotStored(const QStringList& names, bool replacing)
     CV_TRACE() << names;
     const QString folder = getFolderPath();
     if (!folder.isEmpty()) {
+        bool removed = true;
         for (const QString& name : names) {
-            if (ModuleDataBase::isPlainFileName(name))
-                QFile::remove(folder + name);
+            if (ModuleDataBase::isPlainFileName(name) && !QFile::remove(folder + name) && QFileInfo::exists(folder + name))
+                removed = false;
         }
         // The folder held the new files under the stored names: the stored ones come back.
-        if (replacing)
+        // A copy that stayed must not pass for a stored file: the list is laid out anew.
+        if (replacing || !removed)
             getFiles();
         else
             reloadPicFolder();
@@ -63,8 +68,41 @@ void Module::keptNotDeleted(const QString& name)
 {
     CV_TRACE();
     getFiles();
-    Prompts::instance().warning(
-        this, QString(), tr("\"%1\" could not be deleted from the case: it is still stored.").arg(name));
+    const QString cause = moduleDataBase ? moduleDataBase->writeFailureText() : QString();
+    Prompts::instance().warning(this, QString(),
+        tr("\"%1\" could not be deleted from the case: it is still stored.").arg(name) + QStringLiteral("\n\n")
+            + cause);
+}
+
+bool Module::showLaidOut(const ModuleDataBase::LaidOut& laidOut)
+{
+    if (!moduleGUI)
+        return laidOut;
+    PicFolderModule* list = moduleGUI->picFolder;
+    if (laidOut) {
+        m_notListed.clear();
+        const QString folder = moduleDataBase ? moduleDataBase->getTempFolder() : tempFolder;
+        // Another case's picture of the same name must not show in its place.
+        for (const QString& name : laidOut.relisted)
+            list->removeThumbnail(folder + name);
+        list->showFolder(folder);
+        return true;
+    }
+    // What the folder still holds is not the open case's: nothing of it may be chosen.
+    const QString notListed = tr("The pictures of the open case are not listed.");
+    list->withhold(notListed + QLatin1Char('\n') + laidOut.cause);
+    // One box for what one choice of the user laid out (a case opens its examination, and
+    // that its finger); none when the list was laid out after all.
+    const bool booked = !m_notListed.isEmpty();
+    m_notListed = laidOut.cause;
+    if (!booked) {
+        QTimer::singleShot(0, this, [this, notListed] {
+            const QString cause = std::exchange(m_notListed, QString());
+            if (!cause.isEmpty())
+                Prompts::instance().warning(this, QString(), notListed + QStringLiteral("\n\n") + cause);
+        });
+    }
+    return false;
 }
 
 StoredName Module::storedName(const QString& fileName)

@@ -1,13 +1,13 @@
 #pragma once
 #include "framework/module/KeptTexts.h"
 #include "framework/module/ModuleBase.h"
+#include "framework/module/ModuleDataBase.h"
 
 #include <QPointer>
 
 #include <functional>
 
 class ModuleBaseGUI;
-class ModuleDataBase;
 class PatientDatabase;
 class QListWidgetItem;
 class TXTFileInfo;
@@ -93,6 +93,10 @@ protected:
     // A file the case database did not let go: the list shows again what is stored, and the
     // user is told.
     void keptNotDeleted(const QString& name);
+    // The picture list after the data object laid its files out: the folder listed, or,
+    // where they could not be laid out, an empty list saying why and, once the event loop
+    // turns, one box for all lay-outs that failed meanwhile. False then.
+    bool showLaidOut(const ModuleDataBase::LaidOut& laidOut);
     // Comments of the file the case database did not take: the user is told why, they are
     // kept (also past Exit) and the comments editor opens again with them over the stored
     // text; so does every later opening of the file's comments until they are stored.
@@ -123,4 +127,5 @@ private:
     QPointer<PatientDatabase> m_caseDatabase;
     QString m_caseDatabaseFile;
     bool m_commentsRefused = false;
+    QString m_notListed;   // why the list was last withheld, while its box is still to come
 };

@@ -353,6 +353,10 @@ Die Zusammenfassung dieser Untersuchung zeigt die eingegebenen Werte beim nächs
         <source>Current examination is signed, therefore it cannot be changed.</source>
         <translation>Die aktuelle Untersuchung ist unterschrieben, daher kann sie nicht geändert werden.</translation>
     </message>
+    <message>
+        <source>The recording it stands for is not in the case database&apos;s folder.</source>
+        <translation>Die zugehörige Aufnahme liegt nicht im Ordner der Falldatenbank.</translation>
+    </message>
 </context>
 <context>
     <name>CapillaryModuleDataCapi</name>
@@ -450,10 +454,6 @@ Anzahl der zu schreibenden Dateien: </translation>
     <message>
         <source>Recordings that could not be copied: %1</source>
         <translation>Aufnahmen, die nicht kopiert werden konnten: %1</translation>
-    </message>
-    <message>
-        <source>The case was not exported: none of its files could be written to current location: </source>
-        <translation>Der Fall wurde nicht exportiert: Keine seiner Dateien konnte an den aktuellen Speicherort geschrieben werden: </translation>
     </message>
     <message>
         <source>The case is exported to current location: </source>
@@ -1437,6 +1437,10 @@ Das Referenzbild wird skaliert. </translation>
     <message>
         <source>The folder is gone: it was removed or moved.</source>
         <translation>Der Ordner ist nicht mehr vorhanden: Er wurde entfernt oder verschoben.</translation>
+    </message>
+    <message>
+        <source>A link or another user&apos;s folder has its name: the program keeps nothing there.</source>
+        <translation>Ein Link oder der Ordner eines anderen Benutzers trägt seinen Namen: Das Programm legt dort nichts ab.</translation>
     </message>
 </context>
 <context>
@@ -3017,6 +3021,10 @@ Möchten Sie wirklich fortfahren?</translation>
 
 %3 Der Kommentar-Editor zeigt sie wieder an; sein OK speichert sie, sobald in die Falldatenbank geschrieben werden kann.</translation>
     </message>
+    <message>
+        <source>The pictures of the open case are not listed.</source>
+        <translation>Die Bilder des geöffneten Falls werden nicht aufgelistet.</translation>
+    </message>
 </context>
 <context>
     <name>ModuleBaseGUI</name>
@@ -3043,6 +3051,13 @@ Möchten Sie wirklich fortfahren?</translation>
     <message>
         <source>Stop Recording</source>
         <translation>Aufnahme beenden</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleDataBase</name>
+    <message>
+        <source>The module&apos;s folder &quot;%1&quot; cannot hold them.</source>
+        <translation>Der Ordner des Moduls „%1“ kann sie nicht aufnehmen.</translation>
     </message>
 </context>
 <context>
@@ -3285,6 +3300,18 @@ Die Liste zeigt den Fall so, wie er gespeichert ist; Ihre Eingaben stehen noch i
     <message>
         <source> Are you sure to delete selected file(s) permanently ?</source>
         <translation> Möchten Sie die ausgewählten Dateien wirklich endgültig löschen?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be deleted.</source>
+        <translation>„%1“ konnte nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be pasted.</source>
+        <translation>„%1“ konnte nicht eingefügt werden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be renamed.</source>
+        <translation>„%1“ konnte nicht umbenannt werden.</translation>
     </message>
 </context>
 <context>
@@ -3992,6 +4019,13 @@ Die Zusammenfassung dieser Untersuchung zeigt die eingegebenen Werte beim nächs
     <message>
         <source>&quot;%1&quot; could not be written. %2</source>
         <translation>„%1“ konnte nicht geschrieben werden. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were left out: under their stored names they would have been written outside the case&apos;s folder.</source>
+        <translation>
+            <numerusform>%n Datei wurde ausgelassen: Unter ihrem gespeicherten Namen wäre sie außerhalb des Fallordners geschrieben worden.</numerusform>
+            <numerusform>%n Dateien wurden ausgelassen: Unter ihren gespeicherten Namen wären sie außerhalb des Fallordners geschrieben worden.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

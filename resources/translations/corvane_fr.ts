@@ -353,6 +353,10 @@ Le résumé de cet examen affiche de nouveau les valeurs saisies à sa prochaine
         <source>Current examination is signed, therefore it cannot be changed.</source>
         <translation>L&apos;examen actuel est signé, il ne peut donc pas être modifié.</translation>
     </message>
+    <message>
+        <source>The recording it stands for is not in the case database&apos;s folder.</source>
+        <translation>L&apos;enregistrement auquel il correspond ne se trouve pas dans le dossier de la base de données des cas.</translation>
+    </message>
 </context>
 <context>
     <name>CapillaryModuleDataCapi</name>
@@ -450,10 +454,6 @@ Nombre de fichiers à écrire : </translation>
     <message>
         <source>Recordings that could not be copied: %1</source>
         <translation>Enregistrements qui n&apos;ont pas pu être copiés : %1</translation>
-    </message>
-    <message>
-        <source>The case was not exported: none of its files could be written to current location: </source>
-        <translation>Le cas n&apos;a pas été exporté : aucun de ses fichiers n&apos;a pu être écrit à l&apos;emplacement actuel : </translation>
     </message>
     <message>
         <source>The case is exported to current location: </source>
@@ -1437,6 +1437,10 @@ L&apos;image de référence sera mise à l&apos;échelle. </translation>
     <message>
         <source>The folder is gone: it was removed or moved.</source>
         <translation>Le dossier n&apos;existe plus : il a été supprimé ou déplacé.</translation>
+    </message>
+    <message>
+        <source>A link or another user&apos;s folder has its name: the program keeps nothing there.</source>
+        <translation>Un lien ou le dossier d&apos;un autre utilisateur porte son nom : le programme n&apos;y conserve rien.</translation>
     </message>
 </context>
 <context>
@@ -3017,6 +3021,10 @@ Voulez-vous vraiment continuer ?</translation>
 
 %3 L&apos;éditeur de commentaires les affiche de nouveau ; son bouton OK les enregistre dès que la base de données des cas peut être écrite.</translation>
     </message>
+    <message>
+        <source>The pictures of the open case are not listed.</source>
+        <translation>Les images du cas ouvert ne sont pas affichées dans la liste.</translation>
+    </message>
 </context>
 <context>
     <name>ModuleBaseGUI</name>
@@ -3043,6 +3051,13 @@ Voulez-vous vraiment continuer ?</translation>
     <message>
         <source>Stop Recording</source>
         <translation>Arrêter l&apos;enregistrement</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleDataBase</name>
+    <message>
+        <source>The module&apos;s folder &quot;%1&quot; cannot hold them.</source>
+        <translation>Le dossier du module «&#xa0;%1&#xa0;» ne peut pas les contenir.</translation>
     </message>
 </context>
 <context>
@@ -3285,6 +3300,18 @@ La liste montre le cas tel qu&apos;il est enregistré ; ce que vous avez saisi s
     <message>
         <source> Are you sure to delete selected file(s) permanently ?</source>
         <translation> Voulez-vous vraiment supprimer définitivement le(s) fichier(s) sélectionné(s) ?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be deleted.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas pu être supprimé.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be pasted.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas pu être collé.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be renamed.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas pu être renommé.</translation>
     </message>
 </context>
 <context>
@@ -3992,6 +4019,13 @@ Le résumé de cet examen affiche de nouveau les valeurs saisies à sa prochaine
     <message>
         <source>&quot;%1&quot; could not be written. %2</source>
         <translation>«&#xa0;%1&#xa0;» n&apos;a pas pu être écrit. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were left out: under their stored names they would have been written outside the case&apos;s folder.</source>
+        <translation>
+            <numerusform>%n fichier a été omis : sous son nom enregistré, il aurait été écrit hors du dossier du cas.</numerusform>
+            <numerusform>%n fichiers ont été omis : sous leurs noms enregistrés, ils auraient été écrits hors du dossier du cas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -353,6 +353,10 @@ The summary of this examination shows the values typed again when it is opened, 
         <source>Current examination is signed, therefore it cannot be changed.</source>
         <translation>現在の検査は署名済みのため、変更できません。</translation>
     </message>
+    <message>
+        <source>The recording it stands for is not in the case database&apos;s folder.</source>
+        <translation>対応する録画がケースデータベースのフォルダーにありません。</translation>
+    </message>
 </context>
 <context>
     <name>CapillaryModuleDataCapi</name>
@@ -450,10 +454,6 @@ Number of Files to write: </source>
     <message>
         <source>Recordings that could not be copied: %1</source>
         <translation>コピーできなかった録画: %1</translation>
-    </message>
-    <message>
-        <source>The case was not exported: none of its files could be written to current location: </source>
-        <translation>ケースはエクスポートされませんでした: どのファイルも現在の場所に書き込めませんでした: </translation>
     </message>
     <message>
         <source>The case is exported to current location: </source>
@@ -1436,6 +1436,10 @@ The reference image will be scaled. </source>
     <message>
         <source>The folder is gone: it was removed or moved.</source>
         <translation>フォルダーがありません。削除されたか移動されました。</translation>
+    </message>
+    <message>
+        <source>A link or another user&apos;s folder has its name: the program keeps nothing there.</source>
+        <translation>リンクまたは他のユーザーのフォルダーがその名前を使っています。プログラムはそこに何も保存しません。</translation>
     </message>
 </context>
 <context>
@@ -3015,6 +3019,10 @@ Are you sure you want to continue?</source>
 
 %3 コメントエディターに再び表示されます。ケースデータベースに書き込めるようになったら、OK で保存されます。</translation>
     </message>
+    <message>
+        <source>The pictures of the open case are not listed.</source>
+        <translation>開いているケースの画像は一覧に表示されません。</translation>
+    </message>
 </context>
 <context>
     <name>ModuleBaseGUI</name>
@@ -3041,6 +3049,13 @@ Are you sure you want to continue?</source>
     <message>
         <source>Stop Recording</source>
         <translation>録音を停止</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleDataBase</name>
+    <message>
+        <source>The module&apos;s folder &quot;%1&quot; cannot hold them.</source>
+        <translation>モジュールのフォルダー「%1」には画像を置けません。</translation>
     </message>
 </context>
 <context>
@@ -3283,6 +3298,18 @@ The list shows the case as it is stored; what you typed is still in the form.</s
     <message>
         <source> Are you sure to delete selected file(s) permanently ?</source>
         <translation> 選択したファイルを完全に削除してもよろしいですか?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be deleted.</source>
+        <translation>「%1」を削除できませんでした。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be pasted.</source>
+        <translation>「%1」を貼り付けできませんでした。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be renamed.</source>
+        <translation>「%1」の名前を変更できませんでした。</translation>
     </message>
 </context>
 <context>
@@ -3989,6 +4016,12 @@ The summary of this examination shows the values typed again when it is opened. 
     <message>
         <source>&quot;%1&quot; could not be written. %2</source>
         <translation>「%1」を書き込めませんでした。%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were left out: under their stored names they would have been written outside the case&apos;s folder.</source>
+        <translation>
+            <numerusform>%n 個のファイルを除外しました。保存されている名前のままでは、ケースのフォルダーの外に書き込まれるためです。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

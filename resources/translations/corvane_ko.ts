@@ -353,6 +353,10 @@ The summary of this examination shows the values typed again when it is opened, 
         <source>Current examination is signed, therefore it cannot be changed.</source>
         <translation>현재 검사는 서명되었으므로 변경할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>The recording it stands for is not in the case database&apos;s folder.</source>
+        <translation>해당 녹화가 케이스 데이터베이스 폴더에 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>CapillaryModuleDataCapi</name>
@@ -450,10 +454,6 @@ Number of Files to write: </source>
     <message>
         <source>Recordings that could not be copied: %1</source>
         <translation>복사할 수 없는 녹화: %1</translation>
-    </message>
-    <message>
-        <source>The case was not exported: none of its files could be written to current location: </source>
-        <translation>케이스를 내보내지 못했습니다: 현재 위치에 파일을 하나도 쓸 수 없습니다: </translation>
     </message>
     <message>
         <source>The case is exported to current location: </source>
@@ -1436,6 +1436,10 @@ The reference image will be scaled. </source>
     <message>
         <source>The folder is gone: it was removed or moved.</source>
         <translation>폴더가 없습니다. 삭제되었거나 이동되었습니다.</translation>
+    </message>
+    <message>
+        <source>A link or another user&apos;s folder has its name: the program keeps nothing there.</source>
+        <translation>링크 또는 다른 사용자의 폴더가 그 이름을 사용하고 있습니다. 프로그램은 그곳에 아무것도 보관하지 않습니다.</translation>
     </message>
 </context>
 <context>
@@ -3015,6 +3019,10 @@ Are you sure you want to continue?</source>
 
 %3 설명 편집기에 다시 표시되며, 케이스 데이터베이스에 쓸 수 있게 되면 확인을 눌러 저장할 수 있습니다.</translation>
     </message>
+    <message>
+        <source>The pictures of the open case are not listed.</source>
+        <translation>열린 케이스의 사진이 목록에 표시되지 않습니다.</translation>
+    </message>
 </context>
 <context>
     <name>ModuleBaseGUI</name>
@@ -3041,6 +3049,13 @@ Are you sure you want to continue?</source>
     <message>
         <source>Stop Recording</source>
         <translation>녹음 중지</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleDataBase</name>
+    <message>
+        <source>The module&apos;s folder &quot;%1&quot; cannot hold them.</source>
+        <translation>모듈 폴더 “%1”에 사진을 둘 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -3283,6 +3298,18 @@ The list shows the case as it is stored; what you typed is still in the form.</s
     <message>
         <source> Are you sure to delete selected file(s) permanently ?</source>
         <translation> 선택한 파일을 영구적으로 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be deleted.</source>
+        <translation>“%1”을(를) 삭제할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be pasted.</source>
+        <translation>“%1”을(를) 붙여넣을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be renamed.</source>
+        <translation>“%1”의 이름을 바꿀 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -3989,6 +4016,12 @@ The summary of this examination shows the values typed again when it is opened. 
     <message>
         <source>&quot;%1&quot; could not be written. %2</source>
         <translation>“%1”을(를) 쓸 수 없습니다. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were left out: under their stored names they would have been written outside the case&apos;s folder.</source>
+        <translation>
+            <numerusform>파일 %n개를 제외했습니다. 저장된 이름으로는 케이스 폴더 밖에 쓰이게 됩니다.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

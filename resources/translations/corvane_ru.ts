@@ -353,6 +353,10 @@ The summary of this examination shows the values typed again when it is opened, 
         <source>Current examination is signed, therefore it cannot be changed.</source>
         <translation>Текущее обследование подписано, поэтому его нельзя изменить.</translation>
     </message>
+    <message>
+        <source>The recording it stands for is not in the case database&apos;s folder.</source>
+        <translation>Соответствующая запись находится не в папке базы данных случаев.</translation>
+    </message>
 </context>
 <context>
     <name>CapillaryModuleDataCapi</name>
@@ -450,10 +454,6 @@ Number of Files to write: </source>
     <message>
         <source>Recordings that could not be copied: %1</source>
         <translation>Записи, которые не удалось скопировать: %1</translation>
-    </message>
-    <message>
-        <source>The case was not exported: none of its files could be written to current location: </source>
-        <translation>Случай не экспортирован: ни один из его файлов не удалось записать в текущее расположение: </translation>
     </message>
     <message>
         <source>The case is exported to current location: </source>
@@ -1438,6 +1438,10 @@ The reference image will be scaled. </source>
     <message>
         <source>The folder is gone: it was removed or moved.</source>
         <translation>Папки больше нет: её удалили или переместили.</translation>
+    </message>
+    <message>
+        <source>A link or another user&apos;s folder has its name: the program keeps nothing there.</source>
+        <translation>Ссылка или папка другого пользователя носит это имя: программа ничего там не хранит.</translation>
     </message>
 </context>
 <context>
@@ -3019,6 +3023,10 @@ Are you sure you want to continue?</source>
 
 %3 Редактор комментариев снова показывает их; кнопка ОК сохранит их, когда в базу данных случаев снова можно будет записывать.</translation>
     </message>
+    <message>
+        <source>The pictures of the open case are not listed.</source>
+        <translation>Изображения открытого случая не показаны в списке.</translation>
+    </message>
 </context>
 <context>
     <name>ModuleBaseGUI</name>
@@ -3045,6 +3053,13 @@ Are you sure you want to continue?</source>
     <message>
         <source>Stop Recording</source>
         <translation>Остановить запись</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleDataBase</name>
+    <message>
+        <source>The module&apos;s folder &quot;%1&quot; cannot hold them.</source>
+        <translation>Папка модуля «%1» не может их вместить.</translation>
     </message>
 </context>
 <context>
@@ -3287,6 +3302,18 @@ The list shows the case as it is stored; what you typed is still in the form.</s
     <message>
         <source> Are you sure to delete selected file(s) permanently ?</source>
         <translation> Вы действительно хотите безвозвратно удалить выбранные файлы?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be deleted.</source>
+        <translation>Не удалось удалить «%1».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be pasted.</source>
+        <translation>Не удалось вставить «%1».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be renamed.</source>
+        <translation>Не удалось переименовать «%1».</translation>
     </message>
 </context>
 <context>
@@ -3995,6 +4022,14 @@ The summary of this examination shows the values typed again when it is opened. 
     <message>
         <source>&quot;%1&quot; could not be written. %2</source>
         <translation>Не удалось записать «%1». %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were left out: under their stored names they would have been written outside the case&apos;s folder.</source>
+        <translation>
+            <numerusform>%n файл пропущен: под своим сохранённым именем он был бы записан вне папки случая.</numerusform>
+            <numerusform>%n файла пропущены: под своими сохранёнными именами они были бы записаны вне папки случая.</numerusform>
+            <numerusform>%n файлов пропущено: под своими сохранёнными именами они были бы записаны вне папки случая.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

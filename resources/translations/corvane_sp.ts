@@ -353,6 +353,10 @@ El resumen de este examen vuelve a mostrar los valores introducidos cuando se ab
         <source>Current examination is signed, therefore it cannot be changed.</source>
         <translation>El examen actual está firmado, por lo que no se puede modificar.</translation>
     </message>
+    <message>
+        <source>The recording it stands for is not in the case database&apos;s folder.</source>
+        <translation>La grabación a la que corresponde no está en la carpeta de la base de datos de casos.</translation>
+    </message>
 </context>
 <context>
     <name>CapillaryModuleDataCapi</name>
@@ -450,10 +454,6 @@ Número de archivos que se escribirán: </translation>
     <message>
         <source>Recordings that could not be copied: %1</source>
         <translation>Grabaciones que no se pudieron copiar: %1</translation>
-    </message>
-    <message>
-        <source>The case was not exported: none of its files could be written to current location: </source>
-        <translation>El caso no se exportó: no se pudo escribir ninguno de sus archivos en la ubicación actual: </translation>
     </message>
     <message>
         <source>The case is exported to current location: </source>
@@ -1437,6 +1437,10 @@ La imagen de referencia se escalará. </translation>
     <message>
         <source>The folder is gone: it was removed or moved.</source>
         <translation>La carpeta ya no existe: se eliminó o se movió.</translation>
+    </message>
+    <message>
+        <source>A link or another user&apos;s folder has its name: the program keeps nothing there.</source>
+        <translation>Un enlace o la carpeta de otro usuario tiene su nombre: el programa no guarda nada allí.</translation>
     </message>
 </context>
 <context>
@@ -3017,6 +3021,10 @@ Are you sure you want to continue?</source>
 
 %3 El editor de comentarios los vuelve a mostrar; su botón Aceptar los guarda cuando se pueda escribir en la base de datos de casos.</translation>
     </message>
+    <message>
+        <source>The pictures of the open case are not listed.</source>
+        <translation>Las imágenes del caso abierto no se muestran en la lista.</translation>
+    </message>
 </context>
 <context>
     <name>ModuleBaseGUI</name>
@@ -3043,6 +3051,13 @@ Are you sure you want to continue?</source>
     <message>
         <source>Stop Recording</source>
         <translation>Detener grabación</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleDataBase</name>
+    <message>
+        <source>The module&apos;s folder &quot;%1&quot; cannot hold them.</source>
+        <translation>La carpeta del módulo «%1» no puede contenerlas.</translation>
     </message>
 </context>
 <context>
@@ -3285,6 +3300,18 @@ La lista muestra el caso tal como está guardado; lo que ha escrito sigue en el 
     <message>
         <source> Are you sure to delete selected file(s) permanently ?</source>
         <translation> ¿Seguro que desea eliminar definitivamente los archivos seleccionados?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be deleted.</source>
+        <translation>No se ha podido eliminar «%1».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be pasted.</source>
+        <translation>No se ha podido pegar «%1».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be renamed.</source>
+        <translation>No se ha podido cambiar el nombre de «%1».</translation>
     </message>
 </context>
 <context>
@@ -3992,6 +4019,13 @@ El resumen de este examen vuelve a mostrar los valores introducidos cuando se ab
     <message>
         <source>&quot;%1&quot; could not be written. %2</source>
         <translation>No se ha podido escribir «%1». %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were left out: under their stored names they would have been written outside the case&apos;s folder.</source>
+        <translation>
+            <numerusform>Se ha omitido %n archivo: con su nombre guardado se habría escrito fuera de la carpeta del caso.</numerusform>
+            <numerusform>Se han omitido %n archivos: con sus nombres guardados se habrían escrito fuera de la carpeta del caso.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -353,6 +353,10 @@ Sammanfattningen av den här undersökningen visar de inmatade värdena igen nä
         <source>Current examination is signed, therefore it cannot be changed.</source>
         <translation>Den aktuella undersökningen är signerad, därför kan den inte ändras.</translation>
     </message>
+    <message>
+        <source>The recording it stands for is not in the case database&apos;s folder.</source>
+        <translation>Inspelningen som den står för finns inte i falldatabasens mapp.</translation>
+    </message>
 </context>
 <context>
     <name>CapillaryModuleDataCapi</name>
@@ -450,10 +454,6 @@ Antal filer att skriva: </translation>
     <message>
         <source>Recordings that could not be copied: %1</source>
         <translation>Inspelningar som inte kunde kopieras: %1</translation>
-    </message>
-    <message>
-        <source>The case was not exported: none of its files could be written to current location: </source>
-        <translation>Fallet exporterades inte: ingen av dess filer kunde skrivas till den aktuella platsen: </translation>
     </message>
     <message>
         <source>The case is exported to current location: </source>
@@ -1437,6 +1437,10 @@ Referensbilden kommer att skalas. </translation>
     <message>
         <source>The folder is gone: it was removed or moved.</source>
         <translation>Mappen finns inte längre: den har tagits bort eller flyttats.</translation>
+    </message>
+    <message>
+        <source>A link or another user&apos;s folder has its name: the program keeps nothing there.</source>
+        <translation>En länk eller en annan användares mapp har dess namn: programmet sparar ingenting där.</translation>
     </message>
 </context>
 <context>
@@ -3017,6 +3021,10 @@ Vill du verkligen fortsätta?</translation>
 
 %3 Kommentarsredigeraren visar dem igen; dess OK sparar dem när det går att skriva till falldatabasen.</translation>
     </message>
+    <message>
+        <source>The pictures of the open case are not listed.</source>
+        <translation>Bilderna i det öppna fallet visas inte i listan.</translation>
+    </message>
 </context>
 <context>
     <name>ModuleBaseGUI</name>
@@ -3043,6 +3051,13 @@ Vill du verkligen fortsätta?</translation>
     <message>
         <source>Stop Recording</source>
         <translation>Stoppa inspelning</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleDataBase</name>
+    <message>
+        <source>The module&apos;s folder &quot;%1&quot; cannot hold them.</source>
+        <translation>Modulens mapp ”%1” kan inte rymma dem.</translation>
     </message>
 </context>
 <context>
@@ -3285,6 +3300,18 @@ Listan visar fallet så som det är sparat; det du skrev finns kvar i formuläre
     <message>
         <source> Are you sure to delete selected file(s) permanently ?</source>
         <translation> Vill du verkligen ta bort de valda filerna permanent?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be deleted.</source>
+        <translation>”%1” kunde inte tas bort.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be pasted.</source>
+        <translation>”%1” kunde inte klistras in.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be renamed.</source>
+        <translation>Det gick inte att byta namn på ”%1”.</translation>
     </message>
 </context>
 <context>
@@ -3992,6 +4019,13 @@ Sammanfattningen av den här undersökningen visar de inmatade värdena igen nä
     <message>
         <source>&quot;%1&quot; could not be written. %2</source>
         <translation>”%1” kunde inte skrivas. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were left out: under their stored names they would have been written outside the case&apos;s folder.</source>
+        <translation>
+            <numerusform>%n fil utelämnades: under sitt sparade namn skulle den ha skrivits utanför fallets mapp.</numerusform>
+            <numerusform>%n filer utelämnades: under sina sparade namn skulle de ha skrivits utanför fallets mapp.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

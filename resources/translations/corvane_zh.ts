@@ -353,6 +353,10 @@ The summary of this examination shows the values typed again when it is opened, 
         <source>Current examination is signed, therefore it cannot be changed.</source>
         <translation>当前检查已签署，因此无法更改。</translation>
     </message>
+    <message>
+        <source>The recording it stands for is not in the case database&apos;s folder.</source>
+        <translation>它所对应的录像不在病例数据库的文件夹中。</translation>
+    </message>
 </context>
 <context>
     <name>CapillaryModuleDataCapi</name>
@@ -450,10 +454,6 @@ Number of Files to write: </source>
     <message>
         <source>Recordings that could not be copied: %1</source>
         <translation>无法复制的录制内容：%1</translation>
-    </message>
-    <message>
-        <source>The case was not exported: none of its files could be written to current location: </source>
-        <translation>病例未导出：无法将其任何文件写入当前位置：</translation>
     </message>
     <message>
         <source>The case is exported to current location: </source>
@@ -1436,6 +1436,10 @@ The reference image will be scaled. </source>
     <message>
         <source>The folder is gone: it was removed or moved.</source>
         <translation>文件夹已不存在：它已被删除或移动。</translation>
+    </message>
+    <message>
+        <source>A link or another user&apos;s folder has its name: the program keeps nothing there.</source>
+        <translation>一个链接或其他用户的文件夹占用了它的名称：程序不会在那里保存任何内容。</translation>
     </message>
 </context>
 <context>
@@ -3015,6 +3019,10 @@ Are you sure you want to continue?</source>
 
 %3 备注编辑器会再次显示它们；病例数据库可以写入后，点击其“确定”即可保存。</translation>
     </message>
+    <message>
+        <source>The pictures of the open case are not listed.</source>
+        <translation>未列出已打开病例的图片。</translation>
+    </message>
 </context>
 <context>
     <name>ModuleBaseGUI</name>
@@ -3041,6 +3049,13 @@ Are you sure you want to continue?</source>
     <message>
         <source>Stop Recording</source>
         <translation>停止录制</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleDataBase</name>
+    <message>
+        <source>The module&apos;s folder &quot;%1&quot; cannot hold them.</source>
+        <translation>模块文件夹“%1”无法容纳它们。</translation>
     </message>
 </context>
 <context>
@@ -3283,6 +3298,18 @@ The list shows the case as it is stored; what you typed is still in the form.</s
     <message>
         <source> Are you sure to delete selected file(s) permanently ?</source>
         <translation> 确定要永久删除所选文件吗？</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be deleted.</source>
+        <translation>无法删除“%1”。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be pasted.</source>
+        <translation>无法粘贴“%1”。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be renamed.</source>
+        <translation>无法重命名“%1”。</translation>
     </message>
 </context>
 <context>
@@ -3989,6 +4016,12 @@ The summary of this examination shows the values typed again when it is opened. 
     <message>
         <source>&quot;%1&quot; could not be written. %2</source>
         <translation>无法写入“%1”。%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were left out: under their stored names they would have been written outside the case&apos;s folder.</source>
+        <translation>
+            <numerusform>已略过 %n 个文件：若使用其存储的名称，它们将被写到病例文件夹之外。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -94,11 +94,10 @@ QString CapillaryModuleBase::getHelpFileName()
     return QStringLiteral("CorvaneCapillaroscopyHelp.chm");
 }
 
-void CapillaryModuleBase::cleanFiles()
+bool CapillaryModuleBase::cleanFiles()
 {
     // The folder holds the shown finger's pictures; nothing of the case stays behind.
-    if (moduleData)
-        moduleData->cleanFiles();
+    return !moduleData || moduleData->cleanFiles();
 }
 
 void CapillaryModuleBase::videoPaused()
@@ -187,7 +186,6 @@ void CapillaryModuleBase::selectedExaminationIndex(int index)
     QComboBox* selector = capiGUI->examinationBox;
     const QString date = selector->itemText(index);
     moduleData->openExamination(date);
-    getFiles();
     capiGUI->clearMarkers();
     getFlags();
     getSigned();
@@ -195,6 +193,7 @@ void CapillaryModuleBase::selectedExaminationIndex(int index)
     readSummary();
     setReportExamination(moduleData->getCaseId(), date, summaryWindow);
     setReportSummary(summaryWindow->getSummaryData(), QString());
+    // The finger's pictures laid out and listed, once.
     setFingerFolder(QStringLiteral("R5"));
     emit openingCaseAndExamination(moduleData->getCaseId(), date);
     emit updateNotes();
@@ -239,7 +238,6 @@ void CapillaryModuleBase::setFingerFolder(QString finger)
     if (finger == QLatin1String("NA") || !hasData("setFingerFolder"))
         return;
     moduleData->setCurrentFinger(finger);
-    cleanFiles();
     getFiles();
 }
 
@@ -248,8 +246,7 @@ void CapillaryModuleBase::getFiles()
     CV_TRACE();
     if (!hasData("getFiles"))
         return;
-    moduleData->getFiles();
-    capiGUI->picFolder->initFolder(tempFolder);
+    showLaidOut(moduleData->getFiles());
 }
 
 bool CapillaryModuleBase::saveFile(QString fileName, QByteArray data)

@@ -71,12 +71,12 @@ public:
     // one mole of the current view, or, with no mole chosen, every file and picture of the
     // view, a name that several moles hold (as older versions stored) once, its first file.
     // Whatever the list does with a name acts on the row listed under it. The view's list:
-    void listView();
-    // The mole within the snap window of the point, or the view without one; false when
+    [[nodiscard]] LaidOut listView();
+    // The mole within the snap window of the point, or the view without one; none when
     // the list shows that already.
-    bool listAt(QPoint point);
+    [[nodiscard]] std::optional<LaidOut> listAt(QPoint point);
     // The same place again, as stored now; a mole that is no longer there gives way to the view.
-    void relist();
+    [[nodiscard]] LaidOut relist();
     // Where the file listed under that name is stored; none for a slot's picture.
     std::optional<QPoint> listedAt(const QString& name) const;
     // The names listed since the last call with another row's file than when they were
@@ -158,10 +158,11 @@ private:
     // The first flag of the examination within the snap window of the point, 1000 when none.
     int firstFlagAt(const QString& examination, QPoint point);
     [[nodiscard]] bool keepMoleFlag(QPoint point);
-    void list(std::optional<QPoint> mole);
+    [[nodiscard]] LaidOut list(std::optional<QPoint> mole);
     void exportExamination(QDir caseFolder, const QString& examination);
     void exportView(QDir examinationFolder, const QString& examination, int view, const QByteArray& picture);
-    bool writeExportFile(const QDir& folder, const QString& name, const QByteArray& data);
+    // `stored`: one of the case's stored files, which the export counts.
+    bool writeExportFile(const QDir& folder, const QString& name, const QByteArray& data, bool stored = true);
     void progressed();
 
     // What the list shows: its case, examination, view and mole (none: the whole view), and

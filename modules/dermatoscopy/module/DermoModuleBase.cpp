@@ -158,9 +158,9 @@ QString DermoModuleBase::getHelpFileName()
     return QStringLiteral("CorvaneDermatoscopyHelp.chm");
 }
 
-void DermoModuleBase::cleanFiles()
+bool DermoModuleBase::cleanFiles()
 {
-    moduleData->cleanFiles();
+    return moduleData->cleanFiles();
 }
 
 bool DermoModuleBase::isExaminationSigned()
@@ -296,8 +296,7 @@ void DermoModuleBase::imageIconClicked(int slot)
     dermoGUI->drawPoint(start.x(), start.y());
     applySnapTolerance();
     getFlags();
-    moduleData->listView();
-    reloadThumbnails();
+    showList(moduleData->listView());
     // A stored view that cannot be read is not turned either.
     viewIsPicture = !picture.isNull();
     enableRotation();
@@ -326,8 +325,8 @@ void DermoModuleBase::setMoleFolder(int x, int y)
     CV_TRACE() << x << y;
     makeCurrent(x, y);
     // A click on a mole lists its files, one beside every mole the view's.
-    if (moduleData->listAt(moduleData->getCurrentPoint()))
-        reloadThumbnails();
+    if (const auto laidOut = moduleData->listAt(moduleData->getCurrentPoint()))
+        showList(*laidOut);
 }
 
 void DermoModuleBase::makeCurrent(int x, int y)
@@ -340,8 +339,13 @@ void DermoModuleBase::makeCurrent(int x, int y)
 void DermoModuleBase::getFiles()
 {
     CV_TRACE();
-    moduleData->relist();
-    reloadThumbnails();
+    showList(moduleData->relist());
+}
+
+void DermoModuleBase::showList(const ModuleDataBase::LaidOut& laidOut)
+{
+    dropStaleThumbnails();
+    showLaidOut(laidOut);
 }
 
 void DermoModuleBase::reloadThumbnails()
@@ -360,13 +364,14 @@ void DermoModuleBase::dropStaleThumbnails()
 
 // ---- files of the current mole
 
-void DermoModuleBase::refreshAfterFileChange()
+ModuleDataBase::LaidOut DermoModuleBase::refreshAfterFileChange()
 {
     dermoGUI->history->hide();
-    moduleData->relist();
+    const ModuleDataBase::LaidOut laidOut = moduleData->relist();
     dropStaleThumbnails();
     getFlags();
     dermoGUI->setNumberOfImages(moduleData->getMoleCount(), moduleData->getCurrentView());
+    return laidOut;
 }
 
 bool DermoModuleBase::saveFile(QString fileName, QByteArray data)
@@ -387,8 +392,7 @@ bool DermoModuleBase::saveFiles(QStringList names, QList<QByteArray> contents, b
         dropNotStored(names, replace);
         return false;
     }
-    refreshAfterFileChange();
-    reloadThumbnails();
+    showList(refreshAfterFileChange());
     return result == 3;
 }
 
@@ -411,7 +415,7 @@ bool DermoModuleBase::deleted(const QString& fileName, int result)
     if (result == 5)
         pictureDeleted(fileName);
     if (result >= 3 && result <= 5) {
-        refreshAfterFileChange();
+        showList(refreshAfterFileChange());
         return true;
     }
     // Refused while signed: the picture list refused it already.
@@ -1051,7 +1055,7 @@ void DermoModuleBase::openImageSlot(QString fileName, QString examination)
     const QPointF offset = dermoGUI->dermoView->getOffset();
     dermoGUI->dermoView->fillPoint(int(point.x() - offset.x()), int(point.y() - offset.y()));
     // The hovered mole is the current one now: the list shows its files.
-    if (moduleData->listAt(point))
-        reloadThumbnails();
+    if (const auto laidOut = moduleData->listAt(point))
+        showList(*laidOut);
     dermoGUI->selectItemsWithName(fileName);
 }

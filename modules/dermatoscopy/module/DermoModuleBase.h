@@ -41,7 +41,7 @@ public:
     void caseEdited(int caseId) override;
     QString getName() override;
     QString getHelpFileName() override;
-    void cleanFiles() override;
+    [[nodiscard, gnu::warn_unused_result]] bool cleanFiles() override;
     void getFiles() override;
     bool isExaminationSigned() override;
     QString getTextData(QString fileName) override;
@@ -119,10 +119,13 @@ private:
     // The report's examination and views: the view records given, then the hand map.
     void loadReportViews(const QList<ViewRecord>& views);
     void reloadThumbnails();
+    // The list after a lay-out: stale thumbnails dropped, the folder listed or withheld.
+    void showList(const ModuleDataBase::LaidOut& laidOut);
     void dropStaleThumbnails();
     void connectSelector(bool connected);
     void showCaseHeader();
-    void refreshAfterFileChange();
+    // The place listed again, as stored after a change, with its markers.
+    [[nodiscard]] ModuleDataBase::LaidOut refreshAfterFileChange();
     void showSignedBox(const QString& text);
     // The slot shows again what is stored for it: the view with its mole count, or the empty
     // drop target.

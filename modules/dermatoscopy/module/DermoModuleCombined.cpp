@@ -120,10 +120,12 @@ QString DermoModuleCombined::getHelpFileName()
     return currentModule ? currentModule->getHelpFileName() : QString();
 }
 
-void DermoModuleCombined::cleanFiles()
+bool DermoModuleCombined::cleanFiles()
 {
-    if (currentModule)
-        currentModule->cleanFiles();
+    // Both tabs' folders: the one not shown holds its last list too.
+    const bool body = !dermoModule || dermoModule->cleanFiles();
+    const bool hand = !capiModule || capiModule->cleanFiles();
+    return body && hand;
 }
 
 void DermoModuleCombined::getFiles()

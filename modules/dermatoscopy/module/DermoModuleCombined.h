@@ -36,7 +36,7 @@ public:
     void openCase(int caseId) override;
     QString getName() override;
     QString getHelpFileName() override;
-    void cleanFiles() override;
+    [[nodiscard, gnu::warn_unused_result]] bool cleanFiles() override;
     void getFiles() override;
     QString getFolderPath() override;
     void reloadPicFolder() override;

@@ -33,11 +33,12 @@ bool isInside(const QString& path, const QString& root)
 }
 
 // The whole file or nothing: a shorter export over an earlier one leaves no stale bytes.
-void writeWhole(const QString& path, const QByteArray& data, WriteFailures& failures)
+// `stored`: it is one of the case's stored files, which the export counts.
+void writeWhole(const QString& path, const QByteArray& data, WriteFailures& failures, bool stored = true)
 {
     if (QFileInfo(path).isSymLink()) {
         CV_TRACE() << "link not followed";
-        failures.skip();
+        failures.skip(stored ? 1 : 0);
         return;
     }
     const WholeFileWriter::Saved saved = WholeFileWriter::save(path, data);
@@ -45,7 +46,7 @@ void writeWhole(const QString& path, const QByteArray& data, WriteFailures& fail
         failures.written();
     } else {
         CV_TRACE() << "error file open";
-        failures.add(path, saved.problem);
+        failures.add(path, saved.problem, stored ? 1 : 0);
     }
 }
 }
@@ -175,13 +176,12 @@ bool IndustryModuleData::removePair(const QString& name)
         && m_database->removeFile(caseId, textName, currentExamination);
 }
 
-void IndustryModuleData::getFiles()
+ModuleDataBase::LaidOut IndustryModuleData::getFiles()
 {
     CV_TRACE() << caseId;
-    cleanFiles();
     const QStringList names = m_database->getFileNames(caseId, currentExamination);
     const QList<QByteArray> files = m_database->getFiles(caseId, currentExamination);
-    creatFilesFromNameAndData(names, files);
+    return layOut(names, files, QStringLiteral("%1/%2").arg(caseId).arg(currentExamination));
 }
 
 int IndustryModuleData::amountOfFilesToExport()
@@ -207,6 +207,8 @@ QString IndustryModuleData::exportCaseToDir(QString directory)
         const QStringList dates = m_database->getExaminations(caseId);
         for (const QString& date : dates)
             exportInspection(caseFolder, date, exportId);
+        if (m_exports[exportId].pending == 0)
+            m_exports[exportId].files.dropIfUnused(caseFolder, 0);
     }
     announceIfDone(exportId);
     return caseFolder;
@@ -220,13 +222,14 @@ void IndustryModuleData::exportInspection(const QString& caseFolder, const QStri
     WriteFailures& failures = m_exports[exportId].files;
     if (!QDir().mkpath(folder) || !isInside(folder, caseFolder)) {
         CV_TRACE() << "inspection folder not usable";
-        // Its files and its notes.
-        failures.add(folder, StorageProblem::ofDisk(folder), names.size() + 1);
+        failures.add(folder, StorageProblem::ofDisk(folder), names.size());
         return;
     }
+    const int writtenBefore = failures.writtenCount();
+    const int copiesBefore = m_exports[exportId].pending;
     const QDir dir(folder);
     writeWhole(dir.filePath(QStringLiteral("notes.txt")),
-        withCrlfLineEnds(m_database->loadText(caseId, examination).toUtf8()), failures);
+        withCrlfLineEnds(m_database->loadText(caseId, examination).toUtf8()), failures, false);
     for (int i = 0; i < qMin(names.size(), files.size()); ++i) {
         const QString& name = names.at(i);
         if (!isPlainFileName(name)) {
@@ -241,6 +244,9 @@ void IndustryModuleData::exportInspection(const QString& caseFolder, const QStri
         else
             writeWhole(dir.filePath(name), files.at(i), failures);
     }
+    // A copy started there holds the folder.
+    if (m_exports[exportId].pending == copiesBefore)
+        failures.dropIfUnused(folder, writtenBefore);
 }
 
 void IndustryModuleData::copyRecording(const QByteArray& stored, const QString& destination, int exportId)

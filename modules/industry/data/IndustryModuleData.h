@@ -44,7 +44,7 @@ public:
     // 3 a recording, 4 a sound note or a results file alone, 5 a picture with its results
     // file; 0 when the database kept the rows (nothing deleted).
     [[nodiscard, gnu::warn_unused_result]] int deleteFile(QString fileName) override;
-    void getFiles() override;
+    [[nodiscard, gnu::warn_unused_result]] LaidOut getFiles() override;
     int amountOfFilesToExport() override;
     // Writes <directory>/<case name>_<case ID>/<inspection>/ and answers the case folder;
     // exportCopiesFinished() follows once the recordings' copies have ended.

@@ -87,24 +87,22 @@ QString IndustryModuleBase::getHelpFileName()
     return QStringLiteral("CorvaneXYZMeasurementHelp.chm");
 }
 
-void IndustryModuleBase::cleanFiles()
+bool IndustryModuleBase::cleanFiles()
 {
     CV_TRACE();
-    m_data->cleanFiles();
+    return m_data->cleanFiles();
 }
 
 void IndustryModuleBase::getFiles()
 {
     CV_TRACE();
-    m_data->getFiles();
+    if (!showLaidOut(m_data->getFiles()))
+        return;
     // A copy the case no longer holds stays out of the list until the folder lets it go.
     if (!m_leftCopies.isEmpty()) {
         m_leftCopies = m_data->notStoredCopies(m_leftCopies);
         hideLeftCopies();
     }
-    // Without a private folder there is nothing to show (never the working directory).
-    if (!tempFolder.isEmpty())
-        moduleWindow->picFolder->initFolder(tempFolder);
 }
 
 void IndustryModuleBase::videoPlayed()

@@ -35,7 +35,7 @@ public:
     void caseEdited(int caseId) override;
     QString getName() override;
     QString getHelpFileName() override;
-    void cleanFiles() override;
+    [[nodiscard, gnu::warn_unused_result]] bool cleanFiles() override;
     void getFiles() override;
     void videoPlayed() override;
     bool isExaminationSigned() override;

@@ -644,8 +644,8 @@ private slots:
         QCOMPARE(m_fx->prompts.last("information")->text,
             QString("Exporting an examination may take serveral minutes.\nNumber of Files to write: 2 files"));
         QVERIFY(QFile::exists(target.filePath("Pump_P-7/" + Newer + "/p.jpg")));
-        QTRY_VERIFY(m_fx->prompts.last("information")->text.startsWith("The case is exported"));
-        QCOMPARE(m_fx->prompts.last("information")->text,
+        QTRY_VERIFY(m_fx->prompts.last("warning"));
+        QCOMPARE(m_fx->prompts.last("warning")->text,
             "The case is exported to current location: " + target.filePath("Pump_P-7")
                 + "\nRecordings that could not be copied: 1");
     }
@@ -664,12 +664,46 @@ private slots:
         m_fx->prompts.answer(disk.path());
         m_fx->prompts.answer(int(QMessageBox::Ok));
         m_module->exportCaseTriggered();
-        QTRY_VERIFY(m_fx->prompts.last("information")->text.startsWith("The case is exported"));
+        QTRY_VERIFY(m_fx->prompts.last("warning"));
         const QString inspection = disk.path() + "/Pump_P-7/" + Newer + "/";
         QVERIFY(QFile::exists(inspection + "small.jpg"));
-        QCOMPARE(m_fx->prompts.last("information")->text,
+        QCOMPARE(m_fx->prompts.last("warning")->text,
             "The case is exported to current location: " + disk.path() + "/Pump_P-7\n1 file(s) could not be written.\n\""
                 + inspection + "big.jpg\" could not be written. The disk that holds it is full.");
+    }
+
+    // Another case opened while the module's folder is read-only or full: nothing of the
+    // case before is listed, and one box says why, though the box refills twice.
+    void caseChangeWithAFolderThatTakesNoWrites_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("read-only") << true;
+        QTest::newRow("full") << false;
+    }
+    void caseChangeWithAFolderThatTakesNoWrites()
+    {
+        QFETCH(bool, readOnly);
+        TmpfsMount disk(1024 * 1024);
+        if (!disk.isMounted())
+            QSKIP("mounting a small disk needs root");
+        delete m_module;
+        QVERIFY(QDir(disk.path()).mkdir("inspections"));
+        m_module = new IndustryModuleIndustry(nullptr, m_fx->db, disk.path() + "/inspections/");
+        const int pump = m_fx->addCase("Pump", "P-7", {Newer});
+        const int valve = m_fx->addCase("Valve", "V-2", {Older});
+        store(pump, Newer, "pump.jpg", jpeg(Qt::red));
+        store(valve, Older, "valve.jpg", jpeg(Qt::blue) + QByteArray(64 * 1024, 'v'));
+        m_module->openCase(pump);
+        QTRY_COMPARE(texts(*window()->picFolder), QStringList{"pump.jpg"});
+        QVERIFY(readOnly ? disk.makeReadOnly() : disk.fill());
+        m_module->openCase(valve);
+        QCOMPARE(window()->picFolder->count(), 0);
+        QTRY_COMPARE(m_fx->prompts.count("warning"), 1);
+        QVERIFY2(m_fx->prompts.last("warning")->text.startsWith("The pictures of the open case are not listed."),
+            qPrintable(m_fx->prompts.last("warning")->text));
+        QTest::qWait(50);
+        QCOMPARE(m_fx->prompts.count("warning"), 1);
+        QCOMPARE(window()->picFolder->count(), 0);
     }
 };
 

@@ -36,6 +36,9 @@
 #include "tests/support/SettingsSandbox.h"
 #include "tests/support/TestHelpers.h"
 #include "tests/support/TestMain.h"
+#include "tests/support/TmpfsMount.h"
+
+#include <memory>
 
 using namespace capi;
 
@@ -227,6 +230,42 @@ private slots:
         exec(connection(), "PRAGMA max_page_count = 1073741823");
     }
 
+    // A picture of the same name in another case shows as that case's, not from the
+    // thumbnail of the case shown before.
+    void sameNameInAnotherCase()
+    {
+        QCOMPARE(m_db->addCase({"John", "Doe", "ID-1", "5-03-1970"}), 1);
+        QCOMPARE(m_db->addCase({"Ann", "Lee", "ID-2", "1-01-1980"}), 2);
+        QVERIFY(m_db->writeFileToDatabase(1, {"p.jpg", m_db->addExamination(1), "R5"}, jpeg(64, 48, Qt::red)));
+        QVERIFY(m_db->writeFileToDatabase(2, {"p.jpg", m_db->addExamination(2), "R5"}, jpeg(64, 48, Qt::blue)));
+        PicFolderModule* list = window()->picFolder;
+        auto shownColour = [list] {
+            const QList<QListWidgetItem*> items = list->findItems("p.jpg", Qt::MatchExactly);
+            return items.isEmpty() ? QColor()
+                                   : QColor(items.first()->icon().pixmap(QSize(150, 105)).toImage().pixel(40, 30));
+        };
+        m_module->openCase(1);
+        QTRY_VERIFY(shownColour().red() > 200);
+        m_module->openCase(2);
+        QTRY_VERIFY(shownColour().blue() > 200);
+        QVERIFY(shownColour().red() < 100);
+    }
+
+    // A picture the database keeps is said to be kept, with why.
+    void deletionTheDatabaseRefuses()
+    {
+        makeCase(1);
+        QVERIFY(m_module->saveFiles({"a.jpg", "a.txt"}, {jpeg(64, 48), "results"}, false));
+        exec(connection(), "PRAGMA query_only = 1");
+        QVERIFY(!m_module->deleteFile("a.jpg"));
+        exec(connection(), "PRAGMA query_only = 0");
+        QCOMPARE(m_db->getFileNames(1, m_exams.first()), (QStringList{"a.jpg", "a.txt"}));
+        QCOMPARE(m_prompts->last("warning")->text,
+            "\"a.jpg\" could not be deleted from the case: it is still stored.\n\n" + m_module->data()->writeFailureText());
+        QVERIFY(!m_module->data()->writeFailureText().isEmpty());
+        QTRY_COMPARE(texts(*window()->picFolder), (QStringList{"a.jpg", "a.txt"}));
+    }
+
     // Save Image over a stored picture that the full disk cannot take: the stored pair
     // stays, the folder shows it again in place of the new copies the main window wrote
     // there, and the user is told that the old picture is kept.
@@ -246,6 +285,76 @@ private slots:
         QVERIFY2(told.endsWith("The picture stored before under this name is kept, with its results."),
             qPrintable(told));
         exec(connection(), "PRAGMA max_page_count = 1073741823");
+    }
+
+    // A case opened while the module's folder takes no writes lists nothing of the case
+    // shown before: the list stays empty, saying why, one box says it too, and once the
+    // folder takes writes the next snapshot goes into the open case, which the list shows.
+    void caseChangeWithAFolderThatTakesNoWrites_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("read-only")
+            << "read-only" << "The disk or folder that holds it cannot be written to (it is read-only).";
+        QTest::newRow("full") << "full" << "The disk that holds it is full.";
+        QTest::newRow("a file in its place") << "file" << "A file of that name is there already.";
+    }
+    void caseChangeWithAFolderThatTakesNoWrites()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, cause);
+        TmpfsMount disk(1024 * 1024);
+        if (fault != "file" && !disk.isMounted())
+            QSKIP("mounting a small disk needs root");
+        const QString folder = (fault == "file" ? m_root->path() : disk.path()) + "/cases/";
+        QVERIFY(QDir().mkpath(folder));
+        ModuleContext context;
+        context.tempFolder = folder;
+        std::unique_ptr<ModuleBase> module(
+            ModuleRegistry::instance().factory(ModuleType::Capillaroscopy)->createModule(m_db, context));
+        PicFolderModule* list = qobject_cast<CapillaryModuleCapi*>(module.get())->moduleWindow()->picFolder;
+        QCOMPARE(m_db->addCase({"John", "Doe", "ID-1", "5-03-1970"}), 1);
+        QCOMPARE(m_db->addCase({"Ann", "Lee", "ID-2", "1-01-1980"}), 2);
+        const QString first = m_db->addExamination(1);
+        const QString second = m_db->addExamination(2);
+        QVERIFY(m_db->writeFileToDatabase(1, {"a.jpg", first, "R5"}, jpeg(64, 48)));
+        // Larger than what the case before leaves room for on the full disk.
+        QVERIFY(m_db->writeFileToDatabase(2, {"b.jpg", second, "R5"}, jpeg(64, 48) + QByteArray(64 * 1024, 'b')));
+        module->openCase(1);
+        QTRY_COMPARE(texts(*list), QStringList{"a.jpg"});
+
+        if (fault == "read-only") {
+            QVERIFY(disk.makeReadOnly());
+        } else if (fault == "full") {
+            QVERIFY(disk.fill());
+        } else {
+            QVERIFY(QDir(folder).removeRecursively());
+            writeFile(QDir::cleanPath(folder), "in its place");
+        }
+        module->openCase(2);
+        QCOMPARE(list->count(), 0);
+        QVERIFY(list->isWithheld());
+        QTRY_COMPARE(m_prompts->count("warning"), 1);
+        QCOMPARE(m_prompts->last("warning")->text,
+            "The pictures of the open case are not listed.\n\nThe module's folder \""
+                + QDir::toNativeSeparators(QDir::cleanPath(folder)) + "\" cannot hold them. " + cause);
+
+        if (fault == "read-only")
+            QVERIFY(disk.makeWritable());
+        else if (fault == "full")
+            QVERIFY(QFile::remove(disk.path() + "/filler"));
+        else
+            QVERIFY(QFile::remove(QDir::cleanPath(folder)) && QDir().mkpath(folder));
+        // A snapshot as the main window hands it over: written into the folder first.
+        writeFile(folder + "c.jpg", jpeg(64, 48));
+        writeFile(folder + "c.txt", "results");
+        QVERIFY(module->saveFiles({"c.jpg", "c.txt"}, {jpeg(64, 48), "results"}, false));
+        QCOMPARE(m_db->getFileNames(1, first), QStringList{"a.jpg"});
+        QCOMPARE(m_db->getFileNames(2, second), (QStringList{"b.jpg", "c.jpg", "c.txt"}));
+        QTRY_COMPARE(texts(*list), (QStringList{"c.jpg", "b.jpg", "c.txt"}));
+        QVERIFY(!list->isWithheld());
+        QCOMPARE(QDir(folder).entryList(QDir::Files, QDir::Name), (QStringList{"b.jpg", "c.jpg", "c.txt"}));
+        QCOMPARE(m_prompts->count("warning"), 1);
     }
 
     void signing()
@@ -512,8 +621,47 @@ private slots:
         writeFile(target.filePath("plain"), "a file");
         m_prompts->answer(target.filePath("plain"));
         window()->exportAction->trigger();
-        QCOMPARE(m_prompts->last("warning")->text, QStringLiteral("The case could not be exported."));
+        // Said with the count of the first box and the cause.
+        const QString told = m_prompts->last("warning")->text;
+        QVERIFY2(told.startsWith("The case could not be exported.\n\n3 file(s) could not be written.\n\"")
+                && told.endsWith("\" could not be written. The folder that would hold it does not exist."),
+            qPrintable(told));
         QVERIFY(!QApplication::overrideCursor());
+    }
+
+    // An export that writes nothing leaves no folder behind and says why, counting the
+    // files as the first box did.
+    void failedExportLeavesNothing_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("read-only")
+            << true << "The disk or folder that holds it cannot be written to (it is read-only).";
+        QTest::newRow("full") << false << "The disk that holds it is full.";
+    }
+    void failedExportLeavesNothing()
+    {
+        QFETCH(bool, readOnly);
+        QFETCH(QString, cause);
+        TmpfsMount disk(1024 * 1024);
+        if (!disk.isMounted())
+            QSKIP("mounting a small disk needs root");
+        makeCase(2);
+        for (const QString& exam : qAsConst(m_exams)) {
+            QVERIFY(m_db->writeFileToDatabase(1, {"a.jpg", exam, "R5"}, jpeg(64, 48)));
+            QVERIFY(m_db->writeFileToDatabase(1, {"a.txt", exam, "R5"}, "results"));
+        }
+        QVERIFY(readOnly ? disk.makeReadOnly() : disk.fill());
+        const QStringList before = QDir(disk.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        m_prompts->answer(disk.path());
+        window()->exportAction->trigger();
+        QCOMPARE(m_prompts->last("information")->text,
+            QStringLiteral("Exporting an examination may take serveral minutes.\nNumber of Files to write: 4 files"));
+        const QString told = m_prompts->last("warning")->text;
+        QVERIFY2(told.startsWith("The case could not be exported.\n\n4 file(s) could not be written.\n\"")
+                && told.endsWith("\" could not be written. " + cause),
+            qPrintable(told));
+        QCOMPARE(QDir(disk.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     }
 };
 
