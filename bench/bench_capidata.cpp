@@ -109,8 +109,12 @@ void BM_ListFinger(benchmark::State& state)
     CapillaryModuleDataCapi data(database, module);
     data.openCase(1);
     data.openExamination(exam);
-    for (auto _ : state)
-        data.getFiles();
+    for (auto _ : state) {
+        if (!data.getFiles()) {
+            state.SkipWithError("the finger's files were not laid out");
+            break;
+        }
+    }
     delete database;
 }
 BENCHMARK(BM_ListFinger)->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -261,7 +261,10 @@ void BM_OpenCaseInRows(benchmark::State& state)
     CapillaryModuleDataCapi data(&database, temp);
     for (auto _ : state) {
         state.PauseTiming();
-        data.cleanFiles();
+        if (!data.cleanFiles()) {
+            state.SkipWithError("the folder was not emptied");
+            break;
+        }
         state.ResumeTiming();
         data.openCase(1);
         data.openExamination(data.getExaminations().value(0));
@@ -270,7 +273,10 @@ void BM_OpenCaseInRows(benchmark::State& state)
         QList<bool> states;
         data.getNotes(&notes, &states);
         benchmark::DoNotOptimize(data.getSummary());
-        data.getFiles();
+        if (!data.getFiles()) {
+            state.SkipWithError("the finger's files were not laid out");
+            break;
+        }
     }
     state.counters["files"] = QDir(temp).entryList(QDir::Files).size();
 }

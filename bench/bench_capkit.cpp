@@ -98,10 +98,12 @@ void BM_KitFrameWithFilter(benchmark::State& state)
     capkit::Grabber grabber;
     grabber.openDev("5MP Camera");
     grabber.setVideoFormat("RGB24 (2592x1944)");
-    grabber.setSinkType(capkit::FrameHandlerSink::create(capkit::ColourRgb24, 5));
     grabber.setDeviceFrameFilters(&filter);
     grabber.addListener(&counter, capkit::FrameReadyEvent);
-    grabber.startLive(false);
+    if (!grabber.setSinkType(capkit::FrameHandlerSink::create(capkit::ColourRgb24, 5)) || !grabber.startLive(false)) {
+        state.SkipWithError("the simulated device did not start");
+        return;
+    }
     for (auto _ : state) {
         std::unique_lock<std::mutex> l(counter.lock);
         const uint64_t seen = counter.frames;

@@ -103,7 +103,10 @@ void BM_SnapshotIntoFullInspection(benchmark::State& state)
             state.SkipWithError("the snapshot was not stored");
             break;
         }
-        data.getFiles();
+        if (!data.getFiles()) {
+            state.SkipWithError("the inspection's files were not laid out");
+            break;
+        }
     }
     state.counters["files shown"] = filesBelow(folder.path());
 }

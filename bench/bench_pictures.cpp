@@ -36,7 +36,7 @@ public:
     void openCase(int) override {}
     QString getName() override { return QStringLiteral("Sink"); }
     QString getHelpFileName() override { return QString(); }
-    void cleanFiles() override {}
+    bool cleanFiles() override { return true; }
     void getFiles() override {}
     QString getFolderPath() override { return m_folder; }
     void reloadPicFolder() override {}
@@ -146,8 +146,8 @@ int main(int argc, char** argv)
         fillRows(window.resultsTable());
         const QString base = folder + QString("saved%1").arg(run);
         save << timed([&] {
-            window.saveImage(base, ".jpg", false);
-            window.saveTable(base + ".txt");
+            if (!window.saveImage(base, ".jpg", false) || !window.saveTable(base + ".txt"))
+                std::printf("run %d: the picture or its results were not saved\n", run);
         });
         open << timed([&] { window.changeImage(base + ".jpg"); });
     }
@@ -159,7 +159,8 @@ int main(int argc, char** argv)
     AnsweringPrompts prompts;
     Prompts::install(&prompts);
     window.changeLabel(QImage(64, 48, QImage::Format_RGB32));
-    window.saveImage(folder + "small", ".jpg", false);
+    if (!window.saveImage(folder + "small", ".jpg", false))
+        std::printf("the small picture was not saved\n");
     const QByteArray head = "Image Name:\tsmall\r\n\r\nDevice: \tTelvaro 2.0MP Camera\r\nResolution:\t64x48\r\n"
                             "Magnification:\tNo Magnification\r\nCalibration:\t1\tmm\r\n\r\n"
                             "Tool\tPhysical quantity\tValue\tUnit\r\n";

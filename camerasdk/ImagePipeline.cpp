@@ -343,10 +343,9 @@ struct FrameTables
     }
 };
 
-void finishRow(RowPlanes& p, int width, const PipelineFrame& frame, const ColorStep& step, const LastTables& last,
-               uint8_t* dst)
+void finishRow(const RowKernels& kernels, RowPlanes& p, int width, const PipelineFrame& frame, const ColorStep& step,
+               const LastTables& last, uint8_t* dst)
 {
-    const RowKernels& kernels = CurrentRowKernels();
     const uint8_t *B = p.b.data(), *G = p.g.data(), *R = p.r.data();
     if (frame.monochrome) {
         kernels.mono(width, B, G, R, p.ob.data());
@@ -376,6 +375,7 @@ void RunPipeline(const uint8_t* raw, uint8_t* out, int width, int height, const 
 
     const ColorStep step = !frame.monochrome && frame.colorCorrection ? colorStepOf(frame) : ColorStep{};
     const FrameTables tables(frame);
+    const RowKernels& kernels = CurrentRowKernels();
     thread_local RowPlanes planes;
     planes.ensure(width);
 
@@ -384,8 +384,8 @@ void RunPipeline(const uint8_t* raw, uint8_t* out, int width, int height, const 
         if (demosaiced)
             deinterleave(row, width, planes.b.data(), planes.g.data(), planes.r.data());
         else
-            CurrentRowKernels().demosaic(raw, width, height, y, planes.b.data(), planes.g.data(), planes.r.data());
-        finishRow(planes, width, frame, step, tables.last, row);
+            kernels.demosaic(raw, width, height, y, planes.b.data(), planes.g.data(), planes.r.data());
+        finishRow(kernels, planes, width, frame, step, tables.last, row);
     }
     if (placeReversed)
         return;

@@ -5,22 +5,12 @@
 
 #include <cstdint>
 
-// A 256-entry byte table laid out for the vectorised lookup: part k holds entries 16k to
-// 16k + 15, each XOR-ed with part k - 1 except at k = 0 and k = 8, both 128-bit lanes alike.
-struct ShuffleTable
-{
-    alignas(32) uint8_t part[16][32];
-
-    void prepare(const uint8_t* table);
-};
-
-// The last table of each channel, in both layouts.
+// The last table of each channel.
 struct LastTables
 {
     const uint8_t* blue = nullptr;
     const uint8_t* green = nullptr;
     const uint8_t* red = nullptr;
-    ShuffleTable shuffleBlue, shuffleGreen, shuffleRed;
 
     void prepare(const uint8_t* blueTable, const uint8_t* greenTable, const uint8_t* redTable);
 };
@@ -51,8 +41,12 @@ struct RowKernels
 };
 
 // The widest vectorised kernels the processor runs (512-bit byte permutes, else AVX2),
-// otherwise the plain ones.
+// otherwise the plain ones; or those forced by ForceRowKernels.
 const RowKernels& CurrentRowKernels();
+// Makes CurrentRowKernels answer kernels (nullptr: the run-time choice again), so the
+// narrower kernels can be measured on a processor that has wider ones. The library itself
+// never calls it.
+void ForceRowKernels(const RowKernels* kernels);
 // The plain kernels, and the vectorised ones (nullptr where the processor lacks them), for
 // comparing them.
 const RowKernels& PlainRowKernels();

@@ -19,6 +19,7 @@
 #include "framework/files/CopyHelper.h"
 #include "framework/files/CopyWidget.h"
 #include "framework/files/PicFolder.h"
+#include "framework/module/KeptTexts.h"
 #include "framework/module/ModuleBase.h"
 #include "framework/settings/Preferences.h"
 #include "framework/ui/Prompts.h"
@@ -400,7 +401,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         destroyCompareLiveWindow();
     if (compareShown)
         destroyCompareWindow();
-    if (!measureData.saveFlag) {
+    if (!measureData.saveFlag && !closingWithoutAsking) {
         const QMessageBox::StandardButton answer = Prompts::instance().warning(nullptr, tr("Exit Corvane"),
             tr("Measurements' datas will be deleted.\nAre you sure you want to close?"),
             QMessageBox::Ok | QMessageBox::Cancel);
@@ -410,6 +411,13 @@ void MainWindow::closeEvent(QCloseEvent* event)
             return;
         }
     }
+    if (!keptTextsLetClose()) {
+        event->ignore();
+        return;
+    }
+    // The closing stores tell nothing of single texts they leave kept, also on a close that
+    // asks nothing: what was not stored is in the file of kept texts.
+    KeptTexts::ofProfile().setClosing(true);
     CV_TRACE();
     if (databaseDock->isVisible() && getModuleType() != ModuleType::None) {
         CV_TRACE() << "database is shwon";
@@ -429,7 +437,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         ui->actionBrowse->setEnabled(true);
     }
     // Not lost without a word: the user may stay and make the folder writable.
-    if (!saveProgState() && !closeWithoutSettings()) {
+    if (!saveProgState() && !closingWithoutAsking && !closeWithoutSettings()) {
         event->ignore();
         CV_TRACE() << "stays";
         return;
@@ -443,6 +451,53 @@ void MainWindow::closeEvent(QCloseEvent* event)
             other->setAttribute(Qt::WA_QuitOnClose, false);
     event->accept();
     CV_TRACE() << "end";
+}
+
+bool MainWindow::keptTextsLetClose()
+{
+    KeptTexts& kept = KeptTexts::ofProfile();
+    // What the module still holds goes to its database first; what it refuses is asked about
+    // here, all at once, rather than box by box.
+    kept.setClosing(true);
+    if (module)
+        module->flushPendingWrites();
+    const QList<KeptTexts::Key> keys = kept.keptThisRun();
+    // A close that asks nothing leaves them kept for the next start.
+    if (keys.isEmpty() || closingWithoutAsking)
+        return true;
+    const int listed = 6;
+    QStringList lines;
+    for (int i = 0; i < keys.size() && i < listed; ++i)
+        lines << QStringLiteral("- ") + KeptTexts::describe(keys.at(i));
+    if (keys.size() > listed)
+        lines << tr("- and %n more", "texts not stored", keys.size() - listed);
+    const QString list = lines.join(QLatin1Char('\n'));
+    QMessageBox::StandardButton answer;
+    if (kept.writeAgain()) {
+        answer = Prompts::instance().question(nullptr, tr("Exit Corvane"),
+            tr("The case database did not take these texts:\n%1\n\nClose leaves the program and keeps them: the next "
+               "opening of their examination shows them again and stores them once the case database can be written "
+               "to. Discard leaves the program without them. Cancel stays.")
+                .arg(list),
+            QMessageBox::Close | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Close);
+    } else {
+        answer = Prompts::instance().question(nullptr, tr("Exit Corvane"),
+            tr("The case database did not take these texts, and they cannot be kept for the next start either:\n%1"
+               "\n\n%2\n\nCancel stays, to store them once the case database can be written to. Discard leaves the "
+               "program without them.")
+                .arg(list, kept.writeFailureText()),
+            QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Cancel);
+    }
+    CV_TRACE() << answer;
+    if (answer == QMessageBox::Close)
+        return true;
+    if (answer == QMessageBox::Discard) {
+        if (!kept.discardThisRun())
+            CV_TRACE() << "the file of kept texts still holds them";
+        return true;
+    }
+    kept.setClosing(false);
+    return false;
 }
 
 bool MainWindow::event(QEvent* event)

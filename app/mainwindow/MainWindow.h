@@ -121,6 +121,10 @@ public:
 
     // The unsaved-measurements question; answers saveFlag afterwards.
     bool exitOk();
+    // The close of a logout or shutdown (SIGTERM, SIGINT), with nobody to answer: asks
+    // nothing, stops and files a running recording as a whole file, writes the settings and
+    // closes. False while the close waits for a folder paste to stop.
+    bool closeWithoutAsking();
 
     // Dock sets.
     void showDatabaseTabs();
@@ -145,11 +149,12 @@ public:
     void setCaliImage(QString imagePath);
     void readBytearraysToTable(QTextStream& in);
 
-    // Saving.
-    bool saveImage(QString base, QString suffix, bool replace);
-    bool saveImageAs(QString base, QString suffix);
-    void saveTable(QString path);
-    void saveTableAs(QString path);
+    // Saving. Each answers whether its file was written (and, in a shown module, stored);
+    // the user has been told why not.
+    [[nodiscard]] bool saveImage(QString base, QString suffix, bool replace);
+    [[nodiscard]] bool saveImageAs(QString base, QString suffix);
+    [[nodiscard]] bool saveTable(QString path);
+    [[nodiscard]] bool saveTableAs(QString path);
     // Hands a file to the open module's store; false when it was not stored (the module
     // has said why) or no module is open.
     [[nodiscard]] bool writeFileToDatabase(QString fileName, QByteArray data);
@@ -353,6 +358,7 @@ public:
     QString currentMagName;
     bool snapping = false;
     bool cameraButtonBusy = false;
+    bool closingWithoutAsking = false;   // closeEvent and what it calls ask nothing
     bool folderPending = false;
     bool graticuleShown = false;
     bool folderCut = false;
@@ -477,11 +483,11 @@ private:
     // The results file's first lines for a picture of that name.
     ResultsFile::Header resultsHeader(const QString& imageName) const;
     // Writes the results file whole or not at all; tells the user when it cannot.
-    bool writeResultsFile(const QString& path, ResultsFile::Variant variant);
+    [[nodiscard]] bool writeResultsFile(const QString& path, ResultsFile::Variant variant);
     // saveTable's work: the file, then, in a shown module, its bytes to the module together
     // with the picture saveImage held for it. True when the file was written and, in a shown
     // module, stored.
-    bool saveResults(const QString& path);
+    [[nodiscard]] bool saveResults(const QString& path);
     // A module picture saveImage rendered: the module stores it with its results file, both
     // or neither. The module's thumbnail of `thumbnailPath` (when set) goes after the store.
     // With `replace` the module's stored picture of that name goes in the same step.
@@ -494,7 +500,11 @@ private:
     std::optional<HeldPicture> heldPicture;
     // Writes a picture whole or not at all in the format its suffix names; tells the user
     // when it cannot.
-    bool writePicture(const QImage& picture, const QString& path);
+    [[nodiscard]] bool writePicture(const QImage& picture, const QString& path);
+    // A module's folder that a picture goes to is there, made afresh when it went or could
+    // not be made while its disk took no writes; false, with a box that says why, when it
+    // cannot be.
+    [[nodiscard]] bool moduleFolderReady(const QString& folder);
     // Whether the live view holds a picture of the device to save; tells the user why not.
     bool liveImageReady();
     void refreshInfoBox();
@@ -592,6 +602,10 @@ private:
     // The close while a folder is being pasted: asks to stop it; true when the close is put
     // off (till the paste has stopped) or called off.
     bool closeWaitsForFolderPaste();
+    // Exit with texts the case database did not take (notes, summaries, comments): asks
+    // whether to stay, leave and keep them for the next start, or discard them; says when
+    // not even their file can be written. False: the program stays.
+    bool keptTextsLetClose();
     // After a save or a change of folder lists: the tree's highlight back on the destination
     // and the strip read again. Arrow keys and type-ahead move the highlight without choosing.
     void showDestination();

@@ -487,15 +487,17 @@ bool MainWindow::closeWaitsForFolderPaste()
         return false;
     if (folderPaste->closeWhenStopped)
         return true;
-    const QString name = QFileInfo(folderPaste->source).fileName();
-    const QMessageBox::StandardButton answer = Prompts::instance().question(this, tr("Exit Corvane"),
-        tr("The folder \"%1\" is still being pasted. Stop pasting and close? What was pasted of it so far is "
-           "removed.")
-            .arg(name));
-    if (answer != QMessageBox::Yes)
-        return true;   // not closed: the paste goes on
-    if (!folderPaste)
-        return false;   // it ended while the question was open
+    if (!closingWithoutAsking) {
+        const QString name = QFileInfo(folderPaste->source).fileName();
+        const QMessageBox::StandardButton answer = Prompts::instance().question(this, tr("Exit Corvane"),
+            tr("The folder \"%1\" is still being pasted. Stop pasting and close? What was pasted of it so far is "
+               "removed.")
+                .arg(name));
+        if (answer != QMessageBox::Yes)
+            return true;   // not closed: the paste goes on
+        if (!folderPaste)
+            return false;   // it ended while the question was open
+    }
     folderPaste->closeWhenStopped = true;
     folderCopyWidget->cancelCopy();
     return true;

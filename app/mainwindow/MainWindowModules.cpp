@@ -420,7 +420,9 @@ void MainWindow::moduleClosed()
     delete moduleDatabase;
     moduleDatabase = nullptr;
     if (module) {
-        module->cleanFiles();
+        // What stays is removed at the next start, before any module opens.
+        if (!module->cleanFiles())
+            CV_TRACE() << "files left in the module's folder";
         delete module;
         module = nullptr;
     }

@@ -3,6 +3,7 @@
 #include "app/files/FileNames.h"
 #include "app/mainwindow/Label.h"
 #include "capture/controller/TrackController.h"
+#include "capture/recording/RecordWindow.h"
 #include "framework/cases/DatabaseDockWidget.h"
 #include "framework/files/CopyWidget.h"
 #include "framework/files/WholeFileWriter.h"
@@ -69,9 +70,24 @@ void MainWindow::openRecord()
         trackController->showRecordWindow(destinationFolder, false);
 }
 
+bool MainWindow::closeWithoutAsking()
+{
+    CV_TRACE();
+    closingWithoutAsking = true;
+    // As its own close does: a running recording ends as a whole file and is filed, and the
+    // device comes back to the main window.
+    if (trackController && trackController->getRecordWindow())
+        trackController->getRecordWindow()->close();
+    close();
+    return !isVisible();
+}
+
 void MainWindow::closingRecordWidget()
 {
     CV_TRACE();
+    // Live video would ask about unsaved measurements, and the window is closing.
+    if (closingWithoutAsking)
+        return;
     playVideo();
     showMaximized();
     showDestination();

@@ -10,6 +10,7 @@
 #include "framework/files/PicFolder.h"
 #include "framework/files/WholeFileWriter.h"
 #include "framework/module/ModuleBase.h"
+#include "framework/module/PrivateFolder.h"
 #include "framework/report/ReportDevices.h"
 #include "framework/settings/Common.h"
 #include "framework/ui/Prompts.h"
@@ -59,10 +60,19 @@ bool MainWindow::writeResultsFile(const QString& path, ResultsFile::Variant vari
     const WholeFileWriter::Saved written
         = WholeFileWriter::save(path, ResultsFile::write(resultsHeader(name), *resultsTableWidget, variant));
     if (!written)
-        Prompts::instance().information(this, QString(),
+        Prompts::instance().warning(this, QString(),
             tr("The measurement results could not be saved.") + QStringLiteral("\n\n")
                 + FolderProblem::sentence(path, written.problem));
     return written;
+}
+
+bool MainWindow::moduleFolderReady(const QString& folder)
+{
+    QString why;
+    if (!FileNames::isChosenFolder(folder) || PrivateFolder::ensureModuleFolder(folder, &why))
+        return true;
+    Prompts::instance().warning(this, QString(), tr("The image could not be saved.") + QStringLiteral("\n\n") + why);
+    return false;
 }
 
 bool MainWindow::liveImageReady()
@@ -84,7 +94,7 @@ bool MainWindow::writePicture(const QImage& picture, const QString& path)
     const WholeFileWriter::Saved written
         = WholeFileWriter::saveImage(path, picture, QFileInfo(path).suffix().toLatin1(), 100);
     if (!written)
-        Prompts::instance().information(this, QString(),
+        Prompts::instance().warning(this, QString(),
             tr("The image could not be saved.") + QStringLiteral("\n\n") + FolderProblem::sentence(path, written.problem));
     return written;
 }
@@ -113,6 +123,8 @@ void MainWindow::saveFunc()
     const bool moduleShown = databaseWindowShown();
     if (moduleShown && module->isExaminationSigned()) {
         Prompts::instance().information(this, QString(), tr(Signed));
+    } else if (moduleShown && !moduleFolderReady(module->getFolderPath())) {
+        // The box said why.
     } else {
         const QString folder = moduleShown ? module->getFolderPath() : destinationFolder;
         bool ok = false;
@@ -287,10 +299,10 @@ bool MainWindow::saveImageAs(QString base, QString suffix)
     return writePicture(picture, base + suffix);
 }
 
-void MainWindow::saveTable(QString path)
+bool MainWindow::saveTable(QString path)
 {
     CV_TRACE();
-    saveResults(path);
+    return saveResults(path);
 }
 
 bool MainWindow::saveResults(const QString& path)
@@ -322,10 +334,10 @@ bool MainWindow::saveResults(const QString& path)
     return written && stored;
 }
 
-void MainWindow::saveTableAs(QString path)
+bool MainWindow::saveTableAs(QString path)
 {
     CV_TRACE();
-    writeResultsFile(path, ResultsFile::Variant::Copy);
+    return writeResultsFile(path, ResultsFile::Variant::Copy);
 }
 
 void MainWindow::readBytearraysToTable(QTextStream& in)
@@ -374,6 +386,8 @@ void MainWindow::snapFunc()
             return;
         }
         folder = module->getFolderPath();
+        if (!moduleFolderReady(folder))
+            return;
         if (getModuleType() == ModuleType::Capillaroscopy) {
             const QString prefix = module->getDateNFinger();
             nameAt = [prefix](const QDateTime& t) { return FileNames::moduleSnapshotName(prefix, t); };
@@ -412,7 +426,9 @@ void MainWindow::snapFunc()
     if (!saveImage(base, QStringLiteral(".jpg"), false))
         return;
     QSound::play(QStringLiteral(":/Corvane/sounds/shutter_photo.wav"));
-    saveTable(base + QStringLiteral(".txt"));
+    // The picture is taken either way; what its results met has been said.
+    if (!saveTable(base + QStringLiteral(".txt")))
+        CV_TRACE() << "results not saved or stored";
     showDestination();
 }
 

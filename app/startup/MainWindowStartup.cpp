@@ -28,3 +28,8 @@ void MainWindowStartup::generateTree()
 {
     m_window->generateTree();
 }
+
+bool MainWindowStartup::closeWithoutAsking()
+{
+    return m_window->closeWithoutAsking();
+}

@@ -16,6 +16,7 @@ public:
     void readSettings() override;
     void appInit() override;
     void generateTree() override;
+    bool closeWithoutAsking() override;
 
 private:
     std::unique_ptr<MainWindow> m_window;

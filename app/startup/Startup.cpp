@@ -1,10 +1,12 @@
 #include "app/startup/Startup.h"
 
 #include "app/startup/AppStyle.h"
+#include "app/startup/CloseSignals.h"
 #include "app/startup/MainWindowStartup.h"
 #include "app/startup/ProcessLauncher.h"
 #include "app/startup/SplashScreen.h"
 #include "app/startup/TiffMessages.h"
+#include "app/startup/UnattendedPrompts.h"
 #include "capture/categories/ProductCategories.h"
 #include "framework/database/sql/SqlCipherDriver.h"
 #include "framework/module/PrivateFolder.h"
@@ -16,6 +18,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -66,6 +69,25 @@ int Startup::run()
     // Before anything else, and only now that this is the one instance: the plain copies
     // of patients' files that a run which did not end cleanly left in the private folders.
     PrivateFolder::emptyRoot();
+    // From here on a logout or shutdown closes the program as Exit does, asking nothing.
+    CloseSignals closeSignals;
+    std::unique_ptr<StartupWindow> window;
+    bool closeAsked = false;
+    bool looping = false;
+    const auto closeUnasked = [&window] {
+        const UnattendedPrompts unattended;
+        // Also ends a box or dialog that was open: nobody is there to answer it.
+        if (window->closeWithoutAsking())
+            QCoreApplication::exit(0);
+    };
+    QObject::connect(&closeSignals, &CloseSignals::closeRequested, [&](int) {
+        // Before the event loop runs, the close waits for it; a repeat while closing changes nothing.
+        if (closeAsked)
+            return;
+        closeAsked = true;
+        if (looping)
+            closeUnasked();
+    });
     QApplication::setStyle(new AppStyle);
 
     int language = 0;
@@ -83,8 +105,7 @@ int Startup::run()
     QCoreApplication::processEvents();
 
     message(*splash, QT_TR_NOOP("  Initiating main window..."));
-    std::unique_ptr<StartupWindow> window = m_seams.createWindow ? m_seams.createWindow()
-                                                                 : std::make_unique<MainWindowStartup>();
+    window = m_seams.createWindow ? m_seams.createWindow() : std::make_unique<MainWindowStartup>();
     QWidget* widget = window->widget();
     widget->setWindowIcon(QIcon(QStringLiteral(":/Corvane/images/logga.png")));
 
@@ -103,7 +124,11 @@ int Startup::run()
     splash->finish(widget);
     widget->showMaximized();
 
+    looping = true;
+    if (closeAsked)
+        QTimer::singleShot(0, &closeSignals, closeUnasked);
     const int code = QApplication::exec();
+    looping = false;   // a signal while the window goes changes nothing
     CV_TRACE() << "Aplication exits";
     if (code == RestartCode) {
         if (m_seams.lock)

@@ -14,7 +14,9 @@ class StartupWindow;
 // The program's start-up after the application object exists: the leftovers of an earlier
 // run, style, language choice, translations, splash, the main window's construction and
 // initialisation, the event loop, and the restart that exit code 10 asks for. main() takes the single-instance
-// lock before the application exists and hands it in.
+// lock before the application exists and hands it in. SIGTERM and SIGINT close the window
+// without a question and end the loop with exit code 0 (after the loop has started, when
+// they come earlier).
 class Startup
 {
     Q_DECLARE_TR_FUNCTIONS(Startup)

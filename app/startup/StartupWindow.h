@@ -3,7 +3,8 @@
 class QWidget;
 
 // The steps start-up runs on the main window, in this order: construction (by the
-// factory), readSettings, appInit, generateTree, then show.
+// factory), readSettings, appInit, generateTree, then show; closeWithoutAsking when a
+// signal asks the program to end.
 class StartupWindow
 {
 public:
@@ -13,4 +14,6 @@ public:
     virtual void readSettings() = 0;
     virtual void appInit() = 0;
     virtual void generateTree() = 0;
+    // The close of a logout or shutdown: asks nothing; false while it has to wait.
+    virtual bool closeWithoutAsking() = 0;
 };

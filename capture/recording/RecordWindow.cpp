@@ -13,6 +13,7 @@
 
 #include "capture/recording/HostWindow.h"
 #include "capture/thread/CaptureThread.h"
+#include "framework/database/StorageProblem.h"
 #include "framework/settings/AppSettings.h"
 #include "framework/ui/Prompts.h"
 #include "framework/ui/Trace.h"
@@ -125,10 +126,27 @@ bool RecordWindow::keepWrittenFile() const
         return true;
     // A header alone (stopped before the first frame) or a frame cut by a full disk is
     // nothing to keep, list or file.
-    const QFileInfo file(filePath());
-    if (file.exists() && !QFile::remove(file.filePath()))
-        CV_TRACE() << "not removed:" << file.filePath();
+    QFile file(filePath());
+    if (file.exists() && !file.remove())
+        CV_TRACE() << "not removed:" << file.fileName() << file.errorString()
+                   << StorageProblem::sentence(StorageProblem::ofDisk(file.fileName()));
     return false;
+}
+
+qint64 RecordWindow::recordedMilliseconds() const
+{
+    return captureThread ? captureThread->recordedMilliseconds() : 0;
+}
+
+QString RecordWindow::durationText(qint64 milliseconds)
+{
+    return QTime(0, 0).addMSecs(int(milliseconds)).toString(QStringLiteral("mm:ss.zzz"));
+}
+
+void RecordWindow::showDuration()
+{
+    elapsed = QTime(0, 0).addMSecs(int(recordedMilliseconds()));
+    ui->label_4->setText(tr("Duration: ") + durationText(recordedMilliseconds()));
 }
 
 void RecordWindow::showFileName(const QString& name)
@@ -240,7 +258,8 @@ void RecordWindow::startRecord()
     const QString error = captureThread ? captureThread->recordingError() : QString();
     if (!error.isEmpty()) {
         recording = false;
-        keepWrittenFile();
+        // Nothing was written that could be kept.
+        static_cast<void>(keepWrittenFile());
         showPreviewing();
         Prompts::instance().warning(this, windowTitle(), tr("The video could not be recorded. %1").arg(error));
     }
@@ -260,14 +279,13 @@ void RecordWindow::stop()
     if (captureThread)
         captureThread->stopRecording();
     showPreviewing();
+    showDuration();
     const QString error = captureThread ? captureThread->recordingError() : QString();
     const bool written = keepWrittenFile();
     if (!error.isEmpty() && written) {
-        const QString duration
-            = QTime(0, 0).addMSecs(int(captureThread->recordedMilliseconds())).toString(QStringLiteral("mm:ss.zzz"));
         Prompts::instance().warning(this, windowTitle(),
             tr("The recording stopped early. %1\n\nWhat was recorded until then is kept (duration %2).")
-                .arg(error, duration));
+                .arg(error, durationText(recordedMilliseconds())));
     } else if (!error.isEmpty()) {
         Prompts::instance().warning(this, windowTitle(), tr("The video could not be recorded. %1").arg(error));
     }
@@ -285,8 +303,7 @@ void RecordWindow::updateMs()
         stop();
         return;
     }
-    elapsed = elapsed.addMSecs(100);
-    ui->label_4->setText(tr("Duration: ") + elapsed.toString(QStringLiteral("mm:ss.zzz")));
+    showDuration();
     const qint64 bytes = QFileInfo(filePath()).size();
     ui->label_2->setText(sizeText(bytes));
     ui->label_3->setText(tr("Recording"));

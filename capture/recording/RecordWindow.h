@@ -73,8 +73,14 @@ private:
     // The clock's name, or the first free one after it in whole seconds.
     QString freeFileName() const;
     void showFileName(const QString& name);
-    // Whether the recording's file holds a whole frame; one without is removed.
-    bool keepWrittenFile() const;
+    // Whether the recording's file holds a whole frame, so is kept; one without is removed
+    // (a removal that fails is traced with why).
+    [[nodiscard]] bool keepWrittenFile() const;
+    // The duration of the frames in the file, the figure both the status line and the box
+    // about an early stop give.
+    qint64 recordedMilliseconds() const;
+    static QString durationText(qint64 milliseconds);
+    void showDuration();
     void stop();
     // Back to previewing: the timer stops, the controls that a recording locks are enabled.
     void showPreviewing();
@@ -83,7 +89,7 @@ private:
     Ui::RecordWindowForm* ui = nullptr;   // owned
     HostWindow* hostHandle = nullptr;     // the host widget once shown
     HostWindow* hostWindow = nullptr;     // child of the form's hostWidget
-    QTime elapsed;
+    QTime elapsed;   // of the frames written
     QTimer* updateTimer = nullptr;        // child
     QString videoFolder;
     QString videoFileName;

@@ -1,5 +1,7 @@
 #include "capture/thread/CaptureThread.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 #include <QMutexLocker>
@@ -16,6 +18,13 @@
 #include "platform/capkit/Kit.h"
 
 namespace {
+
+// A recording's stream that brings no frame for this many frame periods, and at least
+// GapAllowance, has lost its device; its first frame may take FirstFrameAllowance, as the
+// stream starts anew with the file.
+const int GapFrames = 5;
+const std::chrono::milliseconds GapAllowance{ 500 };
+const std::chrono::milliseconds FirstFrameAllowance{ 2000 };
 
 // The camera library's per-frame callback: frames are polled instead.
 int ignoreFrame(unsigned char*)
@@ -206,7 +215,7 @@ void CaptureThread::startCapture()
         startCondition.wakeAll();
     }
     if (kind == CaptureDeviceKind::Portable && grabber.isDevValid() && !grabber.isLive())
-        grabber.startLive(false);
+        startStream(false);
 }
 
 void CaptureThread::stopCapture()
@@ -464,7 +473,7 @@ void CaptureThread::initTarnoview(int width, int height, bool withSize)
     grabber.setVideoFormat(format);
     grabber.setFPS(rate);
     frameSink->setSnapMode(false);
-    grabber.setSinkType(frameSink);
+    useFrameSink();
     initTarnoviewProperties();
     contrastFilter.beginParamTransfer();
     contrastFilter.setContrast(contrast);
@@ -472,7 +481,7 @@ void CaptureThread::initTarnoview(int width, int height, bool withSize)
     contrastFilter.endParamTransfer();
     grabber.setDeviceFrameFilters(&contrastFilter);
     if (grabber.isDevValid()) {
-        grabber.startLive(false);
+        startStream(false);
         CV_TRACE() << grabber.getVideoFormat().c_str();
     } else {
         CV_TRACE() << "Error Opening Tarnoview";
@@ -505,10 +514,10 @@ void CaptureThread::initAnalogPro()
     grabber.setVideoFormat("RGB24 (768x526)");
     grabber.setFPS(25.0);
     frameSink->setSnapMode(false);
-    grabber.setSinkType(frameSink);
+    useFrameSink();
     grabber.setDeviceFrameFilters(&contrastFilter);
     if (grabber.isDevValid()) {
-        grabber.startLive(false);
+        startStream(false);
         CV_TRACE() << grabber.getVideoFormat().c_str();
     } else {
         CV_TRACE() << "Error Opening Tarnoview";
@@ -676,7 +685,7 @@ void CaptureThread::setupRecordingDevice(capkit::WindowTarget* target, int viewW
     contrastFilter.endParamTransfer();
     grabber.setDeviceFrameFilters(&contrastFilter);
     if (grabber.isDevValid())
-        grabber.startLive(true);
+        startStream(true);
 }
 
 void CaptureThread::changeRecordResolution(int i)
@@ -689,7 +698,7 @@ void CaptureThread::changeRecordResolution(int i)
     grabber.setFPS(format.rate);
     fitRecording(format);
     if (grabber.isDevValid())
-        grabber.startLive(true);
+        startStream(true);
     AppSettings().setValue(QStringLiteral("Record/resolution"), i);
 }
 
@@ -708,9 +717,23 @@ QString CaptureThread::recordingError() const
     if (!recordingErrorText.isEmpty() || !mediaSink)
         return recordingErrorText;
     const capkit::RecordError failure = mediaSink->lastFailure();
-    if (failure.kind == capkit::RecordError::Kind::None && !grabber.isDevValid())
+    if (failure.kind == capkit::RecordError::Kind::None && recordingDeviceLost())
         return RecordingFailure::text({ capkit::RecordError::Kind::DeviceLost, 0, {} }, recordingPath);
     return RecordingFailure::text(failure, recordingPath);
+}
+
+bool CaptureThread::recordingDeviceLost() const
+{
+    // Unplugged for a moment, the device is there again but its stream has ended, and the
+    // kit says nothing while no listener is registered.
+    if (!grabber.isDevValid() || !grabber.isLive())
+        return true;
+    using namespace std::chrono;
+    const steady_clock::duration allowed = mediaSink->framesWritten() == 0 || recordingRate <= 0
+        ? steady_clock::duration(FirstFrameAllowance)
+        : std::max<steady_clock::duration>(GapAllowance,
+            duration_cast<steady_clock::duration>(duration<double>(GapFrames / recordingRate)));
+    return mediaSink->idleFor() > allowed;
 }
 
 void CaptureThread::keepRecordingError(const capkit::RecordError& error)
@@ -732,9 +755,23 @@ qint64 CaptureThread::recordedMilliseconds() const
 
 void CaptureThread::startPreview()
 {
-    grabber.setSinkType(frameSink);
+    useFrameSink();
     if (grabber.isDevValid())
-        grabber.startLive(true);
+        startStream(true);
+}
+
+void CaptureThread::startStream(bool withWindow)
+{
+    // The view keeps its last picture; the device's state tells the rest.
+    if (!grabber.startLive(withWindow))
+        CV_TRACE() << "the stream did not start";
+}
+
+void CaptureThread::useFrameSink()
+{
+    // Refused only while live, and every caller has stopped the stream.
+    if (!grabber.setSinkType(frameSink))
+        CV_TRACE() << "the frame sink was refused";
 }
 
 void CaptureThread::startRecording(QString path)
@@ -747,10 +784,9 @@ void CaptureThread::startRecording(QString path)
     mediaSink = capkit::MediaStreamSink::create(
         capkit::MediaStreamContainer::create(capkit::MediaStreamContainer::AviContainer));
     grabber.stopLive();
-    mediaSink->setFilename(path.toLocal8Bit().toStdString());
     mediaSink->setSinkMode(capkit::SinkPause);
-    grabber.setSinkType(mediaSink);
-    if (!grabber.startLive(true)) {
+    if (!mediaSink->setFilename(path.toLocal8Bit().toStdString()) || !grabber.setSinkType(mediaSink)
+        || !grabber.startLive(true)) {
         const capkit::RecordError error = mediaSink->lastFailure();
         if (error.kind == capkit::RecordError::Kind::None) {
             recordingErrorText = tr("The portable device is not open.");
@@ -772,7 +808,7 @@ void CaptureThread::stopRecording()
         return;
     // A device gone has ended the stream: the recording stopped early though its file took
     // every frame it was given.
-    const bool lost = !grabber.isDevValid();
+    const bool lost = recordingDeviceLost();
     mediaSink->setSinkMode(capkit::SinkPause);
     grabber.stopLive();
     const std::shared_ptr<capkit::MediaStreamSink> finished = std::move(mediaSink);

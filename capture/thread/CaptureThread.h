@@ -70,7 +70,8 @@ public:
     // is free before live video restarts; nothing when another host or none is set.
     void releaseRecordingDevice(capkit::WindowTarget* target);
     // Why the last or the running recording could not be written, in the user's words (no
-    // paths); empty while it is.
+    // paths); empty while it is. A device unplugged, even for a moment, and frames that stop
+    // coming count as the device lost.
     QString recordingError() const;
     // Whole frames in the file of the last or the running recording, and how long they play.
     qint64 recordedFrames() const;
@@ -136,6 +137,10 @@ private:
     void closeKitDevice();
     void fitRecording(const RecordingFormat& format);
     void startPreview();
+    void startStream(bool withWindow);
+    void useFrameSink();
+    // The running recording's device is gone, or its stream ended or stands still.
+    bool recordingDeviceLost() const;
     // Keeps why the recording failed, in the user's words, and traces the kit's own.
     void keepRecordingError(const capkit::RecordError& error);
     // One property access of the portable device; a kit error is traced and the step dropped.

@@ -5,6 +5,7 @@
 #include "framework/cases/FieldCaption.h"
 #include "framework/cases/NewCase.h"
 #include "framework/database/PatientDatabase.h"
+#include "framework/module/KeptTexts.h"
 #include "framework/settings/PrefsImages.h"
 #include "framework/ui/Prompts.h"
 #include "framework/ui/Trace.h"
@@ -237,8 +238,12 @@ bool PatientGUI::confirmDeletion(int)
 void PatientGUI::procedeDeletingCase(int caseId)
 {
     CV_TRACE() << caseId;
-    if (confirmDeletion(caseId) && database && !database->deleteCase(caseId))
-        Prompts::instance().warning(this, QString(), tr("Could not delete the case."));
+    if (confirmDeletion(caseId) && database) {
+        if (database->deleteCase(caseId))
+            KeptTexts::ofProfile().forgetCase(KeptTexts::databaseFile(database), caseId);
+        else
+            Prompts::instance().warning(this, QString(), tr("Could not delete the case."));
+    }
     filter(ui->searchField->text());
 }
 

@@ -26,10 +26,18 @@ QString FolderProblem::ofNewFolder(const QString& path, int errorNumber)
         return tr("A folder of that name is there already.");
     if (errorNumber == ENOENT || holderIsGone(path))
         return sentence(path, StorageProblem::Kind::Unknown);
+    // A file stands where the folder that would hold it should be.
+    if (errorNumber == ENOTDIR)
+        return StorageProblem::sentence(StorageProblem::Kind::NoFolder);
     return StorageProblem::sentence(StorageProblem::ofError(errorNumber, path));
 }
 
 QString FolderProblem::gone()
 {
     return tr("The folder is gone: it was removed or moved.");
+}
+
+QString FolderProblem::notOwn()
+{
+    return tr("A link or another user's folder has its name: the program keeps nothing there.");
 }

@@ -21,4 +21,6 @@ public:
     static QString ofNewFolder(const QString& path, int errorNumber);
     // Said of a folder that is not there (any more).
     static QString gone();
+    // Said of a private folder's place that holds a link or someone else's folder.
+    static QString notOwn();
 };

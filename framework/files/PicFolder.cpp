@@ -28,6 +28,9 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <atomic>
+#include <cerrno>
+
 namespace {
 const int CaptionPointSize = 8;
 
@@ -120,7 +123,31 @@ void PicFolder::initFolder(QString folder)
     m_rereading = m_shownWhole && m_shownFolder == folder;
     m_freshFolder = !m_rereading;
     m_jobDone = false;
+    if (isWithheld()) {
+        m_worker->createThumbnails(m_folder, QStringList(), QStringList(), m_moduleOrder);
+        return;
+    }
     m_worker->createThumbnails(m_folder, pictures, others, m_moduleOrder);
+}
+
+void PicFolder::withhold(const QString& cause)
+{
+    CV_TRACE();
+    m_withheld = cause.isEmpty() ? QStringLiteral(" ") : cause;
+    // Nothing of it may be chosen while the worker's empty listing is on its way.
+    clear();
+    m_renameSource.clear();
+    m_clipboard.clear();
+    m_clipboardFull = false;
+    m_shownWhole = false;
+    m_shownFolder.clear();
+    initFolder(m_folder);
+}
+
+void PicFolder::showFolder(const QString& folder)
+{
+    m_withheld.clear();
+    initFolder(folder);
 }
 
 void PicFolder::reloadFolder()
@@ -340,7 +367,7 @@ void PicFolder::rightClickIcon(QListWidgetItem* item, QPoint globalPos)
     const bool partnerExists = !partner.isEmpty() && QFileInfo::exists(m_folder + partner);
     // A picture is shown as its menu opens; anything else opens from the menu only, so one
     // right click opens one thing.
-    if (FileKinds::isPicture(item->text()))
+    if (showsPictureOnRightClick() && FileKinds::isPicture(item->text()))
         changeIcon(item);
     addToRightClickMenu(&menu, partnerExists);
     runMenu(&menu, globalPos);
@@ -409,17 +436,44 @@ void PicFolder::deleteSelectedFiles()
     QStringList names;
     for (QListWidgetItem* item : items)
         names << item->text();
+    QString notDeleted;
+    QString why;
     for (const QString& name : qAsConst(names)) {
         const QString partner = textPartnerName(name);
-        if (!partner.isEmpty())
-            QFile::remove(m_folder + partner);
+        QString cause;
+        // Told by the chosen name: its results text goes with it.
+        if (!partner.isEmpty() && QFileInfo::exists(m_folder + partner) && !removeFile(m_folder + partner, &cause)
+            && notDeleted.isEmpty()) {
+            notDeleted = name;
+            why = cause;
+        }
         removeThumbnail(m_folder + name);
-        QFile::remove(m_folder + name);
+        if (!removeFile(m_folder + name, &cause) && notDeleted.isEmpty()) {
+            notDeleted = name;
+            why = cause;
+        }
         m_clipboardFull = false;
         emit deleteFile(name);
     }
     CV_TRACE() << names.size();
     initFolder(m_folder);
+    if (!notDeleted.isEmpty() && tellsDeletionFailures())
+        tellFailure(tr("\"%1\" could not be deleted.").arg(notDeleted), why);
+}
+
+bool PicFolder::removeFile(const QString& path, QString* why)
+{
+    errno = 0;
+    if (QFile::remove(path) || !QFileInfo::exists(path))
+        return true;
+    *why = FolderProblem::sentence(path, StorageProblem::ofError(errno, path));
+    return false;
+}
+
+void PicFolder::tellFailure(const QString& what, const QString& why)
+{
+    CV_TRACE() << "told";
+    Prompts::instance().warning(this, QString(), what + QStringLiteral("\n\n") + why);
 }
 
 void PicFolder::clickedOnRightClickCopy()
@@ -469,6 +523,8 @@ void PicFolder::pasteFiles()
     if (m_folder.isEmpty())
         return;
     bool missing = false;
+    QString notPasted;
+    QString why;
     for (const QString& source : qAsConst(m_clipboard)) {
         const QFileInfo info(source);
         if (!info.exists()) {
@@ -479,20 +535,27 @@ void PicFolder::pasteFiles()
         const QString dotSuffix = info.suffix().isEmpty() ? QString() : QStringLiteral(".") + info.suffix();
         QString target = base + dotSuffix;
         CV_TRACE() << "copy";
-        bool copied = FileCopier::copyToNew(source, target);
+        std::atomic<int> never{0};
+        FileCopier::Result copied = FileCopier::copyToNew(source, target, nullptr, never);
         // Only a taken name is worth another try; any other failure skips the file.
         for (int retry = 1; !copied && QFileInfo::exists(target); ++retry) {
             const QString marker = retry == 1 ? QStringLiteral(" - Copy") : QStringLiteral(" - Copy (%1)").arg(retry);
             target = base + marker + dotSuffix;
             CV_TRACE() << "retry" << retry;
-            copied = FileCopier::copyToNew(source, target);
+            copied = FileCopier::copyToNew(source, target, nullptr, never);
         }
         if (!copied) {
             CV_TRACE() << "copy failed, file skipped";
+            if (notPasted.isEmpty()) {
+                notPasted = info.fileName();
+                why = FolderProblem::sentence(target, copied.problem);
+            }
             continue;
         }
-        if (m_cutMode)
-            QFile::remove(source);
+        // A cut file that stays is pasted all the same, as a copy.
+        QString stays;
+        if (m_cutMode && !removeFile(source, &stays))
+            CV_TRACE() << "cut file stays";
     }
     if (m_cutMode || missing) {
         m_clipboard.clear();
@@ -500,6 +563,8 @@ void PicFolder::pasteFiles()
     }
     m_cutMode = false;
     initFolder(m_folder);
+    if (!notPasted.isEmpty())
+        tellFailure(tr("\"%1\" could not be pasted.").arg(notPasted), why);
 }
 
 void PicFolder::clickedOnRightClickRename()
@@ -546,13 +611,29 @@ void PicFolder::thumbnailChanged(QListWidgetItem* item)
         && newBase != QLatin1String("..");
     const bool changed = target != source;
     const bool free = !QFileInfo::exists(m_folder + target) && !(hasPartner && QFileInfo::exists(m_folder + partnerTo));
-    if (validName && changed && free && QFile::rename(m_folder + source, m_folder + target)) {
-        if (hasPartner)
-            QFile::rename(m_folder + partnerFrom, m_folder + partnerTo);
+    QString notRenamed;
+    int error = 0;
+    if (validName && changed && free) {
+        errno = 0;
+        if (!QFile::rename(m_folder + source, m_folder + target)) {
+            error = errno;
+            notRenamed = source;
+        } else if (hasPartner && !QFile::rename(m_folder + partnerFrom, m_folder + partnerTo)) {
+            // Apart, a picture and its results text would no longer find each other.
+            error = errno;
+            notRenamed = partnerFrom;
+            if (!QFile::rename(m_folder + target, m_folder + source))
+                CV_TRACE() << "picture stays under its new name";
+        }
     } else {
         CV_TRACE() << "not renamed";
     }
     initFolder(m_folder);
+    if (!notRenamed.isEmpty()) {
+        const QString path = m_folder + notRenamed;
+        tellFailure(tr("\"%1\" could not be renamed.").arg(notRenamed),
+            FolderProblem::sentence(path, StorageProblem::ofError(error, path)));
+    }
 }
 
 void PicFolder::keyPressEvent(QKeyEvent* event)
@@ -593,13 +674,13 @@ void PicFolder::dropEvent(QDropEvent* event)
 void PicFolder::paintEvent(QPaintEvent* event)
 {
     QListWidget::paintEvent(event);
-    if (!m_folderGone || count() > 0)
+    if ((!m_folderGone && !isWithheld()) || count() > 0)
         return;
     QPainter painter(viewport());
     painter.setPen(palette().color(QPalette::Text));
     const int margin = 8;
-    painter.drawText(viewport()->rect().adjusted(margin, margin, -margin, -margin),
-        Qt::AlignCenter | Qt::TextWordWrap, QDir::toNativeSeparators(m_folder) + QLatin1Char('\n') + FolderProblem::gone());
+    painter.drawText(viewport()->rect().adjusted(margin, margin, -margin, -margin), Qt::AlignCenter | Qt::TextWordWrap,
+        isWithheld() ? m_withheld : QDir::toNativeSeparators(m_folder) + QLatin1Char('\n') + FolderProblem::gone());
 }
 
 QMimeData* PicFolder::mimeData(const QList<QListWidgetItem*> items) const

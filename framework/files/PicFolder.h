@@ -23,6 +23,13 @@ public:
 
     // folder ends with "/"; file paths are the folder followed by the name.
     void initFolder(QString folder);
+    // Lists nothing of the folder, the empty strip saying why (one sentence), until
+    // showFolder: what it holds now is not what the list is for. Re-readings meanwhile
+    // (initFolder, a paste, a changed setting) list nothing either.
+    void withhold(const QString& cause);
+    // The folder holds what the list is for: initFolder, whatever was withheld before.
+    void showFolder(const QString& folder);
+    bool isWithheld() const { return !m_withheld.isEmpty(); }
     void reloadFolder();
     QString getFolderPath() const;
     // Forgets the cached thumbnail of that file; the item stays until the next reading.
@@ -68,15 +75,21 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void dropEvent(QDropEvent* event) override;
-    // An empty strip of a folder that is gone says so.
+    // An empty strip of a folder that is gone, or withheld, says so.
     void paintEvent(QPaintEvent* event) override;
     // A thumbnail dragged out of the strip carries its file, and only as a copy: a drop
     // elsewhere must never take the item out of the strip.
     QMimeData* mimeData(const QList<QListWidgetItem*> items) const override;
     Qt::DropActions supportedDropActions() const override;
 
+    // A right click on a picture shows it as its menu opens; a list that answers false only
+    // opens the menu.
+    virtual bool showsPictureOnRightClick() const { return true; }
     // Runs the menu through Prompts when it has entries; a choice triggers its action.
     void runMenu(QMenu* menu, const QPoint& globalPos);
+    // Whether a file Delete could not remove from the folder is told. The module list's
+    // files are copies of what the case database holds, whose deletion answers instead.
+    virtual bool tellsDeletionFailures() const { return true; }
 
     QAction* m_openAction;
     QAction* m_saveCopyAction;
@@ -98,6 +111,10 @@ private:
     // the items that differ, so a re-read after one more picture costs no new layout of
     // thousands of items. False, having changed some, when files changed their order.
     bool updateInPlace(const QStringList& names, const QList<Thumbnail>& thumbnails);
+    // Removes the file; false, with why in `why` (one sentence about it), when it stays.
+    [[nodiscard]] static bool removeFile(const QString& path, QString* why);
+    // One warning for what a file operation could not do to a file (its first failure).
+    void tellFailure(const QString& what, const QString& why);
     // Which thumbnail an item's icon shows (its Thumbnail::key).
     static constexpr int ThumbnailKeyRole = Qt::UserRole + 1;
     static constexpr int AppendBatch = 64;
@@ -119,5 +136,6 @@ private:
     bool m_cutMode = false;
     QString m_folder;
     bool m_folderGone = false;   // the folder was not there when it was last read
+    QString m_withheld;          // why the folder's files are not listed; "" while they are
     QStringList m_clipboard;   // full paths recorded by Copy or Cut
 };

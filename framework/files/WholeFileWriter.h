@@ -25,14 +25,14 @@ public:
     WholeFileWriter(const WholeFileWriter&) = delete;
     WholeFileWriter& operator=(const WholeFileWriter&) = delete;
 
-    bool open();
+    [[nodiscard]] bool open();
     // Where streaming writers (image writers, chunked copies) put their bytes.
     QIODevice& device() { return m_file; }
     // False unless every byte was taken.
-    bool write(const QByteArray& data);
-    bool setPermissions(QFileDevice::Permissions permissions);
+    [[nodiscard]] bool write(const QByteArray& data);
+    [[nodiscard]] bool setPermissions(QFileDevice::Permissions permissions);
     // Puts the file in place; false, with the target as it was, when anything failed.
-    bool commit();
+    [[nodiscard]] bool commit();
     // The reason of the last failure, in the system's words.
     QString errorString() const;
     // The reason of the last failure, in the user's terms.
@@ -50,12 +50,13 @@ public:
         OwnerOnly   // read and write for the owner alone: personal data
     };
     // The whole of `data` as the file at `path`.
-    static Saved save(const QString& path, const QByteArray& data, Access access = Access::Usual);
+    [[nodiscard]] static Saved save(const QString& path, const QByteArray& data, Access access = Access::Usual);
     // The bytes `fill` writes into the device; `fill` answering false saves nothing.
-    static Saved save(
+    [[nodiscard]] static Saved save(
         const QString& path, const std::function<bool(QIODevice&)>& fill, Access access = Access::Usual);
     // The picture in `format` (a suffix such as "jpg") at `quality` (-1: the format's own).
-    static Saved saveImage(const QString& path, const QImage& picture, const QByteArray& format, int quality);
+    [[nodiscard]] static Saved saveImage(
+        const QString& path, const QImage& picture, const QByteArray& format, int quality);
 
 private:
     // Notes the failure; right after the failed call, while errno still tells its cause.

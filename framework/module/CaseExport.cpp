@@ -42,23 +42,23 @@ void CaseExport::tellOutcome(
     QWidget* parent, const QString& caseFolder, const WriteFailures& failures, int failedCopies)
 {
     Prompts& prompts = Prompts::instance();
-    // A case folder that was not made is not reported as exported.
-    if (caseFolder.isEmpty() || !QFileInfo(caseFolder).isDir()) {
-        CV_TRACE() << "no case folder";
-        prompts.warning(parent, QString(), tr("The case could not be exported."));
-        return;
-    }
-    QString left;
-    if (failures.count() > 0)
-        left += QLatin1Char('\n') + failures.text();
+    QString left = failures.text();
     if (failedCopies > 0)
-        left += QLatin1Char('\n') + tr("Recordings that could not be copied: %1").arg(failedCopies);
-    CV_TRACE() << failures.writtenCount() << failures.count() << failedCopies;
-    if (failures.writtenCount() == 0 && !left.isEmpty()) {
+        left += (left.isEmpty() ? QString() : QStringLiteral("\n"))
+            + tr("Recordings that could not be copied: %1").arg(failedCopies);
+    CV_TRACE() << failures.writtenCount() << failures.count() << failures.skippedCount() << failedCopies;
+    // A case folder that was not made, or that got nothing of what was to go in it (and
+    // was removed again), is not reported as exported.
+    const bool nothingWritten = failures.writtenCount() == 0 && !left.isEmpty();
+    if (caseFolder.isEmpty() || !QFileInfo(caseFolder).isDir() || nothingWritten) {
+        CV_TRACE() << "not exported";
         prompts.warning(parent, QString(),
-            tr("The case was not exported: none of its files could be written to current location: ") + caseFolder
-                + left);
+            tr("The case could not be exported.") + (left.isEmpty() ? QString() : QStringLiteral("\n\n") + left));
         return;
     }
-    prompts.information(parent, QString(), tr("The case is exported to current location: ") + caseFolder + left);
+    const QString exported = tr("The case is exported to current location: ") + caseFolder;
+    if (left.isEmpty())
+        prompts.information(parent, QString(), exported);
+    else
+        prompts.warning(parent, QString(), exported + QLatin1Char('\n') + left);
 }

@@ -1,5 +1,6 @@
 #include "framework/module/Module.h"
 
+#include "framework/database/PatientDatabase.h"
 #include "framework/files/FileKinds.h"
 #include "framework/module/ModuleBaseGUI.h"
 #include "framework/module/ModuleDataBase.h"
@@ -15,8 +16,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <utility>
 
 Module::Module(QString tempFolder)
     : commentsEditor(new TXTFileInfo)
@@ -24,7 +28,8 @@ Module::Module(QString tempFolder)
 {
     CV_TRACE();
     type = 5;
-    connect(commentsEditor, &TXTFileInfo::txtFileChanged, this, &Module::txtFileChanged);
+    connect(commentsEditor, &TXTFileInfo::txtFileChanged, this, &Module::commentsEdited);
+    connect(commentsEditor, &TXTFileInfo::leftAsStored, this, &Module::commentsLeftAsStored);
 }
 
 Module::~Module()
@@ -37,12 +42,14 @@ void Module::dropNotStored(const QStringList& names, bool replacing)
     CV_TRACE() << names;
     const QString folder = getFolderPath();
     if (!folder.isEmpty()) {
+        bool removed = true;
         for (const QString& name : names) {
-            if (ModuleDataBase::isPlainFileName(name))
-                QFile::remove(folder + name);
+            if (ModuleDataBase::isPlainFileName(name) && !QFile::remove(folder + name) && QFileInfo::exists(folder + name))
+                removed = false;
         }
         // The folder held the new files under the stored names: the stored ones come back.
-        if (replacing)
+        // A copy that stayed must not pass for a stored file: the list is laid out anew.
+        if (replacing || !removed)
             getFiles();
         else
             reloadPicFolder();
@@ -61,8 +68,41 @@ void Module::keptNotDeleted(const QString& name)
 {
     CV_TRACE();
     getFiles();
-    Prompts::instance().warning(
-        this, QString(), tr("\"%1\" could not be deleted from the case: it is still stored.").arg(name));
+    const QString cause = moduleDataBase ? moduleDataBase->writeFailureText() : QString();
+    Prompts::instance().warning(this, QString(),
+        tr("\"%1\" could not be deleted from the case: it is still stored.").arg(name) + QStringLiteral("\n\n")
+            + cause);
+}
+
+bool Module::showLaidOut(const ModuleDataBase::LaidOut& laidOut)
+{
+    if (!moduleGUI)
+        return laidOut;
+    PicFolderModule* list = moduleGUI->picFolder;
+    if (laidOut) {
+        m_notListed.clear();
+        const QString folder = moduleDataBase ? moduleDataBase->getTempFolder() : tempFolder;
+        // Another case's picture of the same name must not show in its place.
+        for (const QString& name : laidOut.relisted)
+            list->removeThumbnail(folder + name);
+        list->showFolder(folder);
+        return true;
+    }
+    // What the folder still holds is not the open case's: nothing of it may be chosen.
+    const QString notListed = tr("The pictures of the open case are not listed.");
+    list->withhold(notListed + QLatin1Char('\n') + laidOut.cause);
+    // One box for what one choice of the user laid out (a case opens its examination, and
+    // that its finger); none when the list was laid out after all.
+    const bool booked = !m_notListed.isEmpty();
+    m_notListed = laidOut.cause;
+    if (!booked) {
+        QTimer::singleShot(0, this, [this, notListed] {
+            const QString cause = std::exchange(m_notListed, QString());
+            if (!cause.isEmpty())
+                Prompts::instance().warning(this, QString(), notListed + QStringLiteral("\n\n") + cause);
+        });
+    }
+    return false;
 }
 
 StoredName Module::storedName(const QString& fileName)
@@ -179,7 +219,12 @@ void Module::executeTXTfileInfo(QString fileName)
 {
     CV_TRACE() << fileName.size();
     const QString text = getTextData(fileName);
-    commentsEditor->exec(fileName, text);
+    // Comments the database did not take come back over the stored ones.
+    if (const std::optional<QStringList> kept
+        = KeptTexts::ofProfile().find(keptKey(KeptTexts::Kind::Comments, filesPlace(), fileName)))
+        commentsEditor->execAgain(fileName, text, kept->value(0));
+    else
+        commentsEditor->exec(fileName, text);
 }
 
 void Module::iconDoubleClicked(QListWidgetItem* item)
@@ -226,13 +271,14 @@ void Module::deleteExaminationAsked(const ExaminationDeleteTexts& texts, const s
         texts.title, texts.question + QStringLiteral(" (") + date + QStringLiteral(") ") + texts.permanently);
     if (question.exec() != QMessageBox::Ok)
         return;
-    flushPendingWrites();
+    storeBeforeDeleting();
     if (!moduleDataBase->deleteCurrentExamination()) {
         CV_TRACE() << "examination not deleted";
         Prompts::instance().warning(nullptr, texts.title,
             texts.notDeleted + QStringLiteral("\n\n") + moduleDataBase->writeFailureText(), QMessageBox::Ok);
         return;
     }
+    KeptTexts::ofProfile().forgetExamination(caseDatabaseFile(), moduleDataBase->getCaseId(), date);
     {
         // The module shows the examination once, when the selector is as it stays.
         const QSignalBlocker quiet(selector);
@@ -242,14 +288,70 @@ void Module::deleteExaminationAsked(const ExaminationDeleteTexts& texts, const s
     show(0);
 }
 
+void Module::storeBeforeDeleting()
+{
+    flushPendingWrites();
+}
+
 void Module::commentsNotStored(const QString& fileName, const QString& typedText)
 {
     CV_TRACE();
+    m_commentsRefused = true;
+    KeptTexts& kept = KeptTexts::ofProfile();
+    kept.keep(keptKey(KeptTexts::Kind::Comments, filesPlace(), fileName), {typedText});
     const QString cause = moduleDataBase ? moduleDataBase->writeFailureText() : QString();
     Prompts::instance().warning(this, QString(),
-        tr("The comments of \"%1\" were not stored: the case database could not take them.\n\n%2")
-            .arg(fileName, cause));
+        tr("The comments of \"%1\" were not stored: the case database could not take them.\n\n%2\n\n%3 The "
+           "comments editor shows them again; its OK stores them once the case database can be written to.")
+            .arg(fileName, cause, kept.keptSentence()));
     commentsEditor->execAgain(fileName, getTextData(fileName), typedText);
+}
+
+void Module::commentsEdited(QString fileName, QString text)
+{
+    // The key before the store: a module may show another finger's files after it.
+    const KeptTexts::Key key = keptKey(KeptTexts::Kind::Comments, filesPlace(), fileName);
+    m_commentsRefused = false;
+    txtFileChanged(fileName, text);
+    if (!m_commentsRefused)
+        KeptTexts::ofProfile().forget(key);
+}
+
+void Module::commentsLeftAsStored(QString fileName)
+{
+    KeptTexts::ofProfile().forget(keptKey(KeptTexts::Kind::Comments, filesPlace(), fileName));
+}
+
+void Module::setCaseDatabase(PatientDatabase* database)
+{
+    m_caseDatabase = database;
+}
+
+QString Module::caseDatabaseFile()
+{
+    // Kept while the file is reopened: the texts still belong to it.
+    const QString file = KeptTexts::databaseFile(m_caseDatabase);
+    if (!file.isEmpty())
+        m_caseDatabaseFile = file;
+    return m_caseDatabaseFile;
+}
+
+KeptTexts::Key Module::keptKey(KeptTexts::Kind kind, const QString& place, const QString& fileName)
+{
+    KeptTexts::Key key;
+    key.module = getName();
+    key.database = caseDatabaseFile();
+    key.caseId = moduleDataBase ? moduleDataBase->getCaseId() : 0;
+    key.examination = moduleDataBase ? moduleDataBase->getCurrentExamination() : QString();
+    key.kind = kind;
+    key.place = place;
+    key.fileName = fileName;
+    return key;
+}
+
+QString Module::filesPlace()
+{
+    return QString();
 }
 
 void Module::pictureDeleted(const QString& fileName)

@@ -1,10 +1,14 @@
 #pragma once
+#include "framework/module/KeptTexts.h"
 #include "framework/module/ModuleBase.h"
+#include "framework/module/ModuleDataBase.h"
+
+#include <QPointer>
 
 #include <functional>
 
 class ModuleBaseGUI;
-class ModuleDataBase;
+class PatientDatabase;
 class QListWidgetItem;
 class TXTFileInfo;
 
@@ -67,10 +71,14 @@ protected:
         QString notDeleted;   // first sentence of the box when the database kept it
     };
     // Delete Examination on the data object's current examination: asked first (never the
-    // last one of the window's selector), pending writes stored (flushPendingWrites), then
+    // last one of the window's selector), pending writes stored (storeBeforeDeleting), then
     // deleted. Deleted: the selector loses its date and `show` shows the selector's first
     // one. Kept by the database: it stays on screen and a box says why.
     void deleteExaminationAsked(const ExaminationDeleteTexts& texts, const std::function<void(int)>& show);
+    // Before the current examination is deleted: what the module holds unsaved for it is
+    // stored. flushPendingWrites() unless the module stores without a box (what the database
+    // refused goes with the examination, or is told when it is left after all).
+    virtual void storeBeforeDeleting();
     // The recording to open for a double-clicked ".avi" in the folder; "" opens nothing.
     // The path itself unless a module keeps its recordings elsewhere.
     virtual QString recordingToOpen(const QString& path);
@@ -85,13 +93,39 @@ protected:
     // A file the case database did not let go: the list shows again what is stored, and the
     // user is told.
     void keptNotDeleted(const QString& name);
-    // Comments of the file the case database did not take: the user is told why, and the
-    // comments editor opens again with them over the stored text.
+    // The picture list after the data object laid its files out: the folder listed, or,
+    // where they could not be laid out, an empty list saying why and, once the event loop
+    // turns, one box for all lay-outs that failed meanwhile. False then.
+    bool showLaidOut(const ModuleDataBase::LaidOut& laidOut);
+    // Comments of the file the case database did not take: the user is told why, they are
+    // kept (also past Exit) and the comments editor opens again with them over the stored
+    // text; so does every later opening of the file's comments until they are stored.
     void commentsNotStored(const QString& fileName, const QString& typedText);
+
+    // The case database whose texts the module keeps when it does not take them.
+    void setCaseDatabase(PatientDatabase* database);
+    // The case database's file, as kept texts name it.
+    QString caseDatabaseFile();
+    // The key of a text kept for the current examination.
+    KeptTexts::Key keptKey(KeptTexts::Kind kind, const QString& place = QString(), const QString& fileName = QString());
+    // Where the files the picture list shows belong (a finger, a view), for the key of their
+    // kept comments; "" by default.
+    virtual QString filesPlace();
 
     TXTFileInfo* commentsEditor;
     ModuleBaseGUI* moduleGUI = nullptr;
     QWidget* notesWidget = nullptr;
     ModuleDataBase* moduleDataBase = nullptr;
     QString tempFolder;
+
+private slots:
+    // The comments editor's OK: the module stores them; stored, their kept text goes.
+    void commentsEdited(QString fileName, QString text);
+    void commentsLeftAsStored(QString fileName);
+
+private:
+    QPointer<PatientDatabase> m_caseDatabase;
+    QString m_caseDatabaseFile;
+    bool m_commentsRefused = false;
+    QString m_notListed;   // why the list was last withheld, while its box is still to come
 };

@@ -37,5 +37,6 @@ int ModuleBase::getType()
 QString ModuleBase::createTempfolderPath(QString name)
 {
     CV_TRACE();
-    return PrivateFolder::make(name);
+    const QString made = PrivateFolder::make(name);
+    return made.isEmpty() ? PrivateFolder::pathFor(name) : made;
 }

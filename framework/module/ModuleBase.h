@@ -17,7 +17,9 @@ public:
     ~ModuleBase() override;
 
     // The module's own private folder (created 0700 when missing, ending in "/") under
-    // the per-user root; the empty text when it cannot be made safely. Never the root.
+    // the per-user root. A folder its disk does not let be made now (read-only, full) is
+    // given all the same: the module makes it before it lays files out. The empty text
+    // where a link, a file or someone else's folder has the name. Never the root.
     static QString createTempfolderPath(QString name);
 
     // Writes what the module still holds unsaved (a notes text being typed) while its
@@ -37,7 +39,10 @@ public slots:
     virtual void openCase(int caseId) = 0;
     virtual QString getName() = 0;
     virtual QString getHelpFileName() = 0;
-    virtual void cleanFiles() = 0;
+    // Empties the module's folder; false when a file stayed in it.
+    [[nodiscard, gnu::warn_unused_result]] virtual bool cleanFiles() = 0;
+    // Lays the shown files out in the folder and lists them; where they cannot be laid out
+    // the list stays empty and the module tells the user why.
     virtual void getFiles() = 0;
     virtual QString getFolderPath() = 0;
     virtual void reloadPicFolder() = 0;

@@ -3,7 +3,9 @@
 #include "framework/database/PatientDatabase.h"
 #include "framework/database/StorageProblem.h"
 #include "framework/files/FileKinds.h"
+#include "framework/files/FolderProblem.h"
 #include "framework/files/WholeFileWriter.h"
+#include "framework/module/PrivateFolder.h"
 #include "framework/ui/Trace.h"
 
 #include <QDir>
@@ -12,6 +14,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cerrno>
 
 ModuleDataBase::ModuleDataBase(QString tempFolder)
     : QObject(nullptr)
@@ -135,28 +138,48 @@ QStringList ModuleDataBase::exportNames(const QStringList& names, const QStringL
     return exported;
 }
 
-void ModuleDataBase::cleanFiles()
+ModuleDataBase::LaidOut ModuleDataBase::notLaidOut(const QString& sentence)
+{
+    CV_TRACE() << "not laid out";
+    forgetShownFiles();
+    const QString folder = QDir::toNativeSeparators(QDir::cleanPath(tempFolder));
+    return {false, tr("The module's folder \"%1\" cannot hold them.").arg(folder) + QLatin1Char(' ') + sentence};
+}
+
+ModuleDataBase::LaidOut ModuleDataBase::cleanFiles()
 {
     CV_TRACE();
     // Without a folder there is nothing to empty (never the working directory).
     if (tempFolder.isEmpty())
-        return;
+        return {};
     const QDir dir(tempFolder);
     const QStringList files = dir.entryList(QDir::Files | QDir::NoDotAndDotDot);
-    for (const QString& name : files)
-        QFile::remove(dir.filePath(name));
+    QString stayed;
+    int problem = 0;
+    for (const QString& name : files) {
+        errno = 0;
+        if (!QFile::remove(dir.filePath(name)) && stayed.isEmpty()) {
+            stayed = dir.filePath(name);
+            problem = errno;
+        }
+    }
     CV_TRACE() << files.size();
+    if (stayed.isEmpty())
+        return {};
+    // What stayed belongs to what was shown before: nothing may list it as this place's.
+    return notLaidOut(FolderProblem::sentence(stayed, StorageProblem::ofError(problem, stayed)));
 }
 
-void ModuleDataBase::creatFilesFromNameAndData(QStringList names, QList<QByteArray> contents)
+ModuleDataBase::LaidOut ModuleDataBase::creatFilesFromNameAndData(QStringList names, QList<QByteArray> contents)
 {
     CV_TRACE() << names.size();
     if (tempFolder.isEmpty())
-        return;
+        return notLaidOut(FolderProblem::notOwn());
     if (contents.size() < names.size())
         CV_TRACE() << "names without content skipped" << names.size() - contents.size();
     const QDir dir(tempFolder);
     const int pairs = qMin(names.size(), contents.size());
+    LaidOut laidOut;
     for (int i = 0; i < pairs; ++i) {
         const QString& name = names.at(i);
         if (name == QLatin1String("report.txt"))
@@ -167,11 +190,50 @@ void ModuleDataBase::creatFilesFromNameAndData(QStringList names, QList<QByteArr
             continue;
         }
         const QByteArray& content = contents.at(i);
-        if (!WholeFileWriter::save(dir.filePath(name),
-                FileKinds::hasSuffix(name, "txt") ? withCrlfLineEnds(content) : content,
-                WholeFileWriter::Access::OwnerOnly))
+        const QString path = dir.filePath(name);
+        const WholeFileWriter::Saved saved = WholeFileWriter::save(
+            path, FileKinds::hasSuffix(name, "txt") ? withCrlfLineEnds(content) : content, WholeFileWriter::Access::OwnerOnly);
+        if (!saved && laidOut) {
             CV_TRACE() << "error file open";
+            laidOut = notLaidOut(FolderProblem::sentence(path, saved.problem));
+        }
     }
+    return laidOut;
+}
+
+void ModuleDataBase::noteLaidOut(const QStringList& names, const QString& place, LaidOut& laidOut)
+{
+    for (const QString& name : names) {
+        if (name == QLatin1String("report.txt") || !isPlainFileName(name))
+            continue;
+        const auto before = m_placeOfName.constFind(name);
+        if (before != m_placeOfName.constEnd() && *before != place)
+            laidOut.relisted << name;
+        m_placeOfName.insert(name, place);
+    }
+}
+
+ModuleDataBase::LaidOut ModuleDataBase::layOut(
+    const QStringList& names, const QList<QByteArray>& contents, const QString& place)
+{
+    CV_TRACE() << names.size();
+    if (tempFolder.isEmpty())
+        return notLaidOut(FolderProblem::notOwn());
+    QString why;
+    if (!PrivateFolder::ensureModuleFolder(tempFolder, &why))
+        return notLaidOut(why);
+    const LaidOut cleaned = cleanFiles();
+    if (!cleaned)
+        return cleaned;
+    LaidOut written = creatFilesFromNameAndData(names, contents);
+    // Some of the place's files alone would pass for all of them.
+    if (!written) {
+        if (!cleanFiles())
+            CV_TRACE() << "files of a failed lay-out stay";
+        return written;
+    }
+    noteLaidOut(names.mid(0, contents.size()), place, written);
+    return written;
 }
 
 int ModuleDataBase::deleteCommitted(
@@ -226,22 +288,28 @@ void ModuleDataBase::recordShown(const QString& place, const QStringList& names)
     }
 }
 
-void ModuleDataBase::showFiles(const QString& place, const QStringList& names,
+ModuleDataBase::LaidOut ModuleDataBase::showFiles(const QString& place, const QStringList& names,
     const std::function<QList<QByteArray>()>& readAll, const std::function<QByteArray(const QString&)>& readOne)
 {
     CV_TRACE() << names.size();
-    if (tempFolder.isEmpty())
-        return;
     if (stillShown(place, names)) {
         const QStringList added = names.mid(m_shown.names.size());
         QList<QByteArray> contents;
         for (const QString& name : added)
             contents << readOne(name);
-        creatFilesFromNameAndData(added, contents);
+        LaidOut written = creatFilesFromNameAndData(added, contents);
         CV_TRACE() << "added" << added.size();
-    } else {
-        cleanFiles();
-        creatFilesFromNameAndData(names, readAll());
+        if (!written) {
+            if (!cleanFiles())
+                CV_TRACE() << "files of a failed lay-out stay";
+            return written;
+        }
+        noteLaidOut(added, place, written);
+        recordShown(place, names);
+        return written;
     }
-    recordShown(place, names);
+    const LaidOut laidOut = layOut(names, readAll(), place);
+    if (laidOut)
+        recordShown(place, names);
+    return laidOut;
 }

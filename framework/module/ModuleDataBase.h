@@ -29,11 +29,30 @@ public:
     QString getCurrentIdNumber() const { return currentIdNumber; }
     QStringList getExaminations() const { return examinations; }
 
-    // Removes the plain, non-hidden files of the folder (sub-folders stay).
-    void cleanFiles();
+    // What laying files out in the folder came to: all of them there, or why not.
+    struct LaidOut {
+        bool ok = true;
+        // Why not, naming the folder: "The module's folder ... cannot hold them." and one
+        // sentence about it (read-only, full, gone, a file in its place).
+        QString cause;
+        // Names that now hold another place's file than when they were laid out before: a
+        // thumbnail the list keeps of them shows the other one.
+        QStringList relisted;
+        operator bool() const { return ok; }
+    };
+
+    // Removes the plain, non-hidden files of the folder (sub-folders stay); the first file
+    // that stayed, and why, when one did.
+    [[nodiscard]] LaidOut cleanFiles();
     // Writes each name's content into the folder; "report.txt" is never written, text
-    // files get CRLF line ends, anything else is written byte for byte (owner-only).
-    void creatFilesFromNameAndData(QStringList names, QList<QByteArray> contents);
+    // files get CRLF line ends, anything else is written byte for byte (owner-only). A
+    // name that is no plain file name is left out. The others are written when one fails;
+    // the answer tells the first that did.
+    [[nodiscard]] LaidOut creatFilesFromNameAndData(QStringList names, QList<QByteArray> contents);
+    // The folder made afresh when missing (a disk that took no writes before may now),
+    // emptied and given the files of one place (a case's examination and finger, say): just
+    // these files, or none at all when one of them could not be written.
+    [[nodiscard]] LaidOut layOut(const QStringList& names, const QList<QByteArray>& contents, const QString& place);
 
     // writeFile's answer when the database did not take the file: nothing of it was stored.
     static constexpr int WriteFailed = 1;
@@ -66,7 +85,8 @@ public slots:
     [[nodiscard, gnu::warn_unused_result]] virtual bool deleteCurrentExamination() = 0;
     [[nodiscard, gnu::warn_unused_result]] virtual int writeFile(QString fileName, QByteArray content) = 0;
     [[nodiscard, gnu::warn_unused_result]] virtual int deleteFile(QString fileName) = 0;
-    virtual void getFiles() = 0;
+    // Lays the current place's files out (layOut).
+    [[nodiscard, gnu::warn_unused_result]] virtual LaidOut getFiles() = 0;
     virtual int amountOfFilesToExport() = 0;
     [[nodiscard, gnu::warn_unused_result]] virtual QString exportCaseToDir(QString directory) = 0;
     virtual QString getName() = 0;
@@ -81,8 +101,8 @@ protected:
     // cleanFiles followed by creatFilesFromNameAndData would. When the folder still holds
     // just what the last call for the same place wrote and the rows only grew by names
     // not yet listed, only those are read (readOne) and written; otherwise every row is
-    // (readAll, in the order of `names`).
-    void showFiles(const QString& place, const QStringList& names,
+    // (readAll, in the order of `names`). Laid out as layOut does.
+    [[nodiscard]] LaidOut showFiles(const QString& place, const QStringList& names,
         const std::function<QList<QByteArray>()>& readAll, const std::function<QByteArray(const QString&)>& readOne);
     // The next showFiles writes every row: a row's data changed under the same name.
     void forgetShownFiles() { m_shown = Shown(); }
@@ -107,7 +127,14 @@ private:
         QHash<QString, QPair<qint64, QDateTime>> files;
     };
     bool stillShown(const QString& place, const QStringList& names) const;
+    // A lay-out that failed for that reason (one sentence about the folder or its file):
+    // nothing of it stays listed, and the next one starts afresh.
+    LaidOut notLaidOut(const QString& sentence);
     void recordShown(const QString& place, const QStringList& names);
 
+    // Names written for `place`: those laid out for another place before are relisted.
+    void noteLaidOut(const QStringList& names, const QString& place, LaidOut& laidOut);
+
     Shown m_shown;
+    QHash<QString, QString> m_placeOfName;   // the place each name was last laid out for
 };

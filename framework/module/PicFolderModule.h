@@ -24,7 +24,11 @@ signals:
     void openTxtFile(QString path);
 
 protected:
+    // One click, one action: the menu alone (Open in it shows the picture).
+    bool showsPictureOnRightClick() const override { return false; }
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    // The module's deletion from the case database answers; its list is laid out anew.
+    bool tellsDeletionFailures() const override { return false; }
 
 private:
     void showSignedMessage();

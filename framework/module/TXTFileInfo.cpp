@@ -100,6 +100,7 @@ void TXTFileInfo::okReleased()
     if (edited == m_loaded) {
         // Nothing changed: nothing to store.
         close();
+        emit leftAsStored(m_fileName);
         return;
     }
     const int at = m_text.indexOf(Label);

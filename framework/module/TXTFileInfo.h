@@ -37,6 +37,8 @@ public slots:
 
 signals:
     void txtFileChanged(QString fileName, QString text);
+    // OK with the stored comments in the editor: nothing to store.
+    void leftAsStored(QString fileName);
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;

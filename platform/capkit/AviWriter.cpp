@@ -28,7 +28,7 @@ int64_t AviWriter::indexRoom(int64_t frames)
 AviWriter::~AviWriter()
 {
     // Nobody is left to tell how it went: an owner that needs to know finishes the file itself.
-    finishFile();
+    static_cast<void>(finishFile());
 }
 
 void AviWriter::fail(const std::string& what, int code)
@@ -98,14 +98,14 @@ bool AviWriter::open(const std::string& path, int width, int height, double fps)
     // always finished.
     if (!m_file.reserve(HeaderRoom + indexRoom(0))) {
         fail("no room for the header of " + path, 0);
-        release();   // the lack of room is the failure told
+        releaseAfterFailure();
         return false;
     }
     int r = av.allocOutputContext(&m_context, nullptr, "avi", path.c_str());
     if (r < 0 || !m_context) {
         fail("cannot start the AVI file " + path, r);
         m_context = nullptr;
-        release();   // the failure told is the one above
+        releaseAfterFailure();
         return false;
     }
     auto* buffer = static_cast<unsigned char*>(av.allocate(IoBufferSize));
@@ -115,7 +115,7 @@ bool AviWriter::open(const std::string& path, int width, int height, double fps)
     if (!m_io) {
         av.freePointer(&buffer);
         fail("cannot start the AVI file " + path, AVERROR(ENOMEM));
-        release();   // the failure told is the one above
+        releaseAfterFailure();
         return false;
     }
     m_io->seekable = AVIO_SEEKABLE_NORMAL;
@@ -147,7 +147,7 @@ bool AviWriter::open(const std::string& path, int width, int height, double fps)
     }
     if (r < 0) {
         fail("cannot write the header of " + path, r);
-        release();   // the failure told is the one above
+        releaseAfterFailure();
         return false;
     }
     return true;
@@ -161,7 +161,7 @@ bool AviWriter::write(const uint8_t* data, size_t size)
     // frame: on a full disk the file ends at the frame before, with its index.
     if (!m_file.reserve(chunkBytes(size) + indexRoom(m_frames + 1))) {
         fail("no room for frame " + std::to_string(m_frames + 1), 0);
-        finishFile();   // in the room held; the lack of room is the failure told
+        finishAfterFailure();
         return false;
     }
     const AvLibrary& av = AvLibrary::instance();
@@ -179,11 +179,21 @@ bool AviWriter::write(const uint8_t* data, size_t size)
         r = m_io->error;
     if (r < 0) {
         fail("writing the video failed", r);
-        finishFile();   // the failed write is the failure told
+        finishAfterFailure();
         return false;
     }
     ++m_frames;
     return true;
+}
+
+void AviWriter::finishAfterFailure()
+{
+    static_cast<void>(finishFile());
+}
+
+void AviWriter::releaseAfterFailure()
+{
+    static_cast<void>(release());
 }
 
 bool AviWriter::finish()

@@ -49,10 +49,14 @@ private:
     static int writePacket(void* writer, const uint8_t* data, int size);
     static int64_t seekFile(void* writer, int64_t offset, int whence);
     void fail(const std::string& what, int code);
-    // What finish does, for paths that already have a failure to tell.
-    bool finishFile();
+    // What finish does; false when the file was not finished whole.
+    [[nodiscard]] bool finishFile();
     // Frees the contexts and closes the file; false when the file did not close whole.
-    bool release();
+    [[nodiscard]] bool release();
+    // After a failure already told, which stays the one told: ends the file at its last whole
+    // frame (finishFile), or lets go of what a failed open made (release).
+    void finishAfterFailure();
+    void releaseAfterFailure();
 
     ReservedFile m_file;
     AVFormatContext* m_context = nullptr;

@@ -21,6 +21,9 @@ std::atomic<int> threadsAlive{ 0 };
 std::atomic<double> rateMultiplier{ 1.0 };
 std::atomic<bool> asFastAsPossible{ false };
 std::atomic<bool> framesHeld{ false };
+// A plug taken out is seen within this, however short the unplugging, as the kit sees a
+// real one at once.
+const std::chrono::milliseconds PlugPoll{ 5 };
 
 bool parseFormat(const std::string& text, FrameType& type)
 {
@@ -370,7 +373,8 @@ void Grabber::run(bool withWindow)
         {
             std::unique_lock<std::mutex> lock(wakeLock);
             if (framesHeld) {
-                wake.wait(lock, [this, &device] { return m_stopRequested || !framesHeld || !device->isPresent(); });
+                while (!m_stopRequested && framesHeld && device->isPresent())
+                    wake.wait_for(lock, PlugPoll);
                 next = Clock::now();
             }
             if (m_stopRequested)
@@ -412,7 +416,8 @@ void Grabber::run(bool withWindow)
             next += std::chrono::nanoseconds(int64_t(1e9 / (fps * rateMultiplier.load())));
         }
         std::unique_lock<std::mutex> lock(wakeLock);
-        wake.wait_until(lock, next, [this, &device] { return m_stopRequested || !device->isPresent(); });
+        while (!m_stopRequested && device->isPresent() && Clock::now() < next)
+            wake.wait_until(lock, std::min(next, Clock::now() + PlugPoll));
     }
     m_live = false;
     --threadsAlive;

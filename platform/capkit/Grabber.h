@@ -47,12 +47,14 @@ public:
     bool isDevValid() const;
     std::string getDevName() const;
 
-    bool startLive(bool showVideoWindow = true);
+    // False when the stream did not start: no valid device, already live, or a sink that
+    // could not begin (a recording's file: the sink says why).
+    [[nodiscard]] bool startLive(bool showVideoWindow = true);
     bool stopLive();
     bool isLive() const;
 
-    // Refused while live.
-    bool setSinkType(SinkPtr sink);
+    // Refused while live. The sink let go ends its stream (a recording's file is finished).
+    [[nodiscard]] bool setSinkType(SinkPtr sink);
     SinkPtr getSinkType() const { return m_sink; }
     bool setVideoFormat(const std::string& format);
     VideoFormatItem getVideoFormat() const;

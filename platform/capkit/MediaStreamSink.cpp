@@ -1,5 +1,6 @@
 #include "platform/capkit/MediaStreamSink.h"
 
+#include <cerrno>
 #include <cstring>
 
 #include "platform/capkit/Kit.h"
@@ -34,8 +35,10 @@ MediaStreamSink::~MediaStreamSink()
 bool MediaStreamSink::setFilename(const std::string& path)
 {
     std::lock_guard<std::mutex> lock(m_lock);
-    if (m_writer.isOpen())
+    if (m_writer.isOpen()) {
+        m_error = { RecordError::Kind::File, EBUSY, "the sink is writing " + m_path };
         return false;
+    }
     m_path = path;
     return true;
 }
@@ -73,10 +76,17 @@ RecordError MediaStreamSink::lastFailure() const
     return m_error;
 }
 
-int64_t MediaStreamSink::framesWritten() const
+std::chrono::steady_clock::duration MediaStreamSink::idleFor() const
 {
-    std::lock_guard<std::mutex> lock(m_lock);
-    return m_writer.framesWritten();
+    if (m_writing)
+        return {};
+    using Clock = std::chrono::steady_clock;
+    return Clock::now() - Clock::time_point(Clock::duration(m_lastFrame.load()));
+}
+
+void MediaStreamSink::markFrame()
+{
+    m_lastFrame = std::chrono::steady_clock::now().time_since_epoch().count();
 }
 
 bool MediaStreamSink::begin(const FrameType& type)
@@ -97,18 +107,26 @@ bool MediaStreamSink::begin(const FrameType& type)
         return false;
     }
     m_error = {};
+    m_written = 0;
+    markFrame();
     return true;
 }
 
 void MediaStreamSink::deliver(const Frame& frame, uint32_t, MemBufferPtr&)
 {
-    std::lock_guard<std::mutex> lock(m_lock);
-    if (m_mode != SinkRun || !m_writer.isOpen() || frame.type.colourFormat != ColourRgb32)
-        return;
-    if (!m_writer.write(frame.data, frame.type.bufferSize()))
-        m_error = m_writer.lastError().empty()
-            ? RecordError{RecordError::Kind::Format, 0, "the frame does not fit the file"}
-            : m_writer.lastFailure();
+    m_writing = true;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        if (m_mode == SinkRun && m_writer.isOpen() && frame.type.colourFormat == ColourRgb32) {
+            if (!m_writer.write(frame.data, frame.type.bufferSize()))
+                m_error = m_writer.lastError().empty()
+                    ? RecordError{RecordError::Kind::Format, 0, "the frame does not fit the file"}
+                    : m_writer.lastFailure();
+            m_written = m_writer.framesWritten();
+        }
+    }
+    markFrame();
+    m_writing = false;
 }
 
 void MediaStreamSink::detach()

@@ -2,6 +2,8 @@
 #include "platform/capkit/AviWriter.h"
 #include "platform/capkit/Sink.h"
 
+#include <atomic>
+#include <chrono>
 #include <mutex>
 #include <string>
 
@@ -34,13 +36,18 @@ public:
     explicit MediaStreamSink(std::shared_ptr<MediaStreamContainer> container);
     ~MediaStreamSink() override;
 
-    bool setFilename(const std::string& path);
+    // Refused while a file is open (lastFailure says so).
+    [[nodiscard]] bool setFilename(const std::string& path);
     std::string getFilename() const;
     bool setSinkMode(int mode);
     int getSinkMode() const;
     std::string lastError() const;
     RecordError lastFailure() const;
-    int64_t framesWritten() const;
+    // Never waits for a frame being written.
+    int64_t framesWritten() const { return m_written; }
+    // How long the stream has brought no frame since its start or its last frame; zero while
+    // a frame is being written, since a slow disk holds the stream up, not the device.
+    std::chrono::steady_clock::duration idleFor() const;
 
 protected:
     bool begin(const FrameType& type) override;
@@ -49,6 +56,7 @@ protected:
 
 private:
     friend class Grabber;
+    void markFrame();
     double m_fps = 15.0;   // set by the grabber before begin
     std::shared_ptr<MediaStreamContainer> m_container;
     mutable std::mutex m_lock;
@@ -56,6 +64,9 @@ private:
     int m_mode = 1;
     AviWriter m_writer;
     RecordError m_error;
+    std::atomic<int64_t> m_written{ 0 };
+    std::atomic<bool> m_writing{ false };
+    std::atomic<std::chrono::steady_clock::rep> m_lastFrame{ 0 };   // since the clock's epoch
 };
 
 } // namespace capkit

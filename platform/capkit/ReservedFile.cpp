@@ -33,7 +33,7 @@ ReservedFile::~ReservedFile()
 {
     // Nobody is left to tell how it went: an owner that needs to know closes the file itself.
     if (isOpen())
-        closeFile();
+        static_cast<void>(closeFile());
 }
 
 bool ReservedFile::fail(int errorNumber)
@@ -84,7 +84,7 @@ bool ReservedFile::write(const uint8_t* data, size_t size)
 bool ReservedFile::seek(int64_t position)
 {
     if (position < 0)
-        return false;
+        return fail(EINVAL);
     m_position = position;
     return true;
 }

@@ -26,8 +26,8 @@ public:
     bool isOpen() const { return m_fd >= 0; }
     // All of data at the position, which moves past it.
     [[nodiscard]] bool write(const uint8_t* data, size_t size);
-    // False for a position before the start.
-    bool seek(int64_t position);
+    // False for a position before the start (EINVAL).
+    [[nodiscard]] bool seek(int64_t position);
     int64_t position() const { return m_position; }
     // The end of what is written.
     int64_t size() const { return m_size; }
@@ -42,8 +42,9 @@ public:
     int error() const { return m_error; }
 
 private:
-    bool holdWithZeros(int64_t end);
-    bool closeFile();
+    [[nodiscard]] bool holdWithZeros(int64_t end);
+    [[nodiscard]] bool closeFile();
+    // Keeps the cause (EIO for none) and answers false.
     bool fail(int errorNumber);
 
     int m_fd = -1;

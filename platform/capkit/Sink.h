@@ -15,9 +15,12 @@ public:
 
 protected:
     friend class Grabber;
-    virtual bool begin(const FrameType& type) = 0;
+    // False when the stream cannot start with the sink (a file that cannot be made); the
+    // sink keeps why.
+    [[nodiscard, gnu::warn_unused_result]] virtual bool begin(const FrameType& type) = 0;
     // buffer: the buffer the frame now lies in, when the sink keeps one.
     virtual void deliver(const Frame& frame, uint32_t frameNumber, MemBufferPtr& buffer) = 0;
+    // Ends what begin started; a sink that writes a file keeps how its end went.
     virtual void detach() {}
 };
 

@@ -339,12 +339,12 @@
 
 %1
 
-The values typed are kept: the summary of this examination shows them again when it is opened.</source>
+The summary of this examination shows the values typed again when it is opened, and stores them when its window is closed. %2</source>
         <translation>Die Zusammenfassung der Untersuchung wurde nicht gespeichert: Die Falldatenbank konnte sie nicht aufnehmen.
 
 %1
 
-Die eingegebenen Werte bleiben erhalten: Die Zusammenfassung dieser Untersuchung zeigt sie beim nächsten Öffnen wieder an.</translation>
+Die Zusammenfassung dieser Untersuchung zeigt die eingegebenen Werte beim nächsten Öffnen wieder an und speichert sie, wenn ihr Fenster geschlossen wird. %2</translation>
     </message>
 </context>
 <context>
@@ -352,6 +352,10 @@ Die eingegebenen Werte bleiben erhalten: Die Zusammenfassung dieser Untersuchung
     <message>
         <source>Current examination is signed, therefore it cannot be changed.</source>
         <translation>Die aktuelle Untersuchung ist unterschrieben, daher kann sie nicht geändert werden.</translation>
+    </message>
+    <message>
+        <source>The recording it stands for is not in the case database&apos;s folder.</source>
+        <translation>Die zugehörige Aufnahme liegt nicht im Ordner der Falldatenbank.</translation>
     </message>
 </context>
 <context>
@@ -450,10 +454,6 @@ Anzahl der zu schreibenden Dateien: </translation>
     <message>
         <source>Recordings that could not be copied: %1</source>
         <translation>Aufnahmen, die nicht kopiert werden konnten: %1</translation>
-    </message>
-    <message>
-        <source>The case was not exported: none of its files could be written to current location: </source>
-        <translation>Der Fall wurde nicht exportiert: Keine seiner Dateien konnte an den aktuellen Speicherort geschrieben werden: </translation>
     </message>
     <message>
         <source>The case is exported to current location: </source>
@@ -1013,10 +1013,6 @@ Das Referenzbild wird skaliert. </translation>
         <translation>Die Falldatenbank konnte diese Bilder nicht aufnehmen:</translation>
     </message>
     <message>
-        <source>The picture from the device was not stored; it is still on the device. The case database could not take it.</source>
-        <translation>Das Bild vom Gerät wurde nicht gespeichert; es befindet sich weiterhin auf dem Gerät. Die Falldatenbank konnte es nicht aufnehmen.</translation>
-    </message>
-    <message>
         <source>New Examination</source>
         <translation>Neue Untersuchung</translation>
     </message>
@@ -1031,6 +1027,26 @@ Das Referenzbild wird skaliert. </translation>
     <message>
         <source>The mole&apos;s flag was not changed; it is kept as it was. The case database could not be changed.</source>
         <translation>Die Markierung des Muttermals wurde nicht geändert; sie bleibt, wie sie war. Die Falldatenbank konnte nicht geändert werden.</translation>
+    </message>
+    <message>
+        <source>The picture from the device was not stored: the case database could not take it. It is kept, and stored in this examination when the device connects again, the next picture arrives or the examination is opened again.</source>
+        <translation>Das Bild vom Gerät wurde nicht gespeichert: Die Falldatenbank konnte es nicht aufnehmen. Es wird aufbewahrt und in dieser Untersuchung gespeichert, sobald das Gerät wieder verbunden wird, das nächste Bild eintrifft oder die Untersuchung erneut geöffnet wird.</translation>
+    </message>
+    <message>
+        <source>The picture from the device was not stored: the case database could not take it, and it could not be kept either. It is still on the device: once there is room, copy it from there with &quot;Import External Pictures&quot;.</source>
+        <translation>Das Bild vom Gerät wurde nicht gespeichert: Die Falldatenbank konnte es nicht aufnehmen, und es konnte auch nicht aufbewahrt werden. Es befindet sich weiterhin auf dem Gerät: Kopieren Sie es von dort mit „Externe Bilder importieren“, sobald wieder Platz ist.</translation>
+    </message>
+    <message>
+        <source>The pictures from the device kept for this examination cannot be stored: the examination is signed. They are still on the device: copy them from there into another examination with &quot;Import External Pictures&quot;.</source>
+        <translation>Die für diese Untersuchung aufbewahrten Bilder vom Gerät können nicht gespeichert werden: Die Untersuchung ist signiert. Sie befinden sich weiterhin auf dem Gerät: Kopieren Sie sie von dort mit „Externe Bilder importieren“ in eine andere Untersuchung.</translation>
+    </message>
+    <message>
+        <source>The pictures from the device kept for this examination wait for a free view: delete a view, then open the examination again.</source>
+        <translation>Die für diese Untersuchung aufbewahrten Bilder vom Gerät warten auf eine freie Ansicht: Löschen Sie eine Ansicht und öffnen Sie die Untersuchung dann erneut.</translation>
+    </message>
+    <message>
+        <source>The pictures from the device kept for this examination could still not be stored. They stay kept, and are stored when the device connects again, the next picture arrives or the examination is opened again.</source>
+        <translation>Die für diese Untersuchung aufbewahrten Bilder vom Gerät konnten noch immer nicht gespeichert werden. Sie bleiben aufbewahrt und werden gespeichert, sobald das Gerät wieder verbunden wird, das nächste Bild eintrifft oder die Untersuchung erneut geöffnet wird.</translation>
     </message>
 </context>
 <context>
@@ -1422,6 +1438,10 @@ Das Referenzbild wird skaliert. </translation>
         <source>The folder is gone: it was removed or moved.</source>
         <translation>Der Ordner ist nicht mehr vorhanden: Er wurde entfernt oder verschoben.</translation>
     </message>
+    <message>
+        <source>A link or another user&apos;s folder has its name: the program keeps nothing there.</source>
+        <translation>Ein Link oder der Ordner eines anderen Benutzers trägt seinen Namen: Das Programm legt dort nichts ab.</translation>
+    </message>
 </context>
 <context>
     <name>GraphicsScene</name>
@@ -1595,8 +1615,16 @@ Das Referenzbild wird skaliert. </translation>
         <translation>Die für die Prüfung %1 eingegebenen Notizen konnten nicht gespeichert werden.</translation>
     </message>
     <message>
-        <source>The comments of &quot;%1&quot; could not be stored.</source>
-        <translation>Die Kommentare von „%1“ konnten nicht gespeichert werden.</translation>
+        <source>&quot;%1&quot; is deleted from the case, but its copy in the module&apos;s folder &quot;%2&quot; could not be removed. %3
+
+The list shows what the case holds.</source>
+        <translation>„%1“ ist aus dem Fall gelöscht, aber seine Kopie im Ordner des Moduls „%2“ konnte nicht entfernt werden. %3
+
+Die Liste zeigt, was der Fall enthält.</translation>
+    </message>
+    <message>
+        <source>%1 The inspection shows them again when it is opened, and stores them once the case database can be written to.</source>
+        <translation>%1 Die Prüfung zeigt sie beim nächsten Öffnen wieder an und speichert sie, sobald in die Falldatenbank geschrieben werden kann.</translation>
     </message>
 </context>
 <context>
@@ -1658,6 +1686,33 @@ Das Referenzbild wird skaliert. </translation>
     <message>
         <source>Choose Path</source>
         <translation>Pfad wählen</translation>
+    </message>
+</context>
+<context>
+    <name>KeptTexts</name>
+    <message>
+        <source>They are kept only while the program runs: %1</source>
+        <translation>Sie bleiben nur erhalten, solange das Programm läuft: %1</translation>
+    </message>
+    <message>
+        <source>the notes of examination %1</source>
+        <translation>die Notizen der Untersuchung %1</translation>
+    </message>
+    <message>
+        <source>the summary of examination %1</source>
+        <translation>die Zusammenfassung der Untersuchung %1</translation>
+    </message>
+    <message>
+        <source>the comments of &quot;%1&quot; in examination %2</source>
+        <translation>die Kommentare zu „%1“ in der Untersuchung %2</translation>
+    </message>
+    <message>
+        <source>the notes of inspection %1</source>
+        <translation>die Notizen der Prüfung %1</translation>
+    </message>
+    <message>
+        <source>They are kept until they are stored, also when the program is closed meanwhile.</source>
+        <translation>Sie bleiben erhalten, bis sie gespeichert sind, auch wenn das Programm zwischendurch beendet wird.</translation>
     </message>
 </context>
 <context>
@@ -2854,6 +2909,38 @@ Close to quit without them, or Cancel to stay and choose Exit Corvane again once
 
 Schließen beendet das Programm ohne sie; mit Abbrechen bleiben Sie im Programm und wählen erneut Corvane beenden, sobald in den Ordner geschrieben werden kann.</translation>
     </message>
+    <message numerus="yes">
+        <source>- and %n more</source>
+        <comment>texts not stored</comment>
+        <translation>
+            <numerusform>- und %n weiterer Text</numerusform>
+            <numerusform>- und %n weitere Texte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The case database did not take these texts:
+%1
+
+Close leaves the program and keeps them: the next opening of their examination shows them again and stores them once the case database can be written to. Discard leaves the program without them. Cancel stays.</source>
+        <translation>Die Falldatenbank hat diese Texte nicht aufgenommen:
+%1
+
+„Schließen“ beendet das Programm und bewahrt sie auf: Beim nächsten Öffnen ihrer Untersuchung werden sie wieder angezeigt und gespeichert, sobald in die Falldatenbank geschrieben werden kann. „Verwerfen“ beendet das Programm ohne sie. „Abbrechen“ bleibt im Programm.</translation>
+    </message>
+    <message>
+        <source>The case database did not take these texts, and they cannot be kept for the next start either:
+%1
+
+%2
+
+Cancel stays, to store them once the case database can be written to. Discard leaves the program without them.</source>
+        <translation>Die Falldatenbank hat diese Texte nicht aufgenommen, und sie können auch nicht für den nächsten Start aufbewahrt werden:
+%1
+
+%2
+
+„Abbrechen“ bleibt im Programm, um sie zu speichern, sobald in die Falldatenbank geschrieben werden kann. „Verwerfen“ beendet das Programm ohne sie.</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
@@ -2918,17 +3005,25 @@ Möchten Sie wirklich fortfahren?</translation>
         <translation>„%1“ konnte nicht aus dem Fall gelöscht werden: Es ist weiterhin gespeichert.</translation>
     </message>
     <message>
-        <source>The comments of &quot;%1&quot; were not stored: the case database could not take them.
-
-%2</source>
-        <translation>Die Kommentare zu „%1“ wurden nicht gespeichert: Die Falldatenbank konnte sie nicht aufnehmen.
-
-%2</translation>
-    </message>
-    <message>
         <source>&quot;, &quot;</source>
         <comment>between two file names in quotation marks</comment>
         <translation>“, „</translation>
+    </message>
+    <message>
+        <source>The comments of &quot;%1&quot; were not stored: the case database could not take them.
+
+%2
+
+%3 The comments editor shows them again; its OK stores them once the case database can be written to.</source>
+        <translation>Die Kommentare zu „%1“ wurden nicht gespeichert: Die Falldatenbank konnte sie nicht aufnehmen.
+
+%2
+
+%3 Der Kommentar-Editor zeigt sie wieder an; sein OK speichert sie, sobald in die Falldatenbank geschrieben werden kann.</translation>
+    </message>
+    <message>
+        <source>The pictures of the open case are not listed.</source>
+        <translation>Die Bilder des geöffneten Falls werden nicht aufgelistet.</translation>
     </message>
 </context>
 <context>
@@ -2956,6 +3051,13 @@ Möchten Sie wirklich fortfahren?</translation>
     <message>
         <source>Stop Recording</source>
         <translation>Aufnahme beenden</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleDataBase</name>
+    <message>
+        <source>The module&apos;s folder &quot;%1&quot; cannot hold them.</source>
+        <translation>Der Ordner des Moduls „%1“ kann sie nicht aufnehmen.</translation>
     </message>
 </context>
 <context>
@@ -3198,6 +3300,18 @@ Die Liste zeigt den Fall so, wie er gespeichert ist; Ihre Eingaben stehen noch i
     <message>
         <source> Are you sure to delete selected file(s) permanently ?</source>
         <translation> Möchten Sie die ausgewählten Dateien wirklich endgültig löschen?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be deleted.</source>
+        <translation>„%1“ konnte nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be pasted.</source>
+        <translation>„%1“ konnte nicht eingefügt werden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be renamed.</source>
+        <translation>„%1“ konnte nicht umbenannt werden.</translation>
     </message>
 </context>
 <context>
@@ -3536,6 +3650,10 @@ Was bis dahin aufgenommen wurde, bleibt erhalten (Dauer %2).</translation>
         <source>The portable device was disconnected.</source>
         <translation>Das tragbare Gerät wurde getrennt.</translation>
     </message>
+    <message>
+        <source>The file reached the largest size that its disk or the system allows for one file.</source>
+        <translation>Die Datei hat die Höchstgröße erreicht, die ihr Datenträger oder das System für eine einzelne Datei zulässt.</translation>
+    </message>
 </context>
 <context>
     <name>ResultsFile</name>
@@ -3807,32 +3925,44 @@ Was bis dahin aufgenommen wurde, bleibt erhalten (Dauer %2).</translation>
         <translation>Untersuchung unterschreiben</translation>
     </message>
     <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
         <source>The examination was not signed: the case database could not store its notes and signature.
 
 %1
 
-The notes stay as typed. Sign again once the case database can be written to.</source>
+The notes stay as typed. %2 Sign again once the case database can be written to.</source>
         <translation>Die Untersuchung wurde nicht unterschrieben: Die Falldatenbank konnte ihre Notizen und die Unterschrift nicht speichern.
 
 %1
 
-Die Notizen bleiben wie eingegeben. Unterschreiben Sie erneut, sobald in die Falldatenbank geschrieben werden kann.</translation>
+Die Notizen bleiben wie eingegeben. %2 Unterschreiben Sie erneut, sobald in die Falldatenbank geschrieben werden kann.</translation>
     </message>
     <message>
-        <source>Notes</source>
-        <translation>Notizen</translation>
+        <source>The examination was not signed: the case database could not store its summary first.
+
+%1
+
+The summary of this examination shows the values typed again when it is opened. %2 Sign again once the case database can be written to.</source>
+        <translation>Die Untersuchung wurde nicht unterschrieben: Die Falldatenbank konnte zuvor ihre Zusammenfassung nicht speichern.
+
+%1
+
+Die Zusammenfassung dieser Untersuchung zeigt die eingegebenen Werte beim nächsten Öffnen wieder an. %2 Unterschreiben Sie erneut, sobald in die Falldatenbank geschrieben werden kann.</translation>
     </message>
     <message>
         <source>The notes of examination %1 were not stored: the case database could not take them.
 
 %2
 
-They are kept while the program runs: the examination shows them again, and they are stored with its next change once the case database can be written to.</source>
+%3 The examination shows them again and stores them, when it is opened or its notes change, once the case database can be written to.</source>
         <translation>Die Notizen der Untersuchung %1 wurden nicht gespeichert: Die Falldatenbank konnte sie nicht aufnehmen.
 
 %2
 
-Sie bleiben erhalten, solange das Programm läuft: Die Untersuchung zeigt sie wieder an, und sie werden mit ihrer nächsten Änderung gespeichert, sobald in die Falldatenbank geschrieben werden kann.</translation>
+%3 Die Untersuchung zeigt sie wieder an und speichert sie beim Öffnen oder bei einer Änderung der Notizen, sobald in die Falldatenbank geschrieben werden kann.</translation>
     </message>
 </context>
 <context>
@@ -3889,6 +4019,13 @@ Sie bleiben erhalten, solange das Programm läuft: Die Untersuchung zeigt sie wi
     <message>
         <source>&quot;%1&quot; could not be written. %2</source>
         <translation>„%1“ konnte nicht geschrieben werden. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were left out: under their stored names they would have been written outside the case&apos;s folder.</source>
+        <translation>
+            <numerusform>%n Datei wurde ausgelassen: Unter ihrem gespeicherten Namen wäre sie außerhalb des Fallordners geschrieben worden.</numerusform>
+            <numerusform>%n Dateien wurden ausgelassen: Unter ihren gespeicherten Namen wären sie außerhalb des Fallordners geschrieben worden.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -339,12 +339,12 @@
 
 %1
 
-The values typed are kept: the summary of this examination shows them again when it is opened.</source>
+The summary of this examination shows the values typed again when it is opened, and stores them when its window is closed. %2</source>
         <translation>Le résumé de l&apos;examen n&apos;a pas été enregistré : la base de données des cas n&apos;a pas pu l&apos;accepter.
 
 %1
 
-Les valeurs saisies sont conservées : le résumé de cet examen les affiche de nouveau à sa prochaine ouverture.</translation>
+Le résumé de cet examen affiche de nouveau les valeurs saisies à sa prochaine ouverture et les enregistre à la fermeture de sa fenêtre. %2</translation>
     </message>
 </context>
 <context>
@@ -352,6 +352,10 @@ Les valeurs saisies sont conservées : le résumé de cet examen les affiche de 
     <message>
         <source>Current examination is signed, therefore it cannot be changed.</source>
         <translation>L&apos;examen actuel est signé, il ne peut donc pas être modifié.</translation>
+    </message>
+    <message>
+        <source>The recording it stands for is not in the case database&apos;s folder.</source>
+        <translation>L&apos;enregistrement auquel il correspond ne se trouve pas dans le dossier de la base de données des cas.</translation>
     </message>
 </context>
 <context>
@@ -450,10 +454,6 @@ Nombre de fichiers à écrire : </translation>
     <message>
         <source>Recordings that could not be copied: %1</source>
         <translation>Enregistrements qui n&apos;ont pas pu être copiés : %1</translation>
-    </message>
-    <message>
-        <source>The case was not exported: none of its files could be written to current location: </source>
-        <translation>Le cas n&apos;a pas été exporté : aucun de ses fichiers n&apos;a pu être écrit à l&apos;emplacement actuel : </translation>
     </message>
     <message>
         <source>The case is exported to current location: </source>
@@ -1013,10 +1013,6 @@ L&apos;image de référence sera mise à l&apos;échelle. </translation>
         <translation>La base de données des cas n&apos;a pas pu accepter ces images :</translation>
     </message>
     <message>
-        <source>The picture from the device was not stored; it is still on the device. The case database could not take it.</source>
-        <translation>L&apos;image de l&apos;appareil n&apos;a pas été enregistrée ; elle se trouve toujours sur l&apos;appareil. La base de données des cas n&apos;a pas pu l&apos;accepter.</translation>
-    </message>
-    <message>
         <source>New Examination</source>
         <translation>Nouvel examen</translation>
     </message>
@@ -1031,6 +1027,26 @@ L&apos;image de référence sera mise à l&apos;échelle. </translation>
     <message>
         <source>The mole&apos;s flag was not changed; it is kept as it was. The case database could not be changed.</source>
         <translation>Le marqueur du grain de beauté n&apos;a pas été modifié ; il reste tel qu&apos;il était. La base de données des cas n&apos;a pas pu être modifiée.</translation>
+    </message>
+    <message>
+        <source>The picture from the device was not stored: the case database could not take it. It is kept, and stored in this examination when the device connects again, the next picture arrives or the examination is opened again.</source>
+        <translation>L&apos;image de l&apos;appareil n&apos;a pas été enregistrée : la base de données des cas n&apos;a pas pu l&apos;accepter. Elle est conservée et sera enregistrée dans cet examen lorsque l&apos;appareil se reconnectera, que l&apos;image suivante arrivera ou que l&apos;examen sera rouvert.</translation>
+    </message>
+    <message>
+        <source>The picture from the device was not stored: the case database could not take it, and it could not be kept either. It is still on the device: once there is room, copy it from there with &quot;Import External Pictures&quot;.</source>
+        <translation>L&apos;image de l&apos;appareil n&apos;a pas été enregistrée : la base de données des cas n&apos;a pas pu l&apos;accepter, et elle n&apos;a pas pu être conservée non plus. Elle se trouve toujours sur l&apos;appareil : dès qu&apos;il y aura de la place, copiez-la depuis l&apos;appareil avec «&#xa0;Importer des images externes&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The pictures from the device kept for this examination cannot be stored: the examination is signed. They are still on the device: copy them from there into another examination with &quot;Import External Pictures&quot;.</source>
+        <translation>Les images de l&apos;appareil conservées pour cet examen ne peuvent pas être enregistrées : l&apos;examen est signé. Elles se trouvent toujours sur l&apos;appareil : copiez-les depuis l&apos;appareil dans un autre examen avec «&#xa0;Importer des images externes&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The pictures from the device kept for this examination wait for a free view: delete a view, then open the examination again.</source>
+        <translation>Les images de l&apos;appareil conservées pour cet examen attendent une vue libre : supprimez une vue, puis rouvrez l&apos;examen.</translation>
+    </message>
+    <message>
+        <source>The pictures from the device kept for this examination could still not be stored. They stay kept, and are stored when the device connects again, the next picture arrives or the examination is opened again.</source>
+        <translation>Les images de l&apos;appareil conservées pour cet examen n&apos;ont toujours pas pu être enregistrées. Elles restent conservées et seront enregistrées lorsque l&apos;appareil se reconnectera, que l&apos;image suivante arrivera ou que l&apos;examen sera rouvert.</translation>
     </message>
 </context>
 <context>
@@ -1422,6 +1438,10 @@ L&apos;image de référence sera mise à l&apos;échelle. </translation>
         <source>The folder is gone: it was removed or moved.</source>
         <translation>Le dossier n&apos;existe plus : il a été supprimé ou déplacé.</translation>
     </message>
+    <message>
+        <source>A link or another user&apos;s folder has its name: the program keeps nothing there.</source>
+        <translation>Un lien ou le dossier d&apos;un autre utilisateur porte son nom : le programme n&apos;y conserve rien.</translation>
+    </message>
 </context>
 <context>
     <name>GraphicsScene</name>
@@ -1595,8 +1615,16 @@ L&apos;image de référence sera mise à l&apos;échelle. </translation>
         <translation>Les notes saisies pour l&apos;inspection %1 n&apos;ont pas pu être enregistrées.</translation>
     </message>
     <message>
-        <source>The comments of &quot;%1&quot; could not be stored.</source>
-        <translation>Les commentaires de «&#xa0;%1&#xa0;» n&apos;ont pas pu être enregistrés.</translation>
+        <source>&quot;%1&quot; is deleted from the case, but its copy in the module&apos;s folder &quot;%2&quot; could not be removed. %3
+
+The list shows what the case holds.</source>
+        <translation>«&#xa0;%1&#xa0;» est supprimé du cas, mais sa copie dans le dossier du module «&#xa0;%2&#xa0;» n&apos;a pas pu être retirée. %3
+
+La liste montre ce que contient le cas.</translation>
+    </message>
+    <message>
+        <source>%1 The inspection shows them again when it is opened, and stores them once the case database can be written to.</source>
+        <translation>%1 L&apos;inspection les affiche de nouveau à sa prochaine ouverture et les enregistre dès que la base de données des cas peut être écrite.</translation>
     </message>
 </context>
 <context>
@@ -1658,6 +1686,33 @@ L&apos;image de référence sera mise à l&apos;échelle. </translation>
     <message>
         <source>Choose Path</source>
         <translation>Choisir le chemin</translation>
+    </message>
+</context>
+<context>
+    <name>KeptTexts</name>
+    <message>
+        <source>They are kept only while the program runs: %1</source>
+        <translation>Ces textes ne sont conservés que tant que le programme fonctionne : %1</translation>
+    </message>
+    <message>
+        <source>the notes of examination %1</source>
+        <translation>les notes de l&apos;examen %1</translation>
+    </message>
+    <message>
+        <source>the summary of examination %1</source>
+        <translation>le résumé de l&apos;examen %1</translation>
+    </message>
+    <message>
+        <source>the comments of &quot;%1&quot; in examination %2</source>
+        <translation>les commentaires de «&#xa0;%1&#xa0;» dans l&apos;examen %2</translation>
+    </message>
+    <message>
+        <source>the notes of inspection %1</source>
+        <translation>les notes de l&apos;inspection %1</translation>
+    </message>
+    <message>
+        <source>They are kept until they are stored, also when the program is closed meanwhile.</source>
+        <translation>Ces textes sont conservés jusqu&apos;à leur enregistrement, même si le programme est fermé entre-temps.</translation>
     </message>
 </context>
 <context>
@@ -2854,6 +2909,38 @@ Close to quit without them, or Cancel to stay and choose Exit Corvane again once
 
 Choisissez Fermer pour quitter sans eux, ou Annuler pour rester et choisir de nouveau Quitter Corvane dès que le dossier sera accessible en écriture.</translation>
     </message>
+    <message numerus="yes">
+        <source>- and %n more</source>
+        <comment>texts not stored</comment>
+        <translation>
+            <numerusform>- et %n autre</numerusform>
+            <numerusform>- et %n autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The case database did not take these texts:
+%1
+
+Close leaves the program and keeps them: the next opening of their examination shows them again and stores them once the case database can be written to. Discard leaves the program without them. Cancel stays.</source>
+        <translation>La base de données des cas n&apos;a pas accepté ces textes :
+%1
+
+«&#xa0;Fermer&#xa0;» quitte le programme et les conserve : la prochaine ouverture de leur examen les affiche de nouveau et les enregistre dès que la base de données des cas peut être écrite. «&#xa0;Ne pas tenir compte&#xa0;» quitte le programme sans eux. «&#xa0;Annuler&#xa0;» reste dans le programme.</translation>
+    </message>
+    <message>
+        <source>The case database did not take these texts, and they cannot be kept for the next start either:
+%1
+
+%2
+
+Cancel stays, to store them once the case database can be written to. Discard leaves the program without them.</source>
+        <translation>La base de données des cas n&apos;a pas accepté ces textes, et ils ne peuvent pas non plus être conservés pour le prochain démarrage :
+%1
+
+%2
+
+«&#xa0;Annuler&#xa0;» reste dans le programme, pour les enregistrer dès que la base de données des cas peut être écrite. «&#xa0;Ne pas tenir compte&#xa0;» quitte le programme sans eux.</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
@@ -2918,17 +3005,25 @@ Voulez-vous vraiment continuer ?</translation>
         <translation>«&#xa0;%1&#xa0;» n&apos;a pas pu être supprimé du cas : il y est toujours enregistré.</translation>
     </message>
     <message>
-        <source>The comments of &quot;%1&quot; were not stored: the case database could not take them.
-
-%2</source>
-        <translation>Les commentaires de «&#xa0;%1&#xa0;» n&apos;ont pas été enregistrés : la base de données des cas n&apos;a pas pu les accepter.
-
-%2</translation>
-    </message>
-    <message>
         <source>&quot;, &quot;</source>
         <comment>between two file names in quotation marks</comment>
         <translation>&#xa0;», «&#xa0;</translation>
+    </message>
+    <message>
+        <source>The comments of &quot;%1&quot; were not stored: the case database could not take them.
+
+%2
+
+%3 The comments editor shows them again; its OK stores them once the case database can be written to.</source>
+        <translation>Les commentaires de «&#xa0;%1&#xa0;» n&apos;ont pas été enregistrés : la base de données des cas n&apos;a pas pu les accepter.
+
+%2
+
+%3 L&apos;éditeur de commentaires les affiche de nouveau ; son bouton OK les enregistre dès que la base de données des cas peut être écrite.</translation>
+    </message>
+    <message>
+        <source>The pictures of the open case are not listed.</source>
+        <translation>Les images du cas ouvert ne sont pas affichées dans la liste.</translation>
     </message>
 </context>
 <context>
@@ -2956,6 +3051,13 @@ Voulez-vous vraiment continuer ?</translation>
     <message>
         <source>Stop Recording</source>
         <translation>Arrêter l&apos;enregistrement</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleDataBase</name>
+    <message>
+        <source>The module&apos;s folder &quot;%1&quot; cannot hold them.</source>
+        <translation>Le dossier du module «&#xa0;%1&#xa0;» ne peut pas les contenir.</translation>
     </message>
 </context>
 <context>
@@ -3198,6 +3300,18 @@ La liste montre le cas tel qu&apos;il est enregistré ; ce que vous avez saisi s
     <message>
         <source> Are you sure to delete selected file(s) permanently ?</source>
         <translation> Voulez-vous vraiment supprimer définitivement le(s) fichier(s) sélectionné(s) ?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be deleted.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas pu être supprimé.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be pasted.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas pu être collé.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be renamed.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas pu être renommé.</translation>
     </message>
 </context>
 <context>
@@ -3536,6 +3650,10 @@ Ce qui a été enregistré jusque-là est conservé (durée %2).</translation>
         <source>The portable device was disconnected.</source>
         <translation>Le périphérique portable a été déconnecté.</translation>
     </message>
+    <message>
+        <source>The file reached the largest size that its disk or the system allows for one file.</source>
+        <translation>Le fichier a atteint la taille maximale que son disque ou le système autorise pour un fichier.</translation>
+    </message>
 </context>
 <context>
     <name>ResultsFile</name>
@@ -3807,32 +3925,44 @@ Ce qui a été enregistré jusque-là est conservé (durée %2).</translation>
         <translation>Signer l&apos;examen</translation>
     </message>
     <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
         <source>The examination was not signed: the case database could not store its notes and signature.
 
 %1
 
-The notes stay as typed. Sign again once the case database can be written to.</source>
+The notes stay as typed. %2 Sign again once the case database can be written to.</source>
         <translation>L&apos;examen n&apos;a pas été signé : la base de données des cas n&apos;a pas pu enregistrer ses notes et sa signature.
 
 %1
 
-Les notes restent telles que saisies. Signez de nouveau dès que la base de données des cas peut être écrite.</translation>
+Les notes restent telles que saisies. %2 Signez de nouveau dès que la base de données des cas peut être écrite.</translation>
     </message>
     <message>
-        <source>Notes</source>
-        <translation>Notes</translation>
+        <source>The examination was not signed: the case database could not store its summary first.
+
+%1
+
+The summary of this examination shows the values typed again when it is opened. %2 Sign again once the case database can be written to.</source>
+        <translation>L&apos;examen n&apos;a pas été signé : la base de données des cas n&apos;a pas pu enregistrer d&apos;abord son résumé.
+
+%1
+
+Le résumé de cet examen affiche de nouveau les valeurs saisies à sa prochaine ouverture. %2 Signez de nouveau dès que la base de données des cas peut être écrite.</translation>
     </message>
     <message>
         <source>The notes of examination %1 were not stored: the case database could not take them.
 
 %2
 
-They are kept while the program runs: the examination shows them again, and they are stored with its next change once the case database can be written to.</source>
+%3 The examination shows them again and stores them, when it is opened or its notes change, once the case database can be written to.</source>
         <translation>Les notes de l&apos;examen %1 n&apos;ont pas été enregistrées : la base de données des cas n&apos;a pas pu les accepter.
 
 %2
 
-Elles sont conservées tant que le programme fonctionne : l&apos;examen les affiche de nouveau, et elles sont enregistrées à sa prochaine modification dès que la base de données des cas peut être écrite.</translation>
+%3 L&apos;examen les affiche de nouveau et les enregistre, à son ouverture ou à une modification de ses notes, dès que la base de données des cas peut être écrite.</translation>
     </message>
 </context>
 <context>
@@ -3889,6 +4019,13 @@ Elles sont conservées tant que le programme fonctionne : l&apos;examen les affi
     <message>
         <source>&quot;%1&quot; could not be written. %2</source>
         <translation>«&#xa0;%1&#xa0;» n&apos;a pas pu être écrit. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were left out: under their stored names they would have been written outside the case&apos;s folder.</source>
+        <translation>
+            <numerusform>%n fichier a été omis : sous son nom enregistré, il aurait été écrit hors du dossier du cas.</numerusform>
+            <numerusform>%n fichiers ont été omis : sous leurs noms enregistrés, ils auraient été écrits hors du dossier du cas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

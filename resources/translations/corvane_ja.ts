@@ -339,12 +339,12 @@
 
 %1
 
-The values typed are kept: the summary of this examination shows them again when it is opened.</source>
+The summary of this examination shows the values typed again when it is opened, and stores them when its window is closed. %2</source>
         <translation>検査の概要は保存されませんでした: ケースデータベースが受け入れられませんでした。
 
 %1
 
-入力した値は保持されます: この検査の概要を次に開くと再び表示されます。</translation>
+この検査の概要を開くと入力した値が再び表示され、ウィンドウを閉じると保存されます。%2</translation>
     </message>
 </context>
 <context>
@@ -352,6 +352,10 @@ The values typed are kept: the summary of this examination shows them again when
     <message>
         <source>Current examination is signed, therefore it cannot be changed.</source>
         <translation>現在の検査は署名済みのため、変更できません。</translation>
+    </message>
+    <message>
+        <source>The recording it stands for is not in the case database&apos;s folder.</source>
+        <translation>対応する録画がケースデータベースのフォルダーにありません。</translation>
     </message>
 </context>
 <context>
@@ -450,10 +454,6 @@ Number of Files to write: </source>
     <message>
         <source>Recordings that could not be copied: %1</source>
         <translation>コピーできなかった録画: %1</translation>
-    </message>
-    <message>
-        <source>The case was not exported: none of its files could be written to current location: </source>
-        <translation>ケースはエクスポートされませんでした: どのファイルも現在の場所に書き込めませんでした: </translation>
     </message>
     <message>
         <source>The case is exported to current location: </source>
@@ -1012,10 +1012,6 @@ The reference image will be scaled. </source>
         <translation>ケースデータベースに次の画像を保存できませんでした:</translation>
     </message>
     <message>
-        <source>The picture from the device was not stored; it is still on the device. The case database could not take it.</source>
-        <translation>デバイスからの画像は保存されませんでした。画像はデバイスに残っています。ケースデータベースに保存できませんでした。</translation>
-    </message>
-    <message>
         <source>New Examination</source>
         <translation>新規検査</translation>
     </message>
@@ -1030,6 +1026,26 @@ The reference image will be scaled. </source>
     <message>
         <source>The mole&apos;s flag was not changed; it is kept as it was. The case database could not be changed.</source>
         <translation>ほくろのフラグは変更されませんでした。フラグは元のまま保持されます。ケースデータベースを変更できませんでした。</translation>
+    </message>
+    <message>
+        <source>The picture from the device was not stored: the case database could not take it. It is kept, and stored in this examination when the device connects again, the next picture arrives or the examination is opened again.</source>
+        <translation>デバイスからの画像は保存されませんでした。ケースデータベースに保存できませんでした。画像は保持され、デバイスが再接続されたとき、次の画像が届いたとき、またはこの検査が再度開かれたときに、この検査に保存されます。</translation>
+    </message>
+    <message>
+        <source>The picture from the device was not stored: the case database could not take it, and it could not be kept either. It is still on the device: once there is room, copy it from there with &quot;Import External Pictures&quot;.</source>
+        <translation>デバイスからの画像は保存されませんでした。ケースデータベースに保存できず、保持することもできませんでした。画像はデバイスに残っています。空き容量ができたら、「外部画像をインポート」でデバイスからコピーしてください。</translation>
+    </message>
+    <message>
+        <source>The pictures from the device kept for this examination cannot be stored: the examination is signed. They are still on the device: copy them from there into another examination with &quot;Import External Pictures&quot;.</source>
+        <translation>この検査用に保持されているデバイスからの画像は保存できません。検査は署名済みです。画像はデバイスに残っています。「外部画像をインポート」でデバイスから別の検査にコピーしてください。</translation>
+    </message>
+    <message>
+        <source>The pictures from the device kept for this examination wait for a free view: delete a view, then open the examination again.</source>
+        <translation>この検査用に保持されているデバイスからの画像は空きビューを待っています。ビューを削除してから、検査を再度開いてください。</translation>
+    </message>
+    <message>
+        <source>The pictures from the device kept for this examination could still not be stored. They stay kept, and are stored when the device connects again, the next picture arrives or the examination is opened again.</source>
+        <translation>この検査用に保持されているデバイスからの画像は、まだ保存できませんでした。画像は引き続き保持され、デバイスが再接続されたとき、次の画像が届いたとき、または検査が再度開かれたときに保存されます。</translation>
     </message>
 </context>
 <context>
@@ -1421,6 +1437,10 @@ The reference image will be scaled. </source>
         <source>The folder is gone: it was removed or moved.</source>
         <translation>フォルダーがありません。削除されたか移動されました。</translation>
     </message>
+    <message>
+        <source>A link or another user&apos;s folder has its name: the program keeps nothing there.</source>
+        <translation>リンクまたは他のユーザーのフォルダーがその名前を使っています。プログラムはそこに何も保存しません。</translation>
+    </message>
 </context>
 <context>
     <name>GraphicsScene</name>
@@ -1594,8 +1614,16 @@ The reference image will be scaled. </source>
         <translation>検査 %1 に入力したメモを保存できませんでした。</translation>
     </message>
     <message>
-        <source>The comments of &quot;%1&quot; could not be stored.</source>
-        <translation>「%1」のコメントを保存できませんでした。</translation>
+        <source>&quot;%1&quot; is deleted from the case, but its copy in the module&apos;s folder &quot;%2&quot; could not be removed. %3
+
+The list shows what the case holds.</source>
+        <translation>「%1」はケースから削除されましたが、モジュールのフォルダー「%2」にあるそのコピーを削除できませんでした。%3
+
+一覧にはケースに保存されている内容が表示されます。</translation>
+    </message>
+    <message>
+        <source>%1 The inspection shows them again when it is opened, and stores them once the case database can be written to.</source>
+        <translation>%1 検査を開くと再び表示され、ケースデータベースに書き込めるようになると保存されます。</translation>
     </message>
 </context>
 <context>
@@ -1657,6 +1685,33 @@ The reference image will be scaled. </source>
     <message>
         <source>Choose Path</source>
         <translation>パスを選択</translation>
+    </message>
+</context>
+<context>
+    <name>KeptTexts</name>
+    <message>
+        <source>They are kept only while the program runs: %1</source>
+        <translation>プログラムの実行中だけ保持されます: %1</translation>
+    </message>
+    <message>
+        <source>the notes of examination %1</source>
+        <translation>検査 %1 のメモ</translation>
+    </message>
+    <message>
+        <source>the summary of examination %1</source>
+        <translation>検査 %1 の概要</translation>
+    </message>
+    <message>
+        <source>the comments of &quot;%1&quot; in examination %2</source>
+        <translation>検査 %2 の「%1」のコメント</translation>
+    </message>
+    <message>
+        <source>the notes of inspection %1</source>
+        <translation>検査 %1 のメモ</translation>
+    </message>
+    <message>
+        <source>They are kept until they are stored, also when the program is closed meanwhile.</source>
+        <translation>保存されるまで保持され、その間にプログラムを終了しても失われません。</translation>
     </message>
 </context>
 <context>
@@ -2853,6 +2908,37 @@ Close to quit without them, or Cancel to stay and choose Exit Corvane again once
 
 「閉じる」で設定を保存せずに終了します。「キャンセル」で終了をやめ、フォルダーに書き込めるようになってから再び「Corvane を終了」を選んでください。</translation>
     </message>
+    <message numerus="yes">
+        <source>- and %n more</source>
+        <comment>texts not stored</comment>
+        <translation>
+            <numerusform>- ほか %n 件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The case database did not take these texts:
+%1
+
+Close leaves the program and keeps them: the next opening of their examination shows them again and stores them once the case database can be written to. Discard leaves the program without them. Cancel stays.</source>
+        <translation>ケースデータベースは次のテキストを受け入れませんでした:
+%1
+
+「閉じる」はプログラムを終了し、テキストを保持します: 次にその検査を開くと再び表示され、ケースデータベースに書き込めるようになると保存されます。「変更を破棄」はテキストを保持せずにプログラムを終了します。「キャンセル」はプログラムに戻ります。</translation>
+    </message>
+    <message>
+        <source>The case database did not take these texts, and they cannot be kept for the next start either:
+%1
+
+%2
+
+Cancel stays, to store them once the case database can be written to. Discard leaves the program without them.</source>
+        <translation>ケースデータベースは次のテキストを受け入れませんでした。次回の起動のために保持することもできません:
+%1
+
+%2
+
+「キャンセル」はプログラムに戻り、ケースデータベースに書き込めるようになったら保存できます。「変更を破棄」はテキストを保持せずにプログラムを終了します。</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
@@ -2917,17 +3003,25 @@ Are you sure you want to continue?</source>
         <translation>「%1」をケースから削除できませんでした: 保存されたままです。</translation>
     </message>
     <message>
-        <source>The comments of &quot;%1&quot; were not stored: the case database could not take them.
-
-%2</source>
-        <translation>「%1」のコメントは保存されませんでした: ケースデータベースが受け入れられませんでした。
-
-%2</translation>
-    </message>
-    <message>
         <source>&quot;, &quot;</source>
         <comment>between two file names in quotation marks</comment>
         <translation>」、「</translation>
+    </message>
+    <message>
+        <source>The comments of &quot;%1&quot; were not stored: the case database could not take them.
+
+%2
+
+%3 The comments editor shows them again; its OK stores them once the case database can be written to.</source>
+        <translation>「%1」のコメントは保存されませんでした: ケースデータベースが受け入れられませんでした。
+
+%2
+
+%3 コメントエディターに再び表示されます。ケースデータベースに書き込めるようになったら、OK で保存されます。</translation>
+    </message>
+    <message>
+        <source>The pictures of the open case are not listed.</source>
+        <translation>開いているケースの画像は一覧に表示されません。</translation>
     </message>
 </context>
 <context>
@@ -2955,6 +3049,13 @@ Are you sure you want to continue?</source>
     <message>
         <source>Stop Recording</source>
         <translation>録音を停止</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleDataBase</name>
+    <message>
+        <source>The module&apos;s folder &quot;%1&quot; cannot hold them.</source>
+        <translation>モジュールのフォルダー「%1」には画像を置けません。</translation>
     </message>
 </context>
 <context>
@@ -3197,6 +3298,18 @@ The list shows the case as it is stored; what you typed is still in the form.</s
     <message>
         <source> Are you sure to delete selected file(s) permanently ?</source>
         <translation> 選択したファイルを完全に削除してもよろしいですか?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be deleted.</source>
+        <translation>「%1」を削除できませんでした。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be pasted.</source>
+        <translation>「%1」を貼り付けできませんでした。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be renamed.</source>
+        <translation>「%1」の名前を変更できませんでした。</translation>
     </message>
 </context>
 <context>
@@ -3535,6 +3648,10 @@ What was recorded until then is kept (duration %2).</source>
         <source>The portable device was disconnected.</source>
         <translation>ポータブルデバイスの接続が切れました。</translation>
     </message>
+    <message>
+        <source>The file reached the largest size that its disk or the system allows for one file.</source>
+        <translation>ファイルが、そのディスクまたはシステムで 1 つのファイルに許される最大サイズに達しました。</translation>
+    </message>
 </context>
 <context>
     <name>ResultsFile</name>
@@ -3806,32 +3923,44 @@ What was recorded until then is kept (duration %2).</source>
         <translation>検査に署名</translation>
     </message>
     <message>
+        <source>Notes</source>
+        <translation>メモ</translation>
+    </message>
+    <message>
         <source>The examination was not signed: the case database could not store its notes and signature.
 
 %1
 
-The notes stay as typed. Sign again once the case database can be written to.</source>
+The notes stay as typed. %2 Sign again once the case database can be written to.</source>
         <translation>検査は署名されませんでした: ケースデータベースにメモと署名を保存できませんでした。
 
 %1
 
-メモは入力したまま残ります。ケースデータベースに書き込めるようになったら、もう一度署名してください。</translation>
+メモは入力したまま残ります。%2 ケースデータベースに書き込めるようになったら、もう一度署名してください。</translation>
     </message>
     <message>
-        <source>Notes</source>
-        <translation>メモ</translation>
+        <source>The examination was not signed: the case database could not store its summary first.
+
+%1
+
+The summary of this examination shows the values typed again when it is opened. %2 Sign again once the case database can be written to.</source>
+        <translation>検査は署名されませんでした: ケースデータベースに先に概要を保存できませんでした。
+
+%1
+
+この検査の概要を開くと入力した値が再び表示されます。%2 ケースデータベースに書き込めるようになったら、もう一度署名してください。</translation>
     </message>
     <message>
         <source>The notes of examination %1 were not stored: the case database could not take them.
 
 %2
 
-They are kept while the program runs: the examination shows them again, and they are stored with its next change once the case database can be written to.</source>
+%3 The examination shows them again and stores them, when it is opened or its notes change, once the case database can be written to.</source>
         <translation>検査 %1 のメモは保存されませんでした: ケースデータベースが受け入れられませんでした。
 
 %2
 
-メモはプログラムの実行中は保持されます: 検査を開くと再び表示され、ケースデータベースに書き込めるようになると次の変更で保存されます。</translation>
+%3 検査に再び表示され、ケースデータベースに書き込めるようになると、検査を開いたときかメモを変更したときに保存されます。</translation>
     </message>
 </context>
 <context>
@@ -3887,6 +4016,12 @@ They are kept while the program runs: the examination shows them again, and they
     <message>
         <source>&quot;%1&quot; could not be written. %2</source>
         <translation>「%1」を書き込めませんでした。%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were left out: under their stored names they would have been written outside the case&apos;s folder.</source>
+        <translation>
+            <numerusform>%n 個のファイルを除外しました。保存されている名前のままでは、ケースのフォルダーの外に書き込まれるためです。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

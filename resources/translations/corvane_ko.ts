@@ -339,12 +339,12 @@
 
 %1
 
-The values typed are kept: the summary of this examination shows them again when it is opened.</source>
+The summary of this examination shows the values typed again when it is opened, and stores them when its window is closed. %2</source>
         <translation>검사 요약이 저장되지 않았습니다: 케이스 데이터베이스가 받을 수 없습니다.
 
 %1
 
-입력한 값은 유지됩니다: 이 검사의 요약을 다시 열면 다시 표시됩니다.</translation>
+이 검사의 요약을 열면 입력한 값이 다시 표시되고, 창을 닫으면 저장됩니다. %2</translation>
     </message>
 </context>
 <context>
@@ -352,6 +352,10 @@ The values typed are kept: the summary of this examination shows them again when
     <message>
         <source>Current examination is signed, therefore it cannot be changed.</source>
         <translation>현재 검사는 서명되었으므로 변경할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The recording it stands for is not in the case database&apos;s folder.</source>
+        <translation>해당 녹화가 케이스 데이터베이스 폴더에 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -450,10 +454,6 @@ Number of Files to write: </source>
     <message>
         <source>Recordings that could not be copied: %1</source>
         <translation>복사할 수 없는 녹화: %1</translation>
-    </message>
-    <message>
-        <source>The case was not exported: none of its files could be written to current location: </source>
-        <translation>케이스를 내보내지 못했습니다: 현재 위치에 파일을 하나도 쓸 수 없습니다: </translation>
     </message>
     <message>
         <source>The case is exported to current location: </source>
@@ -1012,10 +1012,6 @@ The reference image will be scaled. </source>
         <translation>케이스 데이터베이스가 다음 사진을 받을 수 없었습니다:</translation>
     </message>
     <message>
-        <source>The picture from the device was not stored; it is still on the device. The case database could not take it.</source>
-        <translation>장치의 사진이 저장되지 않았습니다. 사진은 장치에 그대로 있습니다. 케이스 데이터베이스가 사진을 받을 수 없었습니다.</translation>
-    </message>
-    <message>
         <source>New Examination</source>
         <translation>새 검사</translation>
     </message>
@@ -1030,6 +1026,26 @@ The reference image will be scaled. </source>
     <message>
         <source>The mole&apos;s flag was not changed; it is kept as it was. The case database could not be changed.</source>
         <translation>점의 플래그가 변경되지 않았습니다. 플래그는 그대로 유지됩니다. 케이스 데이터베이스를 변경할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The picture from the device was not stored: the case database could not take it. It is kept, and stored in this examination when the device connects again, the next picture arrives or the examination is opened again.</source>
+        <translation>장치의 사진이 저장되지 않았습니다. 케이스 데이터베이스가 사진을 받을 수 없었습니다. 사진은 보관되며, 장치가 다시 연결되거나 다음 사진이 도착하거나 검사를 다시 열 때 이 검사에 저장됩니다.</translation>
+    </message>
+    <message>
+        <source>The picture from the device was not stored: the case database could not take it, and it could not be kept either. It is still on the device: once there is room, copy it from there with &quot;Import External Pictures&quot;.</source>
+        <translation>장치의 사진이 저장되지 않았습니다. 케이스 데이터베이스가 사진을 받을 수 없었고 사진을 보관할 수도 없었습니다. 사진은 장치에 그대로 있습니다. 공간이 생기면 “외부 이미지 가져오기”로 장치에서 복사하십시오.</translation>
+    </message>
+    <message>
+        <source>The pictures from the device kept for this examination cannot be stored: the examination is signed. They are still on the device: copy them from there into another examination with &quot;Import External Pictures&quot;.</source>
+        <translation>이 검사를 위해 보관된 장치의 사진을 저장할 수 없습니다. 검사가 서명되었습니다. 사진은 장치에 그대로 있습니다. “외부 이미지 가져오기”로 장치에서 다른 검사로 복사하십시오.</translation>
+    </message>
+    <message>
+        <source>The pictures from the device kept for this examination wait for a free view: delete a view, then open the examination again.</source>
+        <translation>이 검사를 위해 보관된 장치의 사진이 빈 뷰를 기다리고 있습니다. 뷰를 삭제한 다음 검사를 다시 여십시오.</translation>
+    </message>
+    <message>
+        <source>The pictures from the device kept for this examination could still not be stored. They stay kept, and are stored when the device connects again, the next picture arrives or the examination is opened again.</source>
+        <translation>이 검사를 위해 보관된 장치의 사진을 아직 저장할 수 없습니다. 사진은 계속 보관되며, 장치가 다시 연결되거나 다음 사진이 도착하거나 검사를 다시 열 때 저장됩니다.</translation>
     </message>
 </context>
 <context>
@@ -1421,6 +1437,10 @@ The reference image will be scaled. </source>
         <source>The folder is gone: it was removed or moved.</source>
         <translation>폴더가 없습니다. 삭제되었거나 이동되었습니다.</translation>
     </message>
+    <message>
+        <source>A link or another user&apos;s folder has its name: the program keeps nothing there.</source>
+        <translation>링크 또는 다른 사용자의 폴더가 그 이름을 사용하고 있습니다. 프로그램은 그곳에 아무것도 보관하지 않습니다.</translation>
+    </message>
 </context>
 <context>
     <name>GraphicsScene</name>
@@ -1594,8 +1614,16 @@ The reference image will be scaled. </source>
         <translation>검사 %1에 입력한 메모를 저장하지 못했습니다.</translation>
     </message>
     <message>
-        <source>The comments of &quot;%1&quot; could not be stored.</source>
-        <translation>“%1”의 설명을 저장하지 못했습니다.</translation>
+        <source>&quot;%1&quot; is deleted from the case, but its copy in the module&apos;s folder &quot;%2&quot; could not be removed. %3
+
+The list shows what the case holds.</source>
+        <translation>“%1”은(는) 케이스에서 삭제되었지만 모듈 폴더 “%2”에 있는 사본을 제거할 수 없습니다. %3
+
+목록에는 케이스에 저장된 내용이 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>%1 The inspection shows them again when it is opened, and stores them once the case database can be written to.</source>
+        <translation>%1 검사를 열면 다시 표시되고, 케이스 데이터베이스에 쓸 수 있게 되면 저장됩니다.</translation>
     </message>
 </context>
 <context>
@@ -1657,6 +1685,33 @@ The reference image will be scaled. </source>
     <message>
         <source>Choose Path</source>
         <translation>경로 선택</translation>
+    </message>
+</context>
+<context>
+    <name>KeptTexts</name>
+    <message>
+        <source>They are kept only while the program runs: %1</source>
+        <translation>프로그램이 실행되는 동안만 유지됩니다: %1</translation>
+    </message>
+    <message>
+        <source>the notes of examination %1</source>
+        <translation>검사 %1의 메모</translation>
+    </message>
+    <message>
+        <source>the summary of examination %1</source>
+        <translation>검사 %1의 요약</translation>
+    </message>
+    <message>
+        <source>the comments of &quot;%1&quot; in examination %2</source>
+        <translation>검사 %2의 “%1” 설명</translation>
+    </message>
+    <message>
+        <source>the notes of inspection %1</source>
+        <translation>검사 %1의 메모</translation>
+    </message>
+    <message>
+        <source>They are kept until they are stored, also when the program is closed meanwhile.</source>
+        <translation>저장될 때까지 유지되며, 그 사이에 프로그램을 닫아도 유지됩니다.</translation>
     </message>
 </context>
 <context>
@@ -2853,6 +2908,37 @@ Close to quit without them, or Cancel to stay and choose Exit Corvane again once
 
 “닫기”를 누르면 설정 없이 종료하고, “취소”를 누르면 프로그램에 남아 폴더에 쓸 수 있게 된 뒤 다시 “Corvane 종료”를 선택할 수 있습니다.</translation>
     </message>
+    <message numerus="yes">
+        <source>- and %n more</source>
+        <comment>texts not stored</comment>
+        <translation>
+            <numerusform>- 외 %n개</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The case database did not take these texts:
+%1
+
+Close leaves the program and keeps them: the next opening of their examination shows them again and stores them once the case database can be written to. Discard leaves the program without them. Cancel stays.</source>
+        <translation>케이스 데이터베이스가 다음 텍스트를 받지 않았습니다:
+%1
+
+“닫기”는 프로그램을 종료하고 텍스트를 유지합니다: 다음에 해당 검사를 열면 다시 표시되고, 케이스 데이터베이스에 쓸 수 있게 되면 저장됩니다. “무시”는 텍스트 없이 프로그램을 종료합니다. “취소”는 프로그램에 머무릅니다.</translation>
+    </message>
+    <message>
+        <source>The case database did not take these texts, and they cannot be kept for the next start either:
+%1
+
+%2
+
+Cancel stays, to store them once the case database can be written to. Discard leaves the program without them.</source>
+        <translation>케이스 데이터베이스가 다음 텍스트를 받지 않았으며, 다음 시작을 위해 유지할 수도 없습니다:
+%1
+
+%2
+
+“취소”는 프로그램에 머물러, 케이스 데이터베이스에 쓸 수 있게 되면 저장할 수 있게 합니다. “무시”는 텍스트 없이 프로그램을 종료합니다.</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
@@ -2917,17 +3003,25 @@ Are you sure you want to continue?</source>
         <translation>“%1”을(를) 케이스에서 삭제하지 못했습니다: 여전히 저장되어 있습니다.</translation>
     </message>
     <message>
-        <source>The comments of &quot;%1&quot; were not stored: the case database could not take them.
-
-%2</source>
-        <translation>“%1”의 설명이 저장되지 않았습니다: 케이스 데이터베이스가 받을 수 없습니다.
-
-%2</translation>
-    </message>
-    <message>
         <source>&quot;, &quot;</source>
         <comment>between two file names in quotation marks</comment>
         <translation>”, “</translation>
+    </message>
+    <message>
+        <source>The comments of &quot;%1&quot; were not stored: the case database could not take them.
+
+%2
+
+%3 The comments editor shows them again; its OK stores them once the case database can be written to.</source>
+        <translation>“%1”의 설명이 저장되지 않았습니다: 케이스 데이터베이스가 받을 수 없습니다.
+
+%2
+
+%3 설명 편집기에 다시 표시되며, 케이스 데이터베이스에 쓸 수 있게 되면 확인을 눌러 저장할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The pictures of the open case are not listed.</source>
+        <translation>열린 케이스의 사진이 목록에 표시되지 않습니다.</translation>
     </message>
 </context>
 <context>
@@ -2955,6 +3049,13 @@ Are you sure you want to continue?</source>
     <message>
         <source>Stop Recording</source>
         <translation>녹음 중지</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleDataBase</name>
+    <message>
+        <source>The module&apos;s folder &quot;%1&quot; cannot hold them.</source>
+        <translation>모듈 폴더 “%1”에 사진을 둘 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -3197,6 +3298,18 @@ The list shows the case as it is stored; what you typed is still in the form.</s
     <message>
         <source> Are you sure to delete selected file(s) permanently ?</source>
         <translation> 선택한 파일을 영구적으로 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be deleted.</source>
+        <translation>“%1”을(를) 삭제할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be pasted.</source>
+        <translation>“%1”을(를) 붙여넣을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be renamed.</source>
+        <translation>“%1”의 이름을 바꿀 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -3535,6 +3648,10 @@ What was recorded until then is kept (duration %2).</source>
         <source>The portable device was disconnected.</source>
         <translation>휴대용 장치의 연결이 끊어졌습니다.</translation>
     </message>
+    <message>
+        <source>The file reached the largest size that its disk or the system allows for one file.</source>
+        <translation>파일이 디스크 또는 시스템이 파일 하나에 허용하는 최대 크기에 도달했습니다.</translation>
+    </message>
 </context>
 <context>
     <name>ResultsFile</name>
@@ -3806,32 +3923,44 @@ What was recorded until then is kept (duration %2).</source>
         <translation>검사 서명</translation>
     </message>
     <message>
+        <source>Notes</source>
+        <translation>메모</translation>
+    </message>
+    <message>
         <source>The examination was not signed: the case database could not store its notes and signature.
 
 %1
 
-The notes stay as typed. Sign again once the case database can be written to.</source>
+The notes stay as typed. %2 Sign again once the case database can be written to.</source>
         <translation>검사에 서명하지 못했습니다: 케이스 데이터베이스에 메모와 서명을 저장할 수 없습니다.
 
 %1
 
-메모는 입력한 그대로 남아 있습니다. 케이스 데이터베이스에 쓸 수 있게 되면 다시 서명하십시오.</translation>
+메모는 입력한 그대로 남아 있습니다. %2 케이스 데이터베이스에 쓸 수 있게 되면 다시 서명하십시오.</translation>
     </message>
     <message>
-        <source>Notes</source>
-        <translation>메모</translation>
+        <source>The examination was not signed: the case database could not store its summary first.
+
+%1
+
+The summary of this examination shows the values typed again when it is opened. %2 Sign again once the case database can be written to.</source>
+        <translation>검사에 서명하지 못했습니다: 케이스 데이터베이스에 요약을 먼저 저장할 수 없습니다.
+
+%1
+
+이 검사의 요약을 열면 입력한 값이 다시 표시됩니다. %2 케이스 데이터베이스에 쓸 수 있게 되면 다시 서명하십시오.</translation>
     </message>
     <message>
         <source>The notes of examination %1 were not stored: the case database could not take them.
 
 %2
 
-They are kept while the program runs: the examination shows them again, and they are stored with its next change once the case database can be written to.</source>
+%3 The examination shows them again and stores them, when it is opened or its notes change, once the case database can be written to.</source>
         <translation>검사 %1의 메모가 저장되지 않았습니다: 케이스 데이터베이스가 받을 수 없습니다.
 
 %2
 
-프로그램이 실행되는 동안 메모는 유지됩니다: 검사에 다시 표시되며, 케이스 데이터베이스에 쓸 수 있게 되면 다음 변경 시 저장됩니다.</translation>
+%3 검사에 다시 표시되며, 케이스 데이터베이스에 쓸 수 있게 되면 검사를 열거나 메모를 변경할 때 저장됩니다.</translation>
     </message>
 </context>
 <context>
@@ -3887,6 +4016,12 @@ They are kept while the program runs: the examination shows them again, and they
     <message>
         <source>&quot;%1&quot; could not be written. %2</source>
         <translation>“%1”을(를) 쓸 수 없습니다. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were left out: under their stored names they would have been written outside the case&apos;s folder.</source>
+        <translation>
+            <numerusform>파일 %n개를 제외했습니다. 저장된 이름으로는 케이스 폴더 밖에 쓰이게 됩니다.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -339,12 +339,12 @@
 
 %1
 
-The values typed are kept: the summary of this examination shows them again when it is opened.</source>
+The summary of this examination shows the values typed again when it is opened, and stores them when its window is closed. %2</source>
         <translation>Сводка обследования не сохранена: база данных случаев не смогла её принять.
 
 %1
 
-Введённые значения сохранены в окне: сводка этого обследования покажет их снова при следующем открытии.</translation>
+Сводка этого обследования снова покажет введённые значения при открытии и сохранит их, когда её окно будет закрыто. %2</translation>
     </message>
 </context>
 <context>
@@ -352,6 +352,10 @@ The values typed are kept: the summary of this examination shows them again when
     <message>
         <source>Current examination is signed, therefore it cannot be changed.</source>
         <translation>Текущее обследование подписано, поэтому его нельзя изменить.</translation>
+    </message>
+    <message>
+        <source>The recording it stands for is not in the case database&apos;s folder.</source>
+        <translation>Соответствующая запись находится не в папке базы данных случаев.</translation>
     </message>
 </context>
 <context>
@@ -450,10 +454,6 @@ Number of Files to write: </source>
     <message>
         <source>Recordings that could not be copied: %1</source>
         <translation>Записи, которые не удалось скопировать: %1</translation>
-    </message>
-    <message>
-        <source>The case was not exported: none of its files could be written to current location: </source>
-        <translation>Случай не экспортирован: ни один из его файлов не удалось записать в текущее расположение: </translation>
     </message>
     <message>
         <source>The case is exported to current location: </source>
@@ -1014,10 +1014,6 @@ The reference image will be scaled. </source>
         <translation>База данных случаев не смогла принять эти изображения:</translation>
     </message>
     <message>
-        <source>The picture from the device was not stored; it is still on the device. The case database could not take it.</source>
-        <translation>Изображение с устройства не сохранено; оно по-прежнему находится на устройстве. База данных случаев не смогла его принять.</translation>
-    </message>
-    <message>
         <source>New Examination</source>
         <translation>Новое обследование</translation>
     </message>
@@ -1032,6 +1028,26 @@ The reference image will be scaled. </source>
     <message>
         <source>The mole&apos;s flag was not changed; it is kept as it was. The case database could not be changed.</source>
         <translation>Отметка родинки не изменена; она остаётся прежней. Не удалось изменить базу данных случаев.</translation>
+    </message>
+    <message>
+        <source>The picture from the device was not stored: the case database could not take it. It is kept, and stored in this examination when the device connects again, the next picture arrives or the examination is opened again.</source>
+        <translation>Изображение с устройства не сохранено: база данных случаев не смогла его принять. Оно сохранено отдельно и будет записано в это обследование, когда устройство снова подключится, придёт следующее изображение или обследование будет открыто снова.</translation>
+    </message>
+    <message>
+        <source>The picture from the device was not stored: the case database could not take it, and it could not be kept either. It is still on the device: once there is room, copy it from there with &quot;Import External Pictures&quot;.</source>
+        <translation>Изображение с устройства не сохранено: база данных случаев не смогла его принять, и сохранить его отдельно тоже не удалось. Оно по-прежнему находится на устройстве: когда появится место, скопируйте его оттуда с помощью «Импортировать внешние изображения».</translation>
+    </message>
+    <message>
+        <source>The pictures from the device kept for this examination cannot be stored: the examination is signed. They are still on the device: copy them from there into another examination with &quot;Import External Pictures&quot;.</source>
+        <translation>Изображения с устройства, отложенные для этого обследования, нельзя сохранить: обследование подписано. Они по-прежнему находятся на устройстве: скопируйте их оттуда в другое обследование с помощью «Импортировать внешние изображения».</translation>
+    </message>
+    <message>
+        <source>The pictures from the device kept for this examination wait for a free view: delete a view, then open the examination again.</source>
+        <translation>Изображения с устройства, отложенные для этого обследования, ждут свободного вида: удалите вид, затем снова откройте обследование.</translation>
+    </message>
+    <message>
+        <source>The pictures from the device kept for this examination could still not be stored. They stay kept, and are stored when the device connects again, the next picture arrives or the examination is opened again.</source>
+        <translation>Изображения с устройства, отложенные для этого обследования, по-прежнему не удалось сохранить. Они остаются отложенными и будут записаны, когда устройство снова подключится, придёт следующее изображение или обследование будет открыто снова.</translation>
     </message>
 </context>
 <context>
@@ -1423,6 +1439,10 @@ The reference image will be scaled. </source>
         <source>The folder is gone: it was removed or moved.</source>
         <translation>Папки больше нет: её удалили или переместили.</translation>
     </message>
+    <message>
+        <source>A link or another user&apos;s folder has its name: the program keeps nothing there.</source>
+        <translation>Ссылка или папка другого пользователя носит это имя: программа ничего там не хранит.</translation>
+    </message>
 </context>
 <context>
     <name>GraphicsScene</name>
@@ -1596,8 +1616,16 @@ The reference image will be scaled. </source>
         <translation>Заметки, введённые для проверки %1, не удалось сохранить.</translation>
     </message>
     <message>
-        <source>The comments of &quot;%1&quot; could not be stored.</source>
-        <translation>Комментарии к «%1» не удалось сохранить.</translation>
+        <source>&quot;%1&quot; is deleted from the case, but its copy in the module&apos;s folder &quot;%2&quot; could not be removed. %3
+
+The list shows what the case holds.</source>
+        <translation>«%1» удалён из случая, но его копию в папке модуля «%2» не удалось удалить. %3
+
+В списке показано то, что хранится в случае.</translation>
+    </message>
+    <message>
+        <source>%1 The inspection shows them again when it is opened, and stores them once the case database can be written to.</source>
+        <translation>%1 Проверка снова покажет их при открытии и сохранит, когда в базу данных случаев снова можно будет записывать.</translation>
     </message>
 </context>
 <context>
@@ -1659,6 +1687,33 @@ The reference image will be scaled. </source>
     <message>
         <source>Choose Path</source>
         <translation>Выбрать путь</translation>
+    </message>
+</context>
+<context>
+    <name>KeptTexts</name>
+    <message>
+        <source>They are kept only while the program runs: %1</source>
+        <translation>Они хранятся, только пока программа работает: %1</translation>
+    </message>
+    <message>
+        <source>the notes of examination %1</source>
+        <translation>заметки обследования %1</translation>
+    </message>
+    <message>
+        <source>the summary of examination %1</source>
+        <translation>сводка обследования %1</translation>
+    </message>
+    <message>
+        <source>the comments of &quot;%1&quot; in examination %2</source>
+        <translation>комментарии к «%1» в обследовании %2</translation>
+    </message>
+    <message>
+        <source>the notes of inspection %1</source>
+        <translation>заметки проверки %1</translation>
+    </message>
+    <message>
+        <source>They are kept until they are stored, also when the program is closed meanwhile.</source>
+        <translation>Они хранятся, пока не будут сохранены, даже если программу тем временем закрыть.</translation>
     </message>
 </context>
 <context>
@@ -2855,6 +2910,39 @@ Close to quit without them, or Cancel to stay and choose Exit Corvane again once
 
 Нажмите «Закрыть», чтобы выйти без них, или «Отмена», чтобы остаться и снова выбрать «Выйти из Corvane», когда в папку можно будет записывать.</translation>
     </message>
+    <message numerus="yes">
+        <source>- and %n more</source>
+        <comment>texts not stored</comment>
+        <translation>
+            <numerusform>- и ещё %n</numerusform>
+            <numerusform>- и ещё %n</numerusform>
+            <numerusform>- и ещё %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The case database did not take these texts:
+%1
+
+Close leaves the program and keeps them: the next opening of their examination shows them again and stores them once the case database can be written to. Discard leaves the program without them. Cancel stays.</source>
+        <translation>База данных случаев не приняла эти тексты:
+%1
+
+«Закрыть» завершает программу и сохраняет их до следующего запуска: при следующем открытии их обследования они снова будут показаны и сохранены, когда в базу данных случаев снова можно будет записывать. «Отклонить» завершает программу без них. «Отмена» оставляет программу открытой.</translation>
+    </message>
+    <message>
+        <source>The case database did not take these texts, and they cannot be kept for the next start either:
+%1
+
+%2
+
+Cancel stays, to store them once the case database can be written to. Discard leaves the program without them.</source>
+        <translation>База данных случаев не приняла эти тексты, и сохранить их до следующего запуска тоже нельзя:
+%1
+
+%2
+
+«Отмена» оставляет программу открытой, чтобы сохранить их, когда в базу данных случаев снова можно будет записывать. «Отклонить» завершает программу без них.</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
@@ -2919,17 +3007,25 @@ Are you sure you want to continue?</source>
         <translation>Не удалось удалить «%1» из случая: он по-прежнему сохранён.</translation>
     </message>
     <message>
-        <source>The comments of &quot;%1&quot; were not stored: the case database could not take them.
-
-%2</source>
-        <translation>Комментарии к «%1» не сохранены: база данных случаев не смогла их принять.
-
-%2</translation>
-    </message>
-    <message>
         <source>&quot;, &quot;</source>
         <comment>between two file names in quotation marks</comment>
         <translation>», «</translation>
+    </message>
+    <message>
+        <source>The comments of &quot;%1&quot; were not stored: the case database could not take them.
+
+%2
+
+%3 The comments editor shows them again; its OK stores them once the case database can be written to.</source>
+        <translation>Комментарии к «%1» не сохранены: база данных случаев не смогла их принять.
+
+%2
+
+%3 Редактор комментариев снова показывает их; кнопка ОК сохранит их, когда в базу данных случаев снова можно будет записывать.</translation>
+    </message>
+    <message>
+        <source>The pictures of the open case are not listed.</source>
+        <translation>Изображения открытого случая не показаны в списке.</translation>
     </message>
 </context>
 <context>
@@ -2957,6 +3053,13 @@ Are you sure you want to continue?</source>
     <message>
         <source>Stop Recording</source>
         <translation>Остановить запись</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleDataBase</name>
+    <message>
+        <source>The module&apos;s folder &quot;%1&quot; cannot hold them.</source>
+        <translation>Папка модуля «%1» не может их вместить.</translation>
     </message>
 </context>
 <context>
@@ -3199,6 +3302,18 @@ The list shows the case as it is stored; what you typed is still in the form.</s
     <message>
         <source> Are you sure to delete selected file(s) permanently ?</source>
         <translation> Вы действительно хотите безвозвратно удалить выбранные файлы?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be deleted.</source>
+        <translation>Не удалось удалить «%1».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be pasted.</source>
+        <translation>Не удалось вставить «%1».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be renamed.</source>
+        <translation>Не удалось переименовать «%1».</translation>
     </message>
 </context>
 <context>
@@ -3537,6 +3652,10 @@ What was recorded until then is kept (duration %2).</source>
         <source>The portable device was disconnected.</source>
         <translation>Портативное устройство отключено.</translation>
     </message>
+    <message>
+        <source>The file reached the largest size that its disk or the system allows for one file.</source>
+        <translation>Файл достиг наибольшего размера, который его диск или система допускает для одного файла.</translation>
+    </message>
 </context>
 <context>
     <name>ResultsFile</name>
@@ -3808,32 +3927,44 @@ What was recorded until then is kept (duration %2).</source>
         <translation>Подписать обследование</translation>
     </message>
     <message>
+        <source>Notes</source>
+        <translation>Заметки</translation>
+    </message>
+    <message>
         <source>The examination was not signed: the case database could not store its notes and signature.
 
 %1
 
-The notes stay as typed. Sign again once the case database can be written to.</source>
+The notes stay as typed. %2 Sign again once the case database can be written to.</source>
         <translation>Обследование не подписано: база данных случаев не смогла сохранить его заметки и подпись.
 
 %1
 
-Заметки остаются в том виде, в каком их ввели. Подпишите ещё раз, когда в базу данных случаев снова можно будет записывать.</translation>
+Заметки остаются в том виде, в каком их ввели. %2 Подпишите ещё раз, когда в базу данных случаев снова можно будет записывать.</translation>
     </message>
     <message>
-        <source>Notes</source>
-        <translation>Заметки</translation>
+        <source>The examination was not signed: the case database could not store its summary first.
+
+%1
+
+The summary of this examination shows the values typed again when it is opened. %2 Sign again once the case database can be written to.</source>
+        <translation>Обследование не подписано: база данных случаев не смогла сначала сохранить его сводку.
+
+%1
+
+Сводка этого обследования снова покажет введённые значения при открытии. %2 Подпишите ещё раз, когда в базу данных случаев снова можно будет записывать.</translation>
     </message>
     <message>
         <source>The notes of examination %1 were not stored: the case database could not take them.
 
 %2
 
-They are kept while the program runs: the examination shows them again, and they are stored with its next change once the case database can be written to.</source>
+%3 The examination shows them again and stores them, when it is opened or its notes change, once the case database can be written to.</source>
         <translation>Заметки обследования %1 не сохранены: база данных случаев не смогла их принять.
 
 %2
 
-Они сохраняются, пока программа работает: обследование покажет их снова, и они будут сохранены при его следующем изменении, когда в базу данных случаев снова можно будет записывать.</translation>
+%3 Обследование снова покажет их и сохранит при открытии или изменении заметок, когда в базу данных случаев снова можно будет записывать.</translation>
     </message>
 </context>
 <context>
@@ -3891,6 +4022,14 @@ They are kept while the program runs: the examination shows them again, and they
     <message>
         <source>&quot;%1&quot; could not be written. %2</source>
         <translation>Не удалось записать «%1». %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were left out: under their stored names they would have been written outside the case&apos;s folder.</source>
+        <translation>
+            <numerusform>%n файл пропущен: под своим сохранённым именем он был бы записан вне папки случая.</numerusform>
+            <numerusform>%n файла пропущены: под своими сохранёнными именами они были бы записаны вне папки случая.</numerusform>
+            <numerusform>%n файлов пропущено: под своими сохранёнными именами они были бы записаны вне папки случая.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -339,12 +339,12 @@
 
 %1
 
-The values typed are kept: the summary of this examination shows them again when it is opened.</source>
+The summary of this examination shows the values typed again when it is opened, and stores them when its window is closed. %2</source>
         <translation>El resumen del examen no se guardó: la base de datos de casos no pudo admitirlo.
 
 %1
 
-Los valores introducidos se conservan: el resumen de este examen los vuelve a mostrar cuando se abre.</translation>
+El resumen de este examen vuelve a mostrar los valores introducidos cuando se abre y los guarda cuando se cierra su ventana. %2</translation>
     </message>
 </context>
 <context>
@@ -352,6 +352,10 @@ Los valores introducidos se conservan: el resumen de este examen los vuelve a mo
     <message>
         <source>Current examination is signed, therefore it cannot be changed.</source>
         <translation>El examen actual está firmado, por lo que no se puede modificar.</translation>
+    </message>
+    <message>
+        <source>The recording it stands for is not in the case database&apos;s folder.</source>
+        <translation>La grabación a la que corresponde no está en la carpeta de la base de datos de casos.</translation>
     </message>
 </context>
 <context>
@@ -450,10 +454,6 @@ Número de archivos que se escribirán: </translation>
     <message>
         <source>Recordings that could not be copied: %1</source>
         <translation>Grabaciones que no se pudieron copiar: %1</translation>
-    </message>
-    <message>
-        <source>The case was not exported: none of its files could be written to current location: </source>
-        <translation>El caso no se exportó: no se pudo escribir ninguno de sus archivos en la ubicación actual: </translation>
     </message>
     <message>
         <source>The case is exported to current location: </source>
@@ -1013,10 +1013,6 @@ La imagen de referencia se escalará. </translation>
         <translation>La base de datos de casos no pudo admitir estas imágenes:</translation>
     </message>
     <message>
-        <source>The picture from the device was not stored; it is still on the device. The case database could not take it.</source>
-        <translation>La imagen del dispositivo no se guardó; sigue en el dispositivo. La base de datos de casos no pudo admitirla.</translation>
-    </message>
-    <message>
         <source>New Examination</source>
         <translation>Nuevo examen</translation>
     </message>
@@ -1031,6 +1027,26 @@ La imagen de referencia se escalará. </translation>
     <message>
         <source>The mole&apos;s flag was not changed; it is kept as it was. The case database could not be changed.</source>
         <translation>La marca del lunar no se cambió; se conserva como estaba. No se pudo modificar la base de datos de casos.</translation>
+    </message>
+    <message>
+        <source>The picture from the device was not stored: the case database could not take it. It is kept, and stored in this examination when the device connects again, the next picture arrives or the examination is opened again.</source>
+        <translation>La imagen del dispositivo no se guardó: la base de datos de casos no pudo admitirla. Se conserva y se guardará en este examen cuando el dispositivo vuelva a conectarse, llegue la siguiente imagen o se vuelva a abrir el examen.</translation>
+    </message>
+    <message>
+        <source>The picture from the device was not stored: the case database could not take it, and it could not be kept either. It is still on the device: once there is room, copy it from there with &quot;Import External Pictures&quot;.</source>
+        <translation>La imagen del dispositivo no se guardó: la base de datos de casos no pudo admitirla, y tampoco se pudo conservar. Sigue en el dispositivo: cuando haya espacio, cópiela desde allí con «Importar imágenes externas».</translation>
+    </message>
+    <message>
+        <source>The pictures from the device kept for this examination cannot be stored: the examination is signed. They are still on the device: copy them from there into another examination with &quot;Import External Pictures&quot;.</source>
+        <translation>Las imágenes del dispositivo conservadas para este examen no se pueden guardar: el examen está firmado. Siguen en el dispositivo: cópielas desde allí a otro examen con «Importar imágenes externas».</translation>
+    </message>
+    <message>
+        <source>The pictures from the device kept for this examination wait for a free view: delete a view, then open the examination again.</source>
+        <translation>Las imágenes del dispositivo conservadas para este examen esperan una vista libre: elimine una vista y vuelva a abrir el examen.</translation>
+    </message>
+    <message>
+        <source>The pictures from the device kept for this examination could still not be stored. They stay kept, and are stored when the device connects again, the next picture arrives or the examination is opened again.</source>
+        <translation>Las imágenes del dispositivo conservadas para este examen todavía no se pudieron guardar. Siguen conservadas y se guardarán cuando el dispositivo vuelva a conectarse, llegue la siguiente imagen o se vuelva a abrir el examen.</translation>
     </message>
 </context>
 <context>
@@ -1422,6 +1438,10 @@ La imagen de referencia se escalará. </translation>
         <source>The folder is gone: it was removed or moved.</source>
         <translation>La carpeta ya no existe: se eliminó o se movió.</translation>
     </message>
+    <message>
+        <source>A link or another user&apos;s folder has its name: the program keeps nothing there.</source>
+        <translation>Un enlace o la carpeta de otro usuario tiene su nombre: el programa no guarda nada allí.</translation>
+    </message>
 </context>
 <context>
     <name>GraphicsScene</name>
@@ -1595,8 +1615,16 @@ La imagen de referencia se escalará. </translation>
         <translation>Las notas escritas para la inspección %1 no se han podido guardar.</translation>
     </message>
     <message>
-        <source>The comments of &quot;%1&quot; could not be stored.</source>
-        <translation>Los comentarios de «%1» no se han podido guardar.</translation>
+        <source>&quot;%1&quot; is deleted from the case, but its copy in the module&apos;s folder &quot;%2&quot; could not be removed. %3
+
+The list shows what the case holds.</source>
+        <translation>«%1» se ha eliminado del caso, pero su copia en la carpeta del módulo «%2» no se pudo quitar. %3
+
+La lista muestra lo que contiene el caso.</translation>
+    </message>
+    <message>
+        <source>%1 The inspection shows them again when it is opened, and stores them once the case database can be written to.</source>
+        <translation>%1 La inspección las vuelve a mostrar cuando se abre y las guarda cuando se pueda escribir en la base de datos de casos.</translation>
     </message>
 </context>
 <context>
@@ -1658,6 +1686,33 @@ La imagen de referencia se escalará. </translation>
     <message>
         <source>Choose Path</source>
         <translation>Elegir ruta</translation>
+    </message>
+</context>
+<context>
+    <name>KeptTexts</name>
+    <message>
+        <source>They are kept only while the program runs: %1</source>
+        <translation>Solo se conservan mientras el programa está abierto: %1</translation>
+    </message>
+    <message>
+        <source>the notes of examination %1</source>
+        <translation>las notas del examen %1</translation>
+    </message>
+    <message>
+        <source>the summary of examination %1</source>
+        <translation>el resumen del examen %1</translation>
+    </message>
+    <message>
+        <source>the comments of &quot;%1&quot; in examination %2</source>
+        <translation>los comentarios de «%1» en el examen %2</translation>
+    </message>
+    <message>
+        <source>the notes of inspection %1</source>
+        <translation>las notas de la inspección %1</translation>
+    </message>
+    <message>
+        <source>They are kept until they are stored, also when the program is closed meanwhile.</source>
+        <translation>Se conservan hasta que se guarden, también si el programa se cierra entretanto.</translation>
     </message>
 </context>
 <context>
@@ -2854,6 +2909,38 @@ Close to quit without them, or Cancel to stay and choose Exit Corvane again once
 
 Pulse Cerrar para salir sin ella, o Cancelar para quedarse y elegir de nuevo Salir de Corvane cuando se pueda escribir en la carpeta.</translation>
     </message>
+    <message numerus="yes">
+        <source>- and %n more</source>
+        <comment>texts not stored</comment>
+        <translation>
+            <numerusform>- y %n más</numerusform>
+            <numerusform>- y %n más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The case database did not take these texts:
+%1
+
+Close leaves the program and keeps them: the next opening of their examination shows them again and stores them once the case database can be written to. Discard leaves the program without them. Cancel stays.</source>
+        <translation>La base de datos de casos no admitió estos textos:
+%1
+
+«Cerrar» sale del programa y los conserva: la próxima vez que se abra su examen se vuelven a mostrar y se guardan cuando se pueda escribir en la base de datos de casos. «Descartar» sale del programa sin ellos. «Cancelar» permanece en el programa.</translation>
+    </message>
+    <message>
+        <source>The case database did not take these texts, and they cannot be kept for the next start either:
+%1
+
+%2
+
+Cancel stays, to store them once the case database can be written to. Discard leaves the program without them.</source>
+        <translation>La base de datos de casos no admitió estos textos y tampoco se pueden conservar para el próximo inicio:
+%1
+
+%2
+
+«Cancelar» permanece en el programa, para guardarlos cuando se pueda escribir en la base de datos de casos. «Descartar» sale del programa sin ellos.</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
@@ -2918,17 +3005,25 @@ Are you sure you want to continue?</source>
         <translation>«%1» no se pudo eliminar del caso: sigue guardado.</translation>
     </message>
     <message>
-        <source>The comments of &quot;%1&quot; were not stored: the case database could not take them.
-
-%2</source>
-        <translation>Los comentarios de «%1» no se guardaron: la base de datos de casos no pudo admitirlos.
-
-%2</translation>
-    </message>
-    <message>
         <source>&quot;, &quot;</source>
         <comment>between two file names in quotation marks</comment>
         <translation>», «</translation>
+    </message>
+    <message>
+        <source>The comments of &quot;%1&quot; were not stored: the case database could not take them.
+
+%2
+
+%3 The comments editor shows them again; its OK stores them once the case database can be written to.</source>
+        <translation>Los comentarios de «%1» no se guardaron: la base de datos de casos no pudo admitirlos.
+
+%2
+
+%3 El editor de comentarios los vuelve a mostrar; su botón Aceptar los guarda cuando se pueda escribir en la base de datos de casos.</translation>
+    </message>
+    <message>
+        <source>The pictures of the open case are not listed.</source>
+        <translation>Las imágenes del caso abierto no se muestran en la lista.</translation>
     </message>
 </context>
 <context>
@@ -2956,6 +3051,13 @@ Are you sure you want to continue?</source>
     <message>
         <source>Stop Recording</source>
         <translation>Detener grabación</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleDataBase</name>
+    <message>
+        <source>The module&apos;s folder &quot;%1&quot; cannot hold them.</source>
+        <translation>La carpeta del módulo «%1» no puede contenerlas.</translation>
     </message>
 </context>
 <context>
@@ -3198,6 +3300,18 @@ La lista muestra el caso tal como está guardado; lo que ha escrito sigue en el 
     <message>
         <source> Are you sure to delete selected file(s) permanently ?</source>
         <translation> ¿Seguro que desea eliminar definitivamente los archivos seleccionados?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be deleted.</source>
+        <translation>No se ha podido eliminar «%1».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be pasted.</source>
+        <translation>No se ha podido pegar «%1».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be renamed.</source>
+        <translation>No se ha podido cambiar el nombre de «%1».</translation>
     </message>
 </context>
 <context>
@@ -3536,6 +3650,10 @@ Lo grabado hasta entonces se conserva (duración %2).</translation>
         <source>The portable device was disconnected.</source>
         <translation>El dispositivo portátil se ha desconectado.</translation>
     </message>
+    <message>
+        <source>The file reached the largest size that its disk or the system allows for one file.</source>
+        <translation>El archivo alcanzó el tamaño máximo que su disco o el sistema permite para un archivo.</translation>
+    </message>
 </context>
 <context>
     <name>ResultsFile</name>
@@ -3807,32 +3925,44 @@ Lo grabado hasta entonces se conserva (duración %2).</translation>
         <translation>Firmar examen</translation>
     </message>
     <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
         <source>The examination was not signed: the case database could not store its notes and signature.
 
 %1
 
-The notes stay as typed. Sign again once the case database can be written to.</source>
+The notes stay as typed. %2 Sign again once the case database can be written to.</source>
         <translation>El examen no se firmó: la base de datos de casos no pudo guardar sus notas ni la firma.
 
 %1
 
-Las notas se quedan tal como se escribieron. Vuelva a firmar cuando se pueda escribir en la base de datos de casos.</translation>
+Las notas se quedan tal como se escribieron. %2 Vuelva a firmar cuando se pueda escribir en la base de datos de casos.</translation>
     </message>
     <message>
-        <source>Notes</source>
-        <translation>Notas</translation>
+        <source>The examination was not signed: the case database could not store its summary first.
+
+%1
+
+The summary of this examination shows the values typed again when it is opened. %2 Sign again once the case database can be written to.</source>
+        <translation>El examen no se firmó: la base de datos de casos no pudo guardar antes su resumen.
+
+%1
+
+El resumen de este examen vuelve a mostrar los valores introducidos cuando se abre. %2 Vuelva a firmar cuando se pueda escribir en la base de datos de casos.</translation>
     </message>
     <message>
         <source>The notes of examination %1 were not stored: the case database could not take them.
 
 %2
 
-They are kept while the program runs: the examination shows them again, and they are stored with its next change once the case database can be written to.</source>
+%3 The examination shows them again and stores them, when it is opened or its notes change, once the case database can be written to.</source>
         <translation>Las notas del examen %1 no se guardaron: la base de datos de casos no pudo admitirlas.
 
 %2
 
-Se conservan mientras el programa está abierto: el examen las vuelve a mostrar y se guardan con su siguiente cambio cuando se pueda escribir en la base de datos de casos.</translation>
+%3 El examen las vuelve a mostrar y las guarda, cuando se abre o cambian sus notas, en cuanto se pueda escribir en la base de datos de casos.</translation>
     </message>
 </context>
 <context>
@@ -3889,6 +4019,13 @@ Se conservan mientras el programa está abierto: el examen las vuelve a mostrar 
     <message>
         <source>&quot;%1&quot; could not be written. %2</source>
         <translation>No se ha podido escribir «%1». %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were left out: under their stored names they would have been written outside the case&apos;s folder.</source>
+        <translation>
+            <numerusform>Se ha omitido %n archivo: con su nombre guardado se habría escrito fuera de la carpeta del caso.</numerusform>
+            <numerusform>Se han omitido %n archivos: con sus nombres guardados se habrían escrito fuera de la carpeta del caso.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -339,12 +339,12 @@
 
 %1
 
-The values typed are kept: the summary of this examination shows them again when it is opened.</source>
+The summary of this examination shows the values typed again when it is opened, and stores them when its window is closed. %2</source>
         <translation>Sammanfattningen av undersökningen sparades inte: falldatabasen kunde inte ta emot den.
 
 %1
 
-De inmatade värdena behålls: sammanfattningen av den här undersökningen visar dem igen när den öppnas.</translation>
+Sammanfattningen av den här undersökningen visar de inmatade värdena igen när den öppnas och sparar dem när dess fönster stängs. %2</translation>
     </message>
 </context>
 <context>
@@ -352,6 +352,10 @@ De inmatade värdena behålls: sammanfattningen av den här undersökningen visa
     <message>
         <source>Current examination is signed, therefore it cannot be changed.</source>
         <translation>Den aktuella undersökningen är signerad, därför kan den inte ändras.</translation>
+    </message>
+    <message>
+        <source>The recording it stands for is not in the case database&apos;s folder.</source>
+        <translation>Inspelningen som den står för finns inte i falldatabasens mapp.</translation>
     </message>
 </context>
 <context>
@@ -450,10 +454,6 @@ Antal filer att skriva: </translation>
     <message>
         <source>Recordings that could not be copied: %1</source>
         <translation>Inspelningar som inte kunde kopieras: %1</translation>
-    </message>
-    <message>
-        <source>The case was not exported: none of its files could be written to current location: </source>
-        <translation>Fallet exporterades inte: ingen av dess filer kunde skrivas till den aktuella platsen: </translation>
     </message>
     <message>
         <source>The case is exported to current location: </source>
@@ -1013,10 +1013,6 @@ Referensbilden kommer att skalas. </translation>
         <translation>Falldatabasen kunde inte ta emot dessa bilder:</translation>
     </message>
     <message>
-        <source>The picture from the device was not stored; it is still on the device. The case database could not take it.</source>
-        <translation>Bilden från enheten sparades inte; den finns kvar på enheten. Falldatabasen kunde inte ta emot den.</translation>
-    </message>
-    <message>
         <source>New Examination</source>
         <translation>Ny undersökning</translation>
     </message>
@@ -1031,6 +1027,26 @@ Referensbilden kommer att skalas. </translation>
     <message>
         <source>The mole&apos;s flag was not changed; it is kept as it was. The case database could not be changed.</source>
         <translation>Födelsemärkets markering ändrades inte; den behålls som den var. Falldatabasen kunde inte ändras.</translation>
+    </message>
+    <message>
+        <source>The picture from the device was not stored: the case database could not take it. It is kept, and stored in this examination when the device connects again, the next picture arrives or the examination is opened again.</source>
+        <translation>Bilden från enheten sparades inte: falldatabasen kunde inte ta emot den. Den behålls och sparas i den här undersökningen när enheten ansluts igen, nästa bild kommer eller undersökningen öppnas igen.</translation>
+    </message>
+    <message>
+        <source>The picture from the device was not stored: the case database could not take it, and it could not be kept either. It is still on the device: once there is room, copy it from there with &quot;Import External Pictures&quot;.</source>
+        <translation>Bilden från enheten sparades inte: falldatabasen kunde inte ta emot den, och den kunde inte heller behållas. Den finns kvar på enheten: när det finns plats, kopiera den därifrån med ”Importera externa bilder”.</translation>
+    </message>
+    <message>
+        <source>The pictures from the device kept for this examination cannot be stored: the examination is signed. They are still on the device: copy them from there into another examination with &quot;Import External Pictures&quot;.</source>
+        <translation>Bilderna från enheten som behålls för den här undersökningen kan inte sparas: undersökningen är signerad. De finns kvar på enheten: kopiera dem därifrån till en annan undersökning med ”Importera externa bilder”.</translation>
+    </message>
+    <message>
+        <source>The pictures from the device kept for this examination wait for a free view: delete a view, then open the examination again.</source>
+        <translation>Bilderna från enheten som behålls för den här undersökningen väntar på en ledig vy: ta bort en vy och öppna sedan undersökningen igen.</translation>
+    </message>
+    <message>
+        <source>The pictures from the device kept for this examination could still not be stored. They stay kept, and are stored when the device connects again, the next picture arrives or the examination is opened again.</source>
+        <translation>Bilderna från enheten som behålls för den här undersökningen kunde fortfarande inte sparas. De behålls och sparas när enheten ansluts igen, nästa bild kommer eller undersökningen öppnas igen.</translation>
     </message>
 </context>
 <context>
@@ -1422,6 +1438,10 @@ Referensbilden kommer att skalas. </translation>
         <source>The folder is gone: it was removed or moved.</source>
         <translation>Mappen finns inte längre: den har tagits bort eller flyttats.</translation>
     </message>
+    <message>
+        <source>A link or another user&apos;s folder has its name: the program keeps nothing there.</source>
+        <translation>En länk eller en annan användares mapp har dess namn: programmet sparar ingenting där.</translation>
+    </message>
 </context>
 <context>
     <name>GraphicsScene</name>
@@ -1595,8 +1615,16 @@ Referensbilden kommer att skalas. </translation>
         <translation>Anteckningarna som skrevs för inspektionen %1 kunde inte sparas.</translation>
     </message>
     <message>
-        <source>The comments of &quot;%1&quot; could not be stored.</source>
-        <translation>Kommentarerna till ”%1” kunde inte sparas.</translation>
+        <source>&quot;%1&quot; is deleted from the case, but its copy in the module&apos;s folder &quot;%2&quot; could not be removed. %3
+
+The list shows what the case holds.</source>
+        <translation>”%1” är borttagen ur fallet, men dess kopia i modulens mapp ”%2” kunde inte tas bort. %3
+
+Listan visar vad fallet innehåller.</translation>
+    </message>
+    <message>
+        <source>%1 The inspection shows them again when it is opened, and stores them once the case database can be written to.</source>
+        <translation>%1 Inspektionen visar dem igen när den öppnas och sparar dem när det går att skriva till falldatabasen.</translation>
     </message>
 </context>
 <context>
@@ -1658,6 +1686,33 @@ Referensbilden kommer att skalas. </translation>
     <message>
         <source>Choose Path</source>
         <translation>Välj sökväg</translation>
+    </message>
+</context>
+<context>
+    <name>KeptTexts</name>
+    <message>
+        <source>They are kept only while the program runs: %1</source>
+        <translation>De behålls bara så länge programmet körs: %1</translation>
+    </message>
+    <message>
+        <source>the notes of examination %1</source>
+        <translation>anteckningarna för undersökningen %1</translation>
+    </message>
+    <message>
+        <source>the summary of examination %1</source>
+        <translation>sammanfattningen av undersökningen %1</translation>
+    </message>
+    <message>
+        <source>the comments of &quot;%1&quot; in examination %2</source>
+        <translation>kommentarerna till ”%1” i undersökningen %2</translation>
+    </message>
+    <message>
+        <source>the notes of inspection %1</source>
+        <translation>anteckningarna för inspektionen %1</translation>
+    </message>
+    <message>
+        <source>They are kept until they are stored, also when the program is closed meanwhile.</source>
+        <translation>De behålls tills de har sparats, även om programmet stängs under tiden.</translation>
     </message>
 </context>
 <context>
@@ -2854,6 +2909,38 @@ Close to quit without them, or Cancel to stay and choose Exit Corvane again once
 
 Välj Stäng för att avsluta utan dem, eller Avbryt för att stanna och välja Avsluta Corvane igen när mappen går att skriva till.</translation>
     </message>
+    <message numerus="yes">
+        <source>- and %n more</source>
+        <comment>texts not stored</comment>
+        <translation>
+            <numerusform>- och %n till</numerusform>
+            <numerusform>- och %n till</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The case database did not take these texts:
+%1
+
+Close leaves the program and keeps them: the next opening of their examination shows them again and stores them once the case database can be written to. Discard leaves the program without them. Cancel stays.</source>
+        <translation>Falldatabasen tog inte emot de här texterna:
+%1
+
+”Close” avslutar programmet och behåller dem: nästa gång deras undersökning öppnas visas de igen och sparas när det går att skriva till falldatabasen. ”Discard” avslutar programmet utan dem. ”Cancel” stannar kvar i programmet.</translation>
+    </message>
+    <message>
+        <source>The case database did not take these texts, and they cannot be kept for the next start either:
+%1
+
+%2
+
+Cancel stays, to store them once the case database can be written to. Discard leaves the program without them.</source>
+        <translation>Falldatabasen tog inte emot de här texterna, och de kan inte heller behållas till nästa start:
+%1
+
+%2
+
+”Cancel” stannar kvar i programmet, för att spara dem när det går att skriva till falldatabasen. ”Discard” avslutar programmet utan dem.</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
@@ -2918,17 +3005,25 @@ Vill du verkligen fortsätta?</translation>
         <translation>”%1” kunde inte tas bort från fallet: den finns fortfarande sparad.</translation>
     </message>
     <message>
-        <source>The comments of &quot;%1&quot; were not stored: the case database could not take them.
-
-%2</source>
-        <translation>Kommentarerna till ”%1” sparades inte: falldatabasen kunde inte ta emot dem.
-
-%2</translation>
-    </message>
-    <message>
         <source>&quot;, &quot;</source>
         <comment>between two file names in quotation marks</comment>
         <translation>”, ”</translation>
+    </message>
+    <message>
+        <source>The comments of &quot;%1&quot; were not stored: the case database could not take them.
+
+%2
+
+%3 The comments editor shows them again; its OK stores them once the case database can be written to.</source>
+        <translation>Kommentarerna till ”%1” sparades inte: falldatabasen kunde inte ta emot dem.
+
+%2
+
+%3 Kommentarsredigeraren visar dem igen; dess OK sparar dem när det går att skriva till falldatabasen.</translation>
+    </message>
+    <message>
+        <source>The pictures of the open case are not listed.</source>
+        <translation>Bilderna i det öppna fallet visas inte i listan.</translation>
     </message>
 </context>
 <context>
@@ -2956,6 +3051,13 @@ Vill du verkligen fortsätta?</translation>
     <message>
         <source>Stop Recording</source>
         <translation>Stoppa inspelning</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleDataBase</name>
+    <message>
+        <source>The module&apos;s folder &quot;%1&quot; cannot hold them.</source>
+        <translation>Modulens mapp ”%1” kan inte rymma dem.</translation>
     </message>
 </context>
 <context>
@@ -3198,6 +3300,18 @@ Listan visar fallet så som det är sparat; det du skrev finns kvar i formuläre
     <message>
         <source> Are you sure to delete selected file(s) permanently ?</source>
         <translation> Vill du verkligen ta bort de valda filerna permanent?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be deleted.</source>
+        <translation>”%1” kunde inte tas bort.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be pasted.</source>
+        <translation>”%1” kunde inte klistras in.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be renamed.</source>
+        <translation>Det gick inte att byta namn på ”%1”.</translation>
     </message>
 </context>
 <context>
@@ -3536,6 +3650,10 @@ Det som spelades in fram till dess sparas (längd %2).</translation>
         <source>The portable device was disconnected.</source>
         <translation>Den bärbara enheten kopplades från.</translation>
     </message>
+    <message>
+        <source>The file reached the largest size that its disk or the system allows for one file.</source>
+        <translation>Filen har nått den största storlek som dess disk eller systemet tillåter för en fil.</translation>
+    </message>
 </context>
 <context>
     <name>ResultsFile</name>
@@ -3807,32 +3925,44 @@ Det som spelades in fram till dess sparas (längd %2).</translation>
         <translation>Signera undersökning</translation>
     </message>
     <message>
+        <source>Notes</source>
+        <translation>Anteckningar</translation>
+    </message>
+    <message>
         <source>The examination was not signed: the case database could not store its notes and signature.
 
 %1
 
-The notes stay as typed. Sign again once the case database can be written to.</source>
+The notes stay as typed. %2 Sign again once the case database can be written to.</source>
         <translation>Undersökningen signerades inte: falldatabasen kunde inte spara dess anteckningar och signatur.
 
 %1
 
-Anteckningarna står kvar som de skrevs. Signera igen när det går att skriva till falldatabasen.</translation>
+Anteckningarna står kvar som de skrevs. %2 Signera igen när det går att skriva till falldatabasen.</translation>
     </message>
     <message>
-        <source>Notes</source>
-        <translation>Anteckningar</translation>
+        <source>The examination was not signed: the case database could not store its summary first.
+
+%1
+
+The summary of this examination shows the values typed again when it is opened. %2 Sign again once the case database can be written to.</source>
+        <translation>Undersökningen signerades inte: falldatabasen kunde inte först spara dess sammanfattning.
+
+%1
+
+Sammanfattningen av den här undersökningen visar de inmatade värdena igen när den öppnas. %2 Signera igen när det går att skriva till falldatabasen.</translation>
     </message>
     <message>
         <source>The notes of examination %1 were not stored: the case database could not take them.
 
 %2
 
-They are kept while the program runs: the examination shows them again, and they are stored with its next change once the case database can be written to.</source>
+%3 The examination shows them again and stores them, when it is opened or its notes change, once the case database can be written to.</source>
         <translation>Anteckningarna för undersökningen %1 sparades inte: falldatabasen kunde inte ta emot dem.
 
 %2
 
-De behålls så länge programmet körs: undersökningen visar dem igen, och de sparas vid dess nästa ändring när det går att skriva till falldatabasen.</translation>
+%3 Undersökningen visar dem igen och sparar dem, när den öppnas eller dess anteckningar ändras, så snart det går att skriva till falldatabasen.</translation>
     </message>
 </context>
 <context>
@@ -3889,6 +4019,13 @@ De behålls så länge programmet körs: undersökningen visar dem igen, och de 
     <message>
         <source>&quot;%1&quot; could not be written. %2</source>
         <translation>”%1” kunde inte skrivas. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were left out: under their stored names they would have been written outside the case&apos;s folder.</source>
+        <translation>
+            <numerusform>%n fil utelämnades: under sitt sparade namn skulle den ha skrivits utanför fallets mapp.</numerusform>
+            <numerusform>%n filer utelämnades: under sina sparade namn skulle de ha skrivits utanför fallets mapp.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -339,12 +339,12 @@
 
 %1
 
-The values typed are kept: the summary of this examination shows them again when it is opened.</source>
+The summary of this examination shows the values typed again when it is opened, and stores them when its window is closed. %2</source>
         <translation>检查摘要未保存：病例数据库无法接收。
 
 %1
 
-已输入的值会保留：下次打开此检查的摘要时会再次显示。</translation>
+打开此检查的摘要时会再次显示已输入的值，关闭其窗口时会保存这些值。%2</translation>
     </message>
 </context>
 <context>
@@ -352,6 +352,10 @@ The values typed are kept: the summary of this examination shows them again when
     <message>
         <source>Current examination is signed, therefore it cannot be changed.</source>
         <translation>当前检查已签署，因此无法更改。</translation>
+    </message>
+    <message>
+        <source>The recording it stands for is not in the case database&apos;s folder.</source>
+        <translation>它所对应的录像不在病例数据库的文件夹中。</translation>
     </message>
 </context>
 <context>
@@ -450,10 +454,6 @@ Number of Files to write: </source>
     <message>
         <source>Recordings that could not be copied: %1</source>
         <translation>无法复制的录制内容：%1</translation>
-    </message>
-    <message>
-        <source>The case was not exported: none of its files could be written to current location: </source>
-        <translation>病例未导出：无法将其任何文件写入当前位置：</translation>
     </message>
     <message>
         <source>The case is exported to current location: </source>
@@ -1012,10 +1012,6 @@ The reference image will be scaled. </source>
         <translation>病例数据库无法接收以下图像：</translation>
     </message>
     <message>
-        <source>The picture from the device was not stored; it is still on the device. The case database could not take it.</source>
-        <translation>设备中的图像未保存；它仍在设备上。病例数据库无法接收该图像。</translation>
-    </message>
-    <message>
         <source>New Examination</source>
         <translation>新建检查</translation>
     </message>
@@ -1030,6 +1026,26 @@ The reference image will be scaled. </source>
     <message>
         <source>The mole&apos;s flag was not changed; it is kept as it was. The case database could not be changed.</source>
         <translation>痣的标记未更改；标记保持原样。无法更改病例数据库。</translation>
+    </message>
+    <message>
+        <source>The picture from the device was not stored: the case database could not take it. It is kept, and stored in this examination when the device connects again, the next picture arrives or the examination is opened again.</source>
+        <translation>设备中的图像未保存：病例数据库无法接收该图像。图像已保留，将在设备重新连接、下一张图像到达或再次打开检查时保存到此检查中。</translation>
+    </message>
+    <message>
+        <source>The picture from the device was not stored: the case database could not take it, and it could not be kept either. It is still on the device: once there is room, copy it from there with &quot;Import External Pictures&quot;.</source>
+        <translation>设备中的图像未保存：病例数据库无法接收该图像，也无法保留该图像。它仍在设备上：有空间后，请使用“导入外部图像”从设备复制。</translation>
+    </message>
+    <message>
+        <source>The pictures from the device kept for this examination cannot be stored: the examination is signed. They are still on the device: copy them from there into another examination with &quot;Import External Pictures&quot;.</source>
+        <translation>为此检查保留的设备图像无法保存：该检查已签名。这些图像仍在设备上：请使用“导入外部图像”将其从设备复制到其他检查中。</translation>
+    </message>
+    <message>
+        <source>The pictures from the device kept for this examination wait for a free view: delete a view, then open the examination again.</source>
+        <translation>为此检查保留的设备图像正在等待空闲视图：请删除一个视图，然后再次打开该检查。</translation>
+    </message>
+    <message>
+        <source>The pictures from the device kept for this examination could still not be stored. They stay kept, and are stored when the device connects again, the next picture arrives or the examination is opened again.</source>
+        <translation>为此检查保留的设备图像仍无法保存。这些图像将继续保留，并在设备重新连接、下一张图像到达或再次打开检查时保存。</translation>
     </message>
 </context>
 <context>
@@ -1421,6 +1437,10 @@ The reference image will be scaled. </source>
         <source>The folder is gone: it was removed or moved.</source>
         <translation>文件夹已不存在：它已被删除或移动。</translation>
     </message>
+    <message>
+        <source>A link or another user&apos;s folder has its name: the program keeps nothing there.</source>
+        <translation>一个链接或其他用户的文件夹占用了它的名称：程序不会在那里保存任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>GraphicsScene</name>
@@ -1594,8 +1614,16 @@ The reference image will be scaled. </source>
         <translation>为检验 %1 输入的备注无法保存。</translation>
     </message>
     <message>
-        <source>The comments of &quot;%1&quot; could not be stored.</source>
-        <translation>“%1”的备注无法保存。</translation>
+        <source>&quot;%1&quot; is deleted from the case, but its copy in the module&apos;s folder &quot;%2&quot; could not be removed. %3
+
+The list shows what the case holds.</source>
+        <translation>“%1”已从病例中删除，但无法移除其在模块文件夹“%2”中的副本。%3
+
+列表显示的是病例中保存的内容。</translation>
+    </message>
+    <message>
+        <source>%1 The inspection shows them again when it is opened, and stores them once the case database can be written to.</source>
+        <translation>%1 打开该检验时会再次显示它们，病例数据库可以写入后即会保存。</translation>
     </message>
 </context>
 <context>
@@ -1657,6 +1685,33 @@ The reference image will be scaled. </source>
     <message>
         <source>Choose Path</source>
         <translation>选择路径</translation>
+    </message>
+</context>
+<context>
+    <name>KeptTexts</name>
+    <message>
+        <source>They are kept only while the program runs: %1</source>
+        <translation>它们仅在程序运行期间保留：%1</translation>
+    </message>
+    <message>
+        <source>the notes of examination %1</source>
+        <translation>检查 %1 的备注</translation>
+    </message>
+    <message>
+        <source>the summary of examination %1</source>
+        <translation>检查 %1 的摘要</translation>
+    </message>
+    <message>
+        <source>the comments of &quot;%1&quot; in examination %2</source>
+        <translation>检查 %2 中“%1”的备注</translation>
+    </message>
+    <message>
+        <source>the notes of inspection %1</source>
+        <translation>检验 %1 的备注</translation>
+    </message>
+    <message>
+        <source>They are kept until they are stored, also when the program is closed meanwhile.</source>
+        <translation>它们会一直保留到保存为止，即使在此期间关闭程序也不会丢失。</translation>
     </message>
 </context>
 <context>
@@ -2853,6 +2908,37 @@ Close to quit without them, or Cancel to stay and choose Exit Corvane again once
 
 选择“关闭”将不保存设置直接退出；选择“取消”则留在程序中，待文件夹可写入后再次选择“退出 Corvane”。</translation>
     </message>
+    <message numerus="yes">
+        <source>- and %n more</source>
+        <comment>texts not stored</comment>
+        <translation>
+            <numerusform>- 以及另外 %n 项</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The case database did not take these texts:
+%1
+
+Close leaves the program and keeps them: the next opening of their examination shows them again and stores them once the case database can be written to. Discard leaves the program without them. Cancel stays.</source>
+        <translation>病例数据库未接收以下文本：
+%1
+
+“关闭”会退出程序并保留它们：下次打开其检查时会再次显示，并在病例数据库可以写入后保存。“丢弃”会退出程序而不保留它们。“取消”则留在程序中。</translation>
+    </message>
+    <message>
+        <source>The case database did not take these texts, and they cannot be kept for the next start either:
+%1
+
+%2
+
+Cancel stays, to store them once the case database can be written to. Discard leaves the program without them.</source>
+        <translation>病例数据库未接收以下文本，而且也无法为下次启动保留它们：
+%1
+
+%2
+
+“取消”留在程序中，以便在病例数据库可以写入后保存它们。“丢弃”会退出程序而不保留它们。</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
@@ -2917,17 +3003,25 @@ Are you sure you want to continue?</source>
         <translation>无法从病例中删除“%1”：它仍保存在病例中。</translation>
     </message>
     <message>
-        <source>The comments of &quot;%1&quot; were not stored: the case database could not take them.
-
-%2</source>
-        <translation>“%1”的备注未保存：病例数据库无法接收。
-
-%2</translation>
-    </message>
-    <message>
         <source>&quot;, &quot;</source>
         <comment>between two file names in quotation marks</comment>
         <translation>”、“</translation>
+    </message>
+    <message>
+        <source>The comments of &quot;%1&quot; were not stored: the case database could not take them.
+
+%2
+
+%3 The comments editor shows them again; its OK stores them once the case database can be written to.</source>
+        <translation>“%1”的备注未保存：病例数据库无法接收。
+
+%2
+
+%3 备注编辑器会再次显示它们；病例数据库可以写入后，点击其“确定”即可保存。</translation>
+    </message>
+    <message>
+        <source>The pictures of the open case are not listed.</source>
+        <translation>未列出已打开病例的图片。</translation>
     </message>
 </context>
 <context>
@@ -2955,6 +3049,13 @@ Are you sure you want to continue?</source>
     <message>
         <source>Stop Recording</source>
         <translation>停止录制</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleDataBase</name>
+    <message>
+        <source>The module&apos;s folder &quot;%1&quot; cannot hold them.</source>
+        <translation>模块文件夹“%1”无法容纳它们。</translation>
     </message>
 </context>
 <context>
@@ -3197,6 +3298,18 @@ The list shows the case as it is stored; what you typed is still in the form.</s
     <message>
         <source> Are you sure to delete selected file(s) permanently ?</source>
         <translation> 确定要永久删除所选文件吗？</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be deleted.</source>
+        <translation>无法删除“%1”。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be pasted.</source>
+        <translation>无法粘贴“%1”。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be renamed.</source>
+        <translation>无法重命名“%1”。</translation>
     </message>
 </context>
 <context>
@@ -3535,6 +3648,10 @@ What was recorded until then is kept (duration %2).</source>
         <source>The portable device was disconnected.</source>
         <translation>便携设备已断开连接。</translation>
     </message>
+    <message>
+        <source>The file reached the largest size that its disk or the system allows for one file.</source>
+        <translation>文件已达到其磁盘或系统允许的单个文件最大大小。</translation>
+    </message>
 </context>
 <context>
     <name>ResultsFile</name>
@@ -3806,32 +3923,44 @@ What was recorded until then is kept (duration %2).</source>
         <translation>签署检查</translation>
     </message>
     <message>
+        <source>Notes</source>
+        <translation>备注</translation>
+    </message>
+    <message>
         <source>The examination was not signed: the case database could not store its notes and signature.
 
 %1
 
-The notes stay as typed. Sign again once the case database can be written to.</source>
+The notes stay as typed. %2 Sign again once the case database can be written to.</source>
         <translation>检查未签署：病例数据库无法保存其备注和签名。
 
 %1
 
-备注保持输入时的内容。病例数据库可以写入后，请重新签署。</translation>
+备注保持输入时的内容。%2 病例数据库可以写入后，请重新签署。</translation>
     </message>
     <message>
-        <source>Notes</source>
-        <translation>备注</translation>
+        <source>The examination was not signed: the case database could not store its summary first.
+
+%1
+
+The summary of this examination shows the values typed again when it is opened. %2 Sign again once the case database can be written to.</source>
+        <translation>检查未签署：病例数据库无法先保存其摘要。
+
+%1
+
+打开此检查的摘要时会再次显示已输入的值。%2 病例数据库可以写入后，请重新签署。</translation>
     </message>
     <message>
         <source>The notes of examination %1 were not stored: the case database could not take them.
 
 %2
 
-They are kept while the program runs: the examination shows them again, and they are stored with its next change once the case database can be written to.</source>
+%3 The examination shows them again and stores them, when it is opened or its notes change, once the case database can be written to.</source>
         <translation>检查 %1 的备注未保存：病例数据库无法接收。
 
 %2
 
-程序运行期间备注会保留：该检查会再次显示它们，病例数据库可以写入后，将在其下一次更改时保存。</translation>
+%3 该检查会再次显示它们，并在病例数据库可以写入后，于打开该检查或更改其备注时保存。</translation>
     </message>
 </context>
 <context>
@@ -3887,6 +4016,12 @@ They are kept while the program runs: the examination shows them again, and they
     <message>
         <source>&quot;%1&quot; could not be written. %2</source>
         <translation>无法写入“%1”。%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were left out: under their stored names they would have been written outside the case&apos;s folder.</source>
+        <translation>
+            <numerusform>已略过 %n 个文件：若使用其存储的名称，它们将被写到病例文件夹之外。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

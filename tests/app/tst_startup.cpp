@@ -18,6 +18,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <csignal>
+#include <functional>
+
 namespace {
 // One log for every seam, so the tests see the order of the steps.
 QStringList events;
@@ -54,11 +57,12 @@ public:
     void finish(QWidget*) override { events << "finish"; }
 };
 
-// Ends the event loop with the given code once it turns after the window is shown.
+// Runs its action (by default: ends the event loop with the given code) once the loop turns
+// after the window is shown.
 class ExitingWidget : public QWidget
 {
 public:
-    explicit ExitingWidget(int code) : m_code(code) {}
+    explicit ExitingWidget(std::function<void()> atFirstTurn) : m_atFirstTurn(std::move(atFirstTurn)) {}
     ~ExitingWidget() override { events << "destroyed"; }
 
 protected:
@@ -68,22 +72,34 @@ protected:
             return;
         m_scheduled = true;
         events << "show";
-        QTimer::singleShot(0, [code = m_code] { QCoreApplication::exit(code); });
+        QTimer::singleShot(0, m_atFirstTurn);
     }
 
 private:
-    int m_code;
+    std::function<void()> m_atFirstTurn;
     bool m_scheduled = false;
 };
 
 class FakeWindow : public StartupWindow
 {
 public:
-    explicit FakeWindow(int code) : m_widget(code) { events << "construct"; }
+    explicit FakeWindow(int code) : FakeWindow([code] { QCoreApplication::exit(code); }) {}
+    explicit FakeWindow(std::function<void()> atFirstTurn) : m_widget(std::move(atFirstTurn))
+    {
+        events << "construct";
+    }
     QWidget* widget() override { return &m_widget; }
     void readSettings() override { events << "readSettings"; }
     void appInit() override { events << "appInit"; }
     void generateTree() override { events << "generateTree"; }
+    bool closeWithoutAsking() override
+    {
+        events << "closeWithoutAsking";
+        // What the window would ask on the way is answered without a box.
+        events << "asked:" + QString::number(Prompts::instance().question(nullptr, "Exit", "Close?"));
+        m_widget.close();
+        return true;
+    }
 
 private:
     ExitingWidget m_widget;
@@ -102,15 +118,23 @@ private:
 
     int runWith(int loopCode)
     {
+        return runWith([loopCode] { return std::make_unique<FakeWindow>(loopCode); });
+    }
+    int runWith(std::function<std::unique_ptr<StartupWindow>()> createWindow)
+    {
         Startup::Seams seams;
         seams.lock = lock.get();
         seams.launcher = &launcher;
         seams.splash = &splash;
-        seams.createWindow = [loopCode] { return std::make_unique<FakeWindow>(loopCode); };
+        seams.createWindow = std::move(createWindow);
         // Only a hang guard: the fake window ends the loop at its first turn.
         QTimer guard;
         guard.setSingleShot(true);
-        QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        hung = false;
+        QObject::connect(&guard, &QTimer::timeout, [this] {
+            hung = true;
+            QCoreApplication::exit(99);
+        });
         guard.start(60000);
         Startup startup(seams);
         const int code = startup.run();
@@ -118,6 +142,7 @@ private:
         return code;
     }
     QString qtFileLoaded;
+    bool hung = false;   // the guard ended the loop (and any box it ran in)
 
     void storeLanguage(const QVariant& value)
     {
@@ -319,6 +344,51 @@ private slots:
             "message:  Building the Graphical Interface...", "show", "finish", "destroyed"
         };
         QCOMPARE(events, expected);
+    }
+
+    // A logout or shutdown (SIGTERM) or Ctrl+C (SIGINT) closes the window without a question
+    // and ends the program with exit code 0: in the event loop, during start-up (once the loop
+    // runs), and while a box waits for an answer, which then ends unanswered.
+    void closeSignals_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("when");
+        QTest::newRow("SIGTERM in the event loop") << SIGTERM << "loop";
+        QTest::newRow("SIGINT in the event loop") << SIGINT << "loop";
+        QTest::newRow("SIGTERM during start-up") << SIGTERM << "start-up";
+        QTest::newRow("SIGTERM while a box is open") << SIGTERM << "box";
+    }
+    void closeSignals()
+    {
+        QFETCH(int, number);
+        QFETCH(QString, when);
+        storeLanguage(0);
+        struct sigaction before {};
+        QVERIFY(::sigaction(number, nullptr, &before) == 0);
+        const int code = runWith([number, when]() -> std::unique_ptr<StartupWindow> {
+            if (when == "start-up")
+                raise(number);
+            return std::make_unique<FakeWindow>([number, when] {
+                if (when == "loop") {
+                    raise(number);
+                } else if (when == "box") {
+                    QTimer::singleShot(100, [number] { raise(number); });
+                    const int answer = Prompts::instance().information(nullptr, "Saved", "The picture is saved.");
+                    events << "box:" + QString::number(answer);
+                }
+            });
+        });
+        QVERIFY(!hung);
+        QCOMPARE(code, 0);
+        QStringList expected { "closeWithoutAsking", "asked:0" };
+        if (when == "box")
+            expected << "box:0";
+        expected << "destroyed";
+        QCOMPARE(events.mid(events.indexOf("finish") + 1), expected);
+        // Once the run is over the signal has its earlier handler again.
+        struct sigaction after {};
+        QVERIFY(::sigaction(number, nullptr, &after) == 0);
+        QVERIFY(after.sa_handler == before.sa_handler);
     }
 
     void splashMessageStandsOnLine21()

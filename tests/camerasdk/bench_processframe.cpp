@@ -1,7 +1,9 @@
 // Cost of CameraDevice::ProcessFrame (raw to BGR24) next to OpenCV's Bayer conversion plus a lookup table,
-// on one core and the same frame; "vs_opencv" is the pipeline's time over OpenCV's (at most 1 is the goal).
+// on one core and the same frame; "vs_opencv" is the pipeline's time over OpenCV's (at most 0.7 is the goal,
+// with the AVX2 kernels too).
 #include "camerasdk/CameraDevice.h"
 #include "camerasdk/ImagePipeline.h"
+#include "camerasdk/RowKernels.h"
 #include "camerasdk/platform/RegistryStore.h"
 
 #include <benchmark/benchmark.h>
@@ -109,10 +111,11 @@ double secondsSince(std::chrono::steady_clock::time_point start)
 // switched as asked. Each iteration also runs the OpenCV reference on the same frame, so
 // "vs_opencv" (pipeline time over reference time) compares the two under the same load; the
 // reported time is the pipeline's alone. The parameter store goes to a temporary file,
-// never the real profile.
-void runPipeline(benchmark::State& state, int w, int h, bool colour, bool mono)
+// never the real profile. kernels, when given, replaces the run-time choice of row kernels.
+void runPipeline(benchmark::State& state, int w, int h, bool colour, bool mono, const RowKernels* kernels)
 {
     cv::setNumThreads(1);
+    ForceRowKernels(kernels);
     const auto store = std::filesystem::temp_directory_path() /
                        ("bench_processframe_" + std::to_string(getpid()) + ".ini");
     camdriver::RegistryStore::setFilePath(store.string());
@@ -146,6 +149,7 @@ void runPipeline(benchmark::State& state, int w, int h, bool colour, bool mono)
     }
     camdriver::RegistryStore::setFilePath({});
     std::filesystem::remove(store);
+    ForceRowKernels(nullptr);
 }
 
 void runOpenCv(benchmark::State& state, int w, int h)
@@ -164,17 +168,43 @@ void runOpenCv(benchmark::State& state, int w, int h)
 
 } // namespace
 
-BENCHMARK_CAPTURE(runOpenCv, opencv_reference_1600x1200, 1600, 1200)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(runPipeline, pipeline_1600x1200, 1600, 1200, true, false)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(runPipeline, pipeline_no_colour_correction_1600x1200, 1600, 1200, false, false)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(runPipeline, pipeline_monochrome_1600x1200, 1600, 1200, false, true)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(runOpenCv, opencv_reference_800x600, 800, 600)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(runPipeline, pipeline_800x600, 800, 600, true, false)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-BENCHMARK_MAIN();
+// Every frame with the kernels the processor's run-time choice takes ("widest") and with the
+// AVX2 ones forced, which most laptops run.
+int main(int argc, char** argv)
+{
+    struct Size
+    {
+        int w, h;
+    };
+    struct Mode
+    {
+        const char* name;
+        bool colour, mono;
+    };
+    const Mode modes[] = {{"", true, false}, {"no_colour_correction_", false, false}, {"monochrome_", false, true}};
+    const std::pair<const char*, const RowKernels*> paths[] = {{"widest", nullptr}, {"avx2", Avx2RowKernels()}};
+    for (const Size size : {Size{1600, 1200}, Size{800, 600}}) {
+        const std::string suffix = std::to_string(size.w) + "x" + std::to_string(size.h);
+        benchmark::RegisterBenchmark(("opencv_reference_" + suffix).c_str(), runOpenCv, size.w, size.h)
+            ->Unit(benchmark::kMillisecond);
+        for (const auto& [pathName, kernels] : paths)
+            for (const Mode& mode : modes) {
+                const std::string name = std::string("pipeline_") + mode.name + suffix + "/" + pathName;
+                if (std::string(pathName) != "widest" && !kernels) {
+                    benchmark::RegisterBenchmark(name.c_str(), [](benchmark::State& state) {
+                        state.SkipWithError("this processor lacks these kernels");
+                    });
+                    continue;
+                }
+                benchmark::RegisterBenchmark(name.c_str(), runPipeline, size.w, size.h, mode.colour, mode.mono, kernels)
+                    ->UseManualTime()
+                    ->Unit(benchmark::kMillisecond);
+            }
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

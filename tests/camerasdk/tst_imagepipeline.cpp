@@ -67,6 +67,25 @@ QByteArray bgr(int b, int g, int r)
     return a;
 }
 
+// The vectorised kernel sets this processor runs.
+QList<const RowKernels*> vectorisedKernels()
+{
+    QList<const RowKernels*> kernels;
+    for (const RowKernels* k : {Avx2RowKernels(), Avx512RowKernels()})
+        if (k)
+            kernels << k;
+    return kernels;
+}
+
+// Runs the pipeline on the given kernels for the guard's lifetime.
+struct ForcedKernels
+{
+    explicit ForcedKernels(const RowKernels* kernels) { ForceRowKernels(kernels); }
+    ~ForcedKernels() { ForceRowKernels(nullptr); }
+    ForcedKernels(const ForcedKernels&) = delete;
+    ForcedKernels& operator=(const ForcedKernels&) = delete;
+};
+
 std::vector<uint8_t> g_callbackCopy;
 int g_callbackCalls = 0;
 int g_callbackWidth = 0, g_callbackHeight = 0;
@@ -231,7 +250,8 @@ private slots:
         QCOMPARE(px, (std::vector<uint8_t>{234, 234, 234, 16, 16, 16, 81, 81, 81}));
     }
 
-    // The row-by-row pipeline gives exactly what the steps one after another give.
+    // The row-by-row pipeline gives exactly what the steps one after another give, on every
+    // kernel set the processor runs.
     void runPipelineMatchesSteps_data()
     {
         QTest::addColumn<bool>("mono");
@@ -260,50 +280,54 @@ private slots:
         QFETCH(bool, callback);
         QFETCH(bool, demosaiced);
         QFETCH(bool, fromGains);
-        // odd and even sizes, below and across the vector widths
-        for (auto [w, h] : {std::pair{13, 9}, std::pair{16, 6}, std::pair{64, 4}, std::pair{77, 5}}) {
-            auto raw = randomRaw(w, h, 99);
-            const auto wb = fromGains ? MakeWhiteBalanceTables(74, 64, 96) : gainLuts(74, 64, 96);
-            std::vector<uint8_t> tone(256);
-            for (int i = 0; i < 256; ++i)
-                tone[i] = static_cast<uint8_t>(255 - i / 2);
+        for (const RowKernels* kernels : QList<const RowKernels*>{&PlainRowKernels()} + vectorisedKernels()) {
+            const ForcedKernels forced(kernels);
+            // odd and even sizes, below and across the vector widths
+            for (auto [w, h] :
+                 {std::pair{13, 9}, std::pair{16, 6}, std::pair{64, 4}, std::pair{77, 5}, std::pair{131, 4}}) {
+                auto raw = randomRaw(w, h, 99);
+                const auto wb = fromGains ? MakeWhiteBalanceTables(74, 64, 96) : gainLuts(74, 64, 96);
+                std::vector<uint8_t> tone(256);
+                for (int i = 0; i < 256; ++i)
+                    tone[i] = static_cast<uint8_t>(255 - i / 2);
 
-            std::vector<uint8_t> expected(w * h * 3);
-            Demosaic(raw.data(), expected.data(), w, h);
-            if (mono)
-                ConvertToMono(expected.data(), w, h);
-            else if (correction)
-                ApplyColorCorrection(expected.data(), w, h, 100, kDefaultMatrix, wb);
-            else
-                ApplyWhiteBalanceTables(expected.data(), w, h, wb);
-            ApplyToneLut(expected.data(), expected.size(), tone.data());
-            if (hflip)
-                MirrorRows(expected.data(), w, h);
-            const auto topDown = expected;
-            if (!vflip)
-                ReverseRows(expected.data(), w, h);
+                std::vector<uint8_t> expected(w * h * 3);
+                Demosaic(raw.data(), expected.data(), w, h);
+                if (mono)
+                    ConvertToMono(expected.data(), w, h);
+                else if (correction)
+                    ApplyColorCorrection(expected.data(), w, h, 100, kDefaultMatrix, wb);
+                else
+                    ApplyWhiteBalanceTables(expected.data(), w, h, wb);
+                ApplyToneLut(expected.data(), expected.size(), tone.data());
+                if (hflip)
+                    MirrorRows(expected.data(), w, h);
+                const auto topDown = expected;
+                if (!vflip)
+                    ReverseRows(expected.data(), w, h);
 
-            PipelineFrame f;
-            f.monochrome = mono;
-            f.colorCorrection = correction;
-            f.hflip = hflip;
-            f.vflip = vflip;
-            f.saturation = 100;
-            f.colorMatrix = kDefaultMatrix;
-            f.wb = &wb;
-            f.tone = tone.data();
-            f.callback = callback ? recordingCallback : nullptr;
-            g_callbackCalls = 0;
-            g_callbackWidth = w;
-            g_callbackHeight = h;
-            std::vector<uint8_t> out(w * h * 3, 0xEE);
-            if (demosaiced)
-                Demosaic(raw.data(), out.data(), w, h);
-            RunPipeline(demosaiced ? nullptr : raw.data(), out.data(), w, h, f, demosaiced);
-            QVERIFY(out == expected);
-            QCOMPARE(g_callbackCalls, callback ? 1 : 0);
-            if (callback)
-                QVERIFY(g_callbackCopy == topDown);
+                PipelineFrame f;
+                f.monochrome = mono;
+                f.colorCorrection = correction;
+                f.hflip = hflip;
+                f.vflip = vflip;
+                f.saturation = 100;
+                f.colorMatrix = kDefaultMatrix;
+                f.wb = &wb;
+                f.tone = tone.data();
+                f.callback = callback ? recordingCallback : nullptr;
+                g_callbackCalls = 0;
+                g_callbackWidth = w;
+                g_callbackHeight = h;
+                std::vector<uint8_t> out(w * h * 3, 0xEE);
+                if (demosaiced)
+                    Demosaic(raw.data(), out.data(), w, h);
+                RunPipeline(demosaiced ? nullptr : raw.data(), out.data(), w, h, f, demosaiced);
+                QVERIFY(out == expected);
+                QCOMPARE(g_callbackCalls, callback ? 1 : 0);
+                if (callback)
+                    QVERIFY(g_callbackCopy == topDown);
+            }
         }
     }
 
@@ -354,14 +378,15 @@ private slots:
         QTest::newRow("no saturation") << 0 << kDefaultMatrix << QList<uint>{64, 64, 64};
         QTest::newRow("full saturation") << 255 << kDefaultMatrix << QList<uint>{255, 0, 16320};
         QTest::newRow("negative diagonal") << 128 << diagonal(-300) << QList<uint>{300, 64, 1};
+        QTest::newRow("16-bit coefficients at their limit")
+            << 128 << Matrix4x4{{{32767, -32767, 1, 0}, {-32767, 32767, -1, 0}, {3, -5, 32767, 0}, {0, 0, 0, 0}}}
+            << QList<uint>{64, 100, 30};
+        QTest::newRow("just past 16-bit coefficients") << 127 << diagonal(259) << QList<uint>{64, 64, 64};
         QTest::newRow("beyond 16-bit lanes") << 128 << diagonal(20000) << QList<uint>{64, 64, 64};
     }
     void rowKernelsAgree()
     {
-        QList<const RowKernels*> vectorised;
-        for (const RowKernels* kernels : {Avx2RowKernels(), Avx512RowKernels()})
-            if (kernels)
-                vectorised << kernels;
+        const QList<const RowKernels*> vectorised = vectorisedKernels();
         if (vectorised.isEmpty())
             QSKIP("this processor has no AVX2");
         const RowKernels& plain = PlainRowKernels();
@@ -385,7 +410,8 @@ private slots:
         last.prepare(tables.data(), tables.data() + 256, tables.data() + 512);
 
         for (const RowKernels* vector : vectorised) {
-            for (int w : {1, 3, 15, 16, 17, 31, 32, 33, 63, 64, 65, 77, 95, 96, 97, 128, 161}) {
+            for (int w : {1, 2, 3, 4, 5, 15, 16, 17, 31, 32, 33, 34, 35, 63, 64, 65, 66, 67, 77, 95, 96, 97, 127, 128,
+                          129, 130, 131, 161}) {
                 const int h = 4;
                 const auto raw = randomRaw(w, h, unsigned(w));
                 using Planes = std::array<std::vector<uint8_t>, 3>;

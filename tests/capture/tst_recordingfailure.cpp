@@ -34,6 +34,9 @@ private slots:
         QTest::newRow("read-only disk")
             << int(Kind::File) << EROFS << "cannot create /media/stick/V01012026_100000.avi: Read-only file system"
             << "The disk or folder that holds it cannot be written to (it is read-only).";
+        QTest::newRow("file-size limit (a memory stick's 4 GB)")
+            << int(Kind::File) << EFBIG << "no room for frame 330: File too large"
+            << "The file reached the largest size that its disk or the system allows for one file.";
         QTest::newRow("anything else") << int(Kind::File) << EIO << "writing the video failed: I/O error"
                                        << "It could not be written to the disk.";
     }

@@ -14,6 +14,7 @@
 #include "tests/support/SettingsSandbox.h"
 #include "tests/support/TestHelpers.h"
 #include "tests/support/TestMain.h"
+#include "tests/support/TmpfsMount.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -87,19 +88,27 @@ private slots:
         QCOMPARE(RecordWindow::fileNameAt(Stamp), QString("V15122026_143005.avi"));
     }
 
-    void timeLimitStopsAtTheTickThatReachesIt()
+    // The time limit counts what the file holds, as the status line does: the recording stops
+    // at the first tick at which the file plays for the limit, and the line then gives the
+    // file's own duration.
+    void timeLimitCountsTheFramesWritten()
     {
         AppSettings().setValue("Record/Limit", 1);
-        AppSettings().setValue("Record/LimitTimeValue", 30);
+        AppSettings().setValue("Record/LimitTimeValue", 1);
         CaptureThread thread;
         RecordWindow window(&thread, nullptr);
+        QSignalSpy done(&window, &RecordWindow::recordingDone);
         window.show(m_dir->path(), false);
+        QTRY_VERIFY(window.host()->framesPresented() > 0);
+        const QString path = m_dir->filePath(window.fileName());
         window.startRecord();
-        for (int i = 0; i < 299; ++i)
-            window.updateMs();
-        QVERIFY(RecordWindow::isRecording());
-        window.updateMs();
-        QVERIFY(!RecordWindow::isRecording());
+        QTRY_VERIFY_WITH_TIMEOUT(!RecordWindow::isRecording(), 10000);
+        QCOMPARE(m_prompts->count("warning"), 0);
+        QCOMPARE(done.count(), 1);
+        const AviContents avi = readAvi(path);
+        QVERIFY2(avi.duration >= 1.0 && avi.duration < 1.5, qPrintable(QString::number(avi.duration)));
+        QCOMPARE(window.findChild<QLabel*>("label_4")->text(),
+            "Duration: " + QTime(0, 0).addMSecs(qRound(avi.duration * 1000)).toString("mm:ss.zzz"));
     }
 
     void sizeLimitNeedsMoreThanTheLimit()
@@ -341,38 +350,60 @@ private slots:
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList());
     }
 
-    // A disk that fills up or a device that goes ends the recording at once: the box says it
-    // stopped early and why, and what the file holds, every frame with its index, is kept and
-    // announced.
+    // A disk that fills up, a file at its largest size or a device that goes (even for a
+    // moment, or whose frames stop coming) ends the recording at once: the box says it stopped
+    // early and why, and what the file holds, every frame with its index, is kept and
+    // announced. The status line gives the box's duration, the file's own.
     void recordingCutShortStopsAndKeepsWhatItHolds_data()
     {
         QTest::addColumn<QString>("cut");
         QTest::addColumn<QString>("why");
-        QTest::newRow("disk fills up") << "disk" << "It could not be written to the disk.";
+        QTest::newRow("disk fills up") << "disk" << "The disk that holds it is full.";
+        QTest::newRow("file-size limit")
+            << "file size" << "The file reached the largest size that its disk or the system allows for one file.";
         QTest::newRow("device lost") << "device" << "The portable device was disconnected.";
+        QTest::newRow("unplugged for a moment") << "moment" << "The portable device was disconnected.";
+        QTest::newRow("frames stop coming") << "frames" << "The portable device was disconnected.";
     }
     void recordingCutShortStopsAndKeepsWhatItHolds()
     {
         QFETCH(QString, cut);
         QFETCH(QString, why);
+        // Room for a few 640 x 480 frames; the device goes after a few.
+        std::unique_ptr<TmpfsMount> disk;
+        QString folder = m_dir->path();
+        if (cut == "disk") {
+            disk = std::make_unique<TmpfsMount>(6 * 1024 * 1024);
+            if (!disk->isMounted())
+                QSKIP("mounting a small disk needs root");
+            folder = disk->path();
+        }
         CaptureThread thread;
         RecordWindow window(&thread, nullptr);
         QSignalSpy done(&window, &RecordWindow::recordingDone);
-        window.show(m_dir->path(), false);
+        window.show(folder, false);
         QTRY_VERIFY(window.host()->framesPresented() > 0);
         const QString name = window.fileName();
-        const QString path = m_dir->filePath(name);
+        const QString path = QDir(folder).filePath(name);
         {
-            // Room for a few 640 x 480 frames; the device goes after a few.
             std::unique_ptr<FileSizeLimit> limit;
-            if (cut == "disk")
+            if (cut == "file size")
                 limit = std::make_unique<FileSizeLimit>(6 * 1024 * 1024);
             window.startRecord();
-            if (cut == "device") {
+            if (cut == "device" || cut == "moment" || cut == "frames") {
                 QTRY_VERIFY(QFileInfo(path).size() > 3 * 1024 * 1024);
-                capkit::sim::triggerDeviceLost("5MP Camera");
+                if (cut == "frames") {
+                    capkit::sim::holdFrames(true);
+                } else {
+                    capkit::sim::triggerDeviceLost("5MP Camera");
+                    if (cut == "moment") {
+                        // Back before the window's next look: the stream it ended tells.
+                        QTRY_VERIFY(!thread.getGrabber().isLive());
+                        capkit::sim::replug("5MP Camera");
+                    }
+                }
             }
-            QTRY_VERIFY_WITH_TIMEOUT(!RecordWindow::isRecording(), 2000);
+            QTRY_VERIFY_WITH_TIMEOUT(!RecordWindow::isRecording(), 3000);
         }
         QCOMPARE(window.findChild<QLabel*>("label_3")->text(), QString("Previewing"));
         QCOMPARE(m_prompts->count("warning"), 1);
@@ -381,7 +412,7 @@ private slots:
                                  "(duration 00:0"),
             qPrintable(text));
         QCOMPARE(done.count(), 1);
-        QCOMPARE(done.first(), (QList<QVariant>{ m_dir->path(), name }));
+        QCOMPARE(done.first(), (QList<QVariant>{ folder, name }));
         const AviContents avi = readAvi(path);
         QVERIFY(avi.riffSized);
         QVERIFY(avi.frames > 0);
@@ -389,7 +420,9 @@ private slots:
         QCOMPARE(avi.declaredFrames, qint64(avi.frames));
         QCOMPARE(qint64(avi.frames), thread.recordedFrames());
         const qint64 ms = thread.recordedMilliseconds();
-        QVERIFY(text.contains(QTime(0, 0).addMSecs(int(ms)).toString("mm:ss.zzz")));
+        const QString duration = QTime(0, 0).addMSecs(int(ms)).toString("mm:ss.zzz");
+        QVERIFY(text.contains("(duration " + duration + ")"));
+        QCOMPARE(window.findChild<QLabel*>("label_4")->text(), "Duration: " + duration);
         QVERIFY(qAbs(avi.duration * 1000 - ms) < 1);
     }
 

@@ -221,7 +221,7 @@ private slots:
         Grabber grabber;
         QVERIFY(grabber.openDev("5MP Camera"));
         QVERIFY(grabber.setVideoFormat("RGB24 (640x480)"));
-        grabber.setSinkType(std::make_shared<LoggingSink>(&log));
+        QVERIFY(grabber.setSinkType(std::make_shared<LoggingSink>(&log)));
         grabber.setDeviceFrameFilters(&filter);
         grabber.addListener(&listener, RegisterMask);
         QVERIFY(grabber.startLive(false));
@@ -247,7 +247,7 @@ private slots:
         QVERIFY(grabber.openDev("5MP Camera"));
         grabber.addListener(&listener, DeviceLostEvent);
         auto sink = FrameHandlerSink::create(ColourRgb24, 5);
-        grabber.setSinkType(sink);
+        QVERIFY(grabber.setSinkType(sink));
         QVERIFY(grabber.startLive(false));
         QTRY_VERIFY(sink->getLastAcqMemBuffer());
         grabber.stopLive();
@@ -262,7 +262,7 @@ private slots:
         Listener listener;
         Grabber grabber;
         QVERIFY(grabber.openDev("5MP Camera"));
-        grabber.setSinkType(sink);
+        QVERIFY(grabber.setSinkType(sink));
         grabber.addListener(&listener, RegisterMask);
         QVERIFY(grabber.startLive(false));
         QVERIFY(listener.waitFor([&] { return !listener.numbers.isEmpty(); }));
@@ -498,7 +498,7 @@ private slots:
         QVERIFY(grabber.openDev("5MP Camera"));
         QVERIFY(grabber.setVideoFormat("RGB32 (640x480)"));
         grabber.setFPS(15.0);
-        grabber.setSinkType(sink);
+        QVERIFY(grabber.setSinkType(sink));
         grabber.addListener(&listener, RegisterMask);
         QVERIFY(grabber.startLive(false));
         QTRY_VERIFY(QFileInfo(path).size() > 0);
@@ -507,7 +507,7 @@ private slots:
         QVERIFY(done.get_future().wait_for(std::chrono::seconds(20)) == std::future_status::ready);
         grabber.stopLive();
         grabber.removeListener(&listener, AllEvents);
-        grabber.setSinkType(FrameHandlerSink::create(ColourRgb24, 5));   // finalises the file
+        QVERIFY(grabber.setSinkType(FrameHandlerSink::create(ColourRgb24, 5)));   // finalises the file
         QVERIFY(sink->lastError().empty());
 
         const AviContents avi = readAvi(path);
@@ -530,19 +530,19 @@ private slots:
         simdevices::setDescription("5MP Camera");
         QTemporaryDir dir;
         auto sink = MediaStreamSink::create(MediaStreamContainer::create(MediaStreamContainer::AviContainer));
-        sink->setFilename(dir.filePath("missing/V.avi").toStdString());
+        QVERIFY(sink->setFilename(dir.filePath("missing/V.avi").toStdString()));
         Grabber grabber;
         QVERIFY(grabber.openDev("5MP Camera"));
         grabber.setVideoFormat("RGB32 (640x480)");
-        grabber.setSinkType(sink);
+        QVERIFY(grabber.setSinkType(sink));
         QVERIFY(!grabber.startLive(false));
         QVERIFY(!sink->lastError().empty());
         QVERIFY(!grabber.isLive());
 
         auto rgb24 = MediaStreamSink::create(MediaStreamContainer::create(MediaStreamContainer::AviContainer));
-        rgb24->setFilename(dir.filePath("V.avi").toStdString());
+        QVERIFY(rgb24->setFilename(dir.filePath("V.avi").toStdString()));
         grabber.setVideoFormat("RGB24 (640x480)");
-        grabber.setSinkType(rgb24);
+        QVERIFY(grabber.setSinkType(rgb24));
         QVERIFY(!grabber.startLive(false));   // only RGB32 records
     }
 
@@ -645,7 +645,7 @@ private slots:
         simdevices::setDescription("5MP Camera|scene=grey");
         const QString path = dir.filePath("big.avi");
         auto sink = MediaStreamSink::create(MediaStreamContainer::create(MediaStreamContainer::AviContainer));
-        sink->setFilename(path.toStdString());
+        QVERIFY(sink->setFilename(path.toStdString()));
         Listener listener;
         std::promise<void> done;
         listener.onFrame = [&](uint32_t n) {
@@ -657,13 +657,13 @@ private slots:
         Grabber grabber;
         QVERIFY(grabber.openDev("5MP Camera"));
         QVERIFY(grabber.setVideoFormat("RGB32 (2592x1944)"));
-        grabber.setSinkType(sink);
+        QVERIFY(grabber.setSinkType(sink));
         grabber.addListener(&listener, RegisterMask);
         QVERIFY(grabber.startLive(false));
         QVERIFY(done.get_future().wait_for(std::chrono::seconds(120)) == std::future_status::ready);
         grabber.stopLive();
         grabber.removeListener(&listener, AllEvents);
-        grabber.setSinkType(nullptr);
+        QVERIFY(grabber.setSinkType(nullptr));
         QVERIFY(QFileInfo(path).size() > 1024LL * 1024 * 1024);
         const AviContents avi = readAvi(path);
         QVERIFY(avi.riffSized);

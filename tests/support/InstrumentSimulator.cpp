@@ -90,6 +90,8 @@ void InstrumentSimulator::answer()
 {
     if (m_oneAtATime && m_onTheirWay > 0)
         return;
+    if ((requests.size() - 1) % m_every != 0)
+        return;
     switch (m_mode) {
     case Mode::Value:
         answerLater(reply(m_value));
@@ -114,8 +116,9 @@ void InstrumentSimulator::answer()
         break;
     case Mode::Twice: {
         const QByteArray once = reply(m_value);
+        const qint64 asked = requests.last().msecs;
         answerLater(once);
-        QTimer::singleShot(qMax(m_lagMs, 0) + 10, this, [this, once] { send(once); });
+        QTimer::singleShot(qMax(m_lagMs, 0) + 10, this, [this, once, asked] { sendAnswer(once, asked); });
         break;
     }
     case Mode::Raw:
@@ -128,15 +131,22 @@ void InstrumentSimulator::answer()
 
 void InstrumentSimulator::answerLater(const QByteArray& bytes)
 {
+    const qint64 asked = requests.isEmpty() ? m_clock.elapsed() : requests.last().msecs;
     if (m_lagMs <= 0) {
-        send(bytes);
+        sendAnswer(bytes, asked);
         return;
     }
     ++m_onTheirWay;
-    QTimer::singleShot(m_lagMs, this, [this, bytes] {
+    QTimer::singleShot(m_lagMs, this, [this, bytes, asked] {
         --m_onTheirWay;
-        send(bytes);
+        sendAnswer(bytes, asked);
     });
+}
+
+void InstrumentSimulator::sendAnswer(const QByteArray& bytes, qint64 requestMsecs)
+{
+    answers.append({requestMsecs, m_clock.elapsed()});
+    send(bytes);
 }
 
 void InstrumentSimulator::send(const QByteArray& bytes)

@@ -34,6 +34,11 @@ public:
         QByteArray bytes;
         qint64 msecs;   // since start()
     };
+    // A reply that went out, and when the request it answers came (both since start()).
+    struct Answer {
+        qint64 requestMsecs;
+        qint64 sentMsecs;
+    };
 
     InstrumentSimulator();
     ~InstrumentSimulator() override;
@@ -54,12 +59,15 @@ public:
     // While an answer is on its way, further requests are not answered (a gauge busy with
     // its measurement).
     void setOneAtATime(bool on) { m_oneAtATime = on; }
+    // Only every n-th request is answered (the first, the n+1-th ...), the others never.
+    void setAnswerEvery(int n) { m_every = qMax(1, n); }
     // Bytes the instrument sends now, asked or not (a late reply).
     void send(const QByteArray& bytes);
     // The instrument goes away: socat ends, and with it both ends of the pair.
     void vanish();
 
     QList<Request> requests;
+    QList<Answer> answers;
 
     static QByteArray reply(double value);
 
@@ -67,6 +75,7 @@ private:
     void readRequests();
     void answer();
     void answerLater(const QByteArray& bytes);
+    void sendAnswer(const QByteArray& bytes, qint64 requestMsecs);
 
     QTemporaryDir m_dir;
     QProcess m_socat;
@@ -79,6 +88,7 @@ private:
     QByteArray m_raw;
     int m_lagMs = 0;
     bool m_oneAtATime = false;
+    int m_every = 1;
     int m_onTheirWay = 0;
     QString m_error;
 };

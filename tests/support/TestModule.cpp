@@ -70,15 +70,14 @@ QString TestModule::getHelpFileName()
     return QString();
 }
 
-void TestModule::cleanFiles()
+bool TestModule::cleanFiles()
 {
-    m_data->cleanFiles();
+    return m_data->cleanFiles();
 }
 
 void TestModule::getFiles()
 {
-    m_data->getFiles();
-    moduleGUI->picFolder->initFolder(m_data->getTempFolder());
+    showLaidOut(m_data->getFiles());
 }
 
 QString TestModule::getTextData(QString fileName)

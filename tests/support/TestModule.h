@@ -20,7 +20,7 @@ public:
     void openCase(int caseId) override;
     QString getName() override;
     QString getHelpFileName() override;
-    void cleanFiles() override;
+    bool cleanFiles() override;
     void getFiles() override;
     QString getTextData(QString fileName) override;
     bool saveFile(QString fileName, QByteArray data) override;

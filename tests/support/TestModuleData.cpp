@@ -61,12 +61,11 @@ int TestModuleData::deleteFile(QString fileName)
     return m_database->deleteFile(caseId, currentExamination, fileName) ? 0 : -1;
 }
 
-void TestModuleData::getFiles()
+ModuleDataBase::LaidOut TestModuleData::getFiles()
 {
-    cleanFiles();
     const QStringList names = m_database->getFileNames(caseId, currentExamination);
     const QList<QByteArray> files = m_database->getFiles(caseId, currentExamination);
-    creatFilesFromNameAndData(names, files);
+    return layOut(names, files, QStringLiteral("%1/%2").arg(caseId).arg(currentExamination));
 }
 
 int TestModuleData::amountOfFilesToExport()

@@ -20,7 +20,7 @@ public:
     // 0 stored, -1 failed.
     int writeFile(QString fileName, QByteArray content) override;
     int deleteFile(QString fileName) override;
-    void getFiles() override;
+    LaidOut getFiles() override;
     int amountOfFilesToExport() override;
     QString exportCaseToDir(QString directory) override;
     QString getName() override;

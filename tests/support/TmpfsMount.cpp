@@ -27,7 +27,13 @@ bool TmpfsMount::makeReadOnly()
 
 bool TmpfsMount::makeWritable()
 {
-    return m_mounted && ::mount(nullptr, QFile::encodeName(m_dir.path()).constData(), nullptr, MS_REMOUNT, nullptr) == 0;
+    return m_mounted
+        && ::mount(nullptr, QFile::encodeName(m_dir.path()).constData(), nullptr, MS_REMOUNT, nullptr) == 0;
+}
+
+bool TmpfsMount::unfill()
+{
+    return QFile::remove(m_dir.path() + QStringLiteral("/filler"));
 }
 
 bool TmpfsMount::fill(qint64 keep)

@@ -17,10 +17,12 @@ public:
     // The mounted folder, without a trailing separator.
     QString path() const { return m_dir.path(); }
     bool makeReadOnly();
-    // Takes writes again after makeReadOnly(), as a disk remounted by the user.
+    // Takes writes again (after makeReadOnly()).
     bool makeWritable();
     // Fills what is left with one file, keeping `keep` bytes free.
     bool fill(qint64 keep = 0);
+    // Removes what fill() wrote: the disk has room again.
+    bool unfill();
 
 private:
     QTemporaryDir m_dir;

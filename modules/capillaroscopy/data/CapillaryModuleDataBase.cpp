@@ -1,11 +1,17 @@
 #include "modules/capillaroscopy/data/CapillaryModuleDataBase.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTextCodec>
 
+#include <cerrno>
+#include <sys/stat.h>
+
 #include "framework/database/PatientDatabase.h"
 #include "framework/files/FileKinds.h"
+#include "framework/files/FolderProblem.h"
+#include "framework/files/WriteFailures.h"
 #include "framework/ui/Trace.h"
 #include "modules/capillaroscopy/data/CaseInitials.h"
 
@@ -62,6 +68,11 @@ QString CapillaryModuleDataBase::recordingPath(const QByteArray& stored) const
         return QString();
     }
     return canonical;
+}
+
+QString CapillaryModuleDataBase::recordingElsewhere()
+{
+    return tr("The recording it stands for is not in the case database's folder.");
 }
 
 void CapillaryModuleDataBase::noteOwnDatabase(bool own)
@@ -185,15 +196,22 @@ QString CapillaryModuleDataBase::writeFailureText() const
     return database ? database->writeFailureText() : ModuleDataBase::writeFailureText();
 }
 
-QString CapillaryModuleDataBase::makeExportFolder(const QString& directory) const
+QString CapillaryModuleDataBase::makeExportFolder(const QString& directory, WriteFailures& failures)
 {
     const QDateTime now = clock();
     const QString name = CaseInitials::of(firstName, lastName) + QLatin1Char(' ')
         + now.toString(QStringLiteral("dd-MM-yyyy")) + QLatin1Char(' ') + now.toString(QStringLiteral("hh.mm.ss"));
-    QDir parent(directory);
-    if (directory.isEmpty() || !parent.exists() || !parent.mkpath(name)) {
-        CV_TRACE() << "case folder not created";
+    const QString path = QDir(directory).filePath(name);
+    if (directory.isEmpty()) {
+        failures.add(path, FolderProblem::gone(), amountOfFilesToExport());
         return QString();
     }
-    return parent.filePath(name);
+    // An export of the same second before goes on in its folder.
+    if (::mkdir(QFile::encodeName(path).constData(), 0777) != 0 && !(errno == EEXIST && QFileInfo(path).isDir())) {
+        const QString cause = FolderProblem::ofNewFolder(path, errno);
+        CV_TRACE() << "case folder not created";
+        failures.add(path, cause, amountOfFilesToExport());
+        return QString();
+    }
+    return path;
 }

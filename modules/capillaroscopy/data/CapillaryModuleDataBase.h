@@ -11,6 +11,7 @@
 #include "framework/module/ModuleDataBase.h"
 
 class PatientDatabase;
+class WriteFailures;
 
 // The data object of a hand-map module: the open case, its current examination and
 // finger, the finger of the follow-up menu and of the history popup, and the signed
@@ -80,6 +81,8 @@ public:
     // database folder's "Videos/"; otherwise "" (a foreign database must not reach any
     // other file).
     QString recordingPath(const QByteArray& stored) const;
+    // Why an export left out a recording recordingPath() refused.
+    static QString recordingElsewhere();
     // The clock that names export folders; replaceable for tests.
     void setClock(std::function<QDateTime()> clock);
 
@@ -107,8 +110,9 @@ protected:
     static bool sameRecord(const QStringList& notes, const QList<bool>& states, const QStringList& storedNotes,
         const QList<bool>& storedStates);
     // Creates "<initials> dd-MM-yyyy hh.mm.ss" (the clock's time) in the directory for a
-    // case export; its path, or "" when it could not be made.
-    QString makeExportFolder(const QString& directory) const;
+    // case export; its path, or "" when it could not be made, which `failures` then holds
+    // with its cause, for all the case's files.
+    QString makeExportFolder(const QString& directory, WriteFailures& failures);
     // writeFiles' steps inside its transaction: when it replaces, the stored picture of that
     // name and its results file first (the flags stay: new files follow at once); then one
     // file of the current finger at a time, then the finger's flag once its files are in.

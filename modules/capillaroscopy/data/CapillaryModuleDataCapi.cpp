@@ -185,16 +185,14 @@ int CapillaryModuleDataCapi::deleteFile(QString fileName)
     });
 }
 
-void CapillaryModuleDataCapi::getFiles()
+ModuleDataBase::LaidOut CapillaryModuleDataCapi::getFiles()
 {
     CV_TRACE() << caseId;
-    if (!hasDatabase("getFiles")) {
-        cleanFiles();
-        return;
-    }
+    if (!hasDatabase("getFiles"))
+        return layOut(QStringList(), QList<QByteArray>(), QString());
     // A snapshot adds two rows to a finger of maybe a hundred: only those are read again.
     const QString place = QStringLiteral("%1/%2/%3").arg(caseId).arg(currentExamination, currentFinger);
-    showFiles(place, m_capi->getFileNames(caseId, currentExamination, currentFinger),
+    return showFiles(place, m_capi->getFileNames(caseId, currentExamination, currentFinger),
         [this] { return m_capi->getFiles(caseId, currentExamination, currentFinger); },
         [this](const QString& name) { return m_capi->getFile(caseId, currentExamination, currentFinger, name); });
 }
@@ -356,12 +354,13 @@ QString CapillaryModuleDataCapi::exportCaseToDir(QString directory)
     m_exportFailures.clear();
     if (!hasDatabase("exportCaseToDir"))
         return QString();
-    const QString caseFolder = makeExportFolder(directory);
+    const QString caseFolder = makeExportFolder(directory, m_exportFailures);
     if (caseFolder.isEmpty())
         return QString();
     for (const QString& date : qAsConst(examinations))
         exportExamination(caseFolder, date);
-    CV_TRACE() << "skipped" << m_exportFailures.count();
+    CV_TRACE() << "left out" << m_exportFailures.count() << m_exportFailures.skippedCount();
+    m_exportFailures.dropIfUnused(caseFolder, 0);
     return caseFolder;
 }
 
@@ -379,11 +378,11 @@ void CapillaryModuleDataCapi::exportExamination(const QString& caseFolder, const
     QDir folder(caseFolder);
     if (!folder.mkpath(date) || !folder.cd(date)) {
         CV_TRACE() << "error file open";
-        // Its files and its notes.
         const QString path = folder.filePath(date);
-        m_exportFailures.add(path, StorageProblem::ofDisk(path), names.size() + 1);
+        m_exportFailures.add(path, StorageProblem::ofDisk(path), names.size());
         return;
     }
+    const int writtenBefore = m_exportFailures.writtenCount();
 
     QStringList notes;
     QList<bool> states;
@@ -398,7 +397,7 @@ void CapillaryModuleDataCapi::exportExamination(const QString& caseFolder, const
         m_exportFailures.written();
     } else {
         CV_TRACE() << "error file open";
-        m_exportFailures.add(notesPath, notesSaved.problem);
+        m_exportFailures.add(notesPath, notesSaved.problem, 0);
     }
 
     // Unsafe stored names are left out; a name older versions repeated across fingers, or
@@ -425,7 +424,7 @@ void CapillaryModuleDataCapi::exportExamination(const QString& caseFolder, const
         if (FileKinds::hasSuffix(name, "avi")) {
             const QString recording = recordingPath(content);
             if (recording.isEmpty()) {
-                m_exportFailures.skip();
+                m_exportFailures.add(target, recordingElsewhere());
                 continue;
             }
             // Runs on in the background; a started copy finishes even when the helper goes.
@@ -444,4 +443,5 @@ void CapillaryModuleDataCapi::exportExamination(const QString& caseFolder, const
             m_exportFailures.add(target, saved.problem);
         }
     }
+    m_exportFailures.dropIfUnused(folder.path(), writtenBefore);
 }

@@ -23,7 +23,7 @@ public:
     // 5 picture and results, 4 sound note, 3 recording; 0 refused (signed) or not deleted
     // (the database kept everything).
     [[nodiscard, gnu::warn_unused_result]] int deleteFile(QString fileName) override;
-    void getFiles() override;
+    [[nodiscard, gnu::warn_unused_result]] LaidOut getFiles() override;
     int amountOfFilesToExport() override;
     // The case folder's path; "" when it could not be made.
     [[nodiscard, gnu::warn_unused_result]] QString exportCaseToDir(QString directory) override;

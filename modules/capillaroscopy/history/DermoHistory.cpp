@@ -28,14 +28,14 @@ DermoHistory::DermoHistory(QWidget* parent)
     m_layout->addWidget(m_view);
     setLayout(m_layout);
     connect(m_view, &DermoHistoryView::openImageSignal, this, &DermoHistory::openImageSlot);
+    m_clock.start();
     m_rest = new QTimer(this);
     m_rest->setSingleShot(true);
-    m_rest->setInterval(RestTime);
-    // Rested on a clear spot of the popup: the user went for it.
     connect(m_rest, &QTimer::timeout, this, [this] {
-        if (isVisible() && HistoryPlacement::where(m_restAt, m_mark, geometry()) == HistoryPlacement::PointerAt::Popup
-            && HistoryUnderlay::at(m_restAt, m_source, this, m_isMark) == HistoryUnderlay::Beneath::Clear)
-            setTakesPointer(true);
+        if (!isVisible())
+            return;
+        m_pointer.elapsed(m_clock.elapsed());
+        apply();
     });
 }
 
@@ -88,8 +88,9 @@ void DermoHistory::getHistory(int x, int y, int width, int height, QRect keepCle
     move(fit.geometry.topLeft());
     m_view->showFromTop();
     m_mark = clear;
+    m_pointer.shown(m_clock.elapsed());
     show();
-    // Clicks and the wheel pass through until the pointer comes onto the popup.
+    // Clicks and the wheel pass through until the pointer goes for the popup.
     setTakesPointer(false, true);
 }
 
@@ -132,6 +133,7 @@ void DermoHistory::hideEvent(QHideEvent* event)
     qApp->removeEventFilter(this);
     m_rest->stop();
     setTakesPointer(false);
+    m_view->setTakingClicks(false);
     m_endOnRelease = false;
     QWidget::hideEvent(event);
 }
@@ -164,19 +166,19 @@ bool DermoHistory::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         const auto* press = static_cast<QMouseEvent*>(event);
-        if (isOwn(watched)) {
-            // A right click, or one over another mark or a control, opens nothing: the
-            // popup ends with its release (a release without its press would act on what
-            // lies beneath).
-            if (press->button() == Qt::RightButton
-                || HistoryUnderlay::at(press->globalPos(), m_source, this, m_isMark) != HistoryUnderlay::Beneath::Clear) {
-                m_endOnRelease = true;
-                return true;
-            }
-        } else if (press->button() == Qt::RightButton || geometry().contains(press->globalPos())) {
+        switch (m_pointer.pressed(spotAt(press->globalPos()), press->button() == Qt::LeftButton, isOwn(watched))) {
+        case HistoryPointer::Press::Open:
+        case HistoryPointer::Press::Mark:
+            break;
+        case HistoryPointer::Press::Beneath:
             // The flag menu and the hand map's follow-up menu belong to the mark; a click
             // that passed through the popup to what it covers is that one's.
             hide();
+            break;
+        case HistoryPointer::Press::Void:
+            // Its release, without the press, would act on what lies beneath.
+            m_endOnRelease = true;
+            return true;
         }
         break;
     }
@@ -207,32 +209,39 @@ bool DermoHistory::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void DermoHistory::follow(const QPoint& pointer)
+HistoryPointer::Spot DermoHistory::spotAt(const QPoint& global) const
 {
-    switch (HistoryPlacement::where(pointer, m_mark, geometry())) {
+    switch (HistoryPlacement::where(global, m_mark, geometry())) {
     case HistoryPlacement::PointerAt::Mark:
-        m_rest->stop();
-        setTakesPointer(false);
-        return;
+        return HistoryPointer::Spot::Mark;
     case HistoryPlacement::PointerAt::Popup:
-        if (HistoryUnderlay::at(pointer, m_source, this, m_isMark) == HistoryUnderlay::Beneath::Clear) {
-            restOn(pointer);
-            return;
-        }
-        break;
+        if (HistoryUnderlay::at(global, m_source, this, m_isMark) != HistoryUnderlay::Beneath::Clear)
+            return HistoryPointer::Spot::Covered;
+        return m_view->rowAt(global) ? HistoryPointer::Spot::Row : HistoryPointer::Spot::Backdrop;
     case HistoryPlacement::PointerAt::Elsewhere:
         break;
     }
-    hide();
+    return HistoryPointer::Spot::Outside;
 }
 
-void DermoHistory::restOn(const QPoint& pointer)
+void DermoHistory::follow(const QPoint& pointer)
 {
-    // On the way across, what lies beneath keeps the pointer; it is the popup's once it rests.
-    if (m_takesPointer || (m_rest->isActive() && (pointer - m_restAt).manhattanLength() <= RestSlack))
+    if (!m_pointer.moved(spotAt(pointer), pointer, m_clock.elapsed())) {
+        hide();
         return;
-    m_restAt = pointer;
-    m_rest->start();
+    }
+    apply();
+}
+
+void DermoHistory::apply()
+{
+    setTakesPointer(m_pointer.takesClicks());
+    m_view->setTakingClicks(m_pointer.engaged());
+    const int left = m_pointer.restLeft(m_clock.elapsed());
+    if (left < 0)
+        m_rest->stop();
+    else
+        m_rest->start(left);
 }
 
 void DermoHistory::followLater()
@@ -253,7 +262,6 @@ void DermoHistory::setTakesPointer(bool takes, bool anew)
     if (m_takesPointer == takes && !anew)
         return;
     m_takesPointer = takes;
-    m_view->setTakingClicks(takes);
     QWindow* window = windowHandle();
     if (!window)
         return;

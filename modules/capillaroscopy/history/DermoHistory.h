@@ -5,6 +5,9 @@
 #include <QString>
 #include <QWidget>
 
+#include <QElapsedTimer>
+
+#include "modules/capillaroscopy/history/HistoryPointer.h"
 #include "modules/capillaroscopy/history/HistoryUnderlay.h"
 
 class DermoHistoryView;
@@ -19,12 +22,10 @@ class QVBoxLayout;
 // main window).
 //
 // It never takes a click meant for what lies under it: clicks and the wheel pass through it
-// until the user goes for it, the pointer come onto it over a clear spot and resting there
-// (a click on the way across it reaches the map beneath, and the popup goes), and it hides
-// as soon as the pointer reaches another mark or a control under it, moves on elsewhere,
-// leaves for another window, or a right click or a menu comes up; it also hides with the
-// view the mark is on (another tab). Its owner fills, shows, hides on its own changes
-// (examination, view, deletion) and deletes it.
+// until the user goes for it, as HistoryPointer decides from what this widget tells it of
+// the pointer. It also hides when a right click or a menu comes up, when the pointer leaves
+// for another window, and with the view the mark is on (another tab). Its owner fills,
+// shows, hides on its own changes (examination, view, deletion) and deletes it.
 class DermoHistory : public QWidget
 {
     Q_OBJECT
@@ -47,11 +48,6 @@ public:
     // Whether clicks and the wheel reach the popup now, rather than what it covers.
     bool takesPointer() const { return m_takesPointer; }
 
-    // How long the pointer rests on the popup before the popup takes it (milliseconds), and
-    // how far it may stray meanwhile (pixels).
-    static constexpr int RestTime = 400;
-    static constexpr int RestSlack = 3;
-
 signals:
     void openImageSignal(QString fileName, QString date);
 
@@ -66,10 +62,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // What lies under a point of the screen.
+    HistoryPointer::Spot spotAt(const QPoint& global) const;
     // The pointer is at `pointer` (global): stay, take the pointer, or give way.
     void follow(const QPoint& pointer);
-    // The pointer is over a clear spot of the popup: it takes the pointer once it rested.
-    void restOn(const QPoint& pointer);
+    // The pointer's answer applied: whether the popup takes clicks, and when to ask again.
+    void apply();
     // Once the events of the moment are handled, follow the pointer where it is.
     void followLater();
     // anew: set the window system's state even where it seems unchanged.
@@ -88,8 +86,9 @@ private:
     static constexpr ulong NoMove = ~0UL;
     QPoint m_lastMove;
     ulong m_lastMoveTime = NoMove;
+    HistoryPointer m_pointer;
+    QElapsedTimer m_clock;
     QTimer* m_rest;
-    QPoint m_restAt;
     QPointer<QGraphicsView> m_source;
     HistoryUnderlay::MarkTest m_isMark;
     // The mark and the pointer when it was shown (global).

@@ -1,5 +1,7 @@
 #include "modules/capillaroscopy/history/DermoHistoryView.h"
 
+#include <QGraphicsPixmapItem>
+#include <QGraphicsSimpleTextItem>
 #include <QScrollBar>
 
 #include "modules/capillaroscopy/history/DermoHistoryScene.h"
@@ -60,6 +62,23 @@ void DermoHistoryView::setTakingClicks(bool taking)
         return;
     m_takingClicks = taking;
     setStyleSheet(backdrop(taking ? 220 : 100));
+}
+
+bool DermoHistoryView::rowAt(const QPoint& global) const
+{
+    const QPoint at = mapFromGlobal(global);
+    if (!rect().contains(at))
+        return false;
+    const QPoint onViewport = viewport()->mapFromGlobal(global);
+    if (!viewport()->rect().contains(onViewport))
+        return true;
+    // The group that holds the rows spans the gaps between them: only its items count.
+    const QList<QGraphicsItem*> under = items(onViewport);
+    for (const QGraphicsItem* item : under) {
+        if (qgraphicsitem_cast<const QGraphicsPixmapItem*>(item) || qgraphicsitem_cast<const QGraphicsSimpleTextItem*>(item))
+            return true;
+    }
+    return false;
 }
 
 void DermoHistoryView::openImageSlot(QString fileName, QString date)

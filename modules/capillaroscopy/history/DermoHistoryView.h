@@ -25,6 +25,9 @@ public:
     void showFromTop();
     // Whether a click goes to the thumbnails now (the backdrop says so).
     void setTakingClicks(bool taking);
+    // Whether a point of the screen lies on a row (a thumbnail or its date) or a scroll bar,
+    // rather than on the backdrop.
+    bool rowAt(const QPoint& global) const;
 
 signals:
     void openImageSignal(QString fileName, QString date);

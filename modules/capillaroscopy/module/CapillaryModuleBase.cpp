@@ -94,11 +94,10 @@ QString CapillaryModuleBase::getHelpFileName()
     return QStringLiteral("CorvaneCapillaroscopyHelp.chm");
 }
 
-void CapillaryModuleBase::cleanFiles()
+bool CapillaryModuleBase::cleanFiles()
 {
     // The folder holds the shown finger's pictures; nothing of the case stays behind.
-    if (moduleData)
-        moduleData->cleanFiles();
+    return !moduleData || moduleData->cleanFiles();
 }
 
 void CapillaryModuleBase::videoPaused()
@@ -187,7 +186,6 @@ void CapillaryModuleBase::selectedExaminationIndex(int index)
     QComboBox* selector = capiGUI->examinationBox;
     const QString date = selector->itemText(index);
     moduleData->openExamination(date);
-    getFiles();
     capiGUI->clearMarkers();
     getFlags();
     getSigned();
@@ -195,6 +193,7 @@ void CapillaryModuleBase::selectedExaminationIndex(int index)
     readSummary();
     setReportExamination(moduleData->getCaseId(), date, summaryWindow);
     setReportSummary(summaryWindow->getSummaryData(), QString());
+    // The finger's pictures laid out and listed, once.
     setFingerFolder(QStringLiteral("R5"));
     emit openingCaseAndExamination(moduleData->getCaseId(), date);
     emit updateNotes();
@@ -239,7 +238,6 @@ void CapillaryModuleBase::setFingerFolder(QString finger)
     if (finger == QLatin1String("NA") || !hasData("setFingerFolder"))
         return;
     moduleData->setCurrentFinger(finger);
-    cleanFiles();
     getFiles();
 }
 
@@ -248,8 +246,7 @@ void CapillaryModuleBase::getFiles()
     CV_TRACE();
     if (!hasData("getFiles"))
         return;
-    moduleData->getFiles();
-    capiGUI->picFolder->initFolder(tempFolder);
+    showLaidOut(moduleData->getFiles());
 }
 
 bool CapillaryModuleBase::saveFile(QString fileName, QByteArray data)
@@ -526,9 +523,11 @@ void CapillaryModuleBase::readSummary(bool offerUnstored)
         return;
     QByteArray stored = moduleData->getSummary();
     // Values typed that the database did not take come back in the form, while it may change.
-    if (offerUnstored && !moduleData->isSigned() && m_unstoredSummary.caseId == moduleData->getCaseId()
-        && m_unstoredSummary.date == moduleData->getCurrentExamination() && !m_unstoredSummary.form.isEmpty())
-        stored = m_unstoredSummary.form;
+    if (offerUnstored && !moduleData->isSigned()) {
+        const std::optional<QStringList> kept = KeptTexts::ofProfile().find(keptKey(KeptTexts::Kind::Summary));
+        if (kept && !kept->value(0).isEmpty())
+            stored = kept->value(0).toUtf8();
+    }
     QWidget* form = nullptr;
     m_summaryUnreadable = false;
     if (!stored.isEmpty()) {
@@ -556,34 +555,61 @@ bool CapillaryModuleBase::summaryIsCurrent() const
         && moduleData->getExaminations().contains(m_summaryDate) && !moduleData->isSigned();
 }
 
-void CapillaryModuleBase::saveSummary()
+bool CapillaryModuleBase::saveSummary(bool tellRefusal)
 {
     CV_TRACE();
     if (!hasData("saveSummary") || !summaryWindow->getFormWidget())
-        return;
+        return false;
     if (!m_summaryUnreadable && !moduleData->isSigned()) {
         const QByteArray form = SummaryForm::save(summaryWindow->getFormWidget());
+        const KeptTexts::Key key = keptKey(KeptTexts::Kind::Summary);
+        KeptTexts& kept = KeptTexts::ofProfile();
         if (!moduleData->saveSummary(form)) {
             // The report keeps the summary as stored; the form's values are offered again.
-            m_unstoredSummary = {m_summaryCase, m_summaryDate, form};
-            Prompts::instance().warning(nullptr, tr("Examination Summary"),
-                tr("The examination summary was not stored: the case database could not take it.\n\n%1\n\nThe "
-                   "values typed are kept: the summary of this examination shows them again when it is opened.")
-                    .arg(moduleData->writeFailureText()),
-                QMessageBox::Ok);
-            return;
+            kept.keep(key, {QString::fromUtf8(form)});
+            if (tellRefusal && !kept.isClosing())
+                Prompts::instance().warning(nullptr, tr("Examination Summary"),
+                    tr("The examination summary was not stored: the case database could not take it.\n\n%1\n\nThe "
+                       "summary of this examination shows the values typed again when it is opened, and stores them "
+                       "when its window is closed. %2")
+                        .arg(moduleData->writeFailureText(), kept.keptSentence()),
+                    QMessageBox::Ok);
+            return false;
         }
-        m_unstoredSummary = UnstoredSummary();
+        kept.forget(key);
     }
     setReportSummary(summaryWindow->getSummaryData(), summaryWindow->getCSURIText());
+    return true;
+}
+
+bool CapillaryModuleBase::summaryStoredBeforeSigning()
+{
+    CV_TRACE();
+    if (!hasData("summaryStoredBeforeSigning") || moduleData->isSigned())
+        return true;
+    bool stored = true;
+    if (summaryWindow->isVisible()) {
+        // Closed without its own box: the refused signature says it all.
+        m_closingSummary = true;
+        stored = !summaryIsCurrent() || saveSummary(false);
+        summaryWindow->close();
+        m_closingSummary = false;
+    }
+    if (!stored)
+        return false;
+    if (!KeptTexts::ofProfile().find(keptKey(KeptTexts::Kind::Summary)))
+        return true;
+    // Values kept from an earlier refusal: stored through the form, as when it is closed.
+    readSummary(true);
+    return summaryIsCurrent() && saveSummary(false);
 }
 
 void CapillaryModuleBase::leavingExamination()
 {
     // What the popup shows belongs to the examination being left.
     capiGUI->history->hide();
-    if (summaryWindow->isVisible() && summaryIsCurrent())
-        saveSummary();
+    if (summaryWindow->isVisible() && summaryIsCurrent() && !saveSummary())
+        CV_TRACE() << "summary kept";
 }
 
 void CapillaryModuleBase::closeSummary()
@@ -593,10 +619,15 @@ void CapillaryModuleBase::closeSummary()
     if (m_closingSummary)
         return;
     m_closingSummary = true;
-    if (summaryWindow->isVisible() && summaryIsCurrent())
-        saveSummary();
+    if (summaryWindow->isVisible() && summaryIsCurrent() && !saveSummary())
+        CV_TRACE() << "summary kept";
     summaryWindow->close();
     m_closingSummary = false;
+}
+
+QString CapillaryModuleBase::filesPlace()
+{
+    return moduleData ? moduleData->getCurrentFinger() : QString();
 }
 
 void CapillaryModuleBase::writeToReport()

@@ -31,7 +31,7 @@ public:
     void caseEdited(int caseId) override;
     QString getName() override;
     QString getHelpFileName() override;
-    void cleanFiles() override;
+    [[nodiscard, gnu::warn_unused_result]] bool cleanFiles() override;
     void getFiles() override;
     void videoPaused() override;
     void videoPlayed() override;
@@ -60,9 +60,13 @@ public:
     // The current examination's summary form into the summary window: as stored, or with
     // offerUnstored the values the database did not take when they are this examination's.
     void readSummary(bool offerUnstored = false);
-    // Stores the shown form; a form the database does not take is said, and kept to be
-    // offered again.
-    void saveSummary();
+    // Stores the shown form; true when the database took it. A form the database does not
+    // take is kept (also past Exit) to be offered again, and said unless tellRefusal is off.
+    [[nodiscard]] bool saveSummary(bool tellRefusal = true);
+    // Before the examination is signed, which locks its summary: the open form and values
+    // kept from a refused store go to the database first. False when they were not stored,
+    // and the examination must not be signed; the values stay kept.
+    [[nodiscard]] bool summaryStoredBeforeSigning();
     void writeToReport();
 
 public slots:
@@ -105,6 +109,8 @@ protected:
     // A stored results text up to its first NUL.
     static QByteArray resultsText(QByteArray stored);
     QString recordingToOpen(const QString& path) override;
+    // The picture list shows the current finger's files.
+    QString filesPlace() override;
 
     CapillaryModuleGUI* capiGUI;
     CapiDocument* summaryWindow;
@@ -121,13 +127,6 @@ private:
     bool summaryIsCurrent() const;
 
     bool m_muteFilter = false;
-    // A summary form the database did not take, and its examination.
-    struct UnstoredSummary {
-        int caseId = 0;
-        QString date;
-        QByteArray form;
-    };
-    UnstoredSummary m_unstoredSummary;
     // The examination the shown summary form was read for.
     int m_summaryCase = 0;
     QString m_summaryDate;

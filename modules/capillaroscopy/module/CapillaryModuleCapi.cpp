@@ -12,6 +12,7 @@ CapillaryModuleCapi::CapillaryModuleCapi(QWidget* guiParent, PatientDatabase* da
 {
     CV_TRACE();
     setModuleData(m_data);
+    setCaseDatabase(database);
     m_notes = new CapiNotes;
     m_notes->hide();
     notesWidget = m_notes;
@@ -81,8 +82,7 @@ void CapillaryModuleCapi::changeNotes()
     QList<bool> flags;
     m_data->getNotes(&texts, &flags);
     if (!texts.isEmpty() && !flags.isEmpty() && m_notes)
-        m_notes->addNotes(
-            m_unstoredNotes.shown(m_data->getCaseId(), m_data->getCurrentExamination(), texts, flags.first()), flags);
+        m_notes->addNotes(m_unstoredNotes.shown(keptKey(KeptTexts::Kind::Notes), texts, flags.first()), flags);
 }
 
 void CapillaryModuleCapi::saveNote(QStringList texts, QList<bool> flags)
@@ -94,15 +94,25 @@ void CapillaryModuleCapi::saveNote(QStringList texts, QList<bool> flags)
         CV_TRACE() << "no examination to store the notes for";
         return;
     }
-    // Signing locks the summary too: an open one is stored first.
-    if (flags.value(0) && !m_data->isSigned())
-        closeSummary();
+    const KeptTexts::Key key = keptKey(KeptTexts::Kind::Notes);
+    // Signing locks the summary too: the open one, and values kept from a refused store,
+    // are stored first; the examination is not signed over a summary the database lacks.
+    if (flags.value(0) && !m_data->isSigned() && !summaryStoredBeforeSigning()) {
+        const QString cause = m_data->writeFailureText();
+        flags[0] = false;
+        const bool stored = m_data->writeNotes(texts, flags);
+        if (m_notes)
+            m_notes->setSigned(false);
+        m_unstoredNotes.afterSummaryRefused(key, texts, stored, m_data->writeFailureText(), cause);
+        getSigned();
+        writeToReport();
+        return;
+    }
     const bool stored = m_data->writeNotes(texts, flags);
     // The window shows the signed state the database holds; the texts stay as typed.
     if (m_notes && m_data->isSigned() != flags.value(0))
         m_notes->setSigned(m_data->isSigned());
-    m_unstoredNotes.afterStore(m_data->getCaseId(), examination, texts, stored,
-        flags.value(0) && !m_data->isSigned(), m_data->writeFailureText());
+    m_unstoredNotes.afterStore(key, texts, stored, flags.value(0) && !m_data->isSigned(), m_data->writeFailureText());
     getSigned();
     writeToReport();
 }
@@ -113,7 +123,18 @@ void CapillaryModuleCapi::leavingExamination()
     // it did not take are told now.
     if (m_notes)
         m_notes->flushPendingSave();
-    m_unstoredNotes.leaving(m_data->getCaseId(), m_data->getCurrentExamination());
+    // A deleted examination's refused notes went with it.
+    if (m_data->getExaminations().contains(m_data->getCurrentExamination()))
+        m_unstoredNotes.leaving(keptKey(KeptTexts::Kind::Notes));
+    CapillaryModuleBase::leavingExamination();
+}
+
+void CapillaryModuleCapi::storeBeforeDeleting()
+{
+    // As leaving it, but notes the database refuses are not told: they go with the
+    // examination, or are told when it is left after all. The one box is the deletion's.
+    if (m_notes)
+        m_notes->flushPendingSave();
     CapillaryModuleBase::leavingExamination();
 }
 

@@ -44,6 +44,7 @@ public slots:
 
 protected:
     void leavingExamination() override;
+    void storeBeforeDeleting() override;
 
 private:
     CapillaryModuleDataCapi* m_data;

@@ -265,26 +265,26 @@ int DermoModuleData::deleteFile(QString)
     return 0;
 }
 
-void DermoModuleData::getFiles()
+ModuleDataBase::LaidOut DermoModuleData::getFiles()
 {
     CV_TRACE();
     // The folder is the hand tab's picture list: only the current finger's files of the
     // current examination may be in it, or a delete would reach another finger's file.
-    cleanFiles();
-    getFiles(currentExamination);
+    return getFiles(currentExamination);
 }
 
-void DermoModuleData::getFiles(QString examination)
+ModuleDataBase::LaidOut DermoModuleData::getFiles(QString examination)
 {
     CV_TRACE() << caseId << currentX << currentY << currentViewId;
-    if (!hasDatabase("getFiles"))
-        return;
-    if (currentViewId == HandMap)
-        useFingerTolerance();
     QStringList names;
     QList<QByteArray> data;
-    dermoDatabase->getFiles(caseId, examination, currentViewId, currentX, currentY, &names, &data);
-    creatFilesFromNameAndData(names, data);
+    if (hasDatabase("getFiles")) {
+        if (currentViewId == HandMap)
+            useFingerTolerance();
+        dermoDatabase->getFiles(caseId, examination, currentViewId, currentX, currentY, &names, &data);
+    }
+    return layOut(names, data,
+        QStringLiteral("%1/%2/%3/%4,%5").arg(caseId).arg(examination).arg(currentViewId).arg(currentX).arg(currentY));
 }
 
 void DermoModuleData::getFiles(int x, int y, QStringList* names, QList<QByteArray>* data)
@@ -294,26 +294,26 @@ void DermoModuleData::getFiles(int x, int y, QStringList* names, QList<QByteArra
         dermoDatabase->getFiles(caseId, currentExamination, currentViewId, x, y, names, data);
 }
 
-void DermoModuleData::getViewFiles()
+ModuleDataBase::LaidOut DermoModuleData::getViewFiles()
 {
     CV_TRACE() << currentViewId;
     if (!hasDatabase("getViewFiles"))
-        return;
+        return {};
     QStringList names;
     QList<QByteArray> data;
     dermoDatabase->getFiles(caseId, currentExamination, currentViewId, &names, &data);
-    creatFilesFromNameAndData(names, data);
+    return creatFilesFromNameAndData(names, data);
 }
 
-void DermoModuleData::getViewImages()
+ModuleDataBase::LaidOut DermoModuleData::getViewImages()
 {
     CV_TRACE() << currentViewId;
     if (!hasDatabase("getViewImages"))
-        return;
+        return {};
     QStringList names;
     QList<QByteArray> data;
     dermoDatabase->getImages(caseId, currentExamination, currentViewId, &names, &data);
-    creatFilesFromNameAndData(names, data);
+    return creatFilesFromNameAndData(names, data);
 }
 
 QByteArray DermoModuleData::getFileWithName(QString examination, QString fileName)

@@ -32,7 +32,7 @@ public:
     [[nodiscard, gnu::warn_unused_result]] bool newExamination() override;
     [[nodiscard, gnu::warn_unused_result]] int deleteFile(QString fileName) override;
     // The current finger's files of the current examination, alone in the temporary folder.
-    void getFiles() override;
+    [[nodiscard, gnu::warn_unused_result]] LaidOut getFiles() override;
     int amountOfFilesToExport() override;
     [[nodiscard, gnu::warn_unused_result]] QString exportCaseToDir(QString directory) override;
     QString getName() override;
@@ -67,11 +67,12 @@ public:
     // Held here: by the current finger, or by the mole the current point lies on.
     StoredName storedName(const QString& fileName) override;
 
-    // The files within the snap window of the current point into the temporary folder.
-    void getFiles(QString examination);
+    // The files within the snap window of the current point, alone in the temporary folder.
+    [[nodiscard]] LaidOut getFiles(QString examination);
     void getFiles(int x, int y, QStringList* names, QList<QByteArray>* data);
-    void getViewFiles();
-    void getViewImages();
+    // The view's files, or its own pictures, added to the temporary folder.
+    [[nodiscard]] LaidOut getViewFiles();
+    [[nodiscard]] LaidOut getViewImages();
     QByteArray getFileWithName(QString examination, QString fileName);
     // The first flag within the snap window, 1000 when there is none.
     int getFlagForExamAndXY(QString examination, int x, int y);

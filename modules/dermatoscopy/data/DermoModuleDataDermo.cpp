@@ -342,29 +342,28 @@ bool DermoModuleDataDermo::keepMoleFlag(QPoint point)
 
 // ---- the picture list
 
-void DermoModuleDataDermo::listView()
+ModuleDataBase::LaidOut DermoModuleDataDermo::listView()
 {
-    list(std::nullopt);
+    return list(std::nullopt);
 }
 
-bool DermoModuleDataDermo::listAt(QPoint point)
+std::optional<ModuleDataBase::LaidOut> DermoModuleDataDermo::listAt(QPoint point)
 {
     std::optional<QPoint> mole;
     if (!getFlagsAt(point.x(), point.y()).isEmpty())
         mole = getFlagXY(point.x(), point.y());
     if (m_listed == Listed{caseId, currentExamination, currentViewId, mole})
-        return false;
-    list(mole);
-    return true;
+        return std::nullopt;
+    return list(mole);
 }
 
-void DermoModuleDataDermo::relist()
+ModuleDataBase::LaidOut DermoModuleDataDermo::relist()
 {
     std::optional<QPoint> mole = m_listed.mole;
     if (mole && hasDatabase("relist")
         && dermoDatabase->getFlagXY(caseId, currentExamination, currentViewId, mole->x(), mole->y()) != *mole)
         mole.reset();
-    list(mole);
+    return list(mole);
 }
 
 std::optional<QPoint> DermoModuleDataDermo::listedAt(const QString& name) const
@@ -380,14 +379,13 @@ QStringList DermoModuleDataDermo::takeRelisted()
     return std::exchange(m_relisted, QStringList());
 }
 
-void DermoModuleDataDermo::list(std::optional<QPoint> mole)
+ModuleDataBase::LaidOut DermoModuleDataDermo::list(std::optional<QPoint> mole)
 {
     CV_TRACE() << currentViewId << mole.has_value();
-    cleanFiles();
     m_listed = {caseId, currentExamination, currentViewId, mole};
     m_listedAt.clear();
     if (!hasDatabase("list"))
-        return;
+        return layOut(QStringList(), QList<QByteArray>(), QString());
     QStringList names;
     QList<QPointF> positions;
     QList<QByteArray> data;
@@ -427,7 +425,12 @@ void DermoModuleDataDermo::list(std::optional<QPoint> mole)
         for (int i = 0; i < names.size(); ++i)
             show(names.at(i), data.value(i), view + QStringLiteral("image"));
     }
-    creatFilesFromNameAndData(shown, contents);
+    // The rows of the names are told apart by m_rowOfName (takeRelisted) already.
+    const LaidOut laidOut = layOut(shown, contents, view);
+    // Listed as nothing: the next choice of any place lists it afresh.
+    if (!laidOut)
+        m_listed = Listed();
+    return laidOut;
 }
 
 // ---- export
@@ -438,7 +441,7 @@ void DermoModuleDataDermo::progressed()
     emit setLoading(qMin(100, m_exportDone * 100 / m_exportTotal));
 }
 
-bool DermoModuleDataDermo::writeExportFile(const QDir& folder, const QString& name, const QByteArray& data)
+bool DermoModuleDataDermo::writeExportFile(const QDir& folder, const QString& name, const QByteArray& data, bool stored)
 {
     // Stored names become file names only when they name no folder.
     if (!isPlainFileName(name)) {
@@ -450,7 +453,7 @@ bool DermoModuleDataDermo::writeExportFile(const QDir& folder, const QString& na
     const WholeFileWriter::Saved saved = WholeFileWriter::save(folder.filePath(name), bytes);
     if (!saved) {
         CV_TRACE() << "error file write";
-        m_exportFailures.add(folder.filePath(name), saved.problem);
+        m_exportFailures.add(folder.filePath(name), saved.problem, stored ? 1 : 0);
         return false;
     }
     m_exportFailures.written();
@@ -464,7 +467,7 @@ QString DermoModuleDataDermo::exportCaseToDir(QString directory)
     m_exportDone = 0;
     if (!hasDatabase("exportCaseToDir"))
         return QString();
-    const QString caseFolder = makeExportFolder(directory);
+    const QString caseFolder = makeExportFolder(directory, m_exportFailures);
     if (caseFolder.isEmpty())
         return QString();
     // The body pictures and the hand map are counted too, so the progress ends at 100.
@@ -473,23 +476,28 @@ QString DermoModuleDataDermo::exportCaseToDir(QString directory)
         exportExamination(QDir(caseFolder), examination);
     emit setLoading(100);
     CV_TRACE() << "failures" << m_exportFailures.count();
+    m_exportFailures.dropIfUnused(caseFolder, 0);
     return caseFolder;
 }
 
 void DermoModuleDataDermo::exportExamination(QDir caseFolder, const QString& examination)
 {
     // A stored date becomes a folder name: never a path.
+    // Its files as the export counts them.
+    const int files = dermoDatabase->getAmountOfFiles(caseId, examination)
+        + dermoDatabase->getAmountOfImages(caseId, examination) + dermoDatabase->getViewIds(caseId, examination).size();
     if (!isPlainFileName(examination)) {
         CV_TRACE() << "examination folder skipped";
-        m_exportFailures.skip();
+        m_exportFailures.skip(files);
         return;
     }
     if (!caseFolder.mkpath(examination) || !caseFolder.cd(examination)) {
         CV_TRACE() << "examination folder not made";
         const QString path = caseFolder.filePath(examination);
-        m_exportFailures.add(path, StorageProblem::ofDisk(path));
+        m_exportFailures.add(path, StorageProblem::ofDisk(path), files);
         return;
     }
+    const int writtenBefore = m_exportFailures.writtenCount();
 
     QStringList notes;
     QList<bool> states;
@@ -497,7 +505,7 @@ void DermoModuleDataDermo::exportExamination(QDir caseFolder, const QString& exa
     QByteArray text = "Current document includes the notes\n\n";
     for (int i = 0; i < 8; ++i)
         text += tr(NoteLabels[i]).toUtf8() + '\n' + notes.value(i).toUtf8() + "\n\n";
-    writeExportFile(caseFolder, QStringLiteral("notes.txt"), text);
+    writeExportFile(caseFolder, QStringLiteral("notes.txt"), text, false);
 
     QList<int> ids;
     QList<QByteArray> pictures;
@@ -516,6 +524,7 @@ void DermoModuleDataDermo::exportExamination(QDir caseFolder, const QString& exa
         CV_TRACE() << i << " imageViewIds:" << ids.at(i);
         exportView(caseFolder, examination, ids.at(i), pictures.at(i));
     }
+    m_exportFailures.dropIfUnused(caseFolder.path(), writtenBefore);
 }
 
 void DermoModuleDataDermo::exportView(QDir folder, const QString& examination, int view, const QByteArray& picture)
@@ -528,12 +537,20 @@ void DermoModuleDataDermo::exportView(QDir folder, const QString& examination, i
         name = tr("Back Body Map");
     else if (view == HandMap)
         name = tr("Hand Map");
+    // The body maps and the hand map are the export's own pictures; a stored view's is counted.
+    const bool storedView = view != 0 && view != 1 && view != HandMap;
     if (!folder.mkpath(name) || !folder.cd(name)) {
         CV_TRACE() << "view folder skipped" << view;
         const QString path = folder.filePath(name);
-        m_exportFailures.add(path, StorageProblem::ofDisk(path));
+        QStringList held;
+        QList<QByteArray> unused;
+        dermoDatabase->getImages(caseId, examination, view, &held, &unused);
+        dermoDatabase->getRecordedFiles(caseId, examination, view, &held, &unused);
+        dermoDatabase->getFilesSortedByY(caseId, examination, view, &held, &unused);
+        m_exportFailures.add(path, StorageProblem::ofDisk(path), held.size() + (storedView ? 1 : 0));
         return;
     }
+    const int writtenBefore = m_exportFailures.writtenCount();
     progressed();
 
     QStringList names;
@@ -552,9 +569,14 @@ void DermoModuleDataDermo::exportView(QDir folder, const QString& examination, i
             writeExportFile(folder, names.at(i), data.value(i));
             continue;
         }
-        const QString recording = recordingPath(data.value(i));
-        if (recording.isEmpty() || !isPlainFileName(names.at(i))) {
+        if (!isPlainFileName(names.at(i))) {
             m_exportFailures.skip();
+            continue;
+        }
+        const QString recording = recordingPath(data.value(i));
+        if (recording.isEmpty()) {
+            m_exportFailures.add(folder.filePath(names.at(i)),
+                recordingElsewhere());
             continue;
         }
         // Runs on in the background; a started copy finishes even when the helper goes.
@@ -621,7 +643,7 @@ void DermoModuleDataDermo::exportView(QDir folder, const QString& examination, i
     if (marked.isNull()) {
         // Nothing the disk could be blamed for.
         CV_TRACE() << "stored view is no picture" << view;
-        m_exportFailures.add(picturePath, tr("The stored view is not a picture."));
+        m_exportFailures.add(picturePath, tr("The stored view is not a picture."), storedView ? 1 : 0);
     } else {
         // Lossless all the same; an opaque picture without an alpha channel and the fastest
         // compression keep a large case's export short.
@@ -631,7 +653,7 @@ void DermoModuleDataDermo::exportView(QDir folder, const QString& examination, i
             m_exportFailures.written();
         } else {
             CV_TRACE() << "view picture not written" << view;
-            m_exportFailures.add(picturePath, saved.problem);
+            m_exportFailures.add(picturePath, saved.problem, storedView ? 1 : 0);
         }
     }
     for (int i = 0; i < names.size(); ++i) {
@@ -644,4 +666,5 @@ void DermoModuleDataDermo::exportView(QDir folder, const QString& examination, i
         writeExportFile(folder, exported.at(i), data.value(i));
         progressed();
     }
+    m_exportFailures.dropIfUnused(folder.path(), writtenBefore);
 }

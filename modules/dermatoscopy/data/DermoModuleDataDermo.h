@@ -71,12 +71,12 @@ public:
     // one mole of the current view, or, with no mole chosen, every file and picture of the
     // view, a name that several moles hold (as older versions stored) once, its first file.
     // Whatever the list does with a name acts on the row listed under it. The view's list:
-    void listView();
-    // The mole within the snap window of the point, or the view without one; false when
+    [[nodiscard]] LaidOut listView();
+    // The mole within the snap window of the point, or the view without one; none when
     // the list shows that already.
-    bool listAt(QPoint point);
+    [[nodiscard]] std::optional<LaidOut> listAt(QPoint point);
     // The same place again, as stored now; a mole that is no longer there gives way to the view.
-    void relist();
+    [[nodiscard]] LaidOut relist();
     // Where the file listed under that name is stored; none for a slot's picture.
     std::optional<QPoint> listedAt(const QString& name) const;
     // The names listed since the last call with another row's file than when they were
@@ -95,6 +95,7 @@ public:
         Done,      // stored
         Nothing,   // nothing to change: no picture, or a view that is not to be turned
         Failed,    // not stored, every row as it was; writeFailureText() says why
+        Held,      // stored before: the examination holds that very picture under that name
     };
     struct [[nodiscard]] ViewResult
     {
@@ -109,6 +110,11 @@ public:
     // A received picture (scaled to fit 2000 x 1500 from 4 megapixels on) as the slot's view
     // and one of its pictures, both or neither. Nothing for a file that is no picture.
     ViewResult writeView(int slot, QString path);
+    // The same under that name, unless the examination holds the picture under it already:
+    // Held then, and nothing is written (a kept picture is never stored twice).
+    ViewResult writeView(int slot, QString path, QString name);
+    // The file of the case database.
+    QString databaseFile() const;
     // False, and nothing stored, for empty data.
     [[nodiscard]] bool writeImage(int slot, QString name, QByteArray data);
     [[nodiscard]] bool insertExternalImage(QString name, QByteArray data);
@@ -146,14 +152,17 @@ private:
     // Before a store: the database is there and the examination is not signed. The reason
     // of an earlier refused name is forgotten: writeFailureText() tells of this store.
     bool mayStore(const char* operation);
+    // Whether a slot of the examination holds a picture of that name with that data.
+    bool holdsImage(const QString& name, const QByteArray& data);
     int deleteFileAt(const QString& fileName, std::optional<QPoint> at);
     // The first flag of the examination within the snap window of the point, 1000 when none.
     int firstFlagAt(const QString& examination, QPoint point);
     [[nodiscard]] bool keepMoleFlag(QPoint point);
-    void list(std::optional<QPoint> mole);
+    [[nodiscard]] LaidOut list(std::optional<QPoint> mole);
     void exportExamination(QDir caseFolder, const QString& examination);
     void exportView(QDir examinationFolder, const QString& examination, int view, const QByteArray& picture);
-    bool writeExportFile(const QDir& folder, const QString& name, const QByteArray& data);
+    // `stored`: one of the case's stored files, which the export counts.
+    bool writeExportFile(const QDir& folder, const QString& name, const QByteArray& data, bool stored = true);
     void progressed();
 
     // What the list shows: its case, examination, view and mole (none: the whole view), and

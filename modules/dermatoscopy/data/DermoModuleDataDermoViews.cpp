@@ -3,6 +3,7 @@
 // mole's flag, and storing a captured file so that its mole's flag stays right.
 #include "modules/dermatoscopy/data/DermoModuleDataDermo.h"
 
+#include <algorithm>
 #include <future>
 
 #include <QImage>
@@ -50,7 +51,36 @@ bool DermoModuleDataDermo::mayStore(const char* operation)
     return hasDatabase(operation) && !refusedWhenSigned(operation);
 }
 
+bool DermoModuleDataDermo::holdsImage(const QString& name, const QByteArray& data)
+{
+    QList<QPair<int, QPoint>> files;
+    QList<int> views;
+    dermoDatabase->namePlaces(caseId, currentExamination, name, &files, &views);
+    std::sort(views.begin(), views.end());
+    views.erase(std::unique(views.begin(), views.end()), views.end());
+    for (const int slot : qAsConst(views)) {
+        QStringList names;
+        QList<QByteArray> pictures;
+        dermoDatabase->getImages(caseId, currentExamination, slot, &names, &pictures);
+        for (int i = 0; i < names.size(); ++i) {
+            if (names.at(i) == name && pictures.value(i) == data)
+                return true;
+        }
+    }
+    return false;
+}
+
 DermoModuleDataDermo::ViewResult DermoModuleDataDermo::writeView(int slot, QString path)
+{
+    return writeView(slot, path, newPictureName());
+}
+
+QString DermoModuleDataDermo::databaseFile() const
+{
+    return dermoDatabase ? dermoDatabase->openedFile() : QString();
+}
+
+DermoModuleDataDermo::ViewResult DermoModuleDataDermo::writeView(int slot, QString path, QString name)
 {
     if (!mayStore("writeView"))
         return {ViewChange::Failed, {}};
@@ -61,12 +91,16 @@ DermoModuleDataDermo::ViewResult DermoModuleDataDermo::writeView(int slot, QStri
     }
     const QByteArray data = ViewPictures::jpeg(picture, 100);
     CV_TRACE() << slot << picture.size();
+    if (holdsImage(name, data)) {
+        CV_TRACE() << name << "stored before";
+        return {ViewChange::Held, {}};
+    }
     // What a later reading of the view gives, decoded while the rows are written.
     std::future<QImage> read = std::async(std::launch::async, [data] { return ViewPictures::decode(data); });
     // A view without its picture among the slot's pictures, or the reverse, is no stored view.
     const bool done = dermoDatabase->inTransaction([&] {
         return dermoDatabase->writeViewsToDatabase(caseId, currentExamination, slot, data)
-            && writeImage(slot, newPictureName(), data);
+            && writeImage(slot, name, data);
     });
     const QImage stored = read.get();
     if (!done) {

@@ -65,6 +65,7 @@ DermoModuleBase::DermoModuleBase(QWidget* guiParent, PatientDatabase* database, 
     report->setWindowFlags(Qt::WindowStaysOnTopHint);
     moduleData = new DermoModuleDataDermo(database, tempFolder);
     setModuleDataBase(moduleData);
+    setCaseDatabase(database);
     dermoGUI = new DermoModuleGUI(guiParent, tempFolder);
     setModuleGUI(dermoGUI);
 
@@ -157,9 +158,9 @@ QString DermoModuleBase::getHelpFileName()
     return QStringLiteral("CorvaneDermatoscopyHelp.chm");
 }
 
-void DermoModuleBase::cleanFiles()
+bool DermoModuleBase::cleanFiles()
 {
-    moduleData->cleanFiles();
+    return moduleData->cleanFiles();
 }
 
 bool DermoModuleBase::isExaminationSigned()
@@ -246,6 +247,7 @@ void DermoModuleBase::selectedExaminationIndex(int index)
     loadReportViews(views);
     emit updateNotes();
     emit openingCaseAndExamination(moduleData->getCaseId(), date);
+    takeKeptPhotos(true);
 }
 
 void DermoModuleBase::newExaminationTriggered()
@@ -294,8 +296,7 @@ void DermoModuleBase::imageIconClicked(int slot)
     dermoGUI->drawPoint(start.x(), start.y());
     applySnapTolerance();
     getFlags();
-    moduleData->listView();
-    reloadThumbnails();
+    showList(moduleData->listView());
     // A stored view that cannot be read is not turned either.
     viewIsPicture = !picture.isNull();
     enableRotation();
@@ -324,8 +325,8 @@ void DermoModuleBase::setMoleFolder(int x, int y)
     CV_TRACE() << x << y;
     makeCurrent(x, y);
     // A click on a mole lists its files, one beside every mole the view's.
-    if (moduleData->listAt(moduleData->getCurrentPoint()))
-        reloadThumbnails();
+    if (const auto laidOut = moduleData->listAt(moduleData->getCurrentPoint()))
+        showList(*laidOut);
 }
 
 void DermoModuleBase::makeCurrent(int x, int y)
@@ -338,8 +339,13 @@ void DermoModuleBase::makeCurrent(int x, int y)
 void DermoModuleBase::getFiles()
 {
     CV_TRACE();
-    moduleData->relist();
-    reloadThumbnails();
+    showList(moduleData->relist());
+}
+
+void DermoModuleBase::showList(const ModuleDataBase::LaidOut& laidOut)
+{
+    dropStaleThumbnails();
+    showLaidOut(laidOut);
 }
 
 void DermoModuleBase::reloadThumbnails()
@@ -358,13 +364,14 @@ void DermoModuleBase::dropStaleThumbnails()
 
 // ---- files of the current mole
 
-void DermoModuleBase::refreshAfterFileChange()
+ModuleDataBase::LaidOut DermoModuleBase::refreshAfterFileChange()
 {
     dermoGUI->history->hide();
-    moduleData->relist();
+    const ModuleDataBase::LaidOut laidOut = moduleData->relist();
     dropStaleThumbnails();
     getFlags();
     dermoGUI->setNumberOfImages(moduleData->getMoleCount(), moduleData->getCurrentView());
+    return laidOut;
 }
 
 bool DermoModuleBase::saveFile(QString fileName, QByteArray data)
@@ -385,8 +392,7 @@ bool DermoModuleBase::saveFiles(QStringList names, QList<QByteArray> contents, b
         dropNotStored(names, replace);
         return false;
     }
-    refreshAfterFileChange();
-    reloadThumbnails();
+    showList(refreshAfterFileChange());
     return result == 3;
 }
 
@@ -409,7 +415,7 @@ bool DermoModuleBase::deleted(const QString& fileName, int result)
     if (result == 5)
         pictureDeleted(fileName);
     if (result >= 3 && result <= 5) {
-        refreshAfterFileChange();
+        showList(refreshAfterFileChange());
         return true;
     }
     // Refused while signed: the picture list refused it already.
@@ -430,6 +436,12 @@ void DermoModuleBase::txtFileChanged(QString fileName, QString text)
     CV_TRACE() << text.size();
     if (!moduleData->changeFileWithData(fileName, text.toUtf8()))
         commentsNotStored(fileName, text);
+}
+
+QString DermoModuleBase::filesPlace()
+{
+    // The picture list shows the files of every mole of the view.
+    return QStringLiteral("view %1").arg(moduleData->currentView());
 }
 
 QString DermoModuleBase::getTextData(QString fileName)
@@ -807,6 +819,7 @@ void DermoModuleBase::deviceConnected(QString name)
     dermoGUI->cameraIconAction->setVisible(true);
     dermoGUI->cameraNameAction->setVisible(true);
     dermoGUI->cameraNameAction->setText(name);
+    takeKeptPhotos(true);
 }
 
 void DermoModuleBase::deviceDisconnected()
@@ -837,6 +850,14 @@ void DermoModuleBase::imageReceived(QString path)
         showSignedBox(tr("Current examination is signed,\n therefore it cannot be changed"));
         return;
     }
+    // Named as it arrives, whenever it is stored.
+    const QString name = moduleData->newPictureName();
+    // Those kept before go first; while the database refuses them, this one joins them (one
+    // box tells of both).
+    if (!takeKeptPhotos(false)) {
+        keepRefusedPhoto(path, name);
+        return;
+    }
     int slot = 0;
     if (!dermoGUI->showNextIconView(slot)) {
         Prompts::instance().warning(nullptr, tr("Warning!"),
@@ -845,19 +866,103 @@ void DermoModuleBase::imageReceived(QString path)
         return;
     }
     CV_TRACE() << slot;
-    const DermoModuleDataDermo::ViewResult stored = moduleData->writeView(slot, path);
-    if (stored.change == DermoModuleDataDermo::ViewChange::Nothing) {
+    const DermoModuleDataDermo::ViewResult stored = moduleData->writeView(slot, path, name);
+    switch (stored.change) {
+    case DermoModuleDataDermo::ViewChange::Nothing:
         Prompts::instance().warning(nullptr, tr("Warning!"), tr("The picture could not be read."), QMessageBox::Ok);
         return;
-    }
-    if (stored.change == DermoModuleDataDermo::ViewChange::Failed) {
-        viewNotChanged(tr("The picture from the device was not stored; it is still on the device. The case "
-                          "database could not take it."));
+    case DermoModuleDataDermo::ViewChange::Failed:
+        keepRefusedPhoto(path, name);
+        return;
+    case DermoModuleDataDermo::ViewChange::Held:
+        return;
+    case DermoModuleDataDermo::ViewChange::Done:
+        showReceivedView(slot, stored);
         return;
     }
+}
+
+void DermoModuleBase::showReceivedView(int slot, const DermoModuleDataDermo::ViewResult& stored)
+{
     changeExaminationReport(slot, stored.read);
     dermoGUI->setIcon(slot, 0, stored.picture);
     dermoGUI->showFirstHiddenIconView();
+}
+
+KeptDevicePhotos::Examination DermoModuleBase::openExamination() const
+{
+    return {moduleData->databaseFile(), moduleData->getCaseId(), moduleData->getCurrentExamination()};
+}
+
+void DermoModuleBase::keepRefusedPhoto(const QString& path, const QString& storedName)
+{
+    if (keptPhotos.keep(path, openExamination(), storedName)) {
+        viewNotChanged(tr("The picture from the device was not stored: the case database could not take it. It is "
+                          "kept, and stored in this examination when the device connects again, the next picture "
+                          "arrives or the examination is opened again."));
+        return;
+    }
+    viewNotChanged(tr("The picture from the device was not stored: the case database could not take it, and it "
+                      "could not be kept either. It is still on the device: once there is room, copy it from there "
+                      "with \"Import External Pictures\"."));
+}
+
+bool DermoModuleBase::takeKeptPhotos(bool tell)
+{
+    const KeptDevicePhotos::Examination examination = openExamination();
+    if (examination.caseId <= 0 || examination.date.isEmpty())
+        return true;
+    const QList<KeptDevicePhotos::Photo> photos = keptPhotos.of(examination);
+    if (photos.isEmpty())
+        return true;
+    CV_TRACE() << photos.size() << "kept photos";
+    const auto leaveKeep = [this](const KeptDevicePhotos::Photo& photo) {
+        // Left behind, it is found stored the next time and leaves then.
+        if (!keptPhotos.remove(photo))
+            CV_TRACE() << "kept photo not removed:" << photo.path;
+    };
+    // Nothing unsigns an examination: they can never be stored in it.
+    if (moduleData->isSigned()) {
+        for (const KeptDevicePhotos::Photo& photo : photos)
+            leaveKeep(photo);
+        Prompts::instance().warning(nullptr, tr("Warning!"),
+            tr("The pictures from the device kept for this examination cannot be stored: the examination is "
+               "signed. They are still on the device: copy them from there into another examination with "
+               "\"Import External Pictures\"."),
+            QMessageBox::Ok);
+        return true;
+    }
+    for (const KeptDevicePhotos::Photo& photo : photos) {
+        int slot = 0;
+        if (!dermoGUI->showNextIconView(slot)) {
+            if (tell)
+                Prompts::instance().warning(nullptr, tr("Warning!"),
+                    tr("The pictures from the device kept for this examination wait for a free view: delete a "
+                       "view, then open the examination again."),
+                    QMessageBox::Ok);
+            return true;
+        }
+        const DermoModuleDataDermo::ViewResult stored = moduleData->writeView(slot, photo.path, photo.storedName);
+        switch (stored.change) {
+        case DermoModuleDataDermo::ViewChange::Failed:
+            if (tell)
+                viewNotChanged(tr("The pictures from the device kept for this examination could still not be "
+                                  "stored. They stay kept, and are stored when the device connects again, the next "
+                                  "picture arrives or the examination is opened again."));
+            return false;
+        case DermoModuleDataDermo::ViewChange::Nothing:
+            Prompts::instance().warning(
+                nullptr, tr("Warning!"), tr("The picture could not be read."), QMessageBox::Ok);
+            break;
+        case DermoModuleDataDermo::ViewChange::Held:
+            break;
+        case DermoModuleDataDermo::ViewChange::Done:
+            showReceivedView(slot, stored);
+            break;
+        }
+        leaveKeep(photo);
+    }
+    return true;
 }
 
 // ---- the history popup
@@ -950,7 +1055,7 @@ void DermoModuleBase::openImageSlot(QString fileName, QString examination)
     const QPointF offset = dermoGUI->dermoView->getOffset();
     dermoGUI->dermoView->fillPoint(int(point.x() - offset.x()), int(point.y() - offset.y()));
     // The hovered mole is the current one now: the list shows its files.
-    if (moduleData->listAt(point))
-        reloadThumbnails();
+    if (const auto laidOut = moduleData->listAt(point))
+        showList(*laidOut);
     dermoGUI->selectItemsWithName(fileName);
 }

@@ -9,11 +9,12 @@
 #include <QStringList>
 
 #include "framework/module/Module.h"
+#include "modules/dermatoscopy/data/DermoModuleDataDermo.h"
+#include "modules/dermatoscopy/device/KeptDevicePhotos.h"
 #include "modules/dermatoscopy/window/ViewEntry.h"
 
 class Camera;
 class DermoCapiCreateReport;
-class DermoModuleDataDermo;
 class DermoModuleGUI;
 class PatientDatabase;
 class QAction;
@@ -40,7 +41,7 @@ public:
     void caseEdited(int caseId) override;
     QString getName() override;
     QString getHelpFileName() override;
-    void cleanFiles() override;
+    [[nodiscard, gnu::warn_unused_result]] bool cleanFiles() override;
     void getFiles() override;
     bool isExaminationSigned() override;
     QString getTextData(QString fileName) override;
@@ -108,6 +109,7 @@ signals:
 
 protected:
     QString recordingToOpen(const QString& path) override;
+    QString filesPlace() override;
 
 private:
     // The snap tolerance of the picture on show: its mole circles' radius minus 1, never
@@ -117,10 +119,13 @@ private:
     // The report's examination and views: the view records given, then the hand map.
     void loadReportViews(const QList<ViewRecord>& views);
     void reloadThumbnails();
+    // The list after a lay-out: stale thumbnails dropped, the folder listed or withheld.
+    void showList(const ModuleDataBase::LaidOut& laidOut);
     void dropStaleThumbnails();
     void connectSelector(bool connected);
     void showCaseHeader();
-    void refreshAfterFileChange();
+    // The place listed again, as stored after a change, with its markers.
+    [[nodiscard]] ModuleDataBase::LaidOut refreshAfterFileChange();
     void showSignedBox(const QString& text);
     // The slot shows again what is stored for it: the view with its mole count, or the empty
     // drop target.
@@ -140,12 +145,23 @@ private:
     // Runs a menu through the prompts seam; a choice triggers its action.
     void runMenu(QMenu* menu, QPointF globalPos);
     void removeReceivedFile(const QString& path);
+    // A photo from the device that the database did not take waits in the keep for the
+    // examination open now, and is stored at the next connection of the device, the next
+    // photo or the next opening of that examination (after a restart too); told either way.
+    KeptDevicePhotos::Examination openExamination() const;
+    void keepRefusedPhoto(const QString& path, const QString& storedName);
+    // Stores the photos kept for the open examination, oldest first, each in the first free
+    // view; with `tell`, says why any stays kept. False when the database did not take one:
+    // it and the later ones stay kept.
+    bool takeKeptPhotos(bool tell);
+    void showReceivedView(int slot, const DermoModuleDataDermo::ViewResult& stored);
 
     DermoModuleDataDermo* moduleData = nullptr;
     DermoModuleGUI* dermoGUI = nullptr;
     DermoCapiCreateReport* report = nullptr;
     int hoverCounter = 0;
     Camera* camera = nullptr;
+    KeptDevicePhotos keptPhotos;
     QStringList deleteAllFiles;   // what the mole menu's "Delete All" deletes
     QMap<int, QPixmap> reportPictures;   // the report's view pictures by slot, as last given
     int reportCase = 0;                  // and their case and examination

@@ -23,6 +23,7 @@ DermoModuleCapi::DermoModuleCapi(QWidget* guiParent, PatientDatabase* database, 
     CV_TRACE();
     m_data = new DermoModuleDataDermo(database, tempFolder);
     setModuleData(m_data);
+    setCaseDatabase(database);
     notesWidget = notesWindow;
     // Report and export are the body tab's: its "&File" menu takes this one's place.
     capiGUI->menuBar->removeAction(capiGUI->fileMenu->menuAction());

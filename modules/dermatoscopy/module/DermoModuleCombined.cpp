@@ -120,10 +120,12 @@ QString DermoModuleCombined::getHelpFileName()
     return currentModule ? currentModule->getHelpFileName() : QString();
 }
 
-void DermoModuleCombined::cleanFiles()
+bool DermoModuleCombined::cleanFiles()
 {
-    if (currentModule)
-        currentModule->cleanFiles();
+    // Both tabs' folders: the one not shown holds its last list too.
+    const bool body = !dermoModule || dermoModule->cleanFiles();
+    const bool hand = !capiModule || capiModule->cleanFiles();
+    return body && hand;
 }
 
 void DermoModuleCombined::getFiles()
@@ -233,8 +235,22 @@ void DermoModuleCombined::flushPendingWrites()
     CV_TRACE();
     if (notesWindow)
         notesWindow->flushPendingSave();
-    unstoredNotes.leaving(notesCase, notesExamination);
+    unstoredNotes.leaving(notesKey(notesCase, notesExamination));
     capiModule->flushPendingWrites();
+}
+
+KeptTexts::Key DermoModuleCombined::notesKey(int caseId, const QString& examination)
+{
+    // Kept while the file is reopened: the notes still belong to it.
+    const QString file = KeptTexts::databaseFile(database);
+    if (!file.isEmpty())
+        databaseFile = file;
+    KeptTexts::Key key;
+    key.module = dermoModule->getModuleData()->getName();
+    key.database = databaseFile;
+    key.caseId = caseId;
+    key.examination = examination;
+    return key;
 }
 
 void DermoModuleCombined::caseEdited(int caseId)
@@ -328,14 +344,14 @@ void DermoModuleCombined::changeNotes()
         notesWindow->flushPendingSave();
     DermoModuleDataDermo* data = dermoModule->getModuleData();
     if (notesCase != data->getCaseId() || notesExamination != data->getCurrentExamination())
-        unstoredNotes.leaving(notesCase, notesExamination);
+        unstoredNotes.leaving(notesKey(notesCase, notesExamination));
     QStringList texts;
     QList<bool> flags;
     data->getNotes(&texts, &flags);
     CV_TRACE() << texts.size() << "texts";
     if (!texts.isEmpty() && !flags.isEmpty() && notesWindow)
-        notesWindow->addNotes(unstoredNotes.shown(data->getCaseId(), data->getCurrentExamination(), texts,
-                                  flags.value(1, false)),
+        notesWindow->addNotes(
+            unstoredNotes.shown(notesKey(data->getCaseId(), data->getCurrentExamination()), texts, flags.value(1, false)),
             flags);
     notesCase = data->getCaseId();
     notesExamination = data->getCurrentExamination();
@@ -355,15 +371,29 @@ void DermoModuleCombined::saveNote(QStringList texts, QList<bool> flags)
         CV_TRACE() << "stored for the previous examination";
         const bool stored = data->writeNotesOf(notesCase, notesExamination, texts, flags)
             == DermoModuleData::NotesWrite::Stored;
-        unstoredNotes.afterStore(notesCase, notesExamination, texts, stored, false, data->writeFailureText());
+        unstoredNotes.afterStore(
+            notesKey(notesCase, notesExamination), texts, stored, false, data->writeFailureText());
+        return;
+    }
+    const KeptTexts::Key key = notesKey(notesCase, notesExamination);
+    // Signing locks the hand tab's summary too: the open form, and values kept from a
+    // refused store, are stored first; the examination is not signed without them.
+    if (flags.value(1, false) && !data->isSigned() && !capiModule->summaryStoredBeforeSigning()) {
+        const QString cause = capiModule->getModuleData()->writeFailureText();
+        flags[1] = false;
+        const bool stored = data->writeNotes(texts, flags);
+        if (notesWindow)
+            notesWindow->setSigned(false);
+        unstoredNotes.afterSummaryRefused(key, texts, stored, data->writeFailureText(), cause);
+        dermoModule->getSigned();
+        dermoModule->writeToReport();
         return;
     }
     const bool stored = data->writeNotes(texts, flags);
     // The window shows the signed state the database holds; the texts stay as typed.
     if (notesWindow && data->isSigned() != flags.value(1, false))
         notesWindow->setSigned(data->isSigned());
-    unstoredNotes.afterStore(notesCase, notesExamination, texts, stored, flags.value(1, false) && !data->isSigned(),
-        data->writeFailureText());
+    unstoredNotes.afterStore(key, texts, stored, flags.value(1, false) && !data->isSigned(), data->writeFailureText());
     dermoModule->getSigned();
     // The hand tab's data object still holds the signed state it read on opening.
     capiModule->getModuleData()->readSignedState();

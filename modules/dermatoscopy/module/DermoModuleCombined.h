@@ -36,7 +36,7 @@ public:
     void openCase(int caseId) override;
     QString getName() override;
     QString getHelpFileName() override;
-    void cleanFiles() override;
+    [[nodiscard, gnu::warn_unused_result]] bool cleanFiles() override;
     void getFiles() override;
     QString getFolderPath() override;
     void reloadPicFolder() override;
@@ -92,6 +92,8 @@ private:
     // reach nobody.
     void follow(DermoModuleCapi* follower, int caseId, const QString& examination);
     void follow(DermoModuleBase* follower, int caseId, const QString& examination);
+    // The key of the notes of that examination among the kept texts.
+    KeptTexts::Key notesKey(int caseId, const QString& examination);
 
     DermoModuleBase* dermoModule = nullptr;
     DermoModuleCapi* capiModule = nullptr;
@@ -107,4 +109,5 @@ private:
     int notesCase = 0;
     QString notesExamination;
     UnstoredNotes unstoredNotes;
+    QString databaseFile;
 };

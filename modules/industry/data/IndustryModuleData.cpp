@@ -8,6 +8,7 @@
 #include "modules/industry/database/IndustryDatabase.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTextCodec>
 
@@ -32,11 +33,12 @@ bool isInside(const QString& path, const QString& root)
 }
 
 // The whole file or nothing: a shorter export over an earlier one leaves no stale bytes.
-void writeWhole(const QString& path, const QByteArray& data, WriteFailures& failures)
+// `stored`: it is one of the case's stored files, which the export counts.
+void writeWhole(const QString& path, const QByteArray& data, WriteFailures& failures, bool stored = true)
 {
     if (QFileInfo(path).isSymLink()) {
         CV_TRACE() << "link not followed";
-        failures.skip();
+        failures.skip(stored ? 1 : 0);
         return;
     }
     const WholeFileWriter::Saved saved = WholeFileWriter::save(path, data);
@@ -44,7 +46,7 @@ void writeWhole(const QString& path, const QByteArray& data, WriteFailures& fail
         failures.written();
     } else {
         CV_TRACE() << "error file open";
-        failures.add(path, saved.problem);
+        failures.add(path, saved.problem, stored ? 1 : 0);
     }
 }
 }
@@ -174,13 +176,12 @@ bool IndustryModuleData::removePair(const QString& name)
         && m_database->removeFile(caseId, textName, currentExamination);
 }
 
-void IndustryModuleData::getFiles()
+ModuleDataBase::LaidOut IndustryModuleData::getFiles()
 {
     CV_TRACE() << caseId;
-    cleanFiles();
     const QStringList names = m_database->getFileNames(caseId, currentExamination);
     const QList<QByteArray> files = m_database->getFiles(caseId, currentExamination);
-    creatFilesFromNameAndData(names, files);
+    return layOut(names, files, QStringLiteral("%1/%2").arg(caseId).arg(currentExamination));
 }
 
 int IndustryModuleData::amountOfFilesToExport()
@@ -206,6 +207,8 @@ QString IndustryModuleData::exportCaseToDir(QString directory)
         const QStringList dates = m_database->getExaminations(caseId);
         for (const QString& date : dates)
             exportInspection(caseFolder, date, exportId);
+        if (m_exports[exportId].pending == 0)
+            m_exports[exportId].files.dropIfUnused(caseFolder, 0);
     }
     announceIfDone(exportId);
     return caseFolder;
@@ -219,13 +222,14 @@ void IndustryModuleData::exportInspection(const QString& caseFolder, const QStri
     WriteFailures& failures = m_exports[exportId].files;
     if (!QDir().mkpath(folder) || !isInside(folder, caseFolder)) {
         CV_TRACE() << "inspection folder not usable";
-        // Its files and its notes.
-        failures.add(folder, StorageProblem::ofDisk(folder), names.size() + 1);
+        failures.add(folder, StorageProblem::ofDisk(folder), names.size());
         return;
     }
+    const int writtenBefore = failures.writtenCount();
+    const int copiesBefore = m_exports[exportId].pending;
     const QDir dir(folder);
     writeWhole(dir.filePath(QStringLiteral("notes.txt")),
-        withCrlfLineEnds(m_database->loadText(caseId, examination).toUtf8()), failures);
+        withCrlfLineEnds(m_database->loadText(caseId, examination).toUtf8()), failures, false);
     for (int i = 0; i < qMin(names.size(), files.size()); ++i) {
         const QString& name = names.at(i);
         if (!isPlainFileName(name)) {
@@ -240,6 +244,9 @@ void IndustryModuleData::exportInspection(const QString& caseFolder, const QStri
         else
             writeWhole(dir.filePath(name), files.at(i), failures);
     }
+    // A copy started there holds the folder.
+    if (m_exports[exportId].pending == copiesBefore)
+        failures.dropIfUnused(folder, writtenBefore);
 }
 
 void IndustryModuleData::copyRecording(const QByteArray& stored, const QString& destination, int exportId)
@@ -333,6 +340,51 @@ bool IndustryModuleData::changeFileWithData(QString fileName, QByteArray data)
     CV_TRACE() << caseId << data.size();
     nameRefusal.clear();
     return m_database->changeDataOfFile(caseId, currentExamination, fileName, data);
+}
+
+bool IndustryModuleData::rewriteCopy(const QString& fileName, const QByteArray& data)
+{
+    CV_TRACE() << data.size();
+    if (tempFolder.isEmpty() || fileName == QLatin1String("report.txt") || !isPlainFileName(fileName))
+        return true;
+    const QString path = QDir(tempFolder).filePath(fileName);
+    const QByteArray copy = FileKinds::hasSuffix(fileName, "txt") ? withCrlfLineEnds(data) : data;
+    if (WholeFileWriter::save(path, copy, WholeFileWriter::Access::OwnerOnly))
+        return true;
+    CV_TRACE() << "copy not written";
+    QFile::remove(path);
+    return false;
+}
+
+QStringList IndustryModuleData::removeCopies(const QStringList& names)
+{
+    QStringList left;
+    if (tempFolder.isEmpty())
+        return left;
+    const QDir dir(tempFolder);
+    for (const QString& name : names) {
+        if (!isPlainFileName(name) || left.contains(name))
+            continue;
+        const QString path = dir.filePath(name);
+        const QFileInfo copy(path);
+        if ((copy.exists() || copy.isSymLink()) && !QFile::remove(path))
+            left << name;
+    }
+    return left;
+}
+
+QSet<QString> IndustryModuleData::notStoredCopies(const QSet<QString>& names)
+{
+    QSet<QString> left;
+    if (names.isEmpty() || tempFolder.isEmpty())
+        return left;
+    const QStringList stored = m_database->getFileNames(caseId, currentExamination);
+    const QDir dir(tempFolder);
+    for (const QString& name : names) {
+        if (QFileInfo::exists(dir.filePath(name)) && !stored.contains(name))
+            left.insert(name);
+    }
+    return left;
 }
 
 QString IndustryModuleData::recordingOnDisk(const QByteArray& stored, const QString& databaseFolder)

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -43,7 +44,7 @@ public:
     // 3 a recording, 4 a sound note or a results file alone, 5 a picture with its results
     // file; 0 when the database kept the rows (nothing deleted).
     [[nodiscard, gnu::warn_unused_result]] int deleteFile(QString fileName) override;
-    void getFiles() override;
+    [[nodiscard, gnu::warn_unused_result]] LaidOut getFiles() override;
     int amountOfFilesToExport() override;
     // Writes <directory>/<case name>_<case ID>/<inspection>/ and answers the case folder;
     // exportCopiesFinished() follows once the recordings' copies have ended.
@@ -64,6 +65,14 @@ public:
     [[nodiscard]] bool saveNotes(QString text);
     // False when the file's row still holds its old data, or there is no such row.
     [[nodiscard]] bool changeFileWithData(QString fileName, QByteArray data);
+    // After a stored file's data changed: its copy in the module's folder holds the new data.
+    // False when that could not be written; the old copy is gone then.
+    [[nodiscard]] bool rewriteCopy(const QString& fileName, const QByteArray& data);
+    // The folder's copies of files deleted from the case are removed; answers those that the
+    // folder still holds.
+    QStringList removeCopies(const QStringList& names);
+    // Of these names, those the folder holds and the current inspection does not.
+    QSet<QString> notStoredCopies(const QSet<QString>& names);
     // The recording a stored ".avi" row of the current inspection names, when it passes
     // recordingOnDisk(); else empty.
     QString getRecordingPath(QString fileName);

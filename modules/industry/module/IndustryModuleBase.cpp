@@ -1,5 +1,6 @@
 #include "modules/industry/module/IndustryModuleBase.h"
 
+#include "framework/database/StorageProblem.h"
 #include "framework/files/FileKinds.h"
 #include "framework/files/PictureReader.h"
 #include "framework/module/CaseExport.h"
@@ -9,12 +10,15 @@
 #include "framework/ui/Prompts.h"
 #include "framework/ui/Trace.h"
 #include "modules/industry/data/IndustryModuleData.h"
+#include "modules/industry/database/IndustryDatabase.h"
 #include "modules/industry/report/IndustryCreateReportBase.h"
 #include "modules/industry/window/IndustryModuleGUI.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QListWidgetItem>
 #include <QPixmap>
 #include <QSignalBlocker>
 #include <QTextEdit>
@@ -40,6 +44,7 @@ IndustryModuleBase::IndustryModuleBase(QWidget*, IndustryDatabase* database, QSt
         CV_TRACE() << "no private folder: no module files are written";
     m_data = new IndustryModuleData(database, folder);
     setModuleDataBase(m_data);
+    setCaseDatabase(database);
     connect(this, &Module::imageSelected, this, &IndustryModuleBase::imageSelected);
     notesTimer = new QTimer(this);
     notesTimer->setSingleShot(true);
@@ -65,6 +70,11 @@ void IndustryModuleBase::connectWindow(IndustryModuleGUI* window)
     connect(window, &IndustryModuleGUI::deleteExaminationFunc, this, &IndustryModuleBase::deleteExaminationFunc);
     connect(window, &ModuleBaseGUI::saveAudioFile, this, &IndustryModuleBase::saveFile);
     connect(window, &IndustryModuleGUI::noteTextChanged, this, &IndustryModuleBase::noteTextChanged);
+    // However the list is read again, a copy left behind by a deletion stays out of it.
+    connect(window->picFolder->model(), &QAbstractItemModel::rowsInserted, this, [this] {
+        if (!m_leftCopies.isEmpty())
+            hideLeftCopies();
+    });
 }
 
 QString IndustryModuleBase::getName()
@@ -77,19 +87,22 @@ QString IndustryModuleBase::getHelpFileName()
     return QStringLiteral("CorvaneXYZMeasurementHelp.chm");
 }
 
-void IndustryModuleBase::cleanFiles()
+bool IndustryModuleBase::cleanFiles()
 {
     CV_TRACE();
-    m_data->cleanFiles();
+    return m_data->cleanFiles();
 }
 
 void IndustryModuleBase::getFiles()
 {
     CV_TRACE();
-    m_data->getFiles();
-    // Without a private folder there is nothing to show (never the working directory).
-    if (!tempFolder.isEmpty())
-        moduleWindow->picFolder->initFolder(tempFolder);
+    if (!showLaidOut(m_data->getFiles()))
+        return;
+    // A copy the case no longer holds stays out of the list until the folder lets it go.
+    if (!m_leftCopies.isEmpty()) {
+        m_leftCopies = m_data->notStoredCopies(m_leftCopies);
+        hideLeftCopies();
+    }
 }
 
 void IndustryModuleBase::videoPlayed()
@@ -114,8 +127,13 @@ QString IndustryModuleBase::getTextData(QString fileName)
 void IndustryModuleBase::flushPendingWrites()
 {
     CV_TRACE() << notesTimer->isActive();
-    if (!storeNotes())
-        Prompts::instance().warning(nullptr, tr("Notes"), notesNotStoredText(), QMessageBox::Ok);
+    if (!storeNotes() && !KeptTexts::ofProfile().isClosing())
+        Prompts::instance().warning(nullptr, tr("Notes"),
+            notesNotStoredText() + QStringLiteral("\n\n")
+                + tr("%1 The inspection shows them again when it is opened, and stores them once the case database "
+                     "can be written to.")
+                      .arg(KeptTexts::ofProfile().keptSentence()),
+            QMessageBox::Ok);
 }
 
 // ---- case and inspections
@@ -205,6 +223,14 @@ void IndustryModuleBase::newExaminationTriggered()
     refillInspections();
 }
 
+void IndustryModuleBase::storeBeforeDeleting()
+{
+    // Notes the database refuses now go with the inspection, or stay in the field when it
+    // stays: the one box is the deletion's.
+    if (!storeNotes())
+        CV_TRACE() << "notes not stored";
+}
+
 void IndustryModuleBase::deleteExaminationFunc()
 {
     CV_TRACE();
@@ -221,7 +247,10 @@ void IndustryModuleBase::getNotes()
 {
     CV_TRACE();
     m_storedNotes = m_data->getNotes();
-    moduleWindow->notesEdit->setPlainText(m_storedNotes);
+    m_shownNotes = keptKey(KeptTexts::Kind::InspectionNotes);
+    // Notes the database did not take come back, and are stored with the change they make.
+    const std::optional<QStringList> kept = KeptTexts::ofProfile().find(m_shownNotes);
+    moduleWindow->notesEdit->setPlainText(kept ? kept->value(0) : m_storedNotes);
 }
 
 void IndustryModuleBase::noteTextChanged()
@@ -243,10 +272,21 @@ bool IndustryModuleBase::storeNotes()
     const QString typed = moduleWindow->notesEdit->toPlainText();
     // An inspection just deleted takes no notes any more.
     const QString date = m_data->getCurrentExamination();
-    if (typed == m_storedNotes || date.isEmpty() || !m_data->getExaminations().contains(date))
+    if (date.isEmpty() || !m_data->getExaminations().contains(date))
         return true;
-    if (!m_data->saveNotes(typed))
+    const KeptTexts::Key key = keptKey(KeptTexts::Kind::InspectionNotes);
+    if (typed == m_storedNotes) {
+        // Typed back to what is stored: nothing is kept for the inspection any more. (Before
+        // the notes of another inspection are shown, the field still holds the last one's.)
+        if (key == m_shownNotes)
+            KeptTexts::ofProfile().forget(key);
+        return true;
+    }
+    if (!m_data->saveNotes(typed)) {
+        KeptTexts::ofProfile().keep(key, {typed});
         return false;
+    }
+    KeptTexts::ofProfile().forget(key);
     m_storedNotes = typed;
     writeToReport();
     return true;
@@ -263,6 +303,7 @@ bool IndustryModuleBase::leaveNotes()
         QMessageBox::Ok | QMessageBox::Discard);
     if (answer != QMessageBox::Discard)
         return false;
+    KeptTexts::ofProfile().forget(keptKey(KeptTexts::Kind::InspectionNotes));
     moduleWindow->notesEdit->setPlainText(m_storedNotes);
     return true;
 }
@@ -343,21 +384,58 @@ bool IndustryModuleBase::deleteFile(QString fileName)
         keptNotDeleted(fileName);
         return false;
     }
-    if (result == 5)
+    QStringList gone{fileName};
+    if (result == 5) {
         pictureDeleted(fileName);
+        QString picture;
+        QString results;
+        Common::getFileNames(fileName, picture, results);
+        gone << picture << results;
+    }
+    copiesLeft(fileName, m_data->removeCopies(gone));
     return true;
+}
+
+void IndustryModuleBase::copiesLeft(const QString& fileName, const QStringList& left)
+{
+    if (left.isEmpty())
+        return;
+    CV_TRACE() << left.size();
+    for (const QString& name : left)
+        m_leftCopies.insert(name);
+    hideLeftCopies();
+    const QString folder = QDir::toNativeSeparators(tempFolder);
+    Prompts::instance().warning(this, QString(),
+        tr("\"%1\" is deleted from the case, but its copy in the module's folder \"%2\" could not be removed. "
+           "%3\n\nThe list shows what the case holds.")
+            .arg(fileName, folder,
+                StorageProblem::sentence(StorageProblem::ofDisk(QDir(tempFolder).filePath(left.first())))));
+}
+
+void IndustryModuleBase::hideLeftCopies()
+{
+    PicFolderModule* list = moduleWindow->picFolder;
+    for (int row = 0; row < list->count(); ++row) {
+        QListWidgetItem* item = list->item(row);
+        const bool left = m_leftCopies.contains(item->text());
+        if (left)
+            item->setSelected(false);
+        item->setHidden(left);
+    }
 }
 
 void IndustryModuleBase::txtFileChanged(QString fileName, QString text)
 {
     CV_TRACE();
-    if (m_data->changeFileWithData(fileName, text.toUtf8()))
+    const QByteArray data = text.toUtf8();
+    if (!m_data->changeFileWithData(fileName, data)) {
+        // What was typed comes back over the stored text: OK stores it once the disk is back.
+        commentsNotStored(fileName, text);
         return;
-    Prompts::instance().warning(this, QString(),
-        tr("The comments of \"%1\" could not be stored.").arg(fileName) + QStringLiteral("\n\n")
-            + m_data->writeFailureText());
-    // What was typed comes back in the editor.
-    commentsEditor->exec(fileName, text);
+    }
+    // The main view reads the picture's results from the folder: never the old text.
+    if (!m_data->rewriteCopy(fileName, data))
+        getFiles();
 }
 
 QString IndustryModuleBase::recordingToOpen(const QString& path)

@@ -2,6 +2,7 @@
 #include "framework/module/Module.h"
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 
 class IndustryCreateReportBase;
@@ -13,10 +14,13 @@ class QTimer;
 // The module widget the industrial and the XYZ module share: the open case's inspections,
 // their files and notes (saved 100 ms after the last change), the report feed and the case
 // export. Notes the database did not take stay in the notes field with the inspection they
-// were typed for: it is left only once they are stored, or dropped when the user says so. It owns the data object and the notes timer; the window and the report belong to
-// the subclass, which creates and deletes them. The database is not owned: the main window
-// deletes it after flushPendingWrites() and before this widget, so the destructor never
-// touches it.
+// were typed for: it is left only once they are stored, or dropped when the user says so.
+// Meanwhile they are kept in the profile's kept texts, so that the inspection's next
+// opening, also after a restart, offers them. The picture list shows what the case holds:
+// copies of deleted files that the folder would not let go stay out of it. It owns the data
+// object and the notes timer; the window and the report belong to the subclass, which
+// creates and deletes them. The database is not owned: the main window deletes it after
+// flushPendingWrites() and before this widget, so the destructor never touches it.
 class IndustryModuleBase : public Module
 {
     Q_OBJECT
@@ -31,14 +35,15 @@ public:
     void caseEdited(int caseId) override;
     QString getName() override;
     QString getHelpFileName() override;
-    void cleanFiles() override;
+    [[nodiscard, gnu::warn_unused_result]] bool cleanFiles() override;
     void getFiles() override;
     void videoPlayed() override;
     bool isExaminationSigned() override;
     void setFilter(int kind, bool on) override;
     // The stored file's text, UTF-8 up to the first zero byte.
     QString getTextData(QString fileName) override;
-    // Notes not stored yet go to the database now; a refusal is told (they are lost then).
+    // Notes not stored yet go to the database now; a refusal is told, unless the program is
+    // closing (they stay kept for the inspection's next opening).
     void flushPendingWrites() override;
 
     // Shows the current inspection's notes in the window.
@@ -67,6 +72,7 @@ public slots:
 
 protected:
     QString recordingToOpen(const QString& path) override;
+    void storeBeforeDeleting() override;
     // Wires the window's signals to this widget's slots and takes its layout over.
     void connectWindow(IndustryModuleGUI* window);
     void refillInspections();
@@ -84,6 +90,10 @@ protected:
 
 private:
     void exportFinished(int failed);
+    // Copies of a deleted file that the module's folder kept: out of the list, and the user told.
+    void copiesLeft(const QString& fileName, const QStringList& left);
+    // The list shows no item of m_leftCopies (and every other one).
+    void hideLeftCopies();
     void showCaseHeader();
     // The notes field's text to the current inspection, unless it holds what is stored.
     [[nodiscard]] bool storeNotes();
@@ -93,4 +103,9 @@ private:
     QString m_exportFolder;
     // The current inspection's notes as the database holds them.
     QString m_storedNotes;
+    // The inspection whose notes the field shows, as kept texts name it.
+    KeptTexts::Key m_shownNotes;
+    // Names in the module's folder whose files were deleted from the case, the folder
+    // refusing to let them go (read-only): the list does not show them.
+    QSet<QString> m_leftCopies;
 };

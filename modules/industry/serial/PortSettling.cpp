@@ -14,41 +14,56 @@ void PortSettling::setPeriods(int requestMs, int timeoutMs)
     m_timeoutMs = timeoutMs;
 }
 
-void PortSettling::startAfresh()
+void PortSettling::startAfresh(int unreadReplies)
 {
     m_settling = true;
     m_quietSince = m_clock();
-    m_askedSince.reset();
+    for (int i = 0; i < unreadReplies && !m_open.isEmpty(); ++i)
+        m_open.removeFirst();
 }
 
-void PortSettling::bytesArrived()
+void PortSettling::forgetRequests()
 {
-    if (m_settling)
-        m_quietSince = m_clock();
-}
-
-bool PortSettling::settled()
-{
-    if (m_settling && m_clock() - m_quietSince > quietNeeded())
-        m_settling = false;
-    return !m_settling;
+    m_open.clear();
 }
 
 void PortSettling::requestSent()
 {
-    if (!m_askedSince)
-        m_askedSince = m_clock();
+    const qint64 now = m_clock();
+    expire(now);
+    m_open.append(now);
 }
 
-void PortSettling::replyArrived()
+void PortSettling::bytesArrived(int replies)
 {
-    if (!m_askedSince)
-        return;
-    m_longestDelay = qMax(m_longestDelay, m_clock() - *m_askedSince);
-    m_askedSince.reset();
+    const qint64 now = m_clock();
+    if (m_settling)
+        m_quietSince = now;
+    // Paired before the old ones expire: a reply to a request past the time-out makes the
+    // whole time-out the delay, never a younger request's shorter one.
+    for (int i = 0; i < replies && !m_open.isEmpty(); ++i)
+        m_longestDelay = qMax(m_longestDelay, qMin<qint64>(now - m_open.takeFirst(), m_timeoutMs));
+    expire(now);
+}
+
+bool PortSettling::settled()
+{
+    if (!m_settling)
+        return true;
+    const qint64 now = m_clock();
+    expire(now);
+    if (m_open.isEmpty() && now - m_quietSince > quietNeeded())
+        m_settling = false;
+    return !m_settling;
 }
 
 int PortSettling::quietNeeded() const
 {
-    return int(qMax<qint64>(2 * qint64(m_requestMs), qMin<qint64>(m_longestDelay, m_timeoutMs / 2)));
+    return int(qBound<qint64>(2 * qint64(m_requestMs), m_longestDelay, m_timeoutMs));
+}
+
+void PortSettling::expire(qint64 now)
+{
+    while (!m_open.isEmpty() && now - m_open.first() > m_timeoutMs)
+        m_open.removeFirst();
 }

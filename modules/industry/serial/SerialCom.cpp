@@ -98,6 +98,7 @@ void SerialCom::connectToDMXPort()
     m_port->setFlowControl(QSerialPort::NoFlowControl);
     m_port->waitForReadyRead(16);
     // A reply that reaches the port now answers a request from before it was closed.
+    m_settling.forgetRequests();
     startAfresh();
     m_connected = true;
 }
@@ -109,7 +110,9 @@ void SerialCom::startSampling()
         connectToDMXPort();
     m_sampleTimer->start(m_sampleMs);
     m_readTimer->start(m_readMs);
-    m_timeoutTimer->start(m_timeoutMs);
+    // While the port settles nothing is asked: the time-out counts from the first request
+    // (settle() starts it again); only a port that keeps talking for longer is given up.
+    m_timeoutTimer->start(m_connected && m_settling.isSettling() ? m_settling.longestSettling() : m_timeoutMs);
 }
 
 void SerialCom::pause()
@@ -132,19 +135,20 @@ void SerialCom::resume()
 
 void SerialCom::startAfresh()
 {
+    QByteArray unread = m_buffer;
     m_buffer.clear();
     if (m_port->isOpen()) {
-        m_port->readAll();
+        unread += m_port->readAll();
         m_port->clear(QSerialPort::Input);
     }
-    m_settling.startAfresh();
+    m_settling.startAfresh(unread.count('\r'));
 }
 
 void SerialCom::settle(const QByteArray& arrived)
 {
     if (!arrived.isEmpty()) {
         CV_TRACE() << "dropped while settling" << arrived.size();
-        m_settling.bytesArrived();
+        m_settling.bytesArrived(arrived.count('\r'));
     }
     if (!m_settling.settled())
         return;
@@ -182,6 +186,8 @@ int SerialCom::checkMsg()
         settle(arrived);
         return 0;
     }
+    if (!arrived.isEmpty())
+        m_settling.bytesArrived(arrived.count('\r'));
     m_buffer += arrived;
     if (!m_buffer.contains('\r')) {
         if (m_buffer.size() > MaxPending) {
@@ -193,7 +199,6 @@ int SerialCom::checkMsg()
     // Consumed whole before anything is handed on: a slot that runs an event loop may poll again.
     const QByteArray replies = m_buffer;
     m_buffer.clear();
-    m_settling.replyArrived();
     if (replies.left(3).toInt() == 911)
         return 911;
     std::optional<double> reading;
@@ -223,6 +228,7 @@ void SerialCom::closePort()
     const bool wasConnected = m_connected;
     m_connected = false;
     m_buffer.clear();
+    m_settling.forgetRequests();
     if (wasConnected)
         emit msgTimeOutSignal();
 }

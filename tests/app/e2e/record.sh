@@ -16,6 +16,9 @@
 # until the device, plugged in again, is chosen again. As root, the case database and its
 # recordings lie on small disks of their own (tmpfs): a recording that fills its disk stops
 # with a box and is kept whole and filed, and one the full database cannot take says so.
+# Unplugged for only 30 ms, the device still stops the recording with a box. Last, started
+# again, the program gets SIGTERM (a logout) while recording: it ends with exit code 0,
+# asking nothing, the recording is a whole file and the settings are written.
 # Usage: record.sh PROGRAM AVICHECK WMCLOSE RENDERICON OUTDIR
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -195,30 +198,42 @@ new_recording() {
   done
 }
 
-# The device unplugged while recording: the recording stops at once with a box ("Record
-# Video" over the window of that name), the file stops growing and decodes to its end.
+# F11 in "Record Video", then until the new recording in the folder given first holds 3 MB
+# (the folder's recordings before it given second); the second argument says what for.
+record_a_while() {
+  local start
+  xdotool key F11
+  start=$(now_ms)
+  while [ -z "$(new_recording "$1" "$2")" ] || [ "$(stat -c %s "$(new_recording "$1" "$2")")" -lt 3000000 ]; do
+    [ $(( $(now_ms) - start )) -lt 20000 ] || fail "the recording $3 did not grow"
+    sleep 0.1
+  done
+}
+
+# The recording stopped by the device's going: a box ("Record Video" over the window of that
+# name), the file stops growing and decodes to its end; Return takes the box away. Sets $cut.
+device_lost_box() {
+  local box size check
+  box=$(wait_window '^Record Video$' 10000 "$record") || fail "$1 while recording said nothing"
+  import -window root "$out/record-$2.png"
+  cut=$(new_recording "$videos" "$before")
+  size=$(stat -c %s "$cut")
+  sleep 1
+  [ "$(stat -c %s "$cut")" = "$size" ] || fail "the recording goes on growing after $1"
+  check=$("$avicheck" "$cut") || fail "the recording cut by $1 is not a whole recording: $check"
+  echo "cut by $1: $check"
+  xdotool windowfocus --sync "$box" 2>/dev/null || xdotool windowfocus "$box"
+  xdotool key Return
+  wait_gone "$box" 10000 || fail "the box about $1 stayed after Return"
+}
+
+# The device unplugged while recording: the recording stops at once with a box.
 click_record
 focus_record_window
 before=$(ls "$videos"/V*.avi)
-xdotool key F11
-start=$(now_ms)
-while [ -z "$(new_recording "$videos" "$before")" ] \
-  || [ "$(stat -c %s "$(new_recording "$videos" "$before")")" -lt 3000000 ]; do
-  [ $(( $(now_ms) - start )) -lt 20000 ] || fail "the recording before the unplugging did not grow"
-  sleep 0.1
-done
+record_a_while "$videos" "$before" "before the unplugging"
 rm -f "$plug"
-box=$(wait_window '^Record Video$' 10000 "$record") || fail "unplugging the device while recording said nothing"
-import -window root "$out/record-device-lost.png"
-lost=$(new_recording "$videos" "$before")
-size=$(stat -c %s "$lost")
-sleep 1
-[ "$(stat -c %s "$lost")" = "$size" ] || fail "the recording goes on growing after the device went"
-check=$("$avicheck" "$lost") || fail "the recording cut by the unplugging is not a whole recording: $check"
-echo "cut by the unplugging: $check"
-xdotool windowfocus --sync "$box" 2>/dev/null || xdotool windowfocus "$box"
-xdotool key Return
-wait_gone "$box" 10000 || fail "the box about the lost device stayed after Return"
+device_lost_box "the unplugging" device-lost
 "$wmclose" "$record" || fail "could not ask Record Video to close"
 wait_no_window '^Record Video$' 10000 || fail "Record Video stays open after its close button"
 
@@ -242,6 +257,20 @@ xdotool key F11
 start=$(now_ms)
 while [ "$(ls "$videos"/*.jpg | wc -l)" -lt 2 ] && [ $(( $(now_ms) - start )) -lt 10000 ]; do sleep 0.2; done
 [ "$(ls "$videos"/*.jpg | wc -l)" -eq 2 ] || fail "no snapshot with the device plugged in again"
+
+# Unplugged for 30 ms while recording, as a loose plug does: the device is there again at
+# once, but the recording stopped, and says so as for a longer unplugging.
+click_record
+focus_record_window
+before=$(ls "$videos"/V*.avi)
+record_a_while "$videos" "$before" "before the short unplugging"
+rm -f "$plug"
+sleep 0.03
+touch "$plug"
+device_lost_box "the short unplugging" short-unplug
+"$wmclose" "$record" || fail "could not ask Record Video to close"
+wait_no_window '^Record Video$' 10000 || fail "Record Video stays open after its close button"
+live_moves || fail "the live picture stands still after the short unplugging"
 
 # The capillaroscopy module with a new case; "Record", F11, and Escape: the recording is
 # stopped and filed in the case's examination, as the title bar's close does.
@@ -357,3 +386,30 @@ xdotool search --onlyvisible --name '^Corvane$' 2>/dev/null | grep -qx "$window"
 wait_exit "$pid" 30000 || fail "the program did not end within 30 s of its close"
 [ "$exit_code" -eq 0 ] || fail "exit code $exit_code"
 echo "recorded, handed back and closed with exit code 0"
+
+# Started again in the viewer's folder, without the window's stored geometry: SIGTERM while
+# recording ends the program with exit code 0, asking nothing; the recording is a whole file
+# whose header counts its frames, and the settings are written again.
+ini="$tmp/config/Telvaro/Corvane.ini"
+awk -v folder="$videos/" '
+  /^\[/ { section = $0 }
+  section == "[MainWindow]" && /^geometry=/ { next }
+  section == "[MainWindow]" && /^folder=/ { print "folder=" folder; next }
+  { print }' "$ini" > "$tmp/settings.ini" && mv "$tmp/settings.ini" "$ini"
+"$program" >> "$out/record-program.log" 2>> "$errors" &
+pid=$!
+window=$(main_window 30000) || fail "no main window within 30 s of the second start"
+sleep 2
+click_record
+focus_record_window
+before=$(ls "$videos"/V*.avi)
+record_a_while "$videos" "$before" "before SIGTERM"
+kill -TERM "$pid"
+wait_exit "$pid" 30000 || fail "the program did not end within 30 s of SIGTERM"
+[ "$exit_code" -eq 0 ] || fail "exit code $exit_code after SIGTERM"
+ended=$(new_recording "$videos" "$before")
+check=$("$avicheck" "$ended") || fail "the recording that SIGTERM ended is not a whole recording: $check"
+echo "ended by SIGTERM: $check"
+awk '/^\[/ { section = $0 } section == "[MainWindow]" && /^geometry=/ { found = 1 } END { exit !found }' "$ini" \
+  || fail "SIGTERM ended the program without writing the settings"
+echo "SIGTERM while recording: a whole recording, the settings written, exit code 0"

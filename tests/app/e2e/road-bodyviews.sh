@@ -3,8 +3,9 @@
 # a 1366 x 768 screen: the case database lies on a small disk of its own (tmpfs), photos come
 # from a portable device (a folder). With the disk full, a device photo, Delete View, Rotate
 # Left, a list picture dropped on a slot, a new examination and a mole's Follow Up each store
-# and delete nothing, say why, and leave the slots and the mole as stored; with room again,
-# Delete View takes the view with its moles, and the next photo fills the slot without them.
+# and delete nothing, say why, and leave the slots and the mole as stored; the refused photo
+# is kept. With room again, Delete View takes the view with its moles, the kept photo fills
+# the slot once the device connects again, and one kept over a restart once the case opens.
 # Checked on disk with sqlcipher.
 # Usage: road-bodyviews.sh PROGRAM OUTDIR (mounting the small disk needs root: exit 77 without)
 set -uo pipefail
@@ -127,18 +128,67 @@ around="$((mole_x - 20)) $((mole_y - 20)) 40 40"
 [ "$(pixels_like "rgb(0,255,0)" $around)" -gt 0 ] || fail "the mole's circle is not shown green"
 [ "$(pixels_like "rgb(0,0,255)" $around)" -eq 0 ] || fail "the mole's circle shows a follow-up that was not stored"
 
-# Room again: Delete View takes the view with its pictures, files and moles, and the next
-# photo fills the slot alone.
+# Room again: Delete View takes the view with its pictures, files and moles.
 rm -f "$dbdir/filler"
 delete_view
 wait_db "$db" "SELECT (SELECT count(*) FROM views) + (SELECT count(*) FROM images) + (SELECT count(*) FROM files)
   + (SELECT count(*) FROM flags);" '0' 20000 > /dev/null || fail "Delete View left rows"
+
+# The device connects again (its folder gone and back): the photo the full disk refused,
+# kept meanwhile, fills the free slot, once, without moles or files.
+# (The tool bar under the view shows the device's actions while it is connected.)
+client_area "$window"
+tool_bar() { import -window root -crop "440x30+$((X + WIDTH - 450))+$((Y + 575))" +repage png:- 2>/dev/null | md5sum; }
+connected=$(tool_bar)
+mv "$camera" "$camera.away"
+start=$(now_ms)
+while [ "$(tool_bar)" = "$connected" ]; do
+  [ $(( $(now_ms) - start )) -lt 20000 ] || fail "the device is still shown as connected without its folder"
+  sleep 0.2
+done
+shot device-gone
+mv "$camera.away" "$camera"
+wait_db "$db" "SELECT imageId FROM views;" '2' 20000 > /dev/null || fail "the kept photo was not stored when the device came back"
+wait_pixel $((right - 201)) "$slot_y" "$blue" 10000 || fail "the kept photo's slot does not show it"
+[ "$(case_db "$db" "SELECT count(*) FROM images; SELECT count(*) FROM flags; SELECT count(*) FROM files;" \
+  | tr '\n' ' ')" = "1 0 0 " ] || fail "the kept photo was not stored once, alone"
+shot kept-stored
+
+# The next photo fills the next slot alone.
 take_photo 1200x900 "$red"
-wait_db "$db" "SELECT imageId FROM views;" '2' 20000 > /dev/null || fail "the next photo was not stored"
-[ "$(case_db "$db" "SELECT count(*) FROM flags; SELECT count(*) FROM files;" | tr '\n' ' ')" = "0 0 " ] \
-  || fail "the next photo carries moles or files"
-wait_pixel $((right - 201)) "$slot_y" "$red" 10000 || fail "the next photo's slot does not show it"
+wait_db "$db" "SELECT group_concat(imageId) FROM views;" '2,3' 20000 > /dev/null || fail "the next photo was not stored"
+[ "$(case_db "$db" "SELECT count(*) FROM images; SELECT count(*) FROM flags; SELECT count(*) FROM files;" \
+  | tr '\n' ' ')" = "2 0 0 " ] || fail "the next photo carries moles or files, or the kept one came twice"
 shot refilled
+
+# Full again: a photo is refused and kept; with room, but no further photo or connection,
+# it outlasts a restart and is stored when the case is opened again, once.
+dd if=/dev/zero of="$dbdir/filler" bs=64k 2> /dev/null
+take_photo 1200x900 "$green"
+warned "the second photo the disk cannot take is not told" photo-full-again
+[ "$(case_db "$db" "SELECT count(*) FROM images;")" = 2 ] || fail "a photo was stored on the full disk"
+rm -f "$dbdir/filler"
+open_menu "$window" 20 10 20000 || fail "the File menu did not open"
+xdotool key Up Return
+wait_exit "$pid" 30000 || fail "the program did not end within 30 s of Exit"
+pid=
+[ "$exit_code" -eq 0 ] || fail "exit code $exit_code"
+[ "$(case_db "$db" "SELECT count(*) FROM images;")" = 2 ] || fail "the kept photo was stored before the case was opened again"
+road_start
+# (The backup is offered at the first opening only.)
+open_menu "$window" 392 10 20000 || fail "the Database menu did not open after the restart"
+xdotool key Down Down Return
+manager=$(wait_window '^Case Manager$' 30000 "$window") || fail "no case manager after the restart"
+click_at "$manager" 100 85
+click_at "$manager" 555 65
+wait_no_window '^Case Manager$' 30000 || fail "the case did not open after the restart"
+client_area "$window"
+right=$((X + WIDTH))
+xdotool mousemove $((right - 291)) $((Y + 113)) click 1
+wait_db "$db" "SELECT group_concat(imageId) FROM views;" '2,3,4' 20000 > /dev/null \
+  || fail "the photo kept over the restart was not stored when the case opened"
+[ "$(case_db "$db" "SELECT count(*) FROM images;")" = 3 ] || fail "not three photos stored once each"
+shot restarted
 
 # Close as a user does: "File", then Up to its last entry, "Exit Corvane", and Return.
 open_menu "$window" 20 10 20000 || fail "the File menu did not open"
@@ -146,4 +196,4 @@ xdotool key Up Return
 wait_exit "$pid" 30000 || fail "the program did not end within 30 s of Exit"
 pid=
 [ "$exit_code" -eq 0 ] || fail "exit code $exit_code"
-echo "full disk: photo, Delete View, Rotate Left, drop, new examination and Follow Up refused and told; with room, the slot deleted and refilled"
+echo "full disk: photo, Delete View, Rotate Left, drop, new examination and Follow Up refused and told; with room, the slot deleted, the kept photos stored once (device back, after a restart)"

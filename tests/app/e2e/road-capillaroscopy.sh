@@ -8,9 +8,11 @@
 # Corvane". The case, the examinations, the stored files and the notes are read back from the
 # case database with the sqlcipher tool. Then Sign with the database's disk full: refused,
 # said on top, nothing stored, the notes kept until there is room. Then New Examination on a
-# disk read-only at the opening: refused, then stored once the disk takes writes. Then the
-# backup due with its folder on a full disk: said, nothing left there, still due. Last, the
-# database damaged in place with its backup due: named at the opening, never backed up.
+# disk read-only at the opening: refused, then stored once the disk takes writes. Then another
+# case opened with the data folder read-only: nothing of the case before listed, said once, and
+# F11 files into the open case once the folder takes writes. Then the backup due with its folder
+# on a full disk: said, nothing left there, still due. Last, the database damaged in place with
+# its backup due: named at the opening, never backed up.
 # Usage: road-capillaroscopy.sh PROGRAM OUTDIR
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -330,10 +332,12 @@ pdfimages -list -f "$pages" -l "$pages" "$report" | awk 'NR > 2' | grep -q image
 # Sign on a full disk (where mounting is allowed): the case database alone on a small disk
 # of its own, filled to its last bytes. Notes and the physician's name typed into the third
 # examination, Sign, Ok: a box on top of every window says it was not signed, the file holds
-# neither the notes nor a signature, and the fields stay open with the typed notes: once the
-# disk has room, one more letter stores them and Sign signs.
+# neither the notes nor a signature, and the fields stay open with the typed notes. File,
+# "Exit Corvane" then asks on top about the notes not stored; Return leaves and keeps them in
+# the profile's folder. Started again with room on the disk, the third examination shows
+# them and stores them, they leave the profile's file, and Sign signs.
 sign_full_disk() {
-  local kept="$tmp/database-kept" box question rows
+  local kept="$tmp/database-kept" kept_file="$XDG_CONFIG_HOME/Telvaro/CorvaneKeptTexts.json" box question rows
   mkdir -p "$kept"
   cp -p "$db" "$kept/"
   mount -t tmpfs -o size=$(( $(stat -c %s "$db") / 1048576 + 2 ))m tmpfs "$database_dir" 2>/dev/null || return 1
@@ -366,13 +370,30 @@ sign_full_disk() {
   rows=$(case_db "$db" "SELECT count(*) FROM report WHERE caseId = $case_id AND examinationDate = '$third'
     AND (signed = 1 OR data != '' OR printedName != '');")
   [ "$rows" = 0 ] || fail "the full disk's file holds notes or a signature of the third examination"
-  # Room again: the field takes one more letter, which stores what it holds, and Sign signs.
+  open_menu "$window" 20 10 20000 || fail "the File menu did not open after the refused Sign"
+  xdotool key Up Return
+  question=$(wait_window '^Exit Corvane$' 30000 "$window") || fail "Exit asked nothing about the notes not stored"
+  sleep 0.3
+  on_top "$question" || fail "the Exit question is not on top: $(stacking_order | tr '\n' ' ')"
+  shot exit-kept
+  xdotool windowfocus --sync "$question" 2>/dev/null || xdotool windowfocus "$question"
+  xdotool key Return
+  wait_exit "$pid" 30000 || fail "the program did not end within 30 s of leaving with the notes kept"
+  pid=
+  grep -q 'Seen on a full disk' "$kept_file" || fail "the notes not stored were not kept for the next start"
+  [ "$(stat -c %a "$kept_file")" = 600 ] || fail "the kept notes are readable by others: $(stat -c %a "$kept_file")"
+  # Room again, and the program started again: the kept notes are shown and stored.
   rm -f "$database_dir/filler"
-  click_at "$window" $((WIDTH - list / 2)) 700
-  xdotool key End type "!"
+  start_and_open_case "with the notes kept"
+  wait_module_width "with the notes kept"
   wait_db "$db" "SELECT data || '|' || printedName || '|' || signed FROM report WHERE caseId = $case_id
-    AND examinationDate = '$third';" '^Seen on a full disk!\|Dr\. Lund\|0$' 30000 > /dev/null \
-    || fail "the notes typed on the full disk were not kept to be stored"
+    AND examinationDate = '$third';" '^Seen on a full disk\|Dr\. Lund\|0$' 30000 > /dev/null \
+    || fail "the notes kept on the full disk were not stored at the next start"
+  [ ! -e "$kept_file" ] || fail "the stored notes are still kept in the profile's file"
+  click_at "$window" $((WIDTH - list - 19)) 356
+  sleep 0.5
+  shot kept-notes
+  click_at "$window" $((WIDTH - list / 2)) 700
   xdotool key Tab Tab space
   answer_box '^Sign Examination$' "Sign asked nothing once the disk had room"
   wait_db "$db" "SELECT signed FROM report WHERE caseId = $case_id AND examinationDate = '$third';" '^1$' 30000 \
@@ -432,6 +453,94 @@ read_only_then_writable() {
   trap road_end EXIT
 }
 read_only_then_writable || echo "the read-only disk step is left out: mounting a small disk needs root"
+# Another case opened with the profile's data folder read-only (where mounting is allowed):
+# the data folder, which holds the modules' folders, on a small disk of its own. With the
+# first case's pictures listed there, a second case is made, the first shown again, the disk
+# made read-only and the second opened: its list stays empty and one box on top says why.
+# Once the disk takes writes again F11 files into the second case alone, and the module's
+# folder holds its pictures, none of the first case's.
+read_only_data_folder() {
+  local data="$XDG_DATA_HOME/Corvane" kept="$tmp/data-kept" folder add box shown first second
+  folder="$data/module-files/Capillaroscopy"
+  mkdir -p "$data" "$kept"
+  cp -a "$data/." "$kept/"
+  mount -t tmpfs -o size=16m,mode=0700 tmpfs "$data" 2>/dev/null || return 1
+  trap 'umount -l "$data" 2>/dev/null; road_end' EXIT
+  cp -a "$kept/." "$data/"
+  # Sets $shown to the grey of a snapshot's thumbnail, in pixels, in the dock's lower half
+  # (the picture list; white, and the text of an empty list, left aside).
+  list_grey() {
+    shown=$(import -window root -crop "440x$((HEIGHT / 2 - 20))+$((X + WIDTH - 450))+$((Y + HEIGHT / 2))" +repage \
+      png:- 2>/dev/null | convert - -fuzz 8% -fill black -opaque white -fill white -opaque 'rgb(128,128,128)' \
+      -fill black +opaque white -format '%[fx:round(mean*w*h)]' info:)
+  }
+  until_listed() {   # the names' prefix, $1; says when, $2
+    local start
+    start=$(now_ms)
+    until ls "$folder" 2>/dev/null | grep -q "^$1 "; do
+      [ $(( $(now_ms) - start )) -lt 20000 ] || fail "the module's folder holds no picture of $2: $(ls "$folder" 2>&1)"
+      sleep 0.2
+    done
+  }
+  start_and_open_case "on the data folder's own disk"
+  until_listed IH "the first case"
+  first=$(case_db "$db" "SELECT count(*) FROM files WHERE caseId = $case_id;")
+  # The second case from the Database menu's New Case; it opens at once.
+  open_menu "$window" 392 10 20000 || fail "the Database menu did not open for a second case"
+  xdotool key Down Return
+  add=$(wait_window '^Add Case$' 30000 "$window") || fail "New Case opened no dialog"
+  xdotool windowfocus --sync "$add" 2>/dev/null || xdotool windowfocus "$add"
+  for field in Olaf Berg OB-1970-007 2 Jan 1970; do
+    xdotool type --delay 20 "$field"
+    xdotool key Tab
+  done
+  xdotool key Return
+  second=$(wait_db "$db" "SELECT id FROM cases WHERE idNumber = 'OB-1970-007';" '^[0-9]+$' 30000) \
+    || fail "the second case is not in the database"
+  # The first case again, from the case manager (Database, its second entry).
+  open_case_row() {   # row, when
+    open_menu "$window" 392 10 20000 || fail "the Database menu did not open $2"
+    xdotool key Down Down Return
+    manager=$(wait_window '^Case Manager$' 30000 "$window") || fail "no case manager $2"
+    click_at "$manager" 100 $((85 + ($1 - 1) * 31))
+    click_at "$manager" 555 65
+    wait_no_window '^Case Manager$' 30000 || fail "the case did not open $2"
+  }
+  open_case_row 1 "for the first case again"
+  until_listed IH "the first case shown again"
+  sleep 1
+  list_grey
+  # A thumbnail is some 15000 of them; the words of an empty list under 1000.
+  [ "$shown" -gt 8000 ] || fail "the first case's pictures are not in its list ($shown grey pixels)"
+  mount -o remount,ro "$data" || fail "the data folder's disk could not be made read-only"
+  open_case_row 2 "with the data folder read-only"
+  box=$(wait_untitled_box 30000) || fail "no box said why the second case's pictures are not listed"
+  sleep 0.3
+  on_top "$box" || fail "the box about the list is not on top: $(stacking_order | tr '\n' ' ')"
+  shot read-only-data
+  xdotool windowfocus --sync "$box" 2>/dev/null || xdotool windowfocus "$box"
+  xdotool key Return
+  wait_gone "$box" 10000 || fail "the box about the list stayed after Return"
+  ! wait_untitled_box 2000 > /dev/null || fail "a second box came about the list"
+  list_grey
+  [ "$shown" -lt 3000 ] || fail "the list shows pictures of the case before ($shown grey pixels)"
+  mount -o remount,rw "$data" || fail "the data folder's disk could not take writes again"
+  click_at "$window" 300 300
+  xdotool key F11
+  wait_db "$db" "SELECT count(*) FROM files WHERE caseId = $second;" '^2$' 30000 > /dev/null \
+    || fail "F11 stored nothing in the second case once the data folder took writes"
+  [ "$(case_db "$db" "SELECT count(*) FROM files WHERE caseId = $case_id;")" = "$first" ] \
+    || fail "the first case's files changed"
+  until_listed OB "the second case"
+  ! ls "$folder" | grep -q '^IH ' || fail "the module's folder still holds the first case's pictures: $(ls "$folder")"
+  open_menu "$window" 20 10 20000 || fail "the File menu did not open after the read-only data folder"
+  xdotool key Up Return
+  wait_exit "$pid" 30000 || fail "the program did not end within 30 s of Exit after the read-only data folder"
+  pid=
+  umount "$data" || fail "the data folder's disk could not be taken away"
+  trap road_end EXIT
+}
+read_only_data_folder || echo "the read-only data folder step is left out: mounting a small disk needs root"
 
 # The weekly backup due again with the backup folder on a small full disk (where mounting
 # is allowed): Copy fails and says so, no cut copy is left, and the backup stays due.

@@ -2,7 +2,8 @@
 # The combined (hand map + body map) module's road, driven from outside as a user would:
 # Database → "Dermatoscopy Module", a new case, a mole marked on the body map, F11, the
 # report saved as PDF, the history popup beside a mole giving way to the marks and the body
-# under it, File → "Exit Corvane". Checked on disk: the case database (sqlcipher)
+# under it (a click after a rest on the body it covers, or after a sweep across the mole,
+# marks the body), File → "Exit Corvane". Checked on disk: the case database (sqlcipher)
 # and the PDF (pdftotext, pdfinfo). Usage: road-combined.sh PROGRAM OUTDIR
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -252,6 +253,61 @@ marked=$(newest_at)
 [ "$marked" != "$x $y" ] && [ "$marked" != "$second" ] || fail "F11 stored at $marked, an old mole, not at the new one"
 [ "$(case_db "$db" "SELECT count(*) FROM flags WHERE caseId = 1;")" = 3 ] || fail "no new mole was marked under the popup"
 xdotool mousemove $((X + 300)) $((Y + 300))
+
+# A click on the body after a rest there marks the body: the popup is gone and F11 stores at
+# a new mole. Sets marked to its point.
+rest_and_mark() {
+  local flags files
+  flags=$(case_db "$db" "SELECT count(*) FROM flags WHERE caseId = 1;")
+  files=$(case_db "$db" "SELECT count(*) FROM files;")
+  sleep 0.6
+  shot "$1"
+  xdotool click 1
+  sleep 0.3
+  ! window_of_type TOOLTIP > /dev/null || fail "$2: the popup stays up after the click on the body"
+  xdotool key F11
+  wait_db "$db" "SELECT count(*) FROM files;" "^$((files + 2))\$" 30000 > /dev/null || fail "$2: F11 stored nothing"
+  marked=$(newest_at)
+  [ "$marked" != "$x $y" ] && [ "$marked" != "$second" ] || fail "$2: F11 stored at $marked, an old mole"
+  [ "$(case_db "$db" "SELECT count(*) FROM flags WHERE caseId = 1;")" = $((flags + 1)) ] \
+    || fail "$2: no new mole was marked"
+  xdotool mousemove $((X + 300)) $((Y + 300))
+  sleep 0.3
+}
+
+# From the resting mole onto the popup and down its edge left of the rows, where the body it
+# covers shows: resting there aims at the body, so the popup gives it the click.
+edge_x=$((px + 6)) edge_y=$((mole_y + 65))
+wait_pixel "$edge_x" "$edge_y" "$skin" 5000 || fail "no skin under the popup's edge ($edge_x, $edge_y)"
+xdotool mousemove "$mole_x" "$mole_y"
+wait_popup || fail "hovering the first mole a fifth time shows no popup"
+sleep 0.3
+# (Below the second mole: over it the popup would give way.)
+for ((step = 1; step <= 4; step++)); do
+  xdotool mousemove $((mole_x + (edge_x - mole_x) * step / 4)) $((mole_y + 3 * step))
+  sleep 0.03
+done
+for ((step = 1; step <= 10; step++)); do
+  xdotool mousemove "$edge_x" $((mole_y + 12 + (edge_y - mole_y - 12) * step / 10))
+  sleep 0.03
+done
+window_of_type TOOLTIP > /dev/null || fail "the popup gave way on the way down its edge"
+rest_and_mark popup-edge-rested "the rest on the popup's edge"
+
+# A pointer sweeping across the map passes over the mole on its way to the body beyond: the
+# popup that came up as it passed goes, and a click on the body after a rest there (where a
+# thumbnail stood) marks the body.
+aim_x=$((mole_x + 45)) aim_y=$((mole_y + 22))
+wait_pixel "$aim_x" "$aim_y" "$skin" 5000 || fail "no skin beyond the mole at ($aim_x, $aim_y)"
+xdotool mousemove $((mole_x - 45)) $((mole_y - 22))
+sleep 0.5
+sweep=()
+for ((step = -9; step <= 9; step++)); do
+  sweep+=(mousemove $((mole_x + 5 * step)) $((mole_y + 22 * step / 9)) sleep 0.01)
+done
+xdotool "${sweep[@]}"
+rest_and_mark popup-swept "the click after the sweep"
+[ "$(case_db "$db" "SELECT count(*) FROM flags WHERE caseId = 1;")" = 5 ] || fail "not five moles marked"
 
 # Another control takes its click: the "Hand Map" tab replaces the body picture.
 xdotool mousemove $((right - 410)) $((Y + 112)) click 1

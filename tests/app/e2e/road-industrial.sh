@@ -4,10 +4,11 @@
 # Module", a new case, "New Inspection", a click on the live picture and F11, the report
 # with that picture (Save Image's prompt raised beside it comes on top) saved as PDF, saved
 # again over it on a full disk (the first PDF stays, its box above the report) and with room,
-# comments written on the picture, Save Image over a stored picture on a full disk and again
-# with room, a picture opened from disk and then "New Inspection" (F11 then stores the live
-# picture, not the one shown before), File → "Exit Corvane". The case database (sqlcipher) and
-# the PDF (poppler tools) are checked on disk.
+# comments written on the picture (its right click beside the live picture opens the menu
+# only), Save Image over a stored picture on a full disk and again with room, a picture
+# opened from disk and then "New Inspection" (F11 then stores the live picture, not the one
+# shown before), File → "Exit Corvane". The case database (sqlcipher) and the PDF (poppler
+# tools) are checked on disk.
 # Usage: road-industrial.sh PROGRAM OUTDIR
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -159,13 +160,23 @@ wait_opened 2 "with room the report PDF was not finished within 60 s"
 
 # Write comments on the stored picture from its right-click menu: a dialog in the window
 # manager's frame, centred over the main window and above it, with the keys going into its
-# text (a right click on the results text itself opens its menu and nothing else). OK stores
-# the typed comment in the picture's results text.
+# text (a right click on the results text itself opens its menu and nothing else). With the
+# live picture shown (Space: its magnification written at its top left), the right click
+# opens the menu only: the live picture stays. OK stores the typed comment in the picture's
+# results text.
 write_comments() {
   local editor x y w h l r t b ex ey ew eh
+  xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+  xdotool key space
+  sleep 1
   client_area "$window"
+  import -window root -crop "400x40+$((X + 60))+$((Y + 70))" +repage "$tmp/live.png" 2>/dev/null
   xdotool mousemove $((X + WIDTH - 381)) $((Y + 280)) click 3
   wait_menu 10000 || fail "the picture's right-click menu did not open"
+  sleep 1
+  import -window root -crop "400x40+$((X + 60))+$((Y + 70))" +repage "$tmp/menu.png" 2>/dev/null
+  [ "$(compare -metric AE "$tmp/live.png" "$tmp/menu.png" null: 2>&1)" = 0 ] \
+    || fail "the right click opened the picture as well as its menu"
   xdotool key Down Down Return
   editor=$(wait_window '^Write comments$' 10000 "$window") || fail "Write comments opened no editor"
   read -r l r t b <<< "$(xprop -id "$editor" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ',')"

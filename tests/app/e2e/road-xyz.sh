@@ -9,8 +9,10 @@
 # the STOP point gives a second height. On the second case the module's folder (a small disk
 # of its own, the case database elsewhere) is full: the STOP point stores neither the height
 # picture nor its values file, and a box on top says why (mounting the disk needs root; the
-# step is skipped without). The stored height pictures and their values files are checked in
-# the case database (sqlcipher) and in the module's folder.
+# step is skipped without). Last, a slow gauge (busy 4 s after each request it takes): the Z
+# view hidden and shown again with its answer on the way, and the START point takes the
+# reading as it is after that. The stored height pictures and their values files are checked
+# in the case database (sqlcipher) and in the module's folder.
 # Usage: road-xyz.sh PROGRAM OUTDIR
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -23,7 +25,8 @@ road_begin xyz "$2"
 # The simulated gauge: socat makes a pseudo-terminal and joins it to a pair of named pipes;
 # the answerer on the pipes replies to each request "1" CR with "01A", the reading in the file
 # "reading" (nine characters, "+0012.345") and CR, and counts its replies in "answers"; while
-# the file "silent" exists it answers nothing.
+# the file "silent" exists it answers nothing; while the file "slow" exists it answers each
+# request it takes 4 s late, and takes none while an answer is on its way ("busy").
 gauge="$tmp/gauge"
 mkdir -p "$gauge"
 set_reading() {
@@ -35,6 +38,15 @@ gauge_answer() {
     [[ $request == *1 ]] || continue
     [ -e "$gauge/silent" ] && continue
     IFS= read -r reading < "$gauge/reading" || continue
+    if [ -e "$gauge/slow" ]; then
+      # Busy measuring for 4 s: the requests meanwhile go unanswered.
+      [ -e "$gauge/busy" ] && continue
+      touch "$gauge/busy"
+      ( sleep 4; printf '01A%s\r' "$reading"; rm -f "$gauge/busy" ) &
+      answers=$((answers + 1))
+      echo "$answers" > "$gauge/answers"
+      continue
+    fi
     printf '01A%s\r' "$reading"
     answers=$((answers + 1))
     echo "$answers" > "$gauge/answers"
@@ -247,6 +259,53 @@ wait_answers $((paused + 3)) 30000 || fail "the gauge is not asked again after O
 ! wait_window '^Corvane$' 2000 "$window" > /dev/null || fail "a false instrument failure after Open Case"
 shot reopened
 
+# A gauge busy measuring for 4 s after each request it takes (so it answers about every 10th,
+# later than half the link's time-out): "Hide Z Measurement" just after it took a request
+# while it reads 20, "Show Z Measurement" at once while it reads 30: its answer to that
+# request is still on its way. A press at once says it waits for the gauge; once the answers
+# to requests from before have come in the START point takes 30, never 20, and the STOP point
+# at 32.5 stores 2.5 mm.
+wait_taken() {
+  local start
+  start=$(now_ms)
+  while [ -e "$gauge/busy" ]; do
+    [ $(( $(now_ms) - start )) -lt 10000 ] || return 1
+    sleep 0.02
+  done
+  until [ -e "$gauge/busy" ]; do
+    [ $(( $(now_ms) - start )) -lt 10000 ] || return 1
+    sleep 0.02
+  done
+}
+set_reading +0020.000
+touch "$gauge/slow"
+wait_taken || fail "the slow gauge takes no request"
+client_area "$window"
+click_at "$window" $((WIDTH - 24)) 416
+set_reading +0030.000
+click_at "$window" $((WIDTH - 24)) 205
+sleep 0.3
+click_at "$window" $((WIDTH - 168)) 366
+answer_box "" "a press while the slow gauge settles did not say that it waits" slow-waiting
+sleep 0.5
+button_shot "$connecting"
+wait_button_left "$connecting" 40000 || fail "the button stays at Connecting... with the slow gauge answering"
+click_at "$window" $((WIDTH - 168)) 366
+wait_drawn "$window" $((WIDTH - 430)) 265 150 90 30000 || fail "no START point from the slow gauge"
+# The next answer carries 32.5; the reading before it is no longer fresh when STOP is pressed.
+set_reading +0032.500
+wait_answers $(( $(answers) + 1 )) 30000 || fail "the slow gauge stopped being asked"
+sleep 1.5
+click_at "$window" $((WIDTH - 168)) 366
+slow_values=$(wait_db "$db" "SELECT fileName FROM files WHERE caseId=$case_id AND fileName LIKE '%.txt' \
+  AND fileName NOT IN ('$values', '$second_values');" '.+' 30000) || fail "the slow gauge's STOP point stored no values file"
+slow_stem=${slow_values%.txt}
+wait_db "$db" "SELECT 1 FROM files WHERE fileName='$slow_stem.jpg';" '.+' 30000 >/dev/null \
+  || fail "no height picture $slow_stem.jpg"
+case_db "$db" "SELECT writefile('$tmp/slow.txt', data) FROM files WHERE fileName='$slow_values';" >/dev/null
+rm -f "$gauge/slow"
+shot slow-gauge
+
 # Close as a user does: "File", then Up to its last entry, "Exit Corvane", and Return.
 open_menu "$window" 20 10 || fail "the File menu did not open"
 xdotool key Up Return
@@ -269,8 +328,8 @@ inspection=$(case_db "$db" "SELECT date FROM examinations WHERE caseId=$case_id;
 [ "$(wc -l <<< "$inspection")" -eq 1 ] || fail "the case has not exactly one inspection: [$inspection]"
 [[ $stem =~ ^ZMeasurement-[0-9]{2}-[0-9]{2}-[0-9]{4}-T[0-9]{9}$ ]] || fail "unexpected picture name $stem"
 files=$(case_db "$db" "SELECT fileName FROM files WHERE caseId=$case_id AND examinationDate='$inspection' ORDER BY fileName;")
-[ "$files" = "$(printf '%s\n' "$stem".{jpg,txt} "$second_stem".{jpg,txt} | LC_ALL=C sort)" ] \
-  || fail "the inspection holds [$files], not the two height pictures and their values files"
+[ "$files" = "$(printf '%s\n' "$stem".{jpg,txt} "$second_stem".{jpg,txt} "$slow_stem".{jpg,txt} | LC_ALL=C sort)" ] \
+  || fail "the inspection holds [$files], not the three height pictures and their values files"
 
 # The values files: the gauge's differences as the heights, in millimetres.
 check_height() {
@@ -279,10 +338,11 @@ check_height() {
 }
 check_height "$tmp/values.txt" "$height"
 check_height "$tmp/second.txt" 2.5
+check_height "$tmp/slow.txt" 2.5
 
 # The picture: the stop and the start picture side by side, two 4:3 live pictures.
 case_db "$db" "SELECT writefile('$tmp/height.jpg', data) FROM files WHERE fileName='$stem.jpg';" >/dev/null
 size=$(identify -format '%w %h' "$tmp/height.jpg" 2>/dev/null) || fail "the stored height picture is not a picture"
 read -r w h <<< "$size"
 [ $((w * 3)) -eq $((h * 8)) ] || fail "the height picture is ${w}x${h}, not two live pictures side by side"
-echo "heights $height and 2.5 mm stored; closed with exit code 0"
+echo "heights $height, 2.5 and 2.5 mm stored; closed with exit code 0"

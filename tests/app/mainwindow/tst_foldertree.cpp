@@ -823,7 +823,7 @@ private slots:
         window->changeLabel(picture());
         prompts->answer(QString("kept"));
         window->saveFunc();
-        QCOMPARE(prompts->last("information")->text,
+        QCOMPARE(prompts->last("warning")->text,
             QStringLiteral("The image could not be saved.\n\nThe folder that would hold it is gone: it was removed or moved."));
     }
 

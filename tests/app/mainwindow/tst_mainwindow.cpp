@@ -234,6 +234,21 @@ private slots:
         QCOMPARE(trace->count("MainWindow::saveProgState"), accepted ? 1 : 0);
     }
 
+    // The close of a logout asks nothing, with measurements unsaved too, and writes the
+    // settings as Exit does.
+    void closeWithoutAsking()
+    {
+        auto window = fullWindow();
+        window->show();
+        window->measureData.saveFlag = false;
+        prompts->asked.clear();   // start-up's device questions
+        trace->clear();
+        QVERIFY(window->closeWithoutAsking());
+        QVERIFY(!window->isVisible());
+        QCOMPARE(prompts->asked.size(), 0);
+        QCOMPARE(trace->count("MainWindow::saveProgState"), 1);
+    }
+
     // Exit ends the program whatever other windows are open: none holds it running.
     void exitEndsTheProgramWithTheAboutBoxOpen()
     {

@@ -164,7 +164,7 @@ private slots:
         writeFile(folder + "file");
         prompts->answer(folder + target);
         window->saveAsFunc();
-        QCOMPARE(prompts->last("information")->text, said);
+        QCOMPARE(prompts->last("warning")->text, said);
         QVERIFY(!QFileInfo::exists(folder + QFileInfo(target).completeBaseName() + ".txt"));
         QVERIFY(!QFileInfo::exists(folder + "file/copy.txt"));
         QVERIFY(!window->measureData.saveFlag);
@@ -292,7 +292,7 @@ private slots:
         prompts->answer(int(QMessageBox::Ok));
         window->saveFunc();
         QCOMPARE(module->calls.filter(QRegularExpression("^(saveFiles|deleteFile)")), QStringList());
-        QCOMPARE(prompts->last("information")->text, NotSaved);
+        QCOMPARE(prompts->last("warning")->text, NotSaved);
     }
 
     // On a nearly full disk a picture that does not fit is said not to be saved; an older
@@ -319,7 +319,7 @@ private slots:
                 window->saveFunc();
             }
         }
-        QCOMPARE(prompts->last("information")->text, NotSaved);
+        QCOMPARE(prompts->last("warning")->text, NotSaved);
         QCOMPARE(readAll(folder + "p.jpg"), QByteArray("old"));
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList { "p.jpg" });
         QVERIFY(!window->measureData.saveFlag);
@@ -355,7 +355,7 @@ private slots:
             prompts->answer(folder + "copy.jpg");
             window->saveAsFunc();
         }
-        QCOMPARE(prompts->last("information")->text, "The image could not be saved.\n\n" + cause);
+        QCOMPARE(prompts->last("warning")->text, "The image could not be saved.\n\n" + cause);
         QVERIFY(!window->measureData.saveFlag);
     }
 

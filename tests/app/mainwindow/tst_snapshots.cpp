@@ -12,6 +12,7 @@
 #include "platform/simdevices/SimDevices.h"
 #include "tests/app/support/FakeModules.h"
 #include "tests/app/support/TraceRecorder.h"
+#include "tests/platform/AviReader.h"
 #include "tests/support/FakePrompts.h"
 #include "tests/support/PlatformKeys.h"
 #include "tests/support/SettingsSandbox.h"
@@ -463,6 +464,44 @@ private slots:
         QCOMPARE(window->imageModeLabel->text(), QStringLiteral("Live image"));
         const uint32_t handedBack = liveFrameNumber();
         QTRY_VERIFY_WITH_TIMEOUT(liveFrameNumber() > handedBack + 3, 30000);
+    }
+
+    // A logout while recording in a module, with measurements unsaved: the close asks
+    // nothing, the recording ends as a whole file and is filed in the examination, the
+    // settings are written and the window closes.
+    void closeWithoutAskingFilesTheRunningRecording()
+    {
+        simdevices::setDescription("5MP Camera");
+        start();
+        window->deviceIndex = 0;
+        window->restartCamera();
+        QTRY_VERIFY_WITH_TIMEOUT(liveFrameNumber() > 0, 30000);
+        const FakeModule* module = openModule(new FakeCapillaroscopyModule);
+        const QString moduleFolder = module->folder;   // the module closes with the window
+        AppSettings().setValue("Fake/databaseDir", sandbox->path() + "/db/");
+        QDir().mkpath(sandbox->path() + "/db");
+        window->measureData.saveFlag = false;
+        window->openRecord();
+        QPointer<RecordWindow> record = window->trackController->getRecordWindow();
+        QVERIFY(record);
+        QTRY_VERIFY_WITH_TIMEOUT(record->host()->framesPresented() > 0, 30000);
+        record->startRecord();
+        const QString name = record->fileName();
+        const QString path = QDir(record->folder()).filePath(name);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(path).size() > 3 * 1024 * 1024, 30000);
+        TraceRecorder trace;
+        prompts->asked.clear();
+        QVERIFY(window->closeWithoutAsking());
+        QVERIFY(!window->isVisible());
+        QCOMPARE(prompts->asked.size(), 0);
+        QCOMPARE(trace.count("MainWindow::saveProgState"), 1);
+        QVERIFY(!RecordWindow::isRecording());
+        const AviContents avi = readAvi(path);
+        QVERIFY(avi.riffSized);
+        QVERIFY(avi.frames > 0);
+        QCOMPARE(avi.declaredFrames, qint64(avi.frames));
+        // Filed before the module closed with the window: its reference names the file.
+        QCOMPARE(readAll(moduleFolder + name), path.toUtf8());
     }
 
     // Once the device is gone the view keeps its last picture: a snapshot is refused and says

@@ -33,11 +33,12 @@ QString FakeModule::getHelpFileName()
     return helpFile;
 }
 
-void FakeModule::cleanFiles()
+bool FakeModule::cleanFiles()
 {
     calls << QStringLiteral("cleanFiles");
     if (onTeardown)
         onTeardown(QStringLiteral("cleanFiles"));
+    return true;
 }
 
 void FakeModule::getFiles()

@@ -45,7 +45,7 @@ public:
     void openCase(int caseId) override;
     QString getName() override;
     QString getHelpFileName() override;
-    void cleanFiles() override;
+    bool cleanFiles() override;
     void getFiles() override;
     QString getFolderPath() override;
     void reloadPicFolder() override;

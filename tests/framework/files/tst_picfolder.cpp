@@ -1,7 +1,9 @@
 #include "framework/files/PicFolder.h"
 #include "framework/settings/AppSettings.h"
 #include "tests/support/FakeDesktopOpener.h"
+#include "framework/module/PicFolderModule.h"
 #include "tests/support/FakePrompts.h"
+#include "tests/support/TmpfsMount.h"
 #include "tests/support/SettingsSandbox.h"
 #include "tests/support/TestHelpers.h"
 #include "tests/support/TestMain.h"
@@ -362,6 +364,58 @@ private slots:
             return a > b;
         });
         QTRY_COMPARE(texts(*m_list), shown);
+    }
+
+    // What Delete, Rename or Paste could not do on a read-only folder is said, with why;
+    // the module list leaves a deletion to its case database, which answers.
+    void operationsOnAReadOnlyFolderSayWhy_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<bool>("moduleList");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("delete") << "delete" << false << "\"a.jpg\" could not be deleted.";
+        QTest::newRow("rename") << "rename" << false << "\"a.jpg\" could not be renamed.";
+        QTest::newRow("paste") << "paste" << false << "\"p.jpg\" could not be pasted.";
+        QTest::newRow("delete in a module list") << "delete" << true << QString();
+    }
+    void operationsOnAReadOnlyFolderSayWhy()
+    {
+        QFETCH(QString, operation);
+        QFETCH(bool, moduleList);
+        QFETCH(QString, told);
+        TmpfsMount disk(1024 * 1024);
+        if (!disk.isMounted())
+            QSKIP("mounting a small disk needs root");
+        if (moduleList)
+            m_list.reset(new PicFolderModule);
+        const QString folder = disk.path() + "/";
+        writePicture(folder + "a.jpg");
+        writeFile(folder + "a.txt");
+        const QString src = dir("src");
+        writePicture(src + "p.jpg");
+        QVERIFY(show(src, {"p.jpg"}));
+        select({"p.jpg"});
+        m_list->saveCopyFiles(false);
+        QVERIFY(show(folder, {"a.jpg", "a.txt"}));
+        QVERIFY(disk.makeReadOnly());
+        select({"a.jpg"});
+        if (operation == "delete") {
+            m_prompts->answer(int(QMessageBox::Ok));
+            m_list->deleteSelectedFiles();
+        } else if (operation == "rename") {
+            m_list->clickedOnRightClickRename();
+            find(*m_list, "a.jpg")->setText("b.jpg");
+        } else {
+            m_list->pasteFiles();
+        }
+        QCOMPARE(files(folder), (QStringList{"a.jpg", "a.txt"}));
+        if (told.isEmpty()) {
+            QCOMPARE(m_prompts->count("warning"), 0);
+            return;
+        }
+        QCOMPARE(m_prompts->count("warning"), 1);
+        QCOMPARE(m_prompts->last("warning")->text,
+            told + "\n\nThe disk or folder that holds it cannot be written to (it is read-only).");
     }
 
     void stepping()

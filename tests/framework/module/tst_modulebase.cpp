@@ -43,7 +43,7 @@ public:
     bool deleteCurrentExamination() override { return true; }
     int writeFile(QString, QByteArray) override { return 0; }
     int deleteFile(QString) override { return 0; }
-    void getFiles() override {}
+    LaidOut getFiles() override { return {}; }
     int amountOfFilesToExport() override { return 0; }
     QString exportCaseToDir(QString) override { return QString(); }
     QString getName() override { return QStringLiteral("Plain"); }
@@ -60,7 +60,7 @@ public:
     void openCase(int) override {}
     QString getName() override { return QStringLiteral("Routing"); }
     QString getHelpFileName() override { return QString(); }
-    void cleanFiles() override {}
+    bool cleanFiles() override { return true; }
     void getFiles() override {}
     QString getTextData(QString fileName) override { return texts.value(fileName); }
     bool saveFile(QString fileName, QByteArray) override
@@ -169,10 +169,10 @@ private slots:
         old.write(QByteArray(100, 'x'));
         old.close();
 
-        data.creatFilesFromNameAndData(
+        QVERIFY(data.creatFilesFromNameAndData(
             { "report.txt", "REPORT.TXT", "a.txt", "NOTES.TXT", "v.avi", "n.wav", "short.jpg", "../x.jpg",
                 "sub/x.jpg", "a\\b.jpg", "..", "", "tail.jpg" },
-            { "r", "R\n", "x\ny\r\n", "\n\n", all, all, "new", "x", "x", "x", "x", "x" });
+            { "r", "R\n", "x\ny\r\n", "\n\n", all, all, "new", "x", "x", "x", "x", "x" }));
         QVERIFY(!QFile::exists(folder + "report.txt"));
         QCOMPARE(readAll(folder + "REPORT.TXT"), QByteArray("R\r\n"));
         QCOMPARE(readAll(folder + "a.txt"), QByteArray("x\r\ny\r\n"));
@@ -190,9 +190,9 @@ private slots:
             QFileDevice::Permissions());
 
         // Empty lists, and a data object without a folder, write nothing.
-        data.creatFilesFromNameAndData({}, {});
+        QVERIFY(data.creatFilesFromNameAndData({}, {}));
         PlainData homeless { QString() };
-        homeless.creatFilesFromNameAndData({ "stray.jpg" }, { "x" });
+        QVERIFY(!homeless.creatFilesFromNameAndData({ "stray.jpg" }, { "x" }));
         QVERIFY(!QFile::exists("stray.jpg"));
     }
 
@@ -205,12 +205,12 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
         PlainData data(folder);
-        data.cleanFiles();
+        QVERIFY(data.cleanFiles());
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name),
             (QStringList { ".hidden", "sub" }));
         QVERIFY(QFile::exists(folder + "sub/c.jpg"));
         PlainData homeless { QString() };
-        homeless.cleanFiles();   // must not touch the working directory
+        QVERIFY(homeless.cleanFiles());   // must not touch the working directory
     }
 
     void routing_data()
@@ -502,38 +502,68 @@ private slots:
         QCOMPARE(taken.size(), exported.size() + 1);
     }
 
-    // The export's last box: what was written, what was left out, and an export that wrote
-    // nothing worded as the failure it is.
+    // The export's last box: what was written, what was left out (with a warning), and an
+    // export that wrote nothing worded as the failure it is.
     void exportOutcome_data()
     {
         QTest::addColumn<int>("written");
         QTest::addColumn<int>("failed");
+        QTest::addColumn<int>("skipped");
         QTest::addColumn<int>("failedCopies");
         QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("starts");
-        QTest::newRow("all written") << 3 << 0 << 0 << "information" << "The case is exported";
-        QTest::newRow("some left out") << 2 << 1 << 0 << "information" << "The case is exported";
-        QTest::newRow("every file failed") << 0 << 3 << 0 << "warning" << "The case was not exported";
-        QTest::newRow("every recording failed") << 0 << 0 << 1 << "warning" << "The case was not exported";
-        QTest::newRow("nothing to write") << 0 << 0 << 0 << "information" << "The case is exported";
+        QTest::addColumn<QString>("told");
+        const QString full = "1 file(s) could not be written.\n\"%1\" could not be written. The disk that holds it is full.";
+        const QString unsafe = "1 file(s) were left out: under their stored names they would have been written outside "
+                               "the case's folder.";
+        QTest::newRow("all written") << 3 << 0 << 0 << 0 << "information" << "The case is exported to current location: %2";
+        QTest::newRow("one not written")
+            << 2 << 1 << 0 << 0 << "warning" << "The case is exported to current location: %2\n" + full;
+        QTest::newRow("one unsafe name")
+            << 2 << 0 << 1 << 0 << "warning" << "The case is exported to current location: %2\n" + unsafe;
+        QTest::newRow("nothing written") << 0 << 1 << 1 << 0 << "warning"
+                                         << "The case could not be exported.\n\n" + full + "\n" + unsafe;
+        QTest::newRow("every recording failed")
+            << 0 << 0 << 0 << 1 << "warning" << "The case could not be exported.\n\nRecordings that could not be copied: 1";
+        QTest::newRow("nothing to write") << 0 << 0 << 0 << 0 << "information" << "The case is exported to current location: %2";
     }
     void exportOutcome()
     {
         QFETCH(int, written);
         QFETCH(int, failed);
+        QFETCH(int, skipped);
         QFETCH(int, failedCopies);
         QFETCH(QString, kind);
-        QFETCH(QString, starts);
+        QFETCH(QString, told);
         WriteFailures failures;
         failures.written(written);
+        failures.skip(skipped);
+        const QString file = m_tmp->filePath("f.jpg");
         for (int i = 0; i < failed; ++i)
-            failures.add(m_tmp->filePath(QString("f%1.jpg").arg(i)), StorageProblem::Kind::Full);
+            failures.add(file, StorageProblem::Kind::Full);
         CaseExport::tellOutcome(nullptr, m_tmp->path(), failures, failedCopies);
         QCOMPARE(m_prompts->asked.size(), 1);
         QCOMPARE(m_prompts->asked.first().kind, kind);
-        QVERIFY2(m_prompts->asked.first().text.startsWith(starts), qPrintable(m_prompts->asked.first().text));
-        QVERIFY(m_prompts->asked.first().text.contains(m_tmp->path()));
-        QCOMPARE(m_prompts->asked.first().text.contains("The disk that holds it is full."), failed > 0);
+        QCOMPARE(m_prompts->asked.first().text, told.replace("%1", file).replace("%2", m_tmp->path()));
+    }
+
+    // Folders a run made go again when nothing went into them; a folder holding anything,
+    // or made before something was written, stays.
+    void emptyFoldersGo()
+    {
+        WriteFailures failures;
+        const QString unused = m_tmp->filePath("unused");
+        const QString holding = m_tmp->filePath("holding");
+        QVERIFY(QDir().mkpath(unused) && QDir().mkpath(holding));
+        writeFile(holding + "/kept.txt");
+        failures.dropIfUnused(unused, 0);
+        failures.dropIfUnused(holding, 0);
+        QVERIFY(!QFileInfo::exists(unused));
+        QVERIFY(QFileInfo::exists(holding + "/kept.txt"));
+        const QString copying = m_tmp->filePath("copying");
+        QVERIFY(QDir().mkpath(copying));
+        failures.written();   // a copy started into it, not yet there
+        failures.dropIfUnused(copying, 0);
+        QVERIFY(QFileInfo(copying).isDir());
     }
 };
 

@@ -33,6 +33,19 @@ class TestPicFolderModule : public QObject
         const auto found = m_list->findItems(name, Qt::MatchExactly);
         return found.isEmpty() ? nullptr : found.first();
     }
+    // Pressed and released through the list's window, which turns the press into the
+    // context menu event as the desktop does.
+    void rightClick(const QString& name)
+    {
+        if (!m_list->isVisible()) {
+            m_list->resize(700, 300);
+            m_list->show();
+            QVERIFY(QTest::qWaitForWindowExposed(m_list.get()));
+        }
+        QWidget* viewport = m_list->viewport();
+        const QPoint at = viewport->mapTo(m_list.get(), m_list->visualItemRect(item(name)).center());
+        QTest::mouseClick(m_list->windowHandle(), Qt::RightButton, {}, at);
+    }
 
 private slots:
     void init()
@@ -57,27 +70,33 @@ private slots:
         delete m_sandbox;
     }
 
-    // A right click shows a picture as its menu opens; a results text opens from the menu
-    // only (the module would open its comments editor beside the menu).
+    // A right click, as the window system delivers it, on a picture or on a text: the menu
+    // alone, nothing opened beside it (the module would show the picture or open its comments
+    // editor); Open in the menu shows the file.
     void menu_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("entries");
-        QTest::addColumn<int>("shown");
-        QTest::newRow("picture with results text") << "a.jpg" << "Open|Write comments|Save A Copy|Delete" << 1;
-        QTest::newRow("picture alone") << "b.jpg" << "Open|Save A Copy|Delete" << 1;
-        QTest::newRow("the text itself") << "a.txt" << "Open|Save A Copy|Delete" << 0;
+        QTest::newRow("picture with results text") << "a.jpg" << "Open|Write comments|Save A Copy|Delete";
+        QTest::newRow("picture alone") << "b.jpg" << "Open|Save A Copy|Delete";
+        QTest::newRow("the text itself") << "a.txt" << "Open|Save A Copy|Delete";
     }
     void menu()
     {
         QFETCH(QString, name);
         QFETCH(QString, entries);
-        QFETCH(int, shown);
         QSignalSpy selected(m_list.get(), &PicFolderModule::selectImage);
-        m_list->setCurrentItem(item(name));
-        m_list->rightClickIcon(item(name), QPoint());
+        QSignalSpy openTxt(m_list.get(), &PicFolderModule::openTxtFile);
+        rightClick(name);
+        QCOMPARE(m_prompts->count("menu"), 1);
         QCOMPARE(m_prompts->last("menu")->text, entries);
-        QCOMPARE(selected.count(), shown);
+        QCOMPARE(selected.count() + openTxt.count(), 0);
+
+        m_prompts->answer(QStringLiteral("Open"));
+        rightClick(name);
+        QCOMPARE(selected.count(), 1);
+        QCOMPARE(selected.at(0).at(0).toString(), m_folder + name);
+        QCOMPARE(m_prompts->count("menu"), 2);
     }
 
     void writeCommentsGoesToTheModule()
@@ -97,9 +116,9 @@ private slots:
         QSignalSpy selected(m_list.get(), &PicFolderModule::selectImage);
         m_list->setCurrentItem(item("a.jpg"));
 
-        // Right click: the file opens, then one message and no menu.
-        m_list->rightClickIcon(item("a.jpg"), QPoint());
-        QCOMPARE(selected.count(), 1);
+        // Right click: one message, nothing opened and no menu.
+        rightClick("a.jpg");
+        QCOMPARE(selected.count(), 0);
         QCOMPARE(m_prompts->count("information"), 1);
         QCOMPARE(m_prompts->last("information")->text, QString::fromLatin1(SignedText));
         QCOMPARE(m_prompts->count("menu"), 0);

@@ -21,11 +21,11 @@ public:
 
     void show(const QString& place = QStringLiteral("1/exam/R5"))
     {
-        showFiles(place, names, [this] { ++readAllCount; return contents; },
+        QVERIFY(showFiles(place, names, [this] { ++readAllCount; return contents; },
             [this](const QString& name) {
                 readOne << name;
                 return contents.at(names.indexOf(name));
-            });
+            }));
     }
     void add(const QString& name, const QByteArray& content)
     {
@@ -40,7 +40,7 @@ public:
     bool deleteCurrentExamination() override { return true; }
     int writeFile(QString, QByteArray) override { return 0; }
     int deleteFile(QString) override { return 0; }
-    void getFiles() override {}
+    LaidOut getFiles() override { return {}; }
     int amountOfFilesToExport() override { return 0; }
     QString exportCaseToDir(QString) override { return QString(); }
     QString getName() override { return QStringLiteral("Listed"); }

@@ -1,4 +1,5 @@
 #include "framework/database/sql/SqlCipherDriver.h"
+#include "framework/module/KeptTexts.h"
 #include "framework/module/PicFolderModule.h"
 #include "framework/module/TXTFileInfo.h"
 #include "modules/industry/data/IndustryModuleData.h"
@@ -22,11 +23,10 @@
 #include <QElapsedTimer>
 #include <QGraphicsSimpleTextItem>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTextEdit>
-
-#include <algorithm>
 
 namespace {
 const QString Older = "01-03-2026 09.00";
@@ -72,6 +72,33 @@ class TestIndustryModule : public QObject
     void store(int id, const QString& date, const QString& name, const QByteArray& data)
     {
         QVERIFY(m_fx->db->writeFileToDatabase(id, {name}, data, date));
+    }
+    // The module again, its private folder at that path (made here).
+    void useFolder(const QString& path)
+    {
+        QVERIFY(QDir().mkpath(path));
+        m_module->flushPendingWrites();
+        delete m_module;
+        m_module = new IndustryModuleIndustry(nullptr, m_fx->db, path);
+    }
+    static QStringList shownNames(const QListWidget& list)
+    {
+        QStringList names;
+        for (int i = 0; i < list.count(); ++i) {
+            if (!list.item(i)->isHidden())
+                names << list.item(i)->text();
+        }
+        return names;
+    }
+    static TXTFileInfo* shownEditor()
+    {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (QWidget* top : windows) {
+            auto* editor = qobject_cast<TXTFileInfo*>(top);
+            if (editor && editor->isVisible())
+                return editor;
+        }
+        return nullptr;
     }
 
 private slots:
@@ -239,6 +266,55 @@ private slots:
         QCOMPARE(m_fx->db->loadText(id, Older), QString());
     }
 
+    // Refused notes are kept in the profile's file as well: the module opened again offers
+    // them at their inspection and stores them once the database takes them; notes the user
+    // discards leave the file at once.
+    void refusedNotesAreKept()
+    {
+        const int id = m_fx->addCase("Pump", "P-7", {Older, Newer});
+        m_module->openCase(id);
+        const QString refuse = "CREATE TRIGGER refuse BEFORE INSERT ON report BEGIN SELECT RAISE(ABORT, 'full'); END";
+        QVERIFY(m_fx->exec(refuse));
+        QTest::keyClicks(window()->notesEdit, "typed");
+        QTest::qWait(200);
+        KeptTexts::Key key;
+        key.module = "Industry";
+        key.database = KeptTexts::databaseFile(m_fx->db);
+        key.caseId = id;
+        key.examination = Newer;
+        key.kind = KeptTexts::Kind::InspectionNotes;
+        QCOMPARE(KeptTexts(KeptTexts::profileFile()).find(key), std::optional<QStringList>(QStringList {"typed"}));
+        m_module->flushPendingWrites();
+        QCOMPARE(m_fx->prompts.count("warning"), 1);
+        QVERIFY2(m_fx->prompts.last("warning")->text.endsWith(
+                     "\n\nThey are kept until they are stored, also when the program is closed meanwhile. The inspection "
+                     "shows them again when it is opened, and stores them once the case database can be written to."),
+            qPrintable(m_fx->prompts.last("warning")->text));
+
+        delete m_module;
+        m_module = new IndustryModuleIndustry(nullptr, m_fx->db, folder());
+        QVERIFY(m_fx->exec("DROP TRIGGER refuse"));
+        m_module->openCase(id);
+        QCOMPARE(window()->notesEdit->toPlainText(), QString("typed"));
+        QTest::qWait(200);
+        QCOMPARE(m_fx->db->loadText(id, Newer), QString("typed"));
+        QVERIFY(!QFile::exists(KeptTexts::profileFile()));
+        window()->examinationBox->setCurrentIndex(1);
+        window()->examinationBox->setCurrentIndex(0);
+        QCOMPARE(window()->notesEdit->toPlainText(), QString("typed"));
+
+        QVERIFY(m_fx->exec(refuse));
+        QVERIFY(m_fx->exec(QString(refuse).replace("refuse", "refuseUpdate").replace("INSERT", "UPDATE")));
+        QTest::keyClicks(window()->notesEdit, " more");
+        QTest::qWait(200);
+        QVERIFY(KeptTexts(KeptTexts::profileFile()).find(key));
+        m_fx->prompts.answer(int(QMessageBox::Discard));
+        window()->examinationBox->setCurrentIndex(1);
+        QCOMPARE(m_module->data()->getCurrentExamination(), Older);
+        QVERIFY(!QFile::exists(KeptTexts::profileFile()));
+        QCOMPARE(m_fx->db->loadText(id, Newer), QString("typed"));
+    }
+
     void reportFeed()
     {
         setSetting("Industry/additionalFields/fields/0", "Serial");
@@ -362,19 +438,157 @@ private slots:
 
         m_module->txtFileChanged("X.txt", "Comments:\nnew words");
         told = m_fx->prompts.last("warning");
-        QVERIFY2(told->text.startsWith("The comments of \"X.txt\" could not be stored.\n\n") && told->text.endsWith(says),
+        QVERIFY2(told->text.startsWith("The comments of \"X.txt\" were not stored: the case database could not take "
+                                       "them.\n\n")
+                && told->text.contains(says),
             qPrintable(told->text));
         QCOMPARE(m_module->getTextData("X.txt"), QString("Comments:"));
         // The comments editor comes back with what was typed.
-        const QWidgetList windows = QApplication::topLevelWidgets();
-        QVERIFY(std::any_of(windows.cbegin(), windows.cend(), [](QWidget* top) {
-            auto* editor = qobject_cast<TXTFileInfo*>(top);
-            return editor && editor->isVisible() && editor->editor()->toPlainText() == "new words";
-        }));
+        QVERIFY(shownEditor());
+        QCOMPARE(shownEditor()->editor()->toPlainText(), QString("new words"));
         delete m_module;
         m_module = nullptr;
         delete m_fx->db;
         m_fx->db = nullptr;
+    }
+
+    // A refused comment comes back in the editor over the stored text, and its OK stores it
+    // once the database takes it again: once, and the folder's copy shows it.
+    void commentsRetry()
+    {
+        const int id = m_fx->addCase("Pump", "P-7", {Newer});
+        store(id, Newer, "X.jpg", jpeg(Qt::red));
+        store(id, Newer, "X.txt", "Length\t3 mm\r\nComments:\r\nold words");
+        m_module->openCase(id);
+        m_module->selectImage(folder() + "X.txt");
+        TXTFileInfo* editor = shownEditor();
+        QVERIFY(editor);
+        QCOMPARE(editor->editor()->toPlainText(), QString("old words"));
+        QVERIFY(m_fx->exec("CREATE TRIGGER refuse BEFORE UPDATE ON files BEGIN SELECT RAISE(ABORT, 'full'); END"));
+        editor->editor()->setPlainText("new words");
+        editor->okButton()->click();
+        QCOMPARE(m_fx->prompts.count("warning"), 1);
+        QCOMPARE(shownEditor(), editor);
+        QCOMPARE(editor->editor()->toPlainText(), QString("new words"));
+        QCOMPARE(m_module->getTextData("X.txt"), QString("Length\t3 mm\r\nComments:\r\nold words"));
+
+        QVERIFY(m_fx->exec("DROP TRIGGER refuse"));
+        editor->okButton()->click();
+        QCOMPARE(m_fx->prompts.count("warning"), 1);
+        QVERIFY(!shownEditor());
+        QCOMPARE(m_module->getTextData("X.txt"), QString("Length\t3 mm\r\nComments:\nnew words"));
+        QCOMPARE(m_fx->db->getFileNames(id, Newer), (QStringList {"X.jpg", "X.txt"}));
+        QCOMPARE(readAll(folder() + "X.txt"), QByteArray("Length\t3 mm\r\nComments:\r\nnew words"));
+    }
+
+    void storedCommentsInTheFolder_data()
+    {
+        QTest::addColumn<bool>("full");
+        QTest::newRow("room") << false;
+        QTest::newRow("full disk") << true;
+    }
+    // The main view reads a picture's results from the module's folder: a stored comment is
+    // there at once, also when that disk is full.
+    void storedCommentsInTheFolder()
+    {
+        QFETCH(bool, full);
+        TmpfsMount disk(1024 * 1024);
+        if (!disk.isMounted())
+            QSKIP("mounting a small disk needs root");
+        useFolder(disk.path() + "/Industry/");
+        const int id = m_fx->addCase("Pump", "P-7", {Newer});
+        store(id, Newer, "X.jpg", jpeg(Qt::red));
+        store(id, Newer, "X.txt", "Comments:\nold");
+        m_module->openCase(id);
+        QCOMPARE(readAll(disk.path() + "/Industry/X.txt"), QByteArray("Comments:\r\nold"));
+        if (full)
+            QVERIFY(disk.fill());
+        m_module->selectImage(disk.path() + "/Industry/X.txt");
+        QVERIFY(shownEditor());
+        shownEditor()->editor()->setPlainText("a longer comment than before,\nover two lines");
+        shownEditor()->okButton()->click();
+        QCOMPARE(m_fx->prompts.count("warning"), 0);
+        QCOMPARE(readAll(disk.path() + "/Industry/X.txt"),
+            QByteArray("Comments:\r\na longer comment than before,\r\nover two lines"));
+        QTRY_COMPARE(texts(*window()->picFolder), (QStringList {"X.jpg", "X.txt"}));
+    }
+
+    // With the module's folder read-only, Delete takes the pair out of the case and out of the
+    // list, and one box says why the folder keeps its copies; the next lay-out of the folder,
+    // once it takes writes again, removes them.
+    void deleteWithTheFolderReadOnly()
+    {
+        TmpfsMount disk(1024 * 1024);
+        if (!disk.isMounted())
+            QSKIP("mounting a small disk needs root");
+        const QString moduleFolder = disk.path() + "/Industry/";
+        useFolder(moduleFolder);
+        const int id = m_fx->addCase("Pump", "P-7", {Older, Newer});
+        store(id, Newer, "X.jpg", jpeg(Qt::red));
+        store(id, Newer, "X.txt", "Comments:\nx");
+        store(id, Newer, "Y.jpg", jpeg(Qt::green));
+        m_module->openCase(id);
+        PicFolderModule* list = window()->picFolder;
+        QTRY_COMPARE(texts(*list), (QStringList {"Y.jpg", "X.jpg", "X.txt"}));
+        QVERIFY(disk.makeReadOnly());
+
+        list->setCurrentItem(list->findItems("X.jpg", Qt::MatchExactly).first());
+        m_fx->prompts.answer(int(QMessageBox::Ok));
+        QTest::keyClick(list, Qt::Key_Delete);
+        QCOMPARE(m_fx->db->getFileNames(id, Newer), QStringList {"Y.jpg"});
+        QCOMPARE(m_fx->prompts.count("warning"), 1);
+        const QString told = m_fx->prompts.last("warning")->text;
+        QVERIFY2(told.startsWith("\"X.jpg\" is deleted from the case, but its copy in the module's folder \""
+                     + moduleFolder + "\" could not be removed. ")
+                && told.contains("read-only"),
+            qPrintable(told));
+        QTRY_COMPARE(shownNames(*list), QStringList {"Y.jpg"});
+        QTest::qWait(300);
+        QCOMPARE(shownNames(*list), QStringList {"Y.jpg"});
+        QVERIFY(QFile::exists(moduleFolder + "X.jpg"));
+
+        // Writable again: the next lay-out tries the folder afresh.
+        QVERIFY(disk.makeWritable());
+        window()->examinationBox->setCurrentIndex(1);
+        window()->examinationBox->setCurrentIndex(0);
+        QTRY_COMPARE(texts(*list), QStringList {"Y.jpg"});
+        QCOMPARE(shownNames(*list), QStringList {"Y.jpg"});
+        QVERIFY(!QFile::exists(moduleFolder + "X.jpg"));
+        QCOMPARE(m_fx->prompts.count("warning"), 1);
+    }
+
+    void deleteInspectionWithUnstoredNotes_data()
+    {
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("deleted") << true;
+        QTest::newRow("kept by the database") << false;
+    }
+    // Notes the database refused do not add a box to Delete Inspection: they go with the
+    // inspection, or stay in the field when the inspection stays (told when it is left).
+    void deleteInspectionWithUnstoredNotes()
+    {
+        QFETCH(bool, deleted);
+        const int id = m_fx->addCase("Pump", "P-7", {Older, Newer});
+        m_module->openCase(id);
+        QVERIFY(m_fx->exec("CREATE TRIGGER refuse BEFORE INSERT ON report BEGIN SELECT RAISE(ABORT, 'full'); END"));
+        if (!deleted)
+            QVERIFY(m_fx->exec("CREATE TRIGGER keep BEFORE DELETE ON examinations BEGIN SELECT RAISE(ABORT, 'full'); END"));
+        QTest::keyClicks(window()->notesEdit, "typed");
+        QTest::qWait(200);
+        m_fx->prompts.answer(int(QMessageBox::Ok));
+        window()->deleteExaminationAction->trigger();
+        QCOMPARE(m_fx->prompts.count("dialog"), 1);
+        QCOMPARE(m_fx->prompts.count("warning"), deleted ? 0 : 1);
+        if (deleted) {
+            QCOMPARE(m_fx->db->getExaminations(id), QStringList {Older});
+            QCOMPARE(m_module->data()->getCurrentExamination(), Older);
+            QCOMPARE(window()->notesEdit->toPlainText(), QString());
+        } else {
+            QVERIFY(m_fx->prompts.last("warning")->text.startsWith("The inspection could not be deleted."));
+            QCOMPARE(m_module->data()->getCurrentExamination(), Newer);
+            QCOMPARE(window()->notesEdit->toPlainText(), QString("typed"));
+            QVERIFY(m_fx->exec("DROP TRIGGER refuse"));
+        }
     }
 
     // Edit Case on the open case: header, report table and export folder follow at once,
@@ -430,8 +644,8 @@ private slots:
         QCOMPARE(m_fx->prompts.last("information")->text,
             QString("Exporting an examination may take serveral minutes.\nNumber of Files to write: 2 files"));
         QVERIFY(QFile::exists(target.filePath("Pump_P-7/" + Newer + "/p.jpg")));
-        QTRY_VERIFY(m_fx->prompts.last("information")->text.startsWith("The case is exported"));
-        QCOMPARE(m_fx->prompts.last("information")->text,
+        QTRY_VERIFY(m_fx->prompts.last("warning"));
+        QCOMPARE(m_fx->prompts.last("warning")->text,
             "The case is exported to current location: " + target.filePath("Pump_P-7")
                 + "\nRecordings that could not be copied: 1");
     }
@@ -450,12 +664,46 @@ private slots:
         m_fx->prompts.answer(disk.path());
         m_fx->prompts.answer(int(QMessageBox::Ok));
         m_module->exportCaseTriggered();
-        QTRY_VERIFY(m_fx->prompts.last("information")->text.startsWith("The case is exported"));
+        QTRY_VERIFY(m_fx->prompts.last("warning"));
         const QString inspection = disk.path() + "/Pump_P-7/" + Newer + "/";
         QVERIFY(QFile::exists(inspection + "small.jpg"));
-        QCOMPARE(m_fx->prompts.last("information")->text,
+        QCOMPARE(m_fx->prompts.last("warning")->text,
             "The case is exported to current location: " + disk.path() + "/Pump_P-7\n1 file(s) could not be written.\n\""
                 + inspection + "big.jpg\" could not be written. The disk that holds it is full.");
+    }
+
+    // Another case opened while the module's folder is read-only or full: nothing of the
+    // case before is listed, and one box says why, though the box refills twice.
+    void caseChangeWithAFolderThatTakesNoWrites_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("read-only") << true;
+        QTest::newRow("full") << false;
+    }
+    void caseChangeWithAFolderThatTakesNoWrites()
+    {
+        QFETCH(bool, readOnly);
+        TmpfsMount disk(1024 * 1024);
+        if (!disk.isMounted())
+            QSKIP("mounting a small disk needs root");
+        delete m_module;
+        QVERIFY(QDir(disk.path()).mkdir("inspections"));
+        m_module = new IndustryModuleIndustry(nullptr, m_fx->db, disk.path() + "/inspections/");
+        const int pump = m_fx->addCase("Pump", "P-7", {Newer});
+        const int valve = m_fx->addCase("Valve", "V-2", {Older});
+        store(pump, Newer, "pump.jpg", jpeg(Qt::red));
+        store(valve, Older, "valve.jpg", jpeg(Qt::blue) + QByteArray(64 * 1024, 'v'));
+        m_module->openCase(pump);
+        QTRY_COMPARE(texts(*window()->picFolder), QStringList{"pump.jpg"});
+        QVERIFY(readOnly ? disk.makeReadOnly() : disk.fill());
+        m_module->openCase(valve);
+        QCOMPARE(window()->picFolder->count(), 0);
+        QTRY_COMPARE(m_fx->prompts.count("warning"), 1);
+        QVERIFY2(m_fx->prompts.last("warning")->text.startsWith("The pictures of the open case are not listed."),
+            qPrintable(m_fx->prompts.last("warning")->text));
+        QTest::qWait(50);
+        QCOMPARE(m_fx->prompts.count("warning"), 1);
+        QCOMPARE(window()->picFolder->count(), 0);
     }
 };
 

@@ -203,13 +203,13 @@ private slots:
         writeFile(m_temp->filePath("stale.jpg"));
 
         QCOMPARE(m_data->writeFile("b.wav", "wave"), 3);
-        m_data->getFiles();
+        QVERIFY(m_data->getFiles());
         QCOMPARE(folderFiles(m_temp->path()), (QStringList {"a.jpg", "a.txt", "b.wav"}));
         QCOMPARE(readAll(m_temp->filePath("a.txt")), QByteArray("line 1\r\nline 2\r\nline 3"));
         QVERIFY(!QFile::exists(m_temp->filePath("../escape.jpg")));
 
         m_data->openExamination(Older);
-        m_data->getFiles();
+        QVERIFY(m_data->getFiles());
         QCOMPARE(folderFiles(m_temp->path()), QStringList {"old.jpg"});
         QCOMPARE(m_data->getFileWithName("old.jpg"), QByteArray("other inspection"));
         QVERIFY(m_data->changeFileWithData("old.jpg", "changed"));

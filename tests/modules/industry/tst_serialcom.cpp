@@ -61,21 +61,29 @@ private slots:
         delete m_sim;
     }
 
-    // Events: "r" a connect or resume, "s" a request sent, "a" bytes or a reply came, "+N" N ms
-    // pass, "?" asks whether requests may go out: "s" settled, "w" still waiting. Requests
-    // every 400 ms, a 5000 ms time-out.
+    // Events: "r" a connect or resume ("r1": one reply had come unread meanwhile), "s" a
+    // request sent, "a" a reply came, "b" bytes without a reply's end, "+N" N ms pass, "?"
+    // asks whether requests may go out: "s" settled, "w" still waiting. Requests every
+    // 400 ms, a 5000 ms time-out.
     void settling_data()
     {
         QTest::addColumn<QString>("events");
         QTest::addColumn<QString>("answers");
         QTest::newRow("a quiet port: two request periods") << "r +800 ? +1 ?" << "ws";
-        QTest::newRow("bytes start the quiet again") << "r +700 a +700 ? +101 ?" << "ws";
+        QTest::newRow("bytes start the quiet again") << "r +700 b +700 ? +101 ?" << "ws";
         QTest::newRow("the longest reply delay seen") << "r +801 ? s +1500 a r +1500 ? +1 ?" << "sws";
-        QTest::newRow("from the first request not answered")
-            << "r +801 ? s +400 s +400 s +300 a r +1100 ? +1 ?" << "sws";
-        QTest::newRow("a second copy of a reply asks for nothing") << "r +801 ? s +50 a +10 a r +800 ? +1 ?"
+        QTest::newRow("each reply answers the oldest open request")
+            << "r +801 ? s +400 s +400 s +300 a a a r +1100 ? +1 ?" << "sws";
+        QTest::newRow("a reply to a request from before the last reply")
+            << "r +801 ? s +400 s +300 a s +400 s +300 a r2 +1000 ? +1 ?" << "sws";
+        QTest::newRow("a request open at the resume is waited for")
+            << "r +801 ? s +100 r +4900 ? +1 ?" << "sws";
+        QTest::newRow("its reply comes while settling") << "r +801 ? s +100 r +200 a +800 ? +1 ?" << "sws";
+        QTest::newRow("its reply had come unread") << "r +801 ? s +100 r1 +801 ?" << "ss";
+        QTest::newRow("a second copy of a reply measures nothing") << "r +801 ? s +50 a +10 a r +800 ? +1 ?"
                                                                     << "sws";
-        QTest::newRow("a delay beyond half the time-out") << "r +801 ? s +4000 a r +2500 ? +1 ?" << "sws";
+        QTest::newRow("a delay up to the whole time-out") << "r +801 ? s +4000 a r +4000 ? +1 ?" << "sws";
+        QTest::newRow("a later reply counts as the time-out") << "r +801 ? s +5500 a r +5000 ? +1 ?" << "sws";
     }
     void settling()
     {
@@ -86,12 +94,12 @@ private slots:
         settling.setPeriods(400, 5000);
         QString seen;
         for (const QString& event : events.split(' ')) {
-            if (event == "r")
-                settling.startAfresh();
+            if (event.startsWith('r'))
+                settling.startAfresh(event.mid(1).toInt());
             else if (event == "s")
                 settling.requestSent();
-            else if (event == "a")
-                settling.isSettling() ? settling.bytesArrived() : settling.replyArrived();
+            else if (event == "a" || event == "b")
+                settling.bytesArrived(event == "a" ? 1 : 0);
             else if (event == "?")
                 seen += settling.settled() ? 's' : 'w';
             else
@@ -242,32 +250,46 @@ private slots:
         QCOMPARE(readings(received), QList<double> {20});
     }
 
-    // A gauge whose replies lag 300 ms, once or each twice: what it answers to requests sent
-    // before a pause is not taken after the resume, whether it came during the pause or comes
-    // after it, and nothing is asked before the port is quiet.
+    // Gauges that answer late, each reply twice, only every 7th request (later than half the
+    // time-out), or one request at a time: what they answer to requests sent before a pause is
+    // not taken after the resume, whether it came during the pause or comes after it, and
+    // nothing is asked until the last of it has come in.
     void replyToARequestBeforeThePause_data()
     {
-        QTest::addColumn<bool>("twice");
+        QTest::addColumn<int>("lagMs");
+        QTest::addColumn<InstrumentSimulator::Mode>("mode");
+        QTest::addColumn<int>("every");
+        QTest::addColumn<bool>("oneAtATime");
         QTest::addColumn<int>("pauseMs");
-        QTest::newRow("resumed at once") << false << 0;
-        QTest::newRow("some replies in, some on their way") << false << 150;
-        QTest::newRow("longer than the gauge is given to answer") << false << 1500;
-        QTest::newRow("each reply twice, resumed at once") << true << 0;
-        QTest::newRow("each reply twice, some on their way") << true << 150;
+        const auto value = InstrumentSimulator::Mode::Value;
+        const auto twice = InstrumentSimulator::Mode::Twice;
+        QTest::newRow("resumed at once") << 300 << value << 1 << false << 0;
+        QTest::newRow("some replies in, some on their way") << 300 << value << 1 << false << 150;
+        QTest::newRow("longer than the gauge is given to answer") << 300 << value << 1 << false << 1500;
+        QTest::newRow("each reply twice, resumed at once") << 300 << twice << 1 << false << 0;
+        QTest::newRow("each reply twice, some on their way") << 300 << twice << 1 << false << 150;
+        QTest::newRow("every 7th request, resumed at once") << 600 << value << 7 << false << 0;
+        QTest::newRow("every 7th request, some on their way") << 600 << value << 7 << false << 300;
+        QTest::newRow("one at a time, resumed at once") << 600 << value << 1 << true << 0;
     }
     void replyToARequestBeforeThePause()
     {
-        QFETCH(bool, twice);
+        QFETCH(int, lagMs);
+        QFETCH(InstrumentSimulator::Mode, mode);
+        QFETCH(int, every);
+        QFETCH(bool, oneAtATime);
         QFETCH(int, pauseMs);
         m_lister->entries.append({m_sim->host(), "Mitutoyo", ""});
-        m_sim->setLag(300);
+        m_sim->setLag(lagMs);
+        m_sim->setMode(mode);
+        m_sim->setAnswerEvery(every);
+        m_sim->setOneAtATime(oneAtATime);
         m_sim->setValue(40);
-        if (twice)
-            m_sim->setMode(InstrumentSimulator::Mode::Twice);
         m_link->setIntervals(40, 5, 1000);
         QSignalSpy received(m_link, &SerialCom::msgReceivedSignal);
+        QSignalSpy timedOut(m_link, &SerialCom::msgTimeOutSignal);
         m_link->startSampling();
-        QTRY_VERIFY_WITH_TIMEOUT(received.size() >= 3, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(received.size() >= 3, 5000);
 
         m_link->pause();
         m_sim->setValue(50);
@@ -275,13 +297,21 @@ private slots:
         received.clear();
         m_link->resume();
         const qint64 resumed = m_sim->elapsed();
-        QTRY_VERIFY_WITH_TIMEOUT(received.size() >= 3, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(received.size() >= 3, 8000);
         for (double value : readings(received))
             QCOMPARE(value, 50.0);
-        // The first request after the resume waited for the last late reply and a quiet port
-        // (one sent just before the pause may be read by the gauge just after the resume).
-        for (const InstrumentSimulator::Request& request : qAsConst(m_sim->requests))
-            QVERIFY(request.msecs < resumed + 50 || request.msecs >= resumed + 300 - pauseMs);
+        QCOMPARE(timedOut.size(), 0);
+        // A request sent just before the pause may reach the gauge just after the resume.
+        qint64 lastOldAnswer = -1;
+        for (const InstrumentSimulator::Answer& answer : qAsConst(m_sim->answers)) {
+            if (answer.requestMsecs < resumed + 20)
+                lastOldAnswer = qMax(lastOldAnswer, answer.sentMsecs);
+        }
+        for (const InstrumentSimulator::Request& request : qAsConst(m_sim->requests)) {
+            if (request.msecs >= resumed + 20)
+                QVERIFY2(request.msecs > lastOldAnswer,
+                    qPrintable(QString("asked at %1, answered from before at %2").arg(request.msecs).arg(lastOldAnswer)));
+        }
     }
 
     void unboundedLineIsDropped()

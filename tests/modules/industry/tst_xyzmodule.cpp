@@ -399,6 +399,36 @@ private slots:
         delete module;
     }
 
+    // A gauge that answers only every 7th request, later than half its time-out: after Hide
+    // and Show Z Measurement a press says it waits until the answers to earlier requests are
+    // in, and the START point then takes the reading as it is now.
+    void sparseLateGaugeAfterShow()
+    {
+        useSimulator();
+        m_sim->setLag(600);
+        m_sim->setAnswerEvery(7);
+        m_sim->setValue(40);
+        XYZModuleBase* module = makeModule();
+        module->link()->setIntervals(40, 5, 1000);
+        ZMeasurement* view = module->xyzWindow()->zView;
+        QTRY_COMPARE_WITH_TIMEOUT(view->actionButton->text(), QString("  Set START Point"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_sim->answers.size() >= 3, 5000);
+
+        module->xyzWindow()->zAction->trigger();
+        m_sim->setValue(50);
+        module->xyzWindow()->zAction->trigger();
+        QCOMPARE(view->actionButton->text(), QString("Connecting..."));
+        view->actionButton->click();
+        QCOMPARE(m_fx->prompts.last("information")->text,
+            QString("Waiting for the gauge: a point can be taken once it answers again."));
+        QTRY_COMPARE_WITH_TIMEOUT(view->actionButton->text(), QString("  Set START Point"), 8000);
+        view->actionButton->click();
+        QTRY_COMPARE_WITH_TIMEOUT(view->getStep(), 0, 3000);
+        QCOMPARE(view->points, QList<double> {50});
+        QCOMPARE(m_fx->prompts.count("warning"), 0);
+        delete module;
+    }
+
     void silentInstrument()
     {
         useSimulator();

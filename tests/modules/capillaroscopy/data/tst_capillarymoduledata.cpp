@@ -488,7 +488,7 @@ private slots:
         store("report.txt", "comments", "L3");
         writeFile(m_module + "stale.jpg", "old");
         m_data->setCurrentFinger("L3");
-        m_data->getFiles();
+        QVERIFY(m_data->getFiles());
         QCOMPARE(folderFiles(m_module), (QStringList{"l3.jpg", "l3.txt"}));
         QCOMPARE(readAll(m_module + "l3.txt"), QByteArray("line1\r\nline2"));
         QCOMPARE(m_data->getMenuFingerFiles(), QStringList());
@@ -573,8 +573,10 @@ private slots:
         QCOMPARE(readAll(path + "/" + dates.at(1) + "/notes.txt"),
             QByteArray("Current document includes the notes\r\n\r\nNotes:\r\n\r\n\r\nAnamnesis:\r\n\r\n\r\n"
                        "Status:\r\n\r\n\r\nActions:\r\n\r\n\r\nPrinted name:\r\n\r\n\r\n"));
-        // The unsafe name is left out without a file to name.
-        QCOMPARE(m_data->exportFailures().text(), QStringLiteral("1 file(s) could not be written."));
+        // The unsafe name is left out, apart from what could not be written.
+        QCOMPARE(m_data->exportFailures().text(),
+            QStringLiteral("1 file(s) were left out: under their stored names they would have been written outside "
+                           "the case's folder."));
     }
 
     // Names older versions repeated across fingers: each picture is exported beside its own

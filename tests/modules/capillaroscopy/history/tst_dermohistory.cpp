@@ -22,14 +22,18 @@
 #include "modules/capillaroscopy/history/DermoHistoryScene.h"
 #include "modules/capillaroscopy/history/DermoHistoryView.h"
 #include "modules/capillaroscopy/history/HistoryPlacement.h"
+#include "modules/capillaroscopy/history/HistoryPointer.h"
 #include "modules/capillaroscopy/history/HistoryUnderlay.h"
 #include "tests/imaging/support/SceneEvents.h"
 #include "tests/support/TestMain.h"
 
 using Beneath = HistoryUnderlay::Beneath;
 using PointerAt = HistoryPlacement::PointerAt;
+using Press = HistoryPointer::Press;
+using Spot = HistoryPointer::Spot;
 Q_DECLARE_METATYPE(Beneath)
 Q_DECLARE_METATYPE(PointerAt)
+Q_DECLARE_METATYPE(Press)
 
 namespace {
 QPixmap thumbnail()
@@ -106,16 +110,51 @@ void sendButton(QWidget* to, QEvent::Type type, QPoint global, Qt::MouseButton b
     QCoreApplication::sendEvent(to, &event);
 }
 
-// One row of thumbnails in the popup, shown beside the desk's mark.
-void showRow(DermoHistory& popup, const Desk& desk, int thumbnails)
+// Rows of thumbnails ("row-column.jpg") in the popup, shown beside the desk's mark.
+void showRows(DermoHistory& popup, const Desk& desk, int rows, int thumbnails)
 {
     popup.setSource(desk.view);
-    popup.addTextItem("d", 0);
-    for (int c = 0; c < thumbnails; ++c)
-        popup.addPixmap(thumbnail(), c, 0, QString("%1.jpg").arg(c));
+    for (int r = 0; r < rows; ++r) {
+        popup.addTextItem(QString::number(r), r);
+        for (int c = 0; c < thumbnails; ++c)
+            popup.addPixmap(thumbnail(), c, r, QString("%1-%2.jpg").arg(r).arg(c));
+    }
     const QRect mark = desk.markOnScreen();
-    popup.getHistory(mark.center().x(), mark.center().y(), 110 * thumbnails + 12, 109, mark);
+    popup.getHistory(mark.center().x(), mark.center().y(), 110 * thumbnails + 12, 90 * rows + 19, mark);
 }
+
+// Points of the screen on the popup that showRows shows with two rows of three.
+struct Spots
+{
+    QPoint row;         // the first thumbnail, over the picture beside the marks
+    QPoint nextRow;     // the thumbnail below it, over the picture too
+    QPoint backdrop;    // the popup's edge left of the rows, over the picture
+    QPoint neighbour;   // the neighbouring mark, under the first thumbnail
+    QPoint control;     // the list, under the second thumbnail
+
+    Spots(const DermoHistory& popup, const Desk& desk)
+        : row(onRows(popup, QPointF(30, 50)))
+        , nextRow(onRows(popup, QPointF(30, 140)))
+        , backdrop(popup.mapToGlobal(QPoint(popup.view()->x() - 3, 80)))
+        , neighbour(desk.onView(QPointF(250, 150)))
+        , control(desk.centreOf(desk.list))
+    {
+    }
+    static QPoint onRows(const DermoHistory& popup, QPointF scenePos)
+    {
+        return popup.view()->viewport()->mapToGlobal(popup.view()->mapFromScene(scenePos));
+    }
+    // Each point is on the popup, and on a row or beside them as it says.
+    bool hold(const DermoHistory& popup) const
+    {
+        const QList<QPoint> onRow{row, nextRow, neighbour, control};
+        for (const QPoint& p : onRow + QList<QPoint>{backdrop}) {
+            if (!popup.geometry().contains(p) || popup.view()->rowAt(p) != onRow.contains(p))
+                return false;
+        }
+        return true;
+    }
+};
 
 bool passesClicksThrough(const DermoHistory& popup)
 {
@@ -361,10 +400,107 @@ private slots:
         QCOMPARE(rows->value(), 0);
     }
 
+    // The pointer's road, step by step: "m", "r", "b", "c", "o" a move onto the mark, a row, the
+    // backdrop, a covered spot or off both at the time after it (ms); "t" only time passing.
+    // A move goes 10 pixels on, or 2 with "~" (a stray while resting). Then a press over a
+    // spot, with the left button or not, on the popup's window or on what lies beneath.
+    void pointer_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<bool>("takes");
+        QTest::addColumn<QString>("pressOver");
+        QTest::addColumn<bool>("left");
+        QTest::addColumn<bool>("onPopup");
+        QTest::addColumn<Press>("press");
+        QTest::newRow("on the mark: its click") << "m100" << true << false << "m" << true << false << Press::Mark;
+        QTest::newRow("on the mark: a right click brings the mark's menu")
+            << "m100" << true << false << "m" << false << false << Press::Beneath;
+        QTest::newRow("onto the map beside it") << "m100 o300" << false << false << "o" << true << false
+                                                << Press::Beneath;
+        QTest::newRow("passing over the mark onto the popup") << "r150" << false << false << "r" << true << false
+                                                              << Press::Beneath;
+        QTest::newRow("from the mark, on the way across a row") << "r250" << true << false << "r" << true << false
+                                                               << Press::Beneath;
+        QTest::newRow("rested on a row") << "r250 t650" << true << true << "r" << true << true << Press::Open;
+        QTest::newRow("straying while resting") << "r250 r500~ t650" << true << true << "r" << true << true
+                                                << Press::Open;
+        QTest::newRow("moved on before the rest was full") << "r250 r500 t650" << true << false << "r" << true
+                                                           << false << Press::Beneath;
+        QTest::newRow("rested 0.6 s on the body under it") << "b250 t850" << true << false << "b" << true << false
+                                                           << Press::Beneath;
+        QTest::newRow("from a row across the backdrop to another row")
+            << "r250 t650 b700 r720" << true << true << "r" << true << true << Press::Open;
+        QTest::newRow("a press on the backdrop on the way across") << "r250 t650 b700" << true << false << "b"
+                                                                   << true << false << Press::Beneath;
+        QTest::newRow("resting on the backdrop gives it up") << "r250 t650 b700 t1100 r1120" << true << false << "r"
+                                                             << true << false << Press::Beneath;
+        QTest::newRow("back on the mark") << "r250 t650 m700" << true << false << "m" << true << false << Press::Mark;
+        QTest::newRow("back on the mark and on again at once") << "r250 t650 m700 r710" << true << false << "r"
+                                                               << true << false << Press::Beneath;
+        QTest::newRow("onto another mark under it") << "r250 t650 c700" << false << false << "c" << true << false
+                                                    << Press::Beneath;
+        QTest::newRow("a right click on it") << "r250 t650" << true << true << "r" << false << true << Press::Void;
+        QTest::newRow("a press on it over a mark, the move not yet followed")
+            << "r250 t650" << true << true << "c" << true << true << Press::Void;
+        QTest::newRow("a press on it before it went for it") << "r250" << true << false << "r" << true << true
+                                                             << Press::Void;
+    }
+    void pointer()
+    {
+        QFETCH(QString, road);
+        QFETCH(bool, visible);
+        QFETCH(bool, takes);
+        QFETCH(QString, pressOver);
+        QFETCH(bool, left);
+        QFETCH(bool, onPopup);
+        QFETCH(Press, press);
+        const QMap<QChar, Spot> spots{{'m', Spot::Mark}, {'r', Spot::Row}, {'b', Spot::Backdrop},
+            {'c', Spot::Covered}, {'o', Spot::Outside}};
+        HistoryPointer pointer;
+        pointer.shown(0);
+        bool shown = true;
+        QPoint at;
+        for (const QString& step : road.split(' ')) {
+            const bool stray = step.endsWith('~');
+            const qint64 ms = step.mid(1, step.size() - (stray ? 2 : 1)).toLongLong();
+            if (step.at(0) == 't') {
+                pointer.elapsed(ms);
+                continue;
+            }
+            at += QPoint(stray ? 2 : 10, 0);
+            shown = pointer.moved(spots.value(step.at(0)), at, ms);
+            if (!shown)
+                break;
+        }
+        QCOMPARE(shown, visible);
+        if (!shown)
+            return;
+        QCOMPARE(pointer.takesClicks(), takes);
+        QCOMPARE(pointer.pressed(spots.value(pressOver.at(0)), left, onPopup), press);
+    }
+
+    // When the widget is to ask again: only while a rest under way would change something.
+    void restLeft()
+    {
+        HistoryPointer pointer;
+        pointer.shown(1000);
+        QCOMPARE(pointer.restLeft(1100), -1);
+        QVERIFY(pointer.moved(Spot::Row, QPoint(5, 5), 1300));
+        QCOMPARE(pointer.restLeft(1350), HistoryPointer::RestTime - 50);
+        pointer.elapsed(1700);
+        QVERIFY(pointer.engaged());
+        QCOMPARE(pointer.restLeft(1700), -1);
+        QVERIFY(pointer.moved(Spot::Backdrop, QPoint(30, 5), 1800));
+        QCOMPARE(pointer.restLeft(1800), HistoryPointer::RestTime);
+        QVERIFY(pointer.moved(Spot::Mark, QPoint(0, 5), 1900));
+        QCOMPARE(pointer.restLeft(1900), -1);
+    }
+
     // A hover popup takes neither the keyboard focus (the snapshot key goes on working) nor
-    // a click meant for what it covers: clicks pass through it until the pointer rests on
-    // it over a clear spot, and it gives way when the pointer reaches a mark or a control
-    // under it, moves on, or a right click or a menu comes up.
+    // a click meant for what it covers: clicks pass through it until the pointer, come from
+    // its mark, rests on a row; it gives way when the pointer passes over the mark on its way,
+    // reaches a mark or a control under it, moves on, or a right click or a menu comes up.
     void popupStaysOutOfTheWay()
     {
         Desk desk;
@@ -373,12 +509,11 @@ private slots:
         desk.field->setFocus();
         QVERIFY(QTest::qWaitForWindowActive(&desk.window));
         DermoHistory popup;
-        popup.setSource(desk.view);
         QWidget* viewport = desk.view->viewport();
-        const QRect mark = desk.markOnScreen();
-        const QPoint pointer = mark.center();
+        const QPoint pointer = desk.markOnScreen().center();
         auto show = [&] {
-            popup.getHistory(pointer.x(), pointer.y(), 342, 199, mark);
+            popup.deleteItems();
+            showRows(popup, desk, 2, 3);
             QVERIFY(popup.isVisible());
         };
 
@@ -388,33 +523,38 @@ private slots:
         QCOMPARE(QApplication::activeWindow(), &desk.window);
         QVERIFY(!popup.takesPointer());
         QVERIFY(passesClicksThrough(popup));
+        // Straight on from the mark onto the popup: the pointer was passing by.
+        const Spots at(popup, desk);
+        QVERIFY(at.hold(popup));
+        sendMove(viewport, at.row);
+        QVERIFY(!popup.isVisible());
+
+        // Stopped on the mark, then onto a row of the popup over the picture: once resting
+        // there, it takes the pointer.
+        show();
         sendMove(viewport, pointer + QPoint(3, 3));
-        QVERIFY(popup.isVisible());
-        QVERIFY(!popup.takesPointer());
-        // Onto the popup over the picture: resting there, it takes the pointer.
-        const QPoint clear = desk.onView(QPointF(260, 200));
-        QVERIFY(popup.geometry().contains(clear));
-        sendMove(viewport, clear);
+        QTest::qWait(HistoryPointer::MarkTime);
+        sendMove(viewport, at.row);
         QVERIFY(popup.isVisible());
         QVERIFY(!popup.takesPointer());
         QTRY_VERIFY(popup.takesPointer());
         QVERIFY(!passesClicksThrough(popup));
         // On to the neighbouring mark under it: it gives way.
-        const QPoint neighbour = desk.onView(QPointF(250, 150));
-        QVERIFY(popup.geometry().contains(neighbour));
-        sendMove(popup.view()->viewport(), neighbour);
+        sendMove(popup.view()->viewport(), at.neighbour);
         QVERIFY(!popup.isVisible());
         QVERIFY(passesClicksThrough(popup));
 
-        // A control under the popup (the list) and a label in a scroll area.
+        // Resting on the backdrop, over the picture it covers, never gives it the pointer.
         show();
-        const QPoint inArea = desk.area->mapToGlobal(QPoint(20, 20));
-        QVERIFY(popup.geometry().contains(inArea));
-        sendMove(viewport, inArea);
+        QTest::qWait(HistoryPointer::MarkTime);
+        sendMove(viewport, at.backdrop);
+        QTest::qWait(HistoryPointer::RestTime + 200);
+        QVERIFY(popup.isVisible());
+        QVERIFY(!popup.takesPointer());
+        // A control under a row (the list).
+        sendMove(viewport, at.row);
         QTRY_VERIFY(popup.takesPointer());
-        const QPoint list = desk.centreOf(desk.list);
-        QVERIFY(popup.geometry().contains(list));
-        sendMove(popup.view()->viewport(), list);
+        sendMove(popup.view()->viewport(), at.control);
         QVERIFY(!popup.isVisible());
 
         // Moved on, or left for nowhere near it.
@@ -436,7 +576,7 @@ private slots:
         menu.addAction(QStringLiteral("Follow Up"));
         menu.popup(pointer);
         QVERIFY(!popup.isVisible());
-        popup.getHistory(pointer.x(), pointer.y(), 342, 199, mark);
+        popup.getHistory(pointer.x(), pointer.y(), 342, 199, desk.markOnScreen());
         QVERIFY(!popup.isVisible());
         menu.close();
 
@@ -446,74 +586,79 @@ private slots:
         QVERIFY(!popup.isVisible());
     }
 
-    // Only a thumbnail over a clear spot opens; a click on the popup over a mark opens
-    // nothing and ends the popup with its release.
+    // Only a thumbnail the pointer went for opens. A click on the body under the backdrop,
+    // or on the way across, reaches the view (as the window system delivers it) and the popup
+    // goes; a click on the popup over a mark, or a right click on it, opens nothing and ends
+    // the popup with its release; a click on the mark keeps it.
     void clicksOnThePopup()
     {
         Desk desk;
         desk.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&desk.window));
         DermoHistory popup;
-        showRow(popup, desk, 3);
-        const QRect mark = desk.markOnScreen();
         QSignalSpy opened(&popup, &DermoHistory::openImageSignal);
         QWidget* own = popup.view()->viewport();
-        auto thumbnailAt = [&](QPoint global) {
-            return !popup.view()->items(own->mapFromGlobal(global)).isEmpty();
+        QWidget* viewport = desk.view->viewport();
+        const QPoint mark = desk.markOnScreen().center();
+        // Shown anew, the pointer stops on the mark and goes for the first row.
+        auto goFor = [&] {
+            popup.deleteItems();
+            showRows(popup, desk, 2, 3);
+            QTest::qWait(HistoryPointer::MarkTime);
+            sendMove(viewport, Spots(popup, desk).row);
+            QTRY_VERIFY(popup.takesPointer());
+        };
+        auto click = [&](QWidget* on, const QPoint& at, Qt::MouseButton button) {
+            sendButton(on, QEvent::MouseButtonPress, at, button);
+            sendButton(on, QEvent::MouseButtonRelease, at, button);
         };
 
-        const QPoint overMark = desk.onView(QPointF(250, 150));
-        QVERIFY(thumbnailAt(overMark));
-        sendMove(desk.view->viewport(), desk.onView(QPointF(285, 170)));
-        QTRY_VERIFY(popup.takesPointer());
-        sendButton(own, QEvent::MouseButtonPress, overMark, Qt::LeftButton);
-        QVERIFY(popup.isVisible());
-        sendButton(own, QEvent::MouseButtonRelease, overMark, Qt::LeftButton);
-        QVERIFY(!popup.isVisible());
-        QCOMPARE(opened.count(), 0);
-
-        popup.getHistory(mark.center().x(), mark.center().y(), 342, 109, mark);
-        const QPoint overPicture = desk.onView(QPointF(285, 170));
-        QVERIFY(thumbnailAt(overPicture));
-        sendMove(desk.view->viewport(), overPicture);
-        QTRY_VERIFY(popup.takesPointer());
-        sendButton(own, QEvent::MouseButtonPress, overPicture, Qt::LeftButton);
-        sendButton(own, QEvent::MouseButtonRelease, overPicture, Qt::LeftButton);
+        goFor();
+        const Spots at(popup, desk);
+        QVERIFY(at.hold(popup));
+        click(own, at.row, Qt::LeftButton);
         QCOMPARE(opened.count(), 1);
+        QCOMPARE(opened.last().at(0).toString(), QStringLiteral("0-0.jpg"));
         QVERIFY(popup.isVisible());
-        // A right click on it opens nothing either.
-        sendButton(own, QEvent::MouseButtonPress, overPicture, Qt::RightButton);
-        sendButton(own, QEvent::MouseButtonRelease, overPicture, Qt::RightButton);
-        QCOMPARE(opened.count(), 1);
+        // Across the backdrop to the next row: a click there at once is the popup's too.
+        sendMove(own, at.backdrop);
+        sendMove(viewport, at.nextRow);
+        QVERIFY(popup.takesPointer());
+        click(own, at.nextRow, Qt::LeftButton);
+        QCOMPARE(opened.count(), 2);
+        QCOMPARE(opened.last().at(0).toString(), QStringLiteral("1-0.jpg"));
+        // A right click on it.
+        sendButton(own, QEvent::MouseButtonPress, at.nextRow, Qt::RightButton);
+        QVERIFY(popup.isVisible());
+        sendButton(own, QEvent::MouseButtonRelease, at.nextRow, Qt::RightButton);
         QVERIFY(!popup.isVisible());
-    }
 
-    // A pointer on its way across the popup (not resting there) leaves it to what lies
-    // beneath: the click goes through to the view, as the window system delivers it, and
-    // the popup goes.
-    void clickOnTheWayAcross()
-    {
-        Desk desk;
-        desk.window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&desk.window));
-        DermoHistory popup;
-        showRow(popup, desk, 1);
-        const QRect mark = desk.markOnScreen();
-        QSignalSpy opened(&popup, &DermoHistory::openImageSignal);
-        QWidget* viewport = desk.view->viewport();
-        const QPoint across = desk.onView(QPointF(260, 130));
-        QVERIFY(popup.geometry().contains(across));
-        sendMove(viewport, across - QPoint(10, 0));
-        sendMove(viewport, across);
+        // On it over the neighbouring mark (the move not yet followed).
+        goFor();
+        sendButton(own, QEvent::MouseButtonPress, at.neighbour, Qt::LeftButton);
         QVERIFY(popup.isVisible());
-        QVERIFY(passesClicksThrough(popup));
-        sendButton(viewport, QEvent::MouseButtonPress, across, Qt::LeftButton);
+        sendButton(own, QEvent::MouseButtonRelease, at.neighbour, Qt::LeftButton);
         QVERIFY(!popup.isVisible());
-        sendButton(viewport, QEvent::MouseButtonRelease, across, Qt::LeftButton);
-        QCOMPARE(opened.count(), 0);
+        QCOMPARE(opened.count(), 2);
+
+        // On the body under the backdrop after resting there, and on a row on the way across.
+        for (const QPoint& body : {at.backdrop, at.row}) {
+            popup.deleteItems();
+            showRows(popup, desk, 2, 3);
+            QTest::qWait(HistoryPointer::MarkTime);
+            sendMove(viewport, body);
+            if (body == at.backdrop)
+                QTest::qWait(HistoryPointer::RestTime + 100);
+            QVERIFY(passesClicksThrough(popup));
+            sendButton(viewport, QEvent::MouseButtonPress, body, Qt::LeftButton);
+            QVERIFY(!popup.isVisible());
+            sendButton(viewport, QEvent::MouseButtonRelease, body, Qt::LeftButton);
+        }
+        QCOMPARE(opened.count(), 2);
+
         // A click on the mark itself keeps it.
-        popup.getHistory(mark.center().x(), mark.center().y(), 122, 109, mark);
-        sendButton(viewport, QEvent::MouseButtonPress, mark.center(), Qt::LeftButton);
+        showRows(popup, desk, 1, 1);
+        sendButton(viewport, QEvent::MouseButtonPress, mark, Qt::LeftButton);
         QVERIFY(popup.isVisible());
     }
 };

@@ -1,6 +1,8 @@
 #include "modules/capillaroscopy/module/CapillaryModuleBase.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QPushButton>
 #include <QComboBox>
 #include <QDir>
 #include <QGraphicsEllipseItem>
@@ -14,7 +16,9 @@
 #include "framework/database/StorageProblem.h"
 #include "framework/database/sql/SqlCipherDriver.h"
 #include "framework/audio/AudioSampleConverter.h"
+#include "framework/module/KeptTexts.h"
 #include "framework/module/PicFolderModule.h"
+#include "framework/module/TXTFileInfo.h"
 #include "modules/capillaroscopy/data/CapillaryModuleDataCapi.h"
 #include "modules/capillaroscopy/database/CapiDatabase.h"
 #include "modules/capillaroscopy/map/MapScene.h"
@@ -46,6 +50,15 @@ QColor shown(CapillaryModuleGUI* window, const QString& finger)
 {
     QGraphicsEllipseItem* item = indicator(window, finger);
     return item && item->isVisible() ? item->brush().color() : QColor();
+}
+
+TXTFileInfo* shownCommentsEditor()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* editor = qobject_cast<TXTFileInfo*>(widget); editor && editor->isVisible())
+            return editor;
+    }
+    return nullptr;
 }
 
 QStringList selectorTexts(QComboBox* box)
@@ -416,8 +429,47 @@ private slots:
         QCOMPARE(m_prompts->count("warning"), 1);
         const QString told = m_prompts->last("warning")->text;
         QVERIFY2(told.contains(change == "comments" ? "a.txt" : "Finger R3")
-                && told.endsWith(StorageProblem::sentence(StorageProblem::Kind::Unknown)),
+                && told.contains(StorageProblem::sentence(StorageProblem::Kind::Unknown)),
             qPrintable(told));
+    }
+
+    // Comments the database refused are kept for their file at its finger: every opening of
+    // that file's comments shows them over the stored ones, until OK stores them once.
+    void keptCommentsUntilStored()
+    {
+        const QStringList exams = makeCase(1);
+        store(exams.first(), "R3", "a.txt", "Comments:\nstored at R3");
+        store(exams.first(), "R4", "a.txt", "Comments:\nstored at R4");
+        m_module->openCase(1);
+        window()->handMap->sendFinger("R3");
+        m_module->selectImage(m_folder + "a.txt");
+        TXTFileInfo* editor = shownCommentsEditor();
+        QVERIFY(editor);
+        QCOMPARE(editor->editor()->toPlainText(), QStringLiteral("stored at R3"));
+        editor->editor()->setPlainText("typed");
+        exec(connection(), "CREATE TEMP TRIGGER refuse BEFORE UPDATE ON files BEGIN SELECT RAISE(ABORT, 'full'); END");
+        QTest::mouseClick(editor->okButton(), Qt::LeftButton);
+        QCOMPARE(m_prompts->count("warning"), 1);
+        QCOMPARE(shownCommentsEditor(), editor);
+        QCOMPARE(editor->editor()->toPlainText(), QStringLiteral("typed"));
+        QTest::mouseClick(editor->cancelButton(), Qt::LeftButton);
+        QVERIFY(!shownCommentsEditor());
+
+        window()->handMap->sendFinger("R4");
+        m_module->selectImage(m_folder + "a.txt");
+        QCOMPARE(editor->editor()->toPlainText(), QStringLiteral("stored at R4"));
+        QTest::mouseClick(editor->cancelButton(), Qt::LeftButton);
+        window()->handMap->sendFinger("R3");
+        m_module->selectImage(m_folder + "a.txt");
+        QCOMPARE(editor->editor()->toPlainText(), QStringLiteral("typed"));
+
+        exec(connection(), "DROP TRIGGER temp.refuse");
+        QTest::mouseClick(editor->okButton(), Qt::LeftButton);
+        QVERIFY(!shownCommentsEditor());
+        QCOMPARE(m_db->getFile(1, exams.first(), "R3", "a.txt"), QByteArray("Comments:\ntyped"));
+        QCOMPARE(m_db->getFile(1, exams.first(), "R4", "a.txt"), QByteArray("Comments:\nstored at R4"));
+        QVERIFY(!QFile::exists(KeptTexts::profileFile()));
+        QCOMPARE(m_prompts->count("warning"), 1);
     }
 
     void withoutDataObject()

@@ -16,6 +16,7 @@
 #include "framework/cases/PatientGUI.h"
 #include "framework/cases/TextEditNotes.h"
 #include "framework/database/sql/SqlCipherDriver.h"
+#include "framework/module/KeptTexts.h"
 #include "framework/module/PicFolderModule.h"
 #include "framework/report/CreateReportImageView.h"
 #include "framework/settings/Common.h"
@@ -35,6 +36,9 @@
 #include "tests/support/SettingsSandbox.h"
 #include "tests/support/TestHelpers.h"
 #include "tests/support/TestMain.h"
+#include "tests/support/TmpfsMount.h"
+
+#include <memory>
 
 using namespace capi;
 
@@ -54,6 +58,31 @@ QStringList storedNotes(CapiDatabase* db, const QString& exam)
     QList<bool> flags;
     db->getNotes(1, exam, &texts, &flags);
     return texts << (flags.value(0) ? "signed" : "open");
+}
+
+// Changes of the table fail from now on, as on a full disk; allow() takes that back.
+void refuse(const QString& table)
+{
+    for (const char* change : {"INSERT", "UPDATE"})
+        exec(connection(), QString("CREATE TEMP TRIGGER refuse%1%2 BEFORE %1 ON %2 BEGIN "
+                                   "SELECT RAISE(ABORT, 'full'); END").arg(change, table));
+}
+void allow(const QString& table)
+{
+    for (const char* change : {"INSERT", "UPDATE"})
+        exec(connection(), QString("DROP TRIGGER temp.refuse%1%2").arg(change, table));
+}
+
+// What the profile's file of kept texts holds for the case's examination.
+std::optional<QStringList> keptInTheFile(CapiDatabase* db, const QString& exam, KeptTexts::Kind kind)
+{
+    KeptTexts::Key key;
+    key.module = "Capillaroscopy";
+    key.database = KeptTexts::databaseFile(db);
+    key.caseId = 1;
+    key.examination = exam;
+    key.kind = kind;
+    return KeptTexts(KeptTexts::profileFile()).find(key);
 }
 }
 
@@ -78,6 +107,32 @@ class TestCapillaryModuleCapi : public QObject
             QVERIFY(!m_db->addExamination(1).isEmpty());
         m_exams = m_db->getPatientCases(1);
         m_module->openCase(1);
+    }
+    void createModule()
+    {
+        ModuleFactory* factory = ModuleRegistry::instance().factory(ModuleType::Capillaroscopy);
+        ModuleContext context;
+        context.tempFolder = m_folder;
+        m_module = qobject_cast<CapillaryModuleCapi*>(factory->createModule(m_db, context));
+        QVERIFY(m_module);
+    }
+    // The program ended without a word (a crash, a power cut) and started again on the same
+    // profile: what it kept is in the profile's file, nothing in memory.
+    void restart()
+    {
+        QFile before(KeptTexts::profileFile());
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        const QByteArray kept = before.readAll();
+        delete m_module;
+        m_module = nullptr;
+        delete m_sandbox;
+        m_sandbox = new SettingsSandbox;
+        setDatabaseDir(m_root->path() + "/db/");
+        QDir().mkpath(QFileInfo(KeptTexts::profileFile()).absolutePath());
+        QFile after(KeptTexts::profileFile());
+        QVERIFY(after.open(QIODevice::WriteOnly) && after.write(kept) == kept.size());
+        after.close();
+        createModule();
     }
 
 private slots:
@@ -104,8 +159,7 @@ private slots:
         QVERIFY(m_db);
         m_manager = factory->createCaseManager(m_db, context);
         m_db->setClock([] { return QDateTime(QDate(2014, 3, 5), QTime(14, 22)); });
-        m_module = qobject_cast<CapillaryModuleCapi*>(factory->createModule(m_db, context));
-        QVERIFY(m_module);
+        createModule();
     }
     void cleanup()
     {
@@ -176,6 +230,42 @@ private slots:
         exec(connection(), "PRAGMA max_page_count = 1073741823");
     }
 
+    // A picture of the same name in another case shows as that case's, not from the
+    // thumbnail of the case shown before.
+    void sameNameInAnotherCase()
+    {
+        QCOMPARE(m_db->addCase({"John", "Doe", "ID-1", "5-03-1970"}), 1);
+        QCOMPARE(m_db->addCase({"Ann", "Lee", "ID-2", "1-01-1980"}), 2);
+        QVERIFY(m_db->writeFileToDatabase(1, {"p.jpg", m_db->addExamination(1), "R5"}, jpeg(64, 48, Qt::red)));
+        QVERIFY(m_db->writeFileToDatabase(2, {"p.jpg", m_db->addExamination(2), "R5"}, jpeg(64, 48, Qt::blue)));
+        PicFolderModule* list = window()->picFolder;
+        auto shownColour = [list] {
+            const QList<QListWidgetItem*> items = list->findItems("p.jpg", Qt::MatchExactly);
+            return items.isEmpty() ? QColor()
+                                   : QColor(items.first()->icon().pixmap(QSize(150, 105)).toImage().pixel(40, 30));
+        };
+        m_module->openCase(1);
+        QTRY_VERIFY(shownColour().red() > 200);
+        m_module->openCase(2);
+        QTRY_VERIFY(shownColour().blue() > 200);
+        QVERIFY(shownColour().red() < 100);
+    }
+
+    // A picture the database keeps is said to be kept, with why.
+    void deletionTheDatabaseRefuses()
+    {
+        makeCase(1);
+        QVERIFY(m_module->saveFiles({"a.jpg", "a.txt"}, {jpeg(64, 48), "results"}, false));
+        exec(connection(), "PRAGMA query_only = 1");
+        QVERIFY(!m_module->deleteFile("a.jpg"));
+        exec(connection(), "PRAGMA query_only = 0");
+        QCOMPARE(m_db->getFileNames(1, m_exams.first()), (QStringList{"a.jpg", "a.txt"}));
+        QCOMPARE(m_prompts->last("warning")->text,
+            "\"a.jpg\" could not be deleted from the case: it is still stored.\n\n" + m_module->data()->writeFailureText());
+        QVERIFY(!m_module->data()->writeFailureText().isEmpty());
+        QTRY_COMPARE(texts(*window()->picFolder), (QStringList{"a.jpg", "a.txt"}));
+    }
+
     // Save Image over a stored picture that the full disk cannot take: the stored pair
     // stays, the folder shows it again in place of the new copies the main window wrote
     // there, and the user is told that the old picture is kept.
@@ -195,6 +285,76 @@ private slots:
         QVERIFY2(told.endsWith("The picture stored before under this name is kept, with its results."),
             qPrintable(told));
         exec(connection(), "PRAGMA max_page_count = 1073741823");
+    }
+
+    // A case opened while the module's folder takes no writes lists nothing of the case
+    // shown before: the list stays empty, saying why, one box says it too, and once the
+    // folder takes writes the next snapshot goes into the open case, which the list shows.
+    void caseChangeWithAFolderThatTakesNoWrites_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("read-only")
+            << "read-only" << "The disk or folder that holds it cannot be written to (it is read-only).";
+        QTest::newRow("full") << "full" << "The disk that holds it is full.";
+        QTest::newRow("a file in its place") << "file" << "A file of that name is there already.";
+    }
+    void caseChangeWithAFolderThatTakesNoWrites()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, cause);
+        TmpfsMount disk(1024 * 1024);
+        if (fault != "file" && !disk.isMounted())
+            QSKIP("mounting a small disk needs root");
+        const QString folder = (fault == "file" ? m_root->path() : disk.path()) + "/cases/";
+        QVERIFY(QDir().mkpath(folder));
+        ModuleContext context;
+        context.tempFolder = folder;
+        std::unique_ptr<ModuleBase> module(
+            ModuleRegistry::instance().factory(ModuleType::Capillaroscopy)->createModule(m_db, context));
+        PicFolderModule* list = qobject_cast<CapillaryModuleCapi*>(module.get())->moduleWindow()->picFolder;
+        QCOMPARE(m_db->addCase({"John", "Doe", "ID-1", "5-03-1970"}), 1);
+        QCOMPARE(m_db->addCase({"Ann", "Lee", "ID-2", "1-01-1980"}), 2);
+        const QString first = m_db->addExamination(1);
+        const QString second = m_db->addExamination(2);
+        QVERIFY(m_db->writeFileToDatabase(1, {"a.jpg", first, "R5"}, jpeg(64, 48)));
+        // Larger than what the case before leaves room for on the full disk.
+        QVERIFY(m_db->writeFileToDatabase(2, {"b.jpg", second, "R5"}, jpeg(64, 48) + QByteArray(64 * 1024, 'b')));
+        module->openCase(1);
+        QTRY_COMPARE(texts(*list), QStringList{"a.jpg"});
+
+        if (fault == "read-only") {
+            QVERIFY(disk.makeReadOnly());
+        } else if (fault == "full") {
+            QVERIFY(disk.fill());
+        } else {
+            QVERIFY(QDir(folder).removeRecursively());
+            writeFile(QDir::cleanPath(folder), "in its place");
+        }
+        module->openCase(2);
+        QCOMPARE(list->count(), 0);
+        QVERIFY(list->isWithheld());
+        QTRY_COMPARE(m_prompts->count("warning"), 1);
+        QCOMPARE(m_prompts->last("warning")->text,
+            "The pictures of the open case are not listed.\n\nThe module's folder \""
+                + QDir::toNativeSeparators(QDir::cleanPath(folder)) + "\" cannot hold them. " + cause);
+
+        if (fault == "read-only")
+            QVERIFY(disk.makeWritable());
+        else if (fault == "full")
+            QVERIFY(QFile::remove(disk.path() + "/filler"));
+        else
+            QVERIFY(QFile::remove(QDir::cleanPath(folder)) && QDir().mkpath(folder));
+        // A snapshot as the main window hands it over: written into the folder first.
+        writeFile(folder + "c.jpg", jpeg(64, 48));
+        writeFile(folder + "c.txt", "results");
+        QVERIFY(module->saveFiles({"c.jpg", "c.txt"}, {jpeg(64, 48), "results"}, false));
+        QCOMPARE(m_db->getFileNames(1, first), QStringList{"a.jpg"});
+        QCOMPARE(m_db->getFileNames(2, second), (QStringList{"b.jpg", "c.jpg", "c.txt"}));
+        QTRY_COMPARE(texts(*list), (QStringList{"c.jpg", "b.jpg", "c.txt"}));
+        QVERIFY(!list->isWithheld());
+        QCOMPARE(QDir(folder).entryList(QDir::Files, QDir::Name), (QStringList{"b.jpg", "c.jpg", "c.txt"}));
+        QCOMPARE(m_prompts->count("warning"), 1);
     }
 
     void signing()
@@ -236,16 +396,7 @@ private slots:
     {
         makeCase(2);
         m_module->notes()->flushPendingSave();
-        const auto refuse = [] {
-            for (const char* change : {"INSERT", "UPDATE"})
-                exec(connection(), QString("CREATE TEMP TRIGGER refuse%1 BEFORE %1 ON report BEGIN "
-                                           "SELECT RAISE(ABORT, 'full'); END").arg(change));
-        };
-        const auto allow = [] {
-            exec(connection(), "DROP TRIGGER temp.refuseINSERT");
-            exec(connection(), "DROP TRIGGER temp.refuseUPDATE");
-        };
-        refuse();
+        refuse("report");
         notesField(m_module->notes())->setPlainText("typed on a full disk");
         m_module->notes()->printedNameEdit->setText("Dr. X");
         m_module->notes()->flushPendingSave();
@@ -271,7 +422,7 @@ private slots:
         QTest::qWait(700);
         QCOMPARE(m_prompts->count("warning"), 1);
 
-        allow();
+        allow("report");
         notesField(m_module->notes())->setPlainText("typed on a full disk, then stored");
         m_module->notes()->flushPendingSave();
         QCOMPARE(storedNotes(m_db, m_exams.first()).first(), QStringLiteral("typed on a full disk, then stored"));
@@ -279,7 +430,7 @@ private slots:
         // Notes of the older examination refused while typing: told when it is left.
         window()->examinationBox->setCurrentIndex(1);
         m_module->notes()->flushPendingSave();
-        refuse();
+        refuse("report");
         notesField(m_module->notes())->setPlainText("older, on a full disk");
         m_module->notes()->flushPendingSave();
         QCOMPARE(m_prompts->count("warning"), 1);
@@ -287,7 +438,100 @@ private slots:
         QCOMPARE(m_prompts->count("warning"), 2);
         QCOMPARE(m_prompts->last("warning")->title, QStringLiteral("Notes"));
         QVERIFY(m_prompts->last("warning")->text.contains(m_exams.at(1)));
-        allow();
+        allow("report");
+    }
+
+    // Notes the database refused are in the profile's file at once: after a crash the next
+    // opening of their examination shows them and, the database taking them, stores them
+    // once; the file lets them go.
+    void keptNotesSurviveARestart()
+    {
+        makeCase(2);
+        m_module->notes()->flushPendingSave();
+        refuse("report");
+        notesField(m_module->notes())->setPlainText("typed on a full disk");
+        m_module->notes()->printedNameEdit->setText("Dr. X");
+        m_module->notes()->flushPendingSave();
+        QCOMPARE(keptInTheFile(m_db, m_exams.first(), KeptTexts::Kind::Notes),
+            std::optional<QStringList>(QStringList {"typed on a full disk", "", "", "", "Dr. X"}));
+        allow("report");
+
+        restart();
+        m_module->openCase(1);
+        QCOMPARE(notesField(m_module->notes())->toPlainText(), QStringLiteral("typed on a full disk"));
+        QCOMPARE(m_module->notes()->printedNameEdit->text(), QStringLiteral("Dr. X"));
+        m_module->notes()->flushPendingSave();
+        QCOMPARE(storedNotes(m_db, m_exams.first()), (QStringList {"typed on a full disk", "", "", "", "Dr. X", "open"}));
+        QVERIFY(!QFile::exists(KeptTexts::profileFile()));
+        // Stored, they are what the examination shows; the other one never had them.
+        window()->examinationBox->setCurrentIndex(1);
+        QCOMPARE(notesField(m_module->notes())->toPlainText(), QString());
+        QVERIFY(m_db->writeNotes(1, m_exams.first(), {"changed elsewhere", "", "", "", ""}, {false}));
+        window()->examinationBox->setCurrentIndex(0);
+        QCOMPARE(notesField(m_module->notes())->toPlainText(), QStringLiteral("changed elsewhere"));
+        QCOMPARE(m_prompts->count("warning"), 0);
+    }
+
+    // Sign locks the summary: the form open or values kept from a refused store go to the
+    // database first. While it refuses them the examination stays unsigned, one box says
+    // why, the notes are stored unsigned and the summary stays open to changes.
+    void signingStoresTheSummaryFirst_data()
+    {
+        QTest::addColumn<bool>("closedBefore");
+        QTest::newRow("values kept from a refused store") << true;
+        QTest::newRow("summary open") << false;
+    }
+    void signingStoresTheSummaryFirst()
+    {
+        QFETCH(bool, closedBefore);
+        makeCase(1);
+        window()->summaryAction->trigger();
+        m_module->summaryDocument()->getFormWidget()->findChild<QLineEdit*>("density1_R3")->setText("8");
+        refuse("summary");
+        if (closedBefore) {
+            m_module->summaryDocument()->close();
+            QCOMPARE(m_prompts->count("warning"), 1);
+            QVERIFY(keptInTheFile(m_db, m_exams.first(), KeptTexts::Kind::Summary));
+        }
+        m_prompts->asked.clear();
+        notesField(m_module->notes())->setPlainText("signed with the summary");
+        m_prompts->answer(QMessageBox::Ok);
+        QTest::mouseClick(m_module->notes()->signButton, Qt::LeftButton);
+        QVERIFY(!m_module->isExaminationSigned());
+        QCOMPARE(m_prompts->count("warning"), 1);
+        QCOMPARE(m_prompts->last("warning")->title, QStringLiteral("Sign Examination"));
+        QVERIFY2(m_prompts->last("warning")->text.startsWith(
+                     "The examination was not signed: the case database could not store its summary first."),
+            qPrintable(m_prompts->last("warning")->text));
+        QCOMPARE(storedNotes(m_db, m_exams.first()), (QStringList {"signed with the summary", "", "", "", "", "open"}));
+        QVERIFY(m_db->getSummary(1, m_exams.first()).isEmpty());
+        QVERIFY(window()->summaryAction->isEnabled());
+        QVERIFY(notesField(m_module->notes())->isEnabled());
+        QVERIFY(keptInTheFile(m_db, m_exams.first(), KeptTexts::Kind::Summary));
+
+        allow("summary");
+        m_prompts->answer(QMessageBox::Ok);
+        QTest::mouseClick(m_module->notes()->signButton, Qt::LeftButton);
+        QVERIFY(m_module->isExaminationSigned());
+        QScopedPointer<QWidget> stored(SummaryForm::load(m_db->getSummary(1, m_exams.first())));
+        QVERIFY(stored);
+        QCOMPARE(stored->findChild<QLineEdit*>("density1_R3")->text(), QStringLiteral("8"));
+        QVERIFY(!QFile::exists(KeptTexts::profileFile()));
+    }
+
+    // Delete Examination with notes the database refused: the question is the one box.
+    void deleteWithUnstoredNotesAsksOnce()
+    {
+        makeCase(2);
+        m_module->notes()->flushPendingSave();
+        exec(connection(), "CREATE TEMP TRIGGER refuse BEFORE INSERT ON report BEGIN SELECT RAISE(ABORT, 'full'); END");
+        notesField(m_module->notes())->setPlainText("typed on a full disk");
+        m_prompts->answer(int(QMessageBox::Ok));
+        window()->deleteAction->trigger();
+        QCOMPARE(m_prompts->count("dialog"), 1);
+        QCOMPARE(m_prompts->count("warning"), 0);
+        QCOMPARE(m_db->getPatientCases(1), QStringList {m_exams.at(1)});
+        exec(connection(), "DROP TRIGGER temp.refuse");
     }
 
     // Edit Case on the open case: header, snapshot initials and report table follow at once.
@@ -377,8 +621,47 @@ private slots:
         writeFile(target.filePath("plain"), "a file");
         m_prompts->answer(target.filePath("plain"));
         window()->exportAction->trigger();
-        QCOMPARE(m_prompts->last("warning")->text, QStringLiteral("The case could not be exported."));
+        // Said with the count of the first box and the cause.
+        const QString told = m_prompts->last("warning")->text;
+        QVERIFY2(told.startsWith("The case could not be exported.\n\n3 file(s) could not be written.\n\"")
+                && told.endsWith("\" could not be written. The folder that would hold it does not exist."),
+            qPrintable(told));
         QVERIFY(!QApplication::overrideCursor());
+    }
+
+    // An export that writes nothing leaves no folder behind and says why, counting the
+    // files as the first box did.
+    void failedExportLeavesNothing_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("read-only")
+            << true << "The disk or folder that holds it cannot be written to (it is read-only).";
+        QTest::newRow("full") << false << "The disk that holds it is full.";
+    }
+    void failedExportLeavesNothing()
+    {
+        QFETCH(bool, readOnly);
+        QFETCH(QString, cause);
+        TmpfsMount disk(1024 * 1024);
+        if (!disk.isMounted())
+            QSKIP("mounting a small disk needs root");
+        makeCase(2);
+        for (const QString& exam : qAsConst(m_exams)) {
+            QVERIFY(m_db->writeFileToDatabase(1, {"a.jpg", exam, "R5"}, jpeg(64, 48)));
+            QVERIFY(m_db->writeFileToDatabase(1, {"a.txt", exam, "R5"}, "results"));
+        }
+        QVERIFY(readOnly ? disk.makeReadOnly() : disk.fill());
+        const QStringList before = QDir(disk.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        m_prompts->answer(disk.path());
+        window()->exportAction->trigger();
+        QCOMPARE(m_prompts->last("information")->text,
+            QStringLiteral("Exporting an examination may take serveral minutes.\nNumber of Files to write: 4 files"));
+        const QString told = m_prompts->last("warning")->text;
+        QVERIFY2(told.startsWith("The case could not be exported.\n\n4 file(s) could not be written.\n\"")
+                && told.endsWith("\" could not be written. " + cause),
+            qPrintable(told));
+        QCOMPARE(QDir(disk.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     }
 };
 

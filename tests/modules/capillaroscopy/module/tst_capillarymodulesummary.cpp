@@ -11,6 +11,7 @@
 
 #include "framework/audio/AudioSampleConverter.h"
 #include "framework/database/sql/SqlCipherDriver.h"
+#include "framework/module/KeptTexts.h"
 #include "modules/capillaroscopy/data/CapillaryModuleDataCapi.h"
 #include "modules/capillaroscopy/database/CapiDatabase.h"
 #include "modules/capillaroscopy/history/DermoHistory.h"
@@ -214,6 +215,7 @@ private slots:
         QCOMPARE(m_module->log.count("setReportSummary"), 0);
         QCOMPARE(m_prompts->count("warning"), 1);
         QCOMPARE(m_prompts->last("warning")->title, QStringLiteral("Examination Summary"));
+        QVERIFY(QFile::exists(KeptTexts::profileFile()));
 
         window()->summaryAction->trigger();
         QCOMPARE(edit("density1_R3")->text(), QStringLiteral("9"));
@@ -222,6 +224,7 @@ private slots:
         QScopedPointer<QWidget> stored(storedForm(m_db, m_exams.first()));
         QCOMPARE(field(stored.data(), "density1_R3"), QStringLiteral("9"));
         QCOMPARE(m_module->log.count("setReportSummary"), 1);
+        QVERIFY(!QFile::exists(KeptTexts::profileFile()));
     }
 
     void storedModeIsRestored()

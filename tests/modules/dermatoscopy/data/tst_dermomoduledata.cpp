@@ -358,10 +358,10 @@ private slots:
         QVERIFY(db->writeImagesToDatabase(caseId, First, 3, "view.jpg", "v"));
         data->at(3, 11, 9);
         db->moleTolerance = 4;
-        data->getFiles();
+        QVERIFY(data->getFiles());
         QCOMPARE(QDir(f->tempFolder()).entryList(QDir::Files), QStringList{"a.jpg"});
-        data->getViewFiles();
-        data->getViewImages();
+        QVERIFY(data->getViewFiles());
+        QVERIFY(data->getViewImages());
         QCOMPARE(QDir(f->tempFolder()).entryList(QDir::Files), (QStringList{"a.jpg", "b.jpg", "view.jpg"}));
         QStringList names;
         data->getFiles(198, 203, &names, nullptr);

@@ -406,7 +406,7 @@ private slots:
         store(Exams[0], 2, Mole, "p.txt", "results");
         data->at(2, Mole);
         data->setFlagMenuPoint(Mole.x(), Mole.y());
-        data->listView();
+        QVERIFY(data->listView());
         const QStringList before = f->viewRows();
         if (full) {
             QVERIFY(disk.fill());
@@ -515,10 +515,13 @@ private slots:
         QDir().mkpath(target);
         const QString caseFolder = data->exportCaseToDir(target);
         QCOMPARE(QFileInfo(caseFolder).fileName(), QStringLiteral("J_ 15-06-2025 09.41.58"));
-        QCOMPARE(data->exportFailures().count(), 3);
+        // The unsafe names apart from what could not be written.
+        QCOMPARE(data->exportFailures().count(), 1);
+        QCOMPARE(data->exportFailures().skippedCount(), 2);
         QCOMPARE(data->exportFailures().text(),
-            QStringLiteral("3 file(s) could not be written.\n\"%1\" could not be written. The stored view is not a "
-                           "picture.")
+            QStringLiteral("1 file(s) could not be written.\n\"%1\" could not be written. The stored view is not a "
+                           "picture.\n2 file(s) were left out: under their stored names they would have been written "
+                           "outside the case's folder.")
                 .arg(caseFolder + "/" + Exams[0] + "/Image view nr.3/Image view nr.3.png"));
         QVERIFY(!QFile::exists(target + "/e.jpg"));
         QVERIFY(!QFile::exists(caseFolder + "/" + Exams[0] + "/e.jpg"));

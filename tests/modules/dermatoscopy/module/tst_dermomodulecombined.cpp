@@ -6,6 +6,7 @@
 #include "framework/module/PicFolderModule.h"
 #include "modules/capillaroscopy/map/MapScene.h"
 #include "modules/capillaroscopy/summary/CapiDocument.h"
+#include "modules/capillaroscopy/summary/SummaryForm.h"
 #include "modules/capillaroscopy/window/CapillaryModuleGUI.h"
 #include "modules/dermatoscopy/bodymap/DermoView.h"
 #include "modules/dermatoscopy/data/DermoModuleDataDermo.h"
@@ -295,6 +296,37 @@ private slots:
         QCOMPARE(module->notes()->notesEditor->toPlainText(), QStringLiteral("typed on a full disk"));
         QCOMPARE(f->prompts.count("warning"), 1);
         QCOMPARE(f->prompts.last("warning")->title, QStringLiteral("Sign Examination"));
+    }
+
+    // Sign locks the hand tab's summary: values kept from a refused store go first, and
+    // while the database refuses them the examination stays unsigned and one box says why.
+    void signingStoresTheHandSummaryFirst()
+    {
+        module->openCase(caseId);
+        hand()->moduleWindow()->summaryAction->trigger();
+        hand()->summaryDocument()->getFormWidget()->findChild<QLineEdit*>("density1_R3")->setText("8");
+        for (const char* change : {"INSERT", "UPDATE"})
+            f->exec(QString("CREATE TEMP TRIGGER refuse%1 BEFORE %1 ON summary BEGIN SELECT RAISE(ABORT, 'full'); END")
+                        .arg(change));
+        hand()->summaryDocument()->close();
+        QCOMPARE(f->prompts.count("warning"), 1);
+        signInTheNotesWindow();
+        QVERIFY(!db()->getSigned(caseId, Newest));
+        QVERIFY(!module->isExaminationSigned());
+        QVERIFY(module->notes()->notesEditor->isEnabled());
+        QVERIFY(hand()->moduleWindow()->summaryAction->isEnabled());
+        QCOMPARE(f->prompts.count("warning"), 2);
+        QVERIFY(f->prompts.last("warning")->text.startsWith(
+            "The examination was not signed: the case database could not store its summary first."));
+
+        f->exec("DROP TRIGGER temp.refuseINSERT");
+        f->exec("DROP TRIGGER temp.refuseUPDATE");
+        signInTheNotesWindow();
+        QVERIFY(db()->getSigned(caseId, Newest));
+        QScopedPointer<QWidget> stored(SummaryForm::load(db()->getSummary(caseId, Newest)));
+        QVERIFY(stored);
+        QCOMPARE(stored->findChild<QLineEdit*>("density1_R3")->text(), QStringLiteral("8"));
+        QCOMPARE(f->prompts.count("warning"), 2);
     }
 
     // The hand tab lists the current finger of the current examination and nothing else,

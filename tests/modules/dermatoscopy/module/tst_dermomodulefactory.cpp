@@ -109,7 +109,7 @@ private slots:
         module->flushPendingWrites();
         delete manager;
         delete database;
-        module->cleanFiles();
+        QVERIFY(module->cleanFiles());
         delete module;
         PortableDevices::install(nullptr);
     }

@@ -278,7 +278,11 @@ private slots:
         writeFile(target.path() + "/plain", "not a folder");
         f->prompts().answer(target.path() + "/plain");
         f->tab->exportCaseTriggered();
-        QCOMPARE(f->prompts().last("warning")->text, QStringLiteral("The case could not be exported."));
+        // Said with the count of the first box and the cause.
+        const QString told = f->prompts().last("warning")->text;
+        QVERIFY2(told.startsWith("The case could not be exported.\n\n3 file(s) could not be written.\n\"")
+                && told.endsWith("\" could not be written. The folder that would hold it does not exist."),
+            qPrintable(told));
     }
 
 private:

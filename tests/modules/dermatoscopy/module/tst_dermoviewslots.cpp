@@ -5,12 +5,14 @@
 #include "framework/settings/AppSettings.h"
 #include "framework/settings/Common.h"
 #include "modules/capillaroscopy/history/DermoHistory.h"
+#include "modules/capillaroscopy/history/HistoryPointer.h"
 #include "modules/dermatoscopy/bodymap/BodyMapScene.h"
 #include "modules/dermatoscopy/bodymap/BodyMapSceneItem.h"
 #include "modules/dermatoscopy/bodymap/DermoView.h"
 #include "modules/dermatoscopy/data/DermoModuleDataDermo.h"
 #include "modules/dermatoscopy/database/DermoDatabase.h"
 #include "modules/dermatoscopy/device/Camera.h"
+#include "modules/dermatoscopy/device/KeptDevicePhotos.h"
 #include "modules/dermatoscopy/report/DermoCapiCreateReport.h"
 #include "modules/dermatoscopy/views/ViewPictures.h"
 #include "modules/dermatoscopy/window/DermoIconView.h"
@@ -34,6 +36,9 @@ namespace {
 const QStringList Exams = {"01-01-2024 10.00", "01-02-2024 10.00", "01-03-2024 10.00"};   // oldest first
 const QString Current = Exams.last();
 const QPoint Mole(150, 80);
+const QString Kept = "The picture from the device was not stored: the case database could not take it. It is kept, "
+                     "and stored in this examination when the device connects again, the next picture arrives or "
+                     "the examination is opened again.";
 
 // Unplugs a device while the device list is on screen.
 class UnplugWhileChoosing : public FakePrompts
@@ -192,8 +197,7 @@ private slots:
         const QString taken = " The case database could not take it.";
         QTest::newRow("Delete View")
             << "delete" << "The view could not be deleted; it is kept, with its pictures and moles." + changed;
-        QTest::newRow("device picture")
-            << "device" << "The picture from the device was not stored; it is still on the device." + taken;
+        QTest::newRow("device picture") << "device" << Kept;
         const QString dropped = "\"shot.jpg\" was not stored in the view; the view is kept as it was." + taken;
         QTest::newRow("drop on a filled slot") << "drop on 3" << dropped;
         QTest::newRow("drop on the empty target") << "drop on 4" << dropped;
@@ -266,6 +270,97 @@ private slots:
         QCOMPARE(data()->getCurrentView(), 3);
         QCOMPARE(window()->dermoView->getPixmapList().first().size(), QSize(400, 300));
         db()->remove();   // before the disk goes
+    }
+
+    void keptDevicePhoto_data()
+    {
+        QTest::addColumn<QString>("then");
+        QTest::newRow("the device connects again") << "connect";
+        QTest::newRow("the next picture arrives") << "picture";
+        QTest::newRow("the examination is opened again, while full and with room") << "open";
+        QTest::newRow("after a restart") << "restart";
+        QTest::newRow("another case opened meanwhile") << "other case";
+        QTest::newRow("signed meanwhile") << "sign";
+    }
+    // A device photo the full database refused is kept for its examination and stored there
+    // once, at the first chance after room returns; never in another case, never twice.
+    void keptDevicePhoto()
+    {
+        QFETCH(QString, then);
+        TmpfsMount disk(1024 * 1024);
+        if (!disk.isMounted())
+            QSKIP("mounting a small disk needs root");
+        AppSettings().setValue("Capillaroscopy Perlan/databaseDir", disk.path() + "/");
+        QVERIFY(db()->open());
+        caseId = f->base.addCase(Exams);
+        const int other = f->base.addCase({"05-05-2024 10.00"}, "77");
+        const QString device = f->devices.addDevice(SimulatedPortableDevices::DeviceDescription());
+        QTRY_VERIFY(window()->cameraNameAction->isVisible());
+        f->tab->openCase(caseId);
+        QVERIFY(disk.fill());
+        f->devices.addObject(device, "o1", "IMG_0001.JPG", photo(640, 480), QString("IMG_0001.JPG"));
+        QTRY_VERIFY(f->prompts().last("warning"));
+        QCOMPARE(f->prompts().last("warning")->text, Kept + "\n\nThe disk that holds it is full.");
+        const KeptDevicePhotos keep;
+        const KeptDevicePhotos::Examination current{db()->openedFile(), caseId, Current};
+        QCOMPARE(keep.of(current).size(), 1);
+        const QString name = keep.of(current).first().storedName;
+        const QString images = "SELECT COUNT(*) FROM images";
+        if (then == "open") {
+            f->tab->openCase(caseId);
+            QCOMPARE(f->prompts().last("warning")->text,
+                "The pictures from the device kept for this examination could still not be stored. They stay "
+                "kept, and are stored when the device connects again, the next picture arrives or the "
+                "examination is opened again.\n\nThe disk that holds it is full.");
+            QCOMPARE(keep.of(current).size(), 1);
+        }
+        QVERIFY(QFile::remove(disk.path() + "/filler"));
+        const int told = f->prompts().count("warning");
+        QTemporaryDir restarted;
+
+        if (then == "connect") {
+            f->devices.unplug(device);
+            QTRY_VERIFY(!window()->cameraNameAction->isVisible());
+            f->devices.plug(device);
+        } else if (then == "picture") {
+            f->devices.addObject(device, "o2", "IMG_0002.JPG", photo(320, 240), QString("IMG_0002.JPG"));
+        } else if (then == "restart") {
+            delete f->tab;
+            f->tab = new DermoModuleBase(nullptr, db(), restarted.path() + "/");
+            f->tab->openCase(caseId);
+        } else if (then == "other case") {
+            f->tab->openCase(other);
+            QCOMPARE(rows(images), 0);
+            f->tab->openCase(caseId);
+        } else if (then == "sign") {
+            f->sign(caseId, Current);
+            f->tab->openCase(caseId);
+            QCOMPARE(f->prompts().last("warning")->text,
+                QStringLiteral("The pictures from the device kept for this examination cannot be stored: the "
+                               "examination is signed. They are still on the device: copy them from there into "
+                               "another examination with \"Import External Pictures\"."));
+            QVERIFY(keep.of(current).isEmpty());
+            QCOMPARE(rows(images), 0);
+            db()->remove();
+            return;
+        } else {
+            f->tab->openCase(caseId);
+        }
+        QTRY_COMPARE(rows(images), then == "picture" ? 2 : 1);
+        QCOMPARE(f->prompts().count("warning"), told);
+        QCOMPARE(f->base.column("SELECT fileName FROM images WHERE imageId = 2 AND caseId = " + QString::number(caseId)
+                     + " AND examinationDate = '" + Current + "'"),
+            QStringList{name});
+        QCOMPARE(QImage::fromData(db()->getView(caseId, Current, 2)).size(), QSize(640, 480));
+        QVERIFY(window()->iconViews.at(2)->getHasPicture());
+        QVERIFY(keep.of(current).isEmpty());
+        // Opened again, or the device again: nothing more.
+        f->tab->openCase(caseId);
+        f->devices.unplug(device);
+        f->devices.plug(device);
+        QTRY_VERIFY(window()->cameraNameAction->isVisible());
+        QCOMPARE(rows(images), then == "picture" ? 2 : 1);
+        db()->remove();
     }
 
     void receivedPhotos_data()
@@ -437,6 +532,8 @@ private slots:
         f->tab->mouseHoverEvent(Mole.x(), Mole.y(), onMole.x(), onMole.y(), true);
         DermoHistory* popup = window()->history;
         QVERIFY(popup->isVisible());
+        // The pointer stopped on the mole (it did not pass over it on its way to the body).
+        QTest::qWait(HistoryPointer::MarkTime);
         const QPoint under = popup->geometry().topLeft() + QPoint(30, 30);
         const QPointF body = view->mapToScene(view->viewport()->mapFromGlobal(under));
         QVERIFY(QRectF(0, 0, 400, 300).contains(body));

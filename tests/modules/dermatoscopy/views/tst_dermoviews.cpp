@@ -116,6 +116,22 @@ private slots:
         QVERIFY(QFile::exists(path));   // the receiver's file is the module's to remove
     }
 
+    // A kept picture stored before it could leave the keep is not stored again; another
+    // picture under the same name is.
+    void keptPictureStoredOnce()
+    {
+        open();
+        const QString path = f->tempFolder() + "received.jpg";
+        const QString name = "2024-01-01-T100000000.jpg";
+        writeFile(path, DermoFixture::jpeg(40, 30));
+        QCOMPARE(data->writeView(3, path, name).change, Change::Done);
+        QCOMPARE(data->writeView(4, path, name).change, Change::Held);
+        QCOMPARE(rows("views") + rows("images"), 2);
+        writeFile(path, DermoFixture::jpeg(40, 30, Qt::blue));
+        QCOMPARE(data->writeView(4, path, name).change, Change::Done);
+        QCOMPARE(rows("views") + rows("images"), 4);
+    }
+
     // Nothing is stored from a file that is no picture, from empty data, or while signed.
     void nothingStoredWithoutAPicture()
     {

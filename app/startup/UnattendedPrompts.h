@@ -1,0 +1,21 @@
+#pragma once
+#include "framework/ui/Prompts.h"
+
+// While the program closes on a signal nobody is there to answer: every box and dialog is
+// traced and answered at once as though it had been closed unanswered (no button, rejected,
+// the menu dismissed). Installs itself for its lifetime and then gives the earlier prompts
+// back.
+class UnattendedPrompts : public Prompts
+{
+public:
+    UnattendedPrompts();
+    ~UnattendedPrompts() override;
+    UnattendedPrompts(const UnattendedPrompts&) = delete;
+    UnattendedPrompts& operator=(const UnattendedPrompts&) = delete;
+
+    QAction* execMenu(QMenu* menu, const QPoint& screenPos) override;
+    int execDialog(QDialog* dialog) override;
+
+private:
+    Prompts* m_before;
+};

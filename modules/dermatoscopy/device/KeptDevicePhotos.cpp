@@ -1,0 +1,80 @@
+#include "modules/dermatoscopy/device/KeptDevicePhotos.h"
+
+#include <cstdio>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "framework/module/PrivateFolder.h"
+#include "framework/ui/Trace.h"
+
+namespace {
+// "<examination>_<stored name without .jpg>_<number>.jpg": the stored name holds no "_".
+const QLatin1Char Separator('_');
+const QLatin1String Suffix(".jpg");
+}
+
+KeptDevicePhotos::KeptDevicePhotos(QString folder)
+    : m_folder(QDir::cleanPath(folder))
+{
+}
+
+QString KeptDevicePhotos::defaultFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/device-photos");
+}
+
+QString KeptDevicePhotos::prefix(const Examination& examination)
+{
+    // A file name of its own for every examination of every database, whatever its texts.
+    const QByteArray key = examination.database.toUtf8() + '\n' + QByteArray::number(examination.caseId) + '\n'
+        + examination.date.toUtf8();
+    return QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(32));
+}
+
+bool KeptDevicePhotos::keep(const QString& path, const Examination& examination, const QString& storedName)
+{
+    if (examination.caseId <= 0 || examination.date.isEmpty() || !storedName.endsWith(Suffix)
+        || storedName.contains(Separator) || storedName.contains(QLatin1Char('/')))
+        return false;
+    QDir().mkpath(QFileInfo(m_folder).path());
+    if (!PrivateFolder::ensure(m_folder)) {
+        CV_TRACE() << "no private folder to keep photos in";
+        return false;
+    }
+    const QString stem = prefix(examination) + Separator + storedName.chopped(Suffix.size()) + Separator;
+    for (int number = 0; number < 1000; ++number) {
+        const QString target = m_folder + QLatin1Char('/') + stem + QString::number(number).rightJustified(3, '0') + Suffix;
+        if (QFileInfo::exists(target))
+            continue;
+        // Only a rename, which copies nothing and cannot leave a photo half-written (QFile's
+        // would copy to another disk).
+        if (std::rename(QFile::encodeName(path).constData(), QFile::encodeName(target).constData()) == 0)
+            return true;
+        CV_TRACE() << "not kept:" << path;
+        return false;
+    }
+    return false;
+}
+
+QList<KeptDevicePhotos::Photo> KeptDevicePhotos::of(const Examination& examination) const
+{
+    QList<Photo> photos;
+    const QString start = prefix(examination) + Separator;
+    // Sorted by name: by the time each arrived, then by number.
+    const QStringList names = QDir(m_folder).entryList({start + QLatin1Char('*') + Suffix}, QDir::Files, QDir::Name);
+    for (const QString& name : names) {
+        const QStringList parts = name.split(Separator);
+        if (parts.size() == 3)
+            photos.append({m_folder + QLatin1Char('/') + name, parts.at(1) + Suffix});
+    }
+    return photos;
+}
+
+bool KeptDevicePhotos::remove(const Photo& photo) const
+{
+    return QFileInfo(photo.path).absolutePath() == QFileInfo(m_folder).absoluteFilePath() && QFile::remove(photo.path);
+}

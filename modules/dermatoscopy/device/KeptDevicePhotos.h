@@ -1,0 +1,42 @@
+#pragma once
+#include <QList>
+#include <QString>
+
+// Photos from the portable device that the case database could not take, kept until it
+// can: each for the examination that was open when it arrived, under the name it is to be
+// stored with. They lie in a private folder of their own beside the module folders (which a
+// start empties), so they outlast a restart; the receiver's folder is on the same disk, so
+// keeping a photo moves it and needs no room.
+class KeptDevicePhotos
+{
+public:
+    // An examination by its whole key.
+    struct Examination
+    {
+        QString database;   // the case database's file
+        int caseId = 0;
+        QString date;       // "dd-MM-yyyy hh.mm"
+    };
+    struct Photo
+    {
+        QString path;
+        QString storedName;   // "yyyy-MM-dd-Thhmmsszzz.jpg", from its arrival
+    };
+
+    explicit KeptDevicePhotos(QString folder = defaultFolder());
+    // The program's: "device-photos" in the application's local data folder.
+    static QString defaultFolder();
+
+    // Moves the received file into the keep. False, the file left where it was, when it could
+    // not be kept (or the examination is none).
+    [[nodiscard]] bool keep(const QString& path, const Examination& examination, const QString& storedName);
+    // The photos kept for the examination, in the order they arrived.
+    QList<Photo> of(const Examination& examination) const;
+    // The photo leaves the keep: false when it could not be removed.
+    [[nodiscard]] bool remove(const Photo& photo) const;
+
+private:
+    static QString prefix(const Examination& examination);
+
+    QString m_folder;
+};

@@ -1,0 +1,86 @@
+#include "modules/dermatoscopy/device/KeptDevicePhotos.h"
+
+#include "tests/support/TestHelpers.h"
+#include "tests/support/TestMain.h"
+#include "tests/support/TmpfsMount.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using Examination = KeptDevicePhotos::Examination;
+Q_DECLARE_METATYPE(Examination)
+
+class TestKeptDevicePhotos : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir received;
+    int next = 0;
+    // A file as the receiver wrote it.
+    QString photo()
+    {
+        const QString path = received.path() + QString("/IMG_%1.JPG").arg(++next);
+        writeFile(path, "jpeg " + QByteArray::number(next));
+        return path;
+    }
+
+private slots:
+    // A photo is the examination's alone: not another examination's, case's or database's.
+    void byWholeKey_data()
+    {
+        QTest::addColumn<Examination>("asked");
+        QTest::addColumn<bool>("found");
+        const Examination kept{"/db/dermo.dbb2", 3, "01-03-2024 10.00"};
+        QTest::newRow("the same") << kept << true;
+        QTest::newRow("another examination") << Examination{kept.database, 3, "01-03-2024 10.01"} << false;
+        QTest::newRow("another case") << Examination{kept.database, 13, kept.date} << false;
+        QTest::newRow("another database") << Examination{"/other/dermo.dbb2", 3, kept.date} << false;
+    }
+    void byWholeKey()
+    {
+        QFETCH(Examination, asked);
+        QFETCH(bool, found);
+        QTemporaryDir home;
+        const Examination kept{"/db/dermo.dbb2", 3, "01-03-2024 10.00"};
+        KeptDevicePhotos keep(home.path() + "/device-photos");
+        const QString earlier = photo();
+        const QString later = photo();
+        QVERIFY(keep.keep(later, kept, "2024-03-01-T100501000.jpg"));
+        QVERIFY(keep.keep(earlier, kept, "2024-03-01-T100500000.jpg"));
+        QVERIFY(!QFile::exists(earlier));
+        // As a restart finds them: in the order they arrived.
+        const QList<KeptDevicePhotos::Photo> photos = KeptDevicePhotos(home.path() + "/device-photos").of(asked);
+        QCOMPARE(photos.size(), found ? 2 : 0);
+        if (!found)
+            return;
+        QCOMPARE(photos.at(0).storedName, QStringLiteral("2024-03-01-T100500000.jpg"));
+        QFile first(photos.at(0).path);
+        QVERIFY(first.open(QIODevice::ReadOnly));
+        QCOMPARE(first.readAll(), QByteArray("jpeg ") + QByteArray::number(next - 1));
+        QVERIFY(keep.remove(photos.at(0)));
+        QCOMPARE(keep.of(kept).size(), 1);
+    }
+
+    // Two photos of the same millisecond both stay; one that cannot be kept stays where it was.
+    void keepingFails()
+    {
+        QTemporaryDir home;
+        const Examination kept{"/db/dermo.dbb2", 3, "01-03-2024 10.00"};
+        KeptDevicePhotos keep(home.path() + "/device-photos");
+        QVERIFY(keep.keep(photo(), kept, "2024-03-01-T100500000.jpg"));
+        QVERIFY(keep.keep(photo(), kept, "2024-03-01-T100500000.jpg"));
+        QCOMPARE(keep.of(kept).size(), 2);
+        const QString other = photo();
+        QVERIFY(!keep.keep(other, Examination{kept.database, 0, kept.date}, "2024-03-01-T100500000.jpg"));
+        QVERIFY(!keep.keep(other, kept, "../2024-03-01-T100500000.jpg"));
+        TmpfsMount disk(64 * 1024);
+        if (!disk.isMounted())
+            QSKIP("mounting a read-only disk needs root");
+        QVERIFY(disk.makeReadOnly());
+        QVERIFY(!KeptDevicePhotos(disk.path() + "/device-photos").keep(other, kept, "2024-03-01-T100500000.jpg"));
+        QVERIFY(QFile::exists(other));
+    }
+};
+
+CORVANE_TEST_MAIN(TestKeptDevicePhotos)
+#include "tst_keptdevicephotos.moc"
