@@ -2,6 +2,7 @@
 
 #include "framework/files/CopyHelper.h"
 #include "framework/files/FileKinds.h"
+#include "framework/files/FolderProblem.h"
 #include "framework/files/WholeFileWriter.h"
 #include "framework/settings/Common.h"
 #include "framework/ui/Trace.h"
@@ -11,6 +12,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextCodec>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace {
 // Recording rows hold a path: UTF-8, or Latin-1 in rows from older versions.
@@ -200,9 +204,16 @@ QString IndustryModuleData::exportCaseToDir(QString directory)
     const int exportId = m_nextExport++;
     m_exports.insert(exportId, ExportCopies());
     const QString caseFolder = QDir(directory).filePath(safeFolderName(m_caseName + QLatin1Char('_') + currentIdNumber));
-    if (!QDir().mkpath(caseFolder) || !isInside(caseFolder, directory)) {
+    // Into the folder chosen, never one made where it went (an unplugged disk's mount point);
+    // an export of the case before goes on in its folder.
+    const bool created = ::mkdir(QFile::encodeName(caseFolder).constData(), 0777) == 0;
+    const int error = created ? 0 : errno;
+    const bool made = created || (error == EEXIST && QFileInfo(caseFolder).isDir());
+    if (!made || !isInside(caseFolder, directory)) {
         CV_TRACE() << "case folder not usable";
-        m_exports[exportId].files.add(caseFolder, StorageProblem::ofDisk(caseFolder), amountOfFilesToExport());
+        const QString cause = made ? StorageProblem::sentence(StorageProblem::ofDisk(caseFolder))
+                                   : FolderProblem::ofNewFolder(caseFolder, error);
+        m_exports[exportId].files.add(caseFolder, cause, amountOfFilesToExport());
     } else {
         const QStringList dates = m_database->getExaminations(caseId);
         for (const QString& date : dates)

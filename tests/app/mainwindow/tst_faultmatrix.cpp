@@ -81,6 +81,18 @@ const char* const CaseKey = "pragma key = '372946';";
 // Table -> row key (its id, else its rowid) -> the row's columns as text (blobs by size and digest).
 using Rows = QMap<QString, QMap<QString, QString>>;
 
+// A blob that holds a short text reads as that text (notes kept in one); others by size and digest.
+QString blobText(const QByteArray& bytes)
+{
+    const bool text = bytes.size() <= 256
+        && std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return uchar(c) >= 0x20 || c == '\n' || c == '\r'; });
+    if (text)
+        return QString::fromUtf8(bytes);
+    return QString("<%1 bytes %2>")
+        .arg(bytes.size())
+        .arg(QString(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().left(12)));
+}
+
 Rows databaseRows(const QString& file)
 {
     Rows rows;
@@ -105,13 +117,7 @@ Rows databaseRows(const QString& file)
                     QStringList values;
                     for (int c = 1; c < columns.count(); ++c) {
                         const QVariant v = q.value(c);
-                        values << (v.type() == QVariant::ByteArray
-                                ? QString("<%1 bytes %2>")
-                                      .arg(v.toByteArray().size())
-                                      .arg(QString(QCryptographicHash::hash(v.toByteArray(), QCryptographicHash::Sha1)
-                                                       .toHex()
-                                                       .left(12)))
-                                : v.toString());
+                        values << (v.type() == QVariant::ByteArray ? blobText(v.toByteArray()) : v.toString());
                     }
                     of.insert(q.value(id >= 0 ? id : 0).toString(), values.join(" | "));
                 }
@@ -157,13 +163,16 @@ using Tree = QMap<QString, QString>;
 Tree folderTree(const QString& root)
 {
     static const QRegularExpression skipped(R"(\.dbb2(-journal|-wal|-shm)?$|^filler$|^\.kept)");
+    // Where refused device photos wait to be taken again (as refused texts in the settings).
+    static const QString keptPhotos = "/device-photos";
     Tree tree;
     QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
         QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         const QString relative = path.mid(root.size() + 1);
-        if (skipped.match(QFileInfo(path).fileName()).hasMatch() || relative.startsWith(".kept"))
+        if (skipped.match(QFileInfo(path).fileName()).hasMatch() || relative.startsWith(".kept")
+            || path.contains(keptPhotos + "/") || path.endsWith(keptPhotos))
             continue;
         const QFileInfo info(path);
         if (info.isDir()) {
@@ -290,6 +299,14 @@ struct Store {
     std::function<QString(Session&, const QStringList& rowChanges, const QStringList& folderChanges)> storedOnce;
     // After a refusal, the screen keeps what was typed (a line of the module's screen).
     std::function<void(Session&, QStringList& screen)> kept = nullptr;
+    // The folder is the module's own, which it makes afresh when it is gone: a missing fault
+    // takes the case database instead.
+    bool folderMadeAfresh = false;
+    // What it stores shows in the picture list, which must list the folder after the retry.
+    bool listed = false;
+    // It frees room: a full disk may take it all the same (the database's journal keeps
+    // its room).
+    bool freesRoom = false;
 };
 
 struct ModuleKind {
@@ -306,6 +323,9 @@ struct ModuleKind {
     bool gauge = false;   // the module measures heights with a gauge
     // Brings the module's part the stores are on to the screen (a tab).
     std::function<void(Session&)> show = nullptr;
+    // Shows the place again (the finger, the mole, the inspection), as a user does when the
+    // picture list said it could not list it.
+    std::function<void(Session&)> relist = nullptr;
 };
 
 QString Session::databaseFile() const
@@ -348,15 +368,20 @@ bool Session::start()
 // ---- the boxes
 
 // The boxes that tell a failure: warnings and critical ones, not the questions asked on the way.
-QList<FakePrompts::Asked> failureBoxes(const FakePrompts& prompts)
+QList<FakePrompts::Asked> failureBoxes(const QList<FakePrompts::Asked>& asked)
 {
     static const QRegularExpression question("overwrite it\\?|Are you sure|will be deleted");
     QList<FakePrompts::Asked> boxes;
-    for (const FakePrompts::Asked& asked : prompts.asked) {
+    for (const FakePrompts::Asked& asked : asked) {
         if ((asked.kind == "warning" || asked.kind == "critical") && !question.match(asked.text).hasMatch())
             boxes << asked;
     }
     return boxes;
+}
+
+QList<FakePrompts::Asked> failureBoxes(const FakePrompts& prompts)
+{
+    return failureBoxes(prompts.asked);
 }
 
 QString describe(const QList<FakePrompts::Asked>& asked)
@@ -494,6 +519,20 @@ void saveReport(Session& s)
     waitFor(s, [&save] { return !save || save->isEnabled(); }, 10000);
 }
 
+// The module's picture list, listing its folder: a list that was withheld is shown again.
+PicFolderModule* shownList(Session& s)
+{
+    PicFolderModule* list = s.kind->gui(s)->picFolder;
+    if (list->isWithheld() && s.kind->relist)
+        s.kind->relist(s);
+    return list;
+}
+
+QString picturesLine(const PicFolder* list)
+{
+    return "pictures: " + (list->isWithheld() ? QString("(withheld)") : listTexts(list).join(", "));
+}
+
 // ---- what changed
 
 // "" when the changes are `expected` (each a line's start) and perhaps `optional`, each once.
@@ -575,7 +614,8 @@ Store pictureStore()
             s.typed = nextPicture(s);
             saveImage(s, s.typed, false);
         },
-        [](Session& s, const QStringList& rows, const QStringList&) { return pictureStored(s, rows); } };
+        [](Session& s, const QStringList& rows, const QStringList&) { return pictureStored(s, rows); }, nullptr,
+        true, true };
 }
 
 // A picture stored before the fault, for the stores that change it.
@@ -599,7 +639,8 @@ Store replaceStore()
             return rows.size() == picture.size() + rows.filter(s.typed + ".txt").size()
                 ? QString()
                 : "more than the picture and its results:" + listed(rows);
-        } };
+        },
+        nullptr, true, true };
 }
 
 Store deleteStore()
@@ -607,7 +648,7 @@ Store deleteStore()
     return { "delete", nullptr, storedPicture,
         [](Session& s) {
             // The picture chosen in the list, Delete, and the question answered Ok.
-            QListWidget* list = s.kind->gui(s)->picFolder;
+            PicFolderModule* list = shownList(s);
             QListWidgetItem* item = entry(list, s.typed + ".jpg");
             if (!item)
                 return;
@@ -619,7 +660,8 @@ Store deleteStore()
         },
         [](Session&, const QStringList& rows, const QStringList&) {
             return exactly(rows, { "-files ", "-files " }, { "~flags ", "-flags " });
-        } };
+        },
+        nullptr, false, true, true };
 }
 
 Store commentsStore()
@@ -630,7 +672,7 @@ Store commentsStore()
             // refusal the editor is open again with them.
             TXTFileInfo* editor = commentsEditor();
             if (!editor) {
-                QListWidget* list = s.kind->gui(s)->picFolder;
+                PicFolderModule* list = shownList(s);
                 QListWidgetItem* item = entry(list, s.typed + ".jpg");
                 if (!item)
                     return;
@@ -644,7 +686,8 @@ Store commentsStore()
             }
             QTest::mouseClick(editor->okButton(), Qt::LeftButton);
         },
-        [](Session&, const QStringList& rows, const QStringList&) { return exactly(rows, { "~files " }); } };
+        [](Session&, const QStringList& rows, const QStringList&) { return exactly(rows, { "~files " }); }, nullptr,
+        false, true };
 }
 
 Store exportStore()
@@ -741,6 +784,22 @@ void clickFinger(Session& s, const QString& finger, Qt::MouseButton button)
     QTest::mouseRelease(map->viewport(), button, {}, at);
 }
 
+// The finger shown, clicked again.
+void relistFinger(Session& s)
+{
+    clickFinger(s, currentFinger(s), Qt::LeftButton);
+}
+
+// The examination below in the box, and back: notes the database refused are told as
+// their examination is left (not at every save while typing).
+void leaveAndReturn(Session& s)
+{
+    QComboBox* box = s.kind->gui(s)->examinationBox;
+    QTest::keyClick(box, Qt::Key_Down);
+    if (box->currentIndex() > 0)
+        QTest::keyClick(box, Qt::Key_Up);
+}
+
 // The notes window saves by itself half a second after the last change.
 void waitForNotes(Session& s)
 {
@@ -797,7 +856,7 @@ QStringList handMapScreen(Session& s)
     }
     const bool locked = !notes->notesEditor->isEnabled() && !gui->summaryAction->isEnabled();
     return { "case: " + gui->label1->text() + " / " + gui->label2->text(),
-        "examinations: " + boxTexts(gui->examinationBox).join(", "), "pictures: " + listTexts(gui->picFolder).join(", "),
+        "examinations: " + boxTexts(gui->examinationBox).join(", "), picturesLine(gui->picFolder),
         "markers: " + sorted(markers).join(", "), QString("signed: ") + (locked ? "true" : "false"),
         "notes: " + notes->notesEditor->toPlainText() };
 }
@@ -841,6 +900,7 @@ Store notesStore()
             s.typed += more;
             QTest::keyClicks(notesWindow(s)->notesEditor, more);
             waitForNotes(s);
+            leaveAndReturn(s);
         },
         [](Session&, const QStringList& rows, const QStringList&) {
             return exactly(rows, { "~report " }).isEmpty() ? QString() : exactly(rows, { "+report " });
@@ -889,8 +949,7 @@ Store fingerFlagStore()
     return { "flags", nullptr,
         [](Session& s) {
             // A picture at a finger of its own, which no earlier examination followed up.
-            static const QStringList fingers { "L1", "L2", "L3", "L4", "L5", "R1", "R2", "R3", "R4", "R5" };
-            s.finger = fingers.at(s.pictures % fingers.size());
+            s.finger = FingerOrder.at(s.pictures % FingerOrder.size());
             clickFinger(s, s.finger, Qt::LeftButton);
             storedPicture(s);
         },
@@ -916,7 +975,7 @@ QStringList industryScreen(Session& s)
         return { "no module" };
     IndustryModuleGUI* gui = module->window();
     return { "case: " + QStringList { gui->label1->text(), gui->label2->text(), gui->label3->text(), gui->label4->text() }.join(" / "),
-        "inspections: " + boxTexts(gui->examinationBox).join(", "), "pictures: " + listTexts(gui->picFolder).join(", "),
+        "inspections: " + boxTexts(gui->examinationBox).join(", "), picturesLine(gui->picFolder),
         "notes: " + gui->notesEdit->toPlainText() };
 }
 
@@ -941,6 +1000,14 @@ QStringList industryStored(Session& s, const Rows& rows)
         "pictures: " + sorted(files).join(", "), "notes: " + notes };
 }
 
+// The inspection shown, chosen again: the one below it in the box, and back.
+void relistInspection(Session& s)
+{
+    QComboBox* box = industry(s)->window()->examinationBox;
+    QTest::keyClick(box, Qt::Key_Down);
+    QTest::keyClick(box, Qt::Key_Up);
+}
+
 Store inspectionNotesStore()
 {
     return { "notes", nullptr, nullptr,
@@ -951,6 +1018,7 @@ Store inspectionNotesStore()
             notes->moveCursor(QTextCursor::End);
             QTest::keyClicks(notes, more);
             waitForNotes(s);
+            leaveAndReturn(s);
         },
         [](Session&, const QStringList& rows, const QStringList&) {
             return exactly(rows, { "~report " }).isEmpty() ? QString() : exactly(rows, { "+report " });
@@ -1053,7 +1121,7 @@ QStringList bodyTabScreen(Session& s)
     }
     const bool locked = !notes->notesEditor->isEnabled() && !gui->importPicturesAction->isEnabled();
     return { "case: " + gui->label1->text() + " / " + gui->label2->text(),
-        "examinations: " + boxTexts(gui->examinationBox).join(", "), "pictures: " + listTexts(gui->picFolder).join(", "),
+        "examinations: " + boxTexts(gui->examinationBox).join(", "), picturesLine(gui->picFolder),
         "moles: " + sorted(moles).join(", "), "views: " + sorted(views).join(", "),
         QString("signed: ") + (locked ? "true" : "false"), "notes: " + notes->notesEditor->toPlainText() };
 }
@@ -1130,12 +1198,11 @@ QString deviceFolder(Session& s)
 
 Store devicePictureStore()
 {
-    return { "device picture", [](Session& s) { return body(s)->getCamera()->getDestinationFolder(); },
+    return { "device picture", [](Session& s) { return body(s)->getCamera()->getDestinationFolder(); }, nullptr,
         [](Session& s) {
-            // The device open, as the tool bar shows.
+            // The device open, as the tool bar shows (a photo there before is not its news),
+            // and a photo taken.
             waitFor(s, [&s] { return body(s)->getWindow()->cameraNameAction->isVisible(); }, 10000);
-        },
-        [](Session& s) {
             const QString photo = QString("%1/IMG_%2.JPG").arg(deviceFolder(s)).arg(++s.pictures, 4, 10, QChar('0'));
             QImage picture(320, 240, QImage::Format_RGB32);
             picture.fill(QColor::fromHsv(s.pictures * 37 % 360, 200, 200));
@@ -1144,7 +1211,16 @@ Store devicePictureStore()
             const int views = body(s)->getModuleData()->getViewSlots().size();
             waitFor(s, [&s, views] { return body(s)->getModuleData()->getViewSlots().size() > views; }, 10000);
         },
-        [](Session&, const QStringList& rows, const QStringList&) { return exactly(rows, { "+views ", "+images " }); } };
+        [](Session&, const QStringList& rows, const QStringList&) {
+            // The new photo, and a refused one that was kept, each in a view of its own.
+            QSet<QString> pictures;
+            for (const QString& row : rows.filter(QRegularExpression("^\\+images ")))
+                pictures << columns(row).value(5);
+            const int views = rows.filter(QRegularExpression("^\\+views ")).size();
+            const bool once = views >= 1 && views <= 2 && pictures.size() == views && rows.size() == 2 * views;
+            return once ? QString() : "not each photo once:" + listed(rows);
+        },
+        nullptr, true };
 }
 
 // ---- the modules, as the Database menu opens them
@@ -1156,26 +1232,29 @@ const QList<ModuleKind>& modules()
             [](Session& s) -> ModuleBaseGUI* { return hand(s)->moduleWindow(); }, handMapScreen, capillaroscopyStored,
             { caseStore({ "+cases ", "+examinations " }), examinationStore(), pictureStore(), replaceStore(),
                 deleteStore(), commentsStore(), notesStore(), signStore(), summaryStore(), fingerFlagStore(),
-                exportStore(), reportStore() } },
+                exportStore(), reportStore() },
+            false, nullptr, relistFinger },
         { "handmap", "Capillaroscopy Perlan", "dermoDatabase", [](MainWindow& w) { return w.ui->actionDermatoscopy; },
             [](Session& s) -> ModuleBaseGUI* { return hand(s)->moduleWindow(); }, handMapScreen, handTabStored,
             { pictureStore(), replaceStore(), deleteStore(), commentsStore(), summaryStore(), fingerFlagStore() }, false,
-            [](Session& s) { showTab(s, combined(s)->handTab()); } },
+            [](Session& s) { showTab(s, combined(s)->handTab()); }, relistFinger },
         { "bodymap", "Capillaroscopy Perlan", "dermoDatabase", [](MainWindow& w) { return w.ui->actionDermatoscopy; },
             [](Session& s) -> ModuleBaseGUI* { return body(s)->getWindow(); }, bodyTabScreen, bodyTabStored,
             { caseStore({ "+cases ", "+examinations " }), examinationStore(), pictureStore(), replaceStore(),
                 deleteStore(), commentsStore(), notesStore(), signStore(), moleFlagStore(), devicePictureStore(),
                 exportStore(), reportStore() },
-            false, [](Session& s) { showTab(s, combined(s)->bodyTab()); } },
+            false, [](Session& s) { showTab(s, combined(s)->bodyTab()); },
+            [](Session& s) { clickBody(s, body(s)->getModuleData()->getCurrentPoint(), Qt::LeftButton); } },
         { "industry", "Industry", "industryDatabase", [](MainWindow& w) { return w.ui->actionInspection; },
             [](Session& s) -> ModuleBaseGUI* { return industry(s)->window(); }, industryScreen, industryStored,
             { caseStore({ "+cases ", "+examinations " }), examinationStore(), pictureStore(), replaceStore(),
-                deleteStore(), commentsStore(), inspectionNotesStore(), exportStore(), reportStore() } },
+                deleteStore(), commentsStore(), inspectionNotesStore(), exportStore(), reportStore() },
+            false, nullptr, relistInspection },
         { "xyz", "XYZMeasurements", "XYZDatabase", [](MainWindow& w) { return w.ui->actionIndustry; },
             [](Session& s) -> ModuleBaseGUI* { return industry(s)->window(); }, industryScreen, industryStored,
             { caseStore({ "+cases ", "+examinations " }), examinationStore(), pictureStore(), replaceStore(),
                 deleteStore(), commentsStore(), inspectionNotesStore(), exportStore(), reportStore() },
-            true },
+            true, nullptr, relistInspection },
     };
     return kinds;
 }
@@ -1190,6 +1269,8 @@ struct FaultKind {
     // The words a box gives for the cause, of a folder or of the database.
     QString folderCause;
     QString databaseCause;
+    // The fault starts the program anew: what its opening said counts with the attempt.
+    bool restarts = false;
 };
 
 bool moveAway(Session& s, const QString& target)
@@ -1216,7 +1297,7 @@ const QList<FaultKind>& faults()
                 s.startedReadOnly = true;
                 return s.disk->mount.makeReadOnly() && s.start();
             },
-            [](Session& s, const QString&) { return s.disk->mount.makeWritable(); }, "read-only", "read-only" },
+            [](Session& s, const QString&) { return s.disk->mount.makeWritable(); }, "read-only", "read-only", true },
         { "missing", moveAway, putBack, "gone|does not exist|missing", "no longer there|moved or deleted" },
         { "replaced",
             [](Session& s, const QString& target) {
@@ -1237,16 +1318,24 @@ const QList<FaultKind>& faults()
     return kinds;
 }
 
-void compareScreen(Session& s, const Rows& rows, const char* when, const Store* keeping = nullptr)
+// withheld: a picture list that says it cannot list its folder (read-only, full) is no
+// list of other pictures, and stands for any.
+void compareScreen(Session& s, const Rows& rows, const char* when, const Store* keeping, bool withheld)
 {
     QStringList expected = s.kind->stored(s, rows);
     if (keeping && keeping->kept)
         keeping->kept(s, expected);
+    auto shownNow = [&] {
+        QStringList shown = s.kind->screen(s);
+        if (withheld && shown.contains("pictures: (withheld)"))
+            keepLine(expected, "pictures: ", "(withheld)");
+        return shown;
+    };
     // The picture list follows its folder on a thread of its own.
-    QStringList shown = s.kind->screen(s);
+    QStringList shown = shownNow();
     for (int waited = 0; shown != expected && waited < 2000; waited += 20) {
         QTest::qWait(20);
-        shown = s.kind->screen(s);
+        shown = shownNow();
     }
     if (shown != expected) {
         QStringList lines;
@@ -1377,7 +1466,8 @@ class TestFaultMatrix : public QObject
         if (what.prepare)
             what.prepare(*s);
         QVERIFY2(failureBoxes(*s->prompts).isEmpty(), qPrintable("preparing:" + describe(s->prompts->asked)));
-        QString target = what.folder ? what.folder(*s) : s->databaseFile();
+        const bool onFolder = what.folder && !(what.folderMadeAfresh && QString(how.name) == "missing");
+        QString target = onFolder ? what.folder(*s) : s->databaseFile();
         while (target.endsWith('/'))
             target.chop(1);
         QVERIFY2(QFileInfo::exists(target), qPrintable("nothing to strike at " + target));
@@ -1395,10 +1485,30 @@ class TestFaultMatrix : public QObject
             how.remove(*s, target);
         };
         const Tree treeFaulted = s->tree();
-        s->freshPrompts();
+        if (!how.restarts)
+            s->freshPrompts();
+        else if (kind->show)
+            kind->show(*s);
+        const int opening = s->prompts->asked.size();
         what.attempt(*s);
-        const QList<FakePrompts::Asked> boxes = failureBoxes(*s->prompts);
-        const QRegularExpression cause(what.folder ? how.folderCause : how.databaseCause);
+        // What the attempt left queued (a box after a list's lay-out) comes now.
+        QTest::qWait(20);
+        // A deletion the full disk took is done once, and shown; nothing is left to retry.
+        if (QString(how.name) == "full" && what.freesRoom && failureBoxes(s->prompts->asked.mid(opening)).isEmpty()) {
+            QVERIFY2(how.remove(*s, target), "the fault could not be removed");
+            m_undo = nullptr;
+            const Rows after = s->rows();
+            const QString wrong = what.storedOnce(*s, changes(before, after), treeChanges(treeBefore, s->tree()));
+            QVERIFY2(wrong.isEmpty(), qPrintable("on the full disk: " + wrong));
+            compareScreen(*s, after, "done on the full disk", nullptr, false);
+            return;
+        }
+        // A store the list does not offer (it could not list its folder at the opening) was
+        // refused with the opening's box.
+        QList<FakePrompts::Asked> boxes = failureBoxes(s->prompts->asked.mid(opening));
+        if (boxes.isEmpty() && s->kind->gui(*s)->picFolder->isWithheld())
+            boxes = failureBoxes(*s->prompts);
+        const QRegularExpression cause(onFolder ? how.folderCause : how.databaseCause);
         QVERIFY2(!boxes.isEmpty(), qPrintable("no box told the refusal; asked:" + describe(s->prompts->asked)));
         QVERIFY2(std::any_of(boxes.cbegin(), boxes.cend(),
                      [&](const FakePrompts::Asked& a) { return a.kind == "warning" && cause.match(a.text).hasMatch(); }),
@@ -1406,7 +1516,7 @@ class TestFaultMatrix : public QObject
         const Tree treeAttempted = s->tree();
         QVERIFY2(treeAttempted == treeFaulted,
             qPrintable("the refused store wrote to the disk:" + listed(treeChanges(treeFaulted, treeAttempted))));
-        compareScreen(*s, before, "refused", &what);
+        compareScreen(*s, before, "refused", &what, true);
         if (QTest::currentTestFailed())
             return;
 
@@ -1423,11 +1533,12 @@ class TestFaultMatrix : public QObject
         // The same control again: stored once, and shown.
         s->freshPrompts();
         what.attempt(*s);
+        QTest::qWait(20);
         QVERIFY2(failureBoxes(*s->prompts).isEmpty(), qPrintable("the retry was refused:" + describe(s->prompts->asked)));
         const Rows after = s->rows();
         const QString wrong = what.storedOnce(*s, changes(before, after), treeChanges(treeBefore, s->tree()));
         QVERIFY2(wrong.isEmpty(), qPrintable("the retry did not store once: " + wrong));
-        compareScreen(*s, after, "stored");
+        compareScreen(*s, after, "stored", nullptr, !what.listed);
     }
 
 private slots:
