@@ -2,6 +2,9 @@
 #include "app/ModuleRegistry.h"
 #include "app/ModuleType.h"
 #include "app/startup/Startup.h"
+#include "capture/controller/TrackController.h"
+#include "capture/recording/HostWindow.h"
+#include "capture/recording/RecordWindow.h"
 #include "framework/cases/DatabaseDockWidget.h"
 #include "framework/cases/ExaminationNotes.h"
 #include "framework/cases/NewCase.h"
@@ -35,7 +38,10 @@
 #include "modules/dermatoscopy/module/DermoModuleFactory.h"
 #include "modules/dermatoscopy/notes/DermoNotes.h"
 #include "modules/industry/module/IndustryModuleBase.h"
+#include "modules/industry/measurement/ZMeasurement.h"
 #include "modules/industry/module/IndustryRegistration.h"
+#include "modules/industry/module/XYZModuleBase.h"
+#include "modules/industry/window/XYZModuleGUI.h"
 #include "modules/industry/window/IndustryModuleGUI.h"
 #include "platform/simdevices/SimDevices.h"
 #include "tests/support/FakeDesktopOpener.h"
@@ -961,6 +967,44 @@ Store fingerFlagStore()
         [](Session&, const QStringList& rows, const QStringList&) { return exactly(rows, { "~flags " }); } };
 }
 
+// Record Video from the module's tool bar, as the portable camera records: Space starts,
+// a second of frames, Space stops and files the recording, the window is closed.
+Store recordingStore(const std::function<QAction*(Session&)>& recordVideo)
+{
+    return { "recording", [](Session& s) { return s.disk->cases() + "Videos"; },
+        // The folder the first recording makes.
+        [](Session& s) { QDir().mkpath(s.disk->cases() + "Videos"); },
+        [recordVideo](Session& s) {
+            recordVideo(s)->trigger();
+            TrackController* live = s.window->trackController;
+            QPointer<RecordWindow> record = live ? live->getRecordWindow() : nullptr;
+            if (!record)
+                return;
+            // The device's pictures in the window before a recording starts.
+            waitFor(s, [&record] { return !record || record->host()->framesPresented() > 0; }, 10000);
+            QTest::keyClick(record, Qt::Key_Space);
+            if (failureBoxes(*s.prompts).isEmpty())
+                QTest::qWait(1000);
+            if (record && RecordWindow::isRecording())
+                QTest::keyClick(record, Qt::Key_Space);
+            if (record)
+                record->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        },
+        [](Session&, const QStringList& rows, const QStringList& files) {
+            const QString wrong = exactly(rows, { "+files " }, { "+flags " });
+            if (!wrong.isEmpty())
+                return wrong;
+            // The recording in the videos folder; the module's folder lists it by a file of its name.
+            const QStringList recordings = files.filter(QRegularExpression("^\\+cases/Videos/V[0-9_]+\\.avi$"));
+            const QStringList listed = files.filter(QRegularExpression("^\\+home/.*/module-files/"));
+            return recordings.size() == 1 && recordings.size() + listed.size() == files.size()
+                ? QString()
+                : "not one recording in the videos folder:" + ::listed(files);
+        },
+        nullptr, true };
+}
+
 // ---- the industrial modules
 
 IndustryModuleBase* industry(Session& s)
@@ -1223,6 +1267,33 @@ Store devicePictureStore()
         nullptr, true };
 }
 
+// A height: the gauge's START and STOP points, each a press of the Z view's button, store
+// the height picture with its values file.
+Store valuesFileStore()
+{
+    return { "values file", moduleFolder, nullptr,
+        [](Session& s) {
+            ZMeasurement* view = s.module<XYZModuleBase>()->xyzWindow()->zView;
+            // After a height (stored or not) the button starts a new measure first.
+            if (view->actionButton->text().contains("New measure"))
+                QTest::mouseClick(view->actionButton, Qt::LeftButton);
+            waitFor(s, [view] { return view->actionButton->text().contains("START"); }, 10000);
+            const int before = s.prompts->asked.size();
+            QTest::mouseClick(view->actionButton, Qt::LeftButton);
+            waitFor(s, [view] { return view->actionButton->text().contains("STOP"); }, 5000);
+            if (s.prompts->asked.size() == before)
+                QTest::mouseClick(view->actionButton, Qt::LeftButton);
+            QTest::qWait(50);
+        },
+        [](Session&, const QStringList& rows, const QStringList&) {
+            const QString wrong = exactly(rows, { "+files ", "+files " });
+            return !wrong.isEmpty() || (rows.filter(".jpg").size() == 1 && rows.filter(".txt").size() == 1)
+                ? wrong
+                : "not a height picture and its values:" + listed(rows);
+        },
+        nullptr, true, true };
+}
+
 // ---- the modules, as the Database menu opens them
 
 const QList<ModuleKind>& modules()
@@ -1232,7 +1303,8 @@ const QList<ModuleKind>& modules()
             [](Session& s) -> ModuleBaseGUI* { return hand(s)->moduleWindow(); }, handMapScreen, capillaroscopyStored,
             { caseStore({ "+cases ", "+examinations " }), examinationStore(), pictureStore(), replaceStore(),
                 deleteStore(), commentsStore(), notesStore(), signStore(), summaryStore(), fingerFlagStore(),
-                exportStore(), reportStore() },
+                exportStore(), reportStore(),
+                recordingStore([](Session& s) { return hand(s)->moduleWindow()->videoAction; }) },
             false, nullptr, relistFinger },
         { "handmap", "Capillaroscopy Perlan", "dermoDatabase", [](MainWindow& w) { return w.ui->actionDermatoscopy; },
             [](Session& s) -> ModuleBaseGUI* { return hand(s)->moduleWindow(); }, handMapScreen, handTabStored,
@@ -1242,7 +1314,8 @@ const QList<ModuleKind>& modules()
             [](Session& s) -> ModuleBaseGUI* { return body(s)->getWindow(); }, bodyTabScreen, bodyTabStored,
             { caseStore({ "+cases ", "+examinations " }), examinationStore(), pictureStore(), replaceStore(),
                 deleteStore(), commentsStore(), notesStore(), signStore(), moleFlagStore(), devicePictureStore(),
-                exportStore(), reportStore() },
+                exportStore(), reportStore(),
+                recordingStore([](Session& s) { return body(s)->getWindow()->recordVideoAction; }) },
             false, [](Session& s) { showTab(s, combined(s)->bodyTab()); },
             [](Session& s) { clickBody(s, body(s)->getModuleData()->getCurrentPoint(), Qt::LeftButton); } },
         { "industry", "Industry", "industryDatabase", [](MainWindow& w) { return w.ui->actionInspection; },
@@ -1253,7 +1326,7 @@ const QList<ModuleKind>& modules()
         { "xyz", "XYZMeasurements", "XYZDatabase", [](MainWindow& w) { return w.ui->actionIndustry; },
             [](Session& s) -> ModuleBaseGUI* { return industry(s)->window(); }, industryScreen, industryStored,
             { caseStore({ "+cases ", "+examinations " }), examinationStore(), pictureStore(), replaceStore(),
-                deleteStore(), commentsStore(), inspectionNotesStore(), exportStore(), reportStore() },
+                deleteStore(), commentsStore(), inspectionNotesStore(), exportStore(), reportStore(), valuesFileStore() },
             true, nullptr, relistInspection },
     };
     return kinds;
@@ -1550,8 +1623,8 @@ private slots:
         registerCombinedModule();
         registerIndustryModule();
         registerXYZModule();
-        // The portable camera, with small pictures: live video, recordings and heights.
-        simdevices::setDescription("5MP Camera|size=160x120|fps=10");
+        // The portable camera: live video, recordings and heights.
+        simdevices::setDescription("5MP Camera|size=160x120");
     }
 
     void cleanup()
