@@ -87,11 +87,13 @@ int Startup::run()
         closeAsked = true;
         if (looping)
             closeUnasked();
+        else if (QWidget* question = QApplication::activeModalWidget())
+            question->close();   // the first start's language question: nothing chosen, nothing to keep
     });
     QApplication::setStyle(new AppStyle);
 
     int language = 0;
-    if (!chooseLanguage(language))
+    if (!chooseLanguage(language) || closeAsked)
         return 0;
     m_translations.install(language);
     installServices();

@@ -391,6 +391,17 @@ private slots:
         QVERIFY(after.sa_handler == before.sa_handler);
     }
 
+    // On a first start a logout ends the language question: nothing is chosen or stored and
+    // no window is made.
+    void closeSignalDuringTheLanguageQuestion()
+    {
+        QTimer::singleShot(300, [] { raise(SIGTERM); });
+        QCOMPARE(runWith(7), 0);
+        QVERIFY(!hung);
+        QVERIFY(!AppSettings().contains("Language/Select Language"));
+        QVERIFY(!events.contains("construct"));
+    }
+
     void splashMessageStandsOnLine21()
     {
         const QStringList lines = (SplashScreen::header() + "message").split('\n');
