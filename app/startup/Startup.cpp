@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <optional>
+
 namespace {
 const char* const LanguageKey = "Language/Select Language";
 }
@@ -71,6 +73,8 @@ int Startup::run()
     PrivateFolder::emptyRoot();
     // From here on a logout or shutdown closes the program as Exit does, asking nothing.
     CloseSignals closeSignals;
+    // From a close asked during start-up on, what the start-up still asks is answered at once.
+    std::optional<UnattendedPrompts> unattendedStart;
     std::unique_ptr<StartupWindow> window;
     bool closeAsked = false;
     bool looping = false;
@@ -85,10 +89,14 @@ int Startup::run()
         if (closeAsked)
             return;
         closeAsked = true;
-        if (looping)
+        if (looping) {
             closeUnasked();
-        else if (QWidget* question = QApplication::activeModalWidget())
-            question->close();   // the first start's language question: nothing chosen, nothing to keep
+            return;
+        }
+        // A question open now (the first start's language, a missing camera) ends unanswered.
+        unattendedStart.emplace();
+        if (QWidget* question = QApplication::activeModalWidget())
+            question->close();
     });
     QApplication::setStyle(new AppStyle);
 
