@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <optional>
+
 namespace {
 const char* const LanguageKey = "Language/Select Language";
 }
@@ -71,6 +73,8 @@ int Startup::run()
     PrivateFolder::emptyRoot();
     // From here on a logout or shutdown closes the program as Exit does, asking nothing.
     CloseSignals closeSignals;
+    // From a close asked during start-up on, what the start-up still asks is answered at once.
+    std::optional<UnattendedPrompts> unattendedStart;
     std::unique_ptr<StartupWindow> window;
     bool closeAsked = false;
     bool looping = false;
@@ -85,13 +89,19 @@ int Startup::run()
         if (closeAsked)
             return;
         closeAsked = true;
-        if (looping)
+        if (looping) {
             closeUnasked();
+            return;
+        }
+        // A question open now (the first start's language, a missing camera) ends unanswered.
+        unattendedStart.emplace();
+        if (QWidget* question = QApplication::activeModalWidget())
+            question->close();
     });
     QApplication::setStyle(new AppStyle);
 
     int language = 0;
-    if (!chooseLanguage(language))
+    if (!chooseLanguage(language) || closeAsked)
         return 0;
     m_translations.install(language);
     installServices();

@@ -357,6 +357,7 @@ private slots:
         QTest::newRow("SIGINT in the event loop") << SIGINT << "loop";
         QTest::newRow("SIGTERM during start-up") << SIGTERM << "start-up";
         QTest::newRow("SIGTERM while a box is open") << SIGTERM << "box";
+        QTest::newRow("SIGTERM while the start-up asks") << SIGTERM << "start-up box";
     }
     void closeSignals()
     {
@@ -368,6 +369,13 @@ private slots:
         const int code = runWith([number, when]() -> std::unique_ptr<StartupWindow> {
             if (when == "start-up")
                 raise(number);
+            // The start-up's questions, as a missing camera asks them: the open one ends, the
+            // next is not asked of anybody.
+            if (when == "start-up box") {
+                QTimer::singleShot(100, [number] { raise(number); });
+                for (int i = 0; i < 2; ++i)
+                    events << "start-up box:" + QString::number(Prompts::instance().information(nullptr, "Corvane", "No camera."));
+            }
             return std::make_unique<FakeWindow>([number, when] {
                 if (when == "loop") {
                     raise(number);
@@ -380,6 +388,8 @@ private slots:
         });
         QVERIFY(!hung);
         QCOMPARE(code, 0);
+        if (when == "start-up box")
+            QCOMPARE(events.filter("start-up box:").size(), 2);
         QStringList expected { "closeWithoutAsking", "asked:0" };
         if (when == "box")
             expected << "box:0";
@@ -389,6 +399,17 @@ private slots:
         struct sigaction after {};
         QVERIFY(::sigaction(number, nullptr, &after) == 0);
         QVERIFY(after.sa_handler == before.sa_handler);
+    }
+
+    // On a first start a logout ends the language question: nothing is chosen or stored and
+    // no window is made.
+    void closeSignalDuringTheLanguageQuestion()
+    {
+        QTimer::singleShot(300, [] { raise(SIGTERM); });
+        QCOMPARE(runWith(7), 0);
+        QVERIFY(!hung);
+        QVERIFY(!AppSettings().contains("Language/Select Language"));
+        QVERIFY(!events.contains("construct"));
     }
 
     void splashMessageStandsOnLine21()
