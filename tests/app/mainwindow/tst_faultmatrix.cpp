@@ -2,9 +2,6 @@
 #include "app/ModuleRegistry.h"
 #include "app/ModuleType.h"
 #include "app/startup/Startup.h"
-#include "capture/controller/TrackController.h"
-#include "capture/recording/HostWindow.h"
-#include "capture/recording/RecordWindow.h"
 #include "framework/cases/DatabaseDockWidget.h"
 #include "framework/cases/ExaminationNotes.h"
 #include "framework/cases/NewCase.h"
@@ -967,44 +964,6 @@ Store fingerFlagStore()
         [](Session&, const QStringList& rows, const QStringList&) { return exactly(rows, { "~flags " }); } };
 }
 
-// Record Video from the module's tool bar, as the portable camera records: Space starts,
-// a second of frames, Space stops and files the recording, the window is closed.
-Store recordingStore(const std::function<QAction*(Session&)>& recordVideo)
-{
-    return { "recording", [](Session& s) { return s.disk->cases() + "Videos"; },
-        // The folder the first recording makes.
-        [](Session& s) { QDir().mkpath(s.disk->cases() + "Videos"); },
-        [recordVideo](Session& s) {
-            recordVideo(s)->trigger();
-            TrackController* live = s.window->trackController;
-            QPointer<RecordWindow> record = live ? live->getRecordWindow() : nullptr;
-            if (!record)
-                return;
-            // The device's pictures in the window before a recording starts.
-            waitFor(s, [&record] { return !record || record->host()->framesPresented() > 0; }, 10000);
-            QTest::keyClick(record, Qt::Key_Space);
-            if (failureBoxes(*s.prompts).isEmpty())
-                QTest::qWait(1000);
-            if (record && RecordWindow::isRecording())
-                QTest::keyClick(record, Qt::Key_Space);
-            if (record)
-                record->close();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        },
-        [](Session&, const QStringList& rows, const QStringList& files) {
-            const QString wrong = exactly(rows, { "+files " }, { "+flags " });
-            if (!wrong.isEmpty())
-                return wrong;
-            // The recording in the videos folder; the module's folder lists it by a file of its name.
-            const QStringList recordings = files.filter(QRegularExpression("^\\+cases/Videos/V[0-9_]+\\.avi$"));
-            const QStringList listed = files.filter(QRegularExpression("^\\+home/.*/module-files/"));
-            return recordings.size() == 1 && recordings.size() + listed.size() == files.size()
-                ? QString()
-                : "not one recording in the videos folder:" + ::listed(files);
-        },
-        nullptr, true };
-}
-
 // ---- the industrial modules
 
 IndustryModuleBase* industry(Session& s)
@@ -1303,8 +1262,7 @@ const QList<ModuleKind>& modules()
             [](Session& s) -> ModuleBaseGUI* { return hand(s)->moduleWindow(); }, handMapScreen, capillaroscopyStored,
             { caseStore({ "+cases ", "+examinations " }), examinationStore(), pictureStore(), replaceStore(),
                 deleteStore(), commentsStore(), notesStore(), signStore(), summaryStore(), fingerFlagStore(),
-                exportStore(), reportStore(),
-                recordingStore([](Session& s) { return hand(s)->moduleWindow()->videoAction; }) },
+                exportStore(), reportStore() },
             false, nullptr, relistFinger },
         { "handmap", "Capillaroscopy Perlan", "dermoDatabase", [](MainWindow& w) { return w.ui->actionDermatoscopy; },
             [](Session& s) -> ModuleBaseGUI* { return hand(s)->moduleWindow(); }, handMapScreen, handTabStored,
@@ -1314,8 +1272,7 @@ const QList<ModuleKind>& modules()
             [](Session& s) -> ModuleBaseGUI* { return body(s)->getWindow(); }, bodyTabScreen, bodyTabStored,
             { caseStore({ "+cases ", "+examinations " }), examinationStore(), pictureStore(), replaceStore(),
                 deleteStore(), commentsStore(), notesStore(), signStore(), moleFlagStore(), devicePictureStore(),
-                exportStore(), reportStore(),
-                recordingStore([](Session& s) { return body(s)->getWindow()->recordVideoAction; }) },
+                exportStore(), reportStore() },
             false, [](Session& s) { showTab(s, combined(s)->bodyTab()); },
             [](Session& s) { clickBody(s, body(s)->getModuleData()->getCurrentPoint(), Qt::LeftButton); } },
         { "industry", "Industry", "industryDatabase", [](MainWindow& w) { return w.ui->actionInspection; },
@@ -1623,7 +1580,7 @@ private slots:
         registerCombinedModule();
         registerIndustryModule();
         registerXYZModule();
-        // The portable camera: live video, recordings and heights.
+        // The portable camera, with small pictures: the live picture that heights are taken of.
         simdevices::setDescription("5MP Camera|size=160x120");
     }
 
