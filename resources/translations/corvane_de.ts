@@ -1052,7 +1052,7 @@ Das Referenzbild wird skaliert. </translation>
         <source>The photo from the device could not be received into the folder &quot;%1&quot;. %2
 
 It is still on the device.</source>
-        <translation>Das Foto vom Gerät konnte nicht in den Ordner &quot;%1&quot; übernommen werden. %2
+        <translation>Das Foto vom Gerät konnte nicht in den Ordner „%1“ übernommen werden. %2
 
 Es ist weiterhin auf dem Gerät.</translation>
     </message>

@@ -1052,7 +1052,7 @@ L&apos;image de référence sera mise à l&apos;échelle. </translation>
         <source>The photo from the device could not be received into the folder &quot;%1&quot;. %2
 
 It is still on the device.</source>
-        <translation>La photo de l’appareil n’a pas pu être reçue dans le dossier &quot;%1&quot;. %2
+        <translation>La photo de l’appareil n’a pas pu être reçue dans le dossier «&#xa0;%1&#xa0;». %2
 
 Elle est toujours sur l’appareil.</translation>
     </message>

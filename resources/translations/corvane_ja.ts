@@ -1051,7 +1051,7 @@ The reference image will be scaled. </source>
         <source>The photo from the device could not be received into the folder &quot;%1&quot;. %2
 
 It is still on the device.</source>
-        <translation>デバイスの写真をフォルダー &quot;%1&quot; に受け取れませんでした。%2
+        <translation>デバイスの写真をフォルダー「%1」に受け取れませんでした。%2
 
 写真はデバイスに残っています。</translation>
     </message>

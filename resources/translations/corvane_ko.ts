@@ -1051,7 +1051,7 @@ The reference image will be scaled. </source>
         <source>The photo from the device could not be received into the folder &quot;%1&quot;. %2
 
 It is still on the device.</source>
-        <translation>장치의 사진을 폴더 &quot;%1&quot;(으)로 받을 수 없습니다. %2
+        <translation>장치의 사진을 폴더 “%1”(으)로 받을 수 없습니다. %2
 
 사진은 장치에 그대로 있습니다.</translation>
     </message>

@@ -1053,7 +1053,7 @@ The reference image will be scaled. </source>
         <source>The photo from the device could not be received into the folder &quot;%1&quot;. %2
 
 It is still on the device.</source>
-        <translation>Не удалось принять фотографию с устройства в папку &quot;%1&quot;. %2
+        <translation>Не удалось принять фотографию с устройства в папку «%1». %2
 
 Она по-прежнему на устройстве.</translation>
     </message>

@@ -1052,7 +1052,7 @@ La imagen de referencia se escalará. </translation>
         <source>The photo from the device could not be received into the folder &quot;%1&quot;. %2
 
 It is still on the device.</source>
-        <translation>No se pudo recibir la foto del dispositivo en la carpeta &quot;%1&quot;. %2
+        <translation>No se pudo recibir la foto del dispositivo en la carpeta «%1». %2
 
 Sigue en el dispositivo.</translation>
     </message>

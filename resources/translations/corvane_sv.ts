@@ -1052,7 +1052,7 @@ Referensbilden kommer att skalas. </translation>
         <source>The photo from the device could not be received into the folder &quot;%1&quot;. %2
 
 It is still on the device.</source>
-        <translation>Fotot från enheten kunde inte tas emot i mappen &quot;%1&quot;. %2
+        <translation>Fotot från enheten kunde inte tas emot i mappen ”%1”. %2
 
 Det finns kvar på enheten.</translation>
     </message>

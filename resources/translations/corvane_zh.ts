@@ -1051,7 +1051,7 @@ The reference image will be scaled. </source>
         <source>The photo from the device could not be received into the folder &quot;%1&quot;. %2
 
 It is still on the device.</source>
-        <translation>无法将设备中的照片接收到文件夹 &quot;%1&quot;。%2
+        <translation>无法将设备中的照片接收到文件夹“%1”。%2
 
 照片仍在设备上。</translation>
     </message>

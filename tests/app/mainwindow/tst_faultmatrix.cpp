@@ -5,20 +5,18 @@
 #include "framework/cases/DatabaseDockWidget.h"
 #include "framework/cases/ExaminationNotes.h"
 #include "framework/cases/NewCase.h"
-#include "framework/cases/TextEditNotes.h"
 #include "framework/cases/PatientGUI.h"
+#include "framework/cases/TextEditNotes.h"
 #include "framework/module/ModuleBaseGUI.h"
 #include "framework/module/PicFolderModule.h"
 #include "framework/module/TXTFileInfo.h"
-#include "framework/report/CreateReport.h"
 #include "framework/settings/AppSettings.h"
 #include "modules/capillaroscopy/data/CapillaryModuleDataCapi.h"
 #include "modules/capillaroscopy/data/FingerFlag.h"
 #include "modules/capillaroscopy/map/MapScene.h"
-#include "modules/capillaroscopy/module/CapiModuleFactory.h"
 #include "modules/capillaroscopy/module/CapillaryModuleCapi.h"
+#include "modules/capillaroscopy/module/CapiModuleFactory.h"
 #include "modules/capillaroscopy/notes/CapiNotes.h"
-#include "modules/capillaroscopy/report/CapiCreateReport.h"
 #include "modules/capillaroscopy/summary/CapiDocument.h"
 #include "modules/capillaroscopy/window/CapillaryModuleGUI.h"
 #include "modules/dermatoscopy/bodymap/BodyMapGeometry.h"
@@ -28,18 +26,18 @@
 #include "modules/dermatoscopy/data/DermoModuleDataDermo.h"
 #include "modules/dermatoscopy/device/Camera.h"
 #include "modules/dermatoscopy/module/DermoModuleBase.h"
-#include "modules/dermatoscopy/window/DermoIconView.h"
-#include "modules/dermatoscopy/window/DermoModuleGUI.h"
 #include "modules/dermatoscopy/module/DermoModuleCapi.h"
 #include "modules/dermatoscopy/module/DermoModuleCombined.h"
 #include "modules/dermatoscopy/module/DermoModuleFactory.h"
 #include "modules/dermatoscopy/notes/DermoNotes.h"
-#include "modules/industry/module/IndustryModuleBase.h"
+#include "modules/dermatoscopy/window/DermoIconView.h"
+#include "modules/dermatoscopy/window/DermoModuleGUI.h"
 #include "modules/industry/measurement/ZMeasurement.h"
+#include "modules/industry/module/IndustryModuleBase.h"
 #include "modules/industry/module/IndustryRegistration.h"
 #include "modules/industry/module/XYZModuleBase.h"
-#include "modules/industry/window/XYZModuleGUI.h"
 #include "modules/industry/window/IndustryModuleGUI.h"
+#include "modules/industry/window/XYZModuleGUI.h"
 #include "platform/simdevices/SimDevices.h"
 #include "tests/support/FakeDesktopOpener.h"
 #include "tests/support/FakePrompts.h"
@@ -57,17 +55,14 @@
 #include <QGraphicsEllipseItem>
 #include <QGraphicsView>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSpinBox>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
 
-#include <cstdio>
 #include <functional>
 #include <memory>
 
@@ -574,15 +569,16 @@ QString oneNewFolder(const QStringList& rows, const QStringList& files, const QS
 
 // ---- the stores every module offers
 
-Store caseStore(const QStringList& rows)
+Store caseStore()
 {
     return { "case", nullptr, nullptr,
         [](Session& s) {
             answerNewCase(s);
             s.window->ui->actionNewCase->trigger();
         },
-        [rows](Session& s, const QStringList& changes, const QStringList&) {
-            const QString wrong = exactly(changes, rows, { "+additionalFields " });
+        [](Session& s, const QStringList& changes, const QStringList&) {
+            // The case with its first examination.
+            const QString wrong = exactly(changes, { "+cases ", "+examinations " }, { "+additionalFields " });
             if (wrong.isEmpty())
                 s.caseId = s.window->module->getCurrentCaseId();
             return wrong;
@@ -1260,29 +1256,31 @@ const QList<ModuleKind>& modules()
     static const QList<ModuleKind> kinds {
         { "capillaroscopy", "Capillaroscopy", "CorvaneData", [](MainWindow& w) { return w.ui->actionCapillary; },
             [](Session& s) -> ModuleBaseGUI* { return hand(s)->moduleWindow(); }, handMapScreen, capillaroscopyStored,
-            { caseStore({ "+cases ", "+examinations " }), examinationStore(), pictureStore(), replaceStore(),
+            { caseStore(), examinationStore(), pictureStore(), replaceStore(),
                 deleteStore(), commentsStore(), notesStore(), signStore(), summaryStore(), fingerFlagStore(),
                 exportStore(), reportStore() },
             false, nullptr, relistFinger },
+        // The combined module's two tabs: the case, its examinations, notes, signature, export
+        // and report are the module's, walked from its body map.
         { "handmap", "Capillaroscopy Perlan", "dermoDatabase", [](MainWindow& w) { return w.ui->actionDermatoscopy; },
             [](Session& s) -> ModuleBaseGUI* { return hand(s)->moduleWindow(); }, handMapScreen, handTabStored,
             { pictureStore(), replaceStore(), deleteStore(), commentsStore(), summaryStore(), fingerFlagStore() }, false,
             [](Session& s) { showTab(s, combined(s)->handTab()); }, relistFinger },
         { "bodymap", "Capillaroscopy Perlan", "dermoDatabase", [](MainWindow& w) { return w.ui->actionDermatoscopy; },
             [](Session& s) -> ModuleBaseGUI* { return body(s)->getWindow(); }, bodyTabScreen, bodyTabStored,
-            { caseStore({ "+cases ", "+examinations " }), examinationStore(), pictureStore(), replaceStore(),
+            { caseStore(), examinationStore(), pictureStore(), replaceStore(),
                 deleteStore(), commentsStore(), notesStore(), signStore(), moleFlagStore(), devicePictureStore(),
                 exportStore(), reportStore() },
             false, [](Session& s) { showTab(s, combined(s)->bodyTab()); },
             [](Session& s) { clickBody(s, body(s)->getModuleData()->getCurrentPoint(), Qt::LeftButton); } },
         { "industry", "Industry", "industryDatabase", [](MainWindow& w) { return w.ui->actionInspection; },
             [](Session& s) -> ModuleBaseGUI* { return industry(s)->window(); }, industryScreen, industryStored,
-            { caseStore({ "+cases ", "+examinations " }), examinationStore(), pictureStore(), replaceStore(),
+            { caseStore(), examinationStore(), pictureStore(), replaceStore(),
                 deleteStore(), commentsStore(), inspectionNotesStore(), exportStore(), reportStore() },
             false, nullptr, relistInspection },
         { "xyz", "XYZMeasurements", "XYZDatabase", [](MainWindow& w) { return w.ui->actionIndustry; },
             [](Session& s) -> ModuleBaseGUI* { return industry(s)->window(); }, industryScreen, industryStored,
-            { caseStore({ "+cases ", "+examinations " }), examinationStore(), pictureStore(), replaceStore(),
+            { caseStore(), examinationStore(), pictureStore(), replaceStore(),
                 deleteStore(), commentsStore(), inspectionNotesStore(), exportStore(), reportStore(), valuesFileStore() },
             true, nullptr, relistInspection },
     };
