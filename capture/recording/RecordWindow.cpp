@@ -195,7 +195,10 @@ void RecordWindow::show(QString name, bool useModuleFolder)
         QDir folder(databaseDir.isEmpty() ? QDir::currentPath() : databaseDir);
         if (!folder.cd(QStringLiteral("Videos")) && folder.mkdir(QStringLiteral("Videos")))
             folder.cd(QStringLiteral("Videos"));
-        videoFolder = folder.path();
+        // A folder that cannot be made (a file of its name, a disk that takes no writes) is
+        // still the one recordings go to: recording there says why, and nothing lands beside
+        // the case database.
+        videoFolder = folder.dirName() == QLatin1String("Videos") ? folder.path() : folder.filePath(QStringLiteral("Videos"));
     } else {
         videoFolder = name;
     }

@@ -112,7 +112,10 @@ StoredName Module::storedName(const QString& fileName)
 
 QString Module::getFolderPath()
 {
-    return moduleGUI ? moduleGUI->picFolder->getFolderPath() : QString();
+    // The module's own folder also while its list has listed nothing (its disk took no
+    // writes at the opening): a store there lays the list out once the disk takes them.
+    const QString listed = moduleGUI ? moduleGUI->picFolder->getFolderPath() : QString();
+    return listed.isEmpty() ? tempFolder : listed;
 }
 
 void Module::reloadPicFolder()

@@ -457,7 +457,7 @@ void CreateReport::pdfNotWritten(const QString& why)
     loadingDialog->setLoading(100);
     scrollArea->setWindowState(Qt::WindowActive);
     finishPdf(false);
-    Prompts::instance().critical(this, tr("Save Report"), why);
+    Prompts::instance().warning(this, tr("Save Report"), why);
 }
 
 void CreateReport::finishPdf(bool)

@@ -1048,6 +1048,14 @@ Das Referenzbild wird skaliert. </translation>
         <source>The pictures from the device kept for this examination could still not be stored. They stay kept, and are stored when the device connects again, the next picture arrives or the examination is opened again.</source>
         <translation>Die für diese Untersuchung aufbewahrten Bilder vom Gerät konnten noch immer nicht gespeichert werden. Sie bleiben aufbewahrt und werden gespeichert, sobald das Gerät wieder verbunden wird, das nächste Bild eintrifft oder die Untersuchung erneut geöffnet wird.</translation>
     </message>
+    <message>
+        <source>The photo from the device could not be received into the folder &quot;%1&quot;. %2
+
+It is still on the device.</source>
+        <translation>Das Foto vom Gerät konnte nicht in den Ordner „%1“ übernommen werden. %2
+
+Es ist weiterhin auf dem Gerät.</translation>
+    </message>
 </context>
 <context>
     <name>DermoModuleCombined</name>

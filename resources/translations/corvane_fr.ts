@@ -1048,6 +1048,14 @@ L&apos;image de référence sera mise à l&apos;échelle. </translation>
         <source>The pictures from the device kept for this examination could still not be stored. They stay kept, and are stored when the device connects again, the next picture arrives or the examination is opened again.</source>
         <translation>Les images de l&apos;appareil conservées pour cet examen n&apos;ont toujours pas pu être enregistrées. Elles restent conservées et seront enregistrées lorsque l&apos;appareil se reconnectera, que l&apos;image suivante arrivera ou que l&apos;examen sera rouvert.</translation>
     </message>
+    <message>
+        <source>The photo from the device could not be received into the folder &quot;%1&quot;. %2
+
+It is still on the device.</source>
+        <translation>La photo de l’appareil n’a pas pu être reçue dans le dossier «&#xa0;%1&#xa0;». %2
+
+Elle est toujours sur l’appareil.</translation>
+    </message>
 </context>
 <context>
     <name>DermoModuleCombined</name>

@@ -1047,6 +1047,14 @@ The reference image will be scaled. </source>
         <source>The pictures from the device kept for this examination could still not be stored. They stay kept, and are stored when the device connects again, the next picture arrives or the examination is opened again.</source>
         <translation>この検査用に保持されているデバイスからの画像は、まだ保存できませんでした。画像は引き続き保持され、デバイスが再接続されたとき、次の画像が届いたとき、または検査が再度開かれたときに保存されます。</translation>
     </message>
+    <message>
+        <source>The photo from the device could not be received into the folder &quot;%1&quot;. %2
+
+It is still on the device.</source>
+        <translation>デバイスの写真をフォルダー「%1」に受け取れませんでした。%2
+
+写真はデバイスに残っています。</translation>
+    </message>
 </context>
 <context>
     <name>DermoModuleCombined</name>

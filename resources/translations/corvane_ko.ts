@@ -1047,6 +1047,14 @@ The reference image will be scaled. </source>
         <source>The pictures from the device kept for this examination could still not be stored. They stay kept, and are stored when the device connects again, the next picture arrives or the examination is opened again.</source>
         <translation>이 검사를 위해 보관된 장치의 사진을 아직 저장할 수 없습니다. 사진은 계속 보관되며, 장치가 다시 연결되거나 다음 사진이 도착하거나 검사를 다시 열 때 저장됩니다.</translation>
     </message>
+    <message>
+        <source>The photo from the device could not be received into the folder &quot;%1&quot;. %2
+
+It is still on the device.</source>
+        <translation>장치의 사진을 폴더 “%1”(으)로 받을 수 없습니다. %2
+
+사진은 장치에 그대로 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>DermoModuleCombined</name>

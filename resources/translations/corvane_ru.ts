@@ -1049,6 +1049,14 @@ The reference image will be scaled. </source>
         <source>The pictures from the device kept for this examination could still not be stored. They stay kept, and are stored when the device connects again, the next picture arrives or the examination is opened again.</source>
         <translation>Изображения с устройства, отложенные для этого обследования, по-прежнему не удалось сохранить. Они остаются отложенными и будут записаны, когда устройство снова подключится, придёт следующее изображение или обследование будет открыто снова.</translation>
     </message>
+    <message>
+        <source>The photo from the device could not be received into the folder &quot;%1&quot;. %2
+
+It is still on the device.</source>
+        <translation>Не удалось принять фотографию с устройства в папку «%1». %2
+
+Она по-прежнему на устройстве.</translation>
+    </message>
 </context>
 <context>
     <name>DermoModuleCombined</name>

@@ -1048,6 +1048,14 @@ La imagen de referencia se escalará. </translation>
         <source>The pictures from the device kept for this examination could still not be stored. They stay kept, and are stored when the device connects again, the next picture arrives or the examination is opened again.</source>
         <translation>Las imágenes del dispositivo conservadas para este examen todavía no se pudieron guardar. Siguen conservadas y se guardarán cuando el dispositivo vuelva a conectarse, llegue la siguiente imagen o se vuelva a abrir el examen.</translation>
     </message>
+    <message>
+        <source>The photo from the device could not be received into the folder &quot;%1&quot;. %2
+
+It is still on the device.</source>
+        <translation>No se pudo recibir la foto del dispositivo en la carpeta «%1». %2
+
+Sigue en el dispositivo.</translation>
+    </message>
 </context>
 <context>
     <name>DermoModuleCombined</name>

@@ -1048,6 +1048,14 @@ Referensbilden kommer att skalas. </translation>
         <source>The pictures from the device kept for this examination could still not be stored. They stay kept, and are stored when the device connects again, the next picture arrives or the examination is opened again.</source>
         <translation>Bilderna från enheten som behålls för den här undersökningen kunde fortfarande inte sparas. De behålls och sparas när enheten ansluts igen, nästa bild kommer eller undersökningen öppnas igen.</translation>
     </message>
+    <message>
+        <source>The photo from the device could not be received into the folder &quot;%1&quot;. %2
+
+It is still on the device.</source>
+        <translation>Fotot från enheten kunde inte tas emot i mappen ”%1”. %2
+
+Det finns kvar på enheten.</translation>
+    </message>
 </context>
 <context>
     <name>DermoModuleCombined</name>

@@ -1047,6 +1047,14 @@ The reference image will be scaled. </source>
         <source>The pictures from the device kept for this examination could still not be stored. They stay kept, and are stored when the device connects again, the next picture arrives or the examination is opened again.</source>
         <translation>为此检查保留的设备图像仍无法保存。这些图像将继续保留，并在设备重新连接、下一张图像到达或再次打开检查时保存。</translation>
     </message>
+    <message>
+        <source>The photo from the device could not be received into the folder &quot;%1&quot;. %2
+
+It is still on the device.</source>
+        <translation>无法将设备中的照片接收到文件夹“%1”。%2
+
+照片仍在设备上。</translation>
+    </message>
 </context>
 <context>
     <name>DermoModuleCombined</name>

@@ -155,6 +155,7 @@ private slots:
         QTest::newRow("module folder without Videos") << "module";
         QTest::newRow("no databaseDir") << "current";
         QTest::newRow("a folder of its own") << "folder";
+        QTest::newRow("a file where Videos goes") << "file";
     }
     void folders()
     {
@@ -174,6 +175,14 @@ private slots:
             RecordWindow window(&thread, nullptr);
             window.show("Industry", true);
             QCOMPARE(QDir(window.folder()).canonicalPath(), QDir(base + "/Videos").canonicalPath());
+        } else if (setup == "file") {
+            // Recordings never land beside the case database: the folder stays theirs, and
+            // recording there says why.
+            AppSettings().setValue("Capillaroscopy/databaseDir", base);
+            writeFile(base + "/Videos", "not a folder");
+            RecordWindow window(&thread, nullptr);
+            window.show("Capillaroscopy", true);
+            QCOMPARE(window.folder(), base + "/Videos");
         } else {
             RecordWindow window(&thread, nullptr);
             window.show(base + "/given", false);

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QTimer>
 
+#include "framework/files/FolderProblem.h"
 #include "framework/files/WholeFileWriter.h"
 #include "framework/module/PrivateFolder.h"
 #include "framework/ui/Trace.h"
@@ -44,9 +45,9 @@ QString goneText(const QString& name)
 Camera::Camera(QString folder, QObject* parent)
     : QThread(parent)
 {
-    const QString incoming = QDir::cleanPath(folder) + QStringLiteral("/incoming");
-    if (PrivateFolder::ensure(incoming))
-        destinationFolder = incoming + QLatin1Char('/');
+    incomingFolder = QDir::cleanPath(folder) + QStringLiteral("/incoming");
+    if (PrivateFolder::ensure(incomingFolder))
+        destinationFolder = incomingFolder + QLatin1Char('/');
     else
         CV_TRACE() << "no private folder for received pictures";
     connect(this, &Camera::searchForCamerasAgainTriggered, this, &Camera::startDelayBeforeSearchingForCameras);
@@ -63,6 +64,22 @@ Camera::~Camera()
     QMutexLocker lock(&mutex);
     unregisterForEvents();
     releaseDevice();
+}
+
+QString Camera::getDestinationFolder() const
+{
+    QMutexLocker lock(&mutex);
+    return destinationFolder;
+}
+
+QString Camera::receivingFolder(QString* why)
+{
+    const QString module = QFileInfo(incomingFolder).path();
+    if (!PrivateFolder::ensureModuleFolder(module, why) || !PrivateFolder::ensure(incomingFolder, why))
+        return QString();
+    QMutexLocker lock(&mutex);
+    destinationFolder = incomingFolder + QLatin1Char('/');
+    return destinationFolder;
 }
 
 QString Camera::lastError() const
@@ -363,27 +380,32 @@ void Camera::transferObject(const std::shared_ptr<PortableDevice>& source, const
         stored = objectId + QStringLiteral(".data");
         CV_TRACE() << "* Creating a filename" << stored << "as a default.";
     }
-    if (destinationFolder.isEmpty())
+    // The folder is made afresh when it went, or was not made while its disk took no writes.
+    QString why;
+    const QString destination = receivingFolder(&why);
+    if (destination.isEmpty()) {
+        emit imageNotReceived(incomingFolder, why);
         return;
-    const QString path = ReceivedFileName::uniquePath(destinationFolder, ReceivedFileName::safeName(stored, objectId));
+    }
+    const QString path = ReceivedFileName::uniquePath(destination, ReceivedFileName::safeName(stored, objectId));
     CV_TRACE() << "* Including filePath" << path;
     if (path.isEmpty())
         return;
     WholeFileWriter file(path);
+    qint64 written = 0;
     if (!file.open()) {
         CV_TRACE() << "! Failed to create a temporary file named" << path << "to transfer object" << objectId;
-        return;
-    }
-    qint64 written = 0;
-    if (!copyStream(file, *stream, bufferSize, &written)) {
+    } else if (!copyStream(file, *stream, bufferSize, &written)) {
         CV_TRACE() << "! Failed to transfer object from device";
-        return;
-    }
-    if (!file.commit()) {
+    } else if (!file.commit()) {
         CV_TRACE() << "! Failed to transfer object from device:" << file.errorString();
+    } else {
+        emit imageReceived(path);
         return;
     }
-    emit imageReceived(path);
+    // A device that failed to give its bytes is no disk's fault.
+    if (file.problem() != StorageProblem::Kind::Unknown || !file.errorString().isEmpty())
+        emit imageNotReceived(incomingFolder, FolderProblem::sentence(path, file.problem()));
 }
 
 bool Camera::copyStream(WholeFileWriter& destination, PortableObjectStream& source, quint32 bufferSize, qint64* written)

@@ -25,7 +25,9 @@ enum CameraState {
 // Receives the pictures a portable still-image device stores: while no device is open it
 // searches once a second (the retry timer runs on the GUI thread), opens the first
 // still-image device and registers for its events; each added JPEG object is copied into
-// "incoming/" inside the given folder and announced with imageReceived.
+// "incoming/" inside the given folder and announced with imageReceived; one that cannot be
+// written there (the folder gone, its disk full or read-only) stays on the device and is
+// announced with imageNotReceived.
 //
 // Threads: the object lives on the GUI thread (slots, timer, the chooser's calls); run()
 // searches and copies on the receiver's thread; device events arrive on the layer's thread
@@ -50,12 +52,15 @@ public:
 
     // The status text of the last failed opening.
     QString lastError() const;
-    // Where received files are written; empty when it could not be made safely.
-    QString getDestinationFolder() const { return destinationFolder; }
+    // Where received files are written; empty when it could not be made safely (it is made
+    // again before every photo).
+    QString getDestinationFolder() const;
     int getState() const;
 
 signals:
     void imageReceived(QString path);
+    // A photo that could not be written into `folder`, and why, in one sentence about "it".
+    void imageNotReceived(QString folder, QString why);
     void deviceConnected(QString name);
     void deviceDisconnected();
     void searchForCamerasAgainTriggered();
@@ -81,6 +86,9 @@ private:
     void releaseDevice();
     void transferObject(const std::shared_ptr<PortableDevice>& source, const QString& objectId);
     bool copyStream(WholeFileWriter& destination, PortableObjectStream& source, quint32 bufferSize, qint64* written);
+    // The folder received files go to, made when it is not there; empty, with why, when it
+    // cannot be made. Not under the lock.
+    QString receivingFolder(QString* why);
     QString readStringProperty(PortableDevice& source, const QString& objectId) const;
     bool isCurrentEventSource() const;
     void wakeLocked();
@@ -93,7 +101,8 @@ private:
     QStringList deviceNames;
     std::weak_ptr<CameraEventsCallback> eventCallback;
     const QObject* eventSource = nullptr;   // identity of the registered callback's CameraEvent
-    QString destinationFolder;
+    QString incomingFolder;   // set once, by the constructor
+    QString destinationFolder;   // the folder, once made
     QQueue<QString> pendingObjects;
     int state = CameraSearch;
     QString lastErrorText;

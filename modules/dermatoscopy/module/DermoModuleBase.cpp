@@ -102,6 +102,7 @@ DermoModuleBase::DermoModuleBase(QWidget* guiParent, PatientDatabase* database, 
     }
     camera = new Camera(tempFolder);
     connect(camera, &Camera::imageReceived, this, &DermoModuleBase::imageReceived, Qt::QueuedConnection);
+    connect(camera, &Camera::imageNotReceived, this, &DermoModuleBase::imageNotReceived, Qt::QueuedConnection);
     connect(camera, &Camera::deviceConnected, this, &DermoModuleBase::deviceConnected, Qt::QueuedConnection);
     connect(camera, &Camera::deviceDisconnected, this, &DermoModuleBase::deviceDisconnected, Qt::QueuedConnection);
     camera->start(QThread::InheritPriority);
@@ -834,6 +835,15 @@ void DermoModuleBase::removeReceivedFile(const QString& path)
     // Only what the camera wrote into its own folder.
     if (camera && QFileInfo(path).absolutePath() + QLatin1Char('/') == camera->getDestinationFolder())
         QFile::remove(path);
+}
+
+void DermoModuleBase::imageNotReceived(QString folder, QString why)
+{
+    CV_TRACE();
+    Prompts::instance().warning(nullptr, tr("Warning!"),
+        tr("The photo from the device could not be received into the folder \"%1\". %2\n\nIt is still on the device.")
+            .arg(QDir::toNativeSeparators(folder), why),
+        QMessageBox::Ok);
 }
 
 void DermoModuleBase::imageReceived(QString path)

@@ -93,6 +93,8 @@ public slots:
     void insertExternalImages();
     void chooseCamera();
     void imageReceived(QString path);
+    // A photo of the device that its folder could not take: it is still on the device.
+    void imageNotReceived(QString folder, QString why);
     void deviceConnected(QString name);
     void deviceDisconnected();
     // Named like Module's signal: connect that one as &Module::imageSelected.

@@ -2,6 +2,7 @@
 
 #include "framework/files/CopyHelper.h"
 #include "framework/files/FileKinds.h"
+#include "framework/files/FolderProblem.h"
 #include "framework/files/WholeFileWriter.h"
 #include "framework/settings/Common.h"
 #include "framework/ui/Trace.h"
@@ -11,6 +12,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextCodec>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace {
 // Recording rows hold a path: UTF-8, or Latin-1 in rows from older versions.
@@ -34,16 +38,22 @@ bool isInside(const QString& path, const QString& root)
 
 // The whole file or nothing: a shorter export over an earlier one leaves no stale bytes.
 // `stored`: it is one of the case's stored files, which the export counts.
-void writeWhole(const QString& path, const QByteArray& data, WriteFailures& failures, bool stored = true)
+// stored false: a file of the export's own (the notes), which is no file of the case.
+void writeWhole(const QString& path, const QByteArray& data, WriteFailures& failures, QStringList& made,
+    bool stored = true)
 {
     if (QFileInfo(path).isSymLink()) {
         CV_TRACE() << "link not followed";
         failures.skip(stored ? 1 : 0);
         return;
     }
+    const bool existed = QFileInfo::exists(path);
     const WholeFileWriter::Saved saved = WholeFileWriter::save(path, data);
     if (saved) {
-        failures.written();
+        if (stored)
+            failures.written();
+        if (!existed)
+            made << path;
     } else {
         CV_TRACE() << "error file open";
         failures.add(path, saved.problem, stored ? 1 : 0);
@@ -200,9 +210,18 @@ QString IndustryModuleData::exportCaseToDir(QString directory)
     const int exportId = m_nextExport++;
     m_exports.insert(exportId, ExportCopies());
     const QString caseFolder = QDir(directory).filePath(safeFolderName(m_caseName + QLatin1Char('_') + currentIdNumber));
-    if (!QDir().mkpath(caseFolder) || !isInside(caseFolder, directory)) {
+    // Into the folder chosen, never one made where it went (an unplugged disk's mount point);
+    // an export of the case before goes on in its folder.
+    const bool created = ::mkdir(QFile::encodeName(caseFolder).constData(), 0777) == 0;
+    const int error = created ? 0 : errno;
+    const bool made = created || (error == EEXIST && QFileInfo(caseFolder).isDir());
+    if (created)
+        m_exports[exportId].made << caseFolder;
+    if (!made || !isInside(caseFolder, directory)) {
         CV_TRACE() << "case folder not usable";
-        m_exports[exportId].files.add(caseFolder, StorageProblem::ofDisk(caseFolder), amountOfFilesToExport());
+        const QString cause = made ? StorageProblem::sentence(StorageProblem::ofDisk(caseFolder))
+                                   : FolderProblem::ofNewFolder(caseFolder, error);
+        m_exports[exportId].files.add(caseFolder, cause, amountOfFilesToExport());
     } else {
         const QStringList dates = m_database->getExaminations(caseId);
         for (const QString& date : dates)
@@ -220,7 +239,12 @@ void IndustryModuleData::exportInspection(const QString& caseFolder, const QStri
     const QList<QByteArray> files = m_database->getFiles(caseId, examination);
     const QString folder = QDir(caseFolder).filePath(safeFolderName(examination));
     WriteFailures& failures = m_exports[exportId].files;
-    if (!QDir().mkpath(folder) || !isInside(folder, caseFolder)) {
+    QStringList& made = m_exports[exportId].made;
+    const bool existed = QFileInfo::exists(folder);
+    const bool usable = QDir().mkpath(folder);
+    if (usable && !existed)
+        made << folder;
+    if (!usable || !isInside(folder, caseFolder)) {
         CV_TRACE() << "inspection folder not usable";
         failures.add(folder, StorageProblem::ofDisk(folder), names.size());
         return;
@@ -229,7 +253,7 @@ void IndustryModuleData::exportInspection(const QString& caseFolder, const QStri
     const int copiesBefore = m_exports[exportId].pending;
     const QDir dir(folder);
     writeWhole(dir.filePath(QStringLiteral("notes.txt")),
-        withCrlfLineEnds(m_database->loadText(caseId, examination).toUtf8()), failures, false);
+        withCrlfLineEnds(m_database->loadText(caseId, examination).toUtf8()), failures, made, false);
     for (int i = 0; i < qMin(names.size(), files.size()); ++i) {
         const QString& name = names.at(i);
         if (!isPlainFileName(name)) {
@@ -240,9 +264,9 @@ void IndustryModuleData::exportInspection(const QString& caseFolder, const QStri
         if (name.endsWith(QLatin1String(".avi")))
             copyRecording(files.at(i), dir.filePath(name), exportId);
         else if (name.endsWith(QLatin1String(".txt")))
-            writeWhole(dir.filePath(name), withCrlfLineEnds(files.at(i)), failures);
+            writeWhole(dir.filePath(name), withCrlfLineEnds(files.at(i)), failures, made);
         else
-            writeWhole(dir.filePath(name), files.at(i), failures);
+            writeWhole(dir.filePath(name), files.at(i), failures, made);
     }
     // A copy started there holds the folder.
     if (m_exports[exportId].pending == copiesBefore)
@@ -289,6 +313,14 @@ void IndustryModuleData::announceIfDone(int exportId)
         return;
     const int failed = found->failed;
     const WriteFailures files = found->files;
+    // None of the case's files got out (a full or read-only disk): what the run made goes
+    // again, the notes with it, so a failed export leaves nothing behind.
+    if (files.writtenCount() == 0 && (files.any() || failed > 0)) {
+        for (auto made = found->made.crbegin(); made != found->made.crend(); ++made) {
+            if (!QFile::remove(*made))
+                QDir().rmdir(*made);
+        }
+    }
     m_exports.remove(exportId);
     // Always after exportCaseToDir() has returned, whether or not copies ran.
     QMetaObject::invokeMethod(

@@ -107,6 +107,7 @@ private:
         int pending = 0;
         int failed = 0;
         WriteFailures files;   // besides the recordings
+        QStringList made;      // folders and files the run made, in that order
     };
     QHash<int, ExportCopies> m_exports;
     int m_nextExport = 0;

@@ -220,7 +220,7 @@ private slots:
         QVERIFY(!report.scrollArea->isVisible());
         QVERIFY(report.menuBar->isVisibleTo(report.scrollArea));
         QVERIFY(report.saveReportAction->isEnabled());
-        QCOMPARE(m_prompts->count("critical"), 0);
+        QCOMPARE(m_prompts->count("warning"), 0);
     }
 
     // A report built one day and shown the next shows the day it is shown on, as does one
@@ -619,9 +619,9 @@ private slots:
         TestReport report;
         const QString file = m_sandbox->path() + "/no/such/folder/out.pdf";
         writePdf(report, file);
-        QCOMPARE(m_prompts->count("critical"), 1);
-        QCOMPARE(m_prompts->last("critical")->title, QStringLiteral("Save Report"));
-        QVERIFY(m_prompts->last("critical")->text.startsWith("The PDF file \"" + file + "\" was not saved."));
+        QCOMPARE(m_prompts->count("warning"), 1);
+        QCOMPARE(m_prompts->last("warning")->title, QStringLiteral("Save Report"));
+        QVERIFY(m_prompts->last("warning")->text.startsWith("The PDF file \"" + file + "\" was not saved."));
         QVERIFY(m_opener->opened.isEmpty());
         QCOMPARE(report.zoom, 1.0);
         QCOMPARE(report.calls.count("restoreAfterPrint"), 1);
@@ -675,9 +675,9 @@ private slots:
                 limit = std::make_unique<FileSizeLimit>(64 * 1024);
             writePdf(report, file);
         }
-        QCOMPARE(m_prompts->count("critical"), 1);
-        QCOMPARE(m_prompts->last("critical")->title, QStringLiteral("Save Report"));
-        QCOMPARE(m_prompts->last("critical")->text,
+        QCOMPARE(m_prompts->count("warning"), 1);
+        QCOMPARE(m_prompts->last("warning")->title, QStringLiteral("Save Report"));
+        QCOMPARE(m_prompts->last("warning")->text,
             "The PDF file \"" + file + "\" was not saved. " + cause
                 + (earlier ? "\n\nThe earlier file of that name was left as it is." : ""));
         QCOMPARE(readAll(file), before);
