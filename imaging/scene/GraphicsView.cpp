@@ -6,6 +6,8 @@
 #include "imaging/scene/GraphicsScene.h"
 #include "imaging/scene/MeasurementsScene.h"
 
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPaintEvent>
@@ -135,6 +137,22 @@ void GraphicsView::keyPressEvent(QKeyEvent* event)
     // A key may change other items (undo, delete): they are painted afresh from here on.
     endDragLayer();
     QGraphicsView::keyPressEvent(event);
+}
+
+void GraphicsView::focusInEvent(QFocusEvent* event)
+{
+    // The standard handling repaints the whole view for a focus frame this view does not
+    // draw: with thousands of measurements that is most of what bringing the window back
+    // from minimised, or any change of the active window, costs. The scene is told as the
+    // standard view tells it; none of its items takes keyboard or input-method input.
+    if (QGraphicsScene* s = scene())
+        QCoreApplication::sendEvent(s, event);
+}
+
+void GraphicsView::focusOutEvent(QFocusEvent* event)
+{
+    if (QGraphicsScene* s = scene())
+        QCoreApplication::sendEvent(s, event);
 }
 
 void GraphicsView::mousePressEvent(QMouseEvent* event)
