@@ -1,6 +1,7 @@
 #include "imaging/scene/DragLayer.h"
 
 #include <QBackingStore>
+#include <QPaintEngine>
 #include <QGraphicsItem>
 #include <QGraphicsLineItem>
 #include <QGraphicsObject>
@@ -11,6 +12,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <utility>
 
@@ -161,6 +163,47 @@ void copyPixels(QImage& to, const QImage& from, const QRect& rect)
 }
 }
 
+LayerPainter::LayerPainter(QImage& image, QPainter::RenderHints hints) : m_image(image), m_hints(hints) {}
+
+LayerPainter::~LayerPainter()
+{
+    end();
+}
+
+QPainter& LayerPainter::clippedTo(const QRegion& clip)
+{
+    // The system clip is in device pixels.
+    const qreal ratio = m_image.devicePixelRatio();
+    const QRegion device = qFuzzyCompare(ratio, 1) ? clip : QTransform::fromScale(ratio, ratio).map(clip);
+    return beginWith(device, true);
+}
+
+QPainter& LayerPainter::unclipped()
+{
+    return beginWith(QRegion(), false);
+}
+
+QPainter& LayerPainter::beginWith(const QRegion& deviceClip, bool system)
+{
+    if (m_painter.isActive() && system == m_system && deviceClip == m_clip)
+        return m_painter;
+    end();
+    m_system = system;
+    m_clip = deviceClip;
+    m_image.paintEngine()->setSystemClip(deviceClip);
+    m_painter.begin(&m_image);
+    m_painter.setRenderHints(m_hints);
+    return m_painter;
+}
+
+void LayerPainter::end()
+{
+    if (!m_painter.isActive())
+        return;
+    m_painter.end();
+    // The image's engine outlives this painter: the next one begins unclipped.
+    m_image.paintEngine()->setSystemClip(QRegion());
+}
 
 bool DragLayer::prepare(QGraphicsScene* scene, QGraphicsItem* moving, QWidget* widget,
     const QTransform& viewTransform, QPainter::RenderHints hints, const QRegion& exposed,
@@ -305,24 +348,40 @@ QRegion DragLayer::drawnItemArea() const
     return item ? subtreeArea(item, m_transform) : QRegion();
 }
 
-void DragLayer::paintItem(QPainter* painter, QGraphicsItem* item, QGraphicsScene* scene, const QRect& area) const
+void DragLayer::paintItem(LayerPainter& painter, QGraphicsItem* item, QGraphicsScene* scene, const QRect& area) const
 {
-    // Two things come out as a whole repaint only under a clip like its own. A transformed
-    // picture is sampled along each span from where the span begins: it is painted over
-    // whole rows of what shows. A shape that clips its item cuts the item's lines at the
-    // bounds of the clip and the shape together: it is painted under the clip of all that shows.
-    QRegion clip;
-    if (qgraphicsitem_cast<QGraphicsPixmapItem*>(item))
-        clip = QRegion(area.translated(-origin()));
-    else if (item->flags() & QGraphicsItem::ItemClipsToShape)
-        clip = clipFor(m_area);
-    else
-        clip = clipFor(area);
-    painter->save();
-    painter->resetTransform();
-    painter->setClipRegion(clip);
-    paintAsTheView(painter, item, scene, m_widget, toImage(), area.translated(-origin()));
-    painter->restore();
+    // Each item is painted under a clip whose bounds are those of all that shows, as a whole
+    // repaint's are: the raster engine cuts lines at the bounds of the clip, and where it
+    // cuts one shifts its pixels by a shade, along all of it when it is slanted. Two things
+    // come out as a whole repaint only under a clip of their own. A transformed picture is
+    // sampled along each span from where the span begins: it is painted over whole rows of
+    // what shows. A shape that clips its item cuts the item's lines at the bounds of the clip
+    // and the shape together: it is painted under the clip of all that shows.
+    const QTransform view = toImage();
+    const QRect device = area.translated(-origin());
+    if (qgraphicsitem_cast<QGraphicsPixmapItem*>(item)) {
+        // Moved by whole pixels the picture is copied, and any span will do.
+        const QTransform placed = item->deviceTransform(view);
+        const bool copied = placed.type() <= QTransform::TxTranslate && placed.dx() == std::round(placed.dx())
+            && placed.dy() == std::round(placed.dy());
+        const QRect rows = copied ? area : QRect(m_area.left(), area.top(), m_area.width(), area.height());
+        QPainter& p = painter.unclipped();
+        p.save();
+        p.setClipRegion(QRegion(rows.translated(-origin())));
+        paintAsTheView(&p, item, scene, m_widget, view, device);
+        p.restore();
+    } else if (item->flags() & QGraphicsItem::ItemClipsToShape) {
+        QPainter& p = painter.unclipped();
+        p.save();
+        p.setClipRegion(clipFor(m_area));
+        paintAsTheView(&p, item, scene, m_widget, view, device);
+        p.restore();
+    } else {
+        QPainter& p = painter.clippedTo(clipFor(area));
+        p.save();
+        paintAsTheView(&p, item, scene, m_widget, view, device);
+        p.restore();
+    }
 }
 
 bool DragLayer::paintStill(QGraphicsScene* scene, const QRegion& area, const Painting& background)
@@ -354,23 +413,24 @@ bool DragLayer::paintStill(QGraphicsScene* scene, const QRegion& area, const Pai
     }
 
     const QRect target = bounds.translated(-origin());
-    QPainter painter(&m_scratch);
-    painter.setRenderHints(m_hints);
+    LayerPainter painter(m_scratch, m_hints);
     QRegion clip;
     for (const QRect& part : area)
         clip += clipFor(part);
-    painter.setClipRegion(clip);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(target, Qt::transparent);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    // The background and the foreground are given all that shows, as in a whole repaint:
-    // the lines and edges they draw then end where a whole repaint ends them.
-    painter.save();
-    painter.setWorldTransform(toImage());
-    background(&painter, m_transform.inverted().mapRect(QRectF(m_area)));
-    painter.restore();
+    {
+        QPainter& p = painter.clippedTo(clip);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.fillRect(target, Qt::transparent);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        // The background and the foreground are given all that shows, as in a whole repaint:
+        // the lines and edges they draw then end where a whole repaint ends them.
+        p.save();
+        p.setWorldTransform(toImage());
+        background(&p, m_transform.inverted().mapRect(QRectF(m_area)));
+        p.restore();
+    }
     for (QGraphicsItem* item : qAsConst(still))
-        paintItem(&painter, item, scene, bounds);
+        paintItem(painter, item, scene, bounds);
     painter.end();
     for (const QRect& part : area)
         copyPixels(m_image, m_scratch, pixels(part));
@@ -382,16 +442,19 @@ void DragLayer::paint(QPainter* painter, QGraphicsScene* scene, const QRegion& e
     const QRect bounds = exposed.boundingRect();
     for (const QRect& part : exposed)
         copyPixels(m_scratch, m_image, pixels(part));
-    QPainter composed(&m_scratch);
-    composed.setPen(painter->pen());
-    composed.setBrush(painter->brush());
-    composed.setFont(painter->font());
-    composed.setRenderHints(painter->renderHints());
+    LayerPainter composed(m_scratch, painter->renderHints());
     if (m_moving)
-        paintSubtree(&composed, m_moving, scene, bounds);
-    composed.setClipRegion(clipFor(bounds));
-    composed.setWorldTransform(toImage());
-    foreground(&composed, m_transform.inverted().mapRect(QRectF(m_area)));
+        paintSubtree(composed, m_moving, scene, bounds);
+    {
+        QPainter& p = composed.clippedTo(clipFor(bounds));
+        p.save();
+        p.setPen(painter->pen());
+        p.setBrush(painter->brush());
+        p.setFont(painter->font());
+        p.setWorldTransform(toImage());
+        foreground(&p, m_transform.inverted().mapRect(QRectF(m_area)));
+        p.restore();
+    }
     composed.end();
 
     painter->save();
@@ -402,7 +465,7 @@ void DragLayer::paint(QPainter* painter, QGraphicsScene* scene, const QRegion& e
     painter->restore();
 }
 
-void DragLayer::paintSubtree(QPainter* painter, QGraphicsItem* item, QGraphicsScene* scene, const QRect& area)
+void DragLayer::paintSubtree(LayerPainter& painter, QGraphicsItem* item, QGraphicsScene* scene, const QRect& area)
 {
     if (!item->isVisible())
         return;
@@ -444,9 +507,8 @@ QRegion DragLayer::release(QGraphicsScene* scene)
     if (m_drawn) {
         // The finished item joins the image, painted once over the rest as a whole repaint
         // paints it: it is the newest item, over all others.
-        QPainter painter(&m_image);
-        painter.setRenderHints(m_hints);
-        paintSubtree(&painter, m_moving, scene, m_area);
+        LayerPainter painter(m_image, m_hints);
+        paintSubtree(painter, m_moving, scene, m_area);
         painter.end();
         m_movingPainted = QRegion();
     } else if (!dynamic_cast<QObject*>(m_moving)) {

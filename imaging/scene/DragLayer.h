@@ -11,6 +11,37 @@ class QGraphicsItem;
 class QGraphicsScene;
 class QWidget;
 
+// A painter on one of the drag layer's images that clips as a widget's painter clips: by the
+// engine's system clip, with no clip of its own. The raster engine takes another road for a
+// painter's own rectangular clip, where thin lines (a pen of a pixel or less on the screen)
+// come out a shade apart from the window's; the system clip's bounds also bound where it cuts
+// them, as a window's paint does. Pictures and items clipped to their shape are painted with
+// a clip of their own instead (see DragLayer::paintItem). Begun again whenever the clip
+// changes.
+class LayerPainter
+{
+public:
+    LayerPainter(QImage& image, QPainter::RenderHints hints);
+    ~LayerPainter();
+    LayerPainter(const LayerPainter&) = delete;
+    LayerPainter& operator=(const LayerPainter&) = delete;
+
+    // The painter clipped by the system clip `clip` (image coordinates).
+    QPainter& clippedTo(const QRegion& clip);
+    // The painter without a system clip, for a clip of the caller's own.
+    QPainter& unclipped();
+    void end();
+
+private:
+    QPainter& beginWith(const QRegion& deviceClip, bool system);
+
+    QImage& m_image;
+    QPainter m_painter;
+    QPainter::RenderHints m_hints;
+    QRegion m_clip;
+    bool m_system = false;
+};
+
 // What a view shows of its scene while one item is drawn by dragging. Nothing else changes
 // then, so everything else (the background and every other item) is kept in an image and
 // each move repaints only the moving item over it. Without it every move repaints every
@@ -66,12 +97,12 @@ private:
     bool takeFromWindow(QWidget* widget);
     // Paints the item and its children onto `painter` (an image of m_area), within `area`
     // (widget coordinates), as a whole repaint paints them; adds where it painted to m_movingPainted.
-    void paintSubtree(QPainter* painter, QGraphicsItem* item, QGraphicsScene* scene, const QRect& area);
+    void paintSubtree(LayerPainter& painter, QGraphicsItem* item, QGraphicsScene* scene, const QRect& area);
     // Paints `area` (widget coordinates) of the still image afresh: the background and the
     // items there but the moving one. False when an item there cannot be painted so.
     bool paintStill(QGraphicsScene* scene, const QRegion& area, const Painting& background);
     // Paints one item in `area` under the clip that gives its pixels there as a whole repaint.
-    void paintItem(QPainter* painter, QGraphicsItem* item, QGraphicsScene* scene, const QRect& area) const;
+    void paintItem(LayerPainter& painter, QGraphicsItem* item, QGraphicsScene* scene, const QRect& area) const;
     // Device pixels of the images for `area`, in widget coordinates.
     QRect pixels(const QRect& area) const;
     // The clip of a paint that keeps `area`, in image coordinates.

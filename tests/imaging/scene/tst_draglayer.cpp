@@ -114,6 +114,9 @@ private slots:
         QTest::newRow("with the grid, zoomed 2.37 times, up to the edge")
             << QStringLiteral("grid") << 2.37 << QPoint(3152, 2364);
         QTest::newRow("a rectangle's edge on a grid line") << QStringLiteral("rectangle") << 1.0 << QPoint(500, 300);
+        // Lines thinner than a pixel on the screen take the raster engine's thin-line road.
+        QTest::newRow("zoomed out 0.34 times") << QString() << 0.34 << QPoint(0, 0);
+        QTest::newRow("with the grid, zoomed out 0.34 times") << QStringLiteral("grid") << 0.34 << QPoint(0, 0);
         QTest::newRow("at 2,351 %") << QString() << 23.51 << QPoint(18800, 14100);
         QTest::newRow("another line hidden") << QStringLiteral("hide") << 1.0 << QPoint(500, 300);
         QTest::newRow("the view zoomed") << QStringLiteral("zoom") << 1.0 << QPoint(500, 300);
@@ -127,6 +130,8 @@ private slots:
         QFETCH(QPoint, scroll);
         LinesScene f(300, Picture, QRectF(QPointF(0, 0), Picture));
         f.scene.pictureItem()->setPixmap(detailedPicture());
+        // As the main window puts a still picture in: smoothly scaled.
+        f.scene.storeBackground();
         if (during == QLatin1String("grid") || during == QLatin1String("rectangle")) {
             f.data.gridSize = 40;
             f.data.overlayColor = Qt::green;
