@@ -1,3 +1,4 @@
+#include "app/startup/FontWarmUp.h"
 #include "app/startup/Startup.h"
 #include "modules/capillaroscopy/module/CapiModuleFactory.h"
 #include "modules/dermatoscopy/module/DermoModuleFactory.h"
@@ -13,6 +14,8 @@ int main(int argc, char** argv)
     SingleInstance instance;
     if (!instance.acquire())
         return 0;
+    // Meanwhile the font configuration is read.
+    FontWarmUp fonts;
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
     // Nothing here draws with OpenGL: plain raster windows spare the start the set-up of
     // the platform's OpenGL.
