@@ -63,11 +63,10 @@ QStyleOptionGraphicsItem optionFor(const QGraphicsItem* item, QGraphicsScene* sc
 // Paints the item as the view would, under its device transform; `view` maps the scene onto
 // the painter's device and `area` is the part of the device painted.
 void paintAsTheView(QPainter* painter, QGraphicsItem* item, QGraphicsScene* scene, QWidget* widget,
-    const QTransform& view, const QRect& area)
+    const QTransform& view, const QRect& area, qreal opacity)
 {
     if (!item->isVisible() || (item->flags() & QGraphicsItem::ItemHasNoContents))
         return;
-    const qreal opacity = item->effectiveOpacity();
     if (opacity < 0.001)
         return;
     const QTransform device = item->deviceTransform(view);
@@ -108,6 +107,41 @@ QRegion subtreeArea(const QGraphicsItem* item, const QTransform& view)
     QRegion area = paints(item) ? QRegion(viewArea(item, view)) : QRegion();
     for (const QGraphicsItem* child : item->childItems())
         area += subtreeArea(child, view);
+    return area;
+}
+
+// Where an item can leave pixels, in view coordinates. A line the view only scales leaves
+// them in a band along it, as wide as its pen and the antialiased edge (as passesBy allows
+// for), taken as a run of rectangles: a slanted line's bounds hold many times as much.
+QRegion itemFootprint(const QGraphicsItem* item, const QTransform& view)
+{
+    const QRect bounds = viewArea(item, view);
+    const auto* line = qgraphicsitem_cast<const QGraphicsLineItem*>(item);
+    const QTransform device = item->deviceTransform(view);
+    if (!line || device.type() > QTransform::TxScale)
+        return QRegion(bounds);
+    const QPen pen = line->pen();
+    const qreal width = pen.isCosmetic() ? qMax<qreal>(pen.widthF(), 1)
+                                         : pen.widthF() * qMax(qAbs(device.m11()), qAbs(device.m22()));
+    const qreal reach = width * 0.75 + 3;
+    const QLineF l = device.map(line->line());
+    const int pieces = qBound(1, int(qMax(qAbs(l.dx()), qAbs(l.dy())) / 24) + 1, 256);
+    QRegion band;
+    for (int i = 0; i < pieces; ++i) {
+        const QRectF piece = QRectF(l.pointAt(qreal(i) / pieces), l.pointAt(qreal(i + 1) / pieces)).normalized();
+        band += piece.adjusted(-reach, -reach, reach, reach).toAlignedRect();
+    }
+    return band & bounds;
+}
+
+// Where the item and its shown children can leave pixels, in view coordinates.
+QRegion subtreeFootprint(const QGraphicsItem* item, const QTransform& view)
+{
+    if (!item->isVisible())
+        return QRegion();
+    QRegion area = paints(item) ? itemFootprint(item, view) : QRegion();
+    for (const QGraphicsItem* child : item->childItems())
+        area += subtreeFootprint(child, view);
     return area;
 }
 
@@ -368,18 +402,18 @@ void DragLayer::paintItem(LayerPainter& painter, QGraphicsItem* item, QGraphicsS
         QPainter& p = painter.unclipped();
         p.save();
         p.setClipRegion(QRegion(rows.translated(-origin())));
-        paintAsTheView(&p, item, scene, m_widget, view, device);
+        paintAsTheView(&p, item, scene, m_widget, view, device, opacityOf(item));
         p.restore();
     } else if (item->flags() & QGraphicsItem::ItemClipsToShape) {
         QPainter& p = painter.unclipped();
         p.save();
         p.setClipRegion(clipFor(m_area));
-        paintAsTheView(&p, item, scene, m_widget, view, device);
+        paintAsTheView(&p, item, scene, m_widget, view, device, opacityOf(item));
         p.restore();
     } else {
         QPainter& p = painter.clippedTo(clipFor(area));
         p.save();
-        paintAsTheView(&p, item, scene, m_widget, view, device);
+        paintAsTheView(&p, item, scene, m_widget, view, device, opacityOf(item));
         p.restore();
     }
 }
@@ -443,8 +477,13 @@ void DragLayer::paint(QPainter* painter, QGraphicsScene* scene, const QRegion& e
     for (const QRect& part : exposed)
         copyPixels(m_scratch, m_image, pixels(part));
     LayerPainter composed(m_scratch, painter->renderHints());
-    if (m_moving)
+    if (m_moving) {
         paintSubtree(composed, m_moving, scene, bounds);
+        // The item may have changed without the view's knowing (the view replays the last
+        // move when it zooms): where it was painted is repainted when it moves next.
+        if (m_moving == m_hidden)
+            m_footprint += subtreeFootprint(m_moving, m_transform) & bounds;
+    }
     {
         QPainter& p = composed.clippedTo(clipFor(bounds));
         p.save();
@@ -519,6 +558,68 @@ QRegion DragLayer::release(QGraphicsScene* scene)
     m_moving = nullptr;
     m_released = true;
     return shown;
+}
+
+QRegion DragLayer::footprint(const QGraphicsItem* item, const QTransform& view)
+{
+    return subtreeFootprint(item, view);
+}
+
+QRegion DragLayer::hide(QGraphicsItem* item, const QTransform& view)
+{
+    QRegion changed = show();
+    m_hidden = item;
+    m_hiddenObject = dynamic_cast<QObject*>(item);
+    m_hiddenOpacity = item->opacity();
+    item->setOpacity(0);
+    m_footprint = subtreeFootprint(item, view);
+    changed += m_footprint;
+    m_asked += changed;
+    return changed;
+}
+
+QRegion DragLayer::hiddenMoved(const QTransform& view)
+{
+    if (!m_hidden)
+        return QRegion();
+    const QRegion now = hiddenAlive() ? subtreeFootprint(m_hidden, view) : QRegion();
+    QRegion changed = m_footprint + now;
+    m_footprint = now;
+    m_asked += changed;
+    return changed;
+}
+
+QRegion DragLayer::show()
+{
+    if (!m_hidden)
+        return QRegion();
+    QRegion changed = m_footprint;
+    if (hiddenAlive())
+        m_hidden->setOpacity(m_hiddenOpacity);
+    m_hidden = nullptr;
+    m_hiddenObject = nullptr;
+    m_footprint = QRegion();
+    m_asked += changed;
+    return changed;
+}
+
+bool DragLayer::hiddenAlive() const
+{
+    return m_hidden && m_hiddenObject;
+}
+
+qreal DragLayer::opacityOf(const QGraphicsItem* item) const
+{
+    // While it is hidden the item's own opacity is 0: it and its children are painted with
+    // the opacity it has otherwise.
+    if (!hiddenAlive() || (item != m_hidden && !m_hidden->isAncestorOf(item)))
+        return item->effectiveOpacity();
+    qreal opacity = m_hiddenOpacity;
+    for (const QGraphicsItem* up = item; up && up != m_hidden; up = up->parentItem())
+        opacity *= up->opacity();
+    if (const QGraphicsItem* parent = m_hidden->parentItem())
+        opacity *= parent->effectiveOpacity();
+    return opacity;
 }
 
 void DragLayer::finish()

@@ -53,7 +53,8 @@ private:
 // part. At the release the finished item is painted once onto the image, which then shows
 // what a whole repaint would, and the layer is let go at the next paint. Whatever else
 // changes meanwhile is painted afresh where the view asks for it. Every part is painted as
-// a whole repaint paints it, to the pixel. The view owns the layer.
+// a whole repaint paints it, to the pixel. The moving item itself is kept from the scene's
+// update machinery while it is drawn (see hide). The view owns the layer.
 class DragLayer
 {
 public:
@@ -90,6 +91,21 @@ public:
     // Lets the images go.
     void finish();
 
+    // While an item is drawn by dragging, the scene need not learn of each of its changes:
+    // at every one it walks all its items (thousands of measurements) to find what changed,
+    // and asks the view to repaint the changed item's bounds, which for a slanted line hold
+    // many times the pixels it covers. So the item is hidden from the scene by an opacity
+    // of 0 while the layer paints it as it is, and the view repaints where it can leave
+    // pixels (footprint) as it moves. Each call returns what the view repaints on its behalf.
+    QRegion hide(QGraphicsItem* item, const QTransform& view);
+    QRegion hiddenMoved(const QTransform& view);
+    // The hidden item's own opacity back; nothing while none is hidden.
+    QRegion show();
+    bool isHiding() const { return m_hidden != nullptr; }
+    // Where the item and its shown children can leave pixels, in view coordinates: the band
+    // along a line the view only scales, the bounds of anything else.
+    static QRegion footprint(const QGraphicsItem* item, const QTransform& view);
+
 private:
     bool allocate(QSize size, qreal ratio);
     // Copies what the window shows of m_area from its backing store; false where that is not
@@ -113,6 +129,9 @@ private:
     QPoint origin() const;
     // Where the item that was drawn lies now; none once it is gone.
     QRegion drawnItemArea() const;
+    bool hiddenAlive() const;
+    // The opacity the item is painted with: the hidden item's own opacity as it is otherwise.
+    qreal opacityOf(const QGraphicsItem* item) const;
 
     QImage m_image;     // the background and the still items over m_area
     QImage m_scratch;   // where parts are painted and paints composed, before they are copied out
@@ -131,4 +150,10 @@ private:
     QGraphicsItem* m_drawnItem = nullptr;
     bool m_active = false;
     bool m_released = false;
+    // The item hidden from the scene's updates, and where it could leave pixels when last
+    // asked for.
+    QGraphicsItem* m_hidden = nullptr;
+    QPointer<QObject> m_hiddenObject;
+    qreal m_hiddenOpacity = 1;
+    QRegion m_footprint;
 };

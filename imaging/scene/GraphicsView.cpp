@@ -117,6 +117,15 @@ void GraphicsView::emitClaheChecked(bool state)
     emit claheCheckedChanged(state);
 }
 
+bool GraphicsView::event(QEvent* event)
+{
+    // A key's shortcut may show or save the scene elsewhere (Save Image, a snapshot): the
+    // item being drawn is shown to the scene again first.
+    if (event->type() == QEvent::ShortcutOverride)
+        viewport()->update(dragLayer.show());
+    return QGraphicsView::event(event);
+}
+
 void GraphicsView::wheelEvent(QWheelEvent* event)
 {
     const QPoint position = event->position().toPoint();
@@ -162,16 +171,21 @@ void GraphicsView::mousePressEvent(QMouseEvent* event)
     // changed: the drag layer then paints only that of the other items, where the rectangle
     // round it would take in all that lies between the new item and the scene's origin.
     auto* s = qobject_cast<MeasurementsScene*>(scene());
-    if (s && s->itemBeingDrawn())
+    if (SceneItemBase* drawn = s ? s->itemBeingDrawn() : nullptr) {
         setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
+        viewport()->update(dragLayer.hide(drawn, viewportTransform()));
+    }
 }
 
 void GraphicsView::mouseMoveEvent(QMouseEvent* event)
 {
-    // The moving item is about to change: where it was painted is painted again.
-    if (dragLayer.isDrawing())
+    // The moving item is about to change: where it was painted is painted again, unless it
+    // is hidden from the scene and repainted where it was and is after the change.
+    if (dragLayer.isDrawing() && !dragLayer.isHiding())
         viewport()->update(dragLayer.takeMovingPainted());
     QGraphicsView::mouseMoveEvent(event);
+    if (dragLayer.isHiding())
+        viewport()->update(dragLayer.hiddenMoved(viewportTransform()));
 }
 
 void GraphicsView::mouseReleaseEvent(QMouseEvent* event)
@@ -184,6 +198,7 @@ void GraphicsView::mouseReleaseEvent(QMouseEvent* event)
 
 void GraphicsView::endDragLayer()
 {
+    viewport()->update(dragLayer.show());
     if (dragLayer.isDrawing())
         viewport()->update(dragLayer.release(scene()));
 }
@@ -204,6 +219,8 @@ void GraphicsView::paintEvent(QPaintEvent* event)
         painter.setRenderHints(renderHints());
         dragLayer.paint(&painter, s, exposed, [this](QPainter* p, const QRectF& rect) { drawForeground(p, rect); });
     } else {
+        // The view paints the item again itself, from the next paint on.
+        viewport()->update(dragLayer.show());
         QGraphicsView::paintEvent(event);
     }
     // The paint after the release was the layer's last: the view repaints as usual again.

@@ -36,6 +36,7 @@ signals:
     void claheCheckedChanged(bool enhanced);
 
 protected:
+    bool event(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     // Focus changes repaint nothing: the view draws no focus frame.
