@@ -110,9 +110,21 @@ QRegion subtreeArea(const QGraphicsItem* item, const QTransform& view)
     return area;
 }
 
+// The bounds of the item and its shown children, in view coordinates.
+QRect subtreeBounds(const QGraphicsItem* item, const QTransform& view)
+{
+    if (!item->isVisible())
+        return QRect();
+    QRect bounds = paints(item) ? viewArea(item, view) : QRect();
+    for (const QGraphicsItem* child : item->childItems())
+        bounds |= subtreeBounds(child, view);
+    return bounds;
+}
+
 // Where an item can leave pixels, in view coordinates. A line the view only scales leaves
 // them in a band along it, as wide as its pen and the antialiased edge (as passesBy allows
-// for), taken as a run of rectangles: a slanted line's bounds hold many times as much.
+// for): a slanted line's bounds hold many times as much. The band is taken as rows of a
+// few pixels, each as wide as the line's stretch in it, made at once into a region.
 QRegion itemFootprint(const QGraphicsItem* item, const QTransform& view)
 {
     const QRect bounds = viewArea(item, view);
@@ -125,13 +137,37 @@ QRegion itemFootprint(const QGraphicsItem* item, const QTransform& view)
                                          : pen.widthF() * qMax(qAbs(device.m11()), qAbs(device.m22()));
     const qreal reach = width * 0.75 + 3;
     const QLineF l = device.map(line->line());
-    const int pieces = qBound(1, int(qMax(qAbs(l.dx()), qAbs(l.dy())) / 24) + 1, 256);
-    QRegion band;
-    for (int i = 0; i < pieces; ++i) {
-        const QRectF piece = QRectF(l.pointAt(qreal(i) / pieces), l.pointAt(qreal(i + 1) / pieces)).normalized();
-        band += piece.adjusted(-reach, -reach, reach, reach).toAlignedRect();
+    const int Row = 8;
+    QVector<QRect> rows;
+    for (int top = bounds.top(); top <= bounds.bottom(); top += Row) {
+        // The stretch of the line that comes within `reach` of the row.
+        const qreal from = top - reach;
+        const qreal to = top + Row + reach;
+        qreal t0 = 0;
+        qreal t1 = 1;
+        if (l.dy() != 0) {
+            t0 = (from - l.y1()) / l.dy();
+            t1 = (to - l.y1()) / l.dy();
+            if (t0 > t1)
+                std::swap(t0, t1);
+            t0 = qMax<qreal>(t0, 0);
+            t1 = qMin<qreal>(t1, 1);
+            if (t0 > t1)
+                continue;
+        } else if (l.y1() < from || l.y1() > to) {
+            continue;
+        }
+        const qreal x0 = l.x1() + l.dx() * t0;
+        const qreal x1 = l.x1() + l.dx() * t1;
+        const QRect row = QRect(QPoint(int(std::floor(qMin(x0, x1) - reach)), top),
+            QPoint(int(std::ceil(qMax(x0, x1) + reach)), top + Row - 1)) & bounds;
+        if (!row.isEmpty())
+            rows.append(row);
     }
-    return band & bounds;
+    // Rows one under the other, none overlapping: a region as it stands.
+    QRegion band;
+    band.setRects(rows.constData(), rows.size());
+    return band;
 }
 
 // Where the item and its shown children can leave pixels, in view coordinates.
@@ -382,7 +418,8 @@ QRegion DragLayer::drawnItemArea() const
     return item ? subtreeArea(item, m_transform) : QRegion();
 }
 
-void DragLayer::paintItem(LayerPainter& painter, QGraphicsItem* item, QGraphicsScene* scene, const QRect& area) const
+void DragLayer::paintItem(LayerPainter& painter, QGraphicsItem* item, QGraphicsScene* scene, const QRect& area,
+    bool within) const
 {
     // Each item is painted under a clip whose bounds are those of all that shows, as a whole
     // repaint's are: the raster engine cuts lines at the bounds of the clip, and where it
@@ -411,7 +448,9 @@ void DragLayer::paintItem(LayerPainter& painter, QGraphicsItem* item, QGraphicsS
         paintAsTheView(&p, item, scene, m_widget, view, device, opacityOf(item));
         p.restore();
     } else {
-        QPainter& p = painter.clippedTo(clipFor(area));
+        // Within the area the item is cut nowhere, whatever the bounds of the clip: a plain
+        // rectangle clips it as all that shows would, and takes the raster engine's quicker road.
+        QPainter& p = painter.clippedTo(within ? QRegion((area & m_area).translated(-origin())) : clipFor(area));
         p.save();
         paintAsTheView(&p, item, scene, m_widget, view, device, opacityOf(item));
         p.restore();
@@ -464,7 +503,7 @@ bool DragLayer::paintStill(QGraphicsScene* scene, const QRegion& area, const Pai
         p.restore();
     }
     for (QGraphicsItem* item : qAsConst(still))
-        paintItem(painter, item, scene, bounds);
+        paintItem(painter, item, scene, bounds, false);
     painter.end();
     for (const QRect& part : area)
         copyPixels(m_image, m_scratch, pixels(part));
@@ -478,7 +517,7 @@ void DragLayer::paint(QPainter* painter, QGraphicsScene* scene, const QRegion& e
         copyPixels(m_scratch, m_image, pixels(part));
     LayerPainter composed(m_scratch, painter->renderHints());
     if (m_moving) {
-        paintSubtree(composed, m_moving, scene, bounds);
+        paintSubtree(composed, m_moving, scene, bounds, bounds.contains(subtreeBounds(m_moving, m_transform)));
         // The item may have changed without the view's knowing (the view replays the last
         // move when it zooms): where it was painted is repainted when it moves next.
         if (m_moving == m_hidden)
@@ -496,15 +535,17 @@ void DragLayer::paint(QPainter* painter, QGraphicsScene* scene, const QRegion& e
     }
     composed.end();
 
+    // Once over the bounds, the paint's own clip keeping it to the parts.
     painter->save();
     painter->resetTransform();
     painter->setOpacity(1);
-    for (const QRect& r : exposed)
-        painter->drawImage(QRectF(r), m_scratch, QRectF(pixels(r)));
+    painter->setClipRegion(exposed);
+    painter->drawImage(QRectF(bounds), m_scratch, QRectF(pixels(bounds)));
     painter->restore();
 }
 
-void DragLayer::paintSubtree(LayerPainter& painter, QGraphicsItem* item, QGraphicsScene* scene, const QRect& area)
+void DragLayer::paintSubtree(LayerPainter& painter, QGraphicsItem* item, QGraphicsScene* scene, const QRect& area,
+    bool within)
 {
     if (!item->isVisible())
         return;
@@ -515,15 +556,15 @@ void DragLayer::paintSubtree(LayerPainter& painter, QGraphicsItem* item, QGraphi
         QGraphicsItem* child = children.at(i);
         if (!(child->flags() & QGraphicsItem::ItemStacksBehindParent) && child->zValue() >= 0)
             break;
-        paintSubtree(painter, child, scene, area);
+        paintSubtree(painter, child, scene, area, within);
     }
     const QRect shown = paints(item) ? viewArea(item, m_transform) & area : QRect();
     if (!shown.isEmpty()) {
-        paintItem(painter, item, scene, area);
+        paintItem(painter, item, scene, area, within);
         m_movingPainted += shown;
     }
     for (; i < children.size(); ++i)
-        paintSubtree(painter, children.at(i), scene, area);
+        paintSubtree(painter, children.at(i), scene, area, within);
 }
 
 QRegion DragLayer::takeMovingPainted()
@@ -547,7 +588,7 @@ QRegion DragLayer::release(QGraphicsScene* scene)
         // The finished item joins the image, painted once over the rest as a whole repaint
         // paints it: it is the newest item, over all others.
         LayerPainter painter(m_image, m_hints);
-        paintSubtree(painter, m_moving, scene, m_area);
+        paintSubtree(painter, m_moving, scene, m_area, false);
         painter.end();
         m_movingPainted = QRegion();
     } else if (!dynamic_cast<QObject*>(m_moving)) {

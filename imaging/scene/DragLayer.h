@@ -113,12 +113,15 @@ private:
     bool takeFromWindow(QWidget* widget);
     // Paints the item and its children onto `painter` (an image of m_area), within `area`
     // (widget coordinates), as a whole repaint paints them; adds where it painted to m_movingPainted.
-    void paintSubtree(LayerPainter& painter, QGraphicsItem* item, QGraphicsScene* scene, const QRect& area);
+    // `within` says that the item lies wholly inside `area`.
+    void paintSubtree(LayerPainter& painter, QGraphicsItem* item, QGraphicsScene* scene, const QRect& area,
+        bool within);
     // Paints `area` (widget coordinates) of the still image afresh: the background and the
     // items there but the moving one. False when an item there cannot be painted so.
     bool paintStill(QGraphicsScene* scene, const QRegion& area, const Painting& background);
     // Paints one item in `area` under the clip that gives its pixels there as a whole repaint.
-    void paintItem(LayerPainter& painter, QGraphicsItem* item, QGraphicsScene* scene, const QRect& area) const;
+    void paintItem(LayerPainter& painter, QGraphicsItem* item, QGraphicsScene* scene, const QRect& area,
+        bool within) const;
     // Device pixels of the images for `area`, in widget coordinates.
     QRect pixels(const QRect& area) const;
     // The clip of a paint that keeps `area`, in image coordinates.

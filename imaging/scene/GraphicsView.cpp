@@ -160,6 +160,9 @@ void GraphicsView::focusInEvent(QFocusEvent* event)
 
 void GraphicsView::focusOutEvent(QFocusEvent* event)
 {
+    // Whatever takes the focus may show or save the scene: the item being drawn is shown to
+    // it again.
+    viewport()->update(dragLayer.show());
     if (QGraphicsScene* s = scene())
         QCoreApplication::sendEvent(s, event);
 }
