@@ -499,7 +499,7 @@ bool DragLayer::paintStill(QGraphicsScene* scene, const QRegion& area, const Pai
         // the lines and edges they draw then end where a whole repaint ends them.
         p.save();
         p.setWorldTransform(toImage());
-        background(&p, m_transform.inverted().mapRect(QRectF(m_area)));
+        background(&p, m_area);
         p.restore();
     }
     for (QGraphicsItem* item : qAsConst(still))
@@ -530,7 +530,7 @@ void DragLayer::paint(QPainter* painter, QGraphicsScene* scene, const QRegion& e
         p.setBrush(painter->brush());
         p.setFont(painter->font());
         p.setWorldTransform(toImage());
-        foreground(&p, m_transform.inverted().mapRect(QRectF(m_area)));
+        foreground(&p, m_area);
         p.restore();
     }
     composed.end();

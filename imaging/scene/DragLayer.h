@@ -58,7 +58,10 @@ private:
 class DragLayer
 {
 public:
-    using Painting = std::function<void(QPainter*, const QRectF&)>;
+    // Paints the view's background or foreground with the painter in scene coordinates, for
+    // `area` (the widget's coordinates) as the view's own paint maps what it exposes: the
+    // lines the overlays draw end where they end there.
+    using Painting = std::function<void(QPainter*, const QRect& area)>;
 
     // Readies the layer for a paint of `exposed` (coordinates of `widget`, the view's
     // viewport) under `viewTransform`, while `moving` is drawn or, with none, once it has

@@ -213,14 +213,17 @@ void GraphicsView::paintEvent(QPaintEvent* event)
     if (!moving)
         endDragLayer();
     const QRegion exposed = event->region();
-    const auto background = [this](QPainter* painter, const QRectF& rect) { drawBackground(painter, rect); };
+    const auto background = [this](QPainter* painter, const QRect& area) {
+        drawBackground(painter, mapToScene(area).boundingRect());
+    };
     const bool layered = s && (moving || dragLayer.isActive())
         && dragLayer.prepare(s, moving, viewport(), viewportTransform(), renderHints(), exposed, background,
             !s->hasForeground());
     if (layered) {
         QPainter painter(viewport());
         painter.setRenderHints(renderHints());
-        dragLayer.paint(&painter, s, exposed, [this](QPainter* p, const QRectF& rect) { drawForeground(p, rect); });
+        dragLayer.paint(&painter, s, exposed,
+            [this](QPainter* p, const QRect& area) { drawForeground(p, mapToScene(area).boundingRect()); });
     } else {
         // The view paints the item again itself, from the next paint on.
         viewport()->update(dragLayer.show());

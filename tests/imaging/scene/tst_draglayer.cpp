@@ -127,6 +127,7 @@ private slots:
         QTest::newRow("zoomed out 0.34 times") << QString() << 0.34 << QPoint(0, 0);
         QTest::newRow("with the grid, zoomed out 0.34 times") << QStringLiteral("grid") << 0.34 << QPoint(0, 0);
         QTest::newRow("at 2,351 %") << QString() << 23.51 << QPoint(18800, 14100);
+        QTest::newRow("with the grid at 2,351 %") << QStringLiteral("grid") << 23.51 << QPoint(18800, 14100);
         QTest::newRow("another line hidden") << QStringLiteral("hide") << 1.0 << QPoint(500, 300);
         QTest::newRow("the view zoomed") << QStringLiteral("zoom") << 1.0 << QPoint(500, 300);
         // The view is then 160,000 x 120,000 pixels, far more than an image of it could be.
