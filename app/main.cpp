@@ -1,4 +1,5 @@
 #include "app/folders/FileNameCodec.h"
+#include "app/startup/FontWarmUp.h"
 #include "app/startup/Startup.h"
 #include "modules/capillaroscopy/module/CapiModuleFactory.h"
 #include "modules/dermatoscopy/module/DermoModuleFactory.h"
@@ -13,6 +14,8 @@ int main(int argc, char** argv)
     SingleInstance instance;
     if (!instance.acquire())
         return 0;
+    // Meanwhile the font configuration is read.
+    FontWarmUp fonts;
     // UTF-8, keeping the bytes of names that are not: every folder is listed and reached.
     FileNameCodec::install();
     // Nothing here draws with OpenGL: plain raster windows spare the start the set-up of

@@ -3,21 +3,30 @@
 // openbox; the offscreen platform's screen is too small for it): a 2592 x 1944 photo
 // opened as File -> Open Image opens it, shown at 100 % (Full Size), the results table shown,
 // the Line tool chosen. Lines are added as the Line tool adds them, in random directions and
-// 20 to 1000 pixels long: 1,000 inside the part of the picture that shows, then 10,000
+// 20 to 1000 pixels long: none, 1,000 inside the part of the picture that shows, then 10,000
 // scattered over the whole picture. Over each:
-// - one more line dragged through the window along a diagonal of 600 x 350 pixels inside the
-//   shown part (press, 20 moves, release), the event loop run to idle after each event, so
-//   every repaint is paid: the GUI thread's CPU time of the press and moves, of the release,
-//   and of the whole line (median and range of several lines);
+// - one more line dragged as a hand drags it: pointer events through the X server (XTEST, as
+//   xdotool sends them), a press, 20 moves 8 to 16 ms apart along a diagonal of 600 x 350
+//   pixels inside the shown part, and the release; the GUI thread's CPU time from the press
+//   until everything it set off is done, split at the release (median and range of several
+//   lines);
 // - a whole repaint of the shown part (the view's viewport repainted at once), and one zoom
-//   step (Zoom In) until it is painted, each with the GUI thread's CPU time.
-// The load average is printed first: the figures mean little without it. A timing program,
-// run by hand: bash bench/mainwindow.sh [build folder] [lines lines ...] (default 1000 10000;
-// the first count lies inside the shown part, the others over the whole picture).
+//   step (Zoom In) until it is painted;
+// - the window minimised and brought back as a task bar does it, until it is shown again
+//   and the program is idle.
+// Each with the GUI thread's CPU time. The load average is printed first: the figures mean
+// little without it. A timing program, run by hand: bash bench/mainwindow.sh [build folder]
+// [lines lines ...] (default 0 1000 10000; the first count above 0 lies inside the shown
+// part, the others over the whole picture).
+// To see where the time goes, run it under valgrind --tool=callgrind --collect-atstart=no
+// with CORVANE_BENCH_COLLECT set to drag, repaint, zoom or restore: only that step is
+// counted. CORVANE_BENCH_PACE (a factor, default 1) slows the hand down to the program's
+// pace under valgrind, so that its moves are not merged.
 #include "app/mainwindow/MainWindow.h"
 #include "app/startup/MainWindowStartup.h"
 #include "app/startup/Startup.h"
 #include "bench/PaintCounter.h"
+#include "bench/HandPointer.h"
 #include "framework/settings/AppSettings.h"
 #include "imaging/scene/GraphicsView.h"
 #include "imaging/scene/MeasurementsScene.h"
@@ -29,6 +38,8 @@
 #include "ui_mainwindow.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLinearGradient>
@@ -40,13 +51,18 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <valgrind/callgrind.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <ctime>
+#include <thread>
 
 namespace {
 constexpr int Lines = 9;     // lines dragged over each count
 constexpr int Repaints = 5;
+constexpr int Restores = 5;
 
 double threadMs()
 {
@@ -60,6 +76,110 @@ void settle()
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
 }
+
+// Splits the GUI thread's CPU time among what it was doing: handling the pointer (mouse
+// events from the window system, with all they set off at once) and painting the window
+// (its repaints and their flush to the X server).
+class TimedApplication : public QApplication
+{
+public:
+    using QApplication::QApplication;
+    double pointerMs = 0;
+    double paintingMs = 0;
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        // Mouse events go to the window first, repaints to the top-level widget: neither
+        // comes inside the other.
+        double* into = nullptr;
+        switch (event->type()) {
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+            into = qobject_cast<QWindow*>(receiver) ? &pointerMs : nullptr;
+            break;
+        case QEvent::UpdateRequest:
+            into = receiver->isWidgetType() ? &paintingMs : nullptr;
+            break;
+        default:
+            break;
+        }
+        const double start = into ? threadMs() : 0;
+        const bool done = QApplication::notify(receiver, event);
+        if (into)
+            *into += threadMs() - start;
+        return done;
+    }
+};
+
+TimedApplication* timed()
+{
+    return static_cast<TimedApplication*>(qApp);
+}
+
+// Counts the instructions of one kind of step under callgrind (see above).
+class Collect
+{
+public:
+    explicit Collect(const char* step) : m_on(qgetenv("CORVANE_BENCH_COLLECT") == step)
+    {
+        if (m_on)
+            CALLGRIND_TOGGLE_COLLECT;
+    }
+    ~Collect()
+    {
+        if (m_on)
+            CALLGRIND_TOGGLE_COLLECT;
+    }
+    Collect(const Collect&) = delete;
+    Collect& operator=(const Collect&) = delete;
+
+private:
+    bool m_on;
+};
+
+int pace()
+{
+    return qMax(1, qEnvironmentVariableIntValue("CORVANE_BENCH_PACE"));
+}
+
+// Runs the event loop for a while: what came in is handled, and the loop then idles.
+void idle(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+    settle();
+}
+
+// Runs the event loop until `done` holds, `ms` at most.
+template <typename Done> bool waitFor(Done done, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > ms)
+            return false;
+        idle(5);
+    }
+    return true;
+}
+
+// The GUI thread's CPU time when the viewport receives a mouse release.
+class ReleaseClock : public QObject
+{
+public:
+    explicit ReleaseClock(QWidget* widget) { widget->installEventFilter(this); }
+    double at = -1;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease)
+            at = threadMs();
+        return false;
+    }
+};
 
 QString loadAverage()
 {
@@ -109,6 +229,8 @@ class Bench
 public:
     Bench(MainWindow& window, FakePrompts& prompts) : m_window(window), m_prompts(prompts) {}
 
+    bool pointerWorks() const { return m_pointer.isOpen(); }
+
     bool open(const QString& photo)
     {
         Ui_MainWindow* ui = m_window.ui;
@@ -149,10 +271,11 @@ public:
         addRandomLines(*scene, m_window.measureData, count, area, quint32(count));
         scene->updateTable();
         m_window.graphicsView->viewport()->update();
-        for (int i = 0; i < 5; ++i)
-            settle();
+        idle(200);
 
         Figures moves, releases, lines;
+        const double pointerBefore = timed()->pointerMs;
+        const double paintingBefore = timed()->paintingMs;
         for (int i = 0; i < Lines; ++i) {
             double movesMs = 0;
             double releaseMs = 0;
@@ -164,11 +287,28 @@ public:
             releases.add(releaseMs);
             lines.add(movesMs + releaseMs);
         }
+        double all = 0;
+        for (const double ms : qAsConst(lines.values))
+            all += ms;
+        const double pointer = timed()->pointerMs - pointerBefore;
+        const double painting = timed()->paintingMs - paintingBefore;
+        const QString split = QStringLiteral("of a line on average: pointer events %1 ms, painting %2 ms, other %3 ms")
+                                  .arg(pointer / Lines, 0, 'f', 1)
+                                  .arg(painting / Lines, 0, 'f', 1)
+                                  .arg((all - pointer - painting) / Lines, 0, 'f', 1);
+        if (count == 0) {
+            std::printf("empty picture (load %s): one more line %s (press and moves %s, release %s); %s\n",
+                qPrintable(loadAverage()), qPrintable(lines.text()), qPrintable(moves.text()),
+                qPrintable(releases.text()), qPrintable(split));
+            std::fflush(stdout);
+            return;
+        }
 
         QWidget* viewport = m_window.graphicsView->viewport();
         PaintCounter paints(viewport);
         Figures repaints;
         for (int i = 0; i < Repaints; ++i) {
+            Collect collect("repaint");
             const double start = threadMs();
             viewport->repaint(viewport->visibleRegion());
             repaints.add(threadMs() - start);
@@ -176,54 +316,112 @@ public:
         Figures zooms;
         for (int i = 0; i < Repaints; ++i) {
             const int before = paints.paints;
-            const double start = threadMs();
-            m_window.ui->actionZoom_In->trigger();
-            while (paints.paints == before)
+            double ms = 0;
+            {
+                Collect collect("zoom");
+                const double start = threadMs();
+                m_window.ui->actionZoom_In->trigger();
+                while (paints.paints == before)
+                    settle();
                 settle();
-            settle();
-            zooms.add(threadMs() - start);
+                ms = threadMs() - start;
+            }
+            zooms.add(ms);
             m_window.ui->actionFullSize->trigger();
-            for (int j = 0; j < 3; ++j)
-                settle();
+            idle(50);
         }
-        std::printf("%d lines %s (load %s): one more line %s (press and moves %s, release %s); "
-                    "whole repaint %s; zoom step %s\n",
+        Figures restores;
+        int restorePaints = 0;
+        for (int i = 0; i < Restores; ++i) {
+            int painted = 0;
+            const double ms = restore(painted);
+            if (ms < 0) {
+                std::printf("%d lines: the window did not go or come back\n", count);
+                return;
+            }
+            restores.add(ms);
+            restorePaints = qMax(restorePaints, painted);
+        }
+        std::printf("%d lines %s (load %s): one more line %s (press and moves %s, release %s; %s); "
+                    "whole repaint %s; zoom step %s; restore from minimised %s (%d paints of the picture)\n",
             count, scattered ? "over the picture" : "inside the shown part", qPrintable(loadAverage()),
-            qPrintable(lines.text()), qPrintable(moves.text()), qPrintable(releases.text()),
-            qPrintable(repaints.text()), qPrintable(zooms.text()));
+            qPrintable(lines.text()), qPrintable(moves.text()), qPrintable(releases.text()), qPrintable(split),
+            qPrintable(repaints.text()), qPrintable(zooms.text()), qPrintable(restores.text()), restorePaints);
         std::fflush(stdout);
     }
 
 private:
-    // Press, 20 moves along 600 x 350 pixels, release, through the window as the platform
-    // delivers a mouse, inside the shown part; a little further on for each line.
+    // Press, 20 moves along 600 x 350 pixels, release, through the X server as a hand sends
+    // them, inside the shown part; a little further on for each line.
     bool drag(int index, double& movesMs, double& releaseMs)
     {
         QWidget* viewport = m_window.graphicsView->viewport();
-        QWindow* window = m_window.windowHandle();
         const QRect shown = viewport->visibleRegion().boundingRect();
-        const QPoint start = shown.topLeft() + QPoint(40 + index * 7, 40 + index * 5);
-        const QPoint from = viewport->mapTo(&m_window, start);
+        const QPoint from = viewport->mapToGlobal(shown.topLeft() + QPoint(40 + index * 7, 40 + index * 5));
         const QPoint to = from + QPoint(600, 350);
         const int rows = m_window.resultsTableWidget->rowCount();
+        // The pointer is brought over the start first, as a hand brings it before it presses.
+        m_pointer.play({{HandPointer::Step::Move, from, std::chrono::milliseconds(0)}});
+        idle(100);
+
+        std::vector<HandPointer::Step> steps;
+        steps.push_back({HandPointer::Step::Press, from, std::chrono::milliseconds(0)});
+        for (int i = 1; i <= 20; ++i)
+            steps.push_back({HandPointer::Step::Move, from + (to - from) * i / 20, std::chrono::milliseconds((8 + (i * 5) % 9) * pace())});
+        steps.push_back({HandPointer::Step::Release, to, std::chrono::milliseconds(12 * pace())});
+
         PaintCounter paints(viewport);
-        double begin = threadMs();
-        QTest::mousePress(window, Qt::LeftButton, {}, from);
+        ReleaseClock released(viewport);
+        QEventLoop loop;
+        std::atomic<bool> sent {false};
+        Collect collect("drag");
+        const double begin = threadMs();
+        std::thread hand([&] {
+            m_pointer.play(steps);
+            sent = true;
+            QMetaObject::invokeMethod(&loop, "quit", Qt::QueuedConnection);
+        });
+        loop.exec();
+        hand.join();
+        const bool seen = waitFor([&] { return released.at >= 0; }, 3000 * pace());
+        // Until the release's paints are done and the loop is idle.
         settle();
-        for (int i = 1; i <= 20; ++i) {
-            QTest::mouseMove(window, from + (to - from) * i / 20);
-            settle();
+        idle(20 * pace());
+        const double end = threadMs();
+        movesMs = (seen ? released.at : end) - begin;
+        releaseMs = end - (seen ? released.at : end);
+        return seen && sent && m_window.resultsTableWidget->rowCount() == rows + 1 && paints.paints > 0;
+    }
+
+    // Minimised and brought back by the window manager: the GUI thread's CPU time from the
+    // request to bring it back until it is shown and idle; -1 when it did not go or come back.
+    double restore(int& painted)
+    {
+        QWindow* window = m_window.windowHandle();
+        m_pointer.minimise(window->winId());
+        if (!waitFor([&] { return (m_window.windowState() & Qt::WindowMinimized) && !window->isExposed(); }, 3000 * pace()))
+            return -1;
+        idle(300);
+        PaintCounter paints(m_window.graphicsView->viewport());
+        double ms = 0;
+        {
+            Collect collect("restore");
+            const double begin = threadMs();
+            m_pointer.restore(window->winId());
+            if (!waitFor([&] { return !(m_window.windowState() & Qt::WindowMinimized) && window->isExposed(); },
+                    3000 * pace()))
+                return -1;
+            idle(300 * pace());
+            ms = threadMs() - begin;
         }
-        movesMs = threadMs() - begin;
-        begin = threadMs();
-        QTest::mouseRelease(window, Qt::LeftButton, {}, to);
-        settle();
-        releaseMs = threadMs() - begin;
-        return m_window.resultsTableWidget->rowCount() == rows + 1 && paints.paints > 0;
+        painted = paints.paints;
+        idle(200);
+        return ms;
     }
 
     MainWindow& m_window;
     FakePrompts& m_prompts;
+    HandPointer m_pointer;
 };
 }
 
@@ -234,7 +432,7 @@ int main(int argc, char** argv)
     qputenv("QT_LOGGING_RULES", "corvane.*.debug=false");
     // As main() does.
     QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
-    QApplication app(argc, argv);
+    TimedApplication app(argc, argv);
     SettingsSandbox sandbox;
     FakePrompts prompts;
     // No camera: the picture stays still. English, stored, so start-up asks nothing.
@@ -246,7 +444,7 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i)
         counts << QString::fromLocal8Bit(argv[i]).toInt();
     if (counts.isEmpty())
-        counts = {1000, 10000};
+        counts = {0, 1000, 10000};
 
     MainWindow* mainWindow = nullptr;
     Startup::Seams seams;
@@ -270,9 +468,14 @@ int main(int argc, char** argv)
         QTest::qWait(2000);
         std::printf("load average %s at the start\n", qPrintable(loadAverage()));
         Bench bench(*mainWindow, prompts);
-        if (bench.open(photo)) {
-            for (int i = 0; i < counts.size(); ++i)
-                bench.run(counts.at(i), i > 0);
+        if (!bench.pointerWorks()) {
+            std::printf("no X display with the XTEST extension: run it through bench/mainwindow.sh\n");
+        } else if (bench.open(photo)) {
+            bool inside = true;
+            for (const int count : qAsConst(counts)) {
+                bench.run(count, count > 0 && !inside);
+                inside = inside && count == 0;
+            }
             code = 0;
         } else {
             std::printf("the photo was not shown as asked\n");

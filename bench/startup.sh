@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
 # Start-up benchmark: launches the built program five times under one Xvfb with no camera
-# and reports the median milliseconds from process start to the main window shown, and
-# from the close request to the process's exit. Run from the top of the checkout after
-# a build: bash bench/startup.sh [build folder] [language index, default 0 (English)]
+# and reports the median milliseconds from process start to the main window shown (mapped
+# on the screen, as bench_mapwait sees it happen), and from the close request to the
+# process's exit. Run from the top of the checkout after a build:
+# bash bench/startup.sh [build folder] [language index, default 0 (English)]
 set -uo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$top/build}
 language=${2:-0}
 program=$build/app/Corvane
 wmclose=$build/tests/app/e2e/corvane_wmclose
+mapwait=$build/bench/bench_mapwait
 runs=${CORVANE_BENCH_RUNS:-5}
 
 if [ -z "${CORVANE_BENCH_INNER:-}" ]; then
-  [ -x "$program" ] && [ -x "$wmclose" ] || { echo "build the program and the tests first" >&2; exit 1; }
+  [ -x "$program" ] && [ -x "$wmclose" ] && [ -x "$mapwait" ] || { echo "build the program, the tests and the benchmarks first" >&2; exit 1; }
   export CORVANE_BENCH_INNER=1
   exec bash "$top/tests/app/e2e/with-display.sh" bash "$0" "$build" "$language"
 fi
@@ -29,13 +31,18 @@ for i in $(seq "$runs"); do
   tmp=$(mktemp -d)
   corvane_sandbox "$tmp" "$language"
   printf '[General]\ndeviceName=Generic Webcam\n' >> "$tmp/config/Telvaro/Corvane.ini"
+  shownfile=$tmp/shown
+  "$mapwait" 30000 > "$shownfile" &
+  waiter=$!
+  until grep -q ready "$shownfile" 2>/dev/null; do sleep 0.01; done
   start=$(now_ms)
   "$program" > /dev/null 2>&1 &
   pid=$!
-  if ! window=$(main_window 30000); then
+  if ! wait "$waiter"; then
     echo "run $i: no main window" >&2; kill "$pid"; rm -rf "$tmp"; exit 1
   fi
-  shown+=( $(( $(now_ms) - start )) )
+  read -r window mapped < <(tail -n 1 "$shownfile")
+  shown+=( $(( mapped - start )) )
   sleep 0.5
   close=$(now_ms)
   "$wmclose" "$window"

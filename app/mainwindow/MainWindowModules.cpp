@@ -143,6 +143,10 @@ void MainWindow::openModule(int key)
             connect(caseManager, SIGNAL(mainOpenCase(int)), this, slotSignature(descriptor->openCaseSlot).constData());
             connect(caseManager, &PatientGUI::deleteACase, this, &MainWindow::deleteACase);
             connect(caseManager, &PatientGUI::caseEdited, this, &MainWindow::caseEdited);
+            connect(caseManager, &PatientGUI::caseDeleted, this, [this](int caseId) {
+                if (module)
+                    module->caseDeleted(caseId);
+            });
             updateCaseActions();
             break;
         case 'L':

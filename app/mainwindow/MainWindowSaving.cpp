@@ -250,13 +250,13 @@ bool MainWindow::saveImage(QString base, QString suffix, bool replace)
             // A snapshot holds the camera picture alone, without overlays or items.
             painter.drawImage(0, 0, videoView->getFreezedImage());
         } else {
-            currentScene->render(&painter, QRectF(picture.rect()), currentScene->sceneRect(), Qt::KeepAspectRatio);
+            currentScene->renderPicture(&painter, QRectF(picture.rect()), currentScene->sceneRect(), Qt::KeepAspectRatio);
             if (graticuleShown && fullScreenOn)
                 painter.drawPixmap(picture.width() / 2 - graticulePixmap.width() / 2,
                     picture.height() / 2 - graticulePixmap.height() / 2, graticulePixmap);
         }
     } else {
-        currentScene->render(&painter, QRectF(picture.rect()), graphicsView->sceneRect(), Qt::KeepAspectRatio);
+        currentScene->renderPicture(&painter, QRectF(picture.rect()), graphicsView->sceneRect(), Qt::KeepAspectRatio);
     }
     painter.end();
 
@@ -294,7 +294,7 @@ bool MainWindow::saveImageAs(QString base, QString suffix)
     picture.fill(Qt::black);
     QPainter painter(&picture);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    currentScene->render(&painter, QRectF(picture.rect()), graphicsView->sceneRect(), Qt::KeepAspectRatio);
+    currentScene->renderPicture(&painter, QRectF(picture.rect()), graphicsView->sceneRect(), Qt::KeepAspectRatio);
     painter.end();
     return writePicture(picture, base + suffix);
 }

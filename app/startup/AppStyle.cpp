@@ -1,5 +1,6 @@
 #include "app/startup/AppStyle.h"
 
+#include <QGuiApplication>
 #include <QMainWindow>
 #include <QPainter>
 #include <QStyleFactory>
@@ -31,6 +32,20 @@ QSize AppStyle::sizeFromContents(ContentsType type, const QStyleOption* option, 
         && qobject_cast<const QToolBar*>(bar) && qobject_cast<const QMainWindow*>(window) && window->isWindow())
         result.rwidth() -= 4;
     return result;
+}
+
+QIcon AppStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option, const QWidget* widget) const
+{
+    // What the icon is depends on nothing else: the style picks it by the direction the
+    // option or the application gives.
+    const bool rightToLeft = option ? option->direction == Qt::RightToLeft : QGuiApplication::isRightToLeft();
+    const QPair<int, bool> key(int(standardIcon), rightToLeft);
+    auto found = m_standardIcons.constFind(key);
+    if (found != m_standardIcons.constEnd())
+        return *found;
+    const QIcon icon = QProxyStyle::standardIcon(standardIcon, option, widget);
+    m_standardIcons.insert(key, icon);
+    return icon;
 }
 
 QImage AppStyle::outlined(const QImage& picture)

@@ -239,9 +239,10 @@ void PatientGUI::procedeDeletingCase(int caseId)
 {
     CV_TRACE() << caseId;
     if (confirmDeletion(caseId) && database) {
-        if (database->deleteCase(caseId))
+        if (database->deleteCase(caseId)) {
             KeptTexts::ofProfile().forgetCase(KeptTexts::databaseFile(database), caseId);
-        else
+            emit caseDeleted(caseId);
+        } else
             Prompts::instance().warning(this, QString(), tr("Could not delete the case."));
     }
     filter(ui->searchField->text());

@@ -41,6 +41,8 @@ signals:
     void deleteACase(int id);
     // The case's record (and additional fields) was stored from the edit-case dialog.
     void caseEdited(int id);
+    // The case left the case database.
+    void caseDeleted(int id);
 
 public slots:
     virtual void procedeDeletingCase(int caseId);

@@ -282,6 +282,7 @@ void Module::deleteExaminationAsked(const ExaminationDeleteTexts& texts, const s
         return;
     }
     KeptTexts::ofProfile().forgetExamination(caseDatabaseFile(), moduleDataBase->getCaseId(), date);
+    examinationDeleted(date);
     {
         // The module shows the examination once, when the selector is as it stays.
         const QSignalBlocker quiet(selector);
@@ -294,6 +295,10 @@ void Module::deleteExaminationAsked(const ExaminationDeleteTexts& texts, const s
 void Module::storeBeforeDeleting()
 {
     flushPendingWrites();
+}
+
+void Module::examinationDeleted(const QString&)
+{
 }
 
 void Module::commentsNotStored(const QString& fileName, const QString& typedText)

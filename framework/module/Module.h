@@ -79,6 +79,9 @@ protected:
     // stored. flushPendingWrites() unless the module stores without a box (what the database
     // refused goes with the examination, or is told when it is left after all).
     virtual void storeBeforeDeleting();
+    // The current examination, of that date, left the case database: what the module keeps
+    // of it elsewhere goes. Nothing by default.
+    virtual void examinationDeleted(const QString& date);
     // The recording to open for a double-clicked ".avi" in the folder; "" opens nothing.
     // The path itself unless a module keeps its recordings elsewhere.
     virtual QString recordingToOpen(const QString& path);

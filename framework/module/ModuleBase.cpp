@@ -23,6 +23,10 @@ void ModuleBase::caseEdited(int)
 {
 }
 
+void ModuleBase::caseDeleted(int)
+{
+}
+
 StoredName ModuleBase::storedName(const QString&)
 {
     return StoredName();

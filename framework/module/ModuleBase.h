@@ -30,6 +30,9 @@ public:
     // module shows the new record at once (header, pictures chosen by it, report, export
     // names), staying on the examination shown. Nothing by default.
     virtual void caseEdited(int caseId);
+    // The case manager deleted that case (never the open one): what the module keeps of it
+    // outside the case database goes. Nothing by default.
+    virtual void caseDeleted(int caseId);
     // Where the open examination keeps files of that name, seen from the place new files go
     // to (a finger, a mole): the main window refuses a name held elsewhere. Nothing by default.
     virtual StoredName storedName(const QString& fileName);

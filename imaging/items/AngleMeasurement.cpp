@@ -49,7 +49,7 @@ bool AngleMeasurement::hasLength(QPointF v, QPointF end)
 
 double AngleMeasurement::shownAngle() const
 {
-    return QString::number(angle, 'g', 3).toDouble();
+    return toThreeDigits(angle);
 }
 
 void AngleMeasurement::relabel()

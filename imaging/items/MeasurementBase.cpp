@@ -4,12 +4,41 @@
 #include "imaging/items/SceneLineItem.h"
 
 #include <QGraphicsLineItem>
+#include <QString>
 #include <QtMath>
+
+#include <cmath>
 
 double toSinglePrecision(double v)
 {
     volatile float f = float(v);
     return f;
+}
+
+double toThreeDigits(double v)
+{
+    // Powers of ten a double holds exactly.
+    static const double powers[] = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12,
+        1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22 };
+    const auto throughText = [v] { return QString::number(v, 'g', 3).toDouble(); };
+    const double magnitude = std::fabs(v);
+    if (!(magnitude > 0) || !std::isfinite(magnitude))
+        return throughText();
+    // Scaled by 10^shift into [100, 1000): the three digits before the point.
+    const int shift = 2 - int(std::floor(std::log10(magnitude)));
+    if (shift < -22 || shift > 22)
+        return throughText();
+    const double power = powers[std::abs(shift)];
+    const double scaled = shift >= 0 ? magnitude * power : magnitude / power;
+    const double whole = std::floor(scaled);
+    // The scaling rounds once; a fraction this far from a half rounds the same either way.
+    const double fraction = scaled - whole;
+    if (scaled < 100 || scaled >= 1000 || std::fabs(fraction - 0.5) < 1e-7)
+        return throughText();
+    const double digits = fraction < 0.5 ? whole : whole + 1;
+    // One correctly rounded operation on exact values: the double nearest to the decimal.
+    const double rounded = shift >= 0 ? digits / power : digits * power;
+    return v < 0 ? -rounded : rounded;
 }
 
 MeasurementBase::MeasurementBase(const QPen& p, const QFont& f, const QBrush& brush, int n,
@@ -99,7 +128,7 @@ void MeasurementBase::convertUnit(double value, int dimension, const QString& u,
         }
     }
     // Three significant digits, after any rescaling.
-    outValue = QString::number(outValue, 'g', 3).toDouble();
+    outValue = toThreeDigits(outValue);
 }
 
 void MeasurementBase::addCrossLines(QPointF point)

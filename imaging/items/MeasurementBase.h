@@ -22,6 +22,11 @@ inline QString squared() { return QStringLiteral("\u00B2"); }
 // double-to-float-to-double round trip when it vectorises the caller.
 double toSinglePrecision(double v);
 
+// v rounded to three significant digits, as QString::number(v, 'g', 3).toDouble() rounds
+// it: the nearest double to the nearest three-digit decimal. Without the text, but for
+// the rare value that lies too near a halfway point to tell, which goes through the text.
+double toThreeDigits(double v);
+
 // Base of every item that measures: calibration, running number, value label and
 // the cross markers of click-based tools.
 class MeasurementBase : public SceneItemBase

@@ -1,6 +1,7 @@
 #include "imaging/scene/DragLayer.h"
 
 #include <QBackingStore>
+#include <QPaintEngine>
 #include <QGraphicsItem>
 #include <QGraphicsLineItem>
 #include <QGraphicsObject>
@@ -11,6 +12,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <utility>
 
@@ -61,11 +63,10 @@ QStyleOptionGraphicsItem optionFor(const QGraphicsItem* item, QGraphicsScene* sc
 // Paints the item as the view would, under its device transform; `view` maps the scene onto
 // the painter's device and `area` is the part of the device painted.
 void paintAsTheView(QPainter* painter, QGraphicsItem* item, QGraphicsScene* scene, QWidget* widget,
-    const QTransform& view, const QRect& area)
+    const QTransform& view, const QRect& area, qreal opacity)
 {
     if (!item->isVisible() || (item->flags() & QGraphicsItem::ItemHasNoContents))
         return;
-    const qreal opacity = item->effectiveOpacity();
     if (opacity < 0.001)
         return;
     const QTransform device = item->deviceTransform(view);
@@ -106,6 +107,77 @@ QRegion subtreeArea(const QGraphicsItem* item, const QTransform& view)
     QRegion area = paints(item) ? QRegion(viewArea(item, view)) : QRegion();
     for (const QGraphicsItem* child : item->childItems())
         area += subtreeArea(child, view);
+    return area;
+}
+
+// The bounds of the item and its shown children, in view coordinates.
+QRect subtreeBounds(const QGraphicsItem* item, const QTransform& view)
+{
+    if (!item->isVisible())
+        return QRect();
+    QRect bounds = paints(item) ? viewArea(item, view) : QRect();
+    for (const QGraphicsItem* child : item->childItems())
+        bounds |= subtreeBounds(child, view);
+    return bounds;
+}
+
+// Where an item can leave pixels, in view coordinates. A line the view only scales leaves
+// them in a band along it, as wide as its pen and the antialiased edge (as passesBy allows
+// for): a slanted line's bounds hold many times as much. The band is taken as rows of a
+// few pixels, each as wide as the line's stretch in it, made at once into a region.
+QRegion itemFootprint(const QGraphicsItem* item, const QTransform& view)
+{
+    const QRect bounds = viewArea(item, view);
+    const auto* line = qgraphicsitem_cast<const QGraphicsLineItem*>(item);
+    const QTransform device = item->deviceTransform(view);
+    if (!line || device.type() > QTransform::TxScale)
+        return QRegion(bounds);
+    const QPen pen = line->pen();
+    const qreal width = pen.isCosmetic() ? qMax<qreal>(pen.widthF(), 1)
+                                         : pen.widthF() * qMax(qAbs(device.m11()), qAbs(device.m22()));
+    const qreal reach = width * 0.75 + 3;
+    const QLineF l = device.map(line->line());
+    const int Row = 8;
+    QVector<QRect> rows;
+    for (int top = bounds.top(); top <= bounds.bottom(); top += Row) {
+        // The stretch of the line that comes within `reach` of the row.
+        const qreal from = top - reach;
+        const qreal to = top + Row + reach;
+        qreal t0 = 0;
+        qreal t1 = 1;
+        if (l.dy() != 0) {
+            t0 = (from - l.y1()) / l.dy();
+            t1 = (to - l.y1()) / l.dy();
+            if (t0 > t1)
+                std::swap(t0, t1);
+            t0 = qMax<qreal>(t0, 0);
+            t1 = qMin<qreal>(t1, 1);
+            if (t0 > t1)
+                continue;
+        } else if (l.y1() < from || l.y1() > to) {
+            continue;
+        }
+        const qreal x0 = l.x1() + l.dx() * t0;
+        const qreal x1 = l.x1() + l.dx() * t1;
+        const QRect row = QRect(QPoint(int(std::floor(qMin(x0, x1) - reach)), top),
+            QPoint(int(std::ceil(qMax(x0, x1) + reach)), top + Row - 1)) & bounds;
+        if (!row.isEmpty())
+            rows.append(row);
+    }
+    // Rows one under the other, none overlapping: a region as it stands.
+    QRegion band;
+    band.setRects(rows.constData(), rows.size());
+    return band;
+}
+
+// Where the item and its shown children can leave pixels, in view coordinates.
+QRegion subtreeFootprint(const QGraphicsItem* item, const QTransform& view)
+{
+    if (!item->isVisible())
+        return QRegion();
+    QRegion area = paints(item) ? itemFootprint(item, view) : QRegion();
+    for (const QGraphicsItem* child : item->childItems())
+        area += subtreeFootprint(child, view);
     return area;
 }
 
@@ -161,6 +233,47 @@ void copyPixels(QImage& to, const QImage& from, const QRect& rect)
 }
 }
 
+LayerPainter::LayerPainter(QImage& image, QPainter::RenderHints hints) : m_image(image), m_hints(hints) {}
+
+LayerPainter::~LayerPainter()
+{
+    end();
+}
+
+QPainter& LayerPainter::clippedTo(const QRegion& clip)
+{
+    // The system clip is in device pixels.
+    const qreal ratio = m_image.devicePixelRatio();
+    const QRegion device = qFuzzyCompare(ratio, 1) ? clip : QTransform::fromScale(ratio, ratio).map(clip);
+    return beginWith(device, true);
+}
+
+QPainter& LayerPainter::unclipped()
+{
+    return beginWith(QRegion(), false);
+}
+
+QPainter& LayerPainter::beginWith(const QRegion& deviceClip, bool system)
+{
+    if (m_painter.isActive() && system == m_system && deviceClip == m_clip)
+        return m_painter;
+    end();
+    m_system = system;
+    m_clip = deviceClip;
+    m_image.paintEngine()->setSystemClip(deviceClip);
+    m_painter.begin(&m_image);
+    m_painter.setRenderHints(m_hints);
+    return m_painter;
+}
+
+void LayerPainter::end()
+{
+    if (!m_painter.isActive())
+        return;
+    m_painter.end();
+    // The image's engine outlives this painter: the next one begins unclipped.
+    m_image.paintEngine()->setSystemClip(QRegion());
+}
 
 bool DragLayer::prepare(QGraphicsScene* scene, QGraphicsItem* moving, QWidget* widget,
     const QTransform& viewTransform, QPainter::RenderHints hints, const QRegion& exposed,
@@ -305,24 +418,43 @@ QRegion DragLayer::drawnItemArea() const
     return item ? subtreeArea(item, m_transform) : QRegion();
 }
 
-void DragLayer::paintItem(QPainter* painter, QGraphicsItem* item, QGraphicsScene* scene, const QRect& area) const
+void DragLayer::paintItem(LayerPainter& painter, QGraphicsItem* item, QGraphicsScene* scene, const QRect& area,
+    bool within) const
 {
-    // Two things come out as a whole repaint only under a clip like its own. A transformed
-    // picture is sampled along each span from where the span begins: it is painted over
-    // whole rows of what shows. A shape that clips its item cuts the item's lines at the
-    // bounds of the clip and the shape together: it is painted under the clip of all that shows.
-    QRegion clip;
-    if (qgraphicsitem_cast<QGraphicsPixmapItem*>(item))
-        clip = QRegion(area.translated(-origin()));
-    else if (item->flags() & QGraphicsItem::ItemClipsToShape)
-        clip = clipFor(m_area);
-    else
-        clip = clipFor(area);
-    painter->save();
-    painter->resetTransform();
-    painter->setClipRegion(clip);
-    paintAsTheView(painter, item, scene, m_widget, toImage(), area.translated(-origin()));
-    painter->restore();
+    // Each item is painted under a clip whose bounds are those of all that shows, as a whole
+    // repaint's are: the raster engine cuts lines at the bounds of the clip, and where it
+    // cuts one shifts its pixels by a shade, along all of it when it is slanted. Two things
+    // come out as a whole repaint only under a clip of their own. A transformed picture is
+    // sampled along each span from where the span begins: it is painted over whole rows of
+    // what shows. A shape that clips its item cuts the item's lines at the bounds of the clip
+    // and the shape together: it is painted under the clip of all that shows.
+    const QTransform view = toImage();
+    const QRect device = area.translated(-origin());
+    if (qgraphicsitem_cast<QGraphicsPixmapItem*>(item)) {
+        // Moved by whole pixels the picture is copied, and any span will do.
+        const QTransform placed = item->deviceTransform(view);
+        const bool copied = placed.type() <= QTransform::TxTranslate && placed.dx() == std::round(placed.dx())
+            && placed.dy() == std::round(placed.dy());
+        const QRect rows = copied ? area : QRect(m_area.left(), area.top(), m_area.width(), area.height());
+        QPainter& p = painter.unclipped();
+        p.save();
+        p.setClipRegion(QRegion(rows.translated(-origin())));
+        paintAsTheView(&p, item, scene, m_widget, view, device, opacityOf(item));
+        p.restore();
+    } else if (item->flags() & QGraphicsItem::ItemClipsToShape) {
+        QPainter& p = painter.unclipped();
+        p.save();
+        p.setClipRegion(clipFor(m_area));
+        paintAsTheView(&p, item, scene, m_widget, view, device, opacityOf(item));
+        p.restore();
+    } else {
+        // Within the area the item is cut nowhere, whatever the bounds of the clip: a plain
+        // rectangle clips it as all that shows would, and takes the raster engine's quicker road.
+        QPainter& p = painter.clippedTo(within ? QRegion((area & m_area).translated(-origin())) : clipFor(area));
+        p.save();
+        paintAsTheView(&p, item, scene, m_widget, view, device, opacityOf(item));
+        p.restore();
+    }
 }
 
 bool DragLayer::paintStill(QGraphicsScene* scene, const QRegion& area, const Painting& background)
@@ -354,23 +486,24 @@ bool DragLayer::paintStill(QGraphicsScene* scene, const QRegion& area, const Pai
     }
 
     const QRect target = bounds.translated(-origin());
-    QPainter painter(&m_scratch);
-    painter.setRenderHints(m_hints);
+    LayerPainter painter(m_scratch, m_hints);
     QRegion clip;
     for (const QRect& part : area)
         clip += clipFor(part);
-    painter.setClipRegion(clip);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(target, Qt::transparent);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    // The background and the foreground are given all that shows, as in a whole repaint:
-    // the lines and edges they draw then end where a whole repaint ends them.
-    painter.save();
-    painter.setWorldTransform(toImage());
-    background(&painter, m_transform.inverted().mapRect(QRectF(m_area)));
-    painter.restore();
+    {
+        QPainter& p = painter.clippedTo(clip);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.fillRect(target, Qt::transparent);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        // The background and the foreground are given all that shows, as in a whole repaint:
+        // the lines and edges they draw then end where a whole repaint ends them.
+        p.save();
+        p.setWorldTransform(toImage());
+        background(&p, m_area);
+        p.restore();
+    }
     for (QGraphicsItem* item : qAsConst(still))
-        paintItem(&painter, item, scene, bounds);
+        paintItem(painter, item, scene, bounds, false);
     painter.end();
     for (const QRect& part : area)
         copyPixels(m_image, m_scratch, pixels(part));
@@ -382,27 +515,37 @@ void DragLayer::paint(QPainter* painter, QGraphicsScene* scene, const QRegion& e
     const QRect bounds = exposed.boundingRect();
     for (const QRect& part : exposed)
         copyPixels(m_scratch, m_image, pixels(part));
-    QPainter composed(&m_scratch);
-    composed.setPen(painter->pen());
-    composed.setBrush(painter->brush());
-    composed.setFont(painter->font());
-    composed.setRenderHints(painter->renderHints());
-    if (m_moving)
-        paintSubtree(&composed, m_moving, scene, bounds);
-    composed.setClipRegion(clipFor(bounds));
-    composed.setWorldTransform(toImage());
-    foreground(&composed, m_transform.inverted().mapRect(QRectF(m_area)));
+    LayerPainter composed(m_scratch, painter->renderHints());
+    if (m_moving) {
+        paintSubtree(composed, m_moving, scene, bounds, bounds.contains(subtreeBounds(m_moving, m_transform)));
+        // The item may have changed without the view's knowing (the view replays the last
+        // move when it zooms): where it was painted is repainted when it moves next.
+        if (m_moving == m_hidden)
+            m_footprint += subtreeFootprint(m_moving, m_transform) & bounds;
+    }
+    {
+        QPainter& p = composed.clippedTo(clipFor(bounds));
+        p.save();
+        p.setPen(painter->pen());
+        p.setBrush(painter->brush());
+        p.setFont(painter->font());
+        p.setWorldTransform(toImage());
+        foreground(&p, m_area);
+        p.restore();
+    }
     composed.end();
 
+    // Once over the bounds, the paint's own clip keeping it to the parts.
     painter->save();
     painter->resetTransform();
     painter->setOpacity(1);
-    for (const QRect& r : exposed)
-        painter->drawImage(QRectF(r), m_scratch, QRectF(pixels(r)));
+    painter->setClipRegion(exposed);
+    painter->drawImage(QRectF(bounds), m_scratch, QRectF(pixels(bounds)));
     painter->restore();
 }
 
-void DragLayer::paintSubtree(QPainter* painter, QGraphicsItem* item, QGraphicsScene* scene, const QRect& area)
+void DragLayer::paintSubtree(LayerPainter& painter, QGraphicsItem* item, QGraphicsScene* scene, const QRect& area,
+    bool within)
 {
     if (!item->isVisible())
         return;
@@ -413,15 +556,15 @@ void DragLayer::paintSubtree(QPainter* painter, QGraphicsItem* item, QGraphicsSc
         QGraphicsItem* child = children.at(i);
         if (!(child->flags() & QGraphicsItem::ItemStacksBehindParent) && child->zValue() >= 0)
             break;
-        paintSubtree(painter, child, scene, area);
+        paintSubtree(painter, child, scene, area, within);
     }
     const QRect shown = paints(item) ? viewArea(item, m_transform) & area : QRect();
     if (!shown.isEmpty()) {
-        paintItem(painter, item, scene, area);
+        paintItem(painter, item, scene, area, within);
         m_movingPainted += shown;
     }
     for (; i < children.size(); ++i)
-        paintSubtree(painter, children.at(i), scene, area);
+        paintSubtree(painter, children.at(i), scene, area, within);
 }
 
 QRegion DragLayer::takeMovingPainted()
@@ -444,9 +587,8 @@ QRegion DragLayer::release(QGraphicsScene* scene)
     if (m_drawn) {
         // The finished item joins the image, painted once over the rest as a whole repaint
         // paints it: it is the newest item, over all others.
-        QPainter painter(&m_image);
-        painter.setRenderHints(m_hints);
-        paintSubtree(&painter, m_moving, scene, m_area);
+        LayerPainter painter(m_image, m_hints);
+        paintSubtree(painter, m_moving, scene, m_area, false);
         painter.end();
         m_movingPainted = QRegion();
     } else if (!dynamic_cast<QObject*>(m_moving)) {
@@ -457,6 +599,68 @@ QRegion DragLayer::release(QGraphicsScene* scene)
     m_moving = nullptr;
     m_released = true;
     return shown;
+}
+
+QRegion DragLayer::footprint(const QGraphicsItem* item, const QTransform& view)
+{
+    return subtreeFootprint(item, view);
+}
+
+QRegion DragLayer::hide(QGraphicsItem* item, const QTransform& view)
+{
+    QRegion changed = show();
+    m_hidden = item;
+    m_hiddenObject = dynamic_cast<QObject*>(item);
+    m_hiddenOpacity = item->opacity();
+    item->setOpacity(0);
+    m_footprint = subtreeFootprint(item, view);
+    changed += m_footprint;
+    m_asked += changed;
+    return changed;
+}
+
+QRegion DragLayer::hiddenMoved(const QTransform& view)
+{
+    if (!m_hidden)
+        return QRegion();
+    const QRegion now = hiddenAlive() ? subtreeFootprint(m_hidden, view) : QRegion();
+    QRegion changed = m_footprint + now;
+    m_footprint = now;
+    m_asked += changed;
+    return changed;
+}
+
+QRegion DragLayer::show()
+{
+    if (!m_hidden)
+        return QRegion();
+    QRegion changed = m_footprint;
+    if (hiddenAlive())
+        m_hidden->setOpacity(m_hiddenOpacity);
+    m_hidden = nullptr;
+    m_hiddenObject = nullptr;
+    m_footprint = QRegion();
+    m_asked += changed;
+    return changed;
+}
+
+bool DragLayer::hiddenAlive() const
+{
+    return m_hidden && m_hiddenObject;
+}
+
+qreal DragLayer::opacityOf(const QGraphicsItem* item) const
+{
+    // While it is hidden the item's own opacity is 0: it and its children are painted with
+    // the opacity it has otherwise.
+    if (!hiddenAlive() || (item != m_hidden && !m_hidden->isAncestorOf(item)))
+        return item->effectiveOpacity();
+    qreal opacity = m_hiddenOpacity;
+    for (const QGraphicsItem* up = item; up && up != m_hidden; up = up->parentItem())
+        opacity *= up->opacity();
+    if (const QGraphicsItem* parent = m_hidden->parentItem())
+        opacity *= parent->effectiveOpacity();
+    return opacity;
 }
 
 void DragLayer::finish()

@@ -11,6 +11,37 @@ class QGraphicsItem;
 class QGraphicsScene;
 class QWidget;
 
+// A painter on one of the drag layer's images that clips as a widget's painter clips: by the
+// engine's system clip, with no clip of its own. The raster engine takes another road for a
+// painter's own rectangular clip, where thin lines (a pen of a pixel or less on the screen)
+// come out a shade apart from the window's; the system clip's bounds also bound where it cuts
+// them, as a window's paint does. Pictures and items clipped to their shape are painted with
+// a clip of their own instead (see DragLayer::paintItem). Begun again whenever the clip
+// changes.
+class LayerPainter
+{
+public:
+    LayerPainter(QImage& image, QPainter::RenderHints hints);
+    ~LayerPainter();
+    LayerPainter(const LayerPainter&) = delete;
+    LayerPainter& operator=(const LayerPainter&) = delete;
+
+    // The painter clipped by the system clip `clip` (image coordinates).
+    QPainter& clippedTo(const QRegion& clip);
+    // The painter without a system clip, for a clip of the caller's own.
+    QPainter& unclipped();
+    void end();
+
+private:
+    QPainter& beginWith(const QRegion& deviceClip, bool system);
+
+    QImage& m_image;
+    QPainter m_painter;
+    QPainter::RenderHints m_hints;
+    QRegion m_clip;
+    bool m_system = false;
+};
+
 // What a view shows of its scene while one item is drawn by dragging. Nothing else changes
 // then, so everything else (the background and every other item) is kept in an image and
 // each move repaints only the moving item over it. Without it every move repaints every
@@ -22,11 +53,15 @@ class QWidget;
 // part. At the release the finished item is painted once onto the image, which then shows
 // what a whole repaint would, and the layer is let go at the next paint. Whatever else
 // changes meanwhile is painted afresh where the view asks for it. Every part is painted as
-// a whole repaint paints it, to the pixel. The view owns the layer.
+// a whole repaint paints it, to the pixel. The moving item itself is kept from the scene's
+// update machinery while it is drawn (see hide). The view owns the layer.
 class DragLayer
 {
 public:
-    using Painting = std::function<void(QPainter*, const QRectF&)>;
+    // Paints the view's background or foreground with the painter in scene coordinates, for
+    // `area` (the widget's coordinates) as the view's own paint maps what it exposes: the
+    // lines the overlays draw end where they end there.
+    using Painting = std::function<void(QPainter*, const QRect& area)>;
 
     // Readies the layer for a paint of `exposed` (coordinates of `widget`, the view's
     // viewport) under `viewTransform`, while `moving` is drawn or, with none, once it has
@@ -59,6 +94,21 @@ public:
     // Lets the images go.
     void finish();
 
+    // While an item is drawn by dragging, the scene need not learn of each of its changes:
+    // at every one it walks all its items (thousands of measurements) to find what changed,
+    // and asks the view to repaint the changed item's bounds, which for a slanted line hold
+    // many times the pixels it covers. So the item is hidden from the scene by an opacity
+    // of 0 while the layer paints it as it is, and the view repaints where it can leave
+    // pixels (footprint) as it moves. Each call returns what the view repaints on its behalf.
+    QRegion hide(QGraphicsItem* item, const QTransform& view);
+    QRegion hiddenMoved(const QTransform& view);
+    // The hidden item's own opacity back; nothing while none is hidden.
+    QRegion show();
+    bool isHiding() const { return m_hidden != nullptr; }
+    // Where the item and its shown children can leave pixels, in view coordinates: the band
+    // along a line the view only scales, the bounds of anything else.
+    static QRegion footprint(const QGraphicsItem* item, const QTransform& view);
+
 private:
     bool allocate(QSize size, qreal ratio);
     // Copies what the window shows of m_area from its backing store; false where that is not
@@ -66,12 +116,15 @@ private:
     bool takeFromWindow(QWidget* widget);
     // Paints the item and its children onto `painter` (an image of m_area), within `area`
     // (widget coordinates), as a whole repaint paints them; adds where it painted to m_movingPainted.
-    void paintSubtree(QPainter* painter, QGraphicsItem* item, QGraphicsScene* scene, const QRect& area);
+    // `within` says that the item lies wholly inside `area`.
+    void paintSubtree(LayerPainter& painter, QGraphicsItem* item, QGraphicsScene* scene, const QRect& area,
+        bool within);
     // Paints `area` (widget coordinates) of the still image afresh: the background and the
     // items there but the moving one. False when an item there cannot be painted so.
     bool paintStill(QGraphicsScene* scene, const QRegion& area, const Painting& background);
     // Paints one item in `area` under the clip that gives its pixels there as a whole repaint.
-    void paintItem(QPainter* painter, QGraphicsItem* item, QGraphicsScene* scene, const QRect& area) const;
+    void paintItem(LayerPainter& painter, QGraphicsItem* item, QGraphicsScene* scene, const QRect& area,
+        bool within) const;
     // Device pixels of the images for `area`, in widget coordinates.
     QRect pixels(const QRect& area) const;
     // The clip of a paint that keeps `area`, in image coordinates.
@@ -82,6 +135,9 @@ private:
     QPoint origin() const;
     // Where the item that was drawn lies now; none once it is gone.
     QRegion drawnItemArea() const;
+    bool hiddenAlive() const;
+    // The opacity the item is painted with: the hidden item's own opacity as it is otherwise.
+    qreal opacityOf(const QGraphicsItem* item) const;
 
     QImage m_image;     // the background and the still items over m_area
     QImage m_scratch;   // where parts are painted and paints composed, before they are copied out
@@ -100,4 +156,10 @@ private:
     QGraphicsItem* m_drawnItem = nullptr;
     bool m_active = false;
     bool m_released = false;
+    // The item hidden from the scene's updates, and where it could leave pixels when last
+    // asked for.
+    QGraphicsItem* m_hidden = nullptr;
+    QPointer<QObject> m_hiddenObject;
+    qreal m_hiddenOpacity = 1;
+    QRegion m_footprint;
 };

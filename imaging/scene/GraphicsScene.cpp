@@ -108,6 +108,21 @@ void GraphicsScene::drawForeground(QPainter* painter, const QRectF& rect)
             mainWindow->currentMagnificationName());
 }
 
+void GraphicsScene::renderPicture(QPainter* painter, const QRectF& target, const QRectF& source,
+    Qt::AspectRatioMode aspectRatioMode)
+{
+    QList<SceneItemBase*> unfinished;
+    for (SceneItemBase* item : qAsConst(items)) {
+        if (item->isVisible() && !item->isFinished()) {
+            unfinished << item;
+            item->setVisible(false);
+        }
+    }
+    render(painter, target, source, aspectRatioMode);
+    for (SceneItemBase* item : qAsConst(unfinished))
+        item->setVisible(true);
+}
+
 void GraphicsScene::createRectangle(QPointF first, QPointF opposite)
 {
     CV_TRACE();

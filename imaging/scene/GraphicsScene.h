@@ -72,6 +72,12 @@ public:
     void createRuler();
     void deleteRuler();
 
+    // The scene as a saved picture shows it: a figure still being clicked (the marks of an
+    // angle or a circle short of its points, an open polygon) measures nothing yet and gives
+    // no row of results, so it leaves nothing in the picture either.
+    void renderPicture(QPainter* painter, const QRectF& target, const QRectF& source,
+        Qt::AspectRatioMode aspectRatioMode = Qt::KeepAspectRatio);
+
     // Items and selection.
     void clearAllItems();
     void clearSelection();

@@ -6,6 +6,8 @@
 #include "imaging/scene/GraphicsScene.h"
 #include "imaging/scene/MeasurementsScene.h"
 
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPaintEvent>
@@ -115,6 +117,15 @@ void GraphicsView::emitClaheChecked(bool state)
     emit claheCheckedChanged(state);
 }
 
+bool GraphicsView::event(QEvent* event)
+{
+    // A key's shortcut may show or save the scene elsewhere (Save Image, a snapshot): the
+    // item being drawn is shown to the scene again first.
+    if (event->type() == QEvent::ShortcutOverride)
+        viewport()->update(dragLayer.show());
+    return QGraphicsView::event(event);
+}
+
 void GraphicsView::wheelEvent(QWheelEvent* event)
 {
     const QPoint position = event->position().toPoint();
@@ -137,6 +148,25 @@ void GraphicsView::keyPressEvent(QKeyEvent* event)
     QGraphicsView::keyPressEvent(event);
 }
 
+void GraphicsView::focusInEvent(QFocusEvent* event)
+{
+    // The standard handling repaints the whole view for a focus frame this view does not
+    // draw: with thousands of measurements that is most of what bringing the window back
+    // from minimised, or any change of the active window, costs. The scene is told as the
+    // standard view tells it; none of its items takes keyboard or input-method input.
+    if (QGraphicsScene* s = scene())
+        QCoreApplication::sendEvent(s, event);
+}
+
+void GraphicsView::focusOutEvent(QFocusEvent* event)
+{
+    // Whatever takes the focus may show or save the scene: the item being drawn is shown to
+    // it again.
+    viewport()->update(dragLayer.show());
+    if (QGraphicsScene* s = scene())
+        QCoreApplication::sendEvent(s, event);
+}
+
 void GraphicsView::mousePressEvent(QMouseEvent* event)
 {
     QGraphicsView::mousePressEvent(event);
@@ -144,16 +174,21 @@ void GraphicsView::mousePressEvent(QMouseEvent* event)
     // changed: the drag layer then paints only that of the other items, where the rectangle
     // round it would take in all that lies between the new item and the scene's origin.
     auto* s = qobject_cast<MeasurementsScene*>(scene());
-    if (s && s->itemBeingDrawn())
+    if (SceneItemBase* drawn = s ? s->itemBeingDrawn() : nullptr) {
         setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
+        viewport()->update(dragLayer.hide(drawn, viewportTransform()));
+    }
 }
 
 void GraphicsView::mouseMoveEvent(QMouseEvent* event)
 {
-    // The moving item is about to change: where it was painted is painted again.
-    if (dragLayer.isDrawing())
+    // The moving item is about to change: where it was painted is painted again, unless it
+    // is hidden from the scene and repainted where it was and is after the change.
+    if (dragLayer.isDrawing() && !dragLayer.isHiding())
         viewport()->update(dragLayer.takeMovingPainted());
     QGraphicsView::mouseMoveEvent(event);
+    if (dragLayer.isHiding())
+        viewport()->update(dragLayer.hiddenMoved(viewportTransform()));
 }
 
 void GraphicsView::mouseReleaseEvent(QMouseEvent* event)
@@ -166,6 +201,7 @@ void GraphicsView::mouseReleaseEvent(QMouseEvent* event)
 
 void GraphicsView::endDragLayer()
 {
+    viewport()->update(dragLayer.show());
     if (dragLayer.isDrawing())
         viewport()->update(dragLayer.release(scene()));
 }
@@ -177,15 +213,20 @@ void GraphicsView::paintEvent(QPaintEvent* event)
     if (!moving)
         endDragLayer();
     const QRegion exposed = event->region();
-    const auto background = [this](QPainter* painter, const QRectF& rect) { drawBackground(painter, rect); };
+    const auto background = [this](QPainter* painter, const QRect& area) {
+        drawBackground(painter, mapToScene(area).boundingRect());
+    };
     const bool layered = s && (moving || dragLayer.isActive())
         && dragLayer.prepare(s, moving, viewport(), viewportTransform(), renderHints(), exposed, background,
             !s->hasForeground());
     if (layered) {
         QPainter painter(viewport());
         painter.setRenderHints(renderHints());
-        dragLayer.paint(&painter, s, exposed, [this](QPainter* p, const QRectF& rect) { drawForeground(p, rect); });
+        dragLayer.paint(&painter, s, exposed,
+            [this](QPainter* p, const QRect& area) { drawForeground(p, mapToScene(area).boundingRect()); });
     } else {
+        // The view paints the item again itself, from the next paint on.
+        viewport()->update(dragLayer.show());
         QGraphicsView::paintEvent(event);
     }
     // The paint after the release was the layer's last: the view repaints as usual again.

@@ -533,6 +533,13 @@ void MeasurementsScene::applyCalibration(double, QString unit)
         mainWindow->calibrateDone();
 }
 
+bool MeasurementsScene::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)
+        return true;
+    return GraphicsScene::event(event);
+}
+
 void MeasurementsScene::keyPressEvent(QKeyEvent* event)
 {
     CV_TRACE() << event->key();

@@ -122,6 +122,11 @@ signals:
     void fullScreenClick(QPointF screenPos);
 
 protected:
+    // The window's activation is not passed on to the items: none of them is a panel or a
+    // widget, none looks or acts otherwise for it, and passing it on sorts every item of the
+    // scene first (with thousands of measurements, most of what bringing the window back
+    // from minimised costs).
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;

@@ -2,11 +2,52 @@
 
 #include "imaging/items/SceneItemBase.h"
 
+#include <QAbstractItemModel>
 #include <QTableWidget>
+#include <QVector>
 
 namespace ResultsTable {
 
 namespace {
+const char* const WrittenName = "corvane_written_rows";
+
+// What refill last wrote into a table, kept beside it: while nothing else has touched the
+// table since, its rows are known without reading thousands of cells back.
+class WrittenRows : public QObject
+{
+public:
+    explicit WrittenRows(QTableWidget* table) : QObject(table)
+    {
+        setObjectName(QLatin1String(WrittenName));
+        const QAbstractItemModel* model = table->model();
+        const auto touched = [this] {
+            if (!writing)
+                known = false;
+        };
+        connect(model, &QAbstractItemModel::dataChanged, this, touched);
+        connect(model, &QAbstractItemModel::rowsInserted, this, touched);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, touched);
+        connect(model, &QAbstractItemModel::rowsMoved, this, touched);
+        connect(model, &QAbstractItemModel::columnsInserted, this, touched);
+        connect(model, &QAbstractItemModel::columnsRemoved, this, touched);
+        connect(model, &QAbstractItemModel::columnsMoved, this, touched);
+        connect(model, &QAbstractItemModel::layoutChanged, this, touched);
+        connect(model, &QAbstractItemModel::modelReset, this, touched);
+    }
+
+    static WrittenRows* of(QTableWidget* table)
+    {
+        auto* found = static_cast<WrittenRows*>(
+            table->findChild<QObject*>(QLatin1String(WrittenName), Qt::FindDirectChildrenOnly));
+        return found ? found : new WrittenRows(table);
+    }
+
+    bool writing = false;
+    bool known = false;
+    int first = 0;                       // the first row refill wrote: its indexValue
+    QVector<MeasurementResult> rows;     // what the rows from `first` on hold
+};
+
 bool holdsCell(QTableWidget* table, int row, int column, const QVariant& content)
 {
     const QTableWidgetItem* item = table->item(row, column);
@@ -42,15 +83,21 @@ void writeRow(QTableWidget* table, int row, double value, const QString& toolNam
 
 void refill(QTableWidget* table, int indexValue, const QList<SceneItemBase*>& items)
 {
-    // One repaint for the whole refill; the rows end up the same.
-    const bool updates = table->updatesEnabled();
-    table->setUpdatesEnabled(false);
+    WrittenRows* written = WrittenRows::of(table);
+    const bool known = written->known && written->first == indexValue;
+    written->writing = true;
     const bool sorting = table->isSortingEnabled();
     table->setSortingEnabled(false);
     if (table->rowCount() < indexValue)
         table->setRowCount(indexValue);
     int kept = table->rowCount();
     int row = indexValue;
+    // Rows written anew over others are painted once, when all are written; rows added
+    // after the last are painted where they show, as the table paints them.
+    bool paused = false;
+    const bool updates = table->updatesEnabled();
+    QVector<MeasurementResult> rows;
+    rows.reserve(items.size());
     for (SceneItemBase* item : items) {
         if (!item->isVisible())
             break;
@@ -58,16 +105,22 @@ void refill(QTableWidget* table, int indexValue, const QList<SceneItemBase*>& it
         // polygon) measures nothing yet, and what the table holds is what is saved.
         if (!item->isFinished())
             continue;
-        const QList<MeasurementResult> rows = item->results();
-        for (const MeasurementResult& r : rows) {
+        const QList<MeasurementResult> results = item->results();
+        for (const MeasurementResult& r : results) {
+            rows.append(r);
             // Rows that read the same already stay: one more line appends its row instead
             // of writing every row again. From the first row that differs on, the rows are
             // written anew, as all of them were before.
-            if (row < kept && holds(table, row, r)) {
-                ++row;
-                continue;
-            }
             if (row < kept) {
+                const int at = row - indexValue;
+                if (known ? at < written->rows.size() && written->rows.at(at) == r : holds(table, row, r)) {
+                    ++row;
+                    continue;
+                }
+                if (!paused) {
+                    paused = true;
+                    table->setUpdatesEnabled(false);
+                }
                 table->setRowCount(row);
                 kept = row;
             }
@@ -77,7 +130,12 @@ void refill(QTableWidget* table, int indexValue, const QList<SceneItemBase*>& it
     }
     table->setRowCount(qMax(row, indexValue));
     table->setSortingEnabled(sorting);
-    table->setUpdatesEnabled(updates);
+    if (paused)
+        table->setUpdatesEnabled(updates);
+    written->rows = rows;
+    written->first = indexValue;
+    written->known = true;
+    written->writing = false;
 }
 
 }

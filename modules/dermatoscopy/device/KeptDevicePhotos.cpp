@@ -1,5 +1,6 @@
 #include "modules/dermatoscopy/device/KeptDevicePhotos.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include <QCryptographicHash>
@@ -27,12 +28,18 @@ QString KeptDevicePhotos::defaultFolder()
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/device-photos");
 }
 
+QString KeptDevicePhotos::casePrefix(const QString& database, int caseId)
+{
+    // A name of its own for every case of every database, whatever its texts.
+    const QByteArray key = database.toUtf8() + '\n' + QByteArray::number(caseId);
+    return QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(16));
+}
+
 QString KeptDevicePhotos::prefix(const Examination& examination)
 {
-    // A file name of its own for every examination of every database, whatever its texts.
-    const QByteArray key = examination.database.toUtf8() + '\n' + QByteArray::number(examination.caseId) + '\n'
-        + examination.date.toUtf8();
-    return QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(32));
+    const QByteArray date = examination.date.toUtf8();
+    return casePrefix(examination.database, examination.caseId)
+        + QString::fromLatin1(QCryptographicHash::hash(date, QCryptographicHash::Sha1).toHex().left(16));
 }
 
 bool KeptDevicePhotos::keep(const QString& path, const Examination& examination, const QString& storedName)
@@ -77,4 +84,41 @@ QList<KeptDevicePhotos::Photo> KeptDevicePhotos::of(const Examination& examinati
 bool KeptDevicePhotos::remove(const Photo& photo) const
 {
     return QFileInfo(photo.path).absolutePath() == QFileInfo(m_folder).absoluteFilePath() && QFile::remove(photo.path);
+}
+
+bool KeptDevicePhotos::removeStartingWith(const QString& start) const
+{
+    bool removed = true;
+    for (const QString& name : QDir(m_folder).entryList({start + QLatin1Char('*') + Suffix}, QDir::Files))
+        removed = QFile::remove(m_folder + QLatin1Char('/') + name) && removed;
+    if (!removed)
+        CV_TRACE() << "a kept photo of a deleted examination stays";
+    return removed;
+}
+
+bool KeptDevicePhotos::forgetExamination(const Examination& examination) const
+{
+    return removeStartingWith(prefix(examination) + Separator);
+}
+
+bool KeptDevicePhotos::forgetCase(const QString& database, int caseId) const
+{
+    return removeStartingWith(casePrefix(database, caseId));
+}
+
+bool KeptDevicePhotos::forgetOtherExaminations(const QString& database, int caseId, const QStringList& dates) const
+{
+    if (dates.isEmpty())
+        return true;
+    QStringList held;
+    for (const QString& date : dates)
+        held << prefix({database, caseId, date}) + Separator;
+    bool removed = true;
+    const QString start = casePrefix(database, caseId);
+    for (const QString& name : QDir(m_folder).entryList({start + QLatin1Char('*') + Suffix}, QDir::Files)) {
+        const bool kept = std::any_of(held.cbegin(), held.cend(), [&name](const QString& p) { return name.startsWith(p); });
+        if (!kept)
+            removed = QFile::remove(m_folder + QLatin1Char('/') + name) && removed;
+    }
+    return removed;
 }

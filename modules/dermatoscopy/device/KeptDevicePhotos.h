@@ -1,6 +1,7 @@
 #pragma once
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // Photos from the portable device that the case database could not take, kept until it
 // can: each for the examination that was open when it arrived, under the name it is to be
@@ -34,9 +35,18 @@ public:
     QList<Photo> of(const Examination& examination) const;
     // The photo leaves the keep: false when it could not be removed.
     [[nodiscard]] bool remove(const Photo& photo) const;
+    // A deleted examination's or case's photos go with it (its date and id may be given
+    // again); false when one stays.
+    [[nodiscard]] bool forgetExamination(const Examination& examination) const;
+    [[nodiscard]] bool forgetCase(const QString& database, int caseId) const;
+    // The case's photos of examinations other than those of `dates` go (deleted meanwhile,
+    // from another tab or an earlier run); nothing when `dates` is empty.
+    [[nodiscard]] bool forgetOtherExaminations(const QString& database, int caseId, const QStringList& dates) const;
 
 private:
+    static QString casePrefix(const QString& database, int caseId);
     static QString prefix(const Examination& examination);
+    bool removeStartingWith(const QString& start) const;
 
     QString m_folder;
 };

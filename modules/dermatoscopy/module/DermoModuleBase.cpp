@@ -198,6 +198,9 @@ void DermoModuleBase::openCase(int caseId)
 {
     CV_TRACE() << caseId;
     moduleData->openCase(caseId);
+    // Kept photos of examinations deleted meanwhile go: their dates may be given again.
+    if (!keptPhotos.forgetOtherExaminations(moduleData->databaseFile(), caseId, moduleData->getExaminations()))
+        CV_TRACE() << "kept photos of deleted examinations stay";
     showCaseHeader();
     connectSelector(false);
     dermoGUI->examinationBox->clear();
@@ -223,6 +226,18 @@ void DermoModuleBase::caseEdited(int caseId)
     dermoGUI->setIcons(views);
     refreshBodyPicture();
     loadReportViews(views);
+}
+
+void DermoModuleBase::caseDeleted(int caseId)
+{
+    if (!keptPhotos.forgetCase(moduleData->databaseFile(), caseId))
+        CV_TRACE() << "kept photos of the deleted case stay";
+}
+
+void DermoModuleBase::examinationDeleted(const QString& date)
+{
+    if (!keptPhotos.forgetExamination({moduleData->databaseFile(), moduleData->getCaseId(), date}))
+        CV_TRACE() << "kept photos of the deleted examination stay";
 }
 
 void DermoModuleBase::showCaseHeader()

@@ -39,6 +39,7 @@ public:
     // The open case's header and report table follow its edited record, and the body
     // pictures its gender, on the examination shown.
     void caseEdited(int caseId) override;
+    void caseDeleted(int caseId) override;
     QString getName() override;
     QString getHelpFileName() override;
     [[nodiscard, gnu::warn_unused_result]] bool cleanFiles() override;
@@ -112,6 +113,7 @@ signals:
 protected:
     QString recordingToOpen(const QString& path) override;
     QString filesPlace() override;
+    void examinationDeleted(const QString& date) override;
 
 private:
     // The snap tolerance of the picture on show: its mole circles' radius minus 1, never

@@ -253,6 +253,11 @@ KeptTexts::Key DermoModuleCombined::notesKey(int caseId, const QString& examinat
     return key;
 }
 
+void DermoModuleCombined::caseDeleted(int caseId)
+{
+    dermoModule->caseDeleted(caseId);
+}
+
 void DermoModuleCombined::caseEdited(int caseId)
 {
     CV_TRACE() << caseId;

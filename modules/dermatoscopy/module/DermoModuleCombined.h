@@ -58,6 +58,7 @@ public:
     void flushPendingWrites() override;
     // Both tabs show the edited record.
     void caseEdited(int caseId) override;
+    void caseDeleted(int caseId) override;
 
     // 0 the body tab, 1 the hand tab.
     void switchToModule(int module);

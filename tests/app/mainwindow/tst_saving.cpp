@@ -3,7 +3,10 @@
 #include "capture/controller/TrackController.h"
 #include "capture/live/VideoView.h"
 #include "framework/cases/DatabaseDockWidget.h"
+#include "imaging/items/SceneItemBase.h"
 #include "imaging/scene/GraphicsScene.h"
+#include "imaging/scene/GraphicsView.h"
+#include "imaging/scene/MeasurementsScene.h"
 #include "platform/simdevices/SimDevices.h"
 #include "tests/app/support/FakeModules.h"
 #include "tests/support/FakePrompts.h"
@@ -94,6 +97,41 @@ private slots:
         QCOMPARE(window->measureData.imageName, QStringLiteral("a.b"));
         QCOMPARE(prompts->last("getText")->title, QStringLiteral("Filename"));
         QCOMPARE(prompts->last("getText")->extra, QStringLiteral("Image name"));
+    }
+
+    // An angle by three points clicked once shows its first-point mark, but gives no row of
+    // results: Save Image leaves it out of the picture too. A finished line is in both.
+    void unfinishedFiguresLeaveNothingInThePicture()
+    {
+        start();
+        QImage picture(200, 150, QImage::Format_RGB32);
+        picture.fill(Qt::green);
+        window->changeLabel(picture);
+        window->measureData.itemColor = Qt::red;
+        QWidget* viewport = window->graphicsView->viewport();
+        const auto redness = [](const QImage& image, QPoint at) {
+            int most = 0;
+            for (int y = at.y() - 8; y <= at.y() + 8; ++y)
+                for (int x = at.x() - 8; x <= at.x() + 8; ++x)
+                    most = qMax(most, qRed(image.pixel(x, y)) - qGreen(image.pixel(x, y)));
+            return most;
+        };
+        window->measureData.mode = MeasurementType::Line;
+        QTest::mousePress(viewport, Qt::LeftButton, {}, window->graphicsView->mapFromScene(QPointF(20, 120)));
+        QTest::mouseMove(viewport, window->graphicsView->mapFromScene(QPointF(180, 120)));
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, window->graphicsView->mapFromScene(QPointF(180, 120)));
+        window->measureData.mode = MeasurementType::Angle3P;
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, window->graphicsView->mapFromScene(QPointF(60, 40)));
+        QCOMPARE(window->resultsTable()->rowCount(), 1);
+
+        prompts->answer(QString("marks"));
+        window->saveFunc();
+        const QImage saved(folder + "marks.jpg");
+        QCOMPARE(saved.size(), QSize(200, 150));
+        QVERIFY2(redness(saved, QPoint(60, 40)) < 30, "the angle's first mark is in the picture");
+        QVERIFY2(redness(saved, QPoint(100, 120)) > 80, "the line is not in the picture");
+        // On the screen the mark is still shown.
+        QVERIFY(window->measurementsScene->items.last()->isVisible());
     }
 
     void overwriteAsks_data()

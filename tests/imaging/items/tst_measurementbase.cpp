@@ -2,7 +2,10 @@
 #include "imaging/items/MeasurementBase.h"
 #include "tests/support/TestMain.h"
 
+#include <cmath>
+
 #include <QGraphicsLineItem>
+#include <QRandomGenerator>
 #include <QGraphicsPolygonItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
@@ -86,6 +89,33 @@ private slots:
         item.convertUnit(value, dimension, out, outUnit);
         QCOMPARE(out, expected);
         QCOMPARE(outUnit, expectedUnit);
+    }
+
+    // The rounding every shown value goes through gives what the text round trip gives, to
+    // the bit: over values of every size, at and around the halfway points of three digits.
+    void threeDigitsAsTheText()
+    {
+        QRandomGenerator random(11);
+        QList<double> values = { 0.0, -0.0, 1.0, 0.125, 0.0125, 1.005, 2.675, 999.5, 999.4999999999, 99.95,
+            0.1, 1e-9, 123456789.0, 1e22, 1e23, 1e-23, -45.65, 9.995e-5, 5e-324, 1.7976931348623157e308 };
+        for (int i = 0; i < 50000; ++i) {
+            const double mantissa = 100 + random.generateDouble() * 900;
+            const int exponent = int(random.bounded(-30, 30));
+            const double v = mantissa * std::pow(10.0, exponent);
+            values << v << -v;
+            // A halfway point of three digits and its neighbours, as doubles hold them.
+            const double halfway = (std::floor(mantissa) + 0.5) * std::pow(10.0, exponent - 2);
+            values << halfway << std::nextafter(halfway, 0.0) << std::nextafter(halfway, 1e300);
+        }
+        for (const double v : qAsConst(values)) {
+            const double expected = QString::number(v, 'g', 3).toDouble();
+            if (toThreeDigits(v) != expected
+                || std::signbit(toThreeDigits(v)) != std::signbit(expected))
+                QFAIL(qPrintable(QStringLiteral("%1 rounds to %2, the text to %3")
+                                     .arg(v, 0, 'g', 17)
+                                     .arg(toThreeDigits(v), 0, 'g', 17)
+                                     .arg(expected, 0, 'g', 17)));
+        }
     }
 
     void calibrationStartsAtZero()

@@ -5,6 +5,7 @@
 #include "tests/support/TestMain.h"
 
 #include <QGraphicsPixmapItem>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QScreen>
@@ -25,9 +26,17 @@ QImage onScreen(MainViewArea& held)
 
 // Qt's own partial repaints may differ from a whole one by a shade where a line crosses the
 // edge of the repainted part, so the plain view is repainted whole before it is compared.
-QImage wholeRepaint(MainViewArea& held, QGraphicsView& view)
+// The item being drawn is kept from the scene's updates by an opacity of 0 while the drag
+// layer paints it: the plain view is shown it as the user sees it.
+QImage wholeRepaint(MainViewArea& held, QGraphicsView& view, MeasurementsScene& scene)
 {
+    QGraphicsItem* drawn = scene.itemBeingDrawn();
+    const qreal opacity = drawn ? drawn->opacity() : 1;
+    if (drawn)
+        drawn->setOpacity(1);
     view.viewport()->repaint();
+    if (drawn)
+        drawn->setOpacity(opacity);
     return onScreen(held);
 }
 
@@ -66,7 +75,7 @@ QString difference(const QImage& shown, const QImage& whole)
 
 #define COMPARE_WITH_WHOLE_REPAINT(step)                                                                       \
     do {                                                                                                       \
-        const QString differs = difference(onScreen(held), wholeRepaint(heldPlain, *plain));                   \
+        const QString differs = difference(onScreen(held), wholeRepaint(heldPlain, *plain, f.scene));          \
         QVERIFY2(differs.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(step, differs)));                  \
     } while (false)
 
@@ -114,7 +123,11 @@ private slots:
         QTest::newRow("with the grid, zoomed 2.37 times, up to the edge")
             << QStringLiteral("grid") << 2.37 << QPoint(3152, 2364);
         QTest::newRow("a rectangle's edge on a grid line") << QStringLiteral("rectangle") << 1.0 << QPoint(500, 300);
+        // Lines thinner than a pixel on the screen take the raster engine's thin-line road.
+        QTest::newRow("zoomed out 0.34 times") << QString() << 0.34 << QPoint(0, 0);
+        QTest::newRow("with the grid, zoomed out 0.34 times") << QStringLiteral("grid") << 0.34 << QPoint(0, 0);
         QTest::newRow("at 2,351 %") << QString() << 23.51 << QPoint(18800, 14100);
+        QTest::newRow("with the grid at 2,351 %") << QStringLiteral("grid") << 23.51 << QPoint(18800, 14100);
         QTest::newRow("another line hidden") << QStringLiteral("hide") << 1.0 << QPoint(500, 300);
         QTest::newRow("the view zoomed") << QStringLiteral("zoom") << 1.0 << QPoint(500, 300);
         // The view is then 160,000 x 120,000 pixels, far more than an image of it could be.
@@ -127,6 +140,8 @@ private slots:
         QFETCH(QPoint, scroll);
         LinesScene f(300, Picture, QRectF(QPointF(0, 0), Picture));
         f.scene.pictureItem()->setPixmap(detailedPicture());
+        // As the main window puts a still picture in: smoothly scaled.
+        f.scene.storeBackground();
         if (during == QLatin1String("grid") || during == QLatin1String("rectangle")) {
             f.data.gridSize = 40;
             f.data.overlayColor = Qt::green;
@@ -183,6 +198,36 @@ private slots:
         QTest::mouseRelease(window, Qt::LeftButton, {}, shown->mapTo(&held.area, QPoint(500, 100)));
         settle();
         COMPARE_WITH_WHOLE_REPAINT(QStringLiteral("second line released"));
+    }
+
+    // While a line is drawn the scene is spared its every change; a key's shortcut (Save
+    // Image, a snapshot) renders the scene as the user sees it, the line being drawn in it.
+    void aShortcutRendersTheLineBeingDrawn()
+    {
+        LinesScene f(0, Picture);
+        f.scene.pictureItem()->setPixmap(detailedPicture());
+        auto* view = new GraphicsView(&f.scene);
+        MainViewArea held(view, Picture, Shown);
+        settle();
+        QWidget* shown = held.area.viewport();
+        QWindow* window = held.area.windowHandle();
+        f.data.mode = MeasurementType::Line;
+        f.data.itemColor = QColor(0, 255, 0);
+        QTest::mousePress(window, Qt::LeftButton, {}, shown->mapTo(&held.area, QPoint(100, 100)));
+        settle();
+        QTest::mouseMove(window, shown->mapTo(&held.area, QPoint(400, 100)));
+        settle();
+        QVERIFY(f.scene.itemBeingDrawn());
+
+        QKeyEvent shortcut(QEvent::ShortcutOverride, Qt::Key_S, Qt::ControlModifier);
+        QCoreApplication::sendEvent(view, &shortcut);
+        QImage rendered(Picture, QImage::Format_RGB32);
+        QPainter painter(&rendered);
+        f.scene.render(&painter, QRectF(rendered.rect()), f.scene.sceneRect());
+        painter.end();
+        const QPoint onTheLine = view->mapToScene(QPoint(250, 100)).toPoint();
+        QCOMPARE(QColor(rendered.pixel(onTheLine)), QColor(0, 255, 0));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, shown->mapTo(&held.area, QPoint(400, 100)));
     }
 };
 

@@ -6,6 +6,7 @@
 #include "tests/imaging/support/FakeHost.h"
 #include "tests/support/TestMain.h"
 
+#include <QFocusEvent>
 #include <QGraphicsPixmapItem>
 #include <QSignalSpy>
 #include <QWheelEvent>
@@ -22,6 +23,19 @@ QImage shown(QGraphicsPixmapItem* item)
 {
     return item->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
 }
+
+class PaintCount : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
 }
 
 // The still-image pipeline of the measuring scene, driven through the view.
@@ -206,6 +220,34 @@ private slots:
         QCOMPARE(m_host->wheels.at(0).delta, 120);
         // The view never scales itself.
         QVERIFY(m_view->transform().isIdentity());
+    }
+
+    // The window losing and getting back the focus (minimised and brought back, another
+    // window activated) leaves the picture as it was: with thousands of measurements a
+    // repaint of it is a visible wait. The scene still follows the focus.
+    void focusChangesRepaintNothing()
+    {
+        putPicture(filled({400, 300}, qRgb(200, 200, 200)));
+        auto* line = new LineMeasurement(QPen(), QFont(), QBrush(), 1, m_scene);
+        line->startDraw({5, 5});
+        line->endDraw({200, 8});
+        m_view->resize(200, 150);
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view));
+        m_view->setFocus();
+        QTRY_VERIFY(m_scene->hasFocus());
+        QTest::qWait(20);
+        PaintCount count;
+        m_view->viewport()->installEventFilter(&count);
+
+        QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QCoreApplication::sendEvent(m_view, &out);
+        QVERIFY(!m_scene->hasFocus());
+        QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+        QCoreApplication::sendEvent(m_view, &in);
+        QVERIFY(m_scene->hasFocus());
+        QTest::qWait(20);
+        QCOMPARE(count.paints, 0);
     }
 
     void claheStateIsQueuedToTheMainWindow()

@@ -144,6 +144,17 @@ private slots:
         ResultsTable::refill(m_table, 2, {first});
         QCOMPARE(m_table->rowCount(), 3);
         QCOMPARE(row(2), (QStringList{"Distance 1", "Length", "1", "mm"}));
+
+        // Rows of the items edited or removed by hand since are written again.
+        ResultsTable::refill(m_table, 2, {first, second});
+        m_table->item(3, 2)->setData(Qt::DisplayRole, 99.0);
+        ResultsTable::refill(m_table, 2, {first, second});
+        QCOMPARE(row(3), (QStringList{"Distance 2", "Length", "5", "mm"}));
+        m_table->removeRow(2);
+        ResultsTable::refill(m_table, 2, {first, second});
+        QCOMPARE(m_table->rowCount(), 4);
+        QCOMPARE(row(2), (QStringList{"Distance 1", "Length", "1", "mm"}));
+        QCOMPARE(row(3), (QStringList{"Distance 2", "Length", "5", "mm"}));
     }
 
     void infoOverlay_data()

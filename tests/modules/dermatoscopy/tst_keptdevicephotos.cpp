@@ -61,6 +61,38 @@ private slots:
         QCOMPARE(keep.of(kept).size(), 1);
     }
 
+    // A deleted examination's or case's photos go with it, and only theirs: its date or id
+    // may be given again.
+    void forgetting_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QList<bool>>("left");   // first, second examination of case 3; case 13
+        QTest::newRow("examination deleted") << "examination" << QList<bool>{false, true, true};
+        QTest::newRow("case deleted") << "case" << QList<bool>{false, false, true};
+        QTest::newRow("case opened without the first") << "opened" << QList<bool>{false, true, true};
+        QTest::newRow("case opened, nothing known") << "opened empty" << QList<bool>{true, true, true};
+    }
+    void forgetting()
+    {
+        QFETCH(QString, how);
+        QFETCH(QList<bool>, left);
+        QTemporaryDir home;
+        const QList<Examination> kept{{"/db/dermo.dbb2", 3, "01-03-2024 10.00"}, {"/db/dermo.dbb2", 3, "02-03-2024 10.00"},
+            {"/db/dermo.dbb2", 13, "01-03-2024 10.00"}};
+        KeptDevicePhotos keep(home.path() + "/device-photos");
+        for (const Examination& examination : kept)
+            QVERIFY(keep.keep(photo(), examination, "2024-03-01-T100500000.jpg"));
+        if (how == "examination")
+            QVERIFY(keep.forgetExamination(kept.at(0)));
+        else if (how == "case")
+            QVERIFY(keep.forgetCase("/db/dermo.dbb2", 3));
+        else
+            QVERIFY(keep.forgetOtherExaminations("/db/dermo.dbb2", 3,
+                how == "opened" ? QStringList{kept.at(1).date} : QStringList()));
+        for (int i = 0; i < kept.size(); ++i)
+            QCOMPARE(keep.of(kept.at(i)).size(), left.at(i) ? 1 : 0);
+    }
+
     // Two photos of the same millisecond both stay; one that cannot be kept stays where it was.
     void keepingFails()
     {

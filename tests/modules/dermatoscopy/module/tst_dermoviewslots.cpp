@@ -281,6 +281,7 @@ private slots:
         QTest::newRow("after a restart") << "restart";
         QTest::newRow("another case opened meanwhile") << "other case";
         QTest::newRow("signed meanwhile") << "sign";
+        QTest::newRow("deleted meanwhile") << "delete";
     }
     // A device photo the full database refused is kept for its examination and stored there
     // once, at the first chance after room returns; never in another case, never twice.
@@ -332,6 +333,15 @@ private slots:
             f->tab->openCase(other);
             QCOMPARE(rows(images), 0);
             f->tab->openCase(caseId);
+        } else if (then == "delete") {
+            // Its photo goes with it: a new examination of the same minute never gets it.
+            f->prompts().answer(int(QMessageBox::Ok));
+            window()->deleteExaminationAction->trigger();
+            QVERIFY(!data()->getExaminations().contains(Current));
+            QVERIFY(keep.of(current).isEmpty());
+            QCOMPARE(rows(images), 0);
+            db()->remove();
+            return;
         } else if (then == "sign") {
             f->sign(caseId, Current);
             f->tab->openCase(caseId);
