@@ -214,9 +214,10 @@ QString listed(const QStringList& lines)
 // ---- the program on its disk
 
 // A small disk of its own holding the profile (its home, with the modules' private
-// folders) and the module's case database, with the folder that stores write out to.
+// folders) and the module's case database, with the folder that stores write out to. It
+// has room for the module's rows, recordings included (18 MB a second each).
 struct Disk {
-    TmpfsMount mount { 64 * 1024 * 1024 };
+    TmpfsMount mount { 160 * 1024 * 1024 };
     QString root() const { return mount.path(); }
     QString home() const { return root() + "/home"; }
     QString cases() const { return root() + "/cases/"; }
