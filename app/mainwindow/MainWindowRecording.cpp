@@ -58,7 +58,7 @@ void MainWindow::openRecord()
     if (databaseWindowShown() && moduleDatabase) {
         const StorageProblem::Kind problem = moduleDatabase->writeProblem();
         if (problem == StorageProblem::Kind::Missing || problem == StorageProblem::Kind::Replaced) {
-            Prompts::instance().warning(this, tr("Record Video"),
+            Prompts::instance().warning(this, QString(),
                 tr("No recording can be filed in the case database \"%1\".\n\n%2")
                     .arg(QDir::toNativeSeparators(moduleDatabase->openedFile()), StorageProblem::sentence(problem)));
             return;

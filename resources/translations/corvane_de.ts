@@ -2950,10 +2950,6 @@ Cancel stays, to store them once the case database can be written to. Discard le
 „Abbrechen“ bleibt im Programm, um sie zu speichern, sobald in die Falldatenbank geschrieben werden kann. „Verwerfen“ beendet das Programm ohne sie.</translation>
     </message>
     <message>
-        <source>Record Video</source>
-        <translation>Video aufnehmen</translation>
-    </message>
-    <message>
         <source>No recording can be filed in the case database &quot;%1&quot;.
 
 %2</source>

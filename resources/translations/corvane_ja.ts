@@ -2948,10 +2948,6 @@ Cancel stays, to store them once the case database can be written to. Discard le
 「キャンセル」はプログラムに戻り、ケースデータベースに書き込めるようになったら保存できます。「変更を破棄」はテキストを保持せずにプログラムを終了します。</translation>
     </message>
     <message>
-        <source>Record Video</source>
-        <translation>ビデオを録画</translation>
-    </message>
-    <message>
         <source>No recording can be filed in the case database &quot;%1&quot;.
 
 %2</source>

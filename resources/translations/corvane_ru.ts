@@ -2952,10 +2952,6 @@ Cancel stays, to store them once the case database can be written to. Discard le
 «Отмена» оставляет программу открытой, чтобы сохранить их, когда в базу данных случаев снова можно будет записывать. «Отклонить» завершает программу без них.</translation>
     </message>
     <message>
-        <source>Record Video</source>
-        <translation>Записать видео</translation>
-    </message>
-    <message>
         <source>No recording can be filed in the case database &quot;%1&quot;.
 
 %2</source>

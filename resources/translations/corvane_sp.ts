@@ -2950,10 +2950,6 @@ Cancel stays, to store them once the case database can be written to. Discard le
 «Cancelar» permanece en el programa, para guardarlos cuando se pueda escribir en la base de datos de casos. «Descartar» sale del programa sin ellos.</translation>
     </message>
     <message>
-        <source>Record Video</source>
-        <translation>Grabar vídeo</translation>
-    </message>
-    <message>
         <source>No recording can be filed in the case database &quot;%1&quot;.
 
 %2</source>
