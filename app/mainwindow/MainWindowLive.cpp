@@ -71,6 +71,12 @@ void MainWindow::playVideo()
         CV_TRACE() << "no capture device";
         return;
     }
+    // Live video taken up later (start-up's, a module's) would take the device from a
+    // record window and end its recording; it comes back when that window closes.
+    if (trackController->getCaptureThread()->holdsRecordingDevice()) {
+        CV_TRACE() << "the record window has the device";
+        return;
+    }
     exitOk();
     if (!measureData.saveFlag) {
         CV_TRACE() << "measureData.saveFlag == false";

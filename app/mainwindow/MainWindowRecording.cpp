@@ -5,6 +5,8 @@
 #include "capture/controller/TrackController.h"
 #include "capture/recording/RecordWindow.h"
 #include "framework/cases/DatabaseDockWidget.h"
+#include "framework/database/PatientDatabase.h"
+#include "framework/database/StorageProblem.h"
 #include "framework/files/CopyWidget.h"
 #include "framework/files/WholeFileWriter.h"
 #include "framework/module/ModuleBase.h"
@@ -50,6 +52,17 @@ void MainWindow::openRecord()
         Prompts::instance().information(
             this, QString(), tr("Current examination is signed,\n therefore it cannot be changed"));
         return;
+    }
+    // Nor does a case database moved or replaced since it was opened: the recording would
+    // stay in its folder, filed nowhere.
+    if (databaseWindowShown() && moduleDatabase) {
+        const StorageProblem::Kind problem = moduleDatabase->writeProblem();
+        if (problem == StorageProblem::Kind::Missing || problem == StorageProblem::Kind::Replaced) {
+            Prompts::instance().warning(this, QString(),
+                tr("No recording can be filed in the case database \"%1\".\n\n%2")
+                    .arg(QDir::toNativeSeparators(moduleDatabase->openedFile()), StorageProblem::sentence(problem)));
+            return;
+        }
     }
     // Without a module the recording goes into the viewer's folder, which must be chosen.
     if (!databaseWindowShown() && !FileNames::isChosenFolder(destinationFolder)

@@ -69,6 +69,8 @@ public:
     // Stops the kit drawing into target when target is the record host, so that the device
     // is free before live video restarts; nothing when another host or none is set.
     void releaseRecordingDevice(capkit::WindowTarget* target);
+    // A record window has the device, from its set-up until it lets the device go.
+    bool holdsRecordingDevice() const { return recordHost != nullptr; }
     // Why the last or the running recording could not be written, in the user's words (no
     // paths); empty while it is. A device unplugged, even for a moment, and frames that stop
     // coming count as the device lost.

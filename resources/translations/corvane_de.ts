@@ -2949,6 +2949,14 @@ Cancel stays, to store them once the case database can be written to. Discard le
 
 „Abbrechen“ bleibt im Programm, um sie zu speichern, sobald in die Falldatenbank geschrieben werden kann. „Verwerfen“ beendet das Programm ohne sie.</translation>
     </message>
+    <message>
+        <source>No recording can be filed in the case database &quot;%1&quot;.
+
+%2</source>
+        <translation>In der Falldatenbank „%1“ kann keine Aufnahme abgelegt werden.
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

@@ -2949,6 +2949,14 @@ Cancel stays, to store them once the case database can be written to. Discard le
 
 «&#xa0;Annuler&#xa0;» reste dans le programme, pour les enregistrer dès que la base de données des cas peut être écrite. «&#xa0;Ne pas tenir compte&#xa0;» quitte le programme sans eux.</translation>
     </message>
+    <message>
+        <source>No recording can be filed in the case database &quot;%1&quot;.
+
+%2</source>
+        <translation>Aucun enregistrement ne peut être classé dans la base de données des cas «&#xa0;%1&#xa0;».
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

@@ -2947,6 +2947,14 @@ Cancel stays, to store them once the case database can be written to. Discard le
 
 「キャンセル」はプログラムに戻り、ケースデータベースに書き込めるようになったら保存できます。「変更を破棄」はテキストを保持せずにプログラムを終了します。</translation>
     </message>
+    <message>
+        <source>No recording can be filed in the case database &quot;%1&quot;.
+
+%2</source>
+        <translation>ケースデータベース「%1」に録画を登録できません。
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

@@ -2947,6 +2947,14 @@ Cancel stays, to store them once the case database can be written to. Discard le
 
 “취소”는 프로그램에 머물러, 케이스 데이터베이스에 쓸 수 있게 되면 저장할 수 있게 합니다. “무시”는 텍스트 없이 프로그램을 종료합니다.</translation>
     </message>
+    <message>
+        <source>No recording can be filed in the case database &quot;%1&quot;.
+
+%2</source>
+        <translation>케이스 데이터베이스 “%1”에 녹화를 보관할 수 없습니다.
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

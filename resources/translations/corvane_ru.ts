@@ -2951,6 +2951,14 @@ Cancel stays, to store them once the case database can be written to. Discard le
 
 «Отмена» оставляет программу открытой, чтобы сохранить их, когда в базу данных случаев снова можно будет записывать. «Отклонить» завершает программу без них.</translation>
     </message>
+    <message>
+        <source>No recording can be filed in the case database &quot;%1&quot;.
+
+%2</source>
+        <translation>Запись не может быть занесена в базу данных случаев «%1».
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

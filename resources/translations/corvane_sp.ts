@@ -2949,6 +2949,14 @@ Cancel stays, to store them once the case database can be written to. Discard le
 
 «Cancelar» permanece en el programa, para guardarlos cuando se pueda escribir en la base de datos de casos. «Descartar» sale del programa sin ellos.</translation>
     </message>
+    <message>
+        <source>No recording can be filed in the case database &quot;%1&quot;.
+
+%2</source>
+        <translation>No se puede archivar ninguna grabación en la base de datos de casos «%1».
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

@@ -2949,6 +2949,14 @@ Cancel stays, to store them once the case database can be written to. Discard le
 
 ”Cancel” stannar kvar i programmet, för att spara dem när det går att skriva till falldatabasen. ”Discard” avslutar programmet utan dem.</translation>
     </message>
+    <message>
+        <source>No recording can be filed in the case database &quot;%1&quot;.
+
+%2</source>
+        <translation>Ingen inspelning kan arkiveras i falldatabasen ”%1”.
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

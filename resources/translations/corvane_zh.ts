@@ -2947,6 +2947,14 @@ Cancel stays, to store them once the case database can be written to. Discard le
 
 “取消”留在程序中，以便在病例数据库可以写入后保存它们。“丢弃”会退出程序而不保留它们。</translation>
     </message>
+    <message>
+        <source>No recording can be filed in the case database &quot;%1&quot;.
+
+%2</source>
+        <translation>无法将录像归档到病例数据库“%1”中。
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

@@ -10,7 +10,8 @@
 # window must give one snapshot, and standard error must stay empty up to that snapshot (whose
 # shutter sound may find no sound server). Then in the capillaroscopy module, a recording
 # ended by Escape is filed in the new case; recordings stopped at once leave nothing that is
-# not a whole recording; and once the examination is signed, Record is refused up front.
+# not a whole recording; with the case database moved away, and once the examination is
+# signed, Record is refused up front.
 # The 5 MP device unplugged while recording (its plug file taken away) stops the recording at
 # once with a box; the file decodes to its end; the main window's snapshot is then refused
 # until the device, plugged in again, is chosen again. As root, the case database and its
@@ -357,6 +358,21 @@ if [ -n "$small_disks" ]; then
 else
   echo "the full-disk recordings are left out: mounting small disks needs root"
 fi
+
+# The case database moved away while open (a synchronising tool, say): Record is refused at
+# once with a box, no recording window opens and no file is made; put back, the case takes
+# files again.
+mv "$db" "$db.moved" || fail "cannot move the case database away"
+click_record
+refused=$(wait_untitled_box 20000) || fail "Record with the case database moved away said nothing"
+import -window root "$out/record-database-moved.png"
+[ -z "$(xdotool search --onlyvisible --name '^Record Video$' 2>/dev/null)" ] \
+  || fail "Record Video opened with the case database moved away"
+xdotool windowfocus --sync "$refused" 2>/dev/null || xdotool windowfocus "$refused"
+xdotool key Return
+wait_gone "$refused" 10000 || fail "the moved case database's message stayed after Return"
+mv "$db.moved" "$db" || fail "cannot put the case database back"
+[ "$(ls "$module_videos"/*.avi | wc -l)" -eq "$kept" ] || fail "a file was made with the case database moved away"
 
 # The examination signed from the Notes tab ("Sign", then OK): Record is refused at once with
 # the signed examination's message; no recording window opens, no file is made, and the main

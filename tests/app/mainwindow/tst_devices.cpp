@@ -3,6 +3,8 @@
 #include "capture/controller/TrackController.h"
 #include "capture/devices/CameraProperties.h"
 #include "capture/live/VideoView.h"
+#include "capture/recording/HostWindow.h"
+#include "capture/recording/RecordWindow.h"
 #include "capture/thread/CaptureThread.h"
 #include "framework/settings/AppSettings.h"
 #include "imaging/scene/MeasurementsScene.h"
@@ -21,6 +23,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 namespace {
 const QString NoHardware = QStringLiteral("Sorry, no Telvaro video capture hardware found. Please select Input device.");
@@ -414,6 +417,37 @@ private slots:
         choose("Telvaro 2.0MP Camera");
         choose("5MP Camera");
         QVERIFY(!window->ui->actionRecord->isVisible());
+    }
+
+    // Start-up takes up live video a second after the window opens: a recording begun
+    // before then keeps its device and format, and records until it is stopped.
+    void recordingStartedEarlyKeepsItsDevice()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        AppSettings().setValue("MainWindow/folder", folder.path() + "/");
+        AppSettings().setValue("deviceName", "5MP Camera");
+        attach("5MP Camera|size=160x120");
+        window = std::make_unique<MainWindow>();
+        window->readSettings();
+        window->AppInit();
+        window->show();
+        QCOMPARE(window->cameraLabel->text(), QStringLiteral("5MP Camera"));
+        window->ui->actionRecord->trigger();
+        QPointer<RecordWindow> record = window->trackController->getRecordWindow();
+        QVERIFY(record);
+        QTRY_VERIFY(record->host()->framesPresented() > 0);
+        QTest::keyClick(record, Qt::Key_Space);
+        QVERIFY(RecordWindow::isRecording());
+        QTest::qWait(1500);
+        QVERIFY2(RecordWindow::isRecording(), qPrintable(prompts->asked.value(0).text));
+        QTest::keyClick(record, Qt::Key_Space);
+        QCOMPARE(prompts->count("warning"), 0);
+        // Frames for most of the time it recorded (15 a second).
+        QVERIFY2(window->trackController->getCaptureThread()->recordedFrames() >= 15,
+            qPrintable(QString::number(window->trackController->getCaptureThread()->recordedFrames())));
+        record->close();
+        QVERIFY(window->trackController->getCaptureThread()->getGrabber().isLive());
     }
 };
 

@@ -2,6 +2,9 @@
 #include "app/ModuleRegistry.h"
 #include "app/ModuleType.h"
 #include "app/startup/Startup.h"
+#include "capture/controller/TrackController.h"
+#include "capture/recording/HostWindow.h"
+#include "capture/recording/RecordWindow.h"
 #include "framework/cases/DatabaseDockWidget.h"
 #include "framework/cases/ExaminationNotes.h"
 #include "framework/cases/NewCase.h"
@@ -211,9 +214,10 @@ QString listed(const QStringList& lines)
 // ---- the program on its disk
 
 // A small disk of its own holding the profile (its home, with the modules' private
-// folders) and the module's case database, with the folder that stores write out to.
+// folders) and the module's case database, with the folder that stores write out to. It
+// has room for the module's rows, recordings included (18 MB a second each).
 struct Disk {
-    TmpfsMount mount { 64 * 1024 * 1024 };
+    TmpfsMount mount { 160 * 1024 * 1024 };
     QString root() const { return mount.path(); }
     QString home() const { return root() + "/home"; }
     QString cases() const { return root() + "/cases/"; }
@@ -721,6 +725,44 @@ Store reportStore()
                 return "the database changed:" + listed(rows);
             return files == QStringList { "+out/reports/report.pdf" } ? QString() : "files:" + listed(files);
         } };
+}
+
+// Record Video, as the portable camera records: Space starts, a second of frames, Space
+// stops and files the recording, the window is closed.
+Store recordingStore(const std::function<QAction*(Session&)>& recordVideo)
+{
+    return { "recording", [](Session& s) { return s.disk->cases() + "Videos"; },
+        // The folder the first recording makes.
+        [](Session& s) { QDir().mkpath(s.disk->cases() + "Videos"); },
+        [recordVideo](Session& s) {
+            recordVideo(s)->trigger();
+            TrackController* live = s.window->trackController;
+            QPointer<RecordWindow> record = live ? live->getRecordWindow() : nullptr;
+            if (!record)
+                return;
+            // The device's pictures in the window before a recording starts.
+            waitFor(s, [&record] { return !record || record->host()->framesPresented() > 0; }, 10000);
+            QTest::keyClick(record, Qt::Key_Space);
+            if (failureBoxes(*s.prompts).isEmpty())
+                QTest::qWait(1000);
+            if (record && RecordWindow::isRecording())
+                QTest::keyClick(record, Qt::Key_Space);
+            if (record)
+                record->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        },
+        [](Session&, const QStringList& rows, const QStringList& files) {
+            const QString wrong = exactly(rows, { "+files " }, { "+flags " });
+            if (!wrong.isEmpty())
+                return wrong;
+            // The recording in the videos folder; the module's folder lists it by a file of its name.
+            const QStringList recordings = files.filter(QRegularExpression("^\\+cases/Videos/V[0-9_]+\\.avi$"));
+            const QStringList listed = files.filter(QRegularExpression("^\\+home/.*/module-files/"));
+            return recordings.size() == 1 && recordings.size() + listed.size() == files.size()
+                ? QString()
+                : "not one recording in the videos folder:" + ::listed(files);
+        },
+        nullptr, true };
 }
 
 // ---- the hand map: capillaroscopy, and the combined module's hand tab
@@ -1258,7 +1300,8 @@ const QList<ModuleKind>& modules()
             [](Session& s) -> ModuleBaseGUI* { return hand(s)->moduleWindow(); }, handMapScreen, capillaroscopyStored,
             { caseStore(), examinationStore(), pictureStore(), replaceStore(),
                 deleteStore(), commentsStore(), notesStore(), signStore(), summaryStore(), fingerFlagStore(),
-                exportStore(), reportStore() },
+                exportStore(), reportStore(),
+                recordingStore([](Session& s) { return hand(s)->moduleWindow()->videoAction; }) },
             false, nullptr, relistFinger },
         // The combined module's two tabs: the case, its examinations, notes, signature, export
         // and report are the module's, walked from its body map.
@@ -1270,18 +1313,21 @@ const QList<ModuleKind>& modules()
             [](Session& s) -> ModuleBaseGUI* { return body(s)->getWindow(); }, bodyTabScreen, bodyTabStored,
             { caseStore(), examinationStore(), pictureStore(), replaceStore(),
                 deleteStore(), commentsStore(), notesStore(), signStore(), moleFlagStore(), devicePictureStore(),
-                exportStore(), reportStore() },
+                exportStore(), reportStore(),
+                recordingStore([](Session& s) { return body(s)->getWindow()->recordVideoAction; }) },
             false, [](Session& s) { showTab(s, combined(s)->bodyTab()); },
             [](Session& s) { clickBody(s, body(s)->getModuleData()->getCurrentPoint(), Qt::LeftButton); } },
         { "industry", "Industry", "industryDatabase", [](MainWindow& w) { return w.ui->actionInspection; },
             [](Session& s) -> ModuleBaseGUI* { return industry(s)->window(); }, industryScreen, industryStored,
             { caseStore(), examinationStore(), pictureStore(), replaceStore(),
-                deleteStore(), commentsStore(), inspectionNotesStore(), exportStore(), reportStore() },
+                deleteStore(), commentsStore(), inspectionNotesStore(), exportStore(), reportStore(),
+                recordingStore([](Session& s) { return s.window->ui->actionRecord; }) },
             false, nullptr, relistInspection },
         { "xyz", "XYZMeasurements", "XYZDatabase", [](MainWindow& w) { return w.ui->actionIndustry; },
             [](Session& s) -> ModuleBaseGUI* { return industry(s)->window(); }, industryScreen, industryStored,
             { caseStore(), examinationStore(), pictureStore(), replaceStore(),
-                deleteStore(), commentsStore(), inspectionNotesStore(), exportStore(), reportStore(), valuesFileStore() },
+                deleteStore(), commentsStore(), inspectionNotesStore(), exportStore(), reportStore(), valuesFileStore(),
+                recordingStore([](Session& s) { return s.window->ui->actionRecord; }) },
             true, nullptr, relistInspection },
     };
     return kinds;
