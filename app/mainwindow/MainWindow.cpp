@@ -215,7 +215,9 @@ void MainWindow::buildViews()
     connect(graphicsView, &GraphicsView::claheCheckedChanged, this, &MainWindow::claheFuncTriggeredFromAdjustment,
         Qt::QueuedConnection);
     graphicsView->setWindowIcon(windowIcon());
-    graphicsView->newAdjustment();
+    // The view made its adjustment dialog already: a second one would cost start-up its
+    // building again.
+    graphicsView->resetAdjustment();
     graphicsView->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     graphicsView->setBackgroundBrush(QBrush(Qt::black, Qt::SolidPattern));
     graphicsView->setCursor(Qt::CrossCursor);

@@ -130,11 +130,18 @@ void MainWindow::setTreePath(QString path)
     CV_TRACE();
     if (dirModel) {
         const QModelIndex index = dirModel->index(path);
+        // While the tree is not shown (start-up builds it before the window shows) nobody
+        // sees the branch open: the animation would only paint the tree into a picture for
+        // it, and go on painting once the window shows.
+        const bool animated = ui->treeView->isAnimated();
+        if (!ui->treeView->isVisible())
+            ui->treeView->setAnimated(false);
         ui->treeView->setExpanded(index, true);
         ui->treeView->expand(index);
         ui->treeView->setCurrentIndex(index);
         // Deep down (the pictures folder of a first start), the chosen row comes into sight.
         ui->treeView->scrollTo(index);
+        ui->treeView->setAnimated(animated);
     }
     destinationFolder = path;
     getTreePath();

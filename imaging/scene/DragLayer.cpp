@@ -123,8 +123,10 @@ QRect subtreeBounds(const QGraphicsItem* item, const QTransform& view)
 
 // Where an item can leave pixels, in view coordinates. A line the view only scales leaves
 // them in a band along it, as wide as its pen and the antialiased edge (as passesBy allows
-// for): a slanted line's bounds hold many times as much. The band is taken as rows of a
-// few pixels, each as wide as the line's stretch in it, made at once into a region.
+// for): a slanted line's bounds hold many times as much. The band is taken as rows, each as
+// wide as the line's stretch in it, made at once into a region. Each rectangle of a repaint
+// costs its own clipping, copying and flush to the window: rows 32 pixels high cost less than
+// shorter ones, though they take in more pixels round the line.
 QRegion itemFootprint(const QGraphicsItem* item, const QTransform& view)
 {
     const QRect bounds = viewArea(item, view);
@@ -137,7 +139,7 @@ QRegion itemFootprint(const QGraphicsItem* item, const QTransform& view)
                                          : pen.widthF() * qMax(qAbs(device.m11()), qAbs(device.m22()));
     const qreal reach = width * 0.75 + 3;
     const QLineF l = device.map(line->line());
-    const int Row = 8;
+    const int Row = 32;
     QVector<QRect> rows;
     for (int top = bounds.top(); top <= bounds.bottom(); top += Row) {
         // The stretch of the line that comes within `reach` of the row.

@@ -125,6 +125,10 @@ private slots:
         QCOMPARE(window->destinationFolder, at("a/b") + "/");
         QCOMPARE(window->ui->dockWidget_6->windowTitle(), "  Destination folder \"" + at("a/b") + "/\"");
         QCOMPARE(window->picFolder->getFolderPath(), at("a/b") + "/");
+        // Opened while the window is not shown yet; branches the user opens still animate.
+        QVERIFY(window->ui->treeView->isExpanded(window->dirModel->index(at("a/b"))));
+        QVERIFY(window->ui->treeView->isExpanded(window->dirModel->index(at("a"))));
+        QVERIFY(window->ui->treeView->isAnimated());
     }
 
     // Below many folders, the destination's row is in sight at start-up.
