@@ -359,18 +359,26 @@ else
   echo "the full-disk recordings are left out: mounting small disks needs root"
 fi
 
+# Record clicked where it must be refused: a box says why at once (kept as
+# OUTDIR/record-<$1>.png), no recording window opens, and Return dismisses the box. $2 says
+# where, $3 names the box, in failures.
+record_refused() {
+  local refused
+  click_record
+  refused=$(wait_untitled_box 20000) || fail "Record $2 said nothing"
+  import -window root "$out/record-$1.png"
+  [ -z "$(xdotool search --onlyvisible --name '^Record Video$' 2>/dev/null)" ] \
+    || fail "Record Video opened $2"
+  xdotool windowfocus --sync "$refused" 2>/dev/null || xdotool windowfocus "$refused"
+  xdotool key Return
+  wait_gone "$refused" 10000 || fail "$3 stayed after Return"
+}
+
 # The case database moved away while open (a synchronising tool, say): Record is refused at
 # once with a box, no recording window opens and no file is made; put back, the case takes
 # files again.
 mv "$db" "$db.moved" || fail "cannot move the case database away"
-click_record
-refused=$(wait_untitled_box 20000) || fail "Record with the case database moved away said nothing"
-import -window root "$out/record-database-moved.png"
-[ -z "$(xdotool search --onlyvisible --name '^Record Video$' 2>/dev/null)" ] \
-  || fail "Record Video opened with the case database moved away"
-xdotool windowfocus --sync "$refused" 2>/dev/null || xdotool windowfocus "$refused"
-xdotool key Return
-wait_gone "$refused" 10000 || fail "the moved case database's message stayed after Return"
+record_refused database-moved "with the case database moved away" "the moved case database's message"
 mv "$db.moved" "$db" || fail "cannot put the case database back"
 [ "$(ls "$module_videos"/*.avi | wc -l)" -eq "$kept" ] || fail "a file was made with the case database moved away"
 
@@ -386,14 +394,7 @@ xdotool windowfocus --sync "$asked" 2>/dev/null || xdotool windowfocus "$asked"
 xdotool key Return
 wait_db "$db" "SELECT signed FROM report WHERE caseId = $case_id;" '^1$' 30000 > /dev/null \
   || fail "the examination was not signed"
-click_record
-refused=$(wait_untitled_box 20000) || fail "Record in a signed examination said nothing"
-import -window root "$out/record-signed.png"
-[ -z "$(xdotool search --onlyvisible --name '^Record Video$' 2>/dev/null)" ] \
-  || fail "Record Video opened in a signed examination"
-xdotool windowfocus --sync "$refused" 2>/dev/null || xdotool windowfocus "$refused"
-xdotool key Return
-wait_gone "$refused" 10000 || fail "the signed examination's message stayed after Return"
+record_refused signed "in a signed examination" "the signed examination's message"
 xdotool search --onlyvisible --name '^Corvane$' 2>/dev/null | grep -qx "$window" \
   || fail "the main window is not shown after the refusal"
 [ "$(ls "$module_videos"/*.avi | wc -l)" -eq "$kept" ] || fail "a file was made in a signed examination"
