@@ -20,6 +20,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 Module::Module(QString tempFolder)
@@ -274,7 +275,9 @@ void Module::deleteExaminationAsked(const ExaminationDeleteTexts& texts, const s
         texts.title, texts.question + QStringLiteral(" (") + date + QStringLiteral(") ") + texts.permanently);
     if (question.exec() != QMessageBox::Ok)
         return;
-    storeBeforeDeleting();
+    // What the database refuses now goes with the examination, or is told when it stays.
+    if (!storeBeforeDeleting())
+        CV_TRACE() << "texts of the examination not stored before its deletion";
     if (!moduleDataBase->deleteCurrentExamination()) {
         CV_TRACE() << "examination not deleted";
         Prompts::instance().warning(nullptr, texts.title,
@@ -292,9 +295,20 @@ void Module::deleteExaminationAsked(const ExaminationDeleteTexts& texts, const s
     show(0);
 }
 
-void Module::storeBeforeDeleting()
+bool Module::storeBeforeDeleting()
 {
     flushPendingWrites();
+    return !examinationTextsKept();
+}
+
+bool Module::examinationTextsKept()
+{
+    const KeptTexts::Key current = keptKey(KeptTexts::Kind::Notes);
+    const QList<KeptTexts::Key> kept = KeptTexts::ofProfile().keptThisRun();
+    return std::any_of(kept.begin(), kept.end(), [&current](const KeptTexts::Key& key) {
+        return key.database == current.database && key.caseId == current.caseId
+            && key.examination == current.examination;
+    });
 }
 
 void Module::examinationDeleted(const QString&)

@@ -77,8 +77,11 @@ protected:
     void deleteExaminationAsked(const ExaminationDeleteTexts& texts, const std::function<void(int)>& show);
     // Before the current examination is deleted: what the module holds unsaved for it is
     // stored. flushPendingWrites() unless the module stores without a box (what the database
-    // refused goes with the examination, or is told when it is left after all).
-    virtual void storeBeforeDeleting();
+    // refused goes with the examination, or is told when it is left after all). True when
+    // nothing typed for it is left unstored.
+    [[nodiscard]] virtual bool storeBeforeDeleting();
+    // Whether texts of the current examination the database refused are kept this run.
+    bool examinationTextsKept();
     // The current examination, of that date, left the case database: what the module keeps
     // of it elsewhere goes. Nothing by default.
     virtual void examinationDeleted(const QString& date);

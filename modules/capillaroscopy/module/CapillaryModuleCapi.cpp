@@ -129,13 +129,14 @@ void CapillaryModuleCapi::leavingExamination()
     CapillaryModuleBase::leavingExamination();
 }
 
-void CapillaryModuleCapi::storeBeforeDeleting()
+bool CapillaryModuleCapi::storeBeforeDeleting()
 {
     // As leaving it, but notes the database refuses are not told: they go with the
     // examination, or are told when it is left after all. The one box is the deletion's.
     if (m_notes)
         m_notes->flushPendingSave();
     CapillaryModuleBase::leavingExamination();
+    return !examinationTextsKept();
 }
 
 void CapillaryModuleCapi::flushPendingWrites()

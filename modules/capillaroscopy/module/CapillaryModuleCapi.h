@@ -44,7 +44,7 @@ public slots:
 
 protected:
     void leavingExamination() override;
-    void storeBeforeDeleting() override;
+    [[nodiscard]] bool storeBeforeDeleting() override;
 
 private:
     CapillaryModuleDataCapi* m_data;

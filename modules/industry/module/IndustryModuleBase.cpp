@@ -223,12 +223,11 @@ void IndustryModuleBase::newExaminationTriggered()
     refillInspections();
 }
 
-void IndustryModuleBase::storeBeforeDeleting()
+bool IndustryModuleBase::storeBeforeDeleting()
 {
     // Notes the database refuses now go with the inspection, or stay in the field when it
     // stays: the one box is the deletion's.
-    if (!storeNotes())
-        CV_TRACE() << "notes not stored";
+    return storeNotes();
 }
 
 void IndustryModuleBase::deleteExaminationFunc()

@@ -72,7 +72,7 @@ public slots:
 
 protected:
     QString recordingToOpen(const QString& path) override;
-    void storeBeforeDeleting() override;
+    [[nodiscard]] bool storeBeforeDeleting() override;
     // Wires the window's signals to this widget's slots and takes its layout over.
     void connectWindow(IndustryModuleGUI* window);
     void refillInspections();
