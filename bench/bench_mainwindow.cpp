@@ -117,24 +117,43 @@ TimedApplication* timed()
     return static_cast<TimedApplication*>(qApp);
 }
 
-// Counts the instructions of one kind of step under callgrind (see above).
+// Counts the instructions of one kind of step under callgrind (see above), or samples it
+// under perf record --control: CORVANE_BENCH_PERF_CTL and CORVANE_BENCH_PERF_ACK name its
+// control and acknowledgement fifos.
 class Collect
 {
 public:
     explicit Collect(const char* step) : m_on(qgetenv("CORVANE_BENCH_COLLECT") == step)
     {
-        if (m_on)
+        if (m_on) {
             CALLGRIND_TOGGLE_COLLECT;
+            perf("enable\n");
+        }
     }
     ~Collect()
     {
-        if (m_on)
+        if (m_on) {
+            perf("disable\n");
             CALLGRIND_TOGGLE_COLLECT;
+        }
     }
     Collect(const Collect&) = delete;
     Collect& operator=(const Collect&) = delete;
 
 private:
+    static void perf(const char* command)
+    {
+        const QByteArray control = qgetenv("CORVANE_BENCH_PERF_CTL");
+        if (control.isEmpty())
+            return;
+        QFile out(QString::fromLocal8Bit(control));
+        QFile ack(QString::fromLocal8Bit(qgetenv("CORVANE_BENCH_PERF_ACK")));
+        if (!out.open(QIODevice::WriteOnly) || out.write(command) < 0 || !out.flush())
+            return;
+        if (ack.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            ack.read(5);
+    }
+
     bool m_on;
 };
 

@@ -5,6 +5,7 @@
 #include "app/magnification/MagnificationStore.h"
 #include "app/magnification/UnitSystem.h"
 #include "app/mainwindow/Label.h"
+#include "app/mainwindow/ResultsTableWidget.h"
 #include "capture/controller/TrackController.h"
 #include "capture/live/VideoScene.h"
 #include "framework/cases/DatabaseDockWidget.h"
@@ -308,7 +309,7 @@ bool MainWindow::AppInit()
         treeSeparator(), ui->actionCopFolder, ui->actionCutFolder, ui->actionPasFolder, treeSeparator(),
         ui->actionDelFolder, ui->actionReFolder });
 
-    resultsTableWidget = new QTableWidget(this);
+    resultsTableWidget = new ResultsTableWidget(this);
     resultsTableWidget->setColumnCount(4);
     resultsTableWidget->setHorizontalHeaderLabels({ tr("Tool"), tr("Physical quantity"), tr("Value"), tr("Unit") });
     // Rows of one text line, all of one line's height: sizing each row by its contents lays
