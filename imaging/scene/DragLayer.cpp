@@ -358,6 +358,13 @@ bool DragLayer::prepare(QGraphicsScene* scene, QGraphicsItem* moving, QWidget* w
 
 bool DragLayer::allocate(QSize size, qreal ratio)
 {
+    // Images of the size asked for are kept from the last drag: made afresh, each drag's
+    // first paint would pay for their memory page by page.
+    if (!m_image.isNull() && !m_scratch.isNull() && m_image.size() == size * ratio) {
+        m_image.setDevicePixelRatio(ratio);
+        m_scratch.setDevicePixelRatio(ratio);
+        return true;
+    }
     m_image = QImage(size * ratio, QImage::Format_ARGB32_Premultiplied);
     m_scratch = QImage(m_image.size(), QImage::Format_ARGB32_Premultiplied);
     if (m_image.isNull() || m_scratch.isNull()) {
@@ -667,8 +674,7 @@ qreal DragLayer::opacityOf(const QGraphicsItem* item) const
 
 void DragLayer::finish()
 {
-    m_image = QImage();
-    m_scratch = QImage();
+    // The images stay for the next drag (see allocate); what they hold is let go.
     m_area = QRect();
     m_valid = QRegion();
     m_movingPainted = QRegion();

@@ -84,14 +84,15 @@ public:
     QRegion takeMovingPainted();
     // Whether `item` is the moving item or one of its children.
     bool isMoving(const QGraphicsItem* item) const;
-    // Whether the layer holds an image: from the first paint of a drag to finish().
+    // Whether the layer stands in for the view: from the first paint of a drag to finish().
     bool isActive() const { return m_active; }
     // Whether an item is being drawn: from the first paint of a drag to release().
     bool isDrawing() const { return m_active && !m_released; }
     // Ends the drag: the finished item (unless it is gone) is painted onto the image. Returns
     // where it was painted last, which the view repaints from the image.
     QRegion release(QGraphicsScene* scene);
-    // Lets the images go.
+    // Ends the layer's part: the view paints as usual again. The images' memory is kept for
+    // the next drag (two images of the window's size).
     void finish();
 
     // While an item is drawn by dragging, the scene need not learn of each of its changes:

@@ -229,6 +229,15 @@ void GraphicsView::paintEvent(QPaintEvent* event)
         viewport()->update(dragLayer.show());
         QGraphicsView::paintEvent(event);
     }
+    // While the layer paints, all it paints over the view is opaque when the background is:
+    // the widgets beneath the view need not be painted before it at each move.
+    const bool opaque = layered && moving && backgroundBrush().isOpaque();
+    if (viewport()->testAttribute(Qt::WA_OpaquePaintEvent) != opaque) {
+        viewport()->setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+        // A background that stopped being opaque meanwhile shows what lies beneath again.
+        if (!opaque && !backgroundBrush().isOpaque())
+            viewport()->update();
+    }
     // The paint after the release was the layer's last: the view repaints as usual again.
     if (!moving) {
         dragLayer.finish();
