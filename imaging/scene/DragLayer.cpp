@@ -9,6 +9,7 @@
 #include <QGraphicsScene>
 #include <QStyleOptionGraphicsItem>
 #include <QWidget>
+#include <QWindow>
 #include <QtMath>
 
 #include <algorithm>
@@ -222,6 +223,23 @@ bool passesBy(const QGraphicsItem* item, const QTransform& view, const QRect& ar
     return false;
 }
 
+// The window's backing store, while it is being painted: an image on the raster platforms.
+const QImage* windowImage(QWidget* widget)
+{
+    QBackingStore* store = widget->backingStore();
+    return store ? dynamic_cast<const QImage*>(store->paintDevice()) : nullptr;
+}
+
+// Whether the window still holds, where the widget is being repainted, what it showed:
+// nothing is painted beneath an opaque widget before its paint, and only a translucent
+// window's store is cleared first.
+bool keepsRepainted(QWidget* widget)
+{
+    const QWindow* window = widget->window()->windowHandle();
+    return widget->testAttribute(Qt::WA_OpaquePaintEvent) && window && !window->format().hasAlpha()
+        && !widget->window()->testAttribute(Qt::WA_TranslucentBackground);
+}
+
 // Copies `rect` (device pixels) between two images of one size and format.
 void copyPixels(QImage& to, const QImage& from, const QRect& rect)
 {
@@ -326,16 +344,20 @@ bool DragLayer::prepare(QGraphicsScene* scene, QGraphicsItem* moving, QWidget* w
 
     if (starting) {
         // What the window holds is what the view painted, but where it is about to be
-        // painted again and where the moving item was painted.
-        m_valid = bareForeground && takeFromWindow(widget)
-            ? QRegion(m_area) - exposed - subtreeArea(moving, viewTransform)
-            : QRegion();
+        // painted again and where the moving item was painted. An item never painted left
+        // the window as it was where the view repaints on its behalf alone.
+        const bool unpainted = m_hasUnpainted && m_hidden == moving && viewTransform == m_unpaintedTransform
+            && offset == m_unpaintedOffset && keepsRepainted(widget);
+        const QRegion stale = unpainted ? exposed - m_unpainted : exposed + subtreeArea(moving, viewTransform);
+        m_valid = bareForeground && takeFromWindow(widget) ? QRegion(m_area) - stale : QRegion();
     } else {
         // What the view asks for beyond the drawn item's places has changed otherwise.
         const QRegion expected = m_asked + drawnItemArea();
         m_valid -= exposed - expected;
     }
     m_asked = QRegion();
+    m_unpainted = QRegion();
+    m_hasUnpainted = false;
 
     // The moving item uncovers a little at each move, along its edges: each missing part is
     // painted with a margin, so that the next few moves find it already there. After the
@@ -379,9 +401,7 @@ bool DragLayer::allocate(QSize size, qreal ratio)
 
 bool DragLayer::takeFromWindow(QWidget* widget)
 {
-    // The window's backing store, while it is being painted: an image on the raster platforms.
-    QBackingStore* store = widget->backingStore();
-    const QImage* window = store ? dynamic_cast<const QImage*>(store->paintDevice()) : nullptr;
+    const QImage* window = windowImage(widget);
     if (!window || !qFuzzyCompare(window->devicePixelRatio(), m_ratio))
         return false;
     const QPoint at = widget->mapTo(widget->window(), m_area.topLeft());
@@ -615,7 +635,7 @@ QRegion DragLayer::footprint(const QGraphicsItem* item, const QTransform& view)
     return subtreeFootprint(item, view);
 }
 
-QRegion DragLayer::hide(QGraphicsItem* item, const QTransform& view)
+QRegion DragLayer::hide(QGraphicsItem* item, const QTransform& view, QWidget* widget, bool unpainted)
 {
     QRegion changed = show();
     m_hidden = item;
@@ -623,6 +643,13 @@ QRegion DragLayer::hide(QGraphicsItem* item, const QTransform& view)
     m_hiddenOpacity = item->opacity();
     item->setOpacity(0);
     m_footprint = subtreeFootprint(item, view);
+    // Where something else was shown again nothing is known of what the window holds.
+    m_hasUnpainted = unpainted && widget && !m_active && changed.isEmpty();
+    if (m_hasUnpainted) {
+        m_unpainted = m_footprint;
+        m_unpaintedTransform = view;
+        m_unpaintedOffset = widget->mapTo(widget->window(), QPoint(0, 0));
+    }
     changed += m_footprint;
     m_asked += changed;
     return changed;
@@ -636,11 +663,19 @@ QRegion DragLayer::hiddenMoved(const QTransform& view)
     QRegion changed = m_footprint + now;
     m_footprint = now;
     m_asked += changed;
+    // Moved before its first paint, the item is still painted nowhere.
+    if (m_hasUnpainted && view == m_unpaintedTransform)
+        m_unpainted += now;
+    else
+        m_hasUnpainted = false;
     return changed;
 }
 
 QRegion DragLayer::show()
 {
+    // Shown to the scene, the item is painted as any other.
+    m_hasUnpainted = false;
+    m_unpainted = QRegion();
     if (!m_hidden)
         return QRegion();
     QRegion changed = m_footprint;
@@ -675,6 +710,8 @@ qreal DragLayer::opacityOf(const QGraphicsItem* item) const
 void DragLayer::finish()
 {
     // The images stay for the next drag (see allocate); what they hold is let go.
+    m_unpainted = QRegion();
+    m_hasUnpainted = false;
     m_area = QRect();
     m_valid = QRegion();
     m_movingPainted = QRegion();

@@ -101,7 +101,10 @@ public:
     // many times the pixels it covers. So the item is hidden from the scene by an opacity
     // of 0 while the layer paints it as it is, and the view repaints where it can leave
     // pixels (footprint) as it moves. Each call returns what the view repaints on its behalf.
-    QRegion hide(QGraphicsItem* item, const QTransform& view);
+    // `unpainted` says that the item was never painted and that where the view is asked to
+    // repaint on its behalf nothing else changed since the window was last painted: there
+    // the window still shows what lies beneath it, and the drag takes it from there.
+    QRegion hide(QGraphicsItem* item, const QTransform& view, QWidget* widget = nullptr, bool unpainted = false);
     QRegion hiddenMoved(const QTransform& view);
     // The hidden item's own opacity back; nothing while none is hidden.
     QRegion show();
@@ -163,4 +166,11 @@ private:
     QPointer<QObject> m_hiddenObject;
     qreal m_hiddenOpacity = 1;
     QRegion m_footprint;
+    // Until the drag's first paint, where the view was asked to repaint for an item that
+    // was never painted, under the view transform and at the widget's place in its window
+    // of that time.
+    QRegion m_unpainted;
+    QTransform m_unpaintedTransform;
+    QPoint m_unpaintedOffset;
+    bool m_hasUnpainted = false;
 };

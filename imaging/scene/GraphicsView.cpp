@@ -169,14 +169,28 @@ void GraphicsView::focusOutEvent(QFocusEvent* event)
 
 void GraphicsView::mousePressEvent(QMouseEvent* event)
 {
+    auto* s = qobject_cast<MeasurementsScene*>(scene());
+    // What waits to be painted is painted first (the scene's changes handed to the view,
+    // then the window's repaint): the window then shows all of the scene but what the press
+    // changes, and an item the press makes is drawn over what it shows.
+    if (s && !dragLayer.isActive()) {
+        QCoreApplication::sendPostedEvents(s, QEvent::MetaCall);
+        QCoreApplication::sendPostedEvents(window(), QEvent::UpdateRequest);
+    }
     QGraphicsView::mousePressEvent(event);
     // While an item is drawn by dragging, the view asks for a repaint of exactly what
     // changed: the drag layer then paints only that of the other items, where the rectangle
     // round it would take in all that lies between the new item and the scene's origin.
-    auto* s = qobject_cast<MeasurementsScene*>(scene());
     if (SceneItemBase* drawn = s ? s->itemBeingDrawn() : nullptr) {
+        // Opaque from the drag's first paint on (see paintEvent), the view finds there what
+        // the window showed beneath the new item.
+        if (backgroundBrush().isOpaque())
+            viewport()->setAttribute(Qt::WA_OpaquePaintEvent, true);
+        viewport()->update(dragLayer.hide(drawn, viewportTransform(), viewport(), s->pressMadeItemAlone()));
+        // What else the press changed reaches the view under the mode it was changed in: the
+        // view keeps what it has not passed on yet apart for each mode, and drops the other's.
+        QCoreApplication::sendPostedEvents(s, QEvent::MetaCall);
         setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
-        viewport()->update(dragLayer.hide(drawn, viewportTransform()));
     }
 }
 
@@ -241,7 +255,11 @@ void GraphicsView::paintEvent(QPaintEvent* event)
     // The paint after the release was the layer's last: the view repaints as usual again.
     if (!moving) {
         dragLayer.finish();
-        if (viewportUpdateMode() != QGraphicsView::BoundingRectViewportUpdate)
+        if (viewportUpdateMode() != QGraphicsView::BoundingRectViewportUpdate) {
+            // As at the press: what waits is passed on under the mode it waits in.
+            if (QGraphicsScene* shown = scene())
+                QCoreApplication::sendPostedEvents(shown, QEvent::MetaCall);
             setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
+        }
     }
 }

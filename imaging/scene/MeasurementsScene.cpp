@@ -27,6 +27,7 @@
 #include <QGraphicsItemGroup>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSceneWheelEvent>
+#include <QGraphicsView>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QTableWidget>
@@ -146,6 +147,7 @@ void MeasurementsScene::removeUnfinished()
         items.removeAt(i);
         forgetItem(item);
         delete item;
+        pressRemovedItems = true;
     }
 }
 
@@ -307,11 +309,32 @@ void MeasurementsScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
         if (isDragTool(measureData->mode)) {
             pressPoint = event->scenePos();
             movedSincePress = false;
+            pressRemovedItems = false;
             createdAtPress = createAtPress(pressPoint);
+            if (!mouseGrabberItem()) {
+                pressOnNoItem(event);
+                return;
+            }
         }
         break;
     }
     QGraphicsScene::mousePressEvent(event);
+}
+
+void MeasurementsScene::pressOnNoItem(QGraphicsSceneMouseEvent* event)
+{
+    // No item of this scene takes a press, hover events, the focus or activation: the
+    // standard handling would look for one under the pointer among every measurement, only
+    // to end as it ends here. The press stays ignored and clears Qt's selection unless it
+    // extends it.
+    event->ignore();
+    if (focusItem())
+        setFocusItem(nullptr, Qt::MouseFocusReason);
+    const auto* view = event->widget() ? qobject_cast<QGraphicsView*>(event->widget()->parentWidget()) : nullptr;
+    const bool keep = (view && view->dragMode() == QGraphicsView::ScrollHandDrag)
+        || (event->modifiers() & Qt::ControlModifier);
+    if (!keep)
+        QGraphicsScene::clearSelection();
 }
 
 void MeasurementsScene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)

@@ -77,6 +77,8 @@ public:
     void addCurrentItem();
 
     bool isCalibrating() const { return calibrating; }
+    // Whether the last press made the item being drawn and changed nothing else of the scene.
+    bool pressMadeItemAlone() const { return createdAtPress && !pressRemovedItems; }
     // The item a held drag tool is drawing: until the release, the moves change only it.
     SceneItemBase* itemBeingDrawn() const;
     // Pen of new items: the record's item colour and pen width, solid, square cap, bevel join.
@@ -112,6 +114,7 @@ public:
     QPointF pressPoint;
     bool movedSincePress = false;
     bool createdAtPress = false;
+    bool pressRemovedItems = false;
     // info overlay
     QGraphicsItemGroup* infoGroup = nullptr;
 
@@ -136,6 +139,8 @@ protected:
     void wheelEvent(QGraphicsSceneWheelEvent* event) override;
 
 private:
+    // Ends a press that begins a new item as the standard handling ends one that no item takes.
+    void pressOnNoItem(QGraphicsSceneMouseEvent* event);
     // Constructs a measurement in the record's style, makes it current and appends it.
     template <typename T> T* newMeasurement(int numberingKind);
     void startPan(QGraphicsSceneMouseEvent* event);

@@ -130,6 +130,11 @@ private slots:
         QTest::newRow("with the grid at 2,351 %") << QStringLiteral("grid") << 23.51 << QPoint(18800, 14100);
         QTest::newRow("another line hidden") << QStringLiteral("hide") << 1.0 << QPoint(500, 300);
         QTest::newRow("the view zoomed") << QStringLiteral("zoom") << 1.0 << QPoint(500, 300);
+        // The press removes an angle's first point under it: shown, or clicked just before
+        // and not painted yet.
+        QTest::newRow("an unfinished angle under the press") << QStringLiteral("unfinished") << 1.0 << QPoint(500, 300);
+        QTest::newRow("an unfinished angle under the press, not painted yet")
+            << QStringLiteral("unfinished, unpainted") << 1.0 << QPoint(500, 300);
         // The view is then 160,000 x 120,000 pixels, far more than an image of it could be.
         QTest::newRow("zoomed in 100 times") << QString() << 100.0 << QPoint(79800, 59800);
     }
@@ -168,6 +173,14 @@ private slots:
         QWindow* window = held.area.windowHandle();
         const QPoint from = shown->mapTo(&held.area, QPoint(320, 200));
         const QList<QPoint> path = {{420, 240}, {560, 330}, {600, 420}, {450, 260}, {340, 210}, {150, 120}, {30, 20}};
+        if (during.startsWith(QLatin1String("unfinished"))) {
+            f.data.mode = MeasurementType::Angle3P;
+            QTest::mouseClick(window, Qt::LeftButton, {}, from);
+            // Painted whole when it is painted: Qt's own repaint of a part differs by a shade.
+            view->viewport()->update();
+            if (during == QLatin1String("unfinished"))
+                settle();
+        }
         f.data.mode = MeasurementType::Line;
         QTest::mousePress(window, Qt::LeftButton, {}, from);
         settle();
