@@ -564,12 +564,15 @@ void DragLayer::paint(QPainter* painter, QGraphicsScene* scene, const QRegion& e
     }
     composed.end();
 
-    // Once over the bounds, the paint's own clip keeping it to the parts.
+    // A part at a time, each under a clip of its own rectangle: the raster engine then blends
+    // the rows of the part, where under a clip of many parts it walks all the bounds.
     painter->save();
     painter->resetTransform();
     painter->setOpacity(1);
-    painter->setClipRegion(exposed);
-    painter->drawImage(QRectF(bounds), m_scratch, QRectF(pixels(bounds)));
+    for (const QRect& part : exposed) {
+        painter->setClipRect(part);
+        painter->drawImage(QRectF(part), m_scratch, QRectF(pixels(part)));
+    }
     painter->restore();
 }
 
