@@ -36,19 +36,8 @@ void ResultsTableWidget::rowsInserted(const QModelIndex& parent, int start, int 
 
 bool ResultsTableWidget::event(QEvent* event)
 {
-    switch (event->type()) {
-    case QEvent::FontChange:
-    case QEvent::StyleChange:
-    case QEvent::LayoutDirectionChange:
-    case QEvent::ApplicationFontChange:
-    case QEvent::Polish:
-    case QEvent::Resize:
-    case QEvent::Show:
+    if (RowNumberHeader::changesTextSizes(event) || event->type() == QEvent::Resize || event->type() == QEvent::Show)
         m_pending = Pending::Other;
-        break;
-    default:
-        break;
-    }
     return QTableWidget::event(event);
 }
 

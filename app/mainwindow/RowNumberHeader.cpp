@@ -50,7 +50,7 @@ QSize RowNumberHeader::sectionSizeFromContents(int logicalIndex) const
     return size;
 }
 
-bool RowNumberHeader::event(QEvent* event)
+bool RowNumberHeader::changesTextSizes(const QEvent* event)
 {
     switch (event->type()) {
     case QEvent::FontChange:
@@ -58,10 +58,15 @@ bool RowNumberHeader::event(QEvent* event)
     case QEvent::LayoutDirectionChange:
     case QEvent::ApplicationFontChange:
     case QEvent::Polish:
-        forget();
-        break;
+        return true;
     default:
-        break;
+        return false;
     }
+}
+
+bool RowNumberHeader::event(QEvent* event)
+{
+    if (changesTextSizes(event))
+        forget();
     return QHeaderView::event(event);
 }

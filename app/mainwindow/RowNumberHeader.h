@@ -13,6 +13,8 @@ public:
     explicit RowNumberHeader(QWidget* parent = nullptr);
 
     void setModel(QAbstractItemModel* model) override;
+    // Whether the event may change how large a text is measured (font, style, direction).
+    static bool changesTextSizes(const QEvent* event);
 
 protected:
     QSize sectionSizeFromContents(int logicalIndex) const override;
