@@ -13,13 +13,20 @@ ResultsTableWidget::ResultsTableWidget(QWidget* parent) : QTableWidget(parent)
     // Anything else that asks for a layout changes what shows.
     const auto other = [this] { m_pending = Pending::Other; };
     QAbstractItemModel* m = model();
-    connect(m, &QAbstractItemModel::rowsRemoved, this, other);
-    connect(m, &QAbstractItemModel::rowsMoved, this, other);
-    connect(m, &QAbstractItemModel::columnsInserted, this, other);
-    connect(m, &QAbstractItemModel::columnsRemoved, this, other);
-    connect(m, &QAbstractItemModel::columnsMoved, this, other);
-    connect(m, &QAbstractItemModel::layoutChanged, this, other);
-    connect(m, &QAbstractItemModel::modelReset, this, other);
+    m_connections << connect(m, &QAbstractItemModel::rowsRemoved, this, other)
+                  << connect(m, &QAbstractItemModel::rowsMoved, this, other)
+                  << connect(m, &QAbstractItemModel::columnsInserted, this, other)
+                  << connect(m, &QAbstractItemModel::columnsRemoved, this, other)
+                  << connect(m, &QAbstractItemModel::columnsMoved, this, other)
+                  << connect(m, &QAbstractItemModel::layoutChanged, this, other)
+                  << connect(m, &QAbstractItemModel::modelReset, this, other);
+}
+
+ResultsTableWidget::~ResultsTableWidget()
+{
+    // The model, the table's child, tells of its rows going while the table is taken down.
+    for (const QMetaObject::Connection& c : qAsConst(m_connections))
+        disconnect(c);
 }
 
 void ResultsTableWidget::rowsInserted(const QModelIndex& parent, int start, int end)

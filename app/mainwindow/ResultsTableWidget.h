@@ -1,5 +1,6 @@
 #pragma once
 #include <QTableWidget>
+#include <QVector>
 
 // The main window's results table. Qt lays a table out and repaints all of it whenever rows
 // are added; with a long table that is more than the rest of drawing one more measurement
@@ -10,6 +11,7 @@ class ResultsTableWidget : public QTableWidget
 {
 public:
     explicit ResultsTableWidget(QWidget* parent = nullptr);
+    ~ResultsTableWidget() override;
 
     void doItemsLayout() override;
 
@@ -25,4 +27,5 @@ private:
     enum class Pending { Nothing, Added, Other };
     Pending m_pending = Pending::Nothing;
     int m_firstAdded = -1;
+    QVector<QMetaObject::Connection> m_connections;
 };

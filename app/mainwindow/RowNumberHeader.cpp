@@ -9,6 +9,13 @@ RowNumberHeader::RowNumberHeader(QWidget* parent) : QHeaderView(Qt::Vertical, pa
     setHighlightSections(true);
 }
 
+RowNumberHeader::~RowNumberHeader()
+{
+    // The model may outlive the header, or tell of its rows going while it is taken down.
+    for (const QMetaObject::Connection& c : qAsConst(m_connections))
+        disconnect(c);
+}
+
 void RowNumberHeader::setModel(QAbstractItemModel* model)
 {
     for (const QMetaObject::Connection& c : qAsConst(m_connections))

@@ -11,6 +11,7 @@ class RowNumberHeader : public QHeaderView
 {
 public:
     explicit RowNumberHeader(QWidget* parent = nullptr);
+    ~RowNumberHeader() override;
 
     void setModel(QAbstractItemModel* model) override;
     // Whether the event may change how large a text is measured (font, style, direction).
