@@ -3,7 +3,7 @@
 #include "app/mainwindow/RowNumberHeader.h"
 
 #include <QEvent>
-#include <QScrollBar>
+#include <QHeaderView>
 
 #include <tuple>
 
@@ -54,10 +54,8 @@ bool ResultsTableWidget::onlyAddedBelow() const
         return false;
     // The row header's width follows the widest row number: where it changes, the cells move.
     const QHeaderView* rows = verticalHeader();
-    const int headerWidth = rows->isHidden()
-        ? 0
-        : qBound(rows->minimumWidth(), rows->sizeHint().width(), rows->maximumWidth());
-    if (!rows->isHidden() && headerWidth != rows->width())
+    if (!rows->isHidden()
+        && qBound(rows->minimumWidth(), rows->sizeHint().width(), rows->maximumWidth()) != rows->width())
         return false;
     return rowViewportPosition(m_firstAdded) >= viewport()->height();
 }

@@ -12,15 +12,19 @@ RowNumberHeader::RowNumberHeader(QWidget* parent) : QHeaderView(Qt::Vertical, pa
 RowNumberHeader::~RowNumberHeader()
 {
     // The model may outlive the header, or tell of its rows going while it is taken down.
-    for (const QMetaObject::Connection& c : qAsConst(m_connections))
-        disconnect(c);
+    letModelGo();
 }
 
-void RowNumberHeader::setModel(QAbstractItemModel* model)
+void RowNumberHeader::letModelGo()
 {
     for (const QMetaObject::Connection& c : qAsConst(m_connections))
         disconnect(c);
     m_connections.clear();
+}
+
+void RowNumberHeader::setModel(QAbstractItemModel* model)
+{
+    letModelGo();
     forget();
     // Connected before the header's own handling, which may measure at once: the sizes are
     // let go before any change that can move a row's text.

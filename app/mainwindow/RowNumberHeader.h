@@ -23,6 +23,8 @@ protected:
 
 private:
     void forget() { m_sizes.clear(); }
+    // Disconnects the handlers of the model's changes.
+    void letModelGo();
     void rowsAdding(const QModelIndex& parent, int first, int last);
 
     mutable QVector<QSize> m_sizes;   // by row; an invalid size is not measured yet

@@ -167,6 +167,12 @@ void GraphicsView::focusOutEvent(QFocusEvent* event)
         QCoreApplication::sendEvent(s, event);
 }
 
+void GraphicsView::takeSceneChanges()
+{
+    if (QGraphicsScene* s = scene())
+        QCoreApplication::sendPostedEvents(s, QEvent::MetaCall);
+}
+
 void GraphicsView::mousePressEvent(QMouseEvent* event)
 {
     auto* s = qobject_cast<MeasurementsScene*>(scene());
@@ -174,7 +180,7 @@ void GraphicsView::mousePressEvent(QMouseEvent* event)
     // then the window's repaint): the window then shows all of the scene but what the press
     // changes, and an item the press makes is drawn over what it shows.
     if (s && !dragLayer.isActive()) {
-        QCoreApplication::sendPostedEvents(s, QEvent::MetaCall);
+        takeSceneChanges();
         QCoreApplication::sendPostedEvents(window(), QEvent::UpdateRequest);
     }
     QGraphicsView::mousePressEvent(event);
@@ -187,9 +193,8 @@ void GraphicsView::mousePressEvent(QMouseEvent* event)
         if (backgroundBrush().isOpaque())
             viewport()->setAttribute(Qt::WA_OpaquePaintEvent, true);
         viewport()->update(dragLayer.hide(drawn, viewportTransform(), viewport(), s->pressMadeItemAlone()));
-        // What else the press changed reaches the view under the mode it was changed in: the
-        // view keeps what it has not passed on yet apart for each mode, and drops the other's.
-        QCoreApplication::sendPostedEvents(s, QEvent::MetaCall);
+        // What else the press changed reaches the view under the mode it was changed in.
+        takeSceneChanges();
         setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
     }
 }
@@ -256,9 +261,7 @@ void GraphicsView::paintEvent(QPaintEvent* event)
     if (!moving) {
         dragLayer.finish();
         if (viewportUpdateMode() != QGraphicsView::BoundingRectViewportUpdate) {
-            // As at the press: what waits is passed on under the mode it waits in.
-            if (QGraphicsScene* shown = scene())
-                QCoreApplication::sendPostedEvents(shown, QEvent::MetaCall);
+            takeSceneChanges();
             setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
         }
     }

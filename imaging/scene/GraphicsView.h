@@ -51,6 +51,10 @@ protected:
 
 private:
     GraphicsScene* graphicsScene() const;
+    // Has the scene pass on to the view the changes it holds back until the event loop
+    // runs: the view keeps what it has not passed on yet apart for each update mode, and
+    // drops the other mode's when the mode changes.
+    void takeSceneChanges();
     // Ends the drag in the drag layer: the finished item joins its image, which the next
     // paint shows before the layer is let go.
     void endDragLayer();
