@@ -1,9 +1,9 @@
 #include "imaging/items/Angle2LMeasurement.h"
 
 #include "framework/ui/Trace.h"
+#include "imaging/items/SceneTextItem.h"
 
 #include <QGraphicsLineItem>
-#include <QGraphicsSimpleTextItem>
 
 Angle2LMeasurement::Angle2LMeasurement(const QPen& p, const QFont& f, const QBrush& brush, int n,
     QGraphicsScene* scene)

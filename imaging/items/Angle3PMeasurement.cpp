@@ -1,9 +1,9 @@
 #include "imaging/items/Angle3PMeasurement.h"
 
 #include "framework/ui/Trace.h"
+#include "imaging/items/SceneTextItem.h"
 
 #include <QGraphicsLineItem>
-#include <QGraphicsSimpleTextItem>
 
 Angle3PMeasurement::Angle3PMeasurement(const QPen& p, const QFont& f, const QBrush& brush, int n,
     QGraphicsScene* scene)

@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QGraphicsLineItem>
-#include <QGraphicsSimpleTextItem>
 #include <QLineF>
 #include <QtMath>
 

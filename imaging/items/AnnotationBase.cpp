@@ -2,7 +2,6 @@
 
 #include "imaging/items/SceneTextItem.h"
 
-#include <QGraphicsSimpleTextItem>
 
 AnnotationBase::AnnotationBase(const QPen& p, const QFont& f, const QBrush& brush, QGraphicsScene* scene)
     : SceneItemBase(p, f, brush, scene)

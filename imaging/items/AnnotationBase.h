@@ -1,7 +1,7 @@
 #pragma once
 #include "imaging/items/SceneItemBase.h"
 
-class QGraphicsSimpleTextItem;
+class SceneTextItem;
 
 // Base of notes drawn over the image: they measure nothing and give no rows.
 class AnnotationBase : public SceneItemBase
@@ -15,8 +15,8 @@ public:
     void redo() override;
     bool isUndone() override;
 
-    QGraphicsSimpleTextItem* getTextItem() const { return textItem; }
+    SceneTextItem* getTextItem() const { return textItem; }
 
 protected:
-    QGraphicsSimpleTextItem* textItem = nullptr;   // child
+    SceneTextItem* textItem = nullptr;   // child
 };

@@ -1,11 +1,11 @@
 #include "imaging/items/Calibrate.h"
 
 #include "framework/ui/Trace.h"
+#include "imaging/items/SceneTextItem.h"
 
 #include <QCoreApplication>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsItemAnimation>
-#include <QGraphicsSimpleTextItem>
 #include <QTimeLine>
 
 namespace {

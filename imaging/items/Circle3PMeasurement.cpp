@@ -1,9 +1,9 @@
 #include "imaging/items/Circle3PMeasurement.h"
 
 #include "framework/ui/Trace.h"
+#include "imaging/items/SceneTextItem.h"
 
 #include <QGraphicsEllipseItem>
-#include <QGraphicsSimpleTextItem>
 #include <QLineF>
 
 #include <cmath>

@@ -2,9 +2,9 @@
 
 #include "framework/ui/Trace.h"
 #include "imaging/items/SceneLineItem.h"
+#include "imaging/items/SceneTextItem.h"
 
 #include <QGraphicsLineItem>
-#include <QGraphicsSimpleTextItem>
 
 CircleBRMeasurement::CircleBRMeasurement(const QPen& p, const QFont& f, const QBrush& brush, int n,
     QGraphicsScene* scene)

@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QGraphicsEllipseItem>
-#include <QGraphicsSimpleTextItem>
 #include <QLineF>
 
 CircleMeasurement::CircleMeasurement(const QPen& p, const QFont& f, const QBrush& brush, int n,

@@ -4,7 +4,6 @@
 #include "imaging/items/SceneTextItem.h"
 
 #include <QCoreApplication>
-#include <QGraphicsSimpleTextItem>
 
 namespace {
 // Whether the marker itself is shown; hiding the whole item hides no marker for good.
@@ -38,13 +37,13 @@ CountTool::~CountTool()
 void CountTool::startDraw(QPointF) {}
 void CountTool::draw(QPointF) {}
 
-QList<QGraphicsSimpleTextItem*> CountTool::markers() const
+QList<SceneTextItem*> CountTool::markers() const
 {
     // Children are kept in insertion order (all share one stacking value).
-    QList<QGraphicsSimpleTextItem*> list;
+    QList<SceneTextItem*> list;
     const auto children = childItems();
     for (QGraphicsItem* child : children) {
-        if (auto* text = qgraphicsitem_cast<QGraphicsSimpleTextItem*>(child))
+        if (auto* text = qgraphicsitem_cast<SceneTextItem*>(child))
             list << text;
     }
     return list;
@@ -53,7 +52,7 @@ QList<QGraphicsSimpleTextItem*> CountTool::markers() const
 int CountTool::visibleMarkerCount() const
 {
     int n = 0;
-    for (QGraphicsSimpleTextItem* m : markers())
+    for (SceneTextItem* m : markers())
         n += shown(m, this) ? 1 : 0;
     return n;
 }
@@ -78,7 +77,7 @@ void CountTool::selectPress(QPointF p)
 {
     grabPos = p;
     grabbedMarker = nullptr;
-    for (QGraphicsSimpleTextItem* m : markers()) {
+    for (SceneTextItem* m : markers()) {
         if (shown(m, this) && m->contains(m->mapFromScene(p))) {
             grabbedMarker = m;
             break;
@@ -106,7 +105,7 @@ void CountTool::setTextBrush(QBrush) {}
 void CountTool::undo()
 {
     CV_TRACE();
-    const QList<QGraphicsSimpleTextItem*> list = markers();
+    const QList<SceneTextItem*> list = markers();
     for (int i = list.size() - 1; i >= 0; --i) {
         if (shown(list.at(i), this)) {
             list.at(i)->setVisible(false);
@@ -122,7 +121,7 @@ void CountTool::redo()
 {
     CV_TRACE();
     setVisible(true);
-    for (QGraphicsSimpleTextItem* m : markers()) {
+    for (SceneTextItem* m : markers()) {
         if (!shown(m, this)) {
             m->setVisible(true);
             break;
@@ -140,7 +139,7 @@ bool CountTool::isUndone()
 void CountTool::clearInternalsUndos()
 {
     CV_TRACE();
-    for (QGraphicsSimpleTextItem* m : markers()) {
+    for (SceneTextItem* m : markers()) {
         if (!shown(m, this))
             deleteMarker(m);
     }
@@ -150,14 +149,14 @@ void CountTool::clearInternalsUndos()
 void CountTool::setLetter(const QString& text)
 {
     // Only the old prefix goes: with an empty old letter the labels are bare numbers.
-    for (QGraphicsSimpleTextItem* m : markers())
+    for (SceneTextItem* m : markers())
         m->setText(text + m->text().mid(letter.size()));
     letter = text;
 }
 
 bool CountTool::renumberAfter(QGraphicsItem* marker)
 {
-    const QList<QGraphicsSimpleTextItem*> list = markers();
+    const QList<SceneTextItem*> list = markers();
     bool after = false;
     for (int i = 0; i < list.size(); ++i) {
         if (after)

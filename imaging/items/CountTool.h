@@ -3,7 +3,7 @@
 
 #include <QList>
 
-class QGraphicsSimpleTextItem;
+class SceneTextItem;
 
 // The six count categories' brushes: red, blue, green, dark red, magenta, cyan.
 const QList<QBrush>& categoryBrushes();
@@ -44,13 +44,13 @@ public:
     // Deletes one marker of this item.
     void deleteMarker(QGraphicsItem* marker);
 
-    QList<QGraphicsSimpleTextItem*> markers() const;
+    QList<SceneTextItem*> markers() const;
     QString getLetter() const { return letter; }
     QString getCategoryName() const { return categoryName; }
-    QGraphicsSimpleTextItem* getGrabbedMarker() const { return grabbedMarker; }
+    SceneTextItem* getGrabbedMarker() const { return grabbedMarker; }
 
 private:
-    QGraphicsSimpleTextItem* grabbedMarker = nullptr;
+    SceneTextItem* grabbedMarker = nullptr;
     QPointF grabPos;
     int categoryNumber = 0;
     QString letter;

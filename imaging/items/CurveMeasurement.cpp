@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QGraphicsPathItem>
-#include <QGraphicsSimpleTextItem>
 
 CurveMeasurement::CurveMeasurement(const QPen& p, const QFont& f, const QBrush& brush, int n,
     QGraphicsScene* scene)

@@ -1,10 +1,10 @@
 #include "imaging/items/FreeFormMeasurement.h"
 
 #include "framework/ui/Trace.h"
+#include "imaging/items/SceneTextItem.h"
 
 #include <QCoreApplication>
 #include <QGraphicsPathItem>
-#include <QGraphicsSimpleTextItem>
 #include <QTransform>
 
 FreeFormMeasurement::FreeFormMeasurement(const QPen& p, const QFont& f, const QBrush& brush, int n,

@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QGraphicsLineItem>
-#include <QGraphicsSimpleTextItem>
 #include <QtMath>
 
 LineMeasurement::LineMeasurement(const QPen& p, const QFont& f, const QBrush& brush, int n,

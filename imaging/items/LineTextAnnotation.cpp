@@ -3,10 +3,10 @@
 #include "framework/ui/Prompts.h"
 #include "framework/ui/Trace.h"
 #include "imaging/items/SceneLineItem.h"
+#include "imaging/items/SceneTextItem.h"
 
 #include <QCoreApplication>
 #include <QGraphicsLineItem>
-#include <QGraphicsSimpleTextItem>
 
 LineTextAnnotation::LineTextAnnotation(const QPen& p, const QFont& f, const QBrush& brush, QGraphicsScene* scene)
     : AnnotationBase(p, f, brush, scene)

@@ -6,7 +6,7 @@
 #include <QString>
 
 class QGraphicsLineItem;
-class QGraphicsSimpleTextItem;
+class SceneTextItem;
 
 // Unit texts shown by items. The micro sign is U+00B5: unit tests search for it as a substring.
 namespace Units {
@@ -61,7 +61,7 @@ public:
     int getNumber() const { return number; }
     double getScale() const { return scale; }
     QString getUnit() const { return unit; }
-    QGraphicsSimpleTextItem* getLabel() const { return label; }
+    SceneTextItem* getLabel() const { return label; }
     QList<QPointF> getClickedPoints() const { return clickedPoints; }
     int crossLineCount() const { return crossCount; }
 
@@ -71,7 +71,7 @@ protected:
     // Units per pixel; 0 until the scene calibrates the item, so values read 0.
     double scale = 0;
     QString unit;
-    QGraphicsSimpleTextItem* label = nullptr;   // child, created by the concrete class
+    SceneTextItem* label = nullptr;   // child, created by the concrete class
     QList<QGraphicsLineItem*> crossLines;       // children
     QList<QPointF> clickedPoints;
 };

@@ -1,9 +1,9 @@
 #include "imaging/items/PolygonMeasurement.h"
 
 #include "framework/ui/Trace.h"
+#include "imaging/items/SceneTextItem.h"
 
 #include <QCoreApplication>
-#include <QGraphicsSimpleTextItem>
 
 PolygonMeasurement::PolygonMeasurement(const QPen& p, const QFont& f, const QBrush& brush, int n,
     QGraphicsScene* scene)

@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QGraphicsRectItem>
-#include <QGraphicsSimpleTextItem>
 
 RectangleTool::RectangleTool(const QPen& p, const QFont& f, const QBrush& brush, QGraphicsScene* scene)
     : MeasurementBase(p, f, brush, 0, scene)

@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QGraphicsLineItem>
 #include <QGraphicsScene>
-#include <QGraphicsSimpleTextItem>
 #include <QSlider>
 #include <QtMath>
 

@@ -1,13 +1,13 @@
 #include "imaging/items/SceneItemBase.h"
 
 #include "framework/ui/Trace.h"
+#include "imaging/items/SceneTextItem.h"
 
 #include <QGraphicsEllipseItem>
 #include <QGraphicsLineItem>
 #include <QGraphicsPathItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
-#include <QGraphicsSimpleTextItem>
 
 SceneItemBase::SceneItemBase(const QPen& p, const QFont& f, const QBrush& brush, QGraphicsScene* scene)
     : QObject(nullptr), QGraphicsItemGroup(nullptr), pen(p), textBrush(brush), font(f)
@@ -69,7 +69,7 @@ void SceneItemBase::applyLook(const QPen& childPen, const QBrush& childBrush)
 {
     const auto children = childItems();
     for (QGraphicsItem* child : children) {
-        if (auto* text = qgraphicsitem_cast<QGraphicsSimpleTextItem*>(child)) {
+        if (auto* text = qgraphicsitem_cast<SceneTextItem*>(child)) {
             text->setFont(font);
             text->setBrush(childBrush);
         } else if (auto* ellipse = qgraphicsitem_cast<QGraphicsEllipseItem*>(child)) {

@@ -1,10 +1,10 @@
 #include "imaging/items/Angle2LMeasurement.h"
 #include "imaging/items/Angle3PMeasurement.h"
+#include "imaging/items/SceneTextItem.h"
 #include "tests/support/TestMain.h"
 
 #include <QGraphicsLineItem>
 #include <QGraphicsScene>
-#include <QGraphicsSimpleTextItem>
 #include <QtMath>
 
 #include <cmath>

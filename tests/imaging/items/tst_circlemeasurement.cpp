@@ -1,11 +1,11 @@
 #include "imaging/items/Circle3PMeasurement.h"
 #include "imaging/items/CircleBRMeasurement.h"
+#include "imaging/items/SceneTextItem.h"
 #include "tests/support/TestMain.h"
 
 #include <QGraphicsEllipseItem>
 #include <QGraphicsLineItem>
 #include <QGraphicsScene>
-#include <QGraphicsSimpleTextItem>
 
 #include <cmath>
 

@@ -1,14 +1,14 @@
 #include "imaging/items/CountTool.h"
+#include "imaging/items/SceneTextItem.h"
 #include "tests/support/TestMain.h"
 
 #include <QGraphicsScene>
-#include <QGraphicsSimpleTextItem>
 
 namespace {
 QStringList labels(const CountTool* t)
 {
     QStringList l;
-    for (QGraphicsSimpleTextItem* m : t->markers())
+    for (SceneTextItem* m : t->markers())
         l << m->text();
     return l;
 }
@@ -16,7 +16,7 @@ QStringList labels(const CountTool* t)
 QStringList visibleLabels(const CountTool* t)
 {
     QStringList l;
-    for (QGraphicsSimpleTextItem* m : t->markers()) {
+    for (SceneTextItem* m : t->markers()) {
         if (m->isVisibleTo(t))
             l << m->text();
     }
@@ -128,7 +128,7 @@ private slots:
     void renumberAfter()
     {
         CountTool* t = tool("a", 0, 3);
-        QGraphicsSimpleTextItem* second = t->markers().at(1);
+        SceneTextItem* second = t->markers().at(1);
         QVERIFY(!t->renumberAfter(second));
         t->deleteMarker(second);
         QCOMPARE(labels(t), (QStringList{"a1", "a2"}));

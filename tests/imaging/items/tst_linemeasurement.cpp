@@ -1,12 +1,12 @@
 #include "imaging/items/Calibrate.h"
 #include "imaging/items/LineMeasurement.h"
+#include "imaging/items/SceneTextItem.h"
 #include "tests/support/TestMain.h"
 
 #include <QGraphicsEllipseItem>
 #include <QGraphicsItemAnimation>
 #include <QGraphicsLineItem>
 #include <QGraphicsScene>
-#include <QGraphicsSimpleTextItem>
 #include <QTimeLine>
 
 namespace {

@@ -1,10 +1,10 @@
 #include "imaging/items/LineTextAnnotation.h"
+#include "imaging/items/SceneTextItem.h"
 #include "tests/support/FakePrompts.h"
 #include "tests/support/TestMain.h"
 
 #include <QGraphicsLineItem>
 #include <QGraphicsScene>
-#include <QGraphicsSimpleTextItem>
 
 class TestLineTextAnnotation : public QObject
 {

@@ -1,5 +1,6 @@
 #include "imaging/items/LineMeasurement.h"
 #include "imaging/items/MeasurementBase.h"
+#include "imaging/items/SceneTextItem.h"
 #include "tests/support/TestMain.h"
 
 #include <cmath>
@@ -8,7 +9,6 @@
 #include <QRandomGenerator>
 #include <QGraphicsPolygonItem>
 #include <QGraphicsScene>
-#include <QGraphicsSimpleTextItem>
 
 namespace {
 // The smallest concrete measurement: keeps every default of the bases.

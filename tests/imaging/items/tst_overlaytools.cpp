@@ -1,11 +1,11 @@
 #include "imaging/items/RectangleTool.h"
 #include "imaging/items/RulerTool.h"
+#include "imaging/items/SceneTextItem.h"
 #include "tests/support/TestMain.h"
 
 #include <QGraphicsLineItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
-#include <QGraphicsSimpleTextItem>
 #include <QSlider>
 
 namespace {
@@ -23,7 +23,7 @@ Graduation graduation(RulerTool& ruler)
     for (QGraphicsItem* child : ruler.childItems()) {
         if (auto* line = qgraphicsitem_cast<QGraphicsLineItem*>(child))
             lines << line;
-        else if (auto* text = qgraphicsitem_cast<QGraphicsSimpleTextItem*>(child)) {
+        else if (auto* text = qgraphicsitem_cast<SceneTextItem*>(child)) {
             if (text->text().startsWith(QLatin1String("  [")))
                 g.caption = text->text();
             else

@@ -1,11 +1,11 @@
 #include "imaging/items/CurveMeasurement.h"
 #include "imaging/items/FreeFormMeasurement.h"
 #include "imaging/items/PolygonMeasurement.h"
+#include "imaging/items/SceneTextItem.h"
 #include "tests/support/TestMain.h"
 
 #include <QGraphicsPathItem>
 #include <QGraphicsScene>
-#include <QGraphicsSimpleTextItem>
 
 using PointList = QList<QPointF>;
 

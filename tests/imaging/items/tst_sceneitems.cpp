@@ -47,32 +47,52 @@ private slots:
     {
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("then");
-        QTest::newRow("one line, then another text") << "Distance 1: 446 µm" << "Distance 12: 3.05 mm";
-        QTest::newRow("two lines") << "Angle 3\n45.2 °" << "Angle 3\n46 °";
+        QTest::addColumn<QBrush>("brush");
+        QTest::addColumn<QPen>("pen");
+        const QBrush solid(QColor(80, 0, 200));
+        QTest::newRow("one line, then another text") << "Distance 1: 446 µm" << "Distance 12: 3.05 mm" << solid << QPen(Qt::NoPen);
+        QTest::newRow("two lines") << "Angle 3\n45.2 °" << "Angle 3\n46 °" << solid << QPen(Qt::NoPen);
+        QTest::newRow("none, then a text") << "" << "Area 2: 17 mm²" << solid << QPen(Qt::NoPen);
+        QTest::newRow("a text, then none") << "a1" << "" << solid << QPen(Qt::NoPen);
+        QTest::newRow("highlighted") << "Distance 4: 1 mm" << "Distance 4: 12 mm" << QBrush(Qt::yellow, Qt::Dense4Pattern)
+                                     << QPen(Qt::NoPen);
+        QTest::newRow("outlined") << "b7" << "b17" << solid << QPen(Qt::red, 1.5);
     }
     void textPaintsAsQtDoes()
     {
         QFETCH(QString, first);
         QFETCH(QString, then);
+        QFETCH(QBrush, brush);
+        QFETCH(QPen, pen);
         QGraphicsScene ours, qts;
         auto* text = new SceneTextItem(first);
         auto* plain = new QGraphicsSimpleTextItem(first);
-        QFont font("DejaVu Sans", 14);
-        for (QGraphicsSimpleTextItem* item : {static_cast<QGraphicsSimpleTextItem*>(text), plain}) {
-            item->setFont(font);
-            item->setBrush(QColor(80, 0, 200));
-        }
         ours.addItem(text);
         qts.addItem(plain);
-        const QRectF area(-2, -2, 300, 80);
-        QCOMPARE(rendered(ours, area), rendered(qts, area));
+        QFont font("DejaVu Sans", 14);
+        const QRectF area(-4, -4, 300, 80);
+        auto compare = [&] {
+            QCOMPARE(text->boundingRect(), plain->boundingRect());
+            QCOMPARE(text->shape(), plain->shape());
+            QCOMPARE(text->contains(QPointF(3, 3)), plain->contains(QPointF(3, 3)));
+            QCOMPARE(rendered(ours, area), rendered(qts, area));
+        };
+        compare();
+        text->setFont(font);
+        plain->setFont(font);
+        text->setBrush(brush);
+        plain->setBrush(brush);
+        text->setPen(pen);
+        plain->setPen(pen);
+        compare();
         // A changed text and font are laid out anew.
         text->setText(then);
         plain->setText(then);
+        compare();
         font.setPointSize(18);
         text->setFont(font);
         plain->setFont(font);
-        QCOMPARE(rendered(ours, area), rendered(qts, area));
+        compare();
     }
 
     // Lines drawn by dragging through a shown view: what the view shows after its partial

@@ -1,9 +1,9 @@
+#include "imaging/items/SceneTextItem.h"
 #include "imaging/items/SmartLineMeasurement.h"
 #include "tests/support/TestMain.h"
 
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
-#include <QGraphicsSimpleTextItem>
 
 #include <iostream>
 #include <sstream>

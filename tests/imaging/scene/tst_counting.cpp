@@ -2,6 +2,7 @@
 #include "framework/settings/Common.h"
 #include "imaging/items/CountTool.h"
 #include "imaging/items/LineMeasurement.h"
+#include "imaging/items/SceneTextItem.h"
 #include "imaging/scene/MeasurementsScene.h"
 #include "tests/imaging/support/FakeHost.h"
 #include "tests/imaging/support/SceneEvents.h"
@@ -13,7 +14,6 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
-#include <QGraphicsSimpleTextItem>
 #include <QPixmap>
 #include <QTableWidget>
 
@@ -21,7 +21,7 @@ namespace {
 QStringList labels(const CountTool* t)
 {
     QStringList l;
-    for (QGraphicsSimpleTextItem* m : t->markers())
+    for (SceneTextItem* m : t->markers())
         l << m->text();
     return l;
 }

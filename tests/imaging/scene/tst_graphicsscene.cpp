@@ -3,6 +3,7 @@
 #include "imaging/items/LineTextAnnotation.h"
 #include "imaging/items/RectangleTool.h"
 #include "imaging/items/RulerTool.h"
+#include "imaging/items/SceneTextItem.h"
 #include "imaging/scene/OverlayGeometry.h"
 #include "tests/imaging/support/FakeHost.h"
 #include "tests/imaging/support/SceneEvents.h"
@@ -12,7 +13,6 @@
 
 #include <QGraphicsLineItem>
 #include <QGraphicsRectItem>
-#include <QGraphicsSimpleTextItem>
 #include <QImage>
 #include <QPainter>
 #include <QSlider>

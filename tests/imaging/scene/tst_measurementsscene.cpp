@@ -3,6 +3,7 @@
 #include "imaging/items/LineMeasurement.h"
 #include "imaging/items/LineTextAnnotation.h"
 #include "imaging/items/PolygonMeasurement.h"
+#include "imaging/items/SceneTextItem.h"
 #include "imaging/items/SmartLineMeasurement.h"
 #include "imaging/scene/GraphicsView.h"
 #include "imaging/scene/MeasurementsScene.h"
@@ -14,7 +15,6 @@
 
 #include <QGraphicsLineItem>
 #include <QGraphicsPixmapItem>
-#include <QGraphicsSimpleTextItem>
 #include <QPointer>
 #include <QTableWidget>
 

@@ -1,4 +1,5 @@
 #include "imaging/items/LineMeasurement.h"
+#include "imaging/items/SceneTextItem.h"
 #include "imaging/scene/MeasurementsScene.h"
 #include "tests/imaging/support/FakeHost.h"
 #include "tests/imaging/support/SceneEvents.h"
@@ -8,7 +9,6 @@
 
 #include <QGraphicsItemGroup>
 #include <QGraphicsSceneWheelEvent>
-#include <QGraphicsSimpleTextItem>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QSignalSpy>
