@@ -86,8 +86,10 @@ void refill(QTableWidget* table, int indexValue, const QList<SceneItemBase*>& it
     WrittenRows* written = WrittenRows::of(table);
     const bool known = written->known && written->first == indexValue;
     written->writing = true;
+    // Turning sorting off and on again, even when it is off, repaints the header.
     const bool sorting = table->isSortingEnabled();
-    table->setSortingEnabled(false);
+    if (sorting)
+        table->setSortingEnabled(false);
     if (table->rowCount() < indexValue)
         table->setRowCount(indexValue);
     int kept = table->rowCount();
@@ -129,7 +131,8 @@ void refill(QTableWidget* table, int indexValue, const QList<SceneItemBase*>& it
         }
     }
     table->setRowCount(qMax(row, indexValue));
-    table->setSortingEnabled(sorting);
+    if (sorting)
+        table->setSortingEnabled(true);
     if (paused)
         table->setUpdatesEnabled(updates);
     written->rows = rows;
