@@ -8,10 +8,13 @@
 
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPaintEvent>
+#include <QScreen>
 #include <QWheelEvent>
+#include <QWindow>
 
 GraphicsView::GraphicsView(QGraphicsScene* scene)
     : QGraphicsView(scene)
@@ -26,6 +29,9 @@ GraphicsView::GraphicsView(QGraphicsScene* scene)
     // it before drawing, where a clip of many small rectangles makes it walk each line whole.
     // With thousands of long measurement lines that is most of a repaint's cost.
     setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
+    moveFrame.setSingleShot(true);
+    moveFrame.setTimerType(Qt::PreciseTimer);
+    connect(&moveFrame, &QTimer::timeout, this, [this] { takeMove(); });
 }
 
 GraphicsView::~GraphicsView()
@@ -207,6 +213,33 @@ void GraphicsView::mouseMoveEvent(QMouseEvent* event)
         viewport()->update(dragLayer.takeMovingPainted());
     QGraphicsView::mouseMoveEvent(event);
     if (dragLayer.isHiding())
+        paintMove();
+}
+
+int GraphicsView::frameMs() const
+{
+    const QWindow* shown = window()->windowHandle();
+    const QScreen* screen = shown ? shown->screen() : QGuiApplication::primaryScreen();
+    const qreal rate = screen && screen->refreshRate() > 0 ? screen->refreshRate() : 60;
+    return qRound(1000 / qBound<qreal>(30, rate, 240));
+}
+
+void GraphicsView::paintMove()
+{
+    if (moveFrame.isActive())
+        return;
+    const int frame = frameMs();
+    const qint64 since = lastDragPaint.isValid() ? lastDragPaint.elapsed() : frame;
+    if (since >= frame)
+        takeMove();
+    else
+        moveFrame.start(int(frame - since));
+}
+
+void GraphicsView::takeMove()
+{
+    moveFrame.stop();
+    if (dragLayer.isHiding())
         viewport()->update(dragLayer.hiddenMoved(viewportTransform()));
 }
 
@@ -239,6 +272,8 @@ void GraphicsView::paintEvent(QPaintEvent* event)
         && dragLayer.prepare(s, moving, viewport(), viewportTransform(), renderHints(), exposed, background,
             !s->hasForeground());
     if (layered) {
+        if (moving)
+            lastDragPaint.start();
         QPainter painter(viewport());
         painter.setRenderHints(renderHints());
         dragLayer.paint(&painter, s, exposed,

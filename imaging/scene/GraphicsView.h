@@ -1,7 +1,9 @@
 #pragma once
 #include "imaging/scene/DragLayer.h"
 
+#include <QElapsedTimer>
 #include <QGraphicsView>
+#include <QTimer>
 
 class Adjustment;
 class GraphicsScene;
@@ -58,7 +60,17 @@ private:
     // Ends the drag in the drag layer: the finished item joins its image, which the next
     // paint shows before the layer is let go.
     void endDragLayer();
+    // A move of the item being drawn is painted in the screen's next frame: at once when the
+    // last was shown a frame ago, else when the frame comes, with the moves made meanwhile.
+    // A frame painted between two the screen shows is never seen. Once the item is shown to
+    // the scene again (released, a shortcut, the focus gone), the scene repaints it.
+    void paintMove();
+    // Asks for the repaint of the moves made since the last.
+    void takeMove();
+    int frameMs() const;
 
     Adjustment* adjustment = nullptr;   // owned
     DragLayer dragLayer;
+    QTimer moveFrame;             // single shot: when a waiting move is painted
+    QElapsedTimer lastDragPaint;  // since the drag layer's last paint of a moving item
 };

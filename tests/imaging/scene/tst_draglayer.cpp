@@ -93,8 +93,12 @@ QPixmap detailedPicture()
     return QPixmap::fromImage(picture);
 }
 
+// What waits is painted: a move of the item being drawn in the screen's next frame.
 void settle()
 {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QTest::qWait(25);
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
 }
@@ -135,6 +139,8 @@ private slots:
         QTest::newRow("an unfinished angle under the press") << QStringLiteral("unfinished") << 1.0 << QPoint(500, 300);
         QTest::newRow("an unfinished angle under the press, not painted yet")
             << QStringLiteral("unfinished, unpainted") << 1.0 << QPoint(500, 300);
+        // Moves quicker than the screen's frames are painted together, the last with the release.
+        QTest::newRow("moves between frames") << QStringLiteral("quick") << 1.0 << QPoint(500, 300);
         // The view is then 160,000 x 120,000 pixels, far more than an image of it could be.
         QTest::newRow("zoomed in 100 times") << QString() << 100.0 << QPoint(79800, 59800);
     }
@@ -193,6 +199,11 @@ private slots:
                 heldPlain.zoom(1.25);
             }
             QTest::mouseMove(window, shown->mapTo(&held.area, path.at(i)));
+            if (during == QLatin1String("quick")) {
+                QCoreApplication::processEvents();
+                if (i != 3)
+                    continue;
+            }
             settle();
             QVERIFY(f.scene.itemBeingDrawn());
             COMPARE_WITH_WHOLE_REPAINT(QStringLiteral("move %1").arg(i + 1));
