@@ -226,14 +226,13 @@ int GraphicsView::frameMs() const
 
 void GraphicsView::paintMove()
 {
-    if (moveFrame.isActive())
-        return;
     const int frame = frameMs();
     const qint64 since = lastDragPaint.isValid() ? lastDragPaint.elapsed() : frame;
     if (since >= frame)
         takeMove();
-    else
-        moveFrame.start(int(frame - since));
+    else if (!moveFrame.isActive())
+        // The next move a frame on paints it with its own; the timer only when none comes.
+        moveFrame.start(frame);
 }
 
 void GraphicsView::takeMove()

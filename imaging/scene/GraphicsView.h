@@ -60,10 +60,11 @@ private:
     // Ends the drag in the drag layer: the finished item joins its image, which the next
     // paint shows before the layer is let go.
     void endDragLayer();
-    // A move of the item being drawn is painted in the screen's next frame: at once when the
-    // last was shown a frame ago, else when the frame comes, with the moves made meanwhile.
-    // A frame painted between two the screen shows is never seen. Once the item is shown to
-    // the scene again (released, a shortcut, the focus gone), the scene repaints it.
+    // A move of the item being drawn is painted at once when the last paint is a screen's
+    // frame old, else with the first move after that, or a frame on when the pointer stops:
+    // a frame painted between two the screen shows is never seen, and waking for a timer at
+    // every frame costs as much as a paint. Once the item is shown to the scene again
+    // (released, a shortcut, the focus gone), the scene repaints it.
     void paintMove();
     // Asks for the repaint of the moves made since the last.
     void takeMove();
@@ -71,6 +72,6 @@ private:
 
     Adjustment* adjustment = nullptr;   // owned
     DragLayer dragLayer;
-    QTimer moveFrame;             // single shot: when a waiting move is painted
+    QTimer moveFrame;             // single shot: a waiting move painted when no other comes
     QElapsedTimer lastDragPaint;  // since the drag layer's last paint of a moving item
 };
