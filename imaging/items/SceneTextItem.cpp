@@ -41,7 +41,8 @@ SceneTextItem::SceneTextItem(QGraphicsItem* parent) : QAbstractGraphicsShapeItem
 
 SceneTextItem::SceneTextItem(const QString& text, QGraphicsItem* parent) : SceneTextItem(parent)
 {
-    m_text = text;
+    // The parent may be in a scene already.
+    setText(text);
 }
 
 SceneTextItem::~SceneTextItem() = default;
@@ -50,22 +51,23 @@ void SceneTextItem::setText(const QString& text)
 {
     if (text == m_text)
         return;
-    changed();
+    // The scene takes the old bounds first; the new ones are worked out when next asked for.
+    prepareGeometryChange();
     m_text = text;
+    changed();
 }
 
 void SceneTextItem::setFont(const QFont& font)
 {
     if (font == m_font)
         return;
-    changed();
+    prepareGeometryChange();
     m_font = font;
+    changed();
 }
 
 void SceneTextItem::changed()
 {
-    // The old bounds are repainted; the new ones are worked out when next asked for.
-    prepareGeometryChange();
     m_layout.reset();
     m_bounds = QRectF();
     m_laidOut = false;

@@ -35,6 +35,7 @@ public:
 private:
     // The text laid out, its lines stacked from the top; none for no text.
     const QTextLayout* layout() const;
+    // Lets the layout go after a change of text or font, and repaints.
     void changed();
 
     QString m_text;
