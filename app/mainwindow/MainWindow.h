@@ -594,9 +594,11 @@ private:
     void folderPasteEnded();
     // What a paste came to, told; the tree read again and the mark cleared.
     void endFolderPaste(const FolderOperations::Pasted& pasted, const QString& copy);
-    // Why folder work may not make anything in folder: a row reached through a link that
-    // leads outside the branch the tree shows; empty when it may.
-    QString outsideTheRoot(const QString& folder) const;
+    // Why folder work may not touch folder: a row reached through a link that leads outside
+    // the branch the tree shows; empty when it may. Work on the row itself (delete, rename,
+    // cut) looks where the row lies, not where it leads: a link row is the link, and the
+    // root row is the branch's own.
+    QString outsideTheRoot(const QString& folder, bool rowItself = false) const;
     // The tree's folder work, offered or not (not while a folder is being pasted).
     void setFolderWorkEnabled(bool enabled);
     // The close while a folder is being pasted: asks to stop it; true when the close is put
