@@ -10,6 +10,7 @@
 #include "framework/files/CopyWidget.h"
 #include "framework/files/WholeFileWriter.h"
 #include "framework/module/ModuleBase.h"
+#include "framework/module/RecordingReference.h"
 #include "framework/settings/AppSettings.h"
 #include "framework/ui/Prompts.h"
 #include "framework/ui/Trace.h"
@@ -121,8 +122,7 @@ void MainWindow::recordingDone(QString tempPath, QString fileName)
         return;
     }
     const QString fullPath = QDir(tempPath).filePath(fileName);
-    // UTF-8: folder names in any of the program's languages survive the round trip.
-    const QByteArray reference = fullPath.toUtf8();
+    const QByteArray reference = RecordingReference::of(fullPath);
     // The module's folder only mirrors the case: once stored, the module writes it again.
     if (!WholeFileWriter::save(module->getFolderPath() + QLatin1Char('/') + fileName, reference))
         CV_TRACE() << "Error writing the file";
