@@ -242,8 +242,10 @@ void PatientGUI::procedeDeletingCase(int caseId)
         if (database->deleteCase(caseId)) {
             KeptTexts::ofProfile().forgetCase(KeptTexts::databaseFile(database), caseId);
             emit caseDeleted(caseId);
-        } else
-            Prompts::instance().warning(this, QString(), tr("Could not delete the case."));
+        } else {
+            Prompts::instance().warning(this, QString(),
+                tr("Could not delete the case.") + QStringLiteral("\n\n") + database->writeFailureText());
+        }
     }
     filter(ui->searchField->text());
 }
