@@ -315,6 +315,9 @@ public slots:
     void applyDermoPreferences(QList<bool> changed);
     void closingRecordWidget();
     void recordingDone(QString tempPath, QString fileName);
+    // The recordings the last run left unfinished in the examination the module shows now,
+    // finished at the start: each offered for filing there.
+    void offerUnfinishedRecordings();
     void zoomWheel(QPoint viewPos, QPoint parentPos, int delta);
     void refreshDevice();
     void graticuleFunc();
@@ -530,6 +533,10 @@ private:
     QString mediaSource(const QString& iconName);
     // Asks the question and offers the folder chooser; true once a destination folder is chosen.
     bool offerDestinationFolder(const QString& question);
+    // Files the recording folder/fileName into the module's shown examination; false when
+    // it was not (the module has said why).
+    bool fileRecording(const QString& folder, const QString& fileName);
+    bool offeringRecordings = false;
 
     // The state a calibration started from: a run that changed neither value was cancelled.
     double calibrationBeforeRun = 0;

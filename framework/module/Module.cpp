@@ -139,6 +139,11 @@ bool Module::isExaminationSigned()
     return false;
 }
 
+QString Module::getCurrentExamination()
+{
+    return moduleDataBase ? moduleDataBase->getCurrentExamination() : QString();
+}
+
 int Module::getCurrentCaseId()
 {
     if (!moduleDataBase) {
