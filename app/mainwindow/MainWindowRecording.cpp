@@ -176,7 +176,8 @@ void MainWindow::offerUnfinishedRecordings()
                "recorded. It has been finished now, with %n frame(s) (duration %2).\n\nFile it into this "
                "examination? Otherwise it stays in the folder \"%3\" only.",
                 nullptr, int(recording.frames))
-                .arg(file.fileName(), duration, QDir::toNativeSeparators(file.path())));
+                .arg(file.fileName(), duration, QDir::toNativeSeparators(file.path())),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
         // Refused by the case, it is offered again the next time.
         if (answer != QMessageBox::Yes || fileRecording(file.path(), file.fileName()))
             static_cast<void>(unfinished.forget(recording.path));
