@@ -438,12 +438,6 @@ Le résumé de cet examen affiche de nouveau les valeurs saisies à sa prochaine
         <translation>Il n&apos;y a aucun fichier à exporter</translation>
     </message>
     <message>
-        <source>Exporting an examination may take serveral minutes.
-Number of Files to write: </source>
-        <translation>L&apos;exportation d&apos;un examen peut prendre plusieurs minutes.
-Nombre de fichiers à écrire : </translation>
-    </message>
-    <message>
         <source> files</source>
         <translation> fichiers</translation>
     </message>
@@ -458,6 +452,23 @@ Nombre de fichiers à écrire : </translation>
     <message>
         <source>The case is exported to current location: </source>
         <translation>Le cas a été exporté vers l&apos;emplacement actuel : </translation>
+    </message>
+    <message>
+        <source>Exporting an examination may take several minutes.
+Number of Files to write: </source>
+        <translation>L&apos;exportation d&apos;un examen peut prendre plusieurs minutes.
+Nombre de fichiers à écrire : </translation>
+    </message>
+    <message>
+        <source>The case was exported only in part to: %1</source>
+        <translation>Le cas n&apos;a été exporté qu&apos;en partie vers&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) written.</source>
+        <translation>
+            <numerusform>%n fichier écrit.</numerusform>
+            <numerusform>%n fichiers écrits.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2874,10 +2885,6 @@ L&apos;ancien fichier a été laissé tel quel ; il sera repris à la prochaine 
         <translation>Hauteur (%1) :</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; leads through a link to &quot;%2&quot;, outside the folders the tree shows: nothing is made there.</source>
-        <translation>«&#xa0;%1&#xa0;» mène par un lien à «&#xa0;%2&#xa0;», hors des dossiers que montre l&apos;arborescence : rien n&apos;y est créé.</translation>
-    </message>
-    <message>
         <source>These stay:</source>
         <translation>Ceux-ci restent :</translation>
     </message>
@@ -2888,10 +2895,6 @@ L&apos;ancien fichier a été laissé tel quel ; il sera repris à la prochaine 
     <message>
         <source>Not copied:</source>
         <translation>Non copiés :</translation>
-    </message>
-    <message>
-        <source>The original folder stays as it was.</source>
-        <translation>Le dossier d&apos;origine reste tel qu&apos;il était.</translation>
     </message>
     <message>
         <source>It was copied whole, but these stay in its old place:</source>
@@ -2956,6 +2959,52 @@ Cancel stays, to store them once the case database can be written to. Discard le
         <translation>Aucun enregistrement ne peut être classé dans la base de données des cas «&#xa0;%1&#xa0;».
 
 %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; leads through a link to &quot;%2&quot;, outside the folders the tree shows: folder work is not done there.</source>
+        <translation>«&#xa0;%1&#xa0;» mène par un lien à «&#xa0;%2&#xa0;», hors des dossiers que montre l&apos;arborescence&#xa0;: aucun travail sur les dossiers n&apos;y est fait.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; was not moved: not all of it could be copied. The original folder stays as it was.</source>
+        <translation>Le dossier «&#xa0;%1&#xa0;» n&apos;a pas été déplacé&#xa0;: il n&apos;a pas pu être copié en entier. Le dossier d&apos;origine reste tel qu&apos;il était.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n file(s) copied were removed again.</source>
+        <translation>
+            <numerusform>Le %n fichier copié a été supprimé à nouveau.</numerusform>
+            <numerusform>Les %n fichiers copiés ont été supprimés à nouveau.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Of the %n file(s) copied, these stay in &quot;%1&quot;:</source>
+        <translation>
+            <numerusform>Du %n fichier copié, ceux-ci restent dans «&#xa0;%1&#xa0;»&#xa0;:</numerusform>
+            <numerusform>Des %n fichiers copiés, ceux-ci restent dans «&#xa0;%1&#xa0;»&#xa0;:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The folder &quot;%1&quot; was copied only in part: %n file(s) copied into &quot;%2&quot;.</source>
+        <translation>
+            <numerusform>Le dossier «&#xa0;%1&#xa0;» n&apos;a été copié qu&apos;en partie&#xa0;: %n fichier copié dans «&#xa0;%2&#xa0;».</numerusform>
+            <numerusform>Le dossier «&#xa0;%1&#xa0;» n&apos;a été copié qu&apos;en partie&#xa0;: %n fichiers copiés dans «&#xa0;%2&#xa0;».</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Record Video</source>
+        <translation>Enregistrer une vidéo</translation>
+    </message>
+    <message numerus="yes">
+        <source>The recording &quot;%1&quot; of this examination was not filed: the program ended while it was being recorded. It has been finished now, with %n frame(s) (duration %2).
+
+File it into this examination? Otherwise it stays in the folder &quot;%3&quot; only.</source>
+        <translation>
+            <numerusform>L&apos;enregistrement «&#xa0;%1&#xa0;» de cet examen n&apos;a pas été classé&#xa0;: le programme s&apos;est arrêté pendant l&apos;enregistrement. Il vient d&apos;être terminé, avec %n image (durée %2).
+
+Le classer dans cet examen&#xa0;? Sinon, il reste seulement dans le dossier «&#xa0;%3&#xa0;».</numerusform>
+            <numerusform>L&apos;enregistrement «&#xa0;%1&#xa0;» de cet examen n&apos;a pas été classé&#xa0;: le programme s&apos;est arrêté pendant l&apos;enregistrement. Il vient d&apos;être terminé, avec %n images (durée %2).
+
+Le classer dans cet examen&#xa0;? Sinon, il reste seulement dans le dossier «&#xa0;%3&#xa0;».</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3932,6 +3981,13 @@ Ce qui a été enregistré jusque-là est conservé (durée %2).</translation>
     <message>
         <source>Record Video</source>
         <translation>Enregistrer une vidéo</translation>
+    </message>
+</context>
+<context>
+    <name>UnfinishedRecordings</name>
+    <message>
+        <source>damaged</source>
+        <translation>endommagé</translation>
     </message>
 </context>
 <context>
