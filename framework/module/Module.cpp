@@ -255,7 +255,7 @@ void Module::doubleClickedOnOtherFile(QString path)
             return;
         }
     }
-    if (!DesktopOpener::instance().openUrl(QUrl::fromLocalFile(path)))
+    if (!DesktopOpener::instance().openUrl(DesktopOpener::urlOfFile(path)))
         CV_TRACE() << "failed to open";
 }
 
