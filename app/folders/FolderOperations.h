@@ -109,9 +109,9 @@ public:
         bool copied() const { return !cancelled && failure.isEmpty() && notCopied.visibleCount() == 0; }
     };
     // A cut onto the same disk: the folder (or link) source itself takes the place copy
-    // (of the same name in another folder, not there yet), nothing copied or rewritten. Nothing when a copy must do the move
-    // (copy lies on another disk, or a disk or folder is mounted in source); else moved,
-    // or the failure.
+    // (of the same name in another folder, not there yet), nothing copied or rewritten.
+    // Nothing when a copy must do the move (copy lies on another disk, or a disk or folder
+    // is mounted in source); else moved, or the failure.
     [[nodiscard]] static std::optional<Pasted> moveInPlace(const QString& source, const QString& copy);
     // Pastes the folder source as the folder copy (not there yet), made for it: its
     // contents copied and, with cut, the source removed once all of it, hidden entries

@@ -30,9 +30,6 @@ public:
     // The same for a link (its owner and times, never what it points at).
     int giveLinkAttributes(int at, const char* name) const;
 
-    mode_t mode() const { return m_mode; }
-    const struct timespec& modified() const { return m_modified; }
-
 private:
     mode_t m_mode = 0;
     uid_t m_owner = 0;
