@@ -1047,6 +1047,19 @@ QStringList PatientDatabase::getPatientInfo(int caseId)
     return result;
 }
 
+std::optional<bool> PatientDatabase::hasCase(int caseId)
+{
+    QSqlQuery query(connection());
+    applyKey(query);
+    query.prepare(QStringLiteral("SELECT 1 FROM cases WHERE id = ?"));
+    query.addBindValue(caseId);
+    if (!query.exec()) {
+        CV_TRACE() << "ERROR SELECTING";
+        return std::nullopt;
+    }
+    return query.next();
+}
+
 int PatientDatabase::getId(QString firstName, QString lastName, QString idNumber, QString birthDate)
 {
     CV_TRACE() << name;

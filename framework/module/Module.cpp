@@ -223,12 +223,25 @@ void Module::executeTXTfileInfo(QString fileName)
 {
     CV_TRACE() << fileName.size();
     const QString text = getTextData(fileName);
-    // Comments the database did not take come back over the stored ones.
-    if (const std::optional<QStringList> kept
-        = KeptTexts::ofProfile().find(keptKey(KeptTexts::Kind::Comments, filesPlace(), fileName)))
-        commentsEditor->execAgain(fileName, text, kept->value(0));
+    // Comments the database did not take come back over the stored ones they were kept over.
+    KeptTexts::Opening opening;
+    opening.belongsTo = pictureIdentity(fileName);
+    const QString shown = KeptTexts::ofProfile()
+                              .shown(keptKey(KeptTexts::Kind::Comments, filesPlace(), fileName), {text}, opening)
+                              .value(0);
+    if (shown != text)
+        commentsEditor->execAgain(fileName, text, shown);
     else
         commentsEditor->exec(fileName, text);
+}
+
+QString Module::pictureIdentity(const QString& fileName)
+{
+    QString picture;
+    QString results;
+    Common::getFileNames(fileName, picture, results);
+    QFile file(getFolderPath() + picture);
+    return KeptTexts::pictureIdentity(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
 }
 
 void Module::iconDoubleClicked(QListWidgetItem* item)
@@ -320,13 +333,15 @@ void Module::commentsNotStored(const QString& fileName, const QString& typedText
     CV_TRACE();
     m_commentsRefused = true;
     KeptTexts& kept = KeptTexts::ofProfile();
-    kept.keep(keptKey(KeptTexts::Kind::Comments, filesPlace(), fileName), {typedText});
+    const KeptTexts::Key key = keptKey(KeptTexts::Kind::Comments, filesPlace(), fileName);
+    const QString stored = getTextData(fileName);
+    kept.keep(key, {typedText}, QStringList {stored}, pictureIdentity(fileName));
     const QString cause = moduleDataBase ? moduleDataBase->writeFailureText() : QString();
     Prompts::instance().warning(this, QString(),
-        tr("The comments of \"%1\" were not stored: the case database could not take them.\n\n%2\n\n%3 The "
+        tr("These comments were not stored: %1. The case database could not take them.\n\n%2\n\n%3 The "
            "comments editor shows them again; its OK stores them once the case database can be written to.")
-            .arg(fileName, cause, kept.keptSentence()));
-    commentsEditor->execAgain(fileName, getTextData(fileName), typedText);
+            .arg(KeptTexts::describe(key), cause, kept.keptSentence()));
+    commentsEditor->execAgain(fileName, stored, typedText);
 }
 
 void Module::commentsEdited(QString fileName, QString text)
@@ -368,7 +383,18 @@ KeptTexts::Key Module::keptKey(KeptTexts::Kind kind, const QString& place, const
     key.kind = kind;
     key.place = place;
     key.fileName = fileName;
+    if (moduleDataBase) {
+        key.caseName = moduleDataBase->caseName();
+        key.caseIdNumber = moduleDataBase->getCurrentIdNumber();
+    }
     return key;
+}
+
+void Module::relabelKeptTexts()
+{
+    if (moduleDataBase && !KeptTexts::ofProfile().renameCase(caseDatabaseFile(), moduleDataBase->getCaseId(),
+            moduleDataBase->caseName(), moduleDataBase->getCurrentIdNumber()))
+        CV_TRACE() << "renamed while the program runs";
 }
 
 QString Module::filesPlace()

@@ -218,6 +218,7 @@ void DermoModuleBase::caseEdited(int caseId)
     const QList<int> bodies = moduleData->getBodyMapPictures();
     moduleData->reloadCaseRecord();
     showCaseHeader();
+    relabelKeptTexts();
     writeToReport();
     if (moduleData->getBodyMapPictures() == bodies)
         return;

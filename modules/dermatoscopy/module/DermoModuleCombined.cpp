@@ -245,11 +245,20 @@ KeptTexts::Key DermoModuleCombined::notesKey(int caseId, const QString& examinat
     const QString file = KeptTexts::databaseFile(database);
     if (!file.isEmpty())
         databaseFile = file;
+    DermoModuleDataDermo* data = dermoModule->getModuleData();
     KeptTexts::Key key;
-    key.module = dermoModule->getModuleData()->getName();
+    key.module = data->getName();
     key.database = databaseFile;
     key.caseId = caseId;
     key.examination = examination;
+    // The case as the user knows it: the open one's, or the one the notes window showed last.
+    if (caseId == data->getCaseId()) {
+        key.caseName = data->caseName();
+        key.caseIdNumber = data->getCurrentIdNumber();
+    } else if (caseId == notesCase) {
+        key.caseName = notesCaseName;
+        key.caseIdNumber = notesCaseIdNumber;
+    }
     return key;
 }
 
@@ -355,10 +364,12 @@ void DermoModuleCombined::changeNotes()
     data->getNotes(&texts, &flags);
     CV_TRACE() << texts.size() << "texts";
     if (!texts.isEmpty() && !flags.isEmpty() && notesWindow)
-        notesWindow->addNotes(
-            unstoredNotes.shown(notesKey(data->getCaseId(), data->getCurrentExamination()), texts, flags.value(1, false)),
+        notesWindow->addNotes(unstoredNotes.shown(notesKey(data->getCaseId(), data->getCurrentExamination()), texts,
+                                  flags.value(1, false), notesWindow->recordTitles()),
             flags);
     notesCase = data->getCaseId();
+    notesCaseName = data->caseName();
+    notesCaseIdNumber = data->getCurrentIdNumber();
     notesExamination = data->getCurrentExamination();
 }
 
