@@ -508,14 +508,14 @@ QString KeptTexts::keptSentence() const
     return tr("They are kept only while the program runs: %1").arg(writeFailureText());
 }
 
-QString KeptTexts::caseText(const Key& key)
+QString KeptTexts::caseText(const QString& caseName, const QString& caseIdNumber, int caseId)
 {
-    const QString name = key.caseName.trimmed();
-    const QString id = key.caseIdNumber.trimmed();
+    const QString name = caseName.trimmed();
+    const QString id = caseIdNumber.trimmed();
     if (name.isEmpty() && id.isEmpty())
-        return tr("case %1").arg(key.caseId);
+        return tr("case %1").arg(caseId);
     if (id.isEmpty())
-        return tr("%1 (case %2)").arg(name).arg(key.caseId);
+        return tr("%1 (case %2)").arg(name).arg(caseId);
     if (name.isEmpty())
         return tr("the case with ID %1").arg(id);
     return tr("%1 (ID %2)").arg(name, id);
@@ -523,7 +523,7 @@ QString KeptTexts::caseText(const Key& key)
 
 QString KeptTexts::describe(const Key& key)
 {
-    const QString of = caseText(key);
+    const QString of = caseText(key.caseName, key.caseIdNumber, key.caseId);
     switch (key.kind) {
     case Kind::Notes:
         return tr("the notes of examination %1 of %2").arg(key.examination, of);

@@ -151,6 +151,8 @@ public:
     QString keptSentence() const;
     // A line that names the text for the user ("the notes of examination … of …").
     static QString describe(const Key& key);
+    // The case as such lines name it: its name and ID, or its number where they are not known.
+    static QString caseText(const QString& caseName, const QString& caseIdNumber, int caseId);
     // Why a listed text is apart, for the user.
     static QString apartText(Apart apart);
     // The name of the Database menu's entry that lists the kept texts.
@@ -181,7 +183,6 @@ private:
     int indexOf(const Key& key) const;
     int indexOfSerial(int serial) const;
     static QByteArray digest(const QStringList& texts);
-    static QString caseText(const Key& key);
 
     QString m_path;
     QList<Entry> m_entries;

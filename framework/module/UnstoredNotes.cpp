@@ -38,7 +38,7 @@ void UnstoredNotes::afterStore(
         return;
     refused->told = true;
     Prompts::instance().warning(nullptr, tr("Sign Examination"),
-        tr("The examination was not signed: the case database could not store its notes and signature, %1.\n\n%2"
+        tr("The examination was not signed: the case database could not store %1 and its signature.\n\n%2"
            "\n\nThe notes stay as typed. %3 Sign again once the case database can be written to.")
             .arg(KeptTexts::describe(key), cause, kept.keptSentence()));
 }
@@ -47,11 +47,13 @@ void UnstoredNotes::afterSummaryRefused(const KeptTexts::Key& key, const QString
     const QString& notesCause, const QString& summaryCause)
 {
     afterStore(key, texts, stored, false, notesCause);
+    KeptTexts::Key summary = key;
+    summary.kind = KeptTexts::Kind::Summary;
     Prompts::instance().warning(nullptr, tr("Sign Examination"),
-        tr("The examination was not signed: the case database could not store its summary first, with %1.\n\n%2"
-           "\n\nThe summary of this examination shows the values typed again when it is opened. %3 Sign again once "
-           "the case database can be written to.")
-            .arg(KeptTexts::describe(key), summaryCause, KeptTexts::ofProfile().keptSentence()));
+        tr("The examination was not signed: the case database could not store %1 first.\n\n%2\n\nThe summary of "
+           "this examination shows the values typed again when it is opened. %3 Sign again once the case database can "
+           "be written to.")
+            .arg(KeptTexts::describe(summary), summaryCause, KeptTexts::ofProfile().keptSentence()));
 }
 
 void UnstoredNotes::leaving(const KeptTexts::Key& key)

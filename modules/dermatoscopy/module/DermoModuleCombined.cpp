@@ -392,20 +392,28 @@ void DermoModuleCombined::saveNote(QStringList texts, QList<bool> flags)
         return;
     }
     const KeptTexts::Key key = notesKey(notesCase, notesExamination);
-    // Signing locks the hand tab's summary too: the open form, and values kept from a
-    // refused store, are stored first; the examination is not signed without them.
-    if (flags.value(1, false) && !data->isSigned() && !capiModule->summaryStoredBeforeSigning()) {
+    // Signing drops the device's photos still kept for the examination: not unasked. It
+    // locks the hand tab's summary too: the open form, and values kept from a refused store,
+    // are stored first; the examination is not signed without them.
+    const bool signing = flags.value(1, false) && !data->isSigned();
+    const bool photosLetSign = !signing || dermoModule->keptPhotosLetSign();
+    if (signing && (!photosLetSign || !capiModule->summaryStoredBeforeSigning())) {
         const QString cause = capiModule->getModuleData()->writeFailureText();
         flags[1] = false;
         const bool stored = data->writeNotes(texts, flags);
         if (notesWindow)
             notesWindow->setSigned(false);
-        unstoredNotes.afterSummaryRefused(key, texts, stored, data->writeFailureText(), cause);
+        if (photosLetSign)
+            unstoredNotes.afterSummaryRefused(key, texts, stored, data->writeFailureText(), cause);
+        else
+            unstoredNotes.afterStore(key, texts, stored, false, data->writeFailureText());
         dermoModule->getSigned();
         dermoModule->writeToReport();
         return;
     }
     const bool stored = data->writeNotes(texts, flags);
+    if (signing && data->isSigned())
+        dermoModule->dropKeptPhotos();
     // The window shows the signed state the database holds; the texts stay as typed.
     if (notesWindow && data->isSigned() != flags.value(1, false))
         notesWindow->setSigned(data->isSigned());

@@ -308,7 +308,7 @@ bool IndustryModuleBase::leaveNotes()
     return true;
 }
 
-QString IndustryModuleBase::notesNotStoredText() const
+QString IndustryModuleBase::notesNotStoredText()
 {
     return tr("These notes could not be stored: %1.").arg(KeptTexts::describe(keptKey(KeptTexts::Kind::InspectionNotes)))
         + QStringLiteral("\n\n") + m_data->writeFailureText();

@@ -501,7 +501,7 @@ private slots:
         QCOMPARE(m_prompts->count("warning"), 1);
         QCOMPARE(m_prompts->last("warning")->title, QStringLiteral("Sign Examination"));
         QVERIFY2(m_prompts->last("warning")->text.startsWith(
-                     "The examination was not signed: the case database could not store its summary first."),
+                     "The examination was not signed: the case database could not store the summary of examination "),
             qPrintable(m_prompts->last("warning")->text));
         QCOMPARE(storedNotes(m_db, m_exams.first()), (QStringList {"signed with the summary", "", "", "", "", "open"}));
         QVERIFY(m_db->getSummary(1, m_exams.first()).isEmpty());

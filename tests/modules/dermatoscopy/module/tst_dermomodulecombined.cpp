@@ -317,7 +317,7 @@ private slots:
         QVERIFY(hand()->moduleWindow()->summaryAction->isEnabled());
         QCOMPARE(f->prompts.count("warning"), 2);
         QVERIFY(f->prompts.last("warning")->text.startsWith(
-            "The examination was not signed: the case database could not store its summary first."));
+            "The examination was not signed: the case database could not store the summary of examination "));
 
         f->exec("DROP TRIGGER temp.refuseINSERT");
         f->exec("DROP TRIGGER temp.refuseUPDATE");
