@@ -138,5 +138,4 @@ private:
     QPointer<PatientDatabase> m_caseDatabase;
     QString m_caseDatabaseFile;
     bool m_commentsRefused = false;
-    QString m_notListed;   // why the list was last withheld, while its box is still to come
 };
