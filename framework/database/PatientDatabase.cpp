@@ -936,6 +936,8 @@ bool PatientDatabase::replaceCase(int caseId, const QString& replace, const QStr
 
 bool PatientDatabase::deleteInTransaction(const QList<QPair<QString, const char*>>& steps, const QVariantList& values)
 {
+    // As every store: a file opened read-only is opened afresh once its disk takes writes.
+    reopenIfWritableAgain();
     QSqlDatabase db = connection();
     QSqlQuery query(db);
     applyKey(query);

@@ -259,6 +259,7 @@ struct Session {
     QString still;      // a picture off the disk under test, to open and save
     QString otherStill; // another, to replace it with
     QString typed;      // the name or text a store's attempt gives
+    int otherCase = 0;  // a case besides the session's, for the stores that delete one
     QString finger;     // the finger, or
     QPoint mole;        // the mole, a row's store works on
     bool startedReadOnly = false;   // on a disk that was read-only then
@@ -765,6 +766,92 @@ Store recordingStore(const std::function<QAction*(Session&)>& recordVideo)
         nullptr, true };
 }
 
+// ---- the case manager and the examinations
+
+// Database > the case manager, shown beside the main window, with the case chosen in its list.
+PatientGUI* caseManagerWith(Session& s, int caseId)
+{
+    s.window->ui->actionCaseManager->trigger();
+    PatientGUI* manager = s.window->caseManager;
+    if (!manager || !manager->isVisible())
+        return nullptr;
+    const QAbstractItemModel* model = manager->ui->tableView->model();
+    for (int row = 0; model && row < model->rowCount(); ++row) {
+        if (model->index(row, 0).data().toInt() == caseId) {
+            manager->ui->tableView->selectRow(row);
+            return manager;
+        }
+    }
+    return nullptr;
+}
+
+Store editCaseStore()
+{
+    return { "edit case", nullptr, nullptr,
+        [](Session& s) {
+            // The open case chosen, Edit Case, its first field changed, OK; the manager closed.
+            PatientGUI* manager = caseManagerWith(s, s.caseId);
+            if (!manager)
+                return;
+            if (s.typed.isEmpty())
+                s.typed = QString("Edited%1").arg(++s.cases);
+            s.prompts->onDialog([&s](QDialog* dialog) {
+                auto* form = qobject_cast<NewCase*>(dialog);
+                QLineEdit* first = form ? form->findChild<QLineEdit*>() : nullptr;
+                if (!first)
+                    return int(QDialog::Rejected);
+                first->setText(s.typed);
+                form->okButton->click();
+                return form->result() == QDialog::Accepted ? int(QDialog::Accepted) : int(QDialog::Rejected);
+            });
+            manager->ui->editButton->click();
+            manager->ui->closeButton->click();
+        },
+        [](Session&, const QStringList& rows, const QStringList&) {
+            return exactly(rows, { "~cases " }, { "~additionalFields ", "~additionalFields " });
+        } };
+}
+
+Store deleteCaseStore()
+{
+    return { "delete case", nullptr,
+        [](Session& s) {
+            // Another case, made with New Case (which opens it); then the session's case
+            // opened again from the case manager.
+            answerNewCase(s);
+            s.window->ui->actionNewCase->trigger();
+            s.otherCase = s.window->module->getCurrentCaseId();
+            if (PatientGUI* manager = caseManagerWith(s, s.caseId))
+                manager->ui->openButton->click();
+        },
+        [](Session& s) {
+            // That case chosen in the case manager, Delete Case, the question answered Ok.
+            PatientGUI* manager = caseManagerWith(s, s.otherCase);
+            if (!manager)
+                return;
+            s.prompts->answer(int(QMessageBox::Ok));
+            manager->ui->deleteButton->click();
+            manager->ui->closeButton->click();
+        },
+        [](Session&, const QStringList& rows, const QStringList&) {
+            return exactly(rows, { "-cases ", "-examinations " },
+                { "-additionalFields ", "-additionalFields ", "-flags ", "-flags ", "-flags " });
+        } };
+}
+
+// The module's Delete Examination on the row's own examination, the question answered Ok.
+Store deleteExaminationStore(const std::function<QAction*(Session&)>& deleteExamination)
+{
+    return { "delete examination", nullptr, nullptr,
+        [deleteExamination](Session& s) {
+            s.prompts->answer(int(QMessageBox::Ok));
+            deleteExamination(s)->trigger();
+        },
+        [](Session&, const QStringList& rows, const QStringList&) {
+            return exactly(rows, { "-examinations " }, { "-flags ", "-flags ", "-flags ", "-report ", "-summary " });
+        } };
+}
+
 // ---- the hand map: capillaroscopy, and the combined module's hand tab
 
 CapillaryModuleBase* hand(Session& s)
@@ -997,6 +1084,25 @@ Store fingerFlagStore()
         [](Session& s) {
             // The finger's menu, "Follow Up".
             s.prompts->answer("Follow Up");
+            clickFinger(s, s.finger, Qt::RightButton);
+        },
+        [](Session&, const QStringList& rows, const QStringList&) { return exactly(rows, { "~flags " }); } };
+}
+
+Store unfollowStore()
+{
+    return { "unfollow", nullptr,
+        [](Session& s) {
+            // A picture at a finger of its own, followed up.
+            s.finger = FingerOrder.at(s.pictures % FingerOrder.size());
+            clickFinger(s, s.finger, Qt::LeftButton);
+            storedPicture(s);
+            s.prompts->answer("Follow Up");
+            clickFinger(s, s.finger, Qt::RightButton);
+        },
+        [](Session& s) {
+            // The finger's menu, "Unfollow".
+            s.prompts->answer("Unfollow");
             clickFinger(s, s.finger, Qt::RightButton);
         },
         [](Session&, const QStringList& rows, const QStringList&) { return exactly(rows, { "~flags " }); } };
@@ -1301,33 +1407,44 @@ const QList<ModuleKind>& modules()
             { caseStore(), examinationStore(), pictureStore(), replaceStore(),
                 deleteStore(), commentsStore(), notesStore(), signStore(), summaryStore(), fingerFlagStore(),
                 exportStore(), reportStore(),
-                recordingStore([](Session& s) { return hand(s)->moduleWindow()->videoAction; }) },
+                recordingStore([](Session& s) { return hand(s)->moduleWindow()->videoAction; }),
+                editCaseStore(), deleteCaseStore(),
+                deleteExaminationStore([](Session& s) { return hand(s)->moduleWindow()->deleteAction; }),
+                unfollowStore() },
             false, nullptr, relistFinger },
         // The combined module's two tabs: the case, its examinations, notes, signature, export
         // and report are the module's, walked from its body map.
         { "handmap", "Capillaroscopy Perlan", "dermoDatabase", [](MainWindow& w) { return w.ui->actionDermatoscopy; },
             [](Session& s) -> ModuleBaseGUI* { return hand(s)->moduleWindow(); }, handMapScreen, handTabStored,
-            { pictureStore(), replaceStore(), deleteStore(), commentsStore(), summaryStore(), fingerFlagStore() }, false,
+            { pictureStore(), replaceStore(), deleteStore(), commentsStore(), summaryStore(), fingerFlagStore(),
+                unfollowStore() },
+            false,
             [](Session& s) { showTab(s, combined(s)->handTab()); }, relistFinger },
         { "bodymap", "Capillaroscopy Perlan", "dermoDatabase", [](MainWindow& w) { return w.ui->actionDermatoscopy; },
             [](Session& s) -> ModuleBaseGUI* { return body(s)->getWindow(); }, bodyTabScreen, bodyTabStored,
             { caseStore(), examinationStore(), pictureStore(), replaceStore(),
                 deleteStore(), commentsStore(), notesStore(), signStore(), moleFlagStore(), devicePictureStore(),
                 exportStore(), reportStore(),
-                recordingStore([](Session& s) { return body(s)->getWindow()->recordVideoAction; }) },
+                recordingStore([](Session& s) { return body(s)->getWindow()->recordVideoAction; }),
+                editCaseStore(), deleteCaseStore(),
+                deleteExaminationStore([](Session& s) { return body(s)->getWindow()->deleteExaminationAction; }) },
             false, [](Session& s) { showTab(s, combined(s)->bodyTab()); },
             [](Session& s) { clickBody(s, body(s)->getModuleData()->getCurrentPoint(), Qt::LeftButton); } },
         { "industry", "Industry", "industryDatabase", [](MainWindow& w) { return w.ui->actionInspection; },
             [](Session& s) -> ModuleBaseGUI* { return industry(s)->window(); }, industryScreen, industryStored,
             { caseStore(), examinationStore(), pictureStore(), replaceStore(),
                 deleteStore(), commentsStore(), inspectionNotesStore(), exportStore(), reportStore(),
-                recordingStore([](Session& s) { return s.window->ui->actionRecord; }) },
+                recordingStore([](Session& s) { return s.window->ui->actionRecord; }),
+                editCaseStore(), deleteCaseStore(),
+                deleteExaminationStore([](Session& s) { return industry(s)->window()->deleteExaminationAction; }) },
             false, nullptr, relistInspection },
         { "xyz", "XYZMeasurements", "XYZDatabase", [](MainWindow& w) { return w.ui->actionIndustry; },
             [](Session& s) -> ModuleBaseGUI* { return industry(s)->window(); }, industryScreen, industryStored,
             { caseStore(), examinationStore(), pictureStore(), replaceStore(),
                 deleteStore(), commentsStore(), inspectionNotesStore(), exportStore(), reportStore(), valuesFileStore(),
-                recordingStore([](Session& s) { return s.window->ui->actionRecord; }) },
+                recordingStore([](Session& s) { return s.window->ui->actionRecord; }),
+                editCaseStore(), deleteCaseStore(),
+                deleteExaminationStore([](Session& s) { return industry(s)->window()->deleteExaminationAction; }) },
             true, nullptr, relistInspection },
     };
     return kinds;
