@@ -201,11 +201,10 @@ void MainWindow::connectActions()
     connect(ui->actionShowHideDatabase, &QAction::triggered, this, &MainWindow::showHideDatabaseFunc);
     connect(ui->actionNewCase, &QAction::triggered, this, &MainWindow::newCaseFunc);
     connect(ui->actionCaseManager, &QAction::triggered, this, &MainWindow::caseManagerFunc);
-    // Texts a case database refused, kept in the profile, to copy or discard.
-    keptTextsAction = new QAction(KeptTexts::listEntryName(), this);
-    const QList<QAction*> databaseEntries = ui->menuModules->actions();
-    ui->menuModules->insertAction(
-        databaseEntries.value(databaseEntries.indexOf(ui->actionCaseManager) + 1), keptTextsAction);
+    // Texts a case database refused, kept in the profile, to copy or discard: last, so the
+    // modules stay the menu's first entries.
+    ui->menuModules->addSeparator();
+    keptTextsAction = ui->menuModules->addAction(KeptTexts::listEntryName());
     connect(keptTextsAction, &QAction::triggered, this, [this] { KeptTextsList::listAll(this); });
     connect(ui->actionPreferences, &QAction::triggered, this, &MainWindow::openPreferences);
 }

@@ -44,6 +44,10 @@ KeptTextsList::KeptTextsList(const QList<KeptTexts::Listed>& texts, const QStrin
             line += QLatin1Char('\n') + KeptTexts::apartText(listed.apart);
         m_list->addItem(line);
     }
+    // Each text's line whole, wrapped, at any width the list gets.
+    m_list->setWordWrap(true);
+    m_list->setResizeMode(QListView::Adjust);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_text->setReadOnly(true);
     auto* panes = new QHBoxLayout;
     panes->addWidget(m_list, 1);
@@ -159,7 +163,7 @@ void KeptTextsList::discardChosen()
     if (!listed)
         return;
     const QMessageBox::StandardButton answer = Prompts::instance().question(this, KeptTexts::listEntryName(),
-        tr("Discard %1? They cannot be had back.").arg(KeptTexts::describe(listed->key)),
+        tr("Discard %1? They cannot be brought back.").arg(KeptTexts::describe(listed->key)),
         QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Cancel);
     if (answer != QMessageBox::Discard)
         return;

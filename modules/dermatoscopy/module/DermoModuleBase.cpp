@@ -1006,17 +1006,15 @@ bool DermoModuleBase::keptPhotosLetSign()
 {
     if (!takeKeptPhotos(false))
         CV_TRACE() << "kept photos still refused";
-    const int kept = keptPhotos.of(openExamination()).size();
-    if (kept == 0)
+    if (keptPhotos.of(openExamination()).isEmpty())
         return true;
-    const QString examination = KeptTexts::caseText(
+    const QString ofCase = KeptTexts::caseText(
         moduleData->caseName(), moduleData->getCurrentIdNumber(), moduleData->getCaseId());
     return Prompts::instance().question(nullptr, tr("Sign Examination"),
-               tr("%n picture(s) from the device kept for examination %1 of %2 could not be stored yet: the case "
+               tr("The pictures from the device kept for examination %1 of %2 could not be stored yet: the case "
                   "database did not take them. A signed examination takes no more pictures: signing drops them "
-                  "from the program, and they stay only on the device.\n\nSign all the same?",
-                   nullptr, kept)
-                   .arg(moduleData->getCurrentExamination(), examination),
+                  "from the program, and they stay only on the device.\n\nSign all the same?")
+                   .arg(moduleData->getCurrentExamination(), ofCase),
                QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel)
         == QMessageBox::Ok;
 }

@@ -369,7 +369,7 @@ private slots:
         f->prompts.answer(answer);
         emit module->notes()->signButton->released();
         QCOMPARE(f->prompts.count("question"), 2);
-        QVERIFY2(f->prompts.last("question")->text.startsWith("1 picture(s) from the device kept for examination "
+        QVERIFY2(f->prompts.last("question")->text.startsWith("The pictures from the device kept for examination "
                                                               + Newest + " of Anna Berg (ID 512) could not be stored"),
             qPrintable(f->prompts.last("question")->text));
         const bool signs = answer == int(QMessageBox::Ok);
