@@ -270,12 +270,15 @@ bool KeptTexts::keep(
     }
     Entry& entry = m_entries[at];
     entry.thisRun = true;
+    // A key that does not know its case's name keeps the one known.
+    const bool labelled = !key.caseName.isEmpty() || !key.caseIdNumber.isEmpty();
     const bool same = entry.texts == texts && (!base || entry.base == base) && entry.belongsTo == belongsTo
-        && entry.key.caseName == key.caseName && entry.key.caseIdNumber == key.caseIdNumber;
+        && (!labelled || (entry.key.caseName == key.caseName && entry.key.caseIdNumber == key.caseIdNumber));
     if (same && m_written)
         return true;
     entry.texts = texts;
-    entry.key = key;
+    if (labelled)
+        entry.key = key;
     // Not stored meanwhile: what the database holds is what it held when they were kept.
     if (base)
         entry.base = base;

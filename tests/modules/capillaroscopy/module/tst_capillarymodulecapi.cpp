@@ -114,6 +114,15 @@ class TestCapillaryModuleCapi : public QObject
         m_exams = m_db->getPatientCases(1);
         m_module->openCase(1);
     }
+    // Notes typed while the database refuses them: kept in the profile's file.
+    void typeRefusedNotes(const QString& text)
+    {
+        m_module->notes()->flushPendingSave();
+        refuse("report");
+        notesField(m_module->notes())->setPlainText(text);
+        m_module->notes()->flushPendingSave();
+        allow("report");
+    }
     void createModule()
     {
         ModuleFactory* factory = ModuleRegistry::instance().factory(ModuleType::Capillaroscopy);
@@ -495,11 +504,7 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(bool, listed);
         makeCase(1);
-        m_module->notes()->flushPendingSave();
-        refuse("report");
-        notesField(m_module->notes())->setPlainText("typed on a full disk");
-        m_module->notes()->flushPendingSave();
-        allow("report");
+        typeRefusedNotes("typed on a full disk");
         restart();
         QVERIFY(m_db->writeNotes(1, m_exams.first(), {"changed elsewhere", "", "", "", ""}, {false}));
         QString question;
@@ -562,11 +567,7 @@ private slots:
         if (!startOnProfile(false))
             QSKIP("mounting a small disk needs root");
         makeCase(1);
-        m_module->notes()->flushPendingSave();
-        refuse("report");
-        notesField(m_module->notes())->setPlainText("typed on a full disk");
-        m_module->notes()->flushPendingSave();
-        allow("report");
+        typeRefusedNotes("typed on a full disk");
 
         QVERIFY(startOnProfile(true));
         m_module->openCase(1);
