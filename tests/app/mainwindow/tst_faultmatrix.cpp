@@ -855,7 +855,13 @@ Store deleteExaminationStore(const std::function<QAction*(Session&)>& deleteExam
             deleteExamination(s)->trigger();
         },
         [](Session&, const QStringList& rows, const QStringList&) {
-            return exactly(rows, { "-examinations " }, { "-flags ", "-flags ", "-flags ", "-report ", "-summary " });
+            // With what was its own: its flags (as many as the fingers carried into it), notes
+            // and summary.
+            static const QRegularExpression own("^-(flags|report|summary) ");
+            QStringList rest = rows;
+            rest.erase(std::remove_if(rest.begin(), rest.end(), [](const QString& row) { return own.match(row).hasMatch(); }),
+                rest.end());
+            return exactly(rest, { "-examinations " });
         } };
 }
 
