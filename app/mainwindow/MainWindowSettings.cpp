@@ -10,6 +10,7 @@
 #include "capture/live/VideoScene.h"
 #include "framework/cases/DatabaseDockWidget.h"
 #include "framework/database/StorageProblem.h"
+#include "framework/module/KeptTextsList.h"
 #include "framework/settings/AppSettings.h"
 #include "framework/settings/VisibleIconsDialog.h"
 #include "framework/ui/Prompts.h"
@@ -431,6 +432,9 @@ bool MainWindow::AppInit()
     setMag(magnifications.at(measureData.magIndex));
 
     QTimer::singleShot(1000, this, &MainWindow::windowsDidLoad);
+    // Texts kept from an earlier run that cannot go back to their examinations, once the
+    // window is up.
+    QTimer::singleShot(0, this, [this] { KeptTextsList::listUnreachable(this); });
     return true;
 }
 
