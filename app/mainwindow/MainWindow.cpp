@@ -20,6 +20,7 @@
 #include "framework/files/CopyWidget.h"
 #include "framework/files/PicFolder.h"
 #include "framework/module/KeptTexts.h"
+#include "framework/module/KeptTextsList.h"
 #include "framework/module/ModuleBase.h"
 #include "framework/settings/Preferences.h"
 #include "framework/ui/Prompts.h"
@@ -200,6 +201,11 @@ void MainWindow::connectActions()
     connect(ui->actionShowHideDatabase, &QAction::triggered, this, &MainWindow::showHideDatabaseFunc);
     connect(ui->actionNewCase, &QAction::triggered, this, &MainWindow::newCaseFunc);
     connect(ui->actionCaseManager, &QAction::triggered, this, &MainWindow::caseManagerFunc);
+    // Texts a case database refused, kept in the profile, to copy or discard: last, so the
+    // modules stay the menu's first entries.
+    ui->menuModules->addSeparator();
+    keptTextsAction = ui->menuModules->addAction(KeptTexts::listEntryName());
+    connect(keptTextsAction, &QAction::triggered, this, [this] { KeptTextsList::listAll(this); });
     connect(ui->actionPreferences, &QAction::triggered, this, &MainWindow::openPreferences);
 }
 

@@ -395,6 +395,7 @@ public:
     QLabel* imageModeLabel = nullptr;
     Label* magnificationLabel = nullptr;
     QAction* closeFullScreenAction = nullptr;
+    QAction* keptTextsAction = nullptr;   // Database > Kept Texts
     DatabaseDockWidget* databaseDock = nullptr;
     DatabaseDockWidget* notesDock = nullptr;
     QWidget* aboutWindow = nullptr;

@@ -11,6 +11,7 @@
 #include "capture/live/VideoScene.h"
 #include "framework/cases/DatabaseDockWidget.h"
 #include "framework/database/StorageProblem.h"
+#include "framework/module/KeptTextsList.h"
 #include "framework/settings/AppSettings.h"
 #include "framework/settings/VisibleIconsDialog.h"
 #include "framework/ui/Prompts.h"
@@ -438,6 +439,9 @@ bool MainWindow::AppInit()
                << "damaged" << recovered.damaged.size();
 
     QTimer::singleShot(1000, this, &MainWindow::windowsDidLoad);
+    // Texts kept from an earlier run that cannot go back to their examinations, once the
+    // window is up.
+    QTimer::singleShot(0, this, [this] { KeptTextsList::listUnreachable(this); });
     return true;
 }
 

@@ -335,16 +335,16 @@
         <translation>Le doigt %1 est toujours en suivi : la base de données des cas n&apos;a pas pu enregistrer la modification.</translation>
     </message>
     <message>
-        <source>The examination summary was not stored: the case database could not take it.
+        <source>This summary was not stored: %1. The case database could not take it.
 
-%1
+%2
 
-The summary of this examination shows the values typed again when it is opened, and stores them when its window is closed. %2</source>
-        <translation>Le résumé de l&apos;examen n&apos;a pas été enregistré : la base de données des cas n&apos;a pas pu l&apos;accepter.
+The summary of this examination shows the values typed again when it is opened, and stores them when its window is closed. %3</source>
+        <translation>Ce résumé n&apos;a pas été enregistré&#xa0;: %1. La base de données des cas n&apos;a pas pu l&apos;accepter.
 
-%1
+%2
 
-Le résumé de cet examen affiche de nouveau les valeurs saisies à sa prochaine ouverture et les enregistre à la fermeture de sa fenêtre. %2</translation>
+Le résumé de cet examen affiche de nouveau les valeurs saisies à son ouverture et les enregistre à la fermeture de sa fenêtre. %3</translation>
     </message>
 </context>
 <context>
@@ -1067,6 +1067,18 @@ It is still on the device.</source>
 
 Elle est toujours sur l’appareil.</translation>
     </message>
+    <message>
+        <source>Sign Examination</source>
+        <translation>Signer l&apos;examen</translation>
+    </message>
+    <message>
+        <source>The pictures from the device kept for examination %1 of %2 could not be stored yet: the case database did not take them. A signed examination takes no more pictures: signing drops them from the program, and they stay only on the device.
+
+Sign all the same?</source>
+        <translation>Les images de l&apos;appareil conservées pour l&apos;examen %1 du cas %2 n&apos;ont pas encore pu être enregistrées : la base de données des cas ne les a pas acceptées. Un examen signé n&apos;accepte plus d&apos;images : la signature les retire du programme, et elles ne restent que sur l&apos;appareil.
+
+Signer quand même ?</translation>
+    </message>
 </context>
 <context>
     <name>DermoModuleCombined</name>
@@ -1630,10 +1642,6 @@ Elle est toujours sur l’appareil.</translation>
         <translation>Elles restent dans le champ des notes et l&apos;inspection reste ouverte, à moins que vous ne les abandonniez.</translation>
     </message>
     <message>
-        <source>The notes typed for the inspection %1 could not be stored.</source>
-        <translation>Les notes saisies pour l&apos;inspection %1 n&apos;ont pas pu être enregistrées.</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is deleted from the case, but its copy in the module&apos;s folder &quot;%2&quot; could not be removed. %3
 
 The list shows what the case holds.</source>
@@ -1644,6 +1652,10 @@ La liste montre ce que contient le cas.</translation>
     <message>
         <source>%1 The inspection shows them again when it is opened, and stores them once the case database can be written to.</source>
         <translation>%1 L&apos;inspection les affiche de nouveau à sa prochaine ouverture et les enregistre dès que la base de données des cas peut être écrite.</translation>
+    </message>
+    <message>
+        <source>These notes could not be stored: %1.</source>
+        <translation>Ces notes n&apos;ont pas pu être enregistrées&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -1708,30 +1720,156 @@ La liste montre ce que contient le cas.</translation>
     </message>
 </context>
 <context>
+    <name>KeptTextChoice</name>
+    <message>
+        <source>Use Kept Texts</source>
+        <translation>Utiliser les textes conservés</translation>
+    </message>
+    <message>
+        <source>Keep Stored Texts</source>
+        <translation>Garder les textes enregistrés</translation>
+    </message>
+    <message>
+        <source>Decide Later</source>
+        <translation>Décider plus tard</translation>
+    </message>
+    <message>
+        <source>These texts were kept when the case database did not take them: %1.
+
+The case database holds something else in their place now than when they were kept: it was changed since, by this program or another. &quot;%2&quot; stores the kept texts in place of what is stored now. &quot;%3&quot; discards the kept texts. &quot;%4&quot; leaves both as they are: the stored texts are shown, and &quot;%5&quot; in the Database menu lists the kept ones.</source>
+        <translation>Ces textes ont été conservés quand la base de données des cas ne les a pas acceptés&#xa0;: %1.
+
+La base de données des cas contient maintenant à leur place autre chose qu&apos;au moment où ils ont été conservés&#xa0;: elle a été modifiée depuis, par ce programme ou un autre. «&#xa0;%2&#xa0;» enregistre les textes conservés à la place de ce qui est enregistré maintenant. «&#xa0;%3&#xa0;» supprime les textes conservés. «&#xa0;%4&#xa0;» laisse les deux tels quels&#xa0;: les textes enregistrés sont affichés, et «&#xa0;%5&#xa0;» dans le menu Base de données énumère les textes conservés.</translation>
+    </message>
+    <message>
+        <source>Stored now</source>
+        <translation>Enregistré maintenant</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Conservé</translation>
+    </message>
+</context>
+<context>
     <name>KeptTexts</name>
     <message>
         <source>They are kept only while the program runs: %1</source>
         <translation>Ces textes ne sont conservés que tant que le programme fonctionne : %1</translation>
     </message>
     <message>
-        <source>the notes of examination %1</source>
-        <translation>les notes de l&apos;examen %1</translation>
-    </message>
-    <message>
-        <source>the summary of examination %1</source>
-        <translation>le résumé de l&apos;examen %1</translation>
-    </message>
-    <message>
-        <source>the comments of &quot;%1&quot; in examination %2</source>
-        <translation>les commentaires de «&#xa0;%1&#xa0;» dans l&apos;examen %2</translation>
-    </message>
-    <message>
-        <source>the notes of inspection %1</source>
-        <translation>les notes de l&apos;inspection %1</translation>
-    </message>
-    <message>
         <source>They are kept until they are stored, also when the program is closed meanwhile.</source>
         <translation>Ces textes sont conservés jusqu&apos;à leur enregistrement, même si le programme est fermé entre-temps.</translation>
+    </message>
+    <message>
+        <source>Texts kept when the case database did not take them are not shown: %1.
+
+%2
+
+They are listed by &quot;%3&quot; in the Database menu, to copy or discard.</source>
+        <translation>Des textes conservés quand la base de données des cas ne les a pas acceptés ne sont pas affichés&#xa0;: %1.
+
+%2
+
+«&#xa0;%3&#xa0;» dans le menu Base de données les énumère, pour les copier ou les supprimer.</translation>
+    </message>
+    <message>
+        <source>case %1</source>
+        <translation>n°&#xa0;%1</translation>
+    </message>
+    <message>
+        <source>%1 (case %2)</source>
+        <translation>%1 (n°&#xa0;%2)</translation>
+    </message>
+    <message>
+        <source>the case with ID %1</source>
+        <translation>d&apos;ID %1</translation>
+    </message>
+    <message>
+        <source>%1 (ID %2)</source>
+        <translation>%1 (ID %2)</translation>
+    </message>
+    <message>
+        <source>the notes of examination %1 of %2</source>
+        <translation>les notes de l&apos;examen %1 du cas %2</translation>
+    </message>
+    <message>
+        <source>the summary of examination %1 of %2</source>
+        <translation>le résumé de l&apos;examen %1 du cas %2</translation>
+    </message>
+    <message>
+        <source>the comments of &quot;%1&quot; in examination %2 of %3</source>
+        <translation>les commentaires de «&#xa0;%1&#xa0;» dans l&apos;examen %2 du cas %3</translation>
+    </message>
+    <message>
+        <source>the notes of inspection %1 of %2</source>
+        <translation>les notes de l&apos;inspection %1 du cas %2</translation>
+    </message>
+    <message>
+        <source>You chose to decide about them later.</source>
+        <translation>Vous avez choisi de décider plus tard.</translation>
+    </message>
+    <message>
+        <source>Their examination was signed since: nothing can be added to it.</source>
+        <translation>Leur examen a été signé depuis&#xa0;: rien ne peut plus y être ajouté.</translation>
+    </message>
+    <message>
+        <source>They were kept for a picture that another picture of the same name replaced since.</source>
+        <translation>Ils ont été conservés pour une image remplacée depuis par une autre image du même nom.</translation>
+    </message>
+    <message>
+        <source>Their case is no longer in the case database.</source>
+        <translation>Leur cas ne figure plus dans la base de données des cas.</translation>
+    </message>
+    <message>
+        <source>Their case database cannot be found: it was moved or renamed, or its disk is not there.</source>
+        <translation>Leur base de données des cas est introuvable&#xa0;: elle a été déplacée ou renommée, ou son disque est absent.</translation>
+    </message>
+    <message>
+        <source>Kept Texts</source>
+        <translation>Textes conservés</translation>
+    </message>
+</context>
+<context>
+    <name>KeptTextsList</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>These texts were kept when the case database did not take them, and cannot be shown at their examination&apos;s opening. Copy them to keep them elsewhere, or discard them; closing the list keeps them, and &quot;%1&quot; in the Database menu lists them again.</source>
+        <translation>Ces textes ont été conservés quand la base de données des cas ne les a pas acceptés, et ne peuvent pas être affichés à l&apos;ouverture de leur examen. Copiez-les pour les garder ailleurs, ou supprimez-les&#xa0;; fermer la liste les conserve, et «&#xa0;%1&#xa0;» dans le menu Base de données les énumère de nouveau.</translation>
+    </message>
+    <message>
+        <source>These texts were kept when the case database did not take them, but their case is no longer in the case database &quot;%1&quot;. Copy them to keep them elsewhere, or discard them; closing the list keeps them, and &quot;%2&quot; in the Database menu lists them again.</source>
+        <translation>Ces textes ont été conservés quand la base de données des cas ne les a pas acceptés, mais leur cas ne figure plus dans la base de données des cas «&#xa0;%1&#xa0;». Copiez-les pour les garder ailleurs, ou supprimez-les&#xa0;; fermer la liste les conserve, et «&#xa0;%2&#xa0;» dans le menu Base de données les énumère de nouveau.</translation>
+    </message>
+    <message>
+        <source>No texts are kept: everything typed was stored in the case databases.</source>
+        <translation>Aucun texte n&apos;est conservé&#xa0;: tout ce qui a été saisi a été enregistré dans les bases de données des cas.</translation>
+    </message>
+    <message>
+        <source>These texts were kept when the case database did not take them. The next opening of their examination shows and stores those that can go back there; copy or discard any of them here.</source>
+        <translation>Ces textes ont été conservés quand la base de données des cas ne les a pas acceptés. La prochaine ouverture de leur examen affiche et enregistre ceux qui peuvent y retourner&#xa0;; vous pouvez ici copier ou supprimer n&apos;importe lequel d&apos;entre eux.</translation>
+    </message>
+    <message>
+        <source>Case database: %1</source>
+        <translation>Base de données des cas&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>They are discarded while the program runs, but the file of kept texts still holds them: %1</source>
+        <translation>Ils sont supprimés tant que le programme fonctionne, mais le fichier des textes conservés les contient encore&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Discard %1? They cannot be brought back.</source>
+        <translation>Supprimer %1&#xa0;? Ils ne pourront pas être récupérés.</translation>
     </message>
 </context>
 <context>
@@ -3075,20 +3213,20 @@ Voulez-vous vraiment continuer ?</translation>
         <translation>&#xa0;», «&#xa0;</translation>
     </message>
     <message>
-        <source>The comments of &quot;%1&quot; were not stored: the case database could not take them.
+        <source>The pictures of the open case are not listed.</source>
+        <translation>Les images du cas ouvert ne sont pas affichées dans la liste.</translation>
+    </message>
+    <message>
+        <source>These comments were not stored: %1. The case database could not take them.
 
 %2
 
 %3 The comments editor shows them again; its OK stores them once the case database can be written to.</source>
-        <translation>Les commentaires de «&#xa0;%1&#xa0;» n&apos;ont pas été enregistrés : la base de données des cas n&apos;a pas pu les accepter.
+        <translation>Ces commentaires n&apos;ont pas été enregistrés&#xa0;: %1. La base de données des cas n&apos;a pas pu les accepter.
 
 %2
 
-%3 L&apos;éditeur de commentaires les affiche de nouveau ; son bouton OK les enregistre dès que la base de données des cas peut être écrite.</translation>
-    </message>
-    <message>
-        <source>The pictures of the open case are not listed.</source>
-        <translation>Les images du cas ouvert ne sont pas affichées dans la liste.</translation>
+%3 L&apos;éditeur de commentaires les affiche de nouveau&#xa0;; son OK les enregistre dès que la base de données des cas peut être écrite.</translation>
     </message>
 </context>
 <context>
@@ -3265,10 +3403,6 @@ Voulez-vous vraiment continuer ?</translation>
         <translation> Voulez-vous vraiment supprimer définitivement le cas sélectionné ?</translation>
     </message>
     <message>
-        <source>Could not delete the case.</source>
-        <translation>Impossible de supprimer le cas.</translation>
-    </message>
-    <message>
         <source>All fields are mandatory</source>
         <translation>Tous les champs sont obligatoires</translation>
     </message>
@@ -3311,6 +3445,14 @@ The list shows the case as it is stored; what you typed is still in the form.</s
         <translation>Les modifications de ce cas n&apos;ont pas été enregistrées dans la base de données des cas «&#xa0;%1&#xa0;». %2
 
 La liste montre le cas tel qu&apos;il est enregistré ; ce que vous avez saisi se trouve toujours dans le formulaire.</translation>
+    </message>
+    <message>
+        <source>Could not delete the case: it is still stored in the case database &quot;%1&quot;.
+
+%2</source>
+        <translation>Le cas n&apos;a pas pu être supprimé&#xa0;: il est toujours enregistré dans la base de données des cas «&#xa0;%1&#xa0;».
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -4001,36 +4143,36 @@ Ce qui a été enregistré jusque-là est conservé (durée %2).</translation>
         <translation>Notes</translation>
     </message>
     <message>
-        <source>The examination was not signed: the case database could not store its notes and signature.
+        <source>The examination was not signed: the case database could not store %1 and its signature.
 
-%1
+%2
 
-The notes stay as typed. %2 Sign again once the case database can be written to.</source>
-        <translation>L&apos;examen n&apos;a pas été signé : la base de données des cas n&apos;a pas pu enregistrer ses notes et sa signature.
+The notes stay as typed. %3 Sign again once the case database can be written to.</source>
+        <translation>L&apos;examen n&apos;a pas été signé&#xa0;: la base de données des cas n&apos;a pas pu enregistrer %1 et sa signature.
 
-%1
+%2
 
-Les notes restent telles que saisies. %2 Signez de nouveau dès que la base de données des cas peut être écrite.</translation>
+Les notes restent telles que saisies. %3 Signez de nouveau dès que la base de données des cas peut être écrite.</translation>
     </message>
     <message>
-        <source>The examination was not signed: the case database could not store its summary first.
+        <source>The examination was not signed: the case database could not store %1 first.
 
-%1
+%2
 
-The summary of this examination shows the values typed again when it is opened. %2 Sign again once the case database can be written to.</source>
-        <translation>L&apos;examen n&apos;a pas été signé : la base de données des cas n&apos;a pas pu enregistrer d&apos;abord son résumé.
+The summary of this examination shows the values typed again when it is opened. %3 Sign again once the case database can be written to.</source>
+        <translation>L&apos;examen n&apos;a pas été signé&#xa0;: la base de données des cas n&apos;a pas pu enregistrer d&apos;abord %1.
 
-%1
+%2
 
-Le résumé de cet examen affiche de nouveau les valeurs saisies à sa prochaine ouverture. %2 Signez de nouveau dès que la base de données des cas peut être écrite.</translation>
+Le résumé de cet examen affiche de nouveau les valeurs saisies à sa prochaine ouverture. %3 Signez de nouveau dès que la base de données des cas peut être écrite.</translation>
     </message>
     <message>
-        <source>The notes of examination %1 were not stored: the case database could not take them.
+        <source>These notes were not stored: %1. The case database could not take them.
 
 %2
 
 %3 The examination shows them again and stores them, when it is opened or its notes change, once the case database can be written to.</source>
-        <translation>Les notes de l&apos;examen %1 n&apos;ont pas été enregistrées : la base de données des cas n&apos;a pas pu les accepter.
+        <translation>Ces notes n&apos;ont pas été enregistrées&#xa0;: %1. La base de données des cas n&apos;a pas pu les accepter.
 
 %2
 

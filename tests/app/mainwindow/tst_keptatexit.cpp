@@ -125,7 +125,7 @@ private slots:
         const FakePrompts::Asked* asked = m_prompts->last("question");
         QCOMPARE(asked->title, QStringLiteral("Exit Corvane"));
         QVERIFY2(asked->text.startsWith("The case database did not take these texts:\n- the notes of examination "
-                     + m_examination + "\n\nClose leaves the program and keeps them"),
+                     + m_examination + " of John Doe (ID ID-1)\n\nClose leaves the program and keeps them"),
             qPrintable(asked->text));
         // Asked once, for all: no box about the notes alone, neither before nor while closing.
         m_window.reset();
@@ -164,7 +164,7 @@ private slots:
         QCOMPARE(m_prompts->count("warning"), answer == int(QMessageBox::Discard) ? 1 : 0);
         const QString text = m_prompts->last("question")->text;
         QVERIFY2(text.startsWith("The case database did not take these texts, and they cannot be kept for the next "
-                                 "start either:\n- the notes of examination " + m_examination + "\n\n\""
+                                 "start either:\n- the notes of examination " + m_examination + " of John Doe (ID ID-1)\n\n\""
                      + QDir::toNativeSeparators(KeptTexts::profileFile()) + "\" could not be written.")
                 && text.endsWith("Cancel stays, to store them once the case database can be written to. Discard "
                                  "leaves the program without them."),
