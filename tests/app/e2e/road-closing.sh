@@ -25,15 +25,10 @@ if ! mount -t tmpfs -o size=8m tmpfs "$dbdir" 2>/dev/null; then
 fi
 trap 'umount -l "$dbdir" 2>/dev/null; road_end' EXIT
 
-# Sets $left to the module dock's left edge (window coordinates), measured from its picture
-# list at its foot, which spans the dock; $1 says when, in failures.
+# Sets $left to the module dock's left edge (window coordinates), where its picture list
+# starts; $1 says when, in failures.
 module_left() {
-  local list start
-  start=$(now_ms)
-  until list=$(longest_white_run $((X + WIDTH / 2)) $((Y + HEIGHT - 80)) $((WIDTH / 2))) && [ "$list" -ge 450 ]; do
-    [ $(( $(now_ms) - start )) -lt 20000 ] || fail "$1 the module's picture list is ${list:-0} pixels wide"
-    sleep 0.5
-  done
+  wait_module_width "$1"
   left=$((WIDTH - list - 3))
 }
 # The module's File menu, its last entry "Create Examination Report": the report window.
