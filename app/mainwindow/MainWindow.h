@@ -112,8 +112,6 @@ public:
     void readSettings();
     // True when the settings reached their file.
     [[nodiscard]] bool saveProgState();
-    // Whether the settings file takes a write now (the window's geometry, written anyway).
-    [[nodiscard]] bool settingsCanBeSaved();
     // After the settings could not be saved at Exit: tells why, and answers true when the
     // user closes without them (false, the default: stay, and Exit tries again).
     bool closeWithoutSettings();
@@ -611,6 +609,8 @@ private:
     std::unique_ptr<UnattendedPrompts> unattended;
     // Every closing question in turn; false when one keeps the program open.
     bool askBeforeClosing();
+    // Whether the settings file takes a write now (the window's geometry, written anyway).
+    [[nodiscard]] bool settingsCanBeSaved();
     // A folder still being pasted: asks whether to stop it (No, the default, goes on pasting
     // and stays). True when the close may go on.
     bool pasteMayStop();

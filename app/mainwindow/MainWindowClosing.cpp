@@ -52,7 +52,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     closing.closed();
     event->accept();
     CV_TRACE() << "end";
-    // Nobody is there to close the other windows: the program ends with this one.
+    // Nobody is there to close what else is open: a close that asks nothing ends the program.
     if (closing.asksNothing())
         QCoreApplication::exit(0);
 }
