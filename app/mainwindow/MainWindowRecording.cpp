@@ -1,8 +1,8 @@
 #include "app/mainwindow/MainWindow.h"
 
 #include "app/files/FileNames.h"
-#include "app/recordings/UnfinishedRecordings.h"
 #include "app/mainwindow/Label.h"
+#include "app/recordings/UnfinishedRecordings.h"
 #include "capture/controller/TrackController.h"
 #include "capture/recording/RecordWindow.h"
 #include "framework/cases/DatabaseDockWidget.h"
@@ -101,25 +101,13 @@ void MainWindow::openRecord()
     }
 }
 
-bool MainWindow::closeWithoutAsking()
-{
-    CV_TRACE();
-    closingWithoutAsking = true;
-    // As its own close does: a running recording ends as a whole file and is filed, and the
-    // device comes back to the main window.
-    if (trackController && trackController->getRecordWindow())
-        trackController->getRecordWindow()->close();
-    close();
-    return !isVisible();
-}
-
 void MainWindow::closingRecordWidget()
 {
     CV_TRACE();
     // Its recordings are whole and filed.
     static_cast<void>(UnfinishedRecordings::ofProfile().closed());
     // Live video would ask about unsaved measurements, and the window is closing.
-    if (closingWithoutAsking)
+    if (closing.stage() != ClosingSequence::Stage::Open)
         return;
     playVideo();
     showMaximized();

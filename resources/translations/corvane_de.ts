@@ -3050,14 +3050,6 @@ Die alte Datei wurde unverändert gelassen.</translation>
         <source>Settings not saved</source>
         <translation>Einstellungen nicht gespeichert</translation>
     </message>
-    <message>
-        <source>The settings (window layout, magnifications and their calibrations, fonts and colours) could not be saved. %1
-
-Close to quit without them, or Cancel to stay and choose Exit Corvane again once the folder can be written to.</source>
-        <translation>Die Einstellungen (Fensteranordnung, Vergrößerungen und ihre Kalibrierungen, Schriften und Farben) konnten nicht gespeichert werden. %1
-
-Schließen beendet das Programm ohne sie; mit Abbrechen bleiben Sie im Programm und wählen erneut Corvane beenden, sobald in den Ordner geschrieben werden kann.</translation>
-    </message>
     <message numerus="yes">
         <source>- and %n more</source>
         <comment>texts not stored</comment>
@@ -3067,14 +3059,22 @@ Schließen beendet das Programm ohne sie; mit Abbrechen bleiben Sie im Programm 
         </translation>
     </message>
     <message>
+        <source>No recording can be filed in the case database &quot;%1&quot;.
+
+%2</source>
+        <translation>In der Falldatenbank „%1“ kann keine Aufnahme abgelegt werden.
+
+%2</translation>
+    </message>
+    <message>
         <source>The case database did not take these texts:
 %1
 
-Close leaves the program and keeps them: the next opening of their examination shows them again and stores them once the case database can be written to. Discard leaves the program without them. Cancel stays.</source>
+%2 leaves the program and keeps them: the next opening of their examination shows them again and stores them once the case database can be written to. %3 leaves the program without them. %4 stays.</source>
         <translation>Die Falldatenbank hat diese Texte nicht aufgenommen:
 %1
 
-„Schließen“ beendet das Programm und bewahrt sie auf: Beim nächsten Öffnen ihrer Untersuchung werden sie wieder angezeigt und gespeichert, sobald in die Falldatenbank geschrieben werden kann. „Verwerfen“ beendet das Programm ohne sie. „Abbrechen“ bleibt im Programm.</translation>
+„%2“ beendet das Programm und bewahrt sie auf: Beim nächsten Öffnen ihrer Untersuchung werden sie wieder angezeigt und gespeichert, sobald in die Falldatenbank geschrieben werden kann. „%3“ beendet das Programm ohne sie. „%4“ bleibt im Programm.</translation>
     </message>
     <message>
         <source>The case database did not take these texts, and they cannot be kept for the next start either:
@@ -3082,21 +3082,21 @@ Close leaves the program and keeps them: the next opening of their examination s
 
 %2
 
-Cancel stays, to store them once the case database can be written to. Discard leaves the program without them.</source>
+%3 stays, to store them once the case database can be written to. %4 leaves the program without them.</source>
         <translation>Die Falldatenbank hat diese Texte nicht aufgenommen, und sie können auch nicht für den nächsten Start aufbewahrt werden:
 %1
 
 %2
 
-„Abbrechen“ bleibt im Programm, um sie zu speichern, sobald in die Falldatenbank geschrieben werden kann. „Verwerfen“ beendet das Programm ohne sie.</translation>
+„%3“ bleibt im Programm, um sie zu speichern, sobald in die Falldatenbank geschrieben werden kann. „%4“ beendet das Programm ohne sie.</translation>
     </message>
     <message>
-        <source>No recording can be filed in the case database &quot;%1&quot;.
+        <source>The settings (window layout, magnifications and their calibrations, fonts and colours) could not be saved. %1
 
-%2</source>
-        <translation>In der Falldatenbank „%1“ kann keine Aufnahme abgelegt werden.
+%2 to quit without them, or %3 to stay and choose %4 again once the folder can be written to.</source>
+        <translation>Die Einstellungen (Fensteranordnung, Vergrößerungen und ihre Kalibrierungen, Schriften und Farben) konnten nicht gespeichert werden. %1
 
-%2</translation>
+„%2“ beendet das Programm ohne sie; mit „%3“ bleiben Sie im Programm und wählen erneut „%4“, sobald in den Ordner geschrieben werden kann.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; leads through a link to &quot;%2&quot;, outside the folders the tree shows: folder work is not done there.</source>

@@ -3048,14 +3048,6 @@ The legacy file was left as it is.</source>
         <source>Settings not saved</source>
         <translation>設定は保存されませんでした</translation>
     </message>
-    <message>
-        <source>The settings (window layout, magnifications and their calibrations, fonts and colours) could not be saved. %1
-
-Close to quit without them, or Cancel to stay and choose Exit Corvane again once the folder can be written to.</source>
-        <translation>設定 (ウィンドウの配置、倍率とその校正、フォントと色) を保存できませんでした。%1
-
-「閉じる」で設定を保存せずに終了します。「キャンセル」で終了をやめ、フォルダーに書き込めるようになってから再び「Corvane を終了」を選んでください。</translation>
-    </message>
     <message numerus="yes">
         <source>- and %n more</source>
         <comment>texts not stored</comment>
@@ -3064,14 +3056,22 @@ Close to quit without them, or Cancel to stay and choose Exit Corvane again once
         </translation>
     </message>
     <message>
+        <source>No recording can be filed in the case database &quot;%1&quot;.
+
+%2</source>
+        <translation>ケースデータベース「%1」に録画を登録できません。
+
+%2</translation>
+    </message>
+    <message>
         <source>The case database did not take these texts:
 %1
 
-Close leaves the program and keeps them: the next opening of their examination shows them again and stores them once the case database can be written to. Discard leaves the program without them. Cancel stays.</source>
+%2 leaves the program and keeps them: the next opening of their examination shows them again and stores them once the case database can be written to. %3 leaves the program without them. %4 stays.</source>
         <translation>ケースデータベースは次のテキストを受け入れませんでした:
 %1
 
-「閉じる」はプログラムを終了し、テキストを保持します: 次にその検査を開くと再び表示され、ケースデータベースに書き込めるようになると保存されます。「変更を破棄」はテキストを保持せずにプログラムを終了します。「キャンセル」はプログラムに戻ります。</translation>
+「%2」はプログラムを終了し、テキストを保持します: 次にその検査を開くと再び表示され、ケースデータベースに書き込めるようになると保存されます。「%3」はテキストを保持せずにプログラムを終了します。「%4」はプログラムに戻ります。</translation>
     </message>
     <message>
         <source>The case database did not take these texts, and they cannot be kept for the next start either:
@@ -3079,21 +3079,21 @@ Close leaves the program and keeps them: the next opening of their examination s
 
 %2
 
-Cancel stays, to store them once the case database can be written to. Discard leaves the program without them.</source>
+%3 stays, to store them once the case database can be written to. %4 leaves the program without them.</source>
         <translation>ケースデータベースは次のテキストを受け入れませんでした。次回の起動のために保持することもできません:
 %1
 
 %2
 
-「キャンセル」はプログラムに戻り、ケースデータベースに書き込めるようになったら保存できます。「変更を破棄」はテキストを保持せずにプログラムを終了します。</translation>
+「%3」はプログラムに戻り、ケースデータベースに書き込めるようになったら保存できます。「%4」はテキストを保持せずにプログラムを終了します。</translation>
     </message>
     <message>
-        <source>No recording can be filed in the case database &quot;%1&quot;.
+        <source>The settings (window layout, magnifications and their calibrations, fonts and colours) could not be saved. %1
 
-%2</source>
-        <translation>ケースデータベース「%1」に録画を登録できません。
+%2 to quit without them, or %3 to stay and choose %4 again once the folder can be written to.</source>
+        <translation>設定 (ウィンドウの配置、倍率とその校正、フォントと色) を保存できませんでした。%1
 
-%2</translation>
+「%2」で設定を保存せずに終了します。「%3」で終了をやめ、フォルダーに書き込めるようになってから再び「%4」を選んでください。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; leads through a link to &quot;%2&quot;, outside the folders the tree shows: folder work is not done there.</source>

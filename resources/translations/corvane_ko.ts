@@ -3048,14 +3048,6 @@ The legacy file was left as it is.</source>
         <source>Settings not saved</source>
         <translation>설정이 저장되지 않음</translation>
     </message>
-    <message>
-        <source>The settings (window layout, magnifications and their calibrations, fonts and colours) could not be saved. %1
-
-Close to quit without them, or Cancel to stay and choose Exit Corvane again once the folder can be written to.</source>
-        <translation>설정(창 배치, 배율과 그 보정값, 글꼴과 색상)을 저장할 수 없습니다. %1
-
-“닫기”를 누르면 설정 없이 종료하고, “취소”를 누르면 프로그램에 남아 폴더에 쓸 수 있게 된 뒤 다시 “Corvane 종료”를 선택할 수 있습니다.</translation>
-    </message>
     <message numerus="yes">
         <source>- and %n more</source>
         <comment>texts not stored</comment>
@@ -3064,14 +3056,22 @@ Close to quit without them, or Cancel to stay and choose Exit Corvane again once
         </translation>
     </message>
     <message>
+        <source>No recording can be filed in the case database &quot;%1&quot;.
+
+%2</source>
+        <translation>케이스 데이터베이스 “%1”에 녹화를 보관할 수 없습니다.
+
+%2</translation>
+    </message>
+    <message>
         <source>The case database did not take these texts:
 %1
 
-Close leaves the program and keeps them: the next opening of their examination shows them again and stores them once the case database can be written to. Discard leaves the program without them. Cancel stays.</source>
+%2 leaves the program and keeps them: the next opening of their examination shows them again and stores them once the case database can be written to. %3 leaves the program without them. %4 stays.</source>
         <translation>케이스 데이터베이스가 다음 텍스트를 받지 않았습니다:
 %1
 
-“닫기”는 프로그램을 종료하고 텍스트를 유지합니다: 다음에 해당 검사를 열면 다시 표시되고, 케이스 데이터베이스에 쓸 수 있게 되면 저장됩니다. “무시”는 텍스트 없이 프로그램을 종료합니다. “취소”는 프로그램에 머무릅니다.</translation>
+“%2”은(는) 프로그램을 종료하고 텍스트를 유지합니다: 다음에 해당 검사를 열면 다시 표시되고, 케이스 데이터베이스에 쓸 수 있게 되면 저장됩니다. “%3”은(는) 텍스트 없이 프로그램을 종료합니다. “%4”은(는) 프로그램에 머무릅니다.</translation>
     </message>
     <message>
         <source>The case database did not take these texts, and they cannot be kept for the next start either:
@@ -3079,21 +3079,21 @@ Close leaves the program and keeps them: the next opening of their examination s
 
 %2
 
-Cancel stays, to store them once the case database can be written to. Discard leaves the program without them.</source>
+%3 stays, to store them once the case database can be written to. %4 leaves the program without them.</source>
         <translation>케이스 데이터베이스가 다음 텍스트를 받지 않았으며, 다음 시작을 위해 유지할 수도 없습니다:
 %1
 
 %2
 
-“취소”는 프로그램에 머물러, 케이스 데이터베이스에 쓸 수 있게 되면 저장할 수 있게 합니다. “무시”는 텍스트 없이 프로그램을 종료합니다.</translation>
+“%3”은(는) 프로그램에 머물러, 케이스 데이터베이스에 쓸 수 있게 되면 저장할 수 있게 합니다. “%4”은(는) 텍스트 없이 프로그램을 종료합니다.</translation>
     </message>
     <message>
-        <source>No recording can be filed in the case database &quot;%1&quot;.
+        <source>The settings (window layout, magnifications and their calibrations, fonts and colours) could not be saved. %1
 
-%2</source>
-        <translation>케이스 데이터베이스 “%1”에 녹화를 보관할 수 없습니다.
+%2 to quit without them, or %3 to stay and choose %4 again once the folder can be written to.</source>
+        <translation>설정(창 배치, 배율과 그 보정값, 글꼴과 색상)을 저장할 수 없습니다. %1
 
-%2</translation>
+“%2”을(를) 누르면 설정 없이 종료하고, “%3”을(를) 누르면 프로그램에 남아 폴더에 쓸 수 있게 된 뒤 다시 “%4”을(를) 선택할 수 있습니다.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; leads through a link to &quot;%2&quot;, outside the folders the tree shows: folder work is not done there.</source>

@@ -3052,14 +3052,6 @@ The legacy file was left as it is.</source>
         <source>Settings not saved</source>
         <translation>Настройки не сохранены</translation>
     </message>
-    <message>
-        <source>The settings (window layout, magnifications and their calibrations, fonts and colours) could not be saved. %1
-
-Close to quit without them, or Cancel to stay and choose Exit Corvane again once the folder can be written to.</source>
-        <translation>Не удалось сохранить настройки (расположение окна, увеличения и их калибровки, шрифты и цвета). %1
-
-Нажмите «Закрыть», чтобы выйти без них, или «Отмена», чтобы остаться и снова выбрать «Выйти из Corvane», когда в папку можно будет записывать.</translation>
-    </message>
     <message numerus="yes">
         <source>- and %n more</source>
         <comment>texts not stored</comment>
@@ -3070,14 +3062,22 @@ Close to quit without them, or Cancel to stay and choose Exit Corvane again once
         </translation>
     </message>
     <message>
+        <source>No recording can be filed in the case database &quot;%1&quot;.
+
+%2</source>
+        <translation>Запись не может быть занесена в базу данных случаев «%1».
+
+%2</translation>
+    </message>
+    <message>
         <source>The case database did not take these texts:
 %1
 
-Close leaves the program and keeps them: the next opening of their examination shows them again and stores them once the case database can be written to. Discard leaves the program without them. Cancel stays.</source>
+%2 leaves the program and keeps them: the next opening of their examination shows them again and stores them once the case database can be written to. %3 leaves the program without them. %4 stays.</source>
         <translation>База данных случаев не приняла эти тексты:
 %1
 
-«Закрыть» завершает программу и сохраняет их до следующего запуска: при следующем открытии их обследования они снова будут показаны и сохранены, когда в базу данных случаев снова можно будет записывать. «Отклонить» завершает программу без них. «Отмена» оставляет программу открытой.</translation>
+«%2» завершает программу и сохраняет их до следующего запуска: при следующем открытии их обследования они снова будут показаны и сохранены, когда в базу данных случаев снова можно будет записывать. «%3» завершает программу без них. «%4» оставляет программу открытой.</translation>
     </message>
     <message>
         <source>The case database did not take these texts, and they cannot be kept for the next start either:
@@ -3085,21 +3085,21 @@ Close leaves the program and keeps them: the next opening of their examination s
 
 %2
 
-Cancel stays, to store them once the case database can be written to. Discard leaves the program without them.</source>
+%3 stays, to store them once the case database can be written to. %4 leaves the program without them.</source>
         <translation>База данных случаев не приняла эти тексты, и сохранить их до следующего запуска тоже нельзя:
 %1
 
 %2
 
-«Отмена» оставляет программу открытой, чтобы сохранить их, когда в базу данных случаев снова можно будет записывать. «Отклонить» завершает программу без них.</translation>
+«%3» оставляет программу открытой, чтобы сохранить их, когда в базу данных случаев снова можно будет записывать. «%4» завершает программу без них.</translation>
     </message>
     <message>
-        <source>No recording can be filed in the case database &quot;%1&quot;.
+        <source>The settings (window layout, magnifications and their calibrations, fonts and colours) could not be saved. %1
 
-%2</source>
-        <translation>Запись не может быть занесена в базу данных случаев «%1».
+%2 to quit without them, or %3 to stay and choose %4 again once the folder can be written to.</source>
+        <translation>Не удалось сохранить настройки (расположение окна, увеличения и их калибровки, шрифты и цвета). %1
 
-%2</translation>
+Нажмите «%2», чтобы выйти без них, или «%3», чтобы остаться и снова выбрать «%4», когда в папку можно будет записывать.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; leads through a link to &quot;%2&quot;, outside the folders the tree shows: folder work is not done there.</source>

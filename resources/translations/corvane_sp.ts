@@ -3050,14 +3050,6 @@ El archivo antiguo se ha dejado tal como estaba.</translation>
         <source>Settings not saved</source>
         <translation>Configuración no guardada</translation>
     </message>
-    <message>
-        <source>The settings (window layout, magnifications and their calibrations, fonts and colours) could not be saved. %1
-
-Close to quit without them, or Cancel to stay and choose Exit Corvane again once the folder can be written to.</source>
-        <translation>No se ha podido guardar la configuración (disposición de la ventana, aumentos y sus calibraciones, fuentes y colores). %1
-
-Pulse Cerrar para salir sin ella, o Cancelar para quedarse y elegir de nuevo Salir de Corvane cuando se pueda escribir en la carpeta.</translation>
-    </message>
     <message numerus="yes">
         <source>- and %n more</source>
         <comment>texts not stored</comment>
@@ -3067,14 +3059,22 @@ Pulse Cerrar para salir sin ella, o Cancelar para quedarse y elegir de nuevo Sal
         </translation>
     </message>
     <message>
+        <source>No recording can be filed in the case database &quot;%1&quot;.
+
+%2</source>
+        <translation>No se puede archivar ninguna grabación en la base de datos de casos «%1».
+
+%2</translation>
+    </message>
+    <message>
         <source>The case database did not take these texts:
 %1
 
-Close leaves the program and keeps them: the next opening of their examination shows them again and stores them once the case database can be written to. Discard leaves the program without them. Cancel stays.</source>
+%2 leaves the program and keeps them: the next opening of their examination shows them again and stores them once the case database can be written to. %3 leaves the program without them. %4 stays.</source>
         <translation>La base de datos de casos no admitió estos textos:
 %1
 
-«Cerrar» sale del programa y los conserva: la próxima vez que se abra su examen se vuelven a mostrar y se guardan cuando se pueda escribir en la base de datos de casos. «Descartar» sale del programa sin ellos. «Cancelar» permanece en el programa.</translation>
+«%2» sale del programa y los conserva: la próxima vez que se abra su examen se vuelven a mostrar y se guardan cuando se pueda escribir en la base de datos de casos. «%3» sale del programa sin ellos. «%4» permanece en el programa.</translation>
     </message>
     <message>
         <source>The case database did not take these texts, and they cannot be kept for the next start either:
@@ -3082,21 +3082,21 @@ Close leaves the program and keeps them: the next opening of their examination s
 
 %2
 
-Cancel stays, to store them once the case database can be written to. Discard leaves the program without them.</source>
+%3 stays, to store them once the case database can be written to. %4 leaves the program without them.</source>
         <translation>La base de datos de casos no admitió estos textos y tampoco se pueden conservar para el próximo inicio:
 %1
 
 %2
 
-«Cancelar» permanece en el programa, para guardarlos cuando se pueda escribir en la base de datos de casos. «Descartar» sale del programa sin ellos.</translation>
+«%3» permanece en el programa, para guardarlos cuando se pueda escribir en la base de datos de casos. «%4» sale del programa sin ellos.</translation>
     </message>
     <message>
-        <source>No recording can be filed in the case database &quot;%1&quot;.
+        <source>The settings (window layout, magnifications and their calibrations, fonts and colours) could not be saved. %1
 
-%2</source>
-        <translation>No se puede archivar ninguna grabación en la base de datos de casos «%1».
+%2 to quit without them, or %3 to stay and choose %4 again once the folder can be written to.</source>
+        <translation>No se ha podido guardar la configuración (disposición de la ventana, aumentos y sus calibraciones, fuentes y colores). %1
 
-%2</translation>
+Pulse «%2» para salir sin ella, o «%3» para quedarse y elegir de nuevo «%4» cuando se pueda escribir en la carpeta.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; leads through a link to &quot;%2&quot;, outside the folders the tree shows: folder work is not done there.</source>

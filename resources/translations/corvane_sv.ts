@@ -3050,14 +3050,6 @@ Den gamla filen lämnades som den var.</translation>
         <source>Settings not saved</source>
         <translation>Inställningarna sparades inte</translation>
     </message>
-    <message>
-        <source>The settings (window layout, magnifications and their calibrations, fonts and colours) could not be saved. %1
-
-Close to quit without them, or Cancel to stay and choose Exit Corvane again once the folder can be written to.</source>
-        <translation>Inställningarna (fönsterlayout, förstoringar och deras kalibreringar, typsnitt och färger) kunde inte sparas. %1
-
-Välj Stäng för att avsluta utan dem, eller Avbryt för att stanna och välja Avsluta Corvane igen när mappen går att skriva till.</translation>
-    </message>
     <message numerus="yes">
         <source>- and %n more</source>
         <comment>texts not stored</comment>
@@ -3067,14 +3059,22 @@ Välj Stäng för att avsluta utan dem, eller Avbryt för att stanna och välja 
         </translation>
     </message>
     <message>
+        <source>No recording can be filed in the case database &quot;%1&quot;.
+
+%2</source>
+        <translation>Ingen inspelning kan arkiveras i falldatabasen ”%1”.
+
+%2</translation>
+    </message>
+    <message>
         <source>The case database did not take these texts:
 %1
 
-Close leaves the program and keeps them: the next opening of their examination shows them again and stores them once the case database can be written to. Discard leaves the program without them. Cancel stays.</source>
+%2 leaves the program and keeps them: the next opening of their examination shows them again and stores them once the case database can be written to. %3 leaves the program without them. %4 stays.</source>
         <translation>Falldatabasen tog inte emot de här texterna:
 %1
 
-”Close” avslutar programmet och behåller dem: nästa gång deras undersökning öppnas visas de igen och sparas när det går att skriva till falldatabasen. ”Discard” avslutar programmet utan dem. ”Cancel” stannar kvar i programmet.</translation>
+”%2” avslutar programmet och behåller dem: nästa gång deras undersökning öppnas visas de igen och sparas när det går att skriva till falldatabasen. ”%3” avslutar programmet utan dem. ”%4” stannar kvar i programmet.</translation>
     </message>
     <message>
         <source>The case database did not take these texts, and they cannot be kept for the next start either:
@@ -3082,21 +3082,21 @@ Close leaves the program and keeps them: the next opening of their examination s
 
 %2
 
-Cancel stays, to store them once the case database can be written to. Discard leaves the program without them.</source>
+%3 stays, to store them once the case database can be written to. %4 leaves the program without them.</source>
         <translation>Falldatabasen tog inte emot de här texterna, och de kan inte heller behållas till nästa start:
 %1
 
 %2
 
-”Cancel” stannar kvar i programmet, för att spara dem när det går att skriva till falldatabasen. ”Discard” avslutar programmet utan dem.</translation>
+”%3” stannar kvar i programmet, för att spara dem när det går att skriva till falldatabasen. ”%4” avslutar programmet utan dem.</translation>
     </message>
     <message>
-        <source>No recording can be filed in the case database &quot;%1&quot;.
+        <source>The settings (window layout, magnifications and their calibrations, fonts and colours) could not be saved. %1
 
-%2</source>
-        <translation>Ingen inspelning kan arkiveras i falldatabasen ”%1”.
+%2 to quit without them, or %3 to stay and choose %4 again once the folder can be written to.</source>
+        <translation>Inställningarna (fönsterlayout, förstoringar och deras kalibreringar, typsnitt och färger) kunde inte sparas. %1
 
-%2</translation>
+Välj ”%2” för att avsluta utan dem, eller ”%3” för att stanna och välja ”%4” igen när mappen går att skriva till.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; leads through a link to &quot;%2&quot;, outside the folders the tree shows: folder work is not done there.</source>

@@ -3048,14 +3048,6 @@ The legacy file was left as it is.</source>
         <source>Settings not saved</source>
         <translation>设置未保存</translation>
     </message>
-    <message>
-        <source>The settings (window layout, magnifications and their calibrations, fonts and colours) could not be saved. %1
-
-Close to quit without them, or Cancel to stay and choose Exit Corvane again once the folder can be written to.</source>
-        <translation>无法保存设置（窗口布局、放大倍率及其校准、字体和颜色）。%1
-
-选择“关闭”将不保存设置直接退出；选择“取消”则留在程序中，待文件夹可写入后再次选择“退出 Corvane”。</translation>
-    </message>
     <message numerus="yes">
         <source>- and %n more</source>
         <comment>texts not stored</comment>
@@ -3064,14 +3056,22 @@ Close to quit without them, or Cancel to stay and choose Exit Corvane again once
         </translation>
     </message>
     <message>
+        <source>No recording can be filed in the case database &quot;%1&quot;.
+
+%2</source>
+        <translation>无法将录像归档到病例数据库“%1”中。
+
+%2</translation>
+    </message>
+    <message>
         <source>The case database did not take these texts:
 %1
 
-Close leaves the program and keeps them: the next opening of their examination shows them again and stores them once the case database can be written to. Discard leaves the program without them. Cancel stays.</source>
+%2 leaves the program and keeps them: the next opening of their examination shows them again and stores them once the case database can be written to. %3 leaves the program without them. %4 stays.</source>
         <translation>病例数据库未接收以下文本：
 %1
 
-“关闭”会退出程序并保留它们：下次打开其检查时会再次显示，并在病例数据库可以写入后保存。“丢弃”会退出程序而不保留它们。“取消”则留在程序中。</translation>
+“%2”会退出程序并保留它们：下次打开其检查时会再次显示，并在病例数据库可以写入后保存。“%3”会退出程序而不保留它们。“%4”则留在程序中。</translation>
     </message>
     <message>
         <source>The case database did not take these texts, and they cannot be kept for the next start either:
@@ -3079,21 +3079,21 @@ Close leaves the program and keeps them: the next opening of their examination s
 
 %2
 
-Cancel stays, to store them once the case database can be written to. Discard leaves the program without them.</source>
+%3 stays, to store them once the case database can be written to. %4 leaves the program without them.</source>
         <translation>病例数据库未接收以下文本，而且也无法为下次启动保留它们：
 %1
 
 %2
 
-“取消”留在程序中，以便在病例数据库可以写入后保存它们。“丢弃”会退出程序而不保留它们。</translation>
+“%3”留在程序中，以便在病例数据库可以写入后保存它们。“%4”会退出程序而不保留它们。</translation>
     </message>
     <message>
-        <source>No recording can be filed in the case database &quot;%1&quot;.
+        <source>The settings (window layout, magnifications and their calibrations, fonts and colours) could not be saved. %1
 
-%2</source>
-        <translation>无法将录像归档到病例数据库“%1”中。
+%2 to quit without them, or %3 to stay and choose %4 again once the folder can be written to.</source>
+        <translation>无法保存设置（窗口布局、放大倍率及其校准、字体和颜色）。%1
 
-%2</translation>
+选择“%2”将不保存设置直接退出；选择“%3”则留在程序中，待文件夹可写入后再次选择“%4”。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; leads through a link to &quot;%2&quot;, outside the folders the tree shows: folder work is not done there.</source>

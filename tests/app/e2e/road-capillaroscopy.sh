@@ -201,16 +201,7 @@ start_and_open_case() {
 }
 
 # From the second start on the module's dock is as wide as the module needs, whatever width
-# the last run left it: the picture list at its foot spans the module's 460 pixels.
-# Sets $list to the list's width once it is that wide; $1 says when, in failures.
-wait_module_width() {
-  local start
-  start=$(now_ms)
-  until list=$(longest_white_run $((X + WIDTH / 2)) $((Y + HEIGHT - 80)) $((WIDTH / 2))) && [ "$list" -ge 450 ]; do
-    [ $(( $(now_ms) - start )) -lt 20000 ] || fail "$1 the module's picture list is ${list:-0} pixels wide"
-    sleep 0.5
-  done
-}
+# the last run left it (wait_module_width).
 start_and_open_case "after the restart"
 wait_module_width "after the restart"
 shot restarted

@@ -1,6 +1,8 @@
 #include "app/mainwindow/MainWindow.h"
 #include "app/ModuleRegistry.h"
 #include "app/ModuleType.h"
+#include "app/compare/CompareWindow.h"
+#include "app/startup/CloseSignals.h"
 #include "app/startup/Startup.h"
 #include "capture/controller/TrackController.h"
 #include "capture/recording/HostWindow.h"
@@ -14,8 +16,11 @@
 #include "framework/module/KeptTexts.h"
 #include "framework/module/ModuleBaseGUI.h"
 #include "framework/module/PicFolderModule.h"
+#include "framework/module/KeptTexts.h"
 #include "framework/module/TXTFileInfo.h"
+#include "framework/report/CreateReport.h"
 #include "framework/settings/AppSettings.h"
+#include "imaging/scene/GraphicsView.h"
 #include "modules/capillaroscopy/data/CapillaryModuleDataCapi.h"
 #include "modules/capillaroscopy/data/FingerFlag.h"
 #include "modules/capillaroscopy/map/MapScene.h"
@@ -60,6 +65,7 @@
 #include <QGraphicsEllipseItem>
 #include <QGraphicsView>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -68,6 +74,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QTimer>
+
+#include <csignal>
 
 #include <functional>
 #include <memory>
@@ -1548,6 +1557,102 @@ const QList<FaultKind>& faults()
     return kinds;
 }
 
+// ---- the closing questions: each asked at Exit, answered as a user or a logout does
+
+// What Exit asks about, made through the program's controls.
+struct ClosingQuestion {
+    const char* name;
+    const char* title;   // of the box
+    QMessageBox::StandardButton safe;   // the default: it loses nothing
+    // Done with the module open on its case and the profile on a disk of its own.
+    std::function<bool(Session&, TmpfsMount& profile)> make;
+    // The texts kept for the next start once it is answered.
+    bool keepsNotes = false;
+};
+
+const QList<ClosingQuestion>& closingQuestions()
+{
+    static const QList<ClosingQuestion> questions {
+        // Notes typed while the case database's disk is full: Exit finds them refused.
+        { "kept texts", "Exit Corvane", QMessageBox::Close,
+            [](Session& s, TmpfsMount&) {
+                if (!s.disk->fill())
+                    return false;
+                QTest::keyClicks(notesWindow(s)->notesEditor, "Seen at Exit");
+                return true;
+            },
+            true },
+        // The profile folder read-only: the settings cannot be written.
+        { "settings not saved", "Settings not saved", QMessageBox::Cancel,
+            [](Session&, TmpfsMount& profile) { return profile.makeReadOnly(); } },
+        // A line drawn on a picture opened with File > Open Image, not saved.
+        { "unsaved measurements", "Exit Corvane", QMessageBox::Cancel,
+            [](Session& s, TmpfsMount&) {
+                s.prompts->answer(s.still);
+                s.window->ui->actionOpen->trigger();
+                s.window->ui->actionLine->trigger();
+                QWidget* view = s.window->graphicsView->viewport();
+                const QPoint from = view->rect().center();
+                QTest::mousePress(view, Qt::LeftButton, {}, from);
+                QTest::mouseMove(view, from + QPoint(40, 20));
+                QTest::mouseRelease(view, Qt::LeftButton, {}, from + QPoint(40, 20));
+                return !s.window->measureData.saveFlag;
+            } },
+    };
+    return questions;
+}
+
+// The module's report window (the window around its page), when shown.
+QWidget* reportWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && !widget->isMinimized() && widget->findChild<CreateReport*>())
+            return widget;
+    }
+    return nullptr;
+}
+
+// Every entry of the main window's menus and of the module's, with whether it is offered.
+QStringList menuEntries(Session& s)
+{
+    QStringList entries;
+    std::function<void(const QList<QAction*>&, const QString&)> walk = [&](const QList<QAction*>& actions,
+                                                                            const QString& path) {
+        for (QAction* action : actions) {
+            if (action->isSeparator())
+                continue;
+            const QString name = path + "/" + action->text();
+            entries << name + (action->isEnabled() ? "" : " (greyed)") + (action->isVisible() ? "" : " (hidden)");
+            if (action->menu())
+                walk(action->menu()->actions(), name);
+        }
+    };
+    walk(s.window->menuBar()->actions(), "");
+    if (s.window->module)
+        walk(s.kind->gui(s)->menuBar->actions(), "module");
+    return entries;
+}
+
+// The program's state as the user sees it after Exit was answered.
+struct ProgramState {
+    bool running = false;
+    bool module = false;
+    bool report = false;
+    bool compare = false;
+    QStringList menus;
+};
+
+ProgramState programState(Session& s)
+{
+    ProgramState state;
+    state.running = s.window->isVisible();
+    state.module = s.window->module && s.window->databaseDock->isVisible();
+    state.report = reportWindow() != nullptr;
+    state.compare = s.window->compareShown && s.window->compareWindow && s.window->compareWindow->isVisible();
+    state.menus = menuEntries(s);
+    return state;
+}
+
 // withheld: a picture list that says it cannot list its folder (read-only, full) is no
 // list of other pictures, and stands for any.
 void compareScreen(Session& s, const Rows& rows, const char* when, const Store* keeping, bool withheld)
@@ -1927,6 +2032,152 @@ class TestFaultMatrix : public QObject
         return s.start(answers);
     }
 
+    // ---- Exit's questions
+
+    // The event loop's code once Exit is answered: 0 when the program ended.
+    static constexpr int StillRunning = 7;
+    static constexpr int Hung = 99;
+
+    // File > Exit Corvane, with its question answered as `answer` says, inside the event loop
+    // as the program runs it. `wrong` tells what the box was not.
+    static int exitAnswered(Session& s, const ClosingQuestion& question, const QString& answer, QString* wrong)
+    {
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            look.stop();
+            QAbstractButton* safe = box->button(question.safe);
+            if (box->windowTitle() != question.title)
+                *wrong = "asked \"" + box->windowTitle() + "\": " + box->text();
+            else if (!safe || box->defaultButton() != safe || box->focusWidget() != safe)
+                *wrong = "the safe answer is not the default with the focus: default " + named(box->defaultButton())
+                    + ", focus on " + named(box->focusWidget());
+            if (!wrong->isEmpty()) {
+                box->reject();
+                return;
+            }
+            // The keyboard gives its keys to the widget with the focus.
+            if (answer == "Return" || answer == "Escape")
+                QTest::keyClick(box->focusWidget(), answer == "Return" ? Qt::Key_Return : Qt::Key_Escape);
+            else if (answer == "Cancel")
+                QTest::mouseClick(box->button(QMessageBox::Cancel), Qt::LeftButton);
+            else
+                raise(SIGTERM);
+        });
+        look.start(20);
+        QTimer::singleShot(0, s.window.get(), [&s] {
+            s.window->ui->actionClose->trigger();
+            if (s.window->isVisible())
+                QCoreApplication::exit(StillRunning);
+        });
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(Hung); });
+        guard.start(30000);
+        return QApplication::exec();
+    }
+
+    static QString named(const QWidget* widget)
+    {
+        const auto* button = qobject_cast<const QAbstractButton*>(widget);
+        return button ? button->text() : widget ? QString(widget->metaObject()->className()) : QString("nothing");
+    }
+
+    static bool notesKept()
+    {
+        QFile file(KeptTexts::profileFile());
+        return file.open(QIODevice::ReadOnly) && file.readAll().contains("Seen at Exit");
+    }
+
+    void closingRows()
+    {
+        QTest::addColumn<int>("question");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("beside");
+        for (int question = 0; question < closingQuestions().size(); ++question) {
+            for (const char* answer : { "Return", "Escape", "Cancel", "SIGTERM" }) {
+                for (const char* beside : { "module", "report", "compare" })
+                    QTest::newRow(qPrintable(QString("%1/%2/%3").arg(closingQuestions().at(question).name, answer,
+                                      beside)))
+                        << question << QString(answer) << QString(beside);
+            }
+        }
+    }
+
+    // Exit with the module open on a case, its report window or the compare window beside it:
+    // the question's safe answer is the default and holds the focus; Return, Escape and Cancel
+    // end the program only where the safe answer is to leave, and otherwise leave it as it was;
+    // SIGTERM ends it. What the case database did not take stays kept in every row, and a
+    // program that stayed asks again at the next Exit, which a signal then ends.
+    void closingRun()
+    {
+        QFETCH(int, question);
+        QFETCH(QString, answer);
+        QFETCH(QString, beside);
+        const ClosingQuestion& asked = closingQuestions().at(question);
+        // A program of its own: most rows end it.
+        m_session.reset();
+        Session* s = session(modules().first());
+        if (!s && !TmpfsMount(4096).isMounted())
+            QSKIP("the faults are made on a disk of their own: mounting one needs root");
+        QVERIFY2(s, qPrintable(m_why));
+        // The profile (settings and kept texts) on a small disk of its own.
+        TmpfsMount profile(4 * 1024 * 1024);
+        QVERIFY(profile.isMounted());
+        QVERIFY(QDir().mkpath(profile.path() + "/Telvaro"));
+        QVERIFY(QFile::copy(s->sandbox->settingsFile(), profile.path() + "/Telvaro/Corvane.ini"));
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, profile.path());
+        const auto backToTheSandbox = qScopeGuard([this, config = s->sandbox->path() + "/config"] {
+            // A row that failed half-way leaves the program open: what it asks on its way out
+            // is answered.
+            const FakePrompts quiet;
+            m_session.reset();
+            QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config);
+        });
+        Q_UNUSED(backToTheSandbox);
+        if (beside == "report")
+            s->kind->gui(*s)->reportAction->trigger();
+        else if (beside == "compare")
+            s->window->ui->actionCompare_Image->trigger();
+        QVERIFY2(asked.make(*s, profile), "the question could not be made");
+        QVERIFY2(failureBoxes(*s->prompts).isEmpty(), qPrintable("on the way:" + describe(s->prompts->asked)));
+        const ProgramState before = programState(*s);
+        QCOMPARE(before.report, beside == "report");
+        QCOMPARE(before.compare, beside == "compare");
+
+        // Real boxes from here on, and the signals handled as the program's start-up does.
+        s->prompts.reset();
+        CloseSignals closeSignals;
+        QObject::connect(&closeSignals, &CloseSignals::closeRequested, s->window.get(), [s] {
+            if (s->window->closeWithoutAsking())
+                QCoreApplication::exit(0);
+        });
+        QString wrong;
+        const int code = exitAnswered(*s, asked, answer, &wrong);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        const bool ends = answer == "SIGTERM" || (answer == "Return" && asked.safe == QMessageBox::Close);
+        QCOMPARE(code, ends ? 0 : StillRunning);
+        QCOMPARE(notesKept(), asked.keepsNotes);
+        if (ends) {
+            QVERIFY(!s->window->isVisible());
+            return;
+        }
+        const ProgramState after = programState(*s);
+        QVERIFY(after.running);
+        QVERIFY2(after.module, "the module was closed");
+        QCOMPARE(after.report, before.report);
+        QCOMPARE(after.compare, before.compare);
+        QCOMPARE(after.menus, before.menus);
+        // Nothing of the first answer is left over: the next Exit asks again, and a signal
+        // while it asks ends the program.
+        QCOMPARE(exitAnswered(*s, asked, "SIGTERM", &wrong), 0);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        QVERIFY(!s->window->isVisible());
+        QCOMPARE(notesKept(), asked.keepsNotes);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -1989,6 +2240,8 @@ private slots:
     void bodymap() { runRow(); }
     void xyz_data() { addRows("xyz"); }
     void xyz() { runRow(); }
+    void closing_data() { closingRows(); }
+    void closing() { closingRun(); }
 };
 
 CORVANE_TEST_MAIN(TestFaultMatrix)
