@@ -319,6 +319,9 @@ public slots:
     void applyDermoPreferences(QList<bool> changed);
     void closingRecordWidget();
     void recordingDone(QString tempPath, QString fileName);
+    // The recordings the last run left unfinished in the examination the module shows now,
+    // finished at the start: each offered for filing there.
+    void offerUnfinishedRecordings();
     void zoomWheel(QPoint viewPos, QPoint parentPos, int delta);
     void refreshDevice();
     void graticuleFunc();
@@ -534,6 +537,10 @@ private:
     QString mediaSource(const QString& iconName);
     // Asks the question and offers the folder chooser; true once a destination folder is chosen.
     bool offerDestinationFolder(const QString& question);
+    // Files the recording folder/fileName into the module's shown examination; false when
+    // it was not (the module has said why).
+    bool fileRecording(const QString& folder, const QString& fileName);
+    bool offeringRecordings = false;
 
     // The state a calibration started from: a run that changed neither value was cancelled.
     double calibrationBeforeRun = 0;
@@ -598,9 +605,11 @@ private:
     void folderPasteEnded();
     // What a paste came to, told; the tree read again and the mark cleared.
     void endFolderPaste(const FolderOperations::Pasted& pasted, const QString& copy);
-    // Why folder work may not make anything in folder: a row reached through a link that
-    // leads outside the branch the tree shows; empty when it may.
-    QString outsideTheRoot(const QString& folder) const;
+    // Why folder work may not touch folder: a row reached through a link that leads outside
+    // the branch the tree shows; empty when it may. Work on the row itself (delete, rename,
+    // cut) looks where the row lies, not where it leads: a link row is the link, and the
+    // root row is the branch's own.
+    QString outsideTheRoot(const QString& folder, bool rowItself = false) const;
     // The tree's folder work, offered or not (not while a folder is being pasted).
     void setFolderWorkEnabled(bool enabled);
     // The window's close, one sequence (see ClosingSequence); the answers that discard are

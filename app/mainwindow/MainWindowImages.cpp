@@ -165,7 +165,7 @@ void MainWindow::openWithDesktop(const QString& path)
         CV_TRACE() << "refused";
         return;
     }
-    if (!DesktopOpener::instance().openUrl(QUrl::fromLocalFile(canonical)))
+    if (!DesktopOpener::instance().openUrl(DesktopOpener::urlOfFile(canonical)))
         CV_TRACE() << "fail";
 }
 

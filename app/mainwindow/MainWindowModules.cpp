@@ -19,6 +19,7 @@
 #include "ui_mainwindow.h"
 
 #include <QDir>
+#include <QTimer>
 
 namespace {
 const char* const DefaultCategories[] = { "Capillary", "Giant Capillary", "Enlarged Loop", "Hemorrhage",
@@ -165,9 +166,14 @@ void MainWindow::openModule(int key)
                     connect(module, signalSignature(wire.signal).constData(), this,
                         slotSignature(wire.slot).constData());
                 connect(module, &ModuleBase::examinationShown, this, &MainWindow::leaveStillPicture);
+                connect(module, &ModuleBase::examinationShown, this, &MainWindow::offerUnfinishedRecordings,
+                    Qt::QueuedConnection);
                 // The combined module's tabs are modules of their own.
-                for (ModuleBase* part : module->findChildren<ModuleBase*>())
+                for (ModuleBase* part : module->findChildren<ModuleBase*>()) {
                     connect(part, &ModuleBase::examinationShown, this, &MainWindow::leaveStillPicture);
+                    connect(part, &ModuleBase::examinationShown, this, &MainWindow::offerUnfinishedRecordings,
+                        Qt::QueuedConnection);
+                }
             }
             break;
         case 'N':
@@ -336,6 +342,8 @@ void MainWindow::showCase(int key, int caseId)
     module->openCase(caseId);
     if (key == ModuleType::XYZ)
         module->videoPlayed();
+    // Once the case stands on the screen.
+    QTimer::singleShot(0, this, &MainWindow::offerUnfinishedRecordings);
 
     if (databaseDock->isVisible() && getModuleType() != ModuleType::None)
         return;

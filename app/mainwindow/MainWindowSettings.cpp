@@ -6,6 +6,7 @@
 #include "app/magnification/UnitSystem.h"
 #include "app/mainwindow/Label.h"
 #include "app/mainwindow/ResultsTableWidget.h"
+#include "app/recordings/UnfinishedRecordings.h"
 #include "capture/controller/TrackController.h"
 #include "capture/live/VideoScene.h"
 #include "framework/cases/DatabaseDockWidget.h"
@@ -425,6 +426,12 @@ bool MainWindow::AppInit()
     // The menu's check mark names the magnification in force (the live picture draws it).
     magnifications.at(measureData.magIndex)->setChecked(true);
     setMag(magnifications.at(measureData.magIndex));
+
+    // Recordings the last run left unfinished (killed, the power gone) are finished before
+    // any list shows them.
+    const UnfinishedRecordings::Recovered recovered = UnfinishedRecordings::ofProfile().recover();
+    CV_TRACE() << "recordings finished" << recovered.finished.size() << "removed" << recovered.removed.size()
+               << "damaged" << recovered.damaged.size();
 
     QTimer::singleShot(1000, this, &MainWindow::windowsDidLoad);
     // Texts kept from an earlier run that cannot go back to their examinations, once the

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include <QFile>
 #include <QMutexLocker>
 
 #include "camerasdk/vantacam.h"
@@ -785,7 +786,7 @@ void CaptureThread::startRecording(QString path)
         capkit::MediaStreamContainer::create(capkit::MediaStreamContainer::AviContainer));
     grabber.stopLive();
     mediaSink->setSinkMode(capkit::SinkPause);
-    if (!mediaSink->setFilename(path.toLocal8Bit().toStdString()) || !grabber.setSinkType(mediaSink)
+    if (!mediaSink->setFilename(QFile::encodeName(path).toStdString()) || !grabber.setSinkType(mediaSink)
         || !grabber.startLive(true)) {
         const capkit::RecordError error = mediaSink->lastFailure();
         if (error.kind == capkit::RecordError::Kind::None) {

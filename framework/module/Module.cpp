@@ -165,6 +165,11 @@ bool Module::isExaminationSigned()
     return false;
 }
 
+QString Module::getCurrentExamination()
+{
+    return moduleDataBase ? moduleDataBase->getCurrentExamination() : QString();
+}
+
 int Module::getCurrentCaseId()
 {
     if (!moduleDataBase) {
@@ -289,7 +294,7 @@ void Module::doubleClickedOnOtherFile(QString path)
             return;
         }
     }
-    if (!DesktopOpener::instance().openUrl(QUrl::fromLocalFile(path)))
+    if (!DesktopOpener::instance().openUrl(DesktopOpener::urlOfFile(path)))
         CV_TRACE() << "failed to open";
 }
 

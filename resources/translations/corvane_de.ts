@@ -438,12 +438,6 @@ Die Zusammenfassung dieser Untersuchung zeigt die eingegebenen Werte beim Öffne
         <translation>Es gibt keine Dateien zum Exportieren</translation>
     </message>
     <message>
-        <source>Exporting an examination may take serveral minutes.
-Number of Files to write: </source>
-        <translation>Der Export einer Untersuchung kann mehrere Minuten dauern.
-Anzahl der zu schreibenden Dateien: </translation>
-    </message>
-    <message>
         <source> files</source>
         <translation> Dateien</translation>
     </message>
@@ -458,6 +452,23 @@ Anzahl der zu schreibenden Dateien: </translation>
     <message>
         <source>The case is exported to current location: </source>
         <translation>Der Fall wurde an den aktuellen Speicherort exportiert: </translation>
+    </message>
+    <message>
+        <source>Exporting an examination may take several minutes.
+Number of Files to write: </source>
+        <translation>Der Export einer Untersuchung kann mehrere Minuten dauern.
+Anzahl der zu schreibenden Dateien: </translation>
+    </message>
+    <message>
+        <source>The case was exported only in part to: %1</source>
+        <translation>Der Fall wurde nur zum Teil exportiert nach: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) written.</source>
+        <translation>
+            <numerusform>%n Datei geschrieben.</numerusform>
+            <numerusform>%n Dateien geschrieben.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3012,10 +3023,6 @@ Die alte Datei wurde unverändert gelassen; sie wird beim nächsten Öffnen übe
         <translation>Höhe (%1):</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; leads through a link to &quot;%2&quot;, outside the folders the tree shows: nothing is made there.</source>
-        <translation>„%1“ führt über einen Link nach „%2“, außerhalb der Ordner, die der Baum zeigt: Dort wird nichts angelegt.</translation>
-    </message>
-    <message>
         <source>These stay:</source>
         <translation>Diese bleiben:</translation>
     </message>
@@ -3026,10 +3033,6 @@ Die alte Datei wurde unverändert gelassen; sie wird beim nächsten Öffnen übe
     <message>
         <source>Not copied:</source>
         <translation>Nicht kopiert:</translation>
-    </message>
-    <message>
-        <source>The original folder stays as it was.</source>
-        <translation>Der ursprüngliche Ordner bleibt, wie er war.</translation>
     </message>
     <message>
         <source>It was copied whole, but these stay in its old place:</source>
@@ -3094,6 +3097,52 @@ Die alte Datei wurde unverändert gelassen.</translation>
         <translation>Die Einstellungen (Fensteranordnung, Vergrößerungen und ihre Kalibrierungen, Schriften und Farben) konnten nicht gespeichert werden. %1
 
 „%2“ beendet das Programm ohne sie; mit „%3“ bleiben Sie im Programm und wählen erneut „%4“, sobald in den Ordner geschrieben werden kann.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; leads through a link to &quot;%2&quot;, outside the folders the tree shows: folder work is not done there.</source>
+        <translation>„%1“ führt über einen Link nach „%2“, außerhalb der Ordner, die der Baum zeigt: Dort wird nicht mit Ordnern gearbeitet.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; was not moved: not all of it could be copied. The original folder stays as it was.</source>
+        <translation>Der Ordner „%1“ wurde nicht verschoben: Er konnte nicht vollständig kopiert werden. Der ursprüngliche Ordner bleibt, wie er war.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n file(s) copied were removed again.</source>
+        <translation>
+            <numerusform>Die %n kopierte Datei wurde wieder entfernt.</numerusform>
+            <numerusform>Die %n kopierten Dateien wurden wieder entfernt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Of the %n file(s) copied, these stay in &quot;%1&quot;:</source>
+        <translation>
+            <numerusform>Von der %n kopierten Datei bleiben diese in „%1“:</numerusform>
+            <numerusform>Von den %n kopierten Dateien bleiben diese in „%1“:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The folder &quot;%1&quot; was copied only in part: %n file(s) copied into &quot;%2&quot;.</source>
+        <translation>
+            <numerusform>Der Ordner „%1“ wurde nur zum Teil kopiert: %n Datei nach „%2“ kopiert.</numerusform>
+            <numerusform>Der Ordner „%1“ wurde nur zum Teil kopiert: %n Dateien nach „%2“ kopiert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Record Video</source>
+        <translation>Video aufnehmen</translation>
+    </message>
+    <message numerus="yes">
+        <source>The recording &quot;%1&quot; of this examination was not filed: the program ended while it was being recorded. It has been finished now, with %n frame(s) (duration %2).
+
+File it into this examination? Otherwise it stays in the folder &quot;%3&quot; only.</source>
+        <translation>
+            <numerusform>Die Aufnahme „%1“ dieser Untersuchung wurde nicht abgelegt: Das Programm endete, während sie aufgenommen wurde. Sie ist jetzt abgeschlossen, mit %n Bild (Dauer %2).
+
+In dieser Untersuchung ablegen? Sonst bleibt sie nur im Ordner „%3“.</numerusform>
+            <numerusform>Die Aufnahme „%1“ dieser Untersuchung wurde nicht abgelegt: Das Programm endete, während sie aufgenommen wurde. Sie ist jetzt abgeschlossen, mit %n Bildern (Dauer %2).
+
+In dieser Untersuchung ablegen? Sonst bleibt sie nur im Ordner „%3“.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4074,6 +4123,13 @@ Was bis dahin aufgenommen wurde, bleibt erhalten (Dauer %2).</translation>
     <message>
         <source>Record Video</source>
         <translation>Video aufnehmen</translation>
+    </message>
+</context>
+<context>
+    <name>UnfinishedRecordings</name>
+    <message>
+        <source>damaged</source>
+        <translation>beschädigt</translation>
     </message>
 </context>
 <context>

@@ -438,12 +438,6 @@ Le résumé de cet examen affiche de nouveau les valeurs saisies à son ouvertur
         <translation>Il n&apos;y a aucun fichier à exporter</translation>
     </message>
     <message>
-        <source>Exporting an examination may take serveral minutes.
-Number of Files to write: </source>
-        <translation>L&apos;exportation d&apos;un examen peut prendre plusieurs minutes.
-Nombre de fichiers à écrire&#xa0;: </translation>
-    </message>
-    <message>
         <source> files</source>
         <translation> fichiers</translation>
     </message>
@@ -458,6 +452,23 @@ Nombre de fichiers à écrire&#xa0;: </translation>
     <message>
         <source>The case is exported to current location: </source>
         <translation>Le cas a été exporté vers l&apos;emplacement actuel&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Exporting an examination may take several minutes.
+Number of Files to write: </source>
+        <translation>L&apos;exportation d&apos;un examen peut prendre plusieurs minutes.
+Nombre de fichiers à écrire&#xa0;: </translation>
+    </message>
+    <message>
+        <source>The case was exported only in part to: %1</source>
+        <translation>Le cas n&apos;a été exporté qu&apos;en partie vers&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) written.</source>
+        <translation>
+            <numerusform>%n fichier écrit.</numerusform>
+            <numerusform>%n fichiers écrits.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3012,10 +3023,6 @@ L&apos;ancien fichier a été laissé tel quel&#xa0;; il sera repris à la proch
         <translation>Hauteur (%1)&#xa0;:</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; leads through a link to &quot;%2&quot;, outside the folders the tree shows: nothing is made there.</source>
-        <translation>«&#xa0;%1&#xa0;» mène par un lien à «&#xa0;%2&#xa0;», hors des dossiers que montre l&apos;arborescence&#xa0;: rien n&apos;y est créé.</translation>
-    </message>
-    <message>
         <source>These stay:</source>
         <translation>Ceux-ci restent&#xa0;:</translation>
     </message>
@@ -3026,10 +3033,6 @@ L&apos;ancien fichier a été laissé tel quel&#xa0;; il sera repris à la proch
     <message>
         <source>Not copied:</source>
         <translation>Non copiés&#xa0;:</translation>
-    </message>
-    <message>
-        <source>The original folder stays as it was.</source>
-        <translation>Le dossier d&apos;origine reste tel qu&apos;il était.</translation>
     </message>
     <message>
         <source>It was copied whole, but these stay in its old place:</source>
@@ -3094,6 +3097,52 @@ L&apos;ancien fichier a été laissé tel quel.</translation>
         <translation>Les paramètres (disposition de la fenêtre, grossissements et leurs étalonnages, polices et couleurs) n&apos;ont pas pu être enregistrés. %1
 
 Choisissez «&#xa0;%2&#xa0;» pour quitter sans eux, ou «&#xa0;%3&#xa0;» pour rester et choisir de nouveau «&#xa0;%4&#xa0;» dès que le dossier sera accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; leads through a link to &quot;%2&quot;, outside the folders the tree shows: folder work is not done there.</source>
+        <translation>«&#xa0;%1&#xa0;» mène par un lien à «&#xa0;%2&#xa0;», hors des dossiers que montre l&apos;arborescence&#xa0;: aucun travail sur les dossiers n&apos;y est fait.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; was not moved: not all of it could be copied. The original folder stays as it was.</source>
+        <translation>Le dossier «&#xa0;%1&#xa0;» n&apos;a pas été déplacé&#xa0;: il n&apos;a pas pu être copié en entier. Le dossier d&apos;origine reste tel qu&apos;il était.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n file(s) copied were removed again.</source>
+        <translation>
+            <numerusform>Le %n fichier copié a été supprimé à nouveau.</numerusform>
+            <numerusform>Les %n fichiers copiés ont été supprimés à nouveau.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Of the %n file(s) copied, these stay in &quot;%1&quot;:</source>
+        <translation>
+            <numerusform>Du %n fichier copié, ceux-ci restent dans «&#xa0;%1&#xa0;»&#xa0;:</numerusform>
+            <numerusform>Des %n fichiers copiés, ceux-ci restent dans «&#xa0;%1&#xa0;»&#xa0;:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The folder &quot;%1&quot; was copied only in part: %n file(s) copied into &quot;%2&quot;.</source>
+        <translation>
+            <numerusform>Le dossier «&#xa0;%1&#xa0;» n&apos;a été copié qu&apos;en partie&#xa0;: %n fichier copié dans «&#xa0;%2&#xa0;».</numerusform>
+            <numerusform>Le dossier «&#xa0;%1&#xa0;» n&apos;a été copié qu&apos;en partie&#xa0;: %n fichiers copiés dans «&#xa0;%2&#xa0;».</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Record Video</source>
+        <translation>Enregistrer une vidéo</translation>
+    </message>
+    <message numerus="yes">
+        <source>The recording &quot;%1&quot; of this examination was not filed: the program ended while it was being recorded. It has been finished now, with %n frame(s) (duration %2).
+
+File it into this examination? Otherwise it stays in the folder &quot;%3&quot; only.</source>
+        <translation>
+            <numerusform>L&apos;enregistrement «&#xa0;%1&#xa0;» de cet examen n&apos;a pas été classé&#xa0;: le programme s&apos;est arrêté pendant l&apos;enregistrement. Il vient d&apos;être terminé, avec %n image (durée %2).
+
+Le classer dans cet examen&#xa0;? Sinon, il reste seulement dans le dossier «&#xa0;%3&#xa0;».</numerusform>
+            <numerusform>L&apos;enregistrement «&#xa0;%1&#xa0;» de cet examen n&apos;a pas été classé&#xa0;: le programme s&apos;est arrêté pendant l&apos;enregistrement. Il vient d&apos;être terminé, avec %n images (durée %2).
+
+Le classer dans cet examen&#xa0;? Sinon, il reste seulement dans le dossier «&#xa0;%3&#xa0;».</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4074,6 +4123,13 @@ Ce qui a été enregistré jusque-là est conservé (durée %2).</translation>
     <message>
         <source>Record Video</source>
         <translation>Enregistrer une vidéo</translation>
+    </message>
+</context>
+<context>
+    <name>UnfinishedRecordings</name>
+    <message>
+        <source>damaged</source>
+        <translation>endommagé</translation>
     </message>
 </context>
 <context>

@@ -438,12 +438,6 @@ The summary of this examination shows the values typed again when it is opened, 
         <translation>エクスポートするファイルがありません</translation>
     </message>
     <message>
-        <source>Exporting an examination may take serveral minutes.
-Number of Files to write: </source>
-        <translation>検査のエクスポートには数分かかる場合があります。
-書き込むファイル数: </translation>
-    </message>
-    <message>
         <source> files</source>
         <translation> 個のファイル</translation>
     </message>
@@ -458,6 +452,22 @@ Number of Files to write: </source>
     <message>
         <source>The case is exported to current location: </source>
         <translation>ケースを現在の場所へエクスポートしました: </translation>
+    </message>
+    <message>
+        <source>Exporting an examination may take several minutes.
+Number of Files to write: </source>
+        <translation>検査のエクスポートには数分かかる場合があります。
+書き込むファイル数: </translation>
+    </message>
+    <message>
+        <source>The case was exported only in part to: %1</source>
+        <translation>症例は一部だけ次の場所にエクスポートされました: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) written.</source>
+        <translation>
+            <numerusform>%n 個のファイルを書き込みました。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3011,10 +3021,6 @@ The legacy file was left as it is; it is taken over at the next opening.</source
         <translation>高さ (%1):</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; leads through a link to &quot;%2&quot;, outside the folders the tree shows: nothing is made there.</source>
-        <translation>「%1」はリンクを通じて「%2」につながっており、ツリーに表示されているフォルダーの外にあります。そこには何も作成されません。</translation>
-    </message>
-    <message>
         <source>These stay:</source>
         <translation>残るもの:</translation>
     </message>
@@ -3025,10 +3031,6 @@ The legacy file was left as it is; it is taken over at the next opening.</source
     <message>
         <source>Not copied:</source>
         <translation>コピーされなかったもの:</translation>
-    </message>
-    <message>
-        <source>The original folder stays as it was.</source>
-        <translation>元のフォルダーはそのまま残ります。</translation>
     </message>
     <message>
         <source>It was copied whole, but these stay in its old place:</source>
@@ -3092,6 +3094,46 @@ The legacy file was left as it is.</source>
         <translation>設定 (ウィンドウの配置、倍率とその校正、フォントと色) を保存できませんでした。%1
 
 「%2」で設定を保存せずに終了します。「%3」で終了をやめ、フォルダーに書き込めるようになってから再び「%4」を選んでください。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; leads through a link to &quot;%2&quot;, outside the folders the tree shows: folder work is not done there.</source>
+        <translation>「%1」はリンクを通じて「%2」につながっており、ツリーに表示されているフォルダーの外にあります。そこではフォルダーの操作は行いません。</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; was not moved: not all of it could be copied. The original folder stays as it was.</source>
+        <translation>フォルダー「%1」は移動されませんでした: すべてをコピーできませんでした。元のフォルダーはそのまま残ります。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n file(s) copied were removed again.</source>
+        <translation>
+            <numerusform>コピーされた %n 個のファイルは再び削除されました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Of the %n file(s) copied, these stay in &quot;%1&quot;:</source>
+        <translation>
+            <numerusform>コピーされた %n 個のファイルのうち、次のものが「%1」に残ります:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The folder &quot;%1&quot; was copied only in part: %n file(s) copied into &quot;%2&quot;.</source>
+        <translation>
+            <numerusform>フォルダー「%1」は一部だけコピーされました: %n 個のファイルを「%2」にコピーしました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Record Video</source>
+        <translation>ビデオを録画</translation>
+    </message>
+    <message numerus="yes">
+        <source>The recording &quot;%1&quot; of this examination was not filed: the program ended while it was being recorded. It has been finished now, with %n frame(s) (duration %2).
+
+File it into this examination? Otherwise it stays in the folder &quot;%3&quot; only.</source>
+        <translation>
+            <numerusform>この検査の録画「%1」は登録されていません: 録画中にプログラムが終了しました。現在 %n フレーム (長さ %2) で完成しました。
+
+この検査に登録しますか? 登録しない場合、フォルダー「%3」にのみ残ります。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4072,6 +4114,13 @@ What was recorded until then is kept (duration %2).</source>
     <message>
         <source>Record Video</source>
         <translation>ビデオを録画</translation>
+    </message>
+</context>
+<context>
+    <name>UnfinishedRecordings</name>
+    <message>
+        <source>damaged</source>
+        <translation>破損</translation>
     </message>
 </context>
 <context>

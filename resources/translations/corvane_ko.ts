@@ -438,12 +438,6 @@ The summary of this examination shows the values typed again when it is opened, 
         <translation>내보낼 파일이 없습니다</translation>
     </message>
     <message>
-        <source>Exporting an examination may take serveral minutes.
-Number of Files to write: </source>
-        <translation>검사를 내보내는 데 몇 분이 걸릴 수 있습니다.
-쓸 파일 수: </translation>
-    </message>
-    <message>
         <source> files</source>
         <translation> 개 파일</translation>
     </message>
@@ -458,6 +452,22 @@ Number of Files to write: </source>
     <message>
         <source>The case is exported to current location: </source>
         <translation>케이스를 현재 위치로 내보냈습니다: </translation>
+    </message>
+    <message>
+        <source>Exporting an examination may take several minutes.
+Number of Files to write: </source>
+        <translation>검사를 내보내는 데 몇 분이 걸릴 수 있습니다.
+쓸 파일 수: </translation>
+    </message>
+    <message>
+        <source>The case was exported only in part to: %1</source>
+        <translation>케이스가 일부만 다음 위치로 내보내졌습니다: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) written.</source>
+        <translation>
+            <numerusform>파일 %n개를 썼습니다.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3011,10 +3021,6 @@ The legacy file was left as it is; it is taken over at the next opening.</source
         <translation>높이(%1):</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; leads through a link to &quot;%2&quot;, outside the folders the tree shows: nothing is made there.</source>
-        <translation>“%1”은(는) 링크를 통해 “%2”(으)로 이어지며, 트리에 표시된 폴더 밖에 있습니다. 그곳에는 아무것도 만들지 않습니다.</translation>
-    </message>
-    <message>
         <source>These stay:</source>
         <translation>남는 항목:</translation>
     </message>
@@ -3025,10 +3031,6 @@ The legacy file was left as it is; it is taken over at the next opening.</source
     <message>
         <source>Not copied:</source>
         <translation>복사되지 않은 항목:</translation>
-    </message>
-    <message>
-        <source>The original folder stays as it was.</source>
-        <translation>원래 폴더는 그대로 남습니다.</translation>
     </message>
     <message>
         <source>It was copied whole, but these stay in its old place:</source>
@@ -3092,6 +3094,46 @@ The legacy file was left as it is.</source>
         <translation>설정(창 배치, 배율과 그 보정값, 글꼴과 색상)을 저장할 수 없습니다. %1
 
 “%2”을(를) 누르면 설정 없이 종료하고, “%3”을(를) 누르면 프로그램에 남아 폴더에 쓸 수 있게 된 뒤 다시 “%4”을(를) 선택할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; leads through a link to &quot;%2&quot;, outside the folders the tree shows: folder work is not done there.</source>
+        <translation>“%1”은(는) 링크를 통해 “%2”(으)로 이어지며, 트리에 표시된 폴더 밖에 있습니다. 그곳에서는 폴더 작업을 하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; was not moved: not all of it could be copied. The original folder stays as it was.</source>
+        <translation>폴더 “%1”을(를) 옮기지 않았습니다: 전부 복사할 수 없었습니다. 원래 폴더는 그대로 남습니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n file(s) copied were removed again.</source>
+        <translation>
+            <numerusform>복사된 파일 %n개는 다시 삭제되었습니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Of the %n file(s) copied, these stay in &quot;%1&quot;:</source>
+        <translation>
+            <numerusform>복사된 파일 %n개 중 다음 항목이 “%1”에 남습니다:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The folder &quot;%1&quot; was copied only in part: %n file(s) copied into &quot;%2&quot;.</source>
+        <translation>
+            <numerusform>폴더 “%1”은(는) 일부만 복사되었습니다: 파일 %n개를 “%2”에 복사했습니다.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Record Video</source>
+        <translation>비디오 녹화</translation>
+    </message>
+    <message numerus="yes">
+        <source>The recording &quot;%1&quot; of this examination was not filed: the program ended while it was being recorded. It has been finished now, with %n frame(s) (duration %2).
+
+File it into this examination? Otherwise it stays in the folder &quot;%3&quot; only.</source>
+        <translation>
+            <numerusform>이 검사의 녹화 “%1”은(는) 보관되지 않았습니다: 녹화 중에 프로그램이 종료되었습니다. 이제 %n프레임(길이 %2)으로 마무리되었습니다.
+
+이 검사에 보관하시겠습니까? 그렇지 않으면 폴더 “%3”에만 남습니다.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4072,6 +4114,13 @@ What was recorded until then is kept (duration %2).</source>
     <message>
         <source>Record Video</source>
         <translation>비디오 녹화</translation>
+    </message>
+</context>
+<context>
+    <name>UnfinishedRecordings</name>
+    <message>
+        <source>damaged</source>
+        <translation>손상됨</translation>
     </message>
 </context>
 <context>

@@ -438,12 +438,6 @@ The summary of this examination shows the values typed again when it is opened, 
         <translation>Нет файлов для экспорта</translation>
     </message>
     <message>
-        <source>Exporting an examination may take serveral minutes.
-Number of Files to write: </source>
-        <translation>Экспорт обследования может занять несколько минут.
-Число файлов для записи: </translation>
-    </message>
-    <message>
         <source> files</source>
         <translation> файл(ов)</translation>
     </message>
@@ -458,6 +452,24 @@ Number of Files to write: </source>
     <message>
         <source>The case is exported to current location: </source>
         <translation>Случай экспортирован в текущее расположение: </translation>
+    </message>
+    <message>
+        <source>Exporting an examination may take several minutes.
+Number of Files to write: </source>
+        <translation>Экспорт обследования может занять несколько минут.
+Число файлов для записи: </translation>
+    </message>
+    <message>
+        <source>The case was exported only in part to: %1</source>
+        <translation>Случай экспортирован лишь частично в: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) written.</source>
+        <translation>
+            <numerusform>Записан %n файл.</numerusform>
+            <numerusform>Записано %n файла.</numerusform>
+            <numerusform>Записано %n файлов.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3013,10 +3025,6 @@ The legacy file was left as it is; it is taken over at the next opening.</source
         <translation>Высота (%1):</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; leads through a link to &quot;%2&quot;, outside the folders the tree shows: nothing is made there.</source>
-        <translation>«%1» ведёт по ссылке в «%2», за пределы папок, показанных в дереве: там ничего не создаётся.</translation>
-    </message>
-    <message>
         <source>These stay:</source>
         <translation>Остаются:</translation>
     </message>
@@ -3027,10 +3035,6 @@ The legacy file was left as it is; it is taken over at the next opening.</source
     <message>
         <source>Not copied:</source>
         <translation>Не скопировано:</translation>
-    </message>
-    <message>
-        <source>The original folder stays as it was.</source>
-        <translation>Исходная папка остаётся прежней.</translation>
     </message>
     <message>
         <source>It was copied whole, but these stay in its old place:</source>
@@ -3096,6 +3100,58 @@ The legacy file was left as it is.</source>
         <translation>Не удалось сохранить настройки (расположение окна, увеличения и их калибровки, шрифты и цвета). %1
 
 Нажмите «%2», чтобы выйти без них, или «%3», чтобы остаться и снова выбрать «%4», когда в папку можно будет записывать.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; leads through a link to &quot;%2&quot;, outside the folders the tree shows: folder work is not done there.</source>
+        <translation>«%1» ведёт по ссылке в «%2», за пределы папок, показанных в дереве: там действия с папками не выполняются.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; was not moved: not all of it could be copied. The original folder stays as it was.</source>
+        <translation>Папка «%1» не перемещена: её не удалось скопировать целиком. Исходная папка остаётся прежней.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n file(s) copied were removed again.</source>
+        <translation>
+            <numerusform>Скопированный %n файл снова удалён.</numerusform>
+            <numerusform>Скопированные %n файла снова удалены.</numerusform>
+            <numerusform>Скопированные %n файлов снова удалены.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Of the %n file(s) copied, these stay in &quot;%1&quot;:</source>
+        <translation>
+            <numerusform>Из скопированного %n файла в «%1» остаются:</numerusform>
+            <numerusform>Из скопированных %n файлов в «%1» остаются:</numerusform>
+            <numerusform>Из скопированных %n файлов в «%1» остаются:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The folder &quot;%1&quot; was copied only in part: %n file(s) copied into &quot;%2&quot;.</source>
+        <translation>
+            <numerusform>Папка «%1» скопирована лишь частично: %n файл скопирован в «%2».</numerusform>
+            <numerusform>Папка «%1» скопирована лишь частично: %n файла скопированы в «%2».</numerusform>
+            <numerusform>Папка «%1» скопирована лишь частично: %n файлов скопировано в «%2».</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Record Video</source>
+        <translation>Записать видео</translation>
+    </message>
+    <message numerus="yes">
+        <source>The recording &quot;%1&quot; of this examination was not filed: the program ended while it was being recorded. It has been finished now, with %n frame(s) (duration %2).
+
+File it into this examination? Otherwise it stays in the folder &quot;%3&quot; only.</source>
+        <translation>
+            <numerusform>Запись «%1» этого обследования не занесена: программа завершилась во время записи. Теперь она завершена, %n кадр (длительность %2).
+
+Занести её в это обследование? Иначе она останется только в папке «%3».</numerusform>
+            <numerusform>Запись «%1» этого обследования не занесена: программа завершилась во время записи. Теперь она завершена, %n кадра (длительность %2).
+
+Занести её в это обследование? Иначе она останется только в папке «%3».</numerusform>
+            <numerusform>Запись «%1» этого обследования не занесена: программа завершилась во время записи. Теперь она завершена, %n кадров (длительность %2).
+
+Занести её в это обследование? Иначе она останется только в папке «%3».</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4076,6 +4132,13 @@ What was recorded until then is kept (duration %2).</source>
     <message>
         <source>Record Video</source>
         <translation>Записать видео</translation>
+    </message>
+</context>
+<context>
+    <name>UnfinishedRecordings</name>
+    <message>
+        <source>damaged</source>
+        <translation>повреждена</translation>
     </message>
 </context>
 <context>

@@ -438,12 +438,6 @@ El resumen de este examen vuelve a mostrar los valores introducidos cuando se ab
         <translation>No hay archivos que exportar</translation>
     </message>
     <message>
-        <source>Exporting an examination may take serveral minutes.
-Number of Files to write: </source>
-        <translation>La exportación de un examen puede tardar varios minutos.
-Número de archivos que se escribirán: </translation>
-    </message>
-    <message>
         <source> files</source>
         <translation> archivos</translation>
     </message>
@@ -458,6 +452,23 @@ Número de archivos que se escribirán: </translation>
     <message>
         <source>The case is exported to current location: </source>
         <translation>El caso se ha exportado a la ubicación actual: </translation>
+    </message>
+    <message>
+        <source>Exporting an examination may take several minutes.
+Number of Files to write: </source>
+        <translation>La exportación de un examen puede tardar varios minutos.
+Número de archivos que se escribirán: </translation>
+    </message>
+    <message>
+        <source>The case was exported only in part to: %1</source>
+        <translation>El caso se exportó solo en parte a: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) written.</source>
+        <translation>
+            <numerusform>%n archivo escrito.</numerusform>
+            <numerusform>%n archivos escritos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3012,10 +3023,6 @@ El archivo antiguo se ha dejado tal como estaba; se incorporará la próxima vez
         <translation>Alto (%1):</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; leads through a link to &quot;%2&quot;, outside the folders the tree shows: nothing is made there.</source>
-        <translation>«%1» lleva mediante un enlace a «%2», fuera de las carpetas que muestra el árbol: no se crea nada allí.</translation>
-    </message>
-    <message>
         <source>These stay:</source>
         <translation>Quedan estos:</translation>
     </message>
@@ -3026,10 +3033,6 @@ El archivo antiguo se ha dejado tal como estaba; se incorporará la próxima vez
     <message>
         <source>Not copied:</source>
         <translation>No copiados:</translation>
-    </message>
-    <message>
-        <source>The original folder stays as it was.</source>
-        <translation>La carpeta original queda como estaba.</translation>
     </message>
     <message>
         <source>It was copied whole, but these stay in its old place:</source>
@@ -3094,6 +3097,52 @@ El archivo antiguo se ha dejado tal como estaba.</translation>
         <translation>No se ha podido guardar la configuración (disposición de la ventana, aumentos y sus calibraciones, fuentes y colores). %1
 
 Pulse «%2» para salir sin ella, o «%3» para quedarse y elegir de nuevo «%4» cuando se pueda escribir en la carpeta.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; leads through a link to &quot;%2&quot;, outside the folders the tree shows: folder work is not done there.</source>
+        <translation>«%1» lleva mediante un enlace a «%2», fuera de las carpetas que muestra el árbol: allí no se trabaja con carpetas.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; was not moved: not all of it could be copied. The original folder stays as it was.</source>
+        <translation>La carpeta «%1» no se movió: no se pudo copiar entera. La carpeta original queda como estaba.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n file(s) copied were removed again.</source>
+        <translation>
+            <numerusform>El %n archivo copiado se eliminó de nuevo.</numerusform>
+            <numerusform>Los %n archivos copiados se eliminaron de nuevo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Of the %n file(s) copied, these stay in &quot;%1&quot;:</source>
+        <translation>
+            <numerusform>Del %n archivo copiado, estos quedan en «%1»:</numerusform>
+            <numerusform>De los %n archivos copiados, estos quedan en «%1»:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The folder &quot;%1&quot; was copied only in part: %n file(s) copied into &quot;%2&quot;.</source>
+        <translation>
+            <numerusform>La carpeta «%1» se copió solo en parte: %n archivo copiado en «%2».</numerusform>
+            <numerusform>La carpeta «%1» se copió solo en parte: %n archivos copiados en «%2».</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Record Video</source>
+        <translation>Grabar vídeo</translation>
+    </message>
+    <message numerus="yes">
+        <source>The recording &quot;%1&quot; of this examination was not filed: the program ended while it was being recorded. It has been finished now, with %n frame(s) (duration %2).
+
+File it into this examination? Otherwise it stays in the folder &quot;%3&quot; only.</source>
+        <translation>
+            <numerusform>La grabación «%1» de este examen no se archivó: el programa terminó mientras se grababa. Ya se ha completado, con %n fotograma (duración %2).
+
+¿Archivarla en este examen? Si no, queda solo en la carpeta «%3».</numerusform>
+            <numerusform>La grabación «%1» de este examen no se archivó: el programa terminó mientras se grababa. Ya se ha completado, con %n fotogramas (duración %2).
+
+¿Archivarla en este examen? Si no, queda solo en la carpeta «%3».</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4074,6 +4123,13 @@ Lo grabado hasta entonces se conserva (duración %2).</translation>
     <message>
         <source>Record Video</source>
         <translation>Grabar vídeo</translation>
+    </message>
+</context>
+<context>
+    <name>UnfinishedRecordings</name>
+    <message>
+        <source>damaged</source>
+        <translation>dañada</translation>
     </message>
 </context>
 <context>

@@ -438,12 +438,6 @@ Sammanfattningen av den här undersökningen visar de inmatade värdena igen nä
         <translation>Det finns inga filer att exportera</translation>
     </message>
     <message>
-        <source>Exporting an examination may take serveral minutes.
-Number of Files to write: </source>
-        <translation>Export av en undersökning kan ta flera minuter.
-Antal filer att skriva: </translation>
-    </message>
-    <message>
         <source> files</source>
         <translation> filer</translation>
     </message>
@@ -458,6 +452,23 @@ Antal filer att skriva: </translation>
     <message>
         <source>The case is exported to current location: </source>
         <translation>Fallet har exporterats till aktuell plats: </translation>
+    </message>
+    <message>
+        <source>Exporting an examination may take several minutes.
+Number of Files to write: </source>
+        <translation>Export av en undersökning kan ta flera minuter.
+Antal filer att skriva: </translation>
+    </message>
+    <message>
+        <source>The case was exported only in part to: %1</source>
+        <translation>Fallet exporterades bara delvis till: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) written.</source>
+        <translation>
+            <numerusform>%n fil skriven.</numerusform>
+            <numerusform>%n filer skrivna.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3012,10 +3023,6 @@ Den gamla filen lämnades som den var; den tas över nästa gång den öppnas.</
         <translation>Höjd (%1):</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; leads through a link to &quot;%2&quot;, outside the folders the tree shows: nothing is made there.</source>
-        <translation>”%1” leder via en länk till ”%2”, utanför mapparna som trädet visar: ingenting skapas där.</translation>
-    </message>
-    <message>
         <source>These stay:</source>
         <translation>Dessa finns kvar:</translation>
     </message>
@@ -3026,10 +3033,6 @@ Den gamla filen lämnades som den var; den tas över nästa gång den öppnas.</
     <message>
         <source>Not copied:</source>
         <translation>Inte kopierade:</translation>
-    </message>
-    <message>
-        <source>The original folder stays as it was.</source>
-        <translation>Den ursprungliga mappen förblir som den var.</translation>
     </message>
     <message>
         <source>It was copied whole, but these stay in its old place:</source>
@@ -3094,6 +3097,52 @@ Den gamla filen lämnades som den var.</translation>
         <translation>Inställningarna (fönsterlayout, förstoringar och deras kalibreringar, typsnitt och färger) kunde inte sparas. %1
 
 Välj ”%2” för att avsluta utan dem, eller ”%3” för att stanna och välja ”%4” igen när mappen går att skriva till.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; leads through a link to &quot;%2&quot;, outside the folders the tree shows: folder work is not done there.</source>
+        <translation>”%1” leder via en länk till ”%2”, utanför mapparna som trädet visar: där utförs inget mapparbete.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; was not moved: not all of it could be copied. The original folder stays as it was.</source>
+        <translation>Mappen ”%1” flyttades inte: den kunde inte kopieras helt. Den ursprungliga mappen förblir som den var.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n file(s) copied were removed again.</source>
+        <translation>
+            <numerusform>Den %n kopierade filen togs bort igen.</numerusform>
+            <numerusform>De %n kopierade filerna togs bort igen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Of the %n file(s) copied, these stay in &quot;%1&quot;:</source>
+        <translation>
+            <numerusform>Av den %n kopierade filen blir dessa kvar i ”%1”:</numerusform>
+            <numerusform>Av de %n kopierade filerna blir dessa kvar i ”%1”:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The folder &quot;%1&quot; was copied only in part: %n file(s) copied into &quot;%2&quot;.</source>
+        <translation>
+            <numerusform>Mappen ”%1” kopierades bara delvis: %n fil kopierad till ”%2”.</numerusform>
+            <numerusform>Mappen ”%1” kopierades bara delvis: %n filer kopierade till ”%2”.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Record Video</source>
+        <translation>Spela in video</translation>
+    </message>
+    <message numerus="yes">
+        <source>The recording &quot;%1&quot; of this examination was not filed: the program ended while it was being recorded. It has been finished now, with %n frame(s) (duration %2).
+
+File it into this examination? Otherwise it stays in the folder &quot;%3&quot; only.</source>
+        <translation>
+            <numerusform>Inspelningen ”%1” i den här undersökningen arkiverades inte: programmet avslutades medan den spelades in. Den har nu slutförts, med %n bildruta (längd %2).
+
+Arkivera den i den här undersökningen? Annars blir den bara kvar i mappen ”%3”.</numerusform>
+            <numerusform>Inspelningen ”%1” i den här undersökningen arkiverades inte: programmet avslutades medan den spelades in. Den har nu slutförts, med %n bildrutor (längd %2).
+
+Arkivera den i den här undersökningen? Annars blir den bara kvar i mappen ”%3”.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4074,6 +4123,13 @@ Det som spelades in fram till dess sparas (längd %2).</translation>
     <message>
         <source>Record Video</source>
         <translation>Spela in video</translation>
+    </message>
+</context>
+<context>
+    <name>UnfinishedRecordings</name>
+    <message>
+        <source>damaged</source>
+        <translation>skadad</translation>
     </message>
 </context>
 <context>

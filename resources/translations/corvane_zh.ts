@@ -438,12 +438,6 @@ The summary of this examination shows the values typed again when it is opened, 
         <translation>没有要导出的文件</translation>
     </message>
     <message>
-        <source>Exporting an examination may take serveral minutes.
-Number of Files to write: </source>
-        <translation>导出检查可能需要几分钟。
-要写入的文件数：</translation>
-    </message>
-    <message>
         <source> files</source>
         <translation> 个文件</translation>
     </message>
@@ -458,6 +452,22 @@ Number of Files to write: </source>
     <message>
         <source>The case is exported to current location: </source>
         <translation>病例已导出到当前位置：</translation>
+    </message>
+    <message>
+        <source>Exporting an examination may take several minutes.
+Number of Files to write: </source>
+        <translation>导出检查可能需要几分钟。
+要写入的文件数：</translation>
+    </message>
+    <message>
+        <source>The case was exported only in part to: %1</source>
+        <translation>病例仅部分导出到：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) written.</source>
+        <translation>
+            <numerusform>已写入 %n 个文件。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3011,10 +3021,6 @@ The legacy file was left as it is; it is taken over at the next opening.</source
         <translation>高度（%1）：</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; leads through a link to &quot;%2&quot;, outside the folders the tree shows: nothing is made there.</source>
-        <translation>“%1”通过链接指向“%2”，位于文件夹树显示的文件夹之外：不会在那里创建任何内容。</translation>
-    </message>
-    <message>
         <source>These stay:</source>
         <translation>保留以下项：</translation>
     </message>
@@ -3025,10 +3031,6 @@ The legacy file was left as it is; it is taken over at the next opening.</source
     <message>
         <source>Not copied:</source>
         <translation>未复制的项：</translation>
-    </message>
-    <message>
-        <source>The original folder stays as it was.</source>
-        <translation>原文件夹保持原样。</translation>
     </message>
     <message>
         <source>It was copied whole, but these stay in its old place:</source>
@@ -3092,6 +3094,46 @@ The legacy file was left as it is.</source>
         <translation>无法保存设置（窗口布局、放大倍率及其校准、字体和颜色）。%1
 
 选择“%2”将不保存设置直接退出；选择“%3”则留在程序中，待文件夹可写入后再次选择“%4”。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; leads through a link to &quot;%2&quot;, outside the folders the tree shows: folder work is not done there.</source>
+        <translation>“%1”通过链接指向“%2”，位于文件夹树显示的文件夹之外：不会在那里进行文件夹操作。</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; was not moved: not all of it could be copied. The original folder stays as it was.</source>
+        <translation>文件夹“%1”未移动：未能完整复制。原文件夹保持原样。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n file(s) copied were removed again.</source>
+        <translation>
+            <numerusform>已复制的 %n 个文件已再次删除。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Of the %n file(s) copied, these stay in &quot;%1&quot;:</source>
+        <translation>
+            <numerusform>在已复制的 %n 个文件中，以下各项留在“%1”中：</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The folder &quot;%1&quot; was copied only in part: %n file(s) copied into &quot;%2&quot;.</source>
+        <translation>
+            <numerusform>文件夹“%1”仅部分复制：已将 %n 个文件复制到“%2”。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Record Video</source>
+        <translation>录制视频</translation>
+    </message>
+    <message numerus="yes">
+        <source>The recording &quot;%1&quot; of this examination was not filed: the program ended while it was being recorded. It has been finished now, with %n frame(s) (duration %2).
+
+File it into this examination? Otherwise it stays in the folder &quot;%3&quot; only.</source>
+        <translation>
+            <numerusform>此检查的录像“%1”未归档：录制时程序已结束。现已完成，共 %n 帧（时长 %2）。
+
+将其归档到此检查中吗？否则它只会留在文件夹“%3”中。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4072,6 +4114,13 @@ What was recorded until then is kept (duration %2).</source>
     <message>
         <source>Record Video</source>
         <translation>录制视频</translation>
+    </message>
+</context>
+<context>
+    <name>UnfinishedRecordings</name>
+    <message>
+        <source>damaged</source>
+        <translation>已损坏</translation>
     </message>
 </context>
 <context>

@@ -168,6 +168,11 @@ bool DermoModuleCombined::isExaminationSigned()
     return currentModule && currentModule->isExaminationSigned();
 }
 
+QString DermoModuleCombined::getCurrentExamination()
+{
+    return currentModule ? currentModule->getCurrentExamination() : QString();
+}
+
 int DermoModuleCombined::getCurrentCaseId()
 {
     return currentModule ? currentModule->getCurrentCaseId() : 0;

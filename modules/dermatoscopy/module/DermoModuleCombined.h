@@ -44,6 +44,7 @@ public:
     void videoPlayed() override;
     bool isExaminationSigned() override;
     int getCurrentCaseId() override;
+    QString getCurrentExamination() override;
     QWidget* getNotesWidget() override;
     QString getDateNFinger() override;
     void setFilter(int kind, bool on) override;

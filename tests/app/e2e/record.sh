@@ -17,9 +17,12 @@
 # until the device, plugged in again, is chosen again. As root, the case database and its
 # recordings lie on small disks of their own (tmpfs): a recording that fills its disk stops
 # with a box and is kept whole and filed, and one the full database cannot take says so.
-# Unplugged for only 30 ms, the device still stops the recording with a box. Last, started
-# again, the program gets SIGTERM (a logout) while recording: it ends with exit code 0,
-# asking nothing, the recording is a whole file and the settings are written.
+# Unplugged for only 30 ms, the device still stops the recording with a box. Started again,
+# the program gets SIGTERM (a logout) while recording: it ends with exit code 0, asking
+# nothing, the recording is a whole file and the settings are written. Last, killed (SIGKILL,
+# as a crash or a power loss does) while recording in a new case, it leaves the recording
+# unfinished: the next start finishes it, and opening the case offers it for filing into its
+# examination, where Return files it.
 # Usage: record.sh PROGRAM AVICHECK WMCLOSE RENDERICON OUTDIR
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -430,3 +433,54 @@ echo "ended by SIGTERM: $check"
 awk '/^\[/ { section = $0 } section == "[MainWindow]" && /^geometry=/ { found = 1 } END { exit !found }' "$ini" \
   || fail "SIGTERM ended the program without writing the settings"
 echo "SIGTERM while recording: a whole recording, the settings written, exit code 0"
+
+# Started again in the capillaroscopy module, a second case (the case manager's second row)
+# and a recording, killed (SIGKILL) while it records: the file is left unfinished.
+"$program" >> "$out/record-program.log" 2>> "$errors" &
+pid=$!
+window=$(main_window 30000) || fail "no main window within 30 s of the third start"
+sleep 2
+# The module from the Database menu (its weekly backup was offered already).
+open_capillaroscopy() {
+  open_menu "$window" 392 10 20000 || fail "the Database menu did not open $1"
+  xdotool key Down Return
+}
+open_capillaroscopy "at the third start"
+type_new_case "$window" "Kari" "Aasen" "KA-1970-007" "2" "Feb" "1970" || fail "making the second case"
+second=$(wait_db "$db" "SELECT id FROM cases WHERE idNumber = 'KA-1970-007';" '^[0-9]+$' 30000) \
+  || fail "the second case was not stored"
+sleep 1
+click_record
+focus_record_window
+before=$(ls "$module_videos"/V*.avi)
+record_a_while "$module_videos" "$before" "before SIGKILL"
+kill -KILL "$pid"
+wait_exit "$pid" 30000 || fail "the program did not end at SIGKILL"
+killed=$(new_recording "$module_videos" "$before")
+[ -n "$killed" ] || fail "the recording SIGKILL cut is not there"
+! "$avicheck" "$killed" > /dev/null || fail "the recording SIGKILL cut reads as finished before the next start"
+
+# The next start finishes it; the case opened from the case manager offers it for filing
+# ("Record Video", Yes), and it is filed in the case.
+"$program" >> "$out/record-program.log" 2>> "$errors" &
+pid=$!
+window=$(main_window 30000) || fail "no main window within 30 s of the start after SIGKILL"
+check=$("$avicheck" "$killed") || fail "the recording SIGKILL cut is not finished at the next start: $check"
+echo "cut by SIGKILL, finished at the next start: $check"
+open_capillaroscopy "after SIGKILL"
+manager=$(wait_window '^Case Manager$' 30000 "$window") || fail "no case manager after SIGKILL"
+click_at "$manager" 100 116
+click_at "$manager" 555 65
+wait_no_window '^Case Manager$' 30000 || fail "the case did not open after SIGKILL"
+offer=$(wait_window '^Record Video$' 30000 "$window") || fail "opening the case did not offer the recording SIGKILL cut"
+sleep 0.5
+import -window root "$out/record-offer-after-kill.png"
+xdotool windowfocus --sync "$offer" 2>/dev/null || xdotool windowfocus "$offer"
+xdotool key Return
+wait_gone "$offer" 10000 || fail "the offer stayed after Return"
+wait_db "$db" "SELECT count(*) FROM files WHERE caseId = $second AND filename = '$(basename "$killed")';" '^1$' \
+  20000 > /dev/null || fail "the recording SIGKILL cut is not filed in its case"
+"$wmclose" "$window" || fail "could not ask the main window to close"
+wait_exit "$pid" 30000 || fail "the program did not end within 30 s of its close after SIGKILL"
+[ "$exit_code" -eq 0 ] || fail "exit code $exit_code after SIGKILL"
+echo "SIGKILL while recording: finished at the next start, offered and filed in its examination"

@@ -29,11 +29,12 @@ struct Message {
     QString source;
     QString translation;
     QString type;   // "unfinished", "obsolete", "vanished" or empty
+    QStringList forms;   // a plural message's forms, each whole
 };
 
 // A plural message holds its forms as child elements: their texts are joined, without the
-// indentation between them.
-QString translationText(QXmlStreamReader& xml)
+// indentation between them, and each is kept in `forms`.
+QString translationText(QXmlStreamReader& xml, QStringList* forms)
 {
     QString text;
     int depth = 1;
@@ -43,6 +44,7 @@ QString translationText(QXmlStreamReader& xml)
         if (xml.isStartElement()) {
             ++depth;
             inForm = true;
+            forms->append(QString());
         } else if (xml.isEndElement()) {
             --depth;
             inForm = false;
@@ -50,6 +52,8 @@ QString translationText(QXmlStreamReader& xml)
             if (depth == 1 && xml.isWhitespace())
                 continue;
             text += xml.text();
+            if (inForm)
+                forms->last() += xml.text();
         }
     }
     return text;
@@ -78,7 +82,7 @@ QList<Message> readTs(const QString& path, QString* error)
             current.source = xml.readElementText();
         else if (xml.name() == QLatin1String("translation")) {
             current.type = xml.attributes().value(QLatin1String("type")).toString();
-            current.translation = translationText(xml);
+            current.translation = translationText(xml, &current.forms);
             messages << current;
         }
     }
@@ -201,10 +205,13 @@ private slots:
             const QString lang = QFileInfo(file).baseName();
             for (const Message& m : messages) {
                 const QString& t = m.translation;
-                if (placeholders(t) != placeholders(m.source))
-                    problems << lang + QStringLiteral(" placeholders: ") + key(m);
-                if (t.count(QLatin1Char('\n')) != m.source.count(QLatin1Char('\n')))
-                    problems << lang + QStringLiteral(" line breaks: ") + key(m);
+                // Each plural form is a whole text of its own.
+                for (const QString& form : m.forms.isEmpty() ? QStringList{t} : m.forms) {
+                    if (placeholders(form) != placeholders(m.source))
+                        problems << lang + QStringLiteral(" placeholders: ") + key(m);
+                    if (form.count(QLatin1Char('\n')) != m.source.count(QLatin1Char('\n')))
+                        problems << lang + QStringLiteral(" line breaks: ") + key(m);
+                }
                 if (m.source.count(QLatin1Char('&')) == 1 && t.count(QLatin1Char('&')) != 1)
                     problems << lang + QStringLiteral(" accelerator: ") + key(m);
             }

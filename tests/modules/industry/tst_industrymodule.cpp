@@ -642,11 +642,11 @@ private slots:
         m_fx->prompts.answer(int(QMessageBox::Ok));
         m_module->exportCaseTriggered();
         QCOMPARE(m_fx->prompts.last("information")->text,
-            QString("Exporting an examination may take serveral minutes.\nNumber of Files to write: 2 files"));
+            QString("Exporting an examination may take several minutes.\nNumber of Files to write: 2 files"));
         QVERIFY(QFile::exists(target.filePath("Pump_P-7/" + Newer + "/p.jpg")));
         QTRY_VERIFY(m_fx->prompts.last("warning"));
         QCOMPARE(m_fx->prompts.last("warning")->text,
-            "The case is exported to current location: " + target.filePath("Pump_P-7")
+            "The case was exported only in part to: " + target.filePath("Pump_P-7") + "\n1 file(s) written."
                 + "\nRecordings that could not be copied: 1");
     }
 
@@ -668,7 +668,8 @@ private slots:
         const QString inspection = disk.path() + "/Pump_P-7/" + Newer + "/";
         QVERIFY(QFile::exists(inspection + "small.jpg"));
         QCOMPARE(m_fx->prompts.last("warning")->text,
-            "The case is exported to current location: " + disk.path() + "/Pump_P-7\n1 file(s) could not be written.\n\""
+            "The case was exported only in part to: " + disk.path()
+                + "/Pump_P-7\n1 file(s) written.\n1 file(s) could not be written.\n\""
                 + inspection + "big.jpg\" could not be written. The disk that holds it is full.");
     }
 

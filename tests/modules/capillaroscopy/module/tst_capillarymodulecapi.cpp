@@ -730,7 +730,7 @@ private slots:
             return out;
         }();
         QCOMPARE(infos.at(infos.size() - 2).text,
-            QStringLiteral("Exporting an examination may take serveral minutes.\nNumber of Files to write: 3 files"));
+            QStringLiteral("Exporting an examination may take several minutes.\nNumber of Files to write: 4 files"));
         const QStringList folders = QDir(target.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
         QCOMPARE(folders.size(), 1);
         QCOMPARE(infos.last().text,
@@ -742,7 +742,7 @@ private slots:
         window()->exportAction->trigger();
         // Said with the count of the first box and the cause.
         const QString told = m_prompts->last("warning")->text;
-        QVERIFY2(told.startsWith("The case could not be exported.\n\n3 file(s) could not be written.\n\"")
+        QVERIFY2(told.startsWith("The case could not be exported.\n\n4 file(s) could not be written.\n\"")
                 && told.endsWith("\" could not be written. The folder that would hold it does not exist."),
             qPrintable(told));
         QVERIFY(!QApplication::overrideCursor());
@@ -775,9 +775,9 @@ private slots:
         m_prompts->answer(disk.path());
         window()->exportAction->trigger();
         QCOMPARE(m_prompts->last("information")->text,
-            QStringLiteral("Exporting an examination may take serveral minutes.\nNumber of Files to write: 4 files"));
+            QStringLiteral("Exporting an examination may take several minutes.\nNumber of Files to write: 6 files"));
         const QString told = m_prompts->last("warning")->text;
-        QVERIFY2(told.startsWith("The case could not be exported.\n\n4 file(s) could not be written.\n\"")
+        QVERIFY2(told.startsWith("The case could not be exported.\n\n6 file(s) could not be written.\n\"")
                 && told.endsWith("\" could not be written. " + cause),
             qPrintable(told));
         QCOMPARE(QDir(disk.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
