@@ -429,6 +429,43 @@ private slots:
         delete module;
     }
 
+    // A gauge that sends each reply twice and answers every 7th request 3 s late, hidden and
+    // shown again while late replies are on their way: none of them is taken, the link asks
+    // again only once the last has come, and the START point takes the reading as it is now.
+    void doubledAndLateRepliesAfterShow()
+    {
+        useSimulator();
+        m_sim->setMode(InstrumentSimulator::Mode::Twice);
+        m_sim->setLateEvery(7, 3000);
+        m_sim->setValue(40);
+        XYZModuleBase* module = makeModule();
+        ZMeasurement* view = module->xyzWindow()->zView;
+        QTRY_COMPARE_WITH_TIMEOUT(view->actionButton->text(), QString("  Set START Point"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_sim->answers.size() >= 2 && m_sim->answers.first().requestMsecs
+                < m_sim->answers.last().requestMsecs - 3000, 10000);
+
+        module->xyzWindow()->zAction->trigger();
+        m_sim->setValue(50);
+        const qint64 hidden = m_sim->elapsed();
+        QSignalSpy received(module->link(), &SerialCom::msgReceivedSignal);
+        module->xyzWindow()->zAction->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(m_sim->elapsed() > hidden + 3100, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(view->actionButton->text(), QString("  Set START Point"), 10000);
+        view->actionButton->click();
+        QTRY_COMPARE_WITH_TIMEOUT(view->getStep(), 0, 3000);
+        QCOMPARE(view->points, QList<double> {50});
+        for (const QList<QVariant>& call : qAsConst(received))
+            QCOMPARE(call.first().value<QList<double>>(), QList<double> {50});
+        // Nothing was asked before the last late reply from before had come.
+        qint64 lastOld = 0;
+        for (const InstrumentSimulator::Answer& answer : qAsConst(m_sim->answers))
+            if (answer.requestMsecs < hidden)
+                lastOld = qMax(lastOld, answer.sentMsecs);
+        for (const InstrumentSimulator::Request& request : qAsConst(m_sim->requests))
+            QVERIFY(request.msecs < hidden || request.msecs > lastOld);
+        delete module;
+    }
+
     void silentInstrument()
     {
         useSimulator();
@@ -456,7 +493,9 @@ private slots:
         QTest::addColumn<int>("linkTimeoutMs");
         QTest::newRow("start point, no reading") << 0 << QByteArray("xyz\r") << 3000;
         QTest::newRow("stop point, no reading") << 1 << QByteArray("xyz\r") << 3000;
-        QTest::newRow("start point, readings out of range") << 0 << QByteArray("01A+1.7e308\r") << 20000;
+        // Whole replies too large to be rounded to thousandths of a millimetre.
+        QTest::newRow("start point, readings out of range")
+            << 0 << "01A+" + QByteArray(306, '9') + ".0\r" << 20000;
     }
     void pressWithoutUsableReading()
     {
