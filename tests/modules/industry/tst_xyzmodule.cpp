@@ -36,6 +36,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace {
 class TestLister : public SerialPortLister
 {
@@ -65,7 +67,7 @@ public:
 const QString NoInstrument = "No measuring instrument could be found.\nConnect your instrument and restart Corvane "
                              "Industrial Module\nto enable XYZ-measurments.";
 const QString Silent = "No value could be read from the Measuring Instrument.\nMake sure you have connected it "
-                       "properly and press 'Connect to Deivce'.";
+                       "properly and press 'Connect to device'.";
 const QString Date = "02-03-2026 10.15";
 
 int thumbnailCount(ZMeasurement* view)
@@ -438,11 +440,17 @@ private slots:
         m_sim->setMode(InstrumentSimulator::Mode::Twice);
         m_sim->setLateEvery(7, 3000);
         m_sim->setValue(40);
-        XYZModuleBase* module = makeModule();
+        const std::unique_ptr<XYZModuleBase> module(makeModule());
         ZMeasurement* view = module->xyzWindow()->zView;
         QTRY_COMPARE_WITH_TIMEOUT(view->actionButton->text(), QString("  Set START Point"), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(m_sim->answers.size() >= 2 && m_sim->answers.first().requestMsecs
-                < m_sim->answers.last().requestMsecs - 3000, 10000);
+        // Sampled long enough for the link to have seen a late reply come.
+        const auto lateReplySeen = [this] {
+            for (const InstrumentSimulator::Answer& answer : qAsConst(m_sim->answers))
+                if (answer.sentMsecs - answer.requestMsecs >= 3000 && m_sim->elapsed() > answer.sentMsecs + 200)
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(lateReplySeen(), 10000);
 
         module->xyzWindow()->zAction->trigger();
         m_sim->setValue(50);
@@ -463,7 +471,6 @@ private slots:
                 lastOld = qMax(lastOld, answer.sentMsecs);
         for (const InstrumentSimulator::Request& request : qAsConst(m_sim->requests))
             QVERIFY(request.msecs < hidden || request.msecs > lastOld);
-        delete module;
     }
 
     void silentInstrument()
