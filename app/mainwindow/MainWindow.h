@@ -356,6 +356,9 @@ public:
     QStringList* unitList = nullptr;
     QButtonGroup* categoryButtons = nullptr;
     QString currentMagName;
+    // The magnification a shown picture's results text names (empty: none), while the
+    // calibration read with it is in force; what is saved from the picture names it.
+    std::optional<QString> stillMagnification;
     bool snapping = false;
     bool cameraButtonBusy = false;
     bool closingWithoutAsking = false;   // closeEvent and what it calls ask nothing
@@ -560,6 +563,7 @@ private:
         QString unit;
         bool calibrated = false;
         QString name;
+        std::optional<QString> stillMagnification;
         QList<bool> presetsShown;
     };
     MagnificationChoice magnificationChoice() const;

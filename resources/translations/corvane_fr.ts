@@ -2957,6 +2957,10 @@ Cancel stays, to store them once the case database can be written to. Discard le
 
 %2</translation>
     </message>
+    <message>
+        <source>The calibration in the picture&apos;s results text cannot be used: the picture is not calibrated.</source>
+        <translation>L&apos;étalonnage du fichier de résultats de l&apos;image est inutilisable : l&apos;image n&apos;est pas étalonnée.</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

@@ -2955,6 +2955,10 @@ Cancel stays, to store them once the case database can be written to. Discard le
 
 %2</translation>
     </message>
+    <message>
+        <source>The calibration in the picture&apos;s results text cannot be used: the picture is not calibrated.</source>
+        <translation>画像の結果テキストのキャリブレーションは使用できません。画像はキャリブレーションされていません。</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

@@ -2955,6 +2955,10 @@ Cancel stays, to store them once the case database can be written to. Discard le
 
 %2</translation>
     </message>
+    <message>
+        <source>The calibration in the picture&apos;s results text cannot be used: the picture is not calibrated.</source>
+        <translation>이미지 결과 텍스트의 보정 값을 사용할 수 없습니다. 이미지가 보정되지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

@@ -2959,6 +2959,10 @@ Cancel stays, to store them once the case database can be written to. Discard le
 
 %2</translation>
     </message>
+    <message>
+        <source>The calibration in the picture&apos;s results text cannot be used: the picture is not calibrated.</source>
+        <translation>Калибровку из текстового файла результатов изображения использовать нельзя: изображение не откалибровано.</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

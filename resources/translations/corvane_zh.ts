@@ -2955,6 +2955,10 @@ Cancel stays, to store them once the case database can be written to. Discard le
 
 %2</translation>
     </message>
+    <message>
+        <source>The calibration in the picture&apos;s results text cannot be used: the picture is not calibrated.</source>
+        <translation>图像结果文本中的校准值无法使用：图像未校准。</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
