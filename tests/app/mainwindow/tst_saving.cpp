@@ -59,6 +59,16 @@ private:
         window->measureData.saveFlag = false;
     }
 
+    // A line drawn with the Line tool on the shown picture, as the hand draws it.
+    void drawLine(QPointF from, QPointF to)
+    {
+        QWidget* viewport = window->graphicsView->viewport();
+        window->measureData.mode = MeasurementType::Line;
+        QTest::mousePress(viewport, Qt::LeftButton, {}, window->graphicsView->mapFromScene(from));
+        QTest::mouseMove(viewport, window->graphicsView->mapFromScene(to));
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, window->graphicsView->mapFromScene(to));
+    }
+
     FakeModule* openModule(FakeModule* module)
     {
         module->folder = folder + "module/";
@@ -119,10 +129,7 @@ private slots:
                     most = qMax(most, qRed(image.pixel(x, y)) - qGreen(image.pixel(x, y)));
             return most;
         };
-        window->measureData.mode = MeasurementType::Line;
-        QTest::mousePress(viewport, Qt::LeftButton, {}, window->graphicsView->mapFromScene(QPointF(20, 120)));
-        QTest::mouseMove(viewport, window->graphicsView->mapFromScene(QPointF(180, 120)));
-        QTest::mouseRelease(viewport, Qt::LeftButton, {}, window->graphicsView->mapFromScene(QPointF(180, 120)));
+        drawLine(QPointF(20, 120), QPointF(180, 120));
         window->measureData.mode = MeasurementType::Angle3P;
         QTest::mouseClick(viewport, Qt::LeftButton, {}, window->graphicsView->mapFromScene(QPointF(60, 40)));
         QCOMPARE(window->resultsTable()->rowCount(), 1);
@@ -168,11 +175,7 @@ private slots:
                                         .toUtf8());
         window->measureData.saveFlag = true;
         window->changeImage(folder + "p.jpg");
-        QWidget* viewport = window->graphicsView->viewport();
-        window->measureData.mode = MeasurementType::Line;
-        QTest::mousePress(viewport, Qt::LeftButton, {}, window->graphicsView->mapFromScene(QPointF(20, 120)));
-        QTest::mouseMove(viewport, window->graphicsView->mapFromScene(QPointF(180, 120)));
-        QTest::mouseRelease(viewport, Qt::LeftButton, {}, window->graphicsView->mapFromScene(QPointF(180, 120)));
+        drawLine(QPointF(20, 120), QPointF(180, 120));
         QCOMPARE(window->resultsTable()->rowCount(), 1);
         QVERIFY(std::isfinite(window->resultsTable()->item(0, 2)->text().toDouble()));
 
