@@ -292,12 +292,13 @@ void MainWindow::setCaliImage(QString imagePath)
         measureData.unit = tr("pixels");
     }
     measureData.calibrated = measureData.unit != tr("pixels");
-    // Whatever is saved from the picture names the magnification of its own calibration.
-    stillMagnification = usable && magnification != ResultsFile::noMagnification() ? magnification : QString();
+    // Whatever is saved from the picture names the picture's magnification, beside its own
+    // calibration.
+    stillMagnification = magnification != ResultsFile::noMagnification() ? magnification : QString();
     if (!usable) {
         CV_TRACE() << "calibration not usable, the picture is uncalibrated:" << lines.value(5);
         statusBar()->showMessage(
-            tr("The calibration in the picture's results text cannot be used: the picture is not calibrated."),
+            tr("Unusable calibration in the results text"),
             UnusableCalibrationMessageMs);
     }
     checkUnitType(&measureData.unit, &measureData.calibration);

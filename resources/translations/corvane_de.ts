@@ -2958,8 +2958,8 @@ Cancel stays, to store them once the case database can be written to. Discard le
 %2</translation>
     </message>
     <message>
-        <source>The calibration in the picture&apos;s results text cannot be used: the picture is not calibrated.</source>
-        <translation>Die Kalibrierung in der Ergebnisdatei des Bildes kann nicht verwendet werden: Das Bild ist nicht kalibriert.</translation>
+        <source>Unusable calibration in the results text</source>
+        <translation>Unbrauchbare Kalibrierung in der Ergebnisdatei</translation>
     </message>
 </context>
 <context>

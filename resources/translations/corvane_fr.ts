@@ -2958,8 +2958,8 @@ Cancel stays, to store them once the case database can be written to. Discard le
 %2</translation>
     </message>
     <message>
-        <source>The calibration in the picture&apos;s results text cannot be used: the picture is not calibrated.</source>
-        <translation>L&apos;étalonnage du fichier de résultats de l&apos;image est inutilisable : l&apos;image n&apos;est pas étalonnée.</translation>
+        <source>Unusable calibration in the results text</source>
+        <translation>Étalonnage inutilisable dans le fichier de résultats</translation>
     </message>
 </context>
 <context>

@@ -2956,8 +2956,8 @@ Cancel stays, to store them once the case database can be written to. Discard le
 %2</translation>
     </message>
     <message>
-        <source>The calibration in the picture&apos;s results text cannot be used: the picture is not calibrated.</source>
-        <translation>画像の結果テキストのキャリブレーションは使用できません。画像はキャリブレーションされていません。</translation>
+        <source>Unusable calibration in the results text</source>
+        <translation>結果テキストのキャリブレーションは使用できません</translation>
     </message>
 </context>
 <context>

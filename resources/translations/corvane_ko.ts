@@ -2956,8 +2956,8 @@ Cancel stays, to store them once the case database can be written to. Discard le
 %2</translation>
     </message>
     <message>
-        <source>The calibration in the picture&apos;s results text cannot be used: the picture is not calibrated.</source>
-        <translation>이미지 결과 텍스트의 보정 값을 사용할 수 없습니다. 이미지가 보정되지 않았습니다.</translation>
+        <source>Unusable calibration in the results text</source>
+        <translation>결과 텍스트의 보정 값을 사용할 수 없음</translation>
     </message>
 </context>
 <context>

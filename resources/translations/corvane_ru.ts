@@ -2960,8 +2960,8 @@ Cancel stays, to store them once the case database can be written to. Discard le
 %2</translation>
     </message>
     <message>
-        <source>The calibration in the picture&apos;s results text cannot be used: the picture is not calibrated.</source>
-        <translation>Калибровку из текстового файла результатов изображения использовать нельзя: изображение не откалибровано.</translation>
+        <source>Unusable calibration in the results text</source>
+        <translation>Непригодная калибровка в файле результатов</translation>
     </message>
 </context>
 <context>

@@ -2958,8 +2958,8 @@ Cancel stays, to store them once the case database can be written to. Discard le
 %2</translation>
     </message>
     <message>
-        <source>The calibration in the picture&apos;s results text cannot be used: the picture is not calibrated.</source>
-        <translation>La calibración del texto de resultados de la imagen no se puede usar: la imagen no está calibrada.</translation>
+        <source>Unusable calibration in the results text</source>
+        <translation>Calibración inutilizable en el texto de resultados</translation>
     </message>
 </context>
 <context>

@@ -2958,8 +2958,8 @@ Cancel stays, to store them once the case database can be written to. Discard le
 %2</translation>
     </message>
     <message>
-        <source>The calibration in the picture&apos;s results text cannot be used: the picture is not calibrated.</source>
-        <translation>Kalibreringen i bildens resultattext kan inte användas: bilden är inte kalibrerad.</translation>
+        <source>Unusable calibration in the results text</source>
+        <translation>Oanvändbar kalibrering i resultattexten</translation>
     </message>
 </context>
 <context>

@@ -2956,8 +2956,8 @@ Cancel stays, to store them once the case database can be written to. Discard le
 %2</translation>
     </message>
     <message>
-        <source>The calibration in the picture&apos;s results text cannot be used: the picture is not calibrated.</source>
-        <translation>图像结果文本中的校准值无法使用：图像未校准。</translation>
+        <source>Unusable calibration in the results text</source>
+        <translation>结果文本中的校准值不可用</translation>
     </message>
 </context>
 <context>

@@ -361,7 +361,7 @@ private slots:
         QCOMPARE(window->statusBar()->currentMessage().isEmpty(), !unusable);
         if (unusable)
             QCOMPARE(window->statusBar()->currentMessage(),
-                QString("The calibration in the picture's results text cannot be used: the picture is not calibrated."));
+                QString("Unusable calibration in the results text"));
     }
 
     void noResultsFile()

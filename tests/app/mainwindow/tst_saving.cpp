@@ -156,7 +156,7 @@ private slots:
         QTest::newRow("a preset") << "Predefined 100x" << "0.5\tmm" << "Predefined 100x\r\nCalibration:\t0.5\tmm";
         QTest::newRow("one not in the list") << "Nowhere 7x" << "0.5\tmm" << "Nowhere 7x\r\nCalibration:\t0.5\tmm";
         QTest::newRow("none") << "No Magnification" << "0.5\tmm" << "No Magnification\r\nCalibration:\t0.5\tmm";
-        QTest::newRow("1e307 mil") << "Predefined 100x" << "1e307\tmil" << "No Magnification\r\nCalibration:\t1\tpixels";
+        QTest::newRow("1e307 mil") << "Predefined 100x" << "1e307\tmil" << "Predefined 100x\r\nCalibration:\t1\tpixels";
     }
     void savedResultsNameThePicturesMagnification()
     {
