@@ -488,25 +488,28 @@ void MainWindow::setFolderWorkEnabled(bool enabled)
         work->setEnabled(enabled);
 }
 
+bool MainWindow::pasteMayStop()
+{
+    if (!folderPaste || folderPaste->closeWhenStopped || closing.asksNothing())
+        return true;
+    const QString name = QFileInfo(folderPaste->source).fileName();
+    const QMessageBox::StandardButton answer = Prompts::instance().question(this, tr("Exit Corvane"),
+        tr("The folder \"%1\" is still being pasted. Stop pasting and close? What was pasted of it so far is "
+           "removed.")
+            .arg(name),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    // It may have ended while the question was open.
+    return answer == QMessageBox::Yes || !folderPaste || closing.asksNothing();
+}
+
 bool MainWindow::closeWaitsForFolderPaste()
 {
     if (!folderPaste)
         return false;
-    if (folderPaste->closeWhenStopped)
-        return true;
-    if (!closingWithoutAsking) {
-        const QString name = QFileInfo(folderPaste->source).fileName();
-        const QMessageBox::StandardButton answer = Prompts::instance().question(this, tr("Exit Corvane"),
-            tr("The folder \"%1\" is still being pasted. Stop pasting and close? What was pasted of it so far is "
-               "removed.")
-                .arg(name));
-        if (answer != QMessageBox::Yes)
-            return true;   // not closed: the paste goes on
-        if (!folderPaste)
-            return false;   // it ended while the question was open
+    if (!folderPaste->closeWhenStopped) {
+        folderPaste->closeWhenStopped = true;
+        folderCopyWidget->cancelCopy();
     }
-    folderPaste->closeWhenStopped = true;
-    folderCopyWidget->cancelCopy();
     return true;
 }
 

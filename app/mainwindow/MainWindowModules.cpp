@@ -8,6 +8,7 @@
 #include "framework/cases/PatientGUI.h"
 #include "framework/database/PatientDatabase.h"
 #include "framework/files/PicFolder.h"
+#include "framework/module/KeptTextsList.h"
 #include "framework/module/ModuleBase.h"
 #include "framework/settings/AppSettings.h"
 #include "framework/settings/Preferences.h"
@@ -143,6 +144,8 @@ void MainWindow::openModule(int key)
             connect(caseManager, SIGNAL(mainOpenCase(int)), this, slotSignature(descriptor->openCaseSlot).constData());
             connect(caseManager, &PatientGUI::deleteACase, this, &MainWindow::deleteACase);
             connect(caseManager, &PatientGUI::caseEdited, this, &MainWindow::caseEdited);
+            // Texts kept for cases deleted meanwhile (by another program) are not lost unseen.
+            KeptTextsList::listWithoutCase(moduleDatabase, this);
             connect(caseManager, &PatientGUI::caseDeleted, this, [this](int caseId) {
                 if (module)
                     module->caseDeleted(caseId);

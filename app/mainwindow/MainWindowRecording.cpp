@@ -3,7 +3,6 @@
 #include "app/files/FileNames.h"
 #include "app/mainwindow/Label.h"
 #include "capture/controller/TrackController.h"
-#include "capture/recording/RecordWindow.h"
 #include "framework/cases/DatabaseDockWidget.h"
 #include "framework/database/PatientDatabase.h"
 #include "framework/database/StorageProblem.h"
@@ -83,23 +82,11 @@ void MainWindow::openRecord()
         trackController->showRecordWindow(destinationFolder, false);
 }
 
-bool MainWindow::closeWithoutAsking()
-{
-    CV_TRACE();
-    closingWithoutAsking = true;
-    // As its own close does: a running recording ends as a whole file and is filed, and the
-    // device comes back to the main window.
-    if (trackController && trackController->getRecordWindow())
-        trackController->getRecordWindow()->close();
-    close();
-    return !isVisible();
-}
-
 void MainWindow::closingRecordWidget()
 {
     CV_TRACE();
     // Live video would ask about unsaved measurements, and the window is closing.
-    if (closingWithoutAsking)
+    if (closing.stage() != ClosingSequence::Stage::Open)
         return;
     playVideo();
     showMaximized();

@@ -335,16 +335,16 @@
         <translation>Finger %1 ist weiterhin zur Verlaufskontrolle markiert: Die Falldatenbank konnte die Änderung nicht speichern.</translation>
     </message>
     <message>
-        <source>The examination summary was not stored: the case database could not take it.
+        <source>This summary was not stored: %1. The case database could not take it.
 
-%1
+%2
 
-The summary of this examination shows the values typed again when it is opened, and stores them when its window is closed. %2</source>
-        <translation>Die Zusammenfassung der Untersuchung wurde nicht gespeichert: Die Falldatenbank konnte sie nicht aufnehmen.
+The summary of this examination shows the values typed again when it is opened, and stores them when its window is closed. %3</source>
+        <translation>Diese Zusammenfassung wurde nicht gespeichert: %1. Die Falldatenbank konnte sie nicht aufnehmen.
 
-%1
+%2
 
-Die Zusammenfassung dieser Untersuchung zeigt die eingegebenen Werte beim nächsten Öffnen wieder an und speichert sie, wenn ihr Fenster geschlossen wird. %2</translation>
+Die Zusammenfassung dieser Untersuchung zeigt die eingegebenen Werte beim Öffnen wieder an und speichert sie, wenn ihr Fenster geschlossen wird. %3</translation>
     </message>
 </context>
 <context>
@@ -1056,6 +1056,18 @@ It is still on the device.</source>
 
 Es ist weiterhin auf dem Gerät.</translation>
     </message>
+    <message>
+        <source>Sign Examination</source>
+        <translation>Untersuchung unterschreiben</translation>
+    </message>
+    <message>
+        <source>The pictures from the device kept for examination %1 of %2 could not be stored yet: the case database did not take them. A signed examination takes no more pictures: signing drops them from the program, and they stay only on the device.
+
+Sign all the same?</source>
+        <translation>Die für die Untersuchung %1 des Falls %2 aufbewahrten Bilder vom Gerät konnten noch nicht gespeichert werden: Die Falldatenbank hat sie nicht aufgenommen. Eine unterschriebene Untersuchung nimmt keine Bilder mehr auf: Beim Unterschreiben verwirft das Programm sie, und sie bleiben nur auf dem Gerät.
+
+Trotzdem unterschreiben?</translation>
+    </message>
 </context>
 <context>
     <name>DermoModuleCombined</name>
@@ -1619,10 +1631,6 @@ Es ist weiterhin auf dem Gerät.</translation>
         <translation>Sie bleiben im Notizfeld, und die Prüfung bleibt geöffnet, sofern Sie sie nicht verwerfen.</translation>
     </message>
     <message>
-        <source>The notes typed for the inspection %1 could not be stored.</source>
-        <translation>Die für die Prüfung %1 eingegebenen Notizen konnten nicht gespeichert werden.</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is deleted from the case, but its copy in the module&apos;s folder &quot;%2&quot; could not be removed. %3
 
 The list shows what the case holds.</source>
@@ -1633,6 +1641,10 @@ Die Liste zeigt, was der Fall enthält.</translation>
     <message>
         <source>%1 The inspection shows them again when it is opened, and stores them once the case database can be written to.</source>
         <translation>%1 Die Prüfung zeigt sie beim nächsten Öffnen wieder an und speichert sie, sobald in die Falldatenbank geschrieben werden kann.</translation>
+    </message>
+    <message>
+        <source>These notes could not be stored: %1.</source>
+        <translation>Diese Notizen konnten nicht gespeichert werden: %1.</translation>
     </message>
 </context>
 <context>
@@ -1697,30 +1709,156 @@ Die Liste zeigt, was der Fall enthält.</translation>
     </message>
 </context>
 <context>
+    <name>KeptTextChoice</name>
+    <message>
+        <source>Use Kept Texts</source>
+        <translation>Aufbewahrte verwenden</translation>
+    </message>
+    <message>
+        <source>Keep Stored Texts</source>
+        <translation>Gespeicherte behalten</translation>
+    </message>
+    <message>
+        <source>Decide Later</source>
+        <translation>Später entscheiden</translation>
+    </message>
+    <message>
+        <source>These texts were kept when the case database did not take them: %1.
+
+The case database holds something else in their place now than when they were kept: it was changed since, by this program or another. &quot;%2&quot; stores the kept texts in place of what is stored now. &quot;%3&quot; discards the kept texts. &quot;%4&quot; leaves both as they are: the stored texts are shown, and &quot;%5&quot; in the Database menu lists the kept ones.</source>
+        <translation>Diese Texte wurden aufbewahrt, als die Falldatenbank sie nicht aufnahm: %1.
+
+Die Falldatenbank enthält an ihrer Stelle jetzt etwas anderes als beim Aufbewahren: Sie wurde seitdem geändert, von diesem oder einem anderen Programm. „%2“ speichert die aufbewahrten Texte anstelle des jetzt Gespeicherten. „%3“ verwirft die aufbewahrten Texte. „%4“ lässt beides, wie es ist: Die gespeicherten Texte werden angezeigt, und „%5“ im Menü Datenbank listet die aufbewahrten auf.</translation>
+    </message>
+    <message>
+        <source>Stored now</source>
+        <translation>Jetzt gespeichert</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Aufbewahrt</translation>
+    </message>
+</context>
+<context>
     <name>KeptTexts</name>
     <message>
         <source>They are kept only while the program runs: %1</source>
         <translation>Sie bleiben nur erhalten, solange das Programm läuft: %1</translation>
     </message>
     <message>
-        <source>the notes of examination %1</source>
-        <translation>die Notizen der Untersuchung %1</translation>
-    </message>
-    <message>
-        <source>the summary of examination %1</source>
-        <translation>die Zusammenfassung der Untersuchung %1</translation>
-    </message>
-    <message>
-        <source>the comments of &quot;%1&quot; in examination %2</source>
-        <translation>die Kommentare zu „%1“ in der Untersuchung %2</translation>
-    </message>
-    <message>
-        <source>the notes of inspection %1</source>
-        <translation>die Notizen der Prüfung %1</translation>
-    </message>
-    <message>
         <source>They are kept until they are stored, also when the program is closed meanwhile.</source>
         <translation>Sie bleiben erhalten, bis sie gespeichert sind, auch wenn das Programm zwischendurch beendet wird.</translation>
+    </message>
+    <message>
+        <source>Texts kept when the case database did not take them are not shown: %1.
+
+%2
+
+They are listed by &quot;%3&quot; in the Database menu, to copy or discard.</source>
+        <translation>Texte, die aufbewahrt wurden, als die Falldatenbank sie nicht aufnahm, werden nicht angezeigt: %1.
+
+%2
+
+„%3“ im Menü Datenbank listet sie auf, zum Kopieren oder Verwerfen.</translation>
+    </message>
+    <message>
+        <source>case %1</source>
+        <translation>Nr. %1</translation>
+    </message>
+    <message>
+        <source>%1 (case %2)</source>
+        <translation>%1 (Nr. %2)</translation>
+    </message>
+    <message>
+        <source>the case with ID %1</source>
+        <translation>mit der ID %1</translation>
+    </message>
+    <message>
+        <source>%1 (ID %2)</source>
+        <translation>%1 (ID %2)</translation>
+    </message>
+    <message>
+        <source>the notes of examination %1 of %2</source>
+        <translation>die Notizen der Untersuchung %1 des Falls %2</translation>
+    </message>
+    <message>
+        <source>the summary of examination %1 of %2</source>
+        <translation>die Zusammenfassung der Untersuchung %1 des Falls %2</translation>
+    </message>
+    <message>
+        <source>the comments of &quot;%1&quot; in examination %2 of %3</source>
+        <translation>die Kommentare zu „%1“ in der Untersuchung %2 des Falls %3</translation>
+    </message>
+    <message>
+        <source>the notes of inspection %1 of %2</source>
+        <translation>die Notizen der Prüfung %1 des Falls %2</translation>
+    </message>
+    <message>
+        <source>You chose to decide about them later.</source>
+        <translation>Sie haben entschieden, später darüber zu entscheiden.</translation>
+    </message>
+    <message>
+        <source>Their examination was signed since: nothing can be added to it.</source>
+        <translation>Ihre Untersuchung wurde seitdem unterschrieben: Es kann nichts mehr hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>They were kept for a picture that another picture of the same name replaced since.</source>
+        <translation>Sie wurden für ein Bild aufbewahrt, das seitdem durch ein anderes Bild gleichen Namens ersetzt wurde.</translation>
+    </message>
+    <message>
+        <source>Their case is no longer in the case database.</source>
+        <translation>Ihr Fall ist nicht mehr in der Falldatenbank.</translation>
+    </message>
+    <message>
+        <source>Their case database cannot be found: it was moved or renamed, or its disk is not there.</source>
+        <translation>Ihre Falldatenbank ist nicht zu finden: Sie wurde verschoben oder umbenannt, oder ihr Datenträger ist nicht da.</translation>
+    </message>
+    <message>
+        <source>Kept Texts</source>
+        <translation>Aufbewahrte Texte</translation>
+    </message>
+</context>
+<context>
+    <name>KeptTextsList</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>These texts were kept when the case database did not take them, and cannot be shown at their examination&apos;s opening. Copy them to keep them elsewhere, or discard them; closing the list keeps them, and &quot;%1&quot; in the Database menu lists them again.</source>
+        <translation>Diese Texte wurden aufbewahrt, als die Falldatenbank sie nicht aufnahm, und können beim Öffnen ihrer Untersuchung nicht angezeigt werden. Kopieren Sie sie, um sie anderswo aufzubewahren, oder verwerfen Sie sie; beim Schließen der Liste bleiben sie erhalten, und „%1“ im Menü Datenbank listet sie wieder auf.</translation>
+    </message>
+    <message>
+        <source>These texts were kept when the case database did not take them, but their case is no longer in the case database &quot;%1&quot;. Copy them to keep them elsewhere, or discard them; closing the list keeps them, and &quot;%2&quot; in the Database menu lists them again.</source>
+        <translation>Diese Texte wurden aufbewahrt, als die Falldatenbank sie nicht aufnahm, aber ihr Fall ist nicht mehr in der Falldatenbank „%1“. Kopieren Sie sie, um sie anderswo aufzubewahren, oder verwerfen Sie sie; beim Schließen der Liste bleiben sie erhalten, und „%2“ im Menü Datenbank listet sie wieder auf.</translation>
+    </message>
+    <message>
+        <source>No texts are kept: everything typed was stored in the case databases.</source>
+        <translation>Es sind keine Texte aufbewahrt: Alles Eingegebene wurde in den Falldatenbanken gespeichert.</translation>
+    </message>
+    <message>
+        <source>These texts were kept when the case database did not take them. The next opening of their examination shows and stores those that can go back there; copy or discard any of them here.</source>
+        <translation>Diese Texte wurden aufbewahrt, als die Falldatenbank sie nicht aufnahm. Das nächste Öffnen ihrer Untersuchung zeigt und speichert die, die dorthin zurückkönnen; hier können Sie jeden davon kopieren oder verwerfen.</translation>
+    </message>
+    <message>
+        <source>Case database: %1</source>
+        <translation>Falldatenbank: %1</translation>
+    </message>
+    <message>
+        <source>They are discarded while the program runs, but the file of kept texts still holds them: %1</source>
+        <translation>Sie sind verworfen, solange das Programm läuft, aber die Datei der aufbewahrten Texte enthält sie noch: %1</translation>
+    </message>
+    <message>
+        <source>Discard %1? They cannot be brought back.</source>
+        <translation>%1 verwerfen? Sie lassen sich nicht wiederherstellen.</translation>
     </message>
 </context>
 <context>
@@ -2909,14 +3047,6 @@ Die alte Datei wurde unverändert gelassen.</translation>
         <source>Settings not saved</source>
         <translation>Einstellungen nicht gespeichert</translation>
     </message>
-    <message>
-        <source>The settings (window layout, magnifications and their calibrations, fonts and colours) could not be saved. %1
-
-Close to quit without them, or Cancel to stay and choose Exit Corvane again once the folder can be written to.</source>
-        <translation>Die Einstellungen (Fensteranordnung, Vergrößerungen und ihre Kalibrierungen, Schriften und Farben) konnten nicht gespeichert werden. %1
-
-Schließen beendet das Programm ohne sie; mit Abbrechen bleiben Sie im Programm und wählen erneut Corvane beenden, sobald in den Ordner geschrieben werden kann.</translation>
-    </message>
     <message numerus="yes">
         <source>- and %n more</source>
         <comment>texts not stored</comment>
@@ -2926,14 +3056,22 @@ Schließen beendet das Programm ohne sie; mit Abbrechen bleiben Sie im Programm 
         </translation>
     </message>
     <message>
+        <source>No recording can be filed in the case database &quot;%1&quot;.
+
+%2</source>
+        <translation>In der Falldatenbank „%1“ kann keine Aufnahme abgelegt werden.
+
+%2</translation>
+    </message>
+    <message>
         <source>The case database did not take these texts:
 %1
 
-Close leaves the program and keeps them: the next opening of their examination shows them again and stores them once the case database can be written to. Discard leaves the program without them. Cancel stays.</source>
+%2 leaves the program and keeps them: the next opening of their examination shows them again and stores them once the case database can be written to. %3 leaves the program without them. %4 stays.</source>
         <translation>Die Falldatenbank hat diese Texte nicht aufgenommen:
 %1
 
-„Schließen“ beendet das Programm und bewahrt sie auf: Beim nächsten Öffnen ihrer Untersuchung werden sie wieder angezeigt und gespeichert, sobald in die Falldatenbank geschrieben werden kann. „Verwerfen“ beendet das Programm ohne sie. „Abbrechen“ bleibt im Programm.</translation>
+„%2“ beendet das Programm und bewahrt sie auf: Beim nächsten Öffnen ihrer Untersuchung werden sie wieder angezeigt und gespeichert, sobald in die Falldatenbank geschrieben werden kann. „%3“ beendet das Programm ohne sie. „%4“ bleibt im Programm.</translation>
     </message>
     <message>
         <source>The case database did not take these texts, and they cannot be kept for the next start either:
@@ -2941,21 +3079,21 @@ Close leaves the program and keeps them: the next opening of their examination s
 
 %2
 
-Cancel stays, to store them once the case database can be written to. Discard leaves the program without them.</source>
+%3 stays, to store them once the case database can be written to. %4 leaves the program without them.</source>
         <translation>Die Falldatenbank hat diese Texte nicht aufgenommen, und sie können auch nicht für den nächsten Start aufbewahrt werden:
 %1
 
 %2
 
-„Abbrechen“ bleibt im Programm, um sie zu speichern, sobald in die Falldatenbank geschrieben werden kann. „Verwerfen“ beendet das Programm ohne sie.</translation>
+„%3“ bleibt im Programm, um sie zu speichern, sobald in die Falldatenbank geschrieben werden kann. „%4“ beendet das Programm ohne sie.</translation>
     </message>
     <message>
-        <source>No recording can be filed in the case database &quot;%1&quot;.
+        <source>The settings (window layout, magnifications and their calibrations, fonts and colours) could not be saved. %1
 
-%2</source>
-        <translation>In der Falldatenbank „%1“ kann keine Aufnahme abgelegt werden.
+%2 to quit without them, or %3 to stay and choose %4 again once the folder can be written to.</source>
+        <translation>Die Einstellungen (Fensteranordnung, Vergrößerungen und ihre Kalibrierungen, Schriften und Farben) konnten nicht gespeichert werden. %1
 
-%2</translation>
+„%2“ beendet das Programm ohne sie; mit „%3“ bleiben Sie im Programm und wählen erneut „%4“, sobald in den Ordner geschrieben werden kann.</translation>
     </message>
     <message>
         <source>Unusable calibration in the results text</source>
@@ -3030,20 +3168,20 @@ Möchten Sie wirklich fortfahren?</translation>
         <translation>“, „</translation>
     </message>
     <message>
-        <source>The comments of &quot;%1&quot; were not stored: the case database could not take them.
+        <source>The pictures of the open case are not listed.</source>
+        <translation>Die Bilder des geöffneten Falls werden nicht aufgelistet.</translation>
+    </message>
+    <message>
+        <source>These comments were not stored: %1. The case database could not take them.
 
 %2
 
 %3 The comments editor shows them again; its OK stores them once the case database can be written to.</source>
-        <translation>Die Kommentare zu „%1“ wurden nicht gespeichert: Die Falldatenbank konnte sie nicht aufnehmen.
+        <translation>Diese Kommentare wurden nicht gespeichert: %1. Die Falldatenbank konnte sie nicht aufnehmen.
 
 %2
 
 %3 Der Kommentar-Editor zeigt sie wieder an; sein OK speichert sie, sobald in die Falldatenbank geschrieben werden kann.</translation>
-    </message>
-    <message>
-        <source>The pictures of the open case are not listed.</source>
-        <translation>Die Bilder des geöffneten Falls werden nicht aufgelistet.</translation>
     </message>
 </context>
 <context>
@@ -3220,10 +3358,6 @@ Möchten Sie wirklich fortfahren?</translation>
         <translation> Möchten Sie den ausgewählten Fall wirklich endgültig löschen?</translation>
     </message>
     <message>
-        <source>Could not delete the case.</source>
-        <translation>Der Fall konnte nicht gelöscht werden.</translation>
-    </message>
-    <message>
         <source>All fields are mandatory</source>
         <translation>Alle Felder sind Pflichtfelder</translation>
     </message>
@@ -3266,6 +3400,14 @@ The list shows the case as it is stored; what you typed is still in the form.</s
         <translation>Die Änderungen an diesem Fall wurden nicht in der Falldatenbank „%1“ gespeichert. %2
 
 Die Liste zeigt den Fall so, wie er gespeichert ist; Ihre Eingaben stehen noch im Formular.</translation>
+    </message>
+    <message>
+        <source>Could not delete the case: it is still stored in the case database &quot;%1&quot;.
+
+%2</source>
+        <translation>Der Fall konnte nicht gelöscht werden: Er ist weiterhin in der Falldatenbank „%1“ gespeichert.
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -3949,36 +4091,36 @@ Was bis dahin aufgenommen wurde, bleibt erhalten (Dauer %2).</translation>
         <translation>Notizen</translation>
     </message>
     <message>
-        <source>The examination was not signed: the case database could not store its notes and signature.
+        <source>The examination was not signed: the case database could not store %1 and its signature.
 
-%1
+%2
 
-The notes stay as typed. %2 Sign again once the case database can be written to.</source>
-        <translation>Die Untersuchung wurde nicht unterschrieben: Die Falldatenbank konnte ihre Notizen und die Unterschrift nicht speichern.
+The notes stay as typed. %3 Sign again once the case database can be written to.</source>
+        <translation>Die Untersuchung wurde nicht unterschrieben: Die Falldatenbank konnte %1 und die Unterschrift nicht speichern.
 
-%1
+%2
 
-Die Notizen bleiben wie eingegeben. %2 Unterschreiben Sie erneut, sobald in die Falldatenbank geschrieben werden kann.</translation>
+Die Notizen bleiben wie eingegeben. %3 Unterschreiben Sie erneut, sobald in die Falldatenbank geschrieben werden kann.</translation>
     </message>
     <message>
-        <source>The examination was not signed: the case database could not store its summary first.
+        <source>The examination was not signed: the case database could not store %1 first.
 
-%1
+%2
 
-The summary of this examination shows the values typed again when it is opened. %2 Sign again once the case database can be written to.</source>
-        <translation>Die Untersuchung wurde nicht unterschrieben: Die Falldatenbank konnte zuvor ihre Zusammenfassung nicht speichern.
+The summary of this examination shows the values typed again when it is opened. %3 Sign again once the case database can be written to.</source>
+        <translation>Die Untersuchung wurde nicht unterschrieben: Die Falldatenbank konnte zuvor %1 nicht speichern.
 
-%1
+%2
 
-Die Zusammenfassung dieser Untersuchung zeigt die eingegebenen Werte beim nächsten Öffnen wieder an. %2 Unterschreiben Sie erneut, sobald in die Falldatenbank geschrieben werden kann.</translation>
+Die Zusammenfassung dieser Untersuchung zeigt die eingegebenen Werte beim nächsten Öffnen wieder an. %3 Unterschreiben Sie erneut, sobald in die Falldatenbank geschrieben werden kann.</translation>
     </message>
     <message>
-        <source>The notes of examination %1 were not stored: the case database could not take them.
+        <source>These notes were not stored: %1. The case database could not take them.
 
 %2
 
 %3 The examination shows them again and stores them, when it is opened or its notes change, once the case database can be written to.</source>
-        <translation>Die Notizen der Untersuchung %1 wurden nicht gespeichert: Die Falldatenbank konnte sie nicht aufnehmen.
+        <translation>Diese Notizen wurden nicht gespeichert: %1. Die Falldatenbank konnte sie nicht aufnehmen.
 
 %2
 

@@ -108,6 +108,8 @@ private:
     bool openedOnce = false;
     // The examination whose record the notes window was last given.
     int notesCase = 0;
+    QString notesCaseName;
+    QString notesCaseIdNumber;
     QString notesExamination;
     UnstoredNotes unstoredNotes;
     QString databaseFile;

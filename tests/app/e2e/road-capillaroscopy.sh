@@ -10,7 +10,9 @@
 # said on top, nothing stored, the notes kept until there is room. Then New Examination on a
 # disk read-only at the opening: refused, then stored once the disk takes writes. Then another
 # case opened with the data folder read-only: nothing of the case before listed, said once, and
-# F11 files into the open case once the folder takes writes. Then the backup due with its folder
+# F11 files into the open case once the folder takes writes. Then notes kept from a full disk
+# and changed elsewhere before the next start: both shown, nothing replaced, the kept ones
+# listed. Then the backup due with its folder
 # on a full disk: said, nothing left there, still due. Last, the database damaged in place with
 # its backup due: named at the opening, never backed up.
 # Usage: road-capillaroscopy.sh PROGRAM OUTDIR
@@ -199,16 +201,7 @@ start_and_open_case() {
 }
 
 # From the second start on the module's dock is as wide as the module needs, whatever width
-# the last run left it: the picture list at its foot spans the module's 460 pixels.
-# Sets $list to the list's width once it is that wide; $1 says when, in failures.
-wait_module_width() {
-  local start
-  start=$(now_ms)
-  until list=$(longest_white_run $((X + WIDTH / 2)) $((Y + HEIGHT - 80)) $((WIDTH / 2))) && [ "$list" -ge 450 ]; do
-    [ $(( $(now_ms) - start )) -lt 20000 ] || fail "$1 the module's picture list is ${list:-0} pixels wide"
-    sleep 0.5
-  done
-}
+# the last run left it (wait_module_width).
 start_and_open_case "after the restart"
 wait_module_width "after the restart"
 shot restarted
@@ -541,6 +534,69 @@ read_only_data_folder() {
   trap road_end EXIT
 }
 read_only_data_folder || echo "the read-only data folder step is left out: mounting a small disk needs root"
+
+# Notes kept from a full disk, then changed in the case database by another program (the
+# sqlcipher tool) before the next start (where mounting is allowed): that start shows both on
+# top of every window and replaces nothing; Escape leaves the stored notes, and the Database
+# menu's last entry, "Kept Texts", lists the kept ones, which stay in the profile's file.
+kept_notes_changed_elsewhere() {
+  local kept="$tmp/database-notes" kept_file="$XDG_CONFIG_HOME/Telvaro/CorvaneKeptTexts.json" box list notes
+  mkdir -p "$kept"
+  cp -p "$db" "$kept/"
+  mount -t tmpfs -o size=$(( $(stat -c %s "$db") / 1048576 + 2 ))m tmpfs "$database_dir" 2>/dev/null || return 1
+  trap 'umount -l "$database_dir" 2>/dev/null; road_end' EXIT
+  cp -p "$kept/CorvaneData.dbb2" "$database_dir/"
+  start_and_open_case "for notes on a full disk"
+  wait_module_width "for notes on a full disk"
+  newest=$(case_db "$db" "SELECT date FROM examinations WHERE caseId = $case_id ORDER BY id DESC LIMIT 1;")
+  notes="SELECT data FROM report WHERE caseId = $case_id AND examinationDate = '$newest';"
+  click_at "$window" $((WIDTH - list - 19)) 356
+  sleep 0.5
+  click_at "$window" $((WIDTH - list / 2)) 700
+  xdotool type --delay 20 "Stored first"
+  wait_db "$db" "$notes" '^Stored first$' 30000 > /dev/null || fail "the notes were not stored before the disk was full"
+  head -c 8m /dev/zero > "$database_dir/filler" 2>/dev/null
+  xdotool type --delay 20 ", then kept"
+  sleep 1.5
+  open_menu "$window" 20 10 20000 || fail "the File menu did not open with notes kept"
+  xdotool key Up Return
+  answer_box '^Exit Corvane$' "Exit asked nothing about the notes kept"
+  wait_exit "$pid" 30000 || fail "the program did not end within 30 s of leaving with the notes kept"
+  pid=
+  grep -q 'Stored first, then kept' "$kept_file" || fail "the notes not stored were not kept"
+  rm -f "$database_dir/filler"
+  case_db "$db" "UPDATE report SET data = 'Changed elsewhere' WHERE caseId = $case_id AND examinationDate = '$newest';"
+  start_and_open_case "with notes changed elsewhere"
+  box=$(wait_window '^Kept Texts$' 30000 "$window") || fail "the notes changed elsewhere were not shown beside the kept ones"
+  sleep 0.3
+  on_top "$box" || fail "the box with both notes is not on top: $(stacking_order | tr '\n' ' ')"
+  shot kept-or-stored
+  xdotool windowfocus --sync "$box" 2>/dev/null || xdotool windowfocus "$box"
+  xdotool key Escape
+  wait_gone "$box" 10000 || fail "the box with both notes stayed after Escape"
+  wait_module_width "with notes changed elsewhere"
+  sleep 1
+  [ "$(case_db "$db" "$notes")" = "Changed elsewhere" ] || fail "the kept notes replaced the changed ones: $(case_db "$db" "$notes")"
+  open_menu "$window" 392 10 20000 || fail "the Database menu did not open for the kept texts"
+  xdotool key Up Return
+  list=$(wait_window '^Kept Texts$' 30000 "$window") || fail "the Database menu's Kept Texts listed nothing"
+  sleep 0.3
+  on_top "$list" || fail "the list of kept texts is not on top: $(stacking_order | tr '\n' ' ')"
+  shot kept-texts
+  xdotool windowfocus --sync "$list" 2>/dev/null || xdotool windowfocus "$list"
+  xdotool key Escape
+  wait_gone "$list" 10000 || fail "the list of kept texts stayed after Escape"
+  open_menu "$window" 20 10 20000 || fail "the File menu did not open after the kept texts"
+  xdotool key Up Return
+  wait_exit "$pid" 30000 || fail "the program did not end within 30 s of Exit after the kept texts"
+  pid=
+  grep -q 'Stored first, then kept' "$kept_file" || fail "the kept notes left the profile's file unasked"
+  grep -q '"apart": "later"' "$kept_file" || fail "the kept notes are not set apart for later"
+  rm -f "$kept_file"
+  umount "$database_dir" || fail "the full disk could not be taken away"
+  trap road_end EXIT
+}
+kept_notes_changed_elsewhere || echo "the kept notes step is left out: mounting a small disk needs root"
 
 # The weekly backup due again with the backup folder on a small full disk (where mounting
 # is allowed): Copy fails and says so, no cut copy is left, and the backup stays due.

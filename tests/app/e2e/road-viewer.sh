@@ -11,6 +11,7 @@
 # the strip's folder) says at once that it cannot be read, without the memory of a decode;
 # the compare window lies whole on the screen, and a top-down bitmap opens into it.
 # Between them the frozen live picture printed to a PDF file, and again on a full disk.
+# Exit then asks about the unsaved line: Return keeps it and stays, OK leaves it.
 # Last, Exit with the settings folder read-only: said, and stored once it takes writes.
 # Usage: road-viewer.sh PROGRAM RENDERICON OUTDIR
 set -uo pipefail
@@ -261,11 +262,19 @@ shot zoomed-drawn
 [ $((most - before)) -le 256 ] || fail "the address space grew by $((most - before)) MB over one drag far zoomed in"
 ! grep -q "Painter not active" "$out/viewer-program.log" || fail "a painter failed while the line was drawn far zoomed in"
 
-# Close as a user does: "File", then Up to its last entry, "Exit Corvane", and Return.
+# Close as a user does: "File", then Up to its last entry, "Exit Corvane", and Return. The
+# line is not saved: Exit asks first, and Return takes Cancel, which keeps it.
 open_menu "$window" 20 10 20000 || fail "the File menu did not open"
 xdotool key Up Return
-# The line is not saved: Exit asks first, and OK leaves it.
 answer_box '^Exit Corvane$' "Exit did not ask before leaving the line unsaved"
+sleep 0.5
+kill -0 "$pid" 2>/dev/null || fail "Return on the question about the unsaved line ended the program"
+# Again, and Tab to OK, which leaves it.
+open_menu "$window" 20 10 20000 || fail "the File menu did not open a second time"
+xdotool key Up Return
+box=$(wait_window '^Exit Corvane$' 30000 "$window") || fail "Exit did not ask again about the unsaved line"
+xdotool windowfocus --sync "$box" 2>/dev/null || xdotool windowfocus "$box"
+xdotool key Tab Return
 wait_exit "$pid" 30000 || fail "the program did not end within 30 s of Exit"
 pid=
 [ "$exit_code" -eq 0 ] || fail "exit code $exit_code"

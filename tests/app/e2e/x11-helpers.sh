@@ -411,6 +411,18 @@ open_module() {
   answer_backup_offer "$window" || fail "opening the module (windows: $(other_windows "$window"))"
 }
 
+# The capillaroscopy module's dock is laid out once the picture list at its foot spans the
+# module's 460 pixels: sets $list to the list's width (the main window's client area in X, Y,
+# WIDTH, HEIGHT); $1 says when, in failures.
+wait_module_width() {
+  local start
+  start=$(now_ms)
+  until list=$(longest_white_run $((X + WIDTH / 2)) $((Y + HEIGHT - 80)) $((WIDTH / 2))) && [ "$list" -ge 450 ]; do
+    [ $(( $(now_ms) - start )) -lt 20000 ] || fail "$1 the module's picture list is ${list:-0} pixels wide"
+    sleep 0.5
+  done
+}
+
 # How many pixels of a screen rectangle X Y W H (root coordinates) lie within 8 % of the colour.
 pixels_like() {
   import -window root -crop "${4}x${5}+$2+$3" +repage png:- 2>/dev/null \
