@@ -12,10 +12,10 @@
 // A gauge may skip requests (busy measuring), answer some late, or send a reply twice: a reply
 // is matched to the open request whose delay comes nearest the delay of the last reply that
 // answered in order (the oldest open one before any, and for replies that came unread); the
-// same reply again with nothing asked since is a repeat and answers nothing; a reply with no
-// request open answers one that was matched to another reply before, so the delays seen say
-// too little: the link then counts it as late as its time-out. Every reply closes at most one
-// request, so the requests still open are never fewer than those still to be answered.
+// same reply again with nothing asked since is a repeat and answers nothing. A reply with no
+// request open means another reply closed a request it did not answer (a repeat after a new
+// request), so the delays seen may say too little: the link then counts the delay as its
+// whole time-out.
 class PortSettling
 {
 public:
@@ -26,7 +26,7 @@ public:
         Answer,   // answers an open request asked after that of every reply before: up to date
         Older,    // answers an open request older than that of a reply before: out of date
         Repeat,   // the reply before once more, nothing asked since
-        Late      // no request open: its own was matched to another reply
+        Late      // no request open: its own was closed by another reply
     };
 
     explicit PortSettling(Clock clock = {});

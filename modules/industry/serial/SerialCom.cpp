@@ -6,7 +6,6 @@
 #include <QSerialPort>
 #include <QTimer>
 
-
 SerialCom::SerialCom()
     : QObject(nullptr)
     , m_port(new QSerialPort)

@@ -1,7 +1,6 @@
 #pragma once
 #include "modules/industry/serial/GaugeStream.h"
 
-#include <QByteArray>
 #include <QList>
 #include <QObject>
 
@@ -11,8 +10,9 @@ class QTimer;
 // The link to the height gauge on a serial port: chooses the port whose description holds
 // "Mitutoyo" (the last one listed), sends "1\r" every 400 ms, polls the port every 20 ms,
 // and hands on the reading of each reply that is whole and answers an open request in order
-// (GaugeStream); 5000 ms without a reading close it. After a connect or a resume it asks nothing until the port has gone
-// quiet and drops what came meanwhile: no reply to a request from before is ever handed on.
+// (GaugeStream); 5000 ms without a reading close it. After a connect or a resume it asks
+// nothing until the port has gone quiet and drops what came meanwhile: no reply to a request
+// from before is ever handed on.
 // Everything runs on the GUI thread through three repeating timers; the link owns the
 // port and the timers and has no parent (the XYZ module owns it).
 class SerialCom : public QObject
