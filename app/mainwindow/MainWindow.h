@@ -360,8 +360,8 @@ public:
     QStringList* unitList = nullptr;
     QButtonGroup* categoryButtons = nullptr;
     QString currentMagName;
-    // The magnification a shown picture's results text names (empty: none), while the
-    // calibration read with it is in force; what is saved from the picture names it.
+    // The magnification named by the results text of the picture shown (empty: none), from
+    // its opening until a magnification is chosen or calibrated; what is saved names it.
     std::optional<QString> stillMagnification;
     bool snapping = false;
     bool cameraButtonBusy = false;

@@ -27,9 +27,9 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QStatusBar>
+#include <QTableWidget>
 #include <QTextStream>
 #include <QUrl>
-#include <QTableWidget>
 
 void MainWindow::changeLabel(QImage image)
 {
@@ -297,9 +297,7 @@ void MainWindow::setCaliImage(QString imagePath)
     stillMagnification = magnification != ResultsFile::noMagnification() ? magnification : QString();
     if (!usable) {
         CV_TRACE() << "calibration not usable, the picture is uncalibrated:" << lines.value(5);
-        statusBar()->showMessage(
-            tr("Unusable calibration in the results text"),
-            UnusableCalibrationMessageMs);
+        statusBar()->showMessage(tr("Unusable calibration in the results text"), UnusableCalibrationMessageMs);
     }
     checkUnitType(&measureData.unit, &measureData.calibration);
     showRatio();
