@@ -313,7 +313,7 @@ private slots:
             QList<QPair<const char*, const char*>> controls;   // context, source
         };
         const QList<Named> messages {
-            { "Module", "The comments of \"%1\" were not stored", { { "TXTFileInfo", "OK" } } },
+            { "Module", "These comments were not stored: %1.", { { "TXTFileInfo", "OK" } } },
             { "XYZModuleBase", "No value could be read from the Measuring Instrument.",
                 { { "XYZMeasurement", "Connect to device" } } },
             { "MainWindow", "The capture device is disconnected",
