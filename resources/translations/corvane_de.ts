@@ -4224,14 +4224,14 @@ Schließen Sie Ihr Messgerät an und starten Sie das Corvane-Industriemodul neu,
 um XYZ-Messungen zu ermöglichen.</translation>
     </message>
     <message>
-        <source>The height was not stored in the case: its values file could not be written to the module&apos;s folder &quot;%1&quot;.</source>
-        <translation>Die Höhe wurde nicht im Fall gespeichert: Ihre Wertedatei konnte nicht in den Ordner des Moduls „%1“ geschrieben werden.</translation>
+        <source>No value could be read from the Measuring Instrument.
+Make sure you have connected it properly and press &apos;Connect to device&apos;.</source>
+        <translation>Vom Messgerät konnte kein Wert gelesen werden.
+Prüfen Sie, ob es richtig angeschlossen ist, und klicken Sie auf &apos;Mit Gerät verbinden&apos;.</translation>
     </message>
     <message>
-        <source>No value could be read from the Measuring Instrument.
-Make sure you have connected it properly and press &apos;%1&apos;.</source>
-        <translation>Vom Messgerät konnte kein Wert gelesen werden.
-Prüfen Sie, ob es richtig angeschlossen ist, und klicken Sie auf &apos;%1&apos;.</translation>
+        <source>The height was not stored in the case: its values file could not be written to the module&apos;s folder &quot;%1&quot;.</source>
+        <translation>Die Höhe wurde nicht im Fall gespeichert: Ihre Wertedatei konnte nicht in den Ordner des Moduls „%1“ geschrieben werden.</translation>
     </message>
 </context>
 <context>

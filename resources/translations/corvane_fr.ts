@@ -4224,14 +4224,14 @@ Connectez votre instrument et redémarrez le module industriel Corvane
 pour activer les mesures XYZ.</translation>
     </message>
     <message>
-        <source>The height was not stored in the case: its values file could not be written to the module&apos;s folder &quot;%1&quot;.</source>
-        <translation>La hauteur n&apos;a pas été enregistrée dans le cas&#xa0;: son fichier de valeurs n&apos;a pas pu être écrit dans le dossier du module «&#xa0;%1&#xa0;».</translation>
+        <source>No value could be read from the Measuring Instrument.
+Make sure you have connected it properly and press &apos;Connect to device&apos;.</source>
+        <translation>Aucune valeur n&apos;a pu être lue depuis l&apos;instrument de mesure.
+Vérifiez qu&apos;il est correctement connecté et cliquez sur &apos;Se connecter au périphérique&apos;.</translation>
     </message>
     <message>
-        <source>No value could be read from the Measuring Instrument.
-Make sure you have connected it properly and press &apos;%1&apos;.</source>
-        <translation>Aucune valeur n&apos;a pu être lue depuis l&apos;instrument de mesure.
-Vérifiez qu&apos;il est correctement connecté et cliquez sur &apos;%1&apos;.</translation>
+        <source>The height was not stored in the case: its values file could not be written to the module&apos;s folder &quot;%1&quot;.</source>
+        <translation>La hauteur n&apos;a pas été enregistrée dans le cas&#xa0;: son fichier de valeurs n&apos;a pas pu être écrit dans le dossier du module «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>

@@ -4220,14 +4220,14 @@ to enable XYZ-measurments.</source>
 XYZ 測定が有効になります。</translation>
     </message>
     <message>
-        <source>The height was not stored in the case: its values file could not be written to the module&apos;s folder &quot;%1&quot;.</source>
-        <translation>高さはケースに保存されませんでした: その値ファイルをモジュールのフォルダ「%1」に書き込めませんでした。</translation>
+        <source>No value could be read from the Measuring Instrument.
+Make sure you have connected it properly and press &apos;Connect to device&apos;.</source>
+        <translation>測定器から値を読み取れませんでした。
+正しく接続されていることを確認し、&apos;デバイスに接続&apos; を押してください。</translation>
     </message>
     <message>
-        <source>No value could be read from the Measuring Instrument.
-Make sure you have connected it properly and press &apos;%1&apos;.</source>
-        <translation>測定器から値を読み取れませんでした。
-正しく接続されていることを確認し、&apos;%1&apos; を押してください。</translation>
+        <source>The height was not stored in the case: its values file could not be written to the module&apos;s folder &quot;%1&quot;.</source>
+        <translation>高さはケースに保存されませんでした: その値ファイルをモジュールのフォルダ「%1」に書き込めませんでした。</translation>
     </message>
 </context>
 <context>

@@ -4220,14 +4220,14 @@ to enable XYZ-measurments.</source>
 XYZ 측정을 사용하십시오.</translation>
     </message>
     <message>
-        <source>The height was not stored in the case: its values file could not be written to the module&apos;s folder &quot;%1&quot;.</source>
-        <translation>높이가 케이스에 저장되지 않았습니다: 값 파일을 모듈 폴더 “%1”에 쓸 수 없습니다.</translation>
+        <source>No value could be read from the Measuring Instrument.
+Make sure you have connected it properly and press &apos;Connect to device&apos;.</source>
+        <translation>측정기에서 값을 읽을 수 없습니다.
+올바르게 연결되었는지 확인하고 &apos;장치에 연결&apos;을 누르십시오.</translation>
     </message>
     <message>
-        <source>No value could be read from the Measuring Instrument.
-Make sure you have connected it properly and press &apos;%1&apos;.</source>
-        <translation>측정기에서 값을 읽을 수 없습니다.
-올바르게 연결되었는지 확인하고 &apos;%1&apos;을 누르십시오.</translation>
+        <source>The height was not stored in the case: its values file could not be written to the module&apos;s folder &quot;%1&quot;.</source>
+        <translation>높이가 케이스에 저장되지 않았습니다: 값 파일을 모듈 폴더 “%1”에 쓸 수 없습니다.</translation>
     </message>
 </context>
 <context>

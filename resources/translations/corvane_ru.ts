@@ -4228,14 +4228,14 @@ to enable XYZ-measurments.</source>
 чтобы включить XYZ-измерения.</translation>
     </message>
     <message>
-        <source>The height was not stored in the case: its values file could not be written to the module&apos;s folder &quot;%1&quot;.</source>
-        <translation>Высота не сохранена в случае: её файл значений не удалось записать в папку модуля «%1».</translation>
+        <source>No value could be read from the Measuring Instrument.
+Make sure you have connected it properly and press &apos;Connect to device&apos;.</source>
+        <translation>Не удалось считать значение с измерительного прибора.
+Убедитесь, что он правильно подключён, и нажмите «Подключиться к устройству».</translation>
     </message>
     <message>
-        <source>No value could be read from the Measuring Instrument.
-Make sure you have connected it properly and press &apos;%1&apos;.</source>
-        <translation>Не удалось считать значение с измерительного прибора.
-Убедитесь, что он правильно подключён, и нажмите «%1».</translation>
+        <source>The height was not stored in the case: its values file could not be written to the module&apos;s folder &quot;%1&quot;.</source>
+        <translation>Высота не сохранена в случае: её файл значений не удалось записать в папку модуля «%1».</translation>
     </message>
 </context>
 <context>

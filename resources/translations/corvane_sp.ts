@@ -4224,14 +4224,14 @@ Conecte el instrumento y reinicie el módulo industrial de Corvane
 para habilitar las mediciones XYZ.</translation>
     </message>
     <message>
-        <source>The height was not stored in the case: its values file could not be written to the module&apos;s folder &quot;%1&quot;.</source>
-        <translation>La altura no se ha guardado en el caso: su archivo de valores no se ha podido escribir en la carpeta del módulo «%1».</translation>
+        <source>No value could be read from the Measuring Instrument.
+Make sure you have connected it properly and press &apos;Connect to device&apos;.</source>
+        <translation>No se pudo leer ningún valor del instrumento de medición.
+Compruebe que está bien conectado y pulse &apos;Conectar al dispositivo&apos;.</translation>
     </message>
     <message>
-        <source>No value could be read from the Measuring Instrument.
-Make sure you have connected it properly and press &apos;%1&apos;.</source>
-        <translation>No se pudo leer ningún valor del instrumento de medición.
-Compruebe que está bien conectado y pulse &apos;%1&apos;.</translation>
+        <source>The height was not stored in the case: its values file could not be written to the module&apos;s folder &quot;%1&quot;.</source>
+        <translation>La altura no se ha guardado en el caso: su archivo de valores no se ha podido escribir en la carpeta del módulo «%1».</translation>
     </message>
 </context>
 <context>

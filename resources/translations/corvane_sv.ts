@@ -4224,14 +4224,14 @@ Anslut instrumentet och starta om Corvanes industrimodul
 för att aktivera XYZ-mätningar.</translation>
     </message>
     <message>
-        <source>The height was not stored in the case: its values file could not be written to the module&apos;s folder &quot;%1&quot;.</source>
-        <translation>Höjden sparades inte i fallet: dess värdefil kunde inte skrivas till modulens mapp ”%1”.</translation>
+        <source>No value could be read from the Measuring Instrument.
+Make sure you have connected it properly and press &apos;Connect to device&apos;.</source>
+        <translation>Inget värde kunde läsas från mätinstrumentet.
+Kontrollera att det är korrekt anslutet och klicka på &apos;Anslut till enhet&apos;.</translation>
     </message>
     <message>
-        <source>No value could be read from the Measuring Instrument.
-Make sure you have connected it properly and press &apos;%1&apos;.</source>
-        <translation>Inget värde kunde läsas från mätinstrumentet.
-Kontrollera att det är korrekt anslutet och klicka på &apos;%1&apos;.</translation>
+        <source>The height was not stored in the case: its values file could not be written to the module&apos;s folder &quot;%1&quot;.</source>
+        <translation>Höjden sparades inte i fallet: dess värdefil kunde inte skrivas till modulens mapp ”%1”.</translation>
     </message>
 </context>
 <context>

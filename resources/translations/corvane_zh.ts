@@ -4220,14 +4220,14 @@ to enable XYZ-measurments.</source>
 以启用 XYZ 测量。</translation>
     </message>
     <message>
-        <source>The height was not stored in the case: its values file could not be written to the module&apos;s folder &quot;%1&quot;.</source>
-        <translation>高度未保存到病例中：无法将其数值文件写入模块的文件夹“%1”。</translation>
+        <source>No value could be read from the Measuring Instrument.
+Make sure you have connected it properly and press &apos;Connect to device&apos;.</source>
+        <translation>无法从测量仪器读取数值。
+请确认仪器已正确连接，然后按“连接到设备”。</translation>
     </message>
     <message>
-        <source>No value could be read from the Measuring Instrument.
-Make sure you have connected it properly and press &apos;%1&apos;.</source>
-        <translation>无法从测量仪器读取数值。
-请确认仪器已正确连接，然后按“%1”。</translation>
+        <source>The height was not stored in the case: its values file could not be written to the module&apos;s folder &quot;%1&quot;.</source>
+        <translation>高度未保存到病例中：无法将其数值文件写入模块的文件夹“%1”。</translation>
     </message>
 </context>
 <context>

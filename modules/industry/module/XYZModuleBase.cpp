@@ -169,11 +169,9 @@ void XYZModuleBase::changeCurrentCoordinates(QList<double> values)
 void XYZModuleBase::msgError()
 {
     m_window->zView->noConnection();
-    // The button's own name, as the view shows it.
     Prompts::instance().warning(nullptr, QStringLiteral("Corvane"),
         tr("No value could be read from the Measuring Instrument.\nMake sure you have connected it properly and "
-           "press '%1'.")
-            .arg(XYZMeasurement::tr("Connect to device")));
+           "press 'Connect to device'."));
     CV_TRACE();
 }
 
