@@ -50,16 +50,17 @@ PortSettling::Reply PortSettling::replied(const QByteArray& reply, bool unread)
     m_askedSinceReply = false;
     if (repeat)
         return Reply::Repeat;
-    // Matched before the old ones expire: a reply to a request past the time-out makes the
-    // whole time-out the delay, never a younger request's shorter one.
     if (m_open.isEmpty()) {
         m_longestDelay = m_timeoutMs;
         return Reply::Late;
     }
-    const qint64 asked = m_open.takeAt(matchFor(now, unread));
-    const qint64 delay = qMin<qint64>(now - asked, m_timeoutMs);
+    // Measured before the old ones expire, from the oldest request still open: a reply past
+    // the time-out makes the whole time-out the delay, and one matched to the wrong request
+    // (a repeat not told as one) never makes a delay look shorter.
     if (!unread)
-        m_longestDelay = qMax(m_longestDelay, delay);
+        m_longestDelay = qMax(m_longestDelay, qMin<qint64>(now - m_open.first(), m_timeoutMs));
+    const qint64 asked = m_open.takeAt(matchFor(now, unread));
+    const qint64 delay = now - asked;
     expire(now);
     if (asked <= m_newestAnswered)
         return Reply::Older;

@@ -12,10 +12,10 @@
 // A gauge may skip requests (busy measuring), answer some late, or send a reply twice: a reply
 // is matched to the open request whose delay comes nearest the delay of the last reply that
 // answered in order (the oldest open one before any, and for replies that came unread); the
-// same reply again with nothing asked since is a repeat and answers nothing. A reply with no
-// request open means another reply closed a request it did not answer (a repeat after a new
-// request), so the delays seen may say too little: the link then counts the delay as its
-// whole time-out.
+// same reply again with nothing asked since is a repeat and answers nothing. The delay a reply
+// shows is how long the oldest request still open has waited, so a wrong match never makes
+// it shorter; a reply with no request open means another reply closed a request it did not
+// answer (a repeat after a new request): the link then counts the delay as its whole time-out.
 class PortSettling
 {
 public:

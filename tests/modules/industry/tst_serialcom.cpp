@@ -76,9 +76,10 @@ private slots:
         QTest::newRow("replies in order, each later than the next request")
             << "r +801 ? s +400 s +400 s +300 a a a r +1100 ? +1 ?" << "sws";
         // The second reply comes 700 ms after the third request, as the first did after the
-        // first: it answers that one, and the second and the fourth are still open at the resume.
+        // first: it answers that one, and the second and the fourth are still open at the
+        // resume; the quiet lasts as long as the second had waited when that reply came.
         QTest::newRow("a reply matched by the delay of the reply before")
-            << "r +801 ? s +400 s +300 a s +400 s +300 a r +800 ? r2 +800 ? +1 ?" << "swws";
+            << "r +801 ? s +400 s +300 a s +400 s +300 a r +800 ? r2 +1000 ? +1 ?" << "swws";
         QTest::newRow("a request open at the resume is waited for")
             << "r +801 ? s +100 r +4900 ? +1 ?" << "sws";
         QTest::newRow("its reply comes while settling") << "r +801 ? s +100 r +200 a +800 ? +1 ?" << "sws";

@@ -431,9 +431,10 @@ private slots:
         delete module;
     }
 
-    // A gauge that sends each reply twice and answers every 7th request 3 s late, hidden and
-    // shown again while late replies are on their way: none of them is taken, the link asks
-    // again only once the last has come, and the START point takes the reading as it is now.
+    // A gauge that sends each reply twice and answers every 7th request 3 s late, at the
+    // link's own rhythm, hidden and shown again while a late reply is on its way: none of them
+    // is taken, the link asks again only once the last has come, and the START point takes
+    // the reading as it is now.
     void doubledAndLateRepliesAfterShow()
     {
         useSimulator();
@@ -441,16 +442,22 @@ private slots:
         m_sim->setLateEvery(7, 3000);
         m_sim->setValue(40);
         const std::unique_ptr<XYZModuleBase> module(makeModule());
+        module->link()->setIntervals(400, 20, 5000);
         ZMeasurement* view = module->xyzWindow()->zView;
         QTRY_COMPARE_WITH_TIMEOUT(view->actionButton->text(), QString("  Set START Point"), 5000);
-        // Sampled long enough for the link to have seen a late reply come.
+        // Sampled long enough for the link to have seen a late reply come, and another is on
+        // its way.
         const auto lateReplySeen = [this] {
             for (const InstrumentSimulator::Answer& answer : qAsConst(m_sim->answers))
                 if (answer.sentMsecs - answer.requestMsecs >= 3000 && m_sim->elapsed() > answer.sentMsecs + 200)
                     return true;
             return false;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(lateReplySeen(), 10000);
+        const auto lateOnItsWay = [this] {
+            const int last = (m_sim->requests.size() / 7) * 7 - 1;
+            return last >= 0 && m_sim->elapsed() < m_sim->requests.at(last).msecs + 2000;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(lateReplySeen() && lateOnItsWay(), 20000);
 
         module->xyzWindow()->zAction->trigger();
         m_sim->setValue(50);
