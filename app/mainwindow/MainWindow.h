@@ -363,6 +363,9 @@ public:
     QStringList* unitList = nullptr;
     QButtonGroup* categoryButtons = nullptr;
     QString currentMagName;
+    // The magnification named by the results text of the picture shown (empty: none), from
+    // its opening until a magnification is chosen or calibrated; what is saved names it.
+    std::optional<QString> stillMagnification;
     bool snapping = false;
     bool cameraButtonBusy = false;
     bool folderPending = false;
@@ -571,6 +574,7 @@ private:
         QString unit;
         bool calibrated = false;
         QString name;
+        std::optional<QString> stillMagnification;
         QList<bool> presetsShown;
     };
     MagnificationChoice magnificationChoice() const;

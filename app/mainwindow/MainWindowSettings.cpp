@@ -463,6 +463,8 @@ void MainWindow::setMag(QAction* action)
     measureData.calibration = calibrationList->at(index);
     measureData.unit = unitList->at(index);
     measureData.calibrated = measureData.unit != tr("pixels");
+    stillMagnification.reset();
+    statusBar()->clearMessage();
     showRatio();
     magnificationLabel->setCaptionedText(tr("Magnification: "), action->text());
     currentMagName = action->text();

@@ -3144,6 +3144,10 @@ In dieser Untersuchung ablegen? Sonst bleibt sie nur im Ordner „%3“.</numeru
 In dieser Untersuchung ablegen? Sonst bleibt sie nur im Ordner „%3“.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Unusable calibration in the results text</source>
+        <translation>Unbrauchbare Kalibrierung in der Ergebnisdatei</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
@@ -4277,7 +4281,7 @@ um XYZ-Messungen zu ermöglichen.</translation>
     </message>
     <message>
         <source>No value could be read from the Measuring Instrument.
-Make sure you have connected it properly and press &apos;Connect to Deivce&apos;.</source>
+Make sure you have connected it properly and press &apos;Connect to device&apos;.</source>
         <translation>Vom Messgerät konnte kein Wert gelesen werden.
 Prüfen Sie, ob es richtig angeschlossen ist, und klicken Sie auf &apos;Mit Gerät verbinden&apos;.</translation>
     </message>

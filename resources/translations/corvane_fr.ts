@@ -3144,6 +3144,10 @@ Le classer dans cet examen&#xa0;? Sinon, il reste seulement dans le dossier «&#
 Le classer dans cet examen&#xa0;? Sinon, il reste seulement dans le dossier «&#xa0;%3&#xa0;».</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Unusable calibration in the results text</source>
+        <translation>Étalonnage inutilisable dans le fichier de résultats</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
@@ -4277,7 +4281,7 @@ pour activer les mesures XYZ.</translation>
     </message>
     <message>
         <source>No value could be read from the Measuring Instrument.
-Make sure you have connected it properly and press &apos;Connect to Deivce&apos;.</source>
+Make sure you have connected it properly and press &apos;Connect to device&apos;.</source>
         <translation>Aucune valeur n&apos;a pu être lue depuis l&apos;instrument de mesure.
 Vérifiez qu&apos;il est correctement connecté et cliquez sur &apos;Se connecter au périphérique&apos;.</translation>
     </message>

@@ -3135,6 +3135,10 @@ File it into this examination? Otherwise it stays in the folder &quot;%3&quot; o
 この検査に登録しますか? 登録しない場合、フォルダー「%3」にのみ残ります。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Unusable calibration in the results text</source>
+        <translation>結果テキストのキャリブレーションは使用できません</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
@@ -4266,7 +4270,7 @@ XYZ 測定が有効になります。</translation>
     </message>
     <message>
         <source>No value could be read from the Measuring Instrument.
-Make sure you have connected it properly and press &apos;Connect to Deivce&apos;.</source>
+Make sure you have connected it properly and press &apos;Connect to device&apos;.</source>
         <translation>測定器から値を読み取れませんでした。
 正しく接続されていることを確認し、&apos;デバイスに接続&apos; を押してください。</translation>
     </message>

@@ -3135,6 +3135,10 @@ File it into this examination? Otherwise it stays in the folder &quot;%3&quot; o
 이 검사에 보관하시겠습니까? 그렇지 않으면 폴더 “%3”에만 남습니다.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Unusable calibration in the results text</source>
+        <translation>결과 텍스트의 보정 값을 사용할 수 없음</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
@@ -4266,7 +4270,7 @@ XYZ 측정을 사용하십시오.</translation>
     </message>
     <message>
         <source>No value could be read from the Measuring Instrument.
-Make sure you have connected it properly and press &apos;Connect to Deivce&apos;.</source>
+Make sure you have connected it properly and press &apos;Connect to device&apos;.</source>
         <translation>측정기에서 값을 읽을 수 없습니다.
 올바르게 연결되었는지 확인하고 &apos;장치에 연결&apos;을 누르십시오.</translation>
     </message>

@@ -3153,6 +3153,10 @@ File it into this examination? Otherwise it stays in the folder &quot;%3&quot; o
 Занести её в это обследование? Иначе она останется только в папке «%3».</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Unusable calibration in the results text</source>
+        <translation>Непригодная калибровка в файле результатов</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
@@ -4288,7 +4292,7 @@ to enable XYZ-measurments.</source>
     </message>
     <message>
         <source>No value could be read from the Measuring Instrument.
-Make sure you have connected it properly and press &apos;Connect to Deivce&apos;.</source>
+Make sure you have connected it properly and press &apos;Connect to device&apos;.</source>
         <translation>Не удалось считать значение с измерительного прибора.
 Убедитесь, что он правильно подключён, и нажмите «Подключиться к устройству».</translation>
     </message>

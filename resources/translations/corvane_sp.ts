@@ -3144,6 +3144,10 @@ File it into this examination? Otherwise it stays in the folder &quot;%3&quot; o
 ¿Archivarla en este examen? Si no, queda solo en la carpeta «%3».</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Unusable calibration in the results text</source>
+        <translation>Calibración inutilizable en el texto de resultados</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
@@ -4277,7 +4281,7 @@ para habilitar las mediciones XYZ.</translation>
     </message>
     <message>
         <source>No value could be read from the Measuring Instrument.
-Make sure you have connected it properly and press &apos;Connect to Deivce&apos;.</source>
+Make sure you have connected it properly and press &apos;Connect to device&apos;.</source>
         <translation>No se pudo leer ningún valor del instrumento de medición.
 Compruebe que está bien conectado y pulse &apos;Conectar al dispositivo&apos;.</translation>
     </message>

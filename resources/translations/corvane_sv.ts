@@ -3144,6 +3144,10 @@ Arkivera den i den här undersökningen? Annars blir den bara kvar i mappen ”%
 Arkivera den i den här undersökningen? Annars blir den bara kvar i mappen ”%3”.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Unusable calibration in the results text</source>
+        <translation>Oanvändbar kalibrering i resultattexten</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
@@ -4277,7 +4281,7 @@ för att aktivera XYZ-mätningar.</translation>
     </message>
     <message>
         <source>No value could be read from the Measuring Instrument.
-Make sure you have connected it properly and press &apos;Connect to Deivce&apos;.</source>
+Make sure you have connected it properly and press &apos;Connect to device&apos;.</source>
         <translation>Inget värde kunde läsas från mätinstrumentet.
 Kontrollera att det är korrekt anslutet och klicka på &apos;Anslut till enhet&apos;.</translation>
     </message>

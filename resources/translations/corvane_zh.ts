@@ -3135,6 +3135,10 @@ File it into this examination? Otherwise it stays in the folder &quot;%3&quot; o
 将其归档到此检查中吗？否则它只会留在文件夹“%3”中。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Unusable calibration in the results text</source>
+        <translation>结果文本中的校准值不可用</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>
@@ -4266,7 +4270,7 @@ to enable XYZ-measurments.</source>
     </message>
     <message>
         <source>No value could be read from the Measuring Instrument.
-Make sure you have connected it properly and press &apos;Connect to Deivce&apos;.</source>
+Make sure you have connected it properly and press &apos;Connect to device&apos;.</source>
         <translation>无法从测量仪器读取数值。
 请确认仪器已正确连接，然后按“连接到设备”。</translation>
     </message>
