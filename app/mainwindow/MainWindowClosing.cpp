@@ -122,6 +122,16 @@ bool MainWindow::keptTextsLetClose()
         return true;
     // Discarded only in the teardown: a later question may still keep the program open.
     if (answer == QMessageBox::Discard) {
+        // A file that takes no writes now cannot let them go, and the next start would store
+        // them: the user is told that they stay.
+        if (kept.isWritten() && !kept.writeNow()) {
+            Prompts::instance().warning(nullptr, tr("Exit Corvane"),
+                tr("These texts cannot be discarded: %1\n\nThey stay kept: the next opening of their examination "
+                   "shows them again and stores them once the case database can be written to, and \"%2\" in the "
+                   "Database menu lists them, to discard them there.")
+                    .arg(kept.writeFailureText(), KeptTexts::listEntryName()));
+            return true;
+        }
         closing.discardKeptTexts();
         return true;
     }

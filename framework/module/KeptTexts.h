@@ -144,6 +144,8 @@ public:
     bool isWritten() const { return m_written; }
     // Writes the file again when its last write failed; true when it holds everything now.
     bool writeAgain();
+    // Writes the file as it stands: whether it takes writes now (so that a discard would reach it).
+    [[nodiscard]] bool writeNow() { return write(); }
     // Why the file was not written, in the user's words.
     QString writeFailureText() const;
     // What the box about one text says of its keeping: past Exit, or only while the program

@@ -3148,6 +3148,14 @@ In dieser Untersuchung ablegen? Sonst bleibt sie nur im Ordner „%3“.</numeru
         <source>Unusable calibration in the results text</source>
         <translation>Unbrauchbare Kalibrierung in der Ergebnisdatei</translation>
     </message>
+    <message>
+        <source>These texts cannot be discarded: %1
+
+They stay kept: the next opening of their examination shows them again and stores them once the case database can be written to, and &quot;%2&quot; in the Database menu lists them, to discard them there.</source>
+        <translation>Diese Texte können nicht verworfen werden: %1
+
+Sie bleiben aufbewahrt: Die nächste Öffnung ihrer Untersuchung zeigt sie wieder an und speichert sie, sobald in die Falldatenbank geschrieben werden kann, und „%2“ im Menü Datenbank listet sie auf, um sie dort zu verwerfen.</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

@@ -3148,6 +3148,14 @@ Le classer dans cet examen&#xa0;? Sinon, il reste seulement dans le dossier «&#
         <source>Unusable calibration in the results text</source>
         <translation>Étalonnage inutilisable dans le fichier de résultats</translation>
     </message>
+    <message>
+        <source>These texts cannot be discarded: %1
+
+They stay kept: the next opening of their examination shows them again and stores them once the case database can be written to, and &quot;%2&quot; in the Database menu lists them, to discard them there.</source>
+        <translation>Ces textes ne peuvent pas être supprimés&#xa0;: %1
+
+Ils restent conservés&#xa0;: la prochaine ouverture de leur examen les affiche de nouveau et les enregistre dès que la base de données des cas peut être écrite, et «&#xa0;%2&#xa0;» dans le menu Base de données les énumère, pour les supprimer là.</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

@@ -3139,6 +3139,14 @@ File it into this examination? Otherwise it stays in the folder &quot;%3&quot; o
         <source>Unusable calibration in the results text</source>
         <translation>結果テキストのキャリブレーションは使用できません</translation>
     </message>
+    <message>
+        <source>These texts cannot be discarded: %1
+
+They stay kept: the next opening of their examination shows them again and stores them once the case database can be written to, and &quot;%2&quot; in the Database menu lists them, to discard them there.</source>
+        <translation>これらのテキストは破棄できません: %1
+
+保持されたままになります: 次にその検査を開いたときに再び表示され、ケースデータベースに書き込めるようになると保存されます。データベースメニューの「%2」に一覧表示されるので、そこで破棄できます。</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

@@ -3139,6 +3139,14 @@ File it into this examination? Otherwise it stays in the folder &quot;%3&quot; o
         <source>Unusable calibration in the results text</source>
         <translation>결과 텍스트의 보정 값을 사용할 수 없음</translation>
     </message>
+    <message>
+        <source>These texts cannot be discarded: %1
+
+They stay kept: the next opening of their examination shows them again and stores them once the case database can be written to, and &quot;%2&quot; in the Database menu lists them, to discard them there.</source>
+        <translation>이 텍스트는 버릴 수 없습니다: %1
+
+보관된 채로 남습니다: 다음에 해당 검사를 열면 다시 표시되고 케이스 데이터베이스에 쓸 수 있게 되면 저장됩니다. 데이터베이스 메뉴의 “%2”에 나열되므로 거기에서 버릴 수 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

@@ -3157,6 +3157,14 @@ File it into this examination? Otherwise it stays in the folder &quot;%3&quot; o
         <source>Unusable calibration in the results text</source>
         <translation>Непригодная калибровка в файле результатов</translation>
     </message>
+    <message>
+        <source>These texts cannot be discarded: %1
+
+They stay kept: the next opening of their examination shows them again and stores them once the case database can be written to, and &quot;%2&quot; in the Database menu lists them, to discard them there.</source>
+        <translation>Эти тексты нельзя удалить: %1
+
+Они остаются сохранёнными программой: при следующем открытии их обследования они будут показаны снова и записаны, как только в базу данных случаев можно будет записывать, а «%2» в меню «База данных» перечисляет их, чтобы удалить их там.</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

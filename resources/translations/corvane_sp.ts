@@ -3148,6 +3148,14 @@ File it into this examination? Otherwise it stays in the folder &quot;%3&quot; o
         <source>Unusable calibration in the results text</source>
         <translation>Calibración inutilizable en el texto de resultados</translation>
     </message>
+    <message>
+        <source>These texts cannot be discarded: %1
+
+They stay kept: the next opening of their examination shows them again and stores them once the case database can be written to, and &quot;%2&quot; in the Database menu lists them, to discard them there.</source>
+        <translation>Estos textos no se pueden descartar: %1
+
+Siguen conservados: la próxima apertura de su examen los muestra de nuevo y los guarda en cuanto se pueda escribir en la base de datos de casos, y «%2» del menú Base de datos los enumera, para descartarlos allí.</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

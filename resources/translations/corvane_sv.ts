@@ -3148,6 +3148,14 @@ Arkivera den i den här undersökningen? Annars blir den bara kvar i mappen ”%
         <source>Unusable calibration in the results text</source>
         <translation>Oanvändbar kalibrering i resultattexten</translation>
     </message>
+    <message>
+        <source>These texts cannot be discarded: %1
+
+They stay kept: the next opening of their examination shows them again and stores them once the case database can be written to, and &quot;%2&quot; in the Database menu lists them, to discard them there.</source>
+        <translation>De här texterna kan inte förkastas: %1
+
+De förblir behållna: nästa gång deras undersökning öppnas visas de igen och sparas så snart falldatabasen kan skrivas till, och ”%2” i menyn Databas listar dem, så att de kan förkastas där.</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

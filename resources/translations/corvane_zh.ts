@@ -3139,6 +3139,14 @@ File it into this examination? Otherwise it stays in the folder &quot;%3&quot; o
         <source>Unusable calibration in the results text</source>
         <translation>结果文本中的校准值不可用</translation>
     </message>
+    <message>
+        <source>These texts cannot be discarded: %1
+
+They stay kept: the next opening of their examination shows them again and stores them once the case database can be written to, and &quot;%2&quot; in the Database menu lists them, to discard them there.</source>
+        <translation>这些文本无法丢弃：%1
+
+它们仍被保留：下次打开其检查时会再次显示，并在病例数据库可以写入时保存；“数据库”菜单中的“%2”会列出它们，可在那里丢弃。</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementsScene</name>

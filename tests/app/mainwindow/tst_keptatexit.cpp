@@ -181,6 +181,35 @@ private slots:
             QVERIFY(m_window->isVisible());
     }
 
+    // Kept in the file, which then takes no writes: Discard cannot let them go, and says that
+    // they stay (the next start would store them) rather than leaving them without a word.
+    void discardWhereTheFileTakesNoWrites()
+    {
+        if (!profileOnItsOwnDisk())
+            QSKIP("mounting a small disk needs root");
+        typeRefusedNotes();
+        module()->notes()->flushPendingSave();
+        QVERIFY(keptInTheFile());
+        QVERIFY(m_profileDisk->makeReadOnly());
+        m_prompts->answer(int(QMessageBox::Discard));
+        m_prompts->answer(int(QMessageBox::Ok));
+        m_prompts->answer(int(QMessageBox::Close));
+        QVERIFY(m_window->close());
+        QCOMPARE(m_prompts->count("question"), 1);
+        QStringList warnings;
+        for (const FakePrompts::Asked& asked : qAsConst(m_prompts->asked)) {
+            if (asked.kind == QLatin1String("warning"))
+                warnings << asked.title + QLatin1Char('|') + asked.text;
+        }
+        QCOMPARE(warnings.size(), 2);
+        QVERIFY2(warnings.at(0).startsWith("Exit Corvane|These texts cannot be discarded: \""
+                     + QDir::toNativeSeparators(KeptTexts::profileFile()) + "\" could not be written."),
+            qPrintable(warnings.at(0)));
+        QVERIFY(warnings.at(1).startsWith("Settings not saved|"));
+        m_window.reset();
+        QCOMPARE(keptInTheFile(), std::optional<QStringList>(QStringList {"typed on a full disk", "", "", "", ""}));
+    }
+
     // Discard is done only once every question let the program go: Cancel on "Settings not
     // saved" after it keeps the texts, and the next Exit asks about them again.
     void discardThenStayKeepsThem()
