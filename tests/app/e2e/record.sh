@@ -142,7 +142,7 @@ click_record() {
 # Device -> Input Device, then the first (Home) or last (End) device of the list.
 choose_device() {
   local dialog
-  xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+  focus_window "$window"
   xdotool key alt Right Down
   if ! wait_menu 10000; then
     xdotool key Escape Escape alt Right Down
@@ -150,7 +150,7 @@ choose_device() {
   fi
   xdotool key Down Return
   dialog=$(wait_window '^Input Device$' 20000 "$window") || fail "Input Device did not ask for a device"
-  xdotool windowfocus --sync "$dialog" 2>/dev/null || xdotool windowfocus "$dialog"
+  focus_window "$dialog"
   xdotool key "$1" Return
   wait_gone "$dialog" 20000 || fail "Input Device stayed after Return"
 }
@@ -167,7 +167,7 @@ live_moves || fail "the live picture stands still back on the 5 MP device"
 focus_record_window() {
   local WINDOW X Y WIDTH HEIGHT SCREEN
   record=$(wait_window '^Record Video$' 30000 "$window") || fail "no Record Video window after Record"
-  xdotool windowfocus --sync "$record" 2>/dev/null || xdotool windowfocus "$record"
+  focus_window "$record"
   client_area "$record"
   wait_drawn "$record" $((WIDTH / 2 - 100)) $((HEIGHT / 2 - 20)) 200 40 30000 \
     || fail "Record Video shows no picture"
@@ -205,10 +205,10 @@ click_record
 # No folder is chosen yet: "Set Destination Folder" (Yes), then the folder chooser takes the
 # typed path (a completion list may take the first Return).
 asked=$(wait_window '^Set Destination Folder$' 20000 "$window") || fail "Record did not ask for a folder"
-xdotool windowfocus --sync "$asked" 2>/dev/null || xdotool windowfocus "$asked"
+focus_window "$asked"
 xdotool key Return
 chooser=$(wait_window '^Select Destination Folder$' 20000 "$window") || fail "no folder chooser"
-xdotool windowfocus --sync "$chooser" 2>/dev/null || xdotool windowfocus "$chooser"
+focus_window "$chooser"
 xdotool key ctrl+a
 xdotool type --delay 20 "$videos"
 xdotool key Return
@@ -251,7 +251,7 @@ check=$("$avicheck" "$first") || fail "the recording does not decode frame by fr
 echo "recording: $check"
 
 # Held down in the main window, F11 takes one snapshot.
-xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+focus_window "$window"
 xdotool keydown F11
 sleep 1.5
 xdotool keyup F11
@@ -280,7 +280,7 @@ device_lost_box() {
   [ "$(stat -c %s "$cut")" = "$size" ] || fail "the recording goes on growing after $1"
   check=$("$avicheck" "$cut") || fail "the recording cut by $1 is not a whole recording: $check"
   echo "cut by $1: $check"
-  xdotool windowfocus --sync "$box" 2>/dev/null || xdotool windowfocus "$box"
+  focus_window "$box"
   xdotool key Return
   wait_gone "$box" 20000 || fail "the box about $1 stayed after Return"
 }
@@ -296,11 +296,11 @@ device_lost_box "the unplugging" device-lost
 record_window_closed "its close button"
 
 # The main window shows the last picture from before: F11 is refused, nothing is saved.
-xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+focus_window "$window"
 xdotool key F11
 refused=$(wait_untitled_box 30000) || fail "a snapshot with the device gone said nothing"
 import -window root "$out/record-snapshot-refused.png"
-xdotool windowfocus --sync "$refused" 2>/dev/null || xdotool windowfocus "$refused"
+focus_window "$refused"
 xdotool key Return
 wait_gone "$refused" 10000 || fail "the refused snapshot's box stayed after Return"
 [ "$(ls "$videos"/*.jpg | wc -l)" -eq 1 ] || fail "a snapshot was saved with the device gone"
@@ -309,7 +309,7 @@ wait_gone "$refused" 10000 || fail "the refused snapshot's box stayed after Retu
 touch "$plug"
 choose_device Home
 live_moves || fail "the live picture stands still with the device plugged in again"
-xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+focus_window "$window"
 xdotool key F11
 start=$(now_ms)
 while [ "$(ls "$videos"/*.jpg | wc -l)" -lt 2 ] && [ $(( $(now_ms) - start )) -lt 30000 ]; do sleep 0.2; done
@@ -343,7 +343,7 @@ size=$(stat -c %s "$held")
 wait_recording "$videos" "$before" $((size + 1000000)) > /dev/null \
   || fail "the recording stopped when the program was held"
 ! wait_window '^Record Video$' 3000 "$record" > /dev/null || fail "holding the program was told as an unplugging"
-xdotool windowfocus --sync "$record" 2>/dev/null || xdotool windowfocus "$record"
+focus_window "$record"
 xdotool key F11
 # Its header is written once the stop has let the file go.
 start=$(now_ms)
@@ -406,7 +406,7 @@ if [ -n "$small_disks" ]; then
   xdotool key F11
   box=$(wait_window '^Record Video$' 30000 "$record") || fail "a recording that filled its disk said nothing"
   import -window root "$out/record-disk-full.png"
-  xdotool windowfocus --sync "$box" 2>/dev/null || xdotool windowfocus "$box"
+  focus_window "$box"
   xdotool key Return
   wait_gone "$box" 10000 || fail "the full disk's box stayed after Return"
   cut=$(new_recording "$module_videos" "$before")
@@ -426,7 +426,7 @@ if [ -n "$small_disks" ]; then
   xdotool key F11
   refused=$(wait_untitled_box 30000) || fail "a recording the full case database did not take said nothing"
   import -window root "$out/record-not-filed.png"
-  xdotool windowfocus --sync "$refused" 2>/dev/null || xdotool windowfocus "$refused"
+  focus_window "$refused"
   xdotool key Return
   wait_gone "$refused" 10000 || fail "the box about the recording not filed stayed after Return"
   unfiled=$(new_recording "$module_videos" "$before")
@@ -434,7 +434,7 @@ if [ -n "$small_disks" ]; then
   [ "$(case_db "$db" "SELECT count(*) FROM files WHERE filename = '$(basename "$unfiled")';")" = 0 ] \
     || fail "a recording is filed on the full case database"
   rm -f "$dbdir/filler"
-  xdotool windowfocus --sync "$record" 2>/dev/null || xdotool windowfocus "$record"
+  focus_window "$record"
   xdotool key Escape
   record_window_closed "Escape"
   kept=$(ls "$module_videos"/V*.avi | wc -l)
@@ -452,7 +452,7 @@ record_refused() {
   import -window root "$out/record-$1.png"
   [ -z "$(xdotool search --onlyvisible --name '^Record Video$' 2>/dev/null)" ] \
     || fail "Record Video opened $2"
-  xdotool windowfocus --sync "$refused" 2>/dev/null || xdotool windowfocus "$refused"
+  focus_window "$refused"
   xdotool key Return
   wait_gone "$refused" 10000 || fail "$3 stayed after Return"
 }
@@ -476,7 +476,7 @@ for _ in 1 2 3; do
   asked=$(wait_window '^Sign Examination$' 10000 "$window") && break
 done
 [ -n "$asked" ] || fail "Sign asked nothing"
-xdotool windowfocus --sync "$asked" 2>/dev/null || xdotool windowfocus "$asked"
+focus_window "$asked"
 xdotool key Return
 wait_db "$db" "SELECT signed FROM report WHERE caseId = $case_id;" '^1$' 30000 > /dev/null \
   || fail "the examination was not signed"
@@ -581,7 +581,7 @@ wait_no_window '^Case Manager$' 30000 || fail "the case did not open after SIGKI
 offer=$(wait_window '^Record Video$' 30000 "$window") || fail "opening the case did not offer the recording SIGKILL cut"
 sleep 0.5
 import -window root "$out/record-offer-after-kill.png"
-xdotool windowfocus --sync "$offer" 2>/dev/null || xdotool windowfocus "$offer"
+focus_window "$offer"
 xdotool key Return
 wait_gone "$offer" 10000 || fail "the offer stayed after Return"
 wait_db "$db" "SELECT count(*) FROM files WHERE caseId = $second AND filename = '$(basename "$killed")';" '^1$' \

@@ -53,7 +53,7 @@ xdotool key Return
 manager=$(wait_window '^Case Manager$' 30000 "$window") || fail "no case manager"
 click_at "$manager" 556 105
 add=$(wait_window '^Add Case$' 30000 "$window") || fail "no Add Case dialog"
-xdotool windowfocus --sync "$add" 2>/dev/null || xdotool windowfocus "$add"
+focus_window "$add"
 xdotool type "Ingrid"
 xdotool key Tab
 xdotool type "Halvorsen"
@@ -131,7 +131,7 @@ title="Department of Rheumatology and Clinical Immunology, University Hospital N
 subtitle="Outpatient Clinic, Hospital Road 12, Building C, 90185 Northtown"
 click_at "$report_window" 300 80
 title_dialog=$(wait_untitled_box 30000) || fail "a click on the report's title opened no dialog"
-xdotool windowfocus --sync "$title_dialog" 2>/dev/null || xdotool windowfocus "$title_dialog"
+focus_window "$title_dialog"
 xdotool type --delay 10 "$title"
 xdotool key Tab
 xdotool type --delay 10 "$subtitle"
@@ -143,7 +143,7 @@ shot report-title
 open_menu "$report_window" 20 10 20000 || fail "the report's File menu did not open"
 xdotool key Down Return
 dialog=$(wait_window '^Report directory$' 30000 "$window") || fail "no file dialog for the report"
-xdotool windowfocus --sync "$dialog" 2>/dev/null || xdotool windowfocus "$dialog"
+focus_window "$dialog"
 xdotool type "$report"
 xdotool key Return
 # The first page is too tall for a page with those notes: a box says it is split in two.
@@ -159,7 +159,7 @@ save_image() {
   xdotool key ctrl+s
   local prompt
   prompt=$(wait_window '^Filename$' 30000 "$window") || fail "Save Image asked for no name"
-  xdotool windowfocus --sync "$prompt" 2>/dev/null || xdotool windowfocus "$prompt"
+  focus_window "$prompt"
   xdotool key ctrl+a
   xdotool type "$1"
   xdotool key Return
@@ -350,14 +350,14 @@ sign_full_disk() {
   xdotool type --delay 20 "Dr. Lund"
   xdotool key Tab space
   question=$(wait_window '^Sign Examination$' 30000 "$window") || fail "Sign asked nothing on the full disk"
-  xdotool windowfocus --sync "$question" 2>/dev/null || xdotool windowfocus "$question"
+  focus_window "$question"
   xdotool key Return
   wait_gone "$question" 10000 || fail "the sign question stayed"
   box=$(wait_window '^Sign Examination$' 30000 "$window") || fail "no box said the signature was not stored"
   sleep 0.3
   on_top "$box" || fail "the box about the signature is not on top: $(stacking_order | tr '\n' ' ')"
   shot sign-full
-  xdotool windowfocus --sync "$box" 2>/dev/null || xdotool windowfocus "$box"
+  focus_window "$box"
   xdotool key Return
   wait_gone "$box" 10000 || fail "the box about the signature stayed after Return"
   rows=$(case_db "$db" "SELECT count(*) FROM report WHERE caseId = $case_id AND examinationDate = '$third'
@@ -369,7 +369,7 @@ sign_full_disk() {
   sleep 0.3
   on_top "$question" || fail "the Exit question is not on top: $(stacking_order | tr '\n' ' ')"
   shot exit-kept
-  xdotool windowfocus --sync "$question" 2>/dev/null || xdotool windowfocus "$question"
+  focus_window "$question"
   xdotool key Return
   wait_exit "$pid" 30000 || fail "the program did not end within 30 s of leaving with the notes kept"
   pid=
@@ -426,7 +426,7 @@ read_only_then_writable() {
   open_menu "$window" $((WIDTH - list - 3 + 84)) 94 20000 || fail "the Examination menu did not open on the read-only disk"
   xdotool key Down Return
   box=$(wait_window '^New Examination$' 30000 "$window") || fail "no box refused the new examination on the read-only disk"
-  xdotool windowfocus --sync "$box" 2>/dev/null || xdotool windowfocus "$box"
+  focus_window "$box"
   shot read-only-refused
   xdotool key Return
   wait_gone "$box" 10000 || fail "the box about the new examination stayed after Return"
@@ -482,7 +482,7 @@ read_only_data_folder() {
   open_menu "$window" 392 10 20000 || fail "the Database menu did not open for a second case"
   xdotool key Down Return
   add=$(wait_window '^Add Case$' 30000 "$window") || fail "New Case opened no dialog"
-  xdotool windowfocus --sync "$add" 2>/dev/null || xdotool windowfocus "$add"
+  focus_window "$add"
   for field in Olaf Berg OB-1970-007 2 Jan 1970; do
     xdotool type --delay 20 "$field"
     xdotool key Tab
@@ -511,7 +511,7 @@ read_only_data_folder() {
   sleep 0.3
   on_top "$box" || fail "the box about the list is not on top: $(stacking_order | tr '\n' ' ')"
   shot read-only-data
-  xdotool windowfocus --sync "$box" 2>/dev/null || xdotool windowfocus "$box"
+  focus_window "$box"
   xdotool key Return
   wait_gone "$box" 10000 || fail "the box about the list stayed after Return"
   ! wait_untitled_box 2000 > /dev/null || fail "a second box came about the list"
@@ -571,7 +571,7 @@ kept_notes_changed_elsewhere() {
   sleep 0.3
   on_top "$box" || fail "the box with both notes is not on top: $(stacking_order | tr '\n' ' ')"
   shot kept-or-stored
-  xdotool windowfocus --sync "$box" 2>/dev/null || xdotool windowfocus "$box"
+  focus_window "$box"
   xdotool key Escape
   wait_gone "$box" 10000 || fail "the box with both notes stayed after Escape"
   wait_module_width "with notes changed elsewhere"
@@ -583,7 +583,7 @@ kept_notes_changed_elsewhere() {
   sleep 0.3
   on_top "$list" || fail "the list of kept texts is not on top: $(stacking_order | tr '\n' ' ')"
   shot kept-texts
-  xdotool windowfocus --sync "$list" 2>/dev/null || xdotool windowfocus "$list"
+  focus_window "$list"
   xdotool key Escape
   wait_gone "$list" 10000 || fail "the list of kept texts stayed after Escape"
   open_menu "$window" 20 10 20000 || fail "the File menu did not open after the kept texts"
@@ -607,7 +607,7 @@ backup_due() {
 }
 # Escape on the case manager ($1), then File, "Exit Corvane"; $2 says when, in failures.
 close_manager_and_exit() {
-  xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
+  focus_window "$1"
   xdotool key Escape
   wait_no_window '^Case Manager$' 30000 || fail "the case manager stayed open $2"
   open_menu "$window" 20 10 20000 || fail "the File menu did not open $2"

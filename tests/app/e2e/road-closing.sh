@@ -46,7 +46,7 @@ close_asks() {
   sleep 0.5
   on_top "$question" || fail "the question is not on top $1: $(stacking_order | tr '\n' ' ')"
   stacked_above "$question" "$report" || fail "the question is under the report window $1"
-  xdotool windowfocus --sync "$question" 2>/dev/null || xdotool windowfocus "$question"
+  focus_window "$question"
 }
 notes_kept() {
   grep -q 'Seen on a full disk' "$kept_file" || fail "the notes are not kept for the next start $1"
@@ -84,7 +84,7 @@ sleep 0.5
 open_menu "$window" 392 10 20000 || fail "the Database menu did not open after Escape"
 xdotool key Down Return
 add=$(wait_window '^Add Case$' 30000 "$window") || fail "New Case opened no dialog after Escape"
-xdotool windowfocus --sync "$add" 2>/dev/null || xdotool windowfocus "$add"
+focus_window "$add"
 xdotool key Escape
 wait_gone "$add" 10000 || fail "the Add Case dialog stayed after Escape"
 

@@ -105,7 +105,7 @@ tree_menu $row
 xdotool key Up Return
 dialog=$(wait_window '^Rename Folder$' 20000 "$window") || fail "no Rename Folder dialog"
 shot rename
-xdotool windowfocus --sync "$dialog" 2>/dev/null || xdotool windowfocus "$dialog"
+focus_window "$dialog"
 xdotool key ctrl+a
 xdotool type "renamed"
 xdotool key Return
@@ -124,7 +124,7 @@ for link in zlink zloop; do
   xdotool key Up Up Return
   box=$(wait_window '^Remove directory$' 20000 "$window") || fail "Delete Folder on $link asked nothing"
   [ "$link" = zloop ] || shot delete-link
-  xdotool windowfocus --sync "$box" 2>/dev/null || xdotool windowfocus "$box"
+  focus_window "$box"
   xdotool key Return
   wait_gone "$box" 10000 || fail "the delete question stayed"
   for _ in $(seq 1 50); do [ -L "$tmp/deep2/renamed/$link" ] || break; sleep 0.1; done
@@ -171,14 +171,14 @@ snap_into "$inner"
 tree_menu $inner_row
 xdotool key Down Return
 dialog=$(wait_window '^Create Folder$' 20000 "$window") || fail "no Create Folder dialog"
-xdotool windowfocus --sync "$dialog" 2>/dev/null || xdotool windowfocus "$dialog"
+focus_window "$dialog"
 xdotool key Return
 wait_gone "$dialog" 10000 || fail "the Create Folder dialog stayed"
 box=$(wait_window '^Create Folder$' 20000 "$window") || fail "a refused New Folder said nothing"
 sleep 0.5
 on_top "$box" || fail "the refusal's box is not on top: $(stacking_order | tail -n 3 | tr '\n' ' ')"
 shot new-folder-refused
-xdotool windowfocus --sync "$box" 2>/dev/null || xdotool windowfocus "$box"
+focus_window "$box"
 xdotool key Return
 wait_gone "$box" 10000 || fail "the refusal's box stayed"
 [ -f "$inner/New Folder" ] || fail "New Folder replaced the file that holds its name"
@@ -216,7 +216,7 @@ if [ -n "$mounted" ]; then
   told=$(wait_untitled_box 20000) || fail "the paste left the mounted folder out without a word"
   sleep 0.3
   shot mount-left-out
-  xdotool windowfocus --sync "$told" 2>/dev/null || xdotool windowfocus "$told"
+  focus_window "$told"
   xdotool key Return
   wait_gone "$told" 10000 || fail "the box of what was left out stayed open"
   [ ! -e "$tmp/deep2/renamed/box/zbig/part/mnt" ] || fail "the mounted folder was copied into the paste"

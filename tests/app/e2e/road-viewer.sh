@@ -74,7 +74,7 @@ open_image "$pictures/huge.jpg"
 start=$(now_ms)
 box=$(wait_untitled_box 30000) || fail "the JPEG that claims 65500 x 65500 brought no box within 30 s"
 echo "the box came $(( $(now_ms) - start )) ms after Return"
-xdotool windowfocus --sync "$box" 2>/dev/null || xdotool windowfocus "$box"
+focus_window "$box"
 shot huge-refused
 xdotool key Return
 wait_gone "$box" 10000 || fail "the box stayed after Return"
@@ -114,7 +114,7 @@ wait_no_window '^Compare Window$' 10000 || fail "the compare window stayed open"
 
 # F6 enters full screen; F6 leaves it; F6 again and Escape leave it too: maximised each time,
 # with the tool bars (the Compare Image button) back.
-xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+focus_window "$window"
 full_screen() {
   local start state
   start=$(now_ms)
@@ -146,11 +146,11 @@ print_image() {
   open_menu "$window" 20 10 || fail "the File menu did not open"
   xdotool key Down Down Down Down Return
   printing=$(wait_window '^Print$' 20000 "$window") || fail "Print Image showed no print dialog"
-  xdotool windowfocus --sync "$printing" 2>/dev/null || xdotool windowfocus "$printing"
+  focus_window "$printing"
   xdotool key Return
 }
 printed="$HOME/print.pdf"
-xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+focus_window "$window"
 xdotool key space
 print_image
 wait_file "$printed" 30000 || fail "Print to File wrote no $printed"
@@ -160,7 +160,7 @@ first=$(md5sum < "$printed")
 prlimit --pid "$pid" --fsize="$(( $(stat -c %s "$printed") / 2 )):unlimited" || fail "no file-size limit for the program"
 print_image
 overwrite=$(wait_window '^Print$' 20000 "$printing") || fail "the print dialog did not ask to overwrite"
-xdotool windowfocus --sync "$overwrite" 2>/dev/null || xdotool windowfocus "$overwrite"
+focus_window "$overwrite"
 xdotool key y
 answer_box "" "a PDF the disk did not take brought no box" print-refused
 [ "$(md5sum < "$printed")" = "$first" ] || fail "the refused print changed the earlier PDF"
@@ -217,7 +217,7 @@ shot adjust-blocks
 stacked_above "$adjust" "$window" || fail "Adjust Image lies under the main window: $(stacking_order | xargs)"
 [ "$(pixels_like red $(( (3 * sx + bx) / 4 - 5)) $(( (3 * sy + by) / 4 - 5)) 10 10)" -gt 0 ] \
   || fail "the line went while Adjust Image was up"
-xdotool windowfocus --sync "$adjust" 2>/dev/null || xdotool windowfocus "$adjust"
+focus_window "$adjust"
 xdotool key Escape
 wait_gone "$adjust" 10000 || fail "Escape left Adjust Image open"
 
@@ -226,7 +226,7 @@ wait_gone "$adjust" 10000 || fail "Escape left Adjust Image open"
 xdotool mousemove "$red_x" "$red_y" click 1
 box=$(wait_untitled_box 30000) || fail "a click on another thumbnail did not ask before the line goes"
 on_top "$box" || fail "the box is not on top: $(stacking_order | xargs), the box $box"
-xdotool windowfocus --sync "$box" 2>/dev/null || xdotool windowfocus "$box"
+focus_window "$box"
 shot box-on-top
 xdotool key Escape
 wait_gone "$box" 10000 || fail "the box stayed after Escape"
@@ -273,7 +273,7 @@ kill -0 "$pid" 2>/dev/null || fail "Return on the question about the unsaved lin
 open_menu "$window" 20 10 20000 || fail "the File menu did not open a second time"
 xdotool key Up Return
 box=$(wait_window '^Exit Corvane$' 30000 "$window") || fail "Exit did not ask again about the unsaved line"
-xdotool windowfocus --sync "$box" 2>/dev/null || xdotool windowfocus "$box"
+focus_window "$box"
 xdotool key Tab Return
 wait_exit "$pid" 30000 || fail "the program did not end within 30 s of Exit"
 pid=
@@ -294,7 +294,7 @@ exit_on_read_only_settings() {
   open_menu "$window" 20 10 20000 || fail "the File menu did not open with the settings read-only"
   xdotool key Up Return
   box=$(wait_window '^Settings not saved$' 30000 "$window") || fail "Exit said nothing of the settings not saved"
-  xdotool windowfocus --sync "$box" 2>/dev/null || xdotool windowfocus "$box"
+  focus_window "$box"
   shot settings-not-saved
   xdotool key Escape
   wait_gone "$box" 10000 || fail "the box about the settings stayed after Escape"
