@@ -18,10 +18,10 @@
 #include "modules/dermatoscopy/device/Camera.h"
 #include "modules/dermatoscopy/window/DermoIconView.h"
 #include "modules/dermatoscopy/window/DermoModuleGUI.h"
+#include "bench/BodyMapPictures.h"
 #include "bench/SetUpCheck.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -32,7 +32,6 @@
 #include <QSqlDatabase>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QtMath>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -47,36 +46,8 @@ QTemporaryDir& tmp()
     return dir;
 }
 
-// A photo with a camera's detail: soft colour fields under fine grain, so that its JPEG is as
-// large and as slow to decode as a real one (a flat picture compresses to almost nothing).
-QImage photo(int width, int height, int seed)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    quint32 state = 2654435761u * quint32(seed + 1);
-    for (int y = 0; y < height; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            state = state * 1664525u + 1013904223u;
-            const int grain = int(state >> 29) - 4;
-            const double u = double(x) / width;
-            const double v = double(y) / height;
-            const int r = 170 + int(50 * qSin(6 * u + seed) * qCos(4 * v)) + grain;
-            const int g = 120 + int(40 * qSin(5 * v + 2 * u + seed)) + grain;
-            const int b = 110 + int(45 * qCos(7 * u - 3 * v + seed)) + grain;
-            line[x] = qRgb(qBound(0, r, 255), qBound(0, g, 255), qBound(0, b, 255));
-        }
-    }
-    return image;
-}
-
-QByteArray jpeg(const QImage& image, int quality)
-{
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "jpg", quality);
-    return data;
-}
+using BodyMapPictures::jpeg;
+using BodyMapPictures::photo;
 
 // Runs the event loop until nothing is left to do: what the screen shows is painted.
 void settle()
@@ -198,32 +169,13 @@ BENCHMARK(BM_ReopenCaseWithTenViews)->UseRealTime()->Unit(benchmark::kMillisecon
 static void BM_HistoryOf50Examinations(benchmark::State& state)
 {
     Case c(QStringLiteral("history"));
-    int day = 0;
-    c.db.setClock([&day] { return QDateTime(QDate(2020, 1, 1).addDays(day++), QTime(10, 0)); });
-    const QByteArray view = jpeg(photo(400, 300, 1), 100);
-    const QByteArray picture = jpeg(photo(1600, 1200, 2), 92);
-    c.connection().transaction();
-    c.db.moleTolerance = 0;
-    for (int e = 0; e < 50; ++e) {
-        const QString exam = c.db.addExamination(c.caseId);
-        setUpStored(c.db.writeViewsToDatabase(c.caseId, exam, 2, view), "writeViewsToDatabase");
-        for (int p = 0; p < 3; ++p) {
-            setUpStored(c.db.writeFileToDatabase(
-                            c.caseId, exam, 2, 150, 80, QStringLiteral("e%1p%2.jpg").arg(e).arg(p), picture),
-                "writeFileToDatabase");
-            setUpStored(
-                c.db.writeFileToDatabase(c.caseId, exam, 2, 150, 80, QStringLiteral("e%1p%2.txt").arg(e).arg(p), "r"),
-                "writeFileToDatabase");
-        }
-        setUpStored(c.db.writeFlags(c.caseId, exam, 2, 150, 80, e == 49 ? 4 : 1), "writeFlags");
-    }
-    c.connection().commit();
+    BodyMapPictures::followMole(c.db, c.caseId, 50);
     DermoModuleBase tab(nullptr, &c.db, c.folder + QStringLiteral("temp/"));
     tab.openCase(c.caseId);
-    tab.imageIconClicked(2);
+    tab.imageIconClicked(BodyMapPictures::MoleSlot);
     for (auto _ : state) {
         tab.getWindow()->history->hide();
-        tab.mouseHoverEvent(150, 80, 100, 100, true);
+        tab.mouseHoverEvent(BodyMapPictures::MoleX, BodyMapPictures::MoleY, 100, 100, true);
     }
 }
 BENCHMARK(BM_HistoryOf50Examinations)->Unit(benchmark::kMillisecond);

@@ -58,10 +58,8 @@ AdjustmentVideo::~AdjustmentVideo()
     delete ui;
 }
 
-int AdjustmentVideo::storedOrDefault(const QString& key, int defaultValue) const
+int AdjustmentVideo::storedOrDefault(QSettings& settings, const QString& key, int defaultValue)
 {
-    AppSettings settings;
-    settings.beginGroup(moduleGroup);
     bool whole = false;
     const int stored = settings.value(key).toString().toInt(&whole);
     if (whole)
@@ -74,6 +72,10 @@ void AdjustmentVideo::store(const QString& key, int value) const
 {
     AppSettings settings;
     settings.beginGroup(moduleGroup);
+    // Filling the dialog from the settings sets each value again: a write of the same value
+    // would only cost the start a sync of the whole file.
+    if (settings.value(key).toString() == QString::number(value))
+        return;
     settings.setValue(key, value);
 }
 
@@ -81,7 +83,13 @@ void AdjustmentVideo::setContrast(QString group)
 {
     CV_TRACE() << group;
     moduleGroup = group;
-    ui->contrast->setValue(storedOrDefault(ContrastKey, isCapillaroscopy(group) ? 160 : 120));
+    int contrast = 0;
+    {
+        AppSettings settings;
+        settings.beginGroup(moduleGroup);
+        contrast = storedOrDefault(settings, ContrastKey, isCapillaroscopy(group) ? 160 : 120);
+    }
+    ui->contrast->setValue(contrast);
 }
 
 void AdjustmentVideo::setContrast(int value)
@@ -95,8 +103,15 @@ void AdjustmentVideo::setFlip(QString group)
     CV_TRACE() << group;
     moduleGroup = group;
     const int defaultFlip = isCapillaroscopy(group) ? 1 : 0;
-    const int flipH = storedOrDefault(FlipHKey, defaultFlip);
-    const int flipV = storedOrDefault(FlipVKey, defaultFlip);
+    int flipH = 0;
+    int flipV = 0;
+    {
+        // Both defaults of a new group in one write.
+        AppSettings settings;
+        settings.beginGroup(moduleGroup);
+        flipH = storedOrDefault(settings, FlipHKey, defaultFlip);
+        flipV = storedOrDefault(settings, FlipVKey, defaultFlip);
+    }
     ui->horizontal->setChecked(flipH != 0);
     ui->vertical->setChecked(flipV != 0);
 }

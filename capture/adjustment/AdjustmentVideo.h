@@ -4,6 +4,7 @@
 #include <QString>
 
 class CaptureThread;
+class QSettings;
 namespace Ui { class adjustmentVideoForm; }
 
 // The live adjustment dialog: mirrors and contrast of the live video, each change passed to
@@ -42,8 +43,9 @@ private slots:
     void decreaseContrast();
 
 private:
-    // The stored whole number, or the default written first when absent or unreadable.
-    int storedOrDefault(const QString& key, int defaultValue) const;
+    // The stored whole number under `key` of the settings' current group, or the default
+    // written there first when absent or unreadable.
+    static int storedOrDefault(QSettings& settings, const QString& key, int defaultValue);
     void store(const QString& key, int value) const;
 
     QPointer<CaptureThread> captureThread;

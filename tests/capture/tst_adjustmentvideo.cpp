@@ -12,6 +12,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 
 // A capture thread that opens nothing and notes what its setters receive.
@@ -28,6 +30,15 @@ QVariant stored(const QString& group, const QString& key)
 {
     AppSettings settings;
     return settings.value(group + "/" + key);
+}
+
+// The settings file as the file system tells it apart: a write replaces it by a new one.
+QString fileIdentity(const QString& path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return QString();
+    return QString("%1 %2.%3").arg(info.st_ino).arg(info.st_mtim.tv_sec).arg(info.st_mtim.tv_nsec);
 }
 
 } // namespace
@@ -77,18 +88,25 @@ private slots:
         QTest::addColumn<QVariantList>("written");
         QTest::addColumn<QStringList>("calls");
         QTest::addColumn<QString>("label");
+        QTest::addColumn<bool>("fileWritten");
         QTest::newRow("new Corvane") << "Corvane" << QVariantList{ {}, {}, {} } << QVariantList{ 120, 0, 0 }
-                                     << QStringList{ "contrast 120" } << "10 %";
+                                     << QStringList{ "contrast 120" } << "10 %" << true;
         QTest::newRow("new Capillaroscopy") << "Capillaroscopy" << QVariantList{ {}, {}, {} }
                                             << QVariantList{ 160, 1, 1 }
-                                            << QStringList{ "contrast 160", "horizontal 1", "vertical 1" } << "30 %";
+                                            << QStringList{ "contrast 160", "horizontal 1", "vertical 1" } << "30 %"
+                                            << true;
         QTest::newRow("stored 100, no flips") << "Industry" << QVariantList{ 100, 0, 0 } << QVariantList{ 100, 0, 0 }
-                                              << QStringList{} << "0%";
+                                              << QStringList{} << "0%" << false;
+        // The slider and the boxes move, and their slots find their values stored already.
+        QTest::newRow("stored 140, both flips") << "Corvane" << QVariantList{ 140, 1, 1 } << QVariantList{ 140, 1, 1 }
+                                                << QStringList{ "contrast 140", "horizontal 1", "vertical 1" }
+                                                << "20 %" << false;
         QTest::newRow("unreadable values") << "Industry" << QVariantList{ "abc", "1.5", "x" }
-                                           << QVariantList{ 120, 0, 0 } << QStringList{ "contrast 120" } << "10 %";
+                                           << QVariantList{ 120, 0, 0 } << QStringList{ "contrast 120" } << "10 %"
+                                           << true;
         QTest::newRow("out of range") << "XYZMeasurements" << QVariantList{ 900, 1, 0 }
                                       << QVariantList{ 300, 1, 0 } << QStringList{ "contrast 300", "horizontal 1" }
-                                      << "100 %";
+                                      << "100 %" << true;
     }
     void firstLoading()
     {
@@ -97,15 +115,21 @@ private slots:
         QFETCH(QVariantList, written);
         QFETCH(QStringList, calls);
         QFETCH(QString, label);
+        QFETCH(bool, fileWritten);
         const QStringList keys{ "adjustmentVideo/contrast", "flipVideo/flipH", "flipVideo/flipV" };
         {
             AppSettings settings;
+            settings.setValue("General/other", 1);
             for (int i = 0; i < 3; ++i)
                 if (stored[i].isValid())
                     settings.setValue(group + "/" + keys[i], stored[i]);
         }
+        const QString file = m_sandbox->settingsFile();
+        const QString before = fileIdentity(file);
+        QVERIFY(!before.isEmpty());
         m_dialog->setContrast(group);
         m_dialog->setFlip(group);
+        QCOMPARE(fileIdentity(file) != before, fileWritten);
         for (int i = 0; i < 3; ++i)
             QCOMPARE(::stored(group, keys[i]).toInt(), written[i].toInt());
         QCOMPARE(m_thread->calls, calls);

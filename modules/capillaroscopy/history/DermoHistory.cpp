@@ -59,6 +59,11 @@ void DermoHistory::addPixmap(QPixmap pixmap, int column, int row, QString fileNa
     m_view->addPixmapItem(pixmap, column, row, fileName);
 }
 
+void DermoHistory::addThumbnail(const QByteArray& encoded, int column, int row, const QString& fileName)
+{
+    m_view->addThumbnailItem(encoded, column, row, fileName);
+}
+
 void DermoHistory::getHistory(int x, int y, int width, int height, QRect keepClear)
 {
     CV_TRACE() << "Width:" << width << "Height:" << height;

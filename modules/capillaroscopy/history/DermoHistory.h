@@ -38,6 +38,8 @@ public:
     void deleteItems();
     void addTextItem(QString text, int row);
     void addPixmap(QPixmap pixmap, int column, int row, QString fileName);
+    // A thumbnail as stored (a JPEG): decoded only once its row shows.
+    void addThumbnail(const QByteArray& encoded, int column, int row, const QString& fileName);
     // x, y: the pointer's global position; keepClear: the mark under it (global); width,
     // height: the size that shows every row. Shown beside both and clear of them, cut to
     // the screen, its newest row first.

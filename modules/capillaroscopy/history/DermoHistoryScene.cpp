@@ -7,6 +7,7 @@
 #include <QGraphicsSimpleTextItem>
 
 #include "framework/ui/Trace.h"
+#include "modules/capillaroscopy/history/HistoryThumbnail.h"
 
 DermoHistoryScene::DermoHistoryScene(QObject* parent)
     : QGraphicsScene(parent)
@@ -35,9 +36,20 @@ void DermoHistoryScene::addTextItem(QString text, int row)
 void DermoHistoryScene::addPixmapItem(QPixmap pixmap, int column, int row, QString fileName)
 {
     auto* thumbnail = new QGraphicsPixmapItem;
+    thumbnail->setPixmap(pixmap);
+    place(thumbnail, column, row, fileName);
+}
+
+void DermoHistoryScene::addThumbnailItem(const QByteArray& encoded, int column, int row, const QString& fileName)
+{
+    if (HistoryThumbnail* thumbnail = HistoryThumbnail::fromData(encoded))
+        place(thumbnail, column, row, fileName);
+}
+
+void DermoHistoryScene::place(QGraphicsPixmapItem* thumbnail, int column, int row, const QString& fileName)
+{
     addItem(thumbnail);
     m_group->addToGroup(thumbnail);
-    thumbnail->setPixmap(pixmap);
     thumbnail->setPos(110 * column, 90 * row + 15);
     thumbnail->setData(0, fileName);
     thumbnail->setData(1, m_lastLabel);

@@ -40,6 +40,11 @@ void DermoHistoryView::addPixmapItem(QPixmap pixmap, int column, int row, QStrin
     m_scene->addPixmapItem(pixmap, column, row, fileName);
 }
 
+void DermoHistoryView::addThumbnailItem(const QByteArray& encoded, int column, int row, const QString& fileName)
+{
+    m_scene->addThumbnailItem(encoded, column, row, fileName);
+}
+
 void DermoHistoryView::deleteItems()
 {
     m_scene->deleteItems();

@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QGraphicsView>
 #include <QPixmap>
 #include <QString>
@@ -20,6 +21,8 @@ public:
     void addTextItem(QString text, int row);
     // A null pixmap is dropped.
     void addPixmapItem(QPixmap pixmap, int column, int row, QString fileName);
+    // A stored thumbnail (a JPEG), decoded once it shows; one that would not be read is dropped.
+    void addThumbnailItem(const QByteArray& encoded, int column, int row, const QString& fileName);
     void deleteItems();
     // The rows as they are now, scrolled to the newest (top) and first column.
     void showFromTop();

@@ -440,8 +440,7 @@ void CapillaryModuleBase::mouseHoverEvent(int flag, QString finger)
             if (name.contains(QLatin1String("wav")) || name.contains(QLatin1String("avi"))
                 || name.contains(QLatin1String("txt")))
                 continue;
-            history->addPixmap(
-                QPixmap::fromImage(PictureReader::fromData(thumbnails.value(i))), column, row - 1, name);
+            history->addThumbnail(thumbnails.value(i), column, row - 1, name);
             ++column;
         }
         widest = qMax(widest, column);

@@ -1078,8 +1078,7 @@ void DermoModuleBase::mouseHoverEvent(int x, int y, int globalX, int globalY, bo
             if (name.contains(QLatin1String("wav")) || name.contains(QLatin1String("avi"))
                 || name.contains(QLatin1String("txt")))
                 continue;
-            history->addPixmap(
-                QPixmap::fromImage(PictureReader::fromData(thumbnails.value(j))), column++, rows - 1, name);
+            history->addThumbnail(thumbnails.value(j), column++, rows - 1, name);
         }
         widest = qMax(widest, column);
     }

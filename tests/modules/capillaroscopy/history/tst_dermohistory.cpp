@@ -1,6 +1,7 @@
 #include "modules/capillaroscopy/history/DermoHistory.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsSimpleTextItem>
@@ -23,6 +24,7 @@
 #include "modules/capillaroscopy/history/DermoHistoryView.h"
 #include "modules/capillaroscopy/history/HistoryPlacement.h"
 #include "modules/capillaroscopy/history/HistoryPointer.h"
+#include "modules/capillaroscopy/history/HistoryThumbnail.h"
 #include "modules/capillaroscopy/history/HistoryUnderlay.h"
 #include "tests/imaging/support/SceneEvents.h"
 #include "tests/support/TestMain.h"
@@ -41,6 +43,29 @@ QPixmap thumbnail()
     QPixmap p(100, 75);
     p.fill(Qt::darkRed);
     return p;
+}
+
+// A stored thumbnail: a JPEG of a gradient, so that its pixels tell where they come from.
+QByteArray storedThumbnail(int seed)
+{
+    QImage image(100, 75, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb((x * 2 + seed * 40) % 256, (y * 3 + seed * 17) % 256, (seed * 60) % 256));
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "jpg", 100);
+    return data;
+}
+
+QList<HistoryThumbnail*> storedItems(DermoHistory& popup)
+{
+    QList<HistoryThumbnail*> found;
+    for (QGraphicsItem* item : popup.view()->historyScene()->items(Qt::AscendingOrder))
+        if (auto* thumbnail = dynamic_cast<HistoryThumbnail*>(item))
+            found << thumbnail;
+    return found;
 }
 
 // A module window in small: the view with the picture, a mark and its neighbour 40 pixels
@@ -208,6 +233,49 @@ private slots:
         popup.addPixmap(thumbnail(), 0, 0, "c.jpg");
         SceneEvents::press(scene, QPointF(50, 50));
         QCOMPARE(opened.last(), (QList<QVariant>{"c.jpg", ""}));
+    }
+
+    // Stored thumbnails are placed, hit and drawn as decoded pixmaps are, but only those of
+    // the rows that show are decoded; data that would not be read adds nothing.
+    void storedThumbnails()
+    {
+        const int rows = 40;
+        DermoHistory stored;
+        DermoHistory decoded;
+        for (int r = 0; r < rows; ++r) {
+            for (DermoHistory* popup : {&stored, &decoded})
+                popup->addTextItem(QString("d%1").arg(r), r);
+            for (int c = 0; c < 3; ++c) {
+                const QByteArray data = storedThumbnail(r + c);
+                const QString name = QString("r%1c%2.jpg").arg(r).arg(c);
+                stored.addThumbnail(data, c, r, name);
+                decoded.addPixmap(QPixmap::fromImage(QImage::fromData(data)), c, r, name);
+            }
+        }
+        stored.addThumbnail("not a picture", 3, 0, "damaged.jpg");
+        stored.addThumbnail(QByteArray(), 4, 0, "empty.jpg");
+        QList<HistoryThumbnail*> thumbnails = storedItems(stored);
+        QCOMPARE(thumbnails.size(), 3 * rows);
+        QCOMPARE(thumbnails.at(4)->scenePos(), QPointF(110, 105));
+        QCOMPARE(thumbnails.at(4)->boundingRect(), QRectF(0, 0, 100, 75));
+        QVERIFY(!thumbnails.at(4)->isDecoded());
+
+        QSignalSpy opened(&stored, &DermoHistory::openImageSignal);
+        SceneEvents::press(stored.view()->historyScene(), QPointF(160, 184));   // 4 px below r1c1
+        QCOMPARE(opened.count(), 1);
+        QCOMPARE(opened.first(), (QList<QVariant>{"r1c1.jpg", "d1"}));
+
+        // Cut to the screen: the newest rows show, the oldest do not.
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        for (DermoHistory* popup : {&stored, &decoded}) {
+            popup->getHistory(screen.left() + 10, screen.top() + 10, 110 * 3 + 12, 90 * rows + 19);
+            QVERIFY(QTest::qWaitForWindowExposed(popup));
+        }
+        QVERIFY(stored.height() < 90 * rows);
+        const QImage storedPixels = stored.view()->viewport()->grab().toImage();
+        QCOMPARE(storedPixels, decoded.view()->viewport()->grab().toImage());
+        QVERIFY(thumbnails.first()->isDecoded());
+        QVERIFY(!thumbnails.last()->isDecoded());
     }
 
     // The popup opens beside the mark, never over it, keeps to the view's height where it
