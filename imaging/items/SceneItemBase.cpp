@@ -121,6 +121,14 @@ bool SceneItemBase::isUndone()
 
 void SceneItemBase::clearInternalsUndos() {}
 
+void SceneItemBase::discard(QGraphicsItem* item)
+{
+    if (!item)
+        return;
+    item->hide();
+    delete item;
+}
+
 QString SceneItemBase::getName()
 {
     if (name.isEmpty())

@@ -37,6 +37,11 @@ public:
     virtual bool isUndone();
     virtual void clearInternalsUndos();
 
+    // Deletes an item of a scene (an item drawn over an image, a part of one). It is hidden
+    // first: a scene whose views follow its changed() signal repaints all of itself for an
+    // item that goes while it shows, and only the item's bounds for one that is hidden.
+    static void discard(QGraphicsItem* item);
+
     // An empty name becomes "Untitled" for good.
     QString getName();
     int getKind() const { return kind; }
