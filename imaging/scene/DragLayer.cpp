@@ -6,8 +6,6 @@
 #include <QGraphicsItem>
 #include <QObject>
 
-#include <algorithm>
-
 QRegion DragLayer::footprint(const QGraphicsItem* item, const QTransform& view)
 {
     return ItemPainting::footprint(item, view);
@@ -64,38 +62,11 @@ void DragLayer::paint(LayerPainter& painter, QGraphicsScene* scene, QWidget* wid
     QGraphicsItem* item = hidden();
     if (!item)
         return;
-    paintSubtree(painter, item, scene, widget, view * toDevice, part);
+    ItemPainting::paintSubtree(painter, item, scene, widget, view * toDevice, part,
+        [this](const QGraphicsItem* each) { return opacityOf(each); });
     // The item may have changed without the view's knowing (the view replays the last move
     // when it zooms): where it was painted is repainted when it moves next.
     m_footprint += footprint(item, view) & toDevice.inverted().mapRect(part.boundingRect());
-}
-
-void DragLayer::paintSubtree(LayerPainter& painter, QGraphicsItem* item, QGraphicsScene* scene, QWidget* widget,
-    const QTransform& toDevice, const QRegion& part) const
-{
-    if (!item->isVisible())
-        return;
-    // Children in stacking order: those behind their parent first, then by their z value,
-    // in the order they came at a tie, as the view paints them.
-    QList<QGraphicsItem*> children = item->childItems();
-    std::stable_sort(children.begin(), children.end(), [](const QGraphicsItem* a, const QGraphicsItem* b) {
-        const bool aBehind = a->flags() & QGraphicsItem::ItemStacksBehindParent;
-        const bool bBehind = b->flags() & QGraphicsItem::ItemStacksBehindParent;
-        if (aBehind != bBehind)
-            return aBehind;
-        return a->zValue() < b->zValue();
-    });
-    int i = 0;
-    for (; i < children.size(); ++i) {
-        QGraphicsItem* child = children.at(i);
-        if (!(child->flags() & QGraphicsItem::ItemStacksBehindParent) && child->zValue() >= 0)
-            break;
-        paintSubtree(painter, child, scene, widget, toDevice, part);
-    }
-    if (ItemPainting::paints(item))
-        ItemPainting::paint(painter, item, scene, widget, toDevice, part, opacityOf(item));
-    for (; i < children.size(); ++i)
-        paintSubtree(painter, children.at(i), scene, widget, toDevice, part);
 }
 
 qreal DragLayer::opacityOf(const QGraphicsItem* item) const

@@ -38,8 +38,6 @@ public:
     static QRegion footprint(const QGraphicsItem* item, const QTransform& view);
 
 private:
-    void paintSubtree(LayerPainter& painter, QGraphicsItem* item, QGraphicsScene* scene, QWidget* widget,
-        const QTransform& toDevice, const QRegion& part) const;
     // The opacity the item is painted with: the hidden item's own opacity as it is otherwise.
     qreal opacityOf(const QGraphicsItem* item) const;
 

@@ -15,7 +15,6 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPaintEvent>
-#include <QPointer>
 #include <QScreen>
 #include <QWheelEvent>
 #include <QWindow>
@@ -197,68 +196,50 @@ void GraphicsView::takeSceneChanges()
 
 void GraphicsView::passOver(const std::function<void()>& change)
 {
-    // What else changed is taken first; the change alone then, as the scene tells it.
+    // What else waits is told first; then the change alone.
     takeSceneChanges();
     change();
-    droppingChanges = true;
+    passingOver = true;
     takeSceneChanges();
-    droppingChanges = false;
+    passingOver = false;
 }
 
 void GraphicsView::sceneChanged(const QList<QRectF>& rects)
 {
-    if (droppingChanges || !measuringScene())
+    MeasurementsScene* s = measuringScene();
+    if (!s || passingOver)
         return;
-    const QTransform view = viewportTransform();
-    still.setView(view, devicePixelRatioF(), renderHints());
-    QRegion changed;
-    for (const QRectF& rect : rects) {
-        // As Qt's views count a change: with the pixels antialiasing adds.
-        const QRect area = view.mapRect(rect).toAlignedRect().adjusted(-2, -2, 2, 2);
-        still.invalidate(QRegion(area), rect);
-        changed += area;
-    }
-    viewport()->update(changed);
-}
-
-namespace {
-// The item's bounds and its children's in the scene.
-QRectF sceneAreaOf(const QGraphicsItem* item)
-{
-    return item->mapRectToScene(item->boundingRect() | item->childrenBoundingRect());
-}
-}
-
-void GraphicsView::letGo(const QRegion& area, const QRectF& sceneArea)
-{
     still.setView(viewportTransform(), devicePixelRatioF(), renderHints());
-    still.invalidate(area, sceneArea);
-    viewport()->update(area);
+    viewport()->update(still.sceneChanged(s, rects));
 }
 
-void GraphicsView::changeAlone(QGraphicsItem* item, const std::function<void()>& change)
+void GraphicsView::watchWindow()
 {
-    const QTransform view = viewportTransform();
-    QRegion changed = DragLayer::footprint(item, view);
-    QRectF sceneArea = sceneAreaOf(item);
-    const QPointer<QObject> alive(dynamic_cast<QObject*>(item));
-    passOver(change);
-    if (alive) {
-        changed += DragLayer::footprint(item, view);
-        sceneArea |= sceneAreaOf(item);
-    }
-    letGo(changed, sceneArea);
+    QWidget* shown = window();
+    if (shown == watchedWindow)
+        return;
+    if (watchedWindow)
+        watchedWindow->removeEventFilter(this);
+    watchedWindow = shown;
+    shown->installEventFilter(this);
+}
+
+bool GraphicsView::eventFilter(QObject* watched, QEvent* event)
+{
+    // A paint that came before the scene told a change would show the tiles as they were.
+    if (watched == watchedWindow && event->type() == QEvent::UpdateRequest && measuringScene())
+        takeSceneChanges();
+    return QGraphicsView::eventFilter(watched, event);
 }
 
 void GraphicsView::hideDrawn(QGraphicsItem* item)
 {
-    QGraphicsItem* before = dragLayer.hidden();
-    QRectF sceneArea = sceneAreaOf(item);
-    if (before)
-        sceneArea |= sceneAreaOf(before);
+    showDrawn();
+    // The opacity alone changes: the still picture lets go of the item itself.
     QRegion changed;
     passOver([&] { changed = dragLayer.hide(item, viewportTransform()); });
-    letGo(changed, sceneArea);
+    still.setView(viewportTransform(), devicePixelRatioF(), renderHints());
+    viewport()->update(changed + still.itemChanged(item));
 }
 
 void GraphicsView::showDrawn()
@@ -266,20 +247,20 @@ void GraphicsView::showDrawn()
     if (!dragLayer.isHiding())
         return;
     QGraphicsItem* item = dragLayer.hidden();
-    const QRectF sceneArea = item ? sceneAreaOf(item) : QRectF();
     QRegion changed;
     passOver([&] { changed = dragLayer.show(); });
-    if (item)
-        changed += DragLayer::footprint(item, viewportTransform());
-    letGo(changed, sceneArea);
+    if (item) {
+        still.setView(viewportTransform(), devicePixelRatioF(), renderHints());
+        MeasurementsScene* s = measuringScene();
+        if (!s || !still.paintOver(s, viewport(), item))
+            changed += still.itemChanged(item);
+    }
+    viewport()->update(changed);
 }
 
 void GraphicsView::mousePressEvent(QMouseEvent* event)
 {
     MeasurementsScene* s = measuringScene();
-    // What waits from before the press reaches the still picture as the scene tells it.
-    if (s)
-        takeSceneChanges();
     QGraphicsView::mousePressEvent(event);
     if (SceneItemBase* drawn = s ? s->itemBeingDrawn() : nullptr)
         hideDrawn(drawn);
@@ -288,17 +269,16 @@ void GraphicsView::mousePressEvent(QMouseEvent* event)
 void GraphicsView::mouseMoveEvent(QMouseEvent* event)
 {
     MeasurementsScene* s = measuringScene();
-    if (SceneItemBase* drawn = s ? s->itemBeingDrawn() : nullptr) {
-        // Shown meanwhile (a shortcut, the focus gone): hidden again.
-        if (dragLayer.hidden() != drawn)
-            hideDrawn(drawn);
-        // The move changes the hidden item alone: the view repaints where it was and is.
+    SceneItemBase* dragged = s ? s->itemBeingDrawn() : nullptr;
+    if (!dragged && s)
+        dragged = s->itemBeingMoved();
+    if (dragged) {
+        // Shown meanwhile (a shortcut, the focus gone), or not moved yet: hidden.
+        if (dragLayer.hidden() != dragged)
+            hideDrawn(dragged);
+        // The move changes the hidden item alone, which the view paints where it was and is.
         passOver([&] { QGraphicsView::mouseMoveEvent(event); });
         paintMove();
-        return;
-    }
-    if (SceneItemBase* moved = s ? s->itemBeingMoved() : nullptr) {
-        changeAlone(moved, [&] { QGraphicsView::mouseMoveEvent(event); });
         return;
     }
     QGraphicsView::mouseMoveEvent(event);
@@ -333,11 +313,12 @@ void GraphicsView::takeMove()
 void GraphicsView::mouseReleaseEvent(QMouseEvent* event)
 {
     MeasurementsScene* s = measuringScene();
-    if (s && dragLayer.isHiding() && s->releaseChangesDrawnItemAlone())
+    // The release finishes the hidden item alone: the view learns of it when it shows it.
+    if (s && s->releaseChangesDrawnItemAlone() && dragLayer.hidden() == s->itemBeingDrawn())
         passOver([&] { QGraphicsView::mouseReleaseEvent(event); });
     else
         QGraphicsView::mouseReleaseEvent(event);
-    if (!s || !s->itemBeingDrawn()) {
+    if (!s || (!s->itemBeingDrawn() && !s->itemBeingMoved())) {
         takeMove();
         showDrawn();
     }
@@ -358,6 +339,7 @@ void GraphicsView::paintEvent(QPaintEvent* event)
         QGraphicsView::paintEvent(event);
         return;
     }
+    watchWindow();
     const QTransform view = viewportTransform();
     const QRect visible = viewport()->visibleRegion().boundingRect();
     const QRegion exposed = event->region();
@@ -365,16 +347,27 @@ void GraphicsView::paintEvent(QPaintEvent* event)
     // gone): the rest follows.
     if (view != shownTransform && !(QRegion(visible) - exposed).isEmpty())
         viewport()->update(visible);
+    // A new background: every tile shows the old one.
+    if (backgroundBrush() != shownBackground) {
+        still.clear();
+        shownBackground = backgroundBrush();
+    }
     still.setView(view, devicePixelRatioF(), renderHints());
     const auto background = [this](QPainter* painter, const QRectF& sceneArea) {
         drawBackground(painter, sceneArea);
     };
-    StillTiles::Rendered rendered = still.ensure(s, viewport(), exposed, visible, background, dragLayer.hidden());
+    // An item being drawn is the newest: nothing may lie over it. One moved in Select mode is
+    // drawn over the others until it is let go.
+    QGraphicsItem* over = dragLayer.hidden() && dragLayer.hidden() == s->itemBeingDrawn() ? dragLayer.hidden() : nullptr;
+    QRegion changed;
+    StillTiles::Rendered rendered = still.ensure(s, viewport(), exposed, visible, background, over, changed);
     if (rendered == StillTiles::Rendered::OverItem) {
         // Something lies over the item being drawn: it is painted as the others.
         showDrawn();
-        rendered = still.ensure(s, viewport(), exposed, visible, background, nullptr);
+        rendered = still.ensure(s, viewport(), exposed, visible, background, nullptr, changed);
     }
+    // What changed beyond what this paint shows is painted next.
+    viewport()->update(changed - exposed);
     const bool opaque = backgroundBrush().isOpaque();
     if (rendered == StillTiles::Rendered::Unplain) {
         showDrawn();

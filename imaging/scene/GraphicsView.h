@@ -3,6 +3,7 @@
 #include "imaging/scene/StillTiles.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QGraphicsView>
 #include <QTimer>
 
@@ -17,9 +18,10 @@ class MeasurementsScene;
 // has no parent; the main window deletes it.
 //
 // A view of a measuring scene paints from its still picture (StillTiles), the item being
-// drawn by dragging over it (DragLayer), and learns of the scene's changes from the scene's
+// drawn by dragging over it (DragLayer), and learns where the scene changed from its
 // changed() signal, as Qt's views did before they took the changes straight from the items:
-// those are kept up to date only by Qt's own paint of the items, which this view leaves out.
+// that road keeps records that only Qt's own paint of the items brings up to date, which this
+// view leaves out.
 class GraphicsView : public QGraphicsView
 {
     Q_OBJECT
@@ -52,6 +54,8 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    // The window is about to repaint: the scene tells its changes first.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     // Focus changes repaint nothing: the view draws no focus frame.
@@ -67,22 +71,18 @@ private:
     GraphicsScene* graphicsScene() const;
     // The scene when it is a measuring scene, which the view paints from its still picture.
     MeasurementsScene* measuringScene() const;
-    // Has the scene pass on the changes it holds back until the event loop runs.
+    // Has the scene tell the changes it holds back until the event loop runs.
     void takeSceneChanges();
-    // Runs `change`, which changes nothing of the scene but what the view then handles
-    // itself: the scene's word of it is passed over.
+    // Runs `change`, which changes only what the view then learns of itself: the scene's
+    // word of it is passed over. The scene tells every change once, on its own, late.
     void passOver(const std::function<void()>& change);
-    // Runs `change`, which changes the look of `item` alone: the still picture lets go, and
-    // the view repaints, where the item's pixels were and are, which for a slanted line is a
-    // band far smaller than the bounds the scene would name.
-    void changeAlone(QGraphicsItem* item, const std::function<void()>& change);
-    // The item being drawn by dragging leaves the still picture and is drawn over it, or
-    // joins it again.
+    // The item being dragged (drawn, or moved in Select mode) leaves the still picture and is
+    // drawn over it, or joins it again: painted over the tiles where nothing lies over it,
+    // else let go of where it lies, to be painted with the others.
     void hideDrawn(QGraphicsItem* item);
     void showDrawn();
-    // Where the still picture and the drag layer let go after a change of the item's pixels:
-    // `area` in this view, the item's bounds in the scene in every view kept.
-    void letGo(const QRegion& area, const QRectF& sceneArea);
+    // Watches the view's window for its repaints.
+    void watchWindow();
     // A move of the item being drawn is painted at once when the last paint is a screen's
     // frame old, else with the first move after that, or a frame on when the pointer stops:
     // a frame painted between two the screen shows is never seen, and waking for a timer at
@@ -96,8 +96,10 @@ private:
     Adjustment* adjustment = nullptr;   // owned
     StillTiles still;
     DragLayer dragLayer;
-    bool droppingChanges = false;   // while the scene's word of a change is passed over
     QTransform shownTransform;      // of the last paint
+    QBrush shownBackground;
+    QPointer<QWidget> watchedWindow;
+    bool passingOver = false;       // while the scene's word of a change is passed over
     QTimer moveFrame;             // single shot: a waiting move painted when no other comes
     QElapsedTimer lastDragPaint;  // since the drag layer's last paint of a moving item
 };

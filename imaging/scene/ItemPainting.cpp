@@ -62,40 +62,43 @@ void paintAsTheView(QPainter* painter, QGraphicsItem* item, QGraphicsScene* scen
 // axis as long, in the item's own units, as the pen is wide on the device (the engine takes
 // the two for one), so that zoomed in it reaches far past the item's bounds. Empty for a line
 // that has a length, a flat cap, or a pen thin enough for the engine's thin-line road.
-QRectF zeroLengthBar(const QGraphicsItem* item, const QTransform& device)
+QRectF zeroLengthBar(const QLineF& line, const QPen& pen, const QTransform& device)
 {
-    const auto* line = qgraphicsitem_cast<const QGraphicsLineItem*>(item);
-    if (!line || line->line().p1() != line->line().p2() || line->pen().capStyle() == Qt::FlatCap
-        || line->pen().isCosmetic())
+    if (line.p1() != line.p2() || pen.capStyle() == Qt::FlatCap || pen.isCosmetic())
         return QRectF();
     const qreal scale = std::sqrt(qMax(device.m11() * device.m11() + device.m21() * device.m21(),
         device.m12() * device.m12() + device.m22() * device.m22()));
-    const qreal width = line->pen().widthF() * scale;
+    const qreal width = pen.widthF() * scale;
     if (width <= 1)
         return QRectF();
-    const QPointF p = line->line().p1();
+    const QPointF p = line.p1();
     const QLineF bar = device.map(QLineF(QPointF(p.x() - width / 2, p.y()), QPointF(p.x() + width / 2, p.y())));
     return QRectF(bar.p1(), bar.p2()).normalized().adjusted(-width / 2, -width / 2, width / 2, width / 2);
 }
 
-// Where a line item can leave pixels. A line the view only scales leaves them in a band along
-// it, as wide as its pen and the antialiased edge (as passesBy allows for): a slanted line's
+// The bounds on the device with the pixels antialiasing adds. Bounds without width or height
+// (a line drawn in one point) still paint, as the view counts them.
+QRect deviceArea(QRectF bounds, const QTransform& device, const QRectF& bar)
+{
+    if (bounds.width() == 0)
+        bounds.adjust(-0.00001, 0, 0.00001, 0);
+    if (bounds.height() == 0)
+        bounds.adjust(0, -0.00001, 0, 0.00001);
+    return (device.mapRect(bounds) | bar).toAlignedRect().adjusted(-2, -2, 2, 2);
+}
+
+// Where a line can leave pixels. A line the view only scales leaves them in a band along it,
+// as wide as its pen and the antialiased edge (as passesBy allows for): a slanted line's
 // bounds hold many times as much. The band is taken as rows, each as wide as the line's
 // stretch in it, made at once into a region. Each rectangle of a repaint costs its own
 // clipping and copying: rows 32 pixels high cost less than shorter ones, though they take in
 // more pixels round the line.
-QRegion itemFootprint(const QGraphicsItem* item, const QTransform& view)
+QRegion lineBand(const QLineF& line, const QPen& pen, const QRect& bounds, const QTransform& device)
 {
-    const QRect bounds = ItemPainting::area(item, view);
-    const auto* line = qgraphicsitem_cast<const QGraphicsLineItem*>(item);
-    const QTransform device = item->deviceTransform(view);
-    if (!line || device.type() > QTransform::TxScale || line->line().p1() == line->line().p2())
-        return QRegion(bounds);
-    const QPen pen = line->pen();
     const qreal width = pen.isCosmetic() ? qMax<qreal>(pen.widthF(), 1)
                                          : pen.widthF() * qMax(qAbs(device.m11()), qAbs(device.m22()));
     const qreal reach = width * 0.75 + 3;
-    const QLineF l = device.map(line->line());
+    const QLineF l = device.map(line);
     const int Row = 32;
     QVector<QRect> rows;
     for (int top = bounds.top(); top <= bounds.bottom(); top += Row) {
@@ -128,6 +131,28 @@ QRegion itemFootprint(const QGraphicsItem* item, const QTransform& view)
     band.setRects(rows.constData(), rows.size());
     return band;
 }
+
+QRegion itemFootprint(const QGraphicsItem* item, const QTransform& view)
+{
+    const auto* line = qgraphicsitem_cast<const QGraphicsLineItem*>(item);
+    const QTransform device = item->deviceTransform(view);
+    return line ? ItemPainting::footprintOf(item->boundingRect(), device, line->line(), line->pen())
+                : ItemPainting::footprintOf(item->boundingRect(), device);
+}
+}
+
+QRegion ItemPainting::footprintOf(const QRectF& bounds, const QTransform& device)
+{
+    return QRegion(deviceArea(bounds, device, QRectF()));
+}
+
+QRegion ItemPainting::footprintOf(const QRectF& bounds, const QTransform& device, const QLineF& line,
+    const QPen& pen)
+{
+    const QRect area = deviceArea(bounds, device, zeroLengthBar(line, pen, device));
+    if (device.type() > QTransform::TxScale || line.p1() == line.p2())
+        return QRegion(area);
+    return lineBand(line, pen, area, device);
 }
 
 bool ItemPainting::plain(const QGraphicsItem* item)
@@ -148,15 +173,9 @@ bool ItemPainting::paints(const QGraphicsItem* item)
 
 QRect ItemPainting::area(const QGraphicsItem* item, const QTransform& view)
 {
-    // Bounds without width or height (a line drawn in one point) still paint, as the view
-    // counts them.
-    QRectF bounds = item->boundingRect();
-    if (bounds.width() == 0)
-        bounds.adjust(-0.00001, 0, 0.00001, 0);
-    if (bounds.height() == 0)
-        bounds.adjust(0, -0.00001, 0, 0.00001);
     const QTransform device = item->deviceTransform(view);
-    return (device.mapRect(bounds) | zeroLengthBar(item, device)).toAlignedRect().adjusted(-2, -2, 2, 2);
+    const auto* line = qgraphicsitem_cast<const QGraphicsLineItem*>(item);
+    return deviceArea(item->boundingRect(), device, line ? zeroLengthBar(line->line(), line->pen(), device) : QRectF());
 }
 
 QRegion ItemPainting::subtreeArea(const QGraphicsItem* item, const QTransform& view)
@@ -223,6 +242,34 @@ bool ItemPainting::passesBy(const QGraphicsItem* item, const QTransform& view, c
             return true;
     }
     return false;
+}
+
+void ItemPainting::paintSubtree(LayerPainter& painter, QGraphicsItem* item, QGraphicsScene* scene, QWidget* widget,
+    const QTransform& toDevice, const QRegion& part, const std::function<qreal(const QGraphicsItem*)>& opacity)
+{
+    if (!item->isVisible())
+        return;
+    // Children in stacking order: those behind their parent first, then by their z value,
+    // in the order they came at a tie, as the view paints them.
+    QList<QGraphicsItem*> children = item->childItems();
+    std::stable_sort(children.begin(), children.end(), [](const QGraphicsItem* a, const QGraphicsItem* b) {
+        const bool aBehind = a->flags() & QGraphicsItem::ItemStacksBehindParent;
+        const bool bBehind = b->flags() & QGraphicsItem::ItemStacksBehindParent;
+        if (aBehind != bBehind)
+            return aBehind;
+        return a->zValue() < b->zValue();
+    });
+    int i = 0;
+    for (; i < children.size(); ++i) {
+        QGraphicsItem* child = children.at(i);
+        if (!(child->flags() & QGraphicsItem::ItemStacksBehindParent) && child->zValue() >= 0)
+            break;
+        paintSubtree(painter, child, scene, widget, toDevice, part, opacity);
+    }
+    if (paints(item))
+        paint(painter, item, scene, widget, toDevice, part, opacity(item));
+    for (; i < children.size(); ++i)
+        paintSubtree(painter, children.at(i), scene, widget, toDevice, part, opacity);
 }
 
 QRegion ItemPainting::clipWithin(const QRegion& part, const QRect& image)

@@ -1,7 +1,11 @@
 #pragma once
+#include <QLineF>
+#include <QPen>
 #include <QRect>
 #include <QRegion>
 #include <QTransform>
+
+#include <functional>
 
 class LayerPainter;
 class QGraphicsItem;
@@ -30,6 +34,10 @@ public:
     // Where the item and its shown children can leave pixels: the band along a line the view
     // only scales, the bounds of anything else.
     static QRegion footprint(const QGraphicsItem* item, const QTransform& view);
+    // The same of an item with `bounds`, `device` mapping its coordinates onto the device's: a
+    // line (stroked with `pen`), or anything else.
+    static QRegion footprintOf(const QRectF& bounds, const QTransform& device, const QLineF& line, const QPen& pen);
+    static QRegion footprintOf(const QRectF& bounds, const QTransform& device);
     // Whether a line item paints nothing in `area`: its bounds cross the area, but a slanted
     // line passes by it. Never true of a line that could touch a pixel of the area.
     static bool passesBy(const QGraphicsItem* item, const QTransform& view, const QRect& area);
@@ -39,6 +47,10 @@ public:
     // a paint of the whole image would give otherwise.
     static void paint(LayerPainter& painter, QGraphicsItem* item, QGraphicsScene* scene, QWidget* widget,
         const QTransform& toDevice, const QRegion& part, qreal opacity);
+    // Paints the item and its shown children in stacking order, as the view paints them, each
+    // with the opacity `opacity` gives it (see paint).
+    static void paintSubtree(LayerPainter& painter, QGraphicsItem* item, QGraphicsScene* scene, QWidget* widget,
+        const QTransform& toDevice, const QRegion& part, const std::function<qreal(const QGraphicsItem*)>& opacity);
     // The clip of a paint of `part` (device pixels) whose bounds are the whole image's.
     static QRegion clipWithin(const QRegion& part, const QRect& image);
 };

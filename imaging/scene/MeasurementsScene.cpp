@@ -115,16 +115,16 @@ SceneItemBase* MeasurementsScene::itemBeingDrawn() const
     return currentItem;
 }
 
-bool MeasurementsScene::releaseChangesDrawnItemAlone() const
-{
-    return itemBeingDrawn() && measureData->mode != MeasurementType::LineAnnotation;
-}
-
 SceneItemBase* MeasurementsScene::itemBeingMoved() const
 {
     if (heldButton != int(Qt::LeftButton) || panning || measureData->mode != MeasurementType::Select)
         return nullptr;
     return currentItem;
+}
+
+bool MeasurementsScene::releaseChangesDrawnItemAlone() const
+{
+    return itemBeingDrawn() && measureData->mode != MeasurementType::LineAnnotation;
 }
 
 bool MeasurementsScene::lastItemUnfinished(int kind) const

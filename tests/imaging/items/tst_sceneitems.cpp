@@ -72,7 +72,11 @@ private slots:
         QFont font("DejaVu Sans", 14);
         const QRectF area(-4, -4, 300, 80);
         auto compare = [&] {
-            QCOMPARE(text->boundingRect(), plain->boundingRect());
+            // No text has bounds without area, as Qt's item, but not null ones (see NoArea).
+            if (plain->boundingRect().isNull())
+                QCOMPARE(text->boundingRect(), QRectF(0, 0, 0, SceneTextItem::NoArea));
+            else
+                QCOMPARE(text->boundingRect(), plain->boundingRect());
             QCOMPARE(text->shape(), plain->shape());
             QCOMPARE(text->contains(QPointF(3, 3)), plain->contains(QPointF(3, 3)));
             QCOMPARE(rendered(ours, area), rendered(qts, area));

@@ -358,16 +358,26 @@ private slots:
             QCOMPARE(f.scene.currentItem, line);
             COMPARE_WITH_WHOLE_REPAINT(QStringLiteral("pressed"));
             if (edit != QLatin1String("escape")) {
+                // While it is moved the line is drawn over the others. A zoom step mid-move
+                // (its key shows the line to the scene) and the release show every item in
+                // its place.
                 const QPoint start = held.atScene(grab);
                 for (int i = 1; i <= 4; ++i) {
+                    if (i == 3) {
+                        QKeyEvent shortcut(QEvent::ShortcutOverride, Qt::Key_F4, Qt::NoModifier);
+                        QCoreApplication::sendEvent(view, &shortcut);
+                        held.area.zoom(1.25);
+                        settle();
+                        COMPARE_WITH_WHOLE_REPAINT(QStringLiteral("a zoom step mid-move"));
+                    }
                     QTest::mouseMove(window, start + QPoint(i * 23, i * 9));
                     settle();
-                    COMPARE_WITH_WHOLE_REPAINT(QStringLiteral("move %1").arg(i));
                 }
                 QTest::mouseRelease(window, Qt::LeftButton, {}, start + QPoint(92, 36));
                 settle();
                 COMPARE_WITH_WHOLE_REPAINT(QStringLiteral("released"));
                 // Moved whole it keeps its length; by its end it does not.
+                QVERIFY(line->pos() != QPointF() || edit == QLatin1String("end"));
                 QCOMPARE(qFuzzyCompare(line->getLength(), lengthBefore.x()), edit == QLatin1String("move"));
             } else {
                 QTest::mouseRelease(window, Qt::LeftButton, {}, held.atScene(grab));
