@@ -71,7 +71,8 @@ private:
 class AnsweringPrompts : public Prompts
 {
 public:
-    QMessageBox::StandardButton warning(QWidget*, const QString&, const QString&, QMessageBox::StandardButtons) override
+    QMessageBox::StandardButton warning(QWidget*, const QString&, const QString&, QMessageBox::StandardButtons,
+        QMessageBox::StandardButton) override
     {
         return QMessageBox::Ok;
     }

@@ -2,6 +2,7 @@
 
 #include "app/folders/RawFolder.h"
 #include "framework/files/FolderProblem.h"
+#include "framework/ui/Trace.h"
 
 #include <QDir>
 #include <QFile>
@@ -194,6 +195,18 @@ public:
         }
     }
 
+    // The folders copied get their originals' rights and times, the deepest first; only
+    // once the copy is kept (a copy removed again stays ours to remove).
+    void keepFolderAttributes() const
+    {
+        for (const auto& made : m_made) {
+            const RawFolder folder(made.first);
+            if (!folder.isOpen() || made.second.giveAccess(folder.descriptor()) != 0
+                || made.second.giveTimes(folder.descriptor()) != 0)
+                CV_TRACE() << "folder attributes not kept";
+        }
+    }
+
 private:
     void copyFolder(const RawFolder& source, const RawFolder& destination, const RawFolder::Entry& entry,
         const QString& at)
@@ -202,21 +215,24 @@ private:
             leave(at, mounted());
             return;
         }
-        // Opened first: a folder that cannot be read leaves no empty copy.
+        // Opened first: a folder that cannot be read or entered leaves no empty copy.
         const RawFolder inner(source, entry.name);
-        if (!inner.isOpen()) {
-            leave(at, notReadable(inner.error()));
+        if (const int unreachable = inner.isOpen() ? inner.enterError() : inner.error()) {
+            leave(at, notReadable(unreachable));
             return;
         }
-        if (const int failed = destination.makeFolder(entry.name)) {
+        // Private until it is whole; then it gets the original's own rights.
+        if (const int failed = destination.makeFolder(entry.name, 0700)) {
             leave(at, notWritten(failed, destination.pathOf(entry.name)));
             return;
         }
         const RawFolder made(destination, entry.name);
-        if (!made.isOpen())
+        if (!made.isOpen()) {
             leave(at, notWritten(made.error(), made.path()));
-        else
-            copy(inner, made, at);
+            return;
+        }
+        copy(inner, made, at);
+        m_made.append({made.path(), entry.attributes});
     }
 
     void copyFile(const RawFolder& source, const RawFolder& destination, const RawFolder::Entry& entry,
@@ -242,6 +258,8 @@ private:
             leave(at, notReadable(copied.readError));
         else if (!copied)
             leave(at, FolderProblem::sentence(to, copied.problem));
+        else
+            ++m_copied.files;
     }
 
     void leave(const QString& path, const QString& why) { m_copied.notCopied.add(path, why); }
@@ -252,6 +270,7 @@ private:
     const qint64 m_total;
     qint64 m_done = 0;
     FolderOperations::Copied& m_copied;
+    QVector<QPair<QByteArray, FileAttributes>> m_made;
 };
 }
 
@@ -319,24 +338,30 @@ FolderOperations::Made FolderOperations::makeFolder(const QString& path)
     return {true, QString()};
 }
 
+namespace {
+QString notRenamed(int error, const QString& path)
+{
+    switch (error) {
+    case EEXIST:
+    case ENOTEMPTY:
+        return FolderOperations::tr("Something of that name is there already.");
+    case ENOENT:
+        return FolderProblem::gone();
+    case EBUSY:
+        return FolderOperations::tr("Another disk or folder is mounted on it, or it is in use.");
+    default:
+        return StorageProblem::sentence(StorageProblem::ofError(error, path));
+    }
+}
+}
+
 FolderOperations::Made FolderOperations::rename(const QString& path, const QString& name)
 {
     const QByteArray bytes = QFile::encodeName(path);
     const RawFolder parent(RawFolder::parentOf(bytes));
-    const int error = parent.rename(RawFolder::nameOf(bytes), QFile::encodeName(name));
-    switch (error) {
-    case 0:
-        return {true, QString()};
-    case EEXIST:
-    case ENOTEMPTY:
-        return {false, tr("Something of that name is there already.")};
-    case ENOENT:
-        return {false, FolderProblem::gone()};
-    case EBUSY:
-        return {false, tr("Another disk or folder is mounted on it, or it is in use.")};
-    default:
-        return {false, StorageProblem::sentence(StorageProblem::ofError(error, path))};
-    }
+    if (const int error = parent.rename(RawFolder::nameOf(bytes), QFile::encodeName(name)))
+        return {false, notRenamed(error, path)};
+    return {true, QString()};
 }
 
 FolderOperations::Shortfall FolderOperations::removeTree(const QString& folder) const
@@ -388,20 +413,73 @@ FolderOperations::Copied FolderOperations::copyTree(const QString& source, const
         copied.notCopied.add(name, notWritten(into.error(), into.path()));
         return copied;
     }
-    TreeCopy(m_copyFile, progress, cancel, bytesBelow(from), copied).copy(from, into, name);
+    TreeCopy tree(m_copyFile, progress, cancel, bytesBelow(from), copied);
+    tree.copy(from, into, name);
+    if (!copied.cancelled)
+        tree.keepFolderAttributes();
     return copied;
+}
+
+std::optional<FolderOperations::Pasted> FolderOperations::moveInPlace(const QString& source, const QString& copy)
+{
+    const QByteArray from = QFile::encodeName(QDir::cleanPath(source));
+    const QByteArray to = QFile::encodeName(QDir::cleanPath(copy));
+    // What is mounted inside stays where it is: a copy leaves it out and names it.
+    const bool link = QFileInfo(source).isSymLink();
+    if (!link && RawFolder::holdsMounts(from))
+        return std::nullopt;
+    Pasted pasted;
+    const RawFolder oldPlace(RawFolder::parentOf(from));
+    const RawFolder newPlace(RawFolder::parentOf(to));
+    const int error = oldPlace.moveTo(RawFolder::nameOf(from), newPlace);
+    if (error == EXDEV)
+        return std::nullopt;
+    if (error)
+        pasted.failure = notRenamed(error, error == EEXIST ? copy : source);
+    pasted.moved = error == 0;
+    return pasted;
 }
 
 FolderOperations::Pasted FolderOperations::paste(const QString& source, const QString& copy, bool cut,
     const FileCopier::Progress& progress, std::atomic<int>& cancel) const
 {
     Pasted pasted;
-    const Copied copied = copyTree(source, copy, progress, cancel);
+    const QString name = QFileInfo(source).fileName();
+    const RawFolder from(QFile::encodeName(source));
+    if (const int unreachable = from.isOpen() ? from.enterError() : from.error()) {
+        pasted.failure = unreachable == ENOENT ? FolderProblem::gone() : notReadable(unreachable);
+        return pasted;
+    }
+    FileAttributes original;
+    if (!original.readFrom(from.descriptor())) {
+        pasted.failure = notReadable(errno);
+        return pasted;
+    }
+    const QByteArray copyPath = QFile::encodeName(QDir::cleanPath(copy));
+    const RawFolder parent(RawFolder::parentOf(copyPath));
+    // Private until it is whole, as every folder of the copy.
+    if (const int failed = parent.makeFolder(RawFolder::nameOf(copyPath), 0700)) {
+        pasted.failure = FolderProblem::ofNewFolder(copy, failed);
+        return pasted;
+    }
+    const RawFolder into(parent, RawFolder::nameOf(copyPath));
+    Copied copied;
+    TreeCopy tree(m_copyFile, progress, cancel, bytesBelow(from), copied);
+    tree.copy(from, into, name);
     pasted.cancelled = copied.cancelled;
     pasted.notCopied = copied.notCopied;
-    if (pasted.cancelled) {
+    pasted.files = copied.files;
+    // A cut that cannot take everything moves nothing: the source stays whole, the part
+    // copied goes again.
+    if (pasted.cancelled || (cut && !pasted.notCopied.isEmpty())) {
         pasted.copyLeft = removeTree(copy);
-    } else if (cut && pasted.notCopied.isEmpty()) {
+        return pasted;
+    }
+    tree.keepFolderAttributes();
+    if (into.isOpen()
+        && (original.giveAccess(into.descriptor()) != 0 || original.giveTimes(into.descriptor()) != 0))
+        CV_TRACE() << "folder attributes not kept";
+    if (cut) {
         pasted.stays = removeTree(source);
         pasted.moved = pasted.stays.isEmpty();
     }
@@ -411,13 +489,15 @@ FolderOperations::Pasted FolderOperations::paste(const QString& source, const QS
 FolderOperations::Pasted FolderOperations::pasteLink(const QString& source, const QString& copy, bool cut)
 {
     Pasted pasted;
-    if (!QFile::link(QFileInfo(source).symLinkTarget(), copy)) {
-        pasted.failure = FolderProblem::sentence(copy, StorageProblem::ofDisk(copy));
+    const QByteArray link = QFile::encodeName(QDir::cleanPath(source));
+    const QByteArray copyPath = QFile::encodeName(QDir::cleanPath(copy));
+    const RawFolder oldPlace(RawFolder::parentOf(link));
+    if (const int failed = oldPlace.copyLink(RawFolder::nameOf(link), RawFolder(RawFolder::parentOf(copyPath)))) {
+        pasted.failure = FolderProblem::sentence(copy, StorageProblem::ofError(failed, copy));
         return pasted;
     }
-    const QByteArray link = QFile::encodeName(source);
     if (cut)
-        if (const int failed = RawFolder(RawFolder::parentOf(link)).removeEntry(RawFolder::nameOf(link)))
+        if (const int failed = oldPlace.removeEntry(RawFolder::nameOf(link)))
             pasted.stays.add(QFileInfo(source).fileName(), notRemoved(failed));
     pasted.moved = cut && pasted.stays.isEmpty();
     return pasted;

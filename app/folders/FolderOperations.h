@@ -7,14 +7,17 @@
 
 #include <atomic>
 #include <functional>
+#include <optional>
 
-// The folder tree's file work: making, renaming, removing and copying whole folders, entry
-// by entry through RawFolder, so names are taken by their bytes. Recursion never leaves the
-// folder it was given: a symbolic link inside is removed or copied as a link and never
-// followed, and a folder with another disk or folder mounted on it is left as it is, as
-// are hidden entries (a folder holding one stays). Every entry not taken is answered for:
-// which, and why. A folder given that is itself a link is the link: it is removed, copied
-// or moved as a link, and what it points at stays as it is.
+// The folder tree's file work: making, renaming, removing, moving and copying whole
+// folders, entry by entry through RawFolder, so names are taken by their bytes. Recursion
+// never leaves the folder it was given: a symbolic link inside is removed or copied as a
+// link and never followed, and a folder with another disk or folder mounted on it is left
+// as it is, as are hidden entries (a folder holding one stays). Every entry not taken is
+// answered for: which, and why. A folder given that is itself a link is the link: it is
+// removed, copied or moved as a link, and what it points at stays as it is. A move on one
+// disk is a rename of the folder itself; a copy keeps each entry's permission bits, owner
+// where allowed, and times (FileAttributes), folders made private until they are whole.
 class FolderOperations
 {
     Q_DECLARE_TR_FUNCTIONS(FolderOperations)
@@ -83,6 +86,7 @@ public:
     struct Copied {
         bool cancelled = false;
         Shortfall notCopied;   // hidden entries among them
+        int files = 0;         // files copied whole
     };
     // Copies the contents of source into the existing folder destination, telling the bytes
     // copied of all there is to copy, and stopping soon after cancel is set. Goes on past
@@ -95,19 +99,28 @@ public:
         bool cancelled = false;
         QString failure;        // nothing could be pasted: why (one sentence)
         Shortfall notCopied;    // what the copy could not take, hidden entries among them
+        int files = 0;          // files copied whole
         Shortfall stays;        // cut: what of the source could not be removed
-        Shortfall copyLeft;     // stopped: what of the copy could not be removed
-        bool moved = false;     // cut: all of it copied and the source gone
+        // Stopped, or a cut that could not take everything: what of the copy could not be
+        // removed again.
+        Shortfall copyLeft;
+        bool moved = false;     // cut: all of it in the new place and the source gone
         // All a copy takes was copied (it takes no hidden entries).
         bool copied() const { return !cancelled && failure.isEmpty() && notCopied.visibleCount() == 0; }
     };
-    // Pastes the folder source into the folder copy, made for it: its contents copied and,
-    // with cut, the source removed once all of it, hidden entries too, was copied; else the
-    // source stays whole. Stopped, it removes copy again.
+    // A cut onto the same disk: the folder (or link) source itself takes the place copy
+    // (of the same name in another folder, not there yet), nothing copied or rewritten.
+    // Nothing when a copy must do the move (copy lies on another disk, or a disk or folder
+    // is mounted in source); else moved, or the failure.
+    [[nodiscard]] static std::optional<Pasted> moveInPlace(const QString& source, const QString& copy);
+    // Pastes the folder source as the folder copy (not there yet), made for it: its
+    // contents copied and, with cut, the source removed once all of it, hidden entries
+    // too, was copied. Otherwise the source stays whole, and a cut's copy is removed again;
+    // stopped, the copy is removed too. A folder that cannot be entered leaves no copy.
     [[nodiscard]] Pasted paste(const QString& source, const QString& copy, bool cut,
         const FileCopier::Progress& progress, std::atomic<int>& cancel) const;
-    // Pastes the link source as a link at copy (not there yet) to the same place; with cut
-    // the old link goes.
+    // Pastes the link source as a link at copy (of the same name in another folder, not
+    // there yet) with the same target bytes; with cut the old link goes.
     [[nodiscard]] static Pasted pasteLink(const QString& source, const QString& copy, bool cut);
 
 private:

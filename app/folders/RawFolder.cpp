@@ -1,7 +1,12 @@
 #include "app/folders/RawFolder.h"
 
+#include <QFile>
+#include <QList>
+
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -39,6 +44,40 @@ RawFolder::Kind kindOf(mode_t mode)
 int answer(int result)
 {
     return result == 0 ? 0 : errno;
+}
+
+// Renames without taking the place of an entry there.
+int renameFree(int fromFolder, const QByteArray& from, int toFolder, const QByteArray& to)
+{
+    if (::renameat2(fromFolder, from.constData(), toFolder, to.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL)
+        return errno;
+    // A file system that cannot rename without replacing: only a free name is taken.
+    struct stat taken {};
+    if (::fstatat(toFolder, to.constData(), &taken, AT_SYMLINK_NOFOLLOW) == 0)
+        return EEXIST;
+    return answer(::renameat(fromFolder, from.constData(), toFolder, to.constData()));
+}
+
+// A mount point as the kernel's table writes it: blanks, tabs, line ends and backslashes
+// as three octal digits after a backslash.
+QByteArray unescaped(const QByteArray& field)
+{
+    QByteArray out;
+    for (int i = 0; i < field.size(); ++i) {
+        if (field.at(i) == '\\' && i + 3 < field.size()) {
+            bool ok = false;
+            const int code = field.mid(i + 1, 3).toInt(&ok, 8);
+            if (ok) {
+                out += char(code);
+                i += 3;
+                continue;
+            }
+        }
+        out += field.at(i);
+    }
+    return out;
 }
 }
 
@@ -95,6 +134,35 @@ bool RawFolder::isMounted() const
     return ::fstatat(m_fd, "..", &above, 0) == 0 && above.st_dev != m_device;
 }
 
+int RawFolder::enterError() const
+{
+    if (!isOpen())
+        return m_error;
+    struct stat status {};
+    return answer(::fstatat(m_fd, ".", &status, 0));
+}
+
+bool RawFolder::holdsMounts(const QByteArray& path)
+{
+    char resolved[PATH_MAX];
+    if (!::realpath(path.constData(), resolved))
+        return false;
+    const QByteArray folder(resolved);
+    QFile table(QStringLiteral("/proc/self/mountinfo"));
+    if (!table.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray below = folder.endsWith('/') ? folder : folder + '/';
+    for (const QByteArray& line : table.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() < 5)
+            continue;
+        const QByteArray point = unescaped(fields.at(4));
+        if (point == folder || point.startsWith(below))
+            return true;
+    }
+    return false;
+}
+
 bool RawFolder::read(QVector<Entry>& entries, int& error) const
 {
     entries.clear();
@@ -135,22 +203,22 @@ RawFolder::Entry RawFolder::entry(const QByteArray& name) const
     struct statx status {};
     if (!isOpen()) {
         found.error = m_error;
-    } else if (::statx(m_fd, name.constData(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_TYPE | STATX_SIZE,
-                   &status)
+    } else if (::statx(m_fd, name.constData(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_BASIC_STATS, &status)
         != 0) {
         found.error = errno;
     } else {
         found.kind = kindOf(status.stx_mode);
         found.size = qint64(status.stx_size);
+        found.attributes = FileAttributes(status);
         found.mounted = found.kind == Kind::Folder
             && (isMountRoot(status) || makedev(status.stx_dev_major, status.stx_dev_minor) != m_device);
     }
     return found;
 }
 
-int RawFolder::makeFolder(const QByteArray& name) const
+int RawFolder::makeFolder(const QByteArray& name, mode_t mode) const
 {
-    return isOpen() ? answer(::mkdirat(m_fd, name.constData(), 0777)) : m_error;
+    return isOpen() ? answer(::mkdirat(m_fd, name.constData(), mode)) : m_error;
 }
 
 int RawFolder::removeEntry(const QByteArray& name) const
@@ -178,22 +246,29 @@ int RawFolder::copyLink(const QByteArray& name, const RawFolder& into) const
         }
         target.resize(target.size() * 2);
     }
-    return into.isOpen() ? answer(::symlinkat(target.constData(), into.m_fd, name.constData())) : into.m_error;
+    if (!into.isOpen())
+        return into.m_error;
+    FileAttributes attributes;
+    const bool known = attributes.readFrom(m_fd, name.constData());
+    if (::symlinkat(target.constData(), into.m_fd, name.constData()) != 0)
+        return errno;
+    if (known)
+        static_cast<void>(attributes.giveLinkAttributes(into.m_fd, name.constData()));
+    return 0;
+}
+
+int RawFolder::moveTo(const QByteArray& name, const RawFolder& into) const
+{
+    if (!isOpen())
+        return m_error;
+    if (!into.isOpen())
+        return into.m_error;
+    return renameFree(m_fd, name, into.m_fd, name);
 }
 
 int RawFolder::rename(const QByteArray& from, const QByteArray& to) const
 {
-    if (!isOpen())
-        return m_error;
-    if (::renameat2(m_fd, from.constData(), m_fd, to.constData(), RENAME_NOREPLACE) == 0)
-        return 0;
-    if (errno != EINVAL)
-        return errno;
-    // A file system that cannot rename without replacing: only a free name is taken.
-    struct stat taken {};
-    if (::fstatat(m_fd, to.constData(), &taken, AT_SYMLINK_NOFOLLOW) == 0)
-        return EEXIST;
-    return answer(::renameat(m_fd, from.constData(), m_fd, to.constData()));
+    return isOpen() ? renameFree(m_fd, from, m_fd, to) : m_error;
 }
 
 QByteArray RawFolder::parentOf(const QByteArray& path)

@@ -1,4 +1,6 @@
 #pragma once
+#include "framework/files/FileAttributes.h"
+
 #include <QByteArray>
 #include <QVector>
 
@@ -19,6 +21,7 @@ public:
         qint64 size = 0;
         bool mounted = false;   // a folder on which another disk or folder is mounted
         int error = 0;          // nonzero: what it is could not be read (the system's error number)
+        FileAttributes attributes;
         bool isHidden() const { return name.startsWith('.'); }
     };
 
@@ -36,9 +39,15 @@ public:
     // Why it did not open: the system's error number.
     int error() const { return m_error; }
     const QByteArray& path() const { return m_path; }
+    int descriptor() const { return m_fd; }
     QByteArray pathOf(const QByteArray& name) const;
     // Whether another disk or folder is mounted on this folder itself.
     bool isMounted() const;
+    // 0 when its entries can be reached (a folder that can be listed but not entered, as
+    // mode 600 for a user, cannot), else the system's error number.
+    int enterError() const;
+    // Whether another disk or folder is mounted on the folder at path or anywhere below it.
+    static bool holdsMounts(const QByteArray& path);
 
     // Its entries without "." and "..", in no particular order; false, with the system's
     // error number, when they could not be read.
@@ -47,15 +56,20 @@ public:
     Entry entry(const QByteArray& name) const;
 
     // Each answers 0 once done, else the system's error number.
-    [[nodiscard]] int makeFolder(const QByteArray& name) const;
+    [[nodiscard]] int makeFolder(const QByteArray& name, mode_t mode = 0777) const;
     // A file, a link (never what it points at) or another entry that is no folder.
     [[nodiscard]] int removeEntry(const QByteArray& name) const;
     [[nodiscard]] int removeEmptyFolder(const QByteArray& name) const;
-    // The link name made again in `into`, of the same name and text (so a link inside a
-    // copied folder points into the copy, and a dangling or looping one stays so).
+    // The link name made again in `into`, of the same name, text bytes, owner and times
+    // (so a link inside a copied folder points into the copy, and a dangling or looping
+    // one stays so).
     [[nodiscard]] int copyLink(const QByteArray& name, const RawFolder& into) const;
     // Gives the entry `from` the name `to`, never taking the place of an entry there.
     [[nodiscard]] int rename(const QByteArray& from, const QByteArray& to) const;
+    // The entry name moved into the folder `into` under the same name, itself (the same
+    // inode: nothing is copied), never taking the place of an entry there; EXDEV when
+    // `into` lies on another disk.
+    [[nodiscard]] int moveTo(const QByteArray& name, const RawFolder& into) const;
 
     // The folder that holds path ("/" for one at the top, "." for a bare name), and the last
     // name of path.

@@ -7,7 +7,6 @@
 #include "framework/ui/Trace.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 const char* const Names = "MagNames";
@@ -34,31 +33,6 @@ QString keyOf(const char* group, int k)
 {
     return QLatin1String(group) + QLatin1Char('/') + QString::number(k);
 }
-
-// No microscope leaves this range; far outside it a conversion into the other unit family
-// overflows or vanishes, and every measurement would read "inf" or 0.
-constexpr double SmallestCalibration = 1e-9;
-constexpr double LargestCalibration = 1e9;
-
-bool inRange(double value)
-{
-    return std::isfinite(value) && value >= SmallestCalibration && value <= LargestCalibration;
-}
-
-// The calibration in its own unit and converted into each unit family.
-bool usableCalibration(double calibration, const QString& unit)
-{
-    if (!inRange(calibration))
-        return false;
-    for (int unitType : { 0, 1 }) {
-        QString converted = unit;
-        double value = calibration;
-        UnitSystem::convert(converted, value, unitType);
-        if (!inRange(value))
-            return false;
-    }
-    return true;
-}
 }
 
 QList<MagnificationStore::Entry> MagnificationStore::read(QSettings& settings, const QString& pixels)
@@ -70,7 +44,7 @@ QList<MagnificationStore::Entry> MagnificationStore::read(QSettings& settings, c
         bool ok = false;
         const double calibration = settings.value(keyOf(Calibrations, k)).toDouble(&ok);
         const QString unit = settings.value(keyOf(Units, k)).toString();
-        if (ok && usableCalibration(calibration, unit) && !unit.isEmpty() && !isUncalibratedUnit(unit)) {
+        if (ok && UnitSystem::isUsableCalibration(calibration, unit) && !unit.isEmpty() && !isUncalibratedUnit(unit)) {
             e.calibration = calibration;
             e.unit = unit;
         } else {

@@ -53,6 +53,32 @@ double UnitSystem::convertLength(double length, int fromUnitType, int toUnitType
     return length * (from == QLatin1String("mm") ? MmToInch : InchToMm);
 }
 
+namespace {
+// No microscope leaves this range; far outside it a conversion into the other unit family
+// overflows or vanishes, and every measurement would read "inf" or 0.
+constexpr double SmallestCalibration = 1e-9;
+constexpr double LargestCalibration = 1e9;
+
+bool inRange(double value)
+{
+    return std::isfinite(value) && value >= SmallestCalibration && value <= LargestCalibration;
+}
+}
+
+bool UnitSystem::isUsableCalibration(double calibration, const QString& unit)
+{
+    if (!inRange(calibration))
+        return false;
+    for (int unitType : { 0, 1 }) {
+        QString converted = unit;
+        double value = calibration;
+        convert(converted, value, unitType);
+        if (!inRange(value))
+            return false;
+    }
+    return true;
+}
+
 double UnitSystem::lengthToPixels(double length, double calibration, const QString& unit)
 {
     double pixels = length / calibration;

@@ -14,6 +14,11 @@ public:
     // Anything else ("pixels", a unit already of that family, another unit type) stays.
     static void convert(QString& unit, double& value, int unitType);
 
+    // A calibration (units per pixel) that stays finite and within 1e-9 to 1e9 in its own
+    // unit and converted into each unit family: one outside would make measurements read
+    // "inf" or 0.
+    static bool isUsableCalibration(double calibration, const QString& unit);
+
     // The unit the dialogs ask lengths in ("mm", or "inch" for unit type 1) and its default.
     static QString lengthUnit(int unitType);
     static double defaultLength(int unitType);

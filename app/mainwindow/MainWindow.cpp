@@ -7,6 +7,7 @@
 #include "app/mainwindow/Label.h"
 #include "app/mainwindow/MainScrollArea.h"
 #include "app/overlays/GraticuleOverlay.h"
+#include "app/startup/UnattendedPrompts.h"
 #include "app/ModuleType.h"
 #include "capture/adjustment/AdjustmentVideo.h"
 #include "capture/controller/TrackController.h"
@@ -20,6 +21,7 @@
 #include "framework/files/CopyWidget.h"
 #include "framework/files/PicFolder.h"
 #include "framework/module/KeptTexts.h"
+#include "framework/module/KeptTextsList.h"
 #include "framework/module/ModuleBase.h"
 #include "framework/settings/Preferences.h"
 #include "framework/ui/Prompts.h"
@@ -37,7 +39,6 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QButtonGroup>
-#include <QCloseEvent>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDirModel>
@@ -200,6 +201,11 @@ void MainWindow::connectActions()
     connect(ui->actionShowHideDatabase, &QAction::triggered, this, &MainWindow::showHideDatabaseFunc);
     connect(ui->actionNewCase, &QAction::triggered, this, &MainWindow::newCaseFunc);
     connect(ui->actionCaseManager, &QAction::triggered, this, &MainWindow::caseManagerFunc);
+    // Texts a case database refused, kept in the profile, to copy or discard: last, so the
+    // modules stay the menu's first entries.
+    ui->menuModules->addSeparator();
+    keptTextsAction = ui->menuModules->addAction(KeptTexts::listEntryName());
+    connect(keptTextsAction, &QAction::triggered, this, [this] { KeptTextsList::listAll(this); });
     connect(ui->actionPreferences, &QAction::triggered, this, &MainWindow::openPreferences);
 }
 
@@ -390,116 +396,6 @@ bool MainWindow::exitOk()
     }
     CV_TRACE() << "Exit OK Exits";
     return measureData.saveFlag;
-}
-
-void MainWindow::closeEvent(QCloseEvent* event)
-{
-    CV_TRACE();
-    if (closeWaitsForFolderPaste()) {
-        event->ignore();
-        return;
-    }
-    if (compareLiveShown)
-        destroyCompareLiveWindow();
-    if (compareShown)
-        destroyCompareWindow();
-    if (!measureData.saveFlag && !closingWithoutAsking) {
-        const QMessageBox::StandardButton answer = Prompts::instance().warning(nullptr, tr("Exit Corvane"),
-            tr("Measurements' datas will be deleted.\nAre you sure you want to close?"),
-            QMessageBox::Ok | QMessageBox::Cancel);
-        if (answer != QMessageBox::Ok) {
-            event->ignore();
-            CV_TRACE() << "end";
-            return;
-        }
-    }
-    if (!keptTextsLetClose()) {
-        event->ignore();
-        return;
-    }
-    // The closing stores tell nothing of single texts they leave kept, also on a close that
-    // asks nothing: what was not stored is in the file of kept texts.
-    KeptTexts::ofProfile().setClosing(true);
-    CV_TRACE();
-    if (databaseDock->isVisible() && getModuleType() != ModuleType::None) {
-        CV_TRACE() << "database is shwon";
-        hideDatabaseTabs();
-        showCorvaneTabs();
-        ui->dockWidgetTable->hide();
-        tabifyDockWidget(ui->dockWidget_6, ui->dockWidgetTable);
-        CV_TRACE() << 3;
-        ui->verticalLayout->addWidget(picFolder);
-        moduleClosed();
-        CV_TRACE() << 4;
-        ui->treeView->collapseAll();
-        ui->dockWidget_6->show();
-        ui->dockWidgetTable->show();
-        showDestination();
-        ui->actionHideFolder->setEnabled(true);
-        ui->actionBrowse->setEnabled(true);
-    }
-    // Not lost without a word: the user may stay and make the folder writable.
-    if (!saveProgState() && !closingWithoutAsking && !closeWithoutSettings()) {
-        event->ignore();
-        CV_TRACE() << "stays";
-        return;
-    }
-    if (categoryWindow)
-        categoryWindow->hide();
-    // The program ends with this window: no other one (the About box, a module's summary or
-    // report, ...) keeps it running, holding the single-instance lock.
-    for (QWidget* other : QApplication::topLevelWidgets())
-        if (other != this)
-            other->setAttribute(Qt::WA_QuitOnClose, false);
-    event->accept();
-    CV_TRACE() << "end";
-}
-
-bool MainWindow::keptTextsLetClose()
-{
-    KeptTexts& kept = KeptTexts::ofProfile();
-    // What the module still holds goes to its database first; what it refuses is asked about
-    // here, all at once, rather than box by box.
-    kept.setClosing(true);
-    if (module)
-        module->flushPendingWrites();
-    const QList<KeptTexts::Key> keys = kept.keptThisRun();
-    // A close that asks nothing leaves them kept for the next start.
-    if (keys.isEmpty() || closingWithoutAsking)
-        return true;
-    const int listed = 6;
-    QStringList lines;
-    for (int i = 0; i < keys.size() && i < listed; ++i)
-        lines << QStringLiteral("- ") + KeptTexts::describe(keys.at(i));
-    if (keys.size() > listed)
-        lines << tr("- and %n more", "texts not stored", keys.size() - listed);
-    const QString list = lines.join(QLatin1Char('\n'));
-    QMessageBox::StandardButton answer;
-    if (kept.writeAgain()) {
-        answer = Prompts::instance().question(nullptr, tr("Exit Corvane"),
-            tr("The case database did not take these texts:\n%1\n\nClose leaves the program and keeps them: the next "
-               "opening of their examination shows them again and stores them once the case database can be written "
-               "to. Discard leaves the program without them. Cancel stays.")
-                .arg(list),
-            QMessageBox::Close | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Close);
-    } else {
-        answer = Prompts::instance().question(nullptr, tr("Exit Corvane"),
-            tr("The case database did not take these texts, and they cannot be kept for the next start either:\n%1"
-               "\n\n%2\n\nCancel stays, to store them once the case database can be written to. Discard leaves the "
-               "program without them.")
-                .arg(list, kept.writeFailureText()),
-            QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Cancel);
-    }
-    CV_TRACE() << answer;
-    if (answer == QMessageBox::Close)
-        return true;
-    if (answer == QMessageBox::Discard) {
-        if (!kept.discardThisRun())
-            CV_TRACE() << "the file of kept texts still holds them";
-        return true;
-    }
-    kept.setClosing(false);
-    return false;
 }
 
 bool MainWindow::event(QEvent* event)

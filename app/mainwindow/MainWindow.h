@@ -1,5 +1,6 @@
 #pragma once
 #include "app/folders/FolderOperations.h"
+#include "app/mainwindow/ClosingSequence.h"
 #include "app/results/ResultsFile.h"
 #include "framework/ui/HeldKey.h"
 #include "imaging/scene/MeasureData.h"
@@ -62,6 +63,7 @@ class QShortcut;
 class QTableWidget;
 class QTextStream;
 class TrackController;
+class UnattendedPrompts;
 class Ui_MainWindow;
 class Ui_aboutForm;
 class Ui_categoryForm;
@@ -111,7 +113,7 @@ public:
     // True when the settings reached their file.
     [[nodiscard]] bool saveProgState();
     // After the settings could not be saved at Exit: tells why, and answers true when the
-    // user closes without them (false: stay, and Exit tries again).
+    // user closes without them (false, the default: stay, and Exit tries again).
     bool closeWithoutSettings();
     void setDefCalibration(int width);
     void convertDefinedMag();
@@ -121,9 +123,11 @@ public:
 
     // The unsaved-measurements question; answers saveFlag afterwards.
     bool exitOk();
-    // The close of a logout or shutdown (SIGTERM, SIGINT), with nobody to answer: asks
-    // nothing, stops and files a running recording as a whole file, writes the settings and
-    // closes. False while the close waits for a folder paste to stop.
+    // The close of a logout or shutdown (SIGTERM, SIGINT), with nobody to answer, at any
+    // moment: ends what is open unanswered, asks nothing, keeps what the case database did not
+    // take, stops and files a running recording as a whole file, writes the settings and
+    // ends the program. True when the window is closed now; false while the close waits (for
+    // the loop of a box just ended, for a folder paste to stop, for the close under way).
     bool closeWithoutAsking();
 
     // Dock sets.
@@ -315,6 +319,9 @@ public slots:
     void applyDermoPreferences(QList<bool> changed);
     void closingRecordWidget();
     void recordingDone(QString tempPath, QString fileName);
+    // The recordings the last run left unfinished in the examination the module shows now,
+    // finished at the start: each offered for filing there.
+    void offerUnfinishedRecordings();
     void zoomWheel(QPoint viewPos, QPoint parentPos, int delta);
     void refreshDevice();
     void graticuleFunc();
@@ -356,9 +363,11 @@ public:
     QStringList* unitList = nullptr;
     QButtonGroup* categoryButtons = nullptr;
     QString currentMagName;
+    // The magnification named by the results text of the picture shown (empty: none), from
+    // its opening until a magnification is chosen or calibrated; what is saved names it.
+    std::optional<QString> stillMagnification;
     bool snapping = false;
     bool cameraButtonBusy = false;
-    bool closingWithoutAsking = false;   // closeEvent and what it calls ask nothing
     bool folderPending = false;
     bool graticuleShown = false;
     bool folderCut = false;
@@ -392,6 +401,7 @@ public:
     QLabel* imageModeLabel = nullptr;
     Label* magnificationLabel = nullptr;
     QAction* closeFullScreenAction = nullptr;
+    QAction* keptTextsAction = nullptr;   // Database > Kept Texts
     DatabaseDockWidget* databaseDock = nullptr;
     DatabaseDockWidget* notesDock = nullptr;
     QWidget* aboutWindow = nullptr;
@@ -530,6 +540,10 @@ private:
     QString mediaSource(const QString& iconName);
     // Asks the question and offers the folder chooser; true once a destination folder is chosen.
     bool offerDestinationFolder(const QString& question);
+    // Files the recording folder/fileName into the module's shown examination; false when
+    // it was not (the module has said why).
+    bool fileRecording(const QString& folder, const QString& fileName);
+    bool offeringRecordings = false;
 
     // The state a calibration started from: a run that changed neither value was cancelled.
     double calibrationBeforeRun = 0;
@@ -560,6 +574,7 @@ private:
         QString unit;
         bool calibrated = false;
         QString name;
+        std::optional<QString> stillMagnification;
         QList<bool> presetsShown;
     };
     MagnificationChoice magnificationChoice() const;
@@ -594,18 +609,35 @@ private:
     void folderPasteEnded();
     // What a paste came to, told; the tree read again and the mark cleared.
     void endFolderPaste(const FolderOperations::Pasted& pasted, const QString& copy);
-    // Why folder work may not make anything in folder: a row reached through a link that
-    // leads outside the branch the tree shows; empty when it may.
-    QString outsideTheRoot(const QString& folder) const;
+    // Why folder work may not touch folder: a row reached through a link that leads outside
+    // the branch the tree shows; empty when it may. Work on the row itself (delete, rename,
+    // cut) looks where the row lies, not where it leads: a link row is the link, and the
+    // root row is the branch's own.
+    QString outsideTheRoot(const QString& folder, bool rowItself = false) const;
     // The tree's folder work, offered or not (not while a folder is being pasted).
     void setFolderWorkEnabled(bool enabled);
-    // The close while a folder is being pasted: asks to stop it; true when the close is put
-    // off (till the paste has stopped) or called off.
+    // The window's close, one sequence (see ClosingSequence); the answers that discard are
+    // applied in tearDownForClose.
+    ClosingSequence closing;
+    // Installed by a close that asks nothing, for the rest of the run.
+    std::unique_ptr<UnattendedPrompts> unattended;
+    // Every closing question in turn; false when one keeps the program open.
+    bool askBeforeClosing();
+    // Whether the settings file takes a write now (the window's geometry, written anyway).
+    [[nodiscard]] bool settingsCanBeSaved();
+    // A folder still being pasted: asks whether to stop it (No, the default, goes on pasting
+    // and stays). True when the close may go on.
+    bool pasteMayStop();
+    // At the teardown: a paste still running is stopped; true while it stops (its end closes
+    // the window again).
     bool closeWaitsForFolderPaste();
     // Exit with texts the case database did not take (notes, summaries, comments): asks
-    // whether to stay, leave and keep them for the next start, or discard them; says when
-    // not even their file can be written. False: the program stays.
+    // whether to stay, leave and keep them for the next start (the default), or discard
+    // them; says when not even their file can be written. False: the program stays.
     bool keptTextsLetClose();
+    // Closes the compare windows and the module, discards what the answers discarded, writes
+    // the settings.
+    void tearDownForClose();
     // After a save or a change of folder lists: the tree's highlight back on the destination
     // and the strip read again. Arrow keys and type-ahead move the highlight without choosing.
     void showDestination();

@@ -112,7 +112,7 @@ void MainWindow::helpFunc()
         Prompts::instance().information(this, QString(), tr("The help file \"%1\" was not found.").arg(name));
         return;
     }
-    DesktopOpener::instance().openUrl(QUrl::fromLocalFile(path));
+    DesktopOpener::instance().openUrl(DesktopOpener::urlOfFile(path));
 }
 
 void MainWindow::browseToWeb(QString link)

@@ -57,15 +57,25 @@ QString MainWindow::treeFolder() const
     return shows(ui->treeView, current) ? pathOf(dirModel, current) : QString();
 }
 
-QString MainWindow::outsideTheRoot(const QString& folder) const
+QString MainWindow::outsideTheRoot(const QString& folder, bool rowItself) const
 {
     // Every row lies in the branch shown alone, unless a link leads out of it. A folder gone
     // meanwhile is told as gone by the work itself.
-    if (!rootIndex.isValid() || !QFileInfo::exists(folder)
-        || FolderOperations::isInside(folder, pathOf(dirModel, rootIndex)))
+    if (!rootIndex.isValid())
         return QString();
-    return tr("\"%1\" leads through a link to \"%2\", outside the folders the tree shows: nothing is made there.")
-        .arg(QFileInfo(folder).fileName(), QFileInfo(folder).canonicalFilePath());
+    const QString root = pathOf(dirModel, rootIndex);
+    if (rowItself && QDir::cleanPath(folder) == QDir::cleanPath(root))
+        return QString();
+    const QFileInfo row(folder);
+    const QString holder = rowItself ? row.path() : folder;
+    if (!QFileInfo::exists(holder) || (rowItself && !row.exists() && !row.isSymLink())
+        || FolderOperations::isInside(holder, root))
+        return QString();
+    const QString reached = rowItself ? QFileInfo(holder).canonicalFilePath() + QLatin1Char('/') + row.fileName()
+                                      : row.canonicalFilePath();
+    return tr("\"%1\" leads through a link to \"%2\", outside the folders the tree shows: folder work is not done "
+              "there.")
+        .arg(row.fileName(), reached);
 }
 
 void MainWindow::treeMenu(const QPoint& position)
@@ -253,6 +263,10 @@ void MainWindow::deleteFolder()
         return;
     const QString parent = pathOf(dirModel, index.parent());
     const QString title = tr("Remove directory");
+    if (const QString outside = outsideTheRoot(current, true); !outside.isEmpty()) {
+        Prompts::instance().information(nullptr, title, outside);
+        return;
+    }
     const QMessageBox::StandardButton answer = Prompts::instance().warning(nullptr, title,
         tr("Are you sure you want to remove the folder \"%1\" and all its contents?").arg(QFileInfo(current).fileName()),
         QMessageBox::Ok | QMessageBox::Cancel);
@@ -284,6 +298,10 @@ void MainWindow::renameFolder()
     const QString current = treeFolder();
     if (!FolderOperations::isOperableFolder(current))
         return;
+    if (const QString outside = outsideTheRoot(current, true); !outside.isEmpty()) {
+        Prompts::instance().information(this, tr("Rename Folder"), outside);
+        return;
+    }
     bool ok = false;
     const QString name = Prompts::instance().getText(this, tr("Rename Folder"), tr("Directory name"),
         QLineEdit::Normal, QFileInfo(current).fileName(), &ok);
@@ -334,6 +352,10 @@ void MainWindow::cutFolder()
     const QString current = treeFolder();
     if (!FolderOperations::isOperableFolder(current))
         return;
+    if (const QString outside = outsideTheRoot(current, true); !outside.isEmpty()) {
+        Prompts::instance().information(nullptr, QString(), outside);
+        return;
+    }
     folderClipboard = current;
     folderPending = true;
     folderCut = true;
@@ -371,19 +393,20 @@ void MainWindow::pasteFolder()
         Prompts::instance().information(nullptr, QString(), tr("Copying not possible"));
         return;
     }
+    // On one disk a cut folder moves itself: nothing is copied.
+    if (folderCut)
+        if (const std::optional<FolderOperations::Pasted> moved = FolderOperations::moveInPlace(folderClipboard, copy)) {
+            endFolderPaste(*moved, copy);
+            return;
+        }
     if (source.isSymLink()) {
         endFolderPaste(FolderOperations::pasteLink(folderClipboard, copy, folderCut), copy);
         return;
     }
-    FolderOperations::Pasted failed;
     // A folder renamed or removed since Copy or Cut leaves nothing to paste: no empty copy.
     if (!source.isDir()) {
+        FolderOperations::Pasted failed;
         failed.failure = FolderProblem::gone();
-        endFolderPaste(failed, copy);
-        return;
-    }
-    if (const FolderOperations::Made made = FolderOperations::makeFolder(copy); !made) {
-        failed.failure = made.cause;
         endFolderPaste(failed, copy);
         return;
     }
@@ -415,13 +438,11 @@ void MainWindow::startFolderPaste(const QString& copy)
         return result;
     };
     if (!folderCopyWidget->runJob(tr("Paste Folder"), source, copy, std::move(job))) {
-        // Another copy holds the window: this paste does not start, and nothing is left of it.
+        // Another copy holds the window: this paste does not start.
         folderPaste.reset();
-        const FolderOperations::Shortfall left = folderOperations.removeTree(copy);
         Prompts::instance().warning(nullptr, QString(),
             tr("Could not copy the specific folder.") + QStringLiteral("\n\n")
-                + tr("Another copy is under way: paste again once it has ended.")
-                + (left.isEmpty() ? QString() : QStringLiteral("\n\n") + left.lines(true)));
+                + tr("Another copy is under way: paste again once it has ended."));
         return;
     }
     setFolderWorkEnabled(false);
@@ -452,19 +473,32 @@ void MainWindow::folderPasteEnded()
 
 void MainWindow::endFolderPaste(const FolderOperations::Pasted& pasted, const QString& copy)
 {
-    const QString notCopied = tr("Could not copy the specific folder.") + QStringLiteral("\n\n");
-    const QString listed = notCopied + tr("Not copied:") + QLatin1Char('\n');
+    const QString name = QFileInfo(folderClipboard).fileName();
+    const QString notCopied = QStringLiteral("\n\n") + tr("Not copied:") + QLatin1Char('\n');
     QString told;
-    if (!pasted.failure.isEmpty())
-        told = notCopied + pasted.failure;
-    // A cut that could not take everything, hidden entries too, leaves the source whole.
-    else if (folderCut && !pasted.notCopied.isEmpty())
-        told = listed + pasted.notCopied.lines(true) + QStringLiteral("\n\n") + tr("The original folder stays as it was.");
-    else if (pasted.notCopied.visibleCount() > 0)
-        told = listed + pasted.notCopied.lines(false);
-    else if (folderCut && !pasted.stays.isEmpty())
+    if (!pasted.failure.isEmpty()) {
+        told = tr("Could not copy the specific folder.") + QStringLiteral("\n\n") + pasted.failure;
+    } else if (folderCut && !pasted.notCopied.isEmpty()) {
+        // A cut that could not take everything, hidden entries too, leaves the source whole
+        // and takes the part it copied away again.
+        told = tr("The folder \"%1\" was not moved: not all of it could be copied. The original folder stays as it "
+                  "was.")
+                   .arg(name)
+            + QLatin1Char(' ')
+            + (pasted.copyLeft.isEmpty()
+                    ? tr("The %n file(s) copied were removed again.", nullptr, pasted.files)
+                    : tr("Of the %n file(s) copied, these stay in \"%1\":", nullptr, pasted.files)
+                          .arg(QDir::toNativeSeparators(copy))
+                        + QLatin1Char('\n') + pasted.copyLeft.lines(true))
+            + notCopied + pasted.notCopied.lines(true);
+    } else if (pasted.notCopied.visibleCount() > 0) {
+        told = tr("The folder \"%1\" was copied only in part: %n file(s) copied into \"%2\".", nullptr, pasted.files)
+                   .arg(name, QDir::toNativeSeparators(copy))
+            + notCopied + pasted.notCopied.lines(false);
+    } else if (folderCut && !pasted.stays.isEmpty()) {
         told = tr("Could not copy the specific folder") + QStringLiteral("\n\n")
             + tr("It was copied whole, but these stay in its old place:") + QLatin1Char('\n') + pasted.stays.lines(true);
+    }
     // What failed carries the warning icon.
     if (!told.isEmpty())
         Prompts::instance().warning(nullptr, QString(), told);
@@ -488,25 +522,28 @@ void MainWindow::setFolderWorkEnabled(bool enabled)
         work->setEnabled(enabled);
 }
 
+bool MainWindow::pasteMayStop()
+{
+    if (!folderPaste || folderPaste->closeWhenStopped || closing.asksNothing())
+        return true;
+    const QString name = QFileInfo(folderPaste->source).fileName();
+    const QMessageBox::StandardButton answer = Prompts::instance().question(this, tr("Exit Corvane"),
+        tr("The folder \"%1\" is still being pasted. Stop pasting and close? What was pasted of it so far is "
+           "removed.")
+            .arg(name),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    // It may have ended while the question was open.
+    return answer == QMessageBox::Yes || !folderPaste || closing.asksNothing();
+}
+
 bool MainWindow::closeWaitsForFolderPaste()
 {
     if (!folderPaste)
         return false;
-    if (folderPaste->closeWhenStopped)
-        return true;
-    if (!closingWithoutAsking) {
-        const QString name = QFileInfo(folderPaste->source).fileName();
-        const QMessageBox::StandardButton answer = Prompts::instance().question(this, tr("Exit Corvane"),
-            tr("The folder \"%1\" is still being pasted. Stop pasting and close? What was pasted of it so far is "
-               "removed.")
-                .arg(name));
-        if (answer != QMessageBox::Yes)
-            return true;   // not closed: the paste goes on
-        if (!folderPaste)
-            return false;   // it ended while the question was open
+    if (!folderPaste->closeWhenStopped) {
+        folderPaste->closeWhenStopped = true;
+        folderCopyWidget->cancelCopy();
     }
-    folderPaste->closeWhenStopped = true;
-    folderCopyWidget->cancelCopy();
     return true;
 }
 

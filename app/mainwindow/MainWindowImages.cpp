@@ -3,6 +3,8 @@
 #include "app/compare/CompareLiveWindow.h"
 #include "app/compare/CompareWindow.h"
 #include "app/files/OpenedPicture.h"
+#include "app/magnification/MagnificationStore.h"
+#include "app/magnification/UnitSystem.h"
 #include "app/mainwindow/Label.h"
 #include "app/mainwindow/MainScrollArea.h"
 #include "capture/controller/TrackController.h"
@@ -24,11 +26,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QStatusBar>
+#include <QTableWidget>
 #include <QTextStream>
 #include <QUrl>
-
-#include <cmath>
-#include <QTableWidget>
 
 void MainWindow::changeLabel(QImage image)
 {
@@ -144,6 +145,8 @@ QString field(const QString& line, int index)
 {
     return line.section(QLatin1Char('\t'), index, index);
 }
+
+const int UnusableCalibrationMessageMs = 15000;
 }
 
 void MainWindow::openFunc()
@@ -165,7 +168,7 @@ void MainWindow::openWithDesktop(const QString& path)
         CV_TRACE() << "refused";
         return;
     }
-    if (!DesktopOpener::instance().openUrl(QUrl::fromLocalFile(canonical)))
+    if (!DesktopOpener::instance().openUrl(DesktopOpener::urlOfFile(canonical)))
         CV_TRACE() << "fail";
 }
 
@@ -243,6 +246,7 @@ void MainWindow::readTxtToTable(QString imagePath)
 void MainWindow::setCaliImage(QString imagePath)
 {
     CV_TRACE();
+    statusBar()->clearMessage();
     // Anything but a plain file (a FIFO would hold the window for good) counts as none.
     QFile file;
     if (!RegularFile::open(file, ResultsFile::textPathFor(imagePath), QIODevice::Text)) {
@@ -274,19 +278,29 @@ void MainWindow::setCaliImage(QString imagePath)
             currentMagName = magnification;
         }
     }
-    // A missing or unusable calibration keeps the one in force: never a calibration of 0.
+    // The same check as a stored magnification's: a calibration far out of range would make
+    // every measurement read "inf" or 0, and one that is missing belongs to no magnification.
     bool ok = false;
     const double calibration = field(lines.value(5), 1).toDouble(&ok);
-    if (lines.size() >= 6 && ok && std::isfinite(calibration) && calibration > 0) {
+    const QString unit = ResultsFile::repairUnit(field(lines.value(5), 2));
+    const bool usable = lines.size() >= 6 && ok && !unit.isEmpty() && UnitSystem::isUsableCalibration(calibration, unit);
+    if (usable && !MagnificationStore::isUncalibratedUnit(unit)) {
         measureData.calibration = calibration;
-        const QString unit = field(lines.at(5), 2);
-        if (!unit.isEmpty())
-            measureData.unit = ResultsFile::repairUnit(unit);
+        measureData.unit = unit;
+    } else {
+        measureData.calibration = 1.0;
+        measureData.unit = tr("pixels");
+    }
+    measureData.calibrated = measureData.unit != tr("pixels");
+    // Whatever is saved from the picture names the picture's magnification, beside its own
+    // calibration.
+    stillMagnification = magnification != ResultsFile::noMagnification() ? magnification : QString();
+    if (!usable) {
+        CV_TRACE() << "calibration not usable, the picture is uncalibrated:" << lines.value(5);
+        statusBar()->showMessage(tr("Unusable calibration in the results text"), UnusableCalibrationMessageMs);
     }
     checkUnitType(&measureData.unit, &measureData.calibration);
-    ratioLabel->setCaptionedText(tr("Calibration ratio: "),
-        QString::number(measureData.calibration, 'g', 6) + QLatin1Char(' ') + measureData.unit
-            + QStringLiteral("/pixels"));
+    showRatio();
 }
 
 void MainWindow::putMeasurementInTable(QByteArray bytes)

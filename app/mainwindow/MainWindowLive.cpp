@@ -94,6 +94,7 @@ void MainWindow::playVideo()
         measureData.calibrated = false;
         measureData.calibration = measureData.previousCalibration = 1.0;
         measureData.unit = tr("pixels");
+        stillMagnification.reset();
         showRatio();
         magnificationLabel->setCaptionedText(tr("Magnification: "), tr("Not selected"));
     } else {

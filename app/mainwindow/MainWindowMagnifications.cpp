@@ -186,6 +186,7 @@ void MainWindow::calibrateDone()
     const bool accepted = measureData.calibration != calibrationBeforeRun || measureData.unit != unitBeforeRun;
     if (accepted) {
         measureData.calibrated = measureData.unit != tr("pixels");
+        stillMagnification.reset();
         if (measureData.magIndex >= 0 && measureData.magIndex < calibrationList->size()
             && measureData.magIndex < unitList->size()) {
             (*calibrationList)[measureData.magIndex] = measureData.calibration;
@@ -234,6 +235,7 @@ MainWindow::MagnificationChoice MainWindow::magnificationChoice() const
     choice.unit = measureData.unit;
     choice.calibrated = measureData.calibrated;
     choice.name = currentMagName;
+    choice.stillMagnification = stillMagnification;
     const QList<QAction*> magnifications = magnificationGroup->actions();
     for (int i = 0; i < MagnificationPresets::Count && i < magnifications.size(); ++i)
         choice.presetsShown << magnifications.at(i)->isVisible();
@@ -255,6 +257,7 @@ void MainWindow::restoreMagnificationChoice(const MagnificationChoice& choice)
     measureData.unit = choice.unit;
     measureData.calibrated = choice.calibrated;
     currentMagName = choice.name;
+    stillMagnification = choice.stillMagnification;
     showRatio();
     magnificationLabel->setCaptionedText(tr("Magnification: "), currentMagName);
     foregroundFunctions();

@@ -8,6 +8,7 @@
 #include "framework/cases/PatientGUI.h"
 #include "framework/database/PatientDatabase.h"
 #include "framework/files/PicFolder.h"
+#include "framework/module/KeptTextsList.h"
 #include "framework/module/ModuleBase.h"
 #include "framework/settings/AppSettings.h"
 #include "framework/settings/Preferences.h"
@@ -18,6 +19,7 @@
 #include "ui_mainwindow.h"
 
 #include <QDir>
+#include <QTimer>
 
 namespace {
 const char* const DefaultCategories[] = { "Capillary", "Giant Capillary", "Enlarged Loop", "Hemorrhage",
@@ -143,6 +145,8 @@ void MainWindow::openModule(int key)
             connect(caseManager, SIGNAL(mainOpenCase(int)), this, slotSignature(descriptor->openCaseSlot).constData());
             connect(caseManager, &PatientGUI::deleteACase, this, &MainWindow::deleteACase);
             connect(caseManager, &PatientGUI::caseEdited, this, &MainWindow::caseEdited);
+            // Texts kept for cases deleted meanwhile (by another program) are not lost unseen.
+            KeptTextsList::listWithoutCase(moduleDatabase, this);
             connect(caseManager, &PatientGUI::caseDeleted, this, [this](int caseId) {
                 if (module)
                     module->caseDeleted(caseId);
@@ -162,9 +166,14 @@ void MainWindow::openModule(int key)
                     connect(module, signalSignature(wire.signal).constData(), this,
                         slotSignature(wire.slot).constData());
                 connect(module, &ModuleBase::examinationShown, this, &MainWindow::leaveStillPicture);
+                connect(module, &ModuleBase::examinationShown, this, &MainWindow::offerUnfinishedRecordings,
+                    Qt::QueuedConnection);
                 // The combined module's tabs are modules of their own.
-                for (ModuleBase* part : module->findChildren<ModuleBase*>())
+                for (ModuleBase* part : module->findChildren<ModuleBase*>()) {
                     connect(part, &ModuleBase::examinationShown, this, &MainWindow::leaveStillPicture);
+                    connect(part, &ModuleBase::examinationShown, this, &MainWindow::offerUnfinishedRecordings,
+                        Qt::QueuedConnection);
+                }
             }
             break;
         case 'N':
@@ -333,6 +342,8 @@ void MainWindow::showCase(int key, int caseId)
     module->openCase(caseId);
     if (key == ModuleType::XYZ)
         module->videoPlayed();
+    // Once the case stands on the screen.
+    QTimer::singleShot(0, this, &MainWindow::offerUnfinishedRecordings);
 
     if (databaseDock->isVisible() && getModuleType() != ModuleType::None)
         return;

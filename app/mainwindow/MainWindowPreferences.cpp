@@ -143,6 +143,9 @@ void MainWindow::restartProgram()
         CV_TRACE() << "close cancelled";
         return;
     }
+    // A logout came while it asked: the program ends, and does not start again.
+    if (closing.asksNothing())
+        return;
     if (cameraConnected) {
         stopVideo();
         if (trackController && trackController->getAdjustmentWindow())

@@ -2,6 +2,7 @@
 
 #include "app/files/FileNames.h"
 #include "app/mainwindow/Label.h"
+#include "app/recordings/UnfinishedRecordings.h"
 #include "capture/controller/TrackController.h"
 #include "capture/recording/RecordWindow.h"
 #include "framework/cases/DatabaseDockWidget.h"
@@ -9,7 +10,9 @@
 #include "framework/database/StorageProblem.h"
 #include "framework/files/CopyWidget.h"
 #include "framework/files/WholeFileWriter.h"
+#include "framework/module/KeptTexts.h"
 #include "framework/module/ModuleBase.h"
+#include "framework/module/RecordingReference.h"
 #include "framework/settings/AppSettings.h"
 #include "framework/ui/Prompts.h"
 #include "framework/ui/Trace.h"
@@ -17,6 +20,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QTime>
 
 #include <algorithm>
 
@@ -81,25 +85,29 @@ void MainWindow::openRecord()
         trackController->showRecordWindow(module->getName(), true);
     else
         trackController->showRecordWindow(destinationFolder, false);
-}
-
-bool MainWindow::closeWithoutAsking()
-{
-    CV_TRACE();
-    closingWithoutAsking = true;
-    // As its own close does: a running recording ends as a whole file and is filed, and the
-    // device comes back to the main window.
-    if (trackController && trackController->getRecordWindow())
-        trackController->getRecordWindow()->close();
-    close();
-    return !isVisible();
+    // Where its recordings go and are filed, found again should the program end unasked.
+    if (const RecordWindow* window = trackController->getRecordWindow()) {
+        UnfinishedRecordings::Session session;
+        session.folder = window->folder();
+        session.opened = QDateTime::currentDateTime();
+        if (databaseWindowShown()) {
+            session.module = module->getName();
+            session.database = KeptTexts::databaseFile(moduleDatabase);
+            session.caseId = module->getCurrentCaseId();
+            session.examination = module->getCurrentExamination();
+        }
+        if (!UnfinishedRecordings::ofProfile().opened(session))
+            CV_TRACE() << "the recordings are not kept in the profile";
+    }
 }
 
 void MainWindow::closingRecordWidget()
 {
     CV_TRACE();
+    // Its recordings are whole and filed.
+    static_cast<void>(UnfinishedRecordings::ofProfile().closed());
     // Live video would ask about unsaved measurements, and the window is closing.
-    if (closingWithoutAsking)
+    if (closing.stage() != ClosingSequence::Stage::Open)
         return;
     playVideo();
     showMaximized();
@@ -111,25 +119,60 @@ void MainWindow::recordingDone(QString tempPath, QString fileName)
     CV_TRACE();
     if (!databaseWindowShown())
         return;
+    static_cast<void>(fileRecording(tempPath, fileName));
+    showDestination();
+}
+
+bool MainWindow::fileRecording(const QString& folder, const QString& fileName)
+{
+    if (!databaseWindowShown())
+        return false;
     // The module would refuse the entry; the reference file is not written either.
     if (module->isExaminationSigned()) {
         CV_TRACE() << "examination signed";
-        return;
+        return false;
     }
     if (!FileNames::isSingleName(fileName)) {
         CV_TRACE() << "not a file name";
-        return;
+        return false;
     }
-    const QString fullPath = QDir(tempPath).filePath(fileName);
-    // UTF-8: folder names in any of the program's languages survive the round trip.
-    const QByteArray reference = fullPath.toUtf8();
+    const QByteArray reference = RecordingReference::of(QDir(folder).filePath(fileName));
     // The module's folder only mirrors the case: once stored, the module writes it again.
     if (!WholeFileWriter::save(module->getFolderPath() + QLatin1Char('/') + fileName, reference))
         CV_TRACE() << "Error writing the file";
     // A recording the case cannot take: the module has said which and why.
-    if (!module->saveFiles({ fileName }, { reference }, false))
+    if (!module->saveFiles({ fileName }, { reference }, false)) {
         CV_TRACE() << "recording not filed";
-    showDestination();
+        return false;
+    }
+    return true;
+}
+
+void MainWindow::offerUnfinishedRecordings()
+{
+    if (offeringRecordings || !databaseWindowShown() || module->isExaminationSigned())
+        return;
+    offeringRecordings = true;
+    UnfinishedRecordings& unfinished = UnfinishedRecordings::ofProfile();
+    const QList<UnfinishedRecordings::Recording> waiting = unfinished.waitingFor(module->getName(),
+        KeptTexts::databaseFile(moduleDatabase), module->getCurrentCaseId(), module->getCurrentExamination());
+    for (const UnfinishedRecordings::Recording& recording : waiting) {
+        const QFileInfo file(recording.path);
+        const QString duration = QTime(0, 0).addMSecs(int(recording.seconds * 1000)).toString(QStringLiteral("mm:ss.zzz"));
+        const QMessageBox::StandardButton answer = Prompts::instance().question(this, tr("Record Video"),
+            tr("The recording \"%1\" of this examination was not filed: the program ended while it was being "
+               "recorded. It has been finished now, with %n frame(s) (duration %2).\n\nFile it into this "
+               "examination? Otherwise it stays in the folder \"%3\" only.",
+                nullptr, int(recording.frames))
+                .arg(file.fileName(), duration, QDir::toNativeSeparators(file.path())),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+        // Refused by the case, it is offered again the next time.
+        if (answer != QMessageBox::Yes || fileRecording(file.path(), file.fileName()))
+            static_cast<void>(unfinished.forget(recording.path));
+    }
+    offeringRecordings = false;
+    if (!waiting.isEmpty())
+        showDestination();
 }
 
 // The folder a recording or sound note of the picture lists lies in, or the empty text

@@ -46,7 +46,9 @@ ResultsFile::Header MainWindow::resultsHeader(const QString& imageName) const
     header.device = cameraLabel ? cameraLabel->text() : QString();
     header.resolution = resolutionLabel ? resolutionLabel->text() : QString();
     const QList<QAction*> magnifications = magnificationGroup ? magnificationGroup->actions() : QList<QAction*>();
-    if (measureData.magIndex >= 0 && measureData.magIndex < magnifications.size())
+    if (stillMagnification)
+        header.magnification = *stillMagnification;
+    else if (measureData.magIndex >= 0 && measureData.magIndex < magnifications.size())
         header.magnification = magnifications.at(measureData.magIndex)->text();
     header.calibration = measureData.calibration;
     header.unit = measureData.unit;

@@ -6,13 +6,13 @@
 #include "app/magnification/UnitSystem.h"
 #include "app/mainwindow/Label.h"
 #include "app/mainwindow/ResultsTableWidget.h"
+#include "app/recordings/UnfinishedRecordings.h"
 #include "capture/controller/TrackController.h"
 #include "capture/live/VideoScene.h"
 #include "framework/cases/DatabaseDockWidget.h"
-#include "framework/database/StorageProblem.h"
+#include "framework/module/KeptTextsList.h"
 #include "framework/settings/AppSettings.h"
 #include "framework/settings/VisibleIconsDialog.h"
-#include "framework/ui/Prompts.h"
 #include "framework/ui/FitSize.h"
 #include "framework/ui/ElidedLabel.h"
 #include "framework/ui/ScreenFit.h"
@@ -180,6 +180,15 @@ void MainWindow::readSettings()
     updateEnabledFunctions();
 }
 
+bool MainWindow::settingsCanBeSaved()
+{
+    // The file is written whole at every sync: one value tells whether all of them can be.
+    AppSettings settings;
+    settings.setValue(QStringLiteral("MainWindow/geometry"), saveGeometry());
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
 bool MainWindow::saveProgState()
 {
     CV_TRACE();
@@ -223,18 +232,6 @@ bool MainWindow::saveProgState()
         return true;
     CV_TRACE() << "settings not written" << settings.status();
     return false;
-}
-
-bool MainWindow::closeWithoutSettings()
-{
-    const QString file = AppSettings().fileName();
-    return Prompts::instance().warning(this, tr("Settings not saved"),
-               tr("The settings (window layout, magnifications and their calibrations, fonts and colours) could not "
-                  "be saved. %1\n\nClose to quit without them, or Cancel to stay and choose Exit Corvane again once the "
-                  "folder can be written to.")
-                   .arg(StorageProblem::notWritten(file, StorageProblem::ofDisk(file))),
-               QMessageBox::Close | QMessageBox::Cancel)
-        == QMessageBox::Close;
 }
 
 bool MainWindow::AppInit()
@@ -430,7 +427,16 @@ bool MainWindow::AppInit()
     magnifications.at(measureData.magIndex)->setChecked(true);
     setMag(magnifications.at(measureData.magIndex));
 
+    // Recordings the last run left unfinished (killed, the power gone) are finished before
+    // any list shows them.
+    const UnfinishedRecordings::Recovered recovered = UnfinishedRecordings::ofProfile().recover();
+    CV_TRACE() << "recordings finished" << recovered.finished.size() << "removed" << recovered.removed.size()
+               << "damaged" << recovered.damaged.size();
+
     QTimer::singleShot(1000, this, &MainWindow::windowsDidLoad);
+    // Texts kept from an earlier run that cannot go back to their examinations, once the
+    // window is up.
+    QTimer::singleShot(0, this, [this] { KeptTextsList::listUnreachable(this); });
     return true;
 }
 
@@ -457,6 +463,8 @@ void MainWindow::setMag(QAction* action)
     measureData.calibration = calibrationList->at(index);
     measureData.unit = unitList->at(index);
     measureData.calibrated = measureData.unit != tr("pixels");
+    stillMagnification.reset();
+    statusBar()->clearMessage();
     showRatio();
     magnificationLabel->setCaptionedText(tr("Magnification: "), action->text());
     currentMagName = action->text();

@@ -78,25 +78,24 @@ int Startup::run()
     std::unique_ptr<StartupWindow> window;
     bool closeAsked = false;
     bool looping = false;
+    // The window's close knows whether a close is under way: every signal goes to it, and a
+    // signal during a close that had to wait is not lost.
     const auto closeUnasked = [&window] {
-        const UnattendedPrompts unattended;
-        // Also ends a box or dialog that was open: nobody is there to answer it.
         if (window->closeWithoutAsking())
             QCoreApplication::exit(0);
     };
     QObject::connect(&closeSignals, &CloseSignals::closeRequested, [&](int) {
-        // Before the event loop runs, the close waits for it; a repeat while closing changes nothing.
-        if (closeAsked)
-            return;
-        closeAsked = true;
         if (looping) {
             closeUnasked();
             return;
         }
+        // Before the event loop runs, the close waits for it.
+        if (closeAsked)
+            return;
+        closeAsked = true;
         // A question open now (the first start's language, a missing camera) ends unanswered.
         unattendedStart.emplace();
-        if (QWidget* question = QApplication::activeModalWidget())
-            question->close();
+        UnattendedPrompts::endOpen();
     });
     QApplication::setStyle(new AppStyle);
 

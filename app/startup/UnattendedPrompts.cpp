@@ -1,5 +1,6 @@
 #include "app/startup/UnattendedPrompts.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QMenu>
 #include <QMessageBox>
@@ -14,7 +15,9 @@ UnattendedPrompts::UnattendedPrompts()
 
 UnattendedPrompts::~UnattendedPrompts()
 {
-    Prompts::install(m_before);
+    // Prompts installed over these since have given back the default already.
+    if (&Prompts::instance() == this)
+        Prompts::install(m_before);
 }
 
 QAction* UnattendedPrompts::execMenu(QMenu* menu, const QPoint&)
@@ -28,4 +31,25 @@ int UnattendedPrompts::execDialog(QDialog* dialog)
     const auto* box = qobject_cast<QMessageBox*>(dialog);
     CV_TRACE() << "not shown:" << dialog->windowTitle() << (box ? box->text() : QString());
     return QDialog::Rejected;
+}
+
+void UnattendedPrompts::endOpen()
+{
+    // A widget that will not go is left after a few turns rather than asked for ever.
+    for (int turn = 0; turn < 32; ++turn) {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            CV_TRACE() << "ended:" << popup;
+            popup->close();
+            continue;
+        }
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        CV_TRACE() << "ended:" << modal->windowTitle();
+        // A box without an escape button takes no close: rejected, it answers no button.
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    }
 }

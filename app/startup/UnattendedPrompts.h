@@ -16,6 +16,10 @@ public:
     QAction* execMenu(QMenu* menu, const QPoint& screenPos) override;
     int execDialog(QDialog* dialog) override;
 
+    // Ends the menus, boxes and dialogs open now, innermost first, as though closed
+    // unanswered. Their loops return once the event loop turns.
+    static void endOpen();
+
 private:
     Prompts* m_before;
 };

@@ -250,7 +250,7 @@ void RecordWindow::startRecord()
     ui->label_2->setText(tr("File Size: 0MB"));
     ui->label_3->setText(tr("Recording"));
     elapsed = QTime(0, 0, 0, 0);
-    updateTimer->start(100);
+    updateTimer->start(CaptureThread::RecordingCheckMs);
     ui->recordButton->setIcon(QIcon(StopIcon));
     if (captureThread)
         captureThread->startRecording(fullPath);
@@ -302,9 +302,12 @@ void RecordWindow::stop()
 void RecordWindow::updateMs()
 {
     // A recording that broke off (a full disk, the device gone) is stopped and said at once.
-    if (recording && captureThread && !captureThread->recordingError().isEmpty()) {
-        stop();
-        return;
+    if (recording && captureThread) {
+        captureThread->watchRecording();
+        if (!captureThread->recordingError().isEmpty()) {
+            stop();
+            return;
+        }
     }
     showDuration();
     const qint64 bytes = QFileInfo(filePath()).size();

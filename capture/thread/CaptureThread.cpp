@@ -1,9 +1,9 @@
 #include "capture/thread/CaptureThread.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
+#include <QFile>
 #include <QMutexLocker>
 
 #include "camerasdk/vantacam.h"
@@ -18,13 +18,6 @@
 #include "platform/capkit/Kit.h"
 
 namespace {
-
-// A recording's stream that brings no frame for this many frame periods, and at least
-// GapAllowance, has lost its device; its first frame may take FirstFrameAllowance, as the
-// stream starts anew with the file.
-const int GapFrames = 5;
-const std::chrono::milliseconds GapAllowance{ 500 };
-const std::chrono::milliseconds FirstFrameAllowance{ 2000 };
 
 // The camera library's per-frame callback: frames are polled instead.
 int ignoreFrame(unsigned char*)
@@ -722,18 +715,20 @@ QString CaptureThread::recordingError() const
     return RecordingFailure::text(failure, recordingPath);
 }
 
+bool CaptureThread::watchRecording()
+{
+    if (!mediaSink)
+        return false;
+    if (recordingGap.stalled(mediaSink->idleFor(), mediaSink->framesWritten() > 0, std::chrono::steady_clock::now()))
+        recordingStalled = true;
+    return recordingDeviceLost();
+}
+
 bool CaptureThread::recordingDeviceLost() const
 {
     // Unplugged for a moment, the device is there again but its stream has ended, and the
     // kit says nothing while no listener is registered.
-    if (!grabber.isDevValid() || !grabber.isLive())
-        return true;
-    using namespace std::chrono;
-    const steady_clock::duration allowed = mediaSink->framesWritten() == 0 || recordingRate <= 0
-        ? steady_clock::duration(FirstFrameAllowance)
-        : std::max<steady_clock::duration>(GapAllowance,
-            duration_cast<steady_clock::duration>(duration<double>(GapFrames / recordingRate)));
-    return mediaSink->idleFor() > allowed;
+    return !grabber.isDevValid() || !grabber.isLive() || recordingStalled;
 }
 
 void CaptureThread::keepRecordingError(const capkit::RecordError& error)
@@ -781,11 +776,12 @@ void CaptureThread::startRecording(QString path)
     recordingPath = path;
     recordedFrameCount = 0;
     recordingRate = grabber.getFPS();
+    recordingStalled = false;
     mediaSink = capkit::MediaStreamSink::create(
         capkit::MediaStreamContainer::create(capkit::MediaStreamContainer::AviContainer));
     grabber.stopLive();
     mediaSink->setSinkMode(capkit::SinkPause);
-    if (!mediaSink->setFilename(path.toLocal8Bit().toStdString()) || !grabber.setSinkType(mediaSink)
+    if (!mediaSink->setFilename(QFile::encodeName(path).toStdString()) || !grabber.setSinkType(mediaSink)
         || !grabber.startLive(true)) {
         const capkit::RecordError error = mediaSink->lastFailure();
         if (error.kind == capkit::RecordError::Kind::None) {
@@ -799,6 +795,7 @@ void CaptureThread::startRecording(QString path)
         return;
     }
     mediaSink->setSinkMode(capkit::SinkRun);
+    recordingGap.start(recordingRate, std::chrono::steady_clock::now());
 }
 
 void CaptureThread::stopRecording()
@@ -808,7 +805,7 @@ void CaptureThread::stopRecording()
         return;
     // A device gone has ended the stream: the recording stopped early though its file took
     // every frame it was given.
-    const bool lost = recordingDeviceLost();
+    const bool lost = watchRecording();
     mediaSink->setSinkMode(capkit::SinkPause);
     grabber.stopLive();
     const std::shared_ptr<capkit::MediaStreamSink> finished = std::move(mediaSink);

@@ -2,6 +2,7 @@
 #include "capture/contrast/ContrastFilter.h"
 #include "capture/thread/CaptureDeviceKind.h"
 #include "capture/thread/FrameBuilder.h"
+#include "capture/thread/FrameGap.h"
 #include "platform/capkit/FrameHandlerSink.h"
 #include "platform/capkit/Grabber.h"
 #include "platform/capkit/MediaStreamSink.h"
@@ -15,6 +16,7 @@
 #include <QWaitCondition>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -71,9 +73,14 @@ public:
     void releaseRecordingDevice(capkit::WindowTarget* target);
     // A record window has the device, from its set-up until it lets the device go.
     bool holdsRecordingDevice() const { return recordHost != nullptr; }
+    // The running recording is checked: its device is gone, or its stream ended, or it has
+    // brought no frame for longer than FrameGap allows while the program ran. True when the
+    // device counts as lost. The record window checks at every tick (RecordingCheckMs).
+    bool watchRecording();
+    static constexpr int RecordingCheckMs = 100;
     // Why the last or the running recording could not be written, in the user's words (no
     // paths); empty while it is. A device unplugged, even for a moment, and frames that stop
-    // coming count as the device lost.
+    // coming count as the device lost, as the last check found it.
     QString recordingError() const;
     // Whole frames in the file of the last or the running recording, and how long they play.
     qint64 recordedFrames() const;
@@ -141,7 +148,8 @@ private:
     void startPreview();
     void startStream(bool withWindow);
     void useFrameSink();
-    // The running recording's device is gone, or its stream ended or stands still.
+    // The running recording's device is gone, or its stream ended or stood still at the last
+    // check.
     bool recordingDeviceLost() const;
     // Keeps why the recording failed, in the user's words, and traces the kit's own.
     void keepRecordingError(const capkit::RecordError& error);
@@ -201,5 +209,7 @@ private:
     QString recordingPath;        // the file of the last or the running recording
     qint64 recordedFrameCount = 0;   // of the last finished recording
     double recordingRate = 0;        // frames a second of the last or the running recording
+    FrameGap recordingGap{ std::chrono::milliseconds(RecordingCheckMs) };
+    bool recordingStalled = false;   // the running recording's stream, at the last check
     std::atomic<bool> lostWithoutFrame{ false };
 };

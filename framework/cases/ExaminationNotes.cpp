@@ -41,10 +41,11 @@ ExaminationNotes::~ExaminationNotes()
     CV_TRACE();
 }
 
-void ExaminationNotes::layOut(
-    QLayout* keyWords, const QList<TextEditNotes*>& sections, int notesMinimumHeight, int sideMargin)
+void ExaminationNotes::layOut(QLayout* keyWords, const QList<TextEditNotes*>& sections,
+    const QStringList& sectionTitles, int notesMinimumHeight, int sideMargin)
 {
     m_sections = sections;
+    m_sectionTitles = sectionTitles;
     m_keyWords = new QGroupBox(tr("Key Words"));
     m_keyWords->setLayout(keyWords);
     m_keyWords->setFont(labelFont);
@@ -90,6 +91,11 @@ QStringList ExaminationNotes::recordTexts() const
         texts << section->toPlainText();
     texts << printedNameEdit->text();
     return texts;
+}
+
+QStringList ExaminationNotes::recordTitles() const
+{
+    return QStringList {m_notesLabel->text()} + m_sectionTitles + QStringList {m_printedNameLabel->text()};
 }
 
 void ExaminationNotes::showRecord(const QStringList& texts, bool isSigned)

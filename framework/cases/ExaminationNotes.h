@@ -30,6 +30,8 @@ public:
 
     // Emits a save that still waits for its timer at once; otherwise nothing.
     void flushPendingSave();
+    // The record's texts by name, in the record's order.
+    QStringList recordTitles() const;
     // The signed state as the module has it stored (a signature it could not store is none):
     // locks or unlocks the editors, whose texts stay as typed.
     void setSigned(bool isSigned);
@@ -49,9 +51,10 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* event) override;
 
-    // Lays the window out with the module's key words (their layout) and section editors,
-    // and saves on every change of an editor.
-    void layOut(QLayout* keyWords, const QList<TextEditNotes*>& sections, int notesMinimumHeight, int sideMargin);
+    // Lays the window out with the module's key words (their layout) and section editors
+    // (under those titles), and saves on every change of an editor.
+    void layOut(QLayout* keyWords, const QList<TextEditNotes*>& sections, const QStringList& sectionTitles,
+        int notesMinimumHeight, int sideMargin);
     // Shows a record's texts and its signed state, which locks or unlocks the editors.
     void showRecord(const QStringList& texts, bool isSigned);
     QStringList recordTexts() const;
@@ -65,6 +68,7 @@ protected:
 private:
     bool m_signed = false;
     QList<TextEditNotes*> m_sections;
+    QStringList m_sectionTitles;
     QGroupBox* m_keyWords = nullptr;
     QLabel* m_notesLabel;
     QLabel* m_printedNameLabel;

@@ -243,7 +243,9 @@ void PatientGUI::procedeDeletingCase(int caseId)
             KeptTexts::ofProfile().forgetCase(KeptTexts::databaseFile(database), caseId);
             emit caseDeleted(caseId);
         } else
-            Prompts::instance().warning(this, QString(), tr("Could not delete the case."));
+            Prompts::instance().warning(this, QString(),
+                tr("Could not delete the case: it is still stored in the case database \"%1\".\n\n%2")
+                    .arg(QDir::toNativeSeparators(database->openedFile()), database->writeFailureText()));
     }
     filter(ui->searchField->text());
 }

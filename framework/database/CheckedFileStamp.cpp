@@ -4,6 +4,7 @@
 
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -13,7 +14,7 @@ const char* const Group = "Database Checks/";
 QString CheckedFileStamp::key(const QString& path)
 {
     // Paths hold separators the settings file would read as groups.
-    const QByteArray absolute = QFileInfo(path).absoluteFilePath().toUtf8();
+    const QByteArray absolute = QFile::encodeName(QFileInfo(path).absoluteFilePath());
     return QLatin1String(Group)
         + QString::fromLatin1(QCryptographicHash::hash(absolute, QCryptographicHash::Sha1).toHex());
 }

@@ -936,6 +936,8 @@ bool PatientDatabase::replaceCase(int caseId, const QString& replace, const QStr
 
 bool PatientDatabase::deleteInTransaction(const QList<QPair<QString, const char*>>& steps, const QVariantList& values)
 {
+    // As every store: a file opened read-only is opened afresh once its disk takes writes.
+    reopenIfWritableAgain();
     QSqlDatabase db = connection();
     QSqlQuery query(db);
     applyKey(query);
@@ -1045,6 +1047,19 @@ QStringList PatientDatabase::getPatientInfo(int caseId)
     for (int column = 1; column <= 5; ++column)
         result << (found && column < query.record().count() ? query.value(column).toString() : QString());
     return result;
+}
+
+std::optional<bool> PatientDatabase::hasCase(int caseId)
+{
+    QSqlQuery query(connection());
+    applyKey(query);
+    query.prepare(QStringLiteral("SELECT 1 FROM cases WHERE id = ?"));
+    query.addBindValue(caseId);
+    if (!query.exec()) {
+        CV_TRACE() << "ERROR SELECTING";
+        return std::nullopt;
+    }
+    return query.next();
 }
 
 int PatientDatabase::getId(QString firstName, QString lastName, QString idNumber, QString birthDate)

@@ -10,6 +10,7 @@
 #include <QSqlDatabase>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class IntegrityCheck;
 class QSqlQuery;
@@ -66,6 +67,8 @@ public:
     // True when the statement ran (also when no row had the name).
     [[nodiscard, gnu::warn_unused_result]] virtual bool deleteFile(int caseId, QString examinationDate, QString fileName);
     virtual int getId(QString firstName, QString lastName, QString idNumber, QString birthDate);
+    // Whether the case is stored; none when the file could not be read.
+    std::optional<bool> hasCase(int caseId);
 
     // True when the file's row holds the data now (false also when there is no such row).
     [[nodiscard]] bool changeDataOfFile(int caseId, QString examinationDate, QString fileName, QByteArray data);

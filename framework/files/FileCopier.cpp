@@ -104,6 +104,7 @@ FileCopier::Result FileCopier::copy(const QString& source, const QString& destin
     WholeFileWriter out(destination);
     if (!out.open())
         return notWritten(out);
+    out.keepAttributes(FileAttributes(status));
 
     const qint64 total = in.size();
     qint64 done = 0;

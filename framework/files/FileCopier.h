@@ -9,7 +9,8 @@
 
 // Our stand-in for the system's file copy routine with progress callback and cancel
 // flag. Copies in chunks through a WholeFileWriter, so a cancelled or failed copy leaves
-// no partial destination (and an existing destination as it was).
+// no partial destination (and an existing destination as it was). The copy keeps the
+// original's permission bits and times (FileAttributes), as the system's routine does.
 class FileCopier
 {
 public:

@@ -392,7 +392,7 @@ void PicFolder::addToRightClickMenu(QMenu* menu, bool textPartnerExists)
 void PicFolder::openFile(QString path)
 {
     // Whether the desktop could open it is not ours to report.
-    DesktopOpener::instance().openUrl(QUrl::fromLocalFile(path));
+    DesktopOpener::instance().openUrl(DesktopOpener::urlOfFile(path));
 }
 
 void PicFolder::clickedOnRightClickOpenTxtFile()
@@ -688,7 +688,7 @@ QMimeData* PicFolder::mimeData(const QList<QListWidgetItem*> items) const
     QMimeData* data = QListWidget::mimeData(items);
     QList<QUrl> files;
     for (const QListWidgetItem* item : items)
-        files << QUrl::fromLocalFile(m_folder + item->text());
+        files << DesktopOpener::urlOfFile(m_folder + item->text());
     if (data)
         data->setUrls(files);
     return data;

@@ -60,6 +60,13 @@ bool WholeFileWriter::setPermissions(QFileDevice::Permissions permissions)
     return m_file.setPermissions(permissions);
 }
 
+void WholeFileWriter::keepAttributes(const FileAttributes& attributes)
+{
+    m_kept = attributes;
+    if (m_file.handle() >= 0 && attributes.giveAccess(m_file.handle()) != 0)
+        CV_TRACE() << "permissions not kept";
+}
+
 bool WholeFileWriter::commit()
 {
     if (m_finished)
@@ -67,7 +74,10 @@ bool WholeFileWriter::commit()
     m_finished = true;
     errno = 0;
     // The last buffered bytes reach the file only here: their failure must stop the rename.
-    if (m_failed || !m_file.isOpen() || !m_file.flush() || !synced(m_file)) {
+    const bool written = !m_failed && m_file.isOpen() && m_file.flush();
+    if (written)
+        keepTimes();
+    if (!written || !synced(m_file)) {
         fail();
         if (m_file.isOpen()) {
             m_file.cancelWriting();
@@ -79,6 +89,12 @@ bool WholeFileWriter::commit()
         return true;
     fail();
     return false;
+}
+
+void WholeFileWriter::keepTimes()
+{
+    if (m_kept && m_kept->giveTimes(m_file.handle()) != 0)
+        CV_TRACE() << "times not kept";
 }
 
 QString WholeFileWriter::errorString() const

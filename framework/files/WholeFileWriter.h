@@ -1,5 +1,6 @@
 #pragma once
 #include "framework/database/StorageProblem.h"
+#include "framework/files/FileAttributes.h"
 
 #include <QByteArray>
 #include <QFileDevice>
@@ -7,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QImage;
 
@@ -31,6 +33,11 @@ public:
     // False unless every byte was taken.
     [[nodiscard]] bool write(const QByteArray& data);
     [[nodiscard]] bool setPermissions(QFileDevice::Permissions permissions);
+    // A copy keeps its original's owner, permission bits and times: the first two given
+    // now (once open), so the file is never open to more users than its original, the
+    // times at commit, once every byte is written. A file system that keeps none of them
+    // (a memory stick's) still takes the copy.
+    void keepAttributes(const FileAttributes& attributes);
     // Puts the file in place; false, with the target as it was, when anything failed.
     [[nodiscard]] bool commit();
     // The reason of the last failure, in the system's words.
@@ -62,8 +69,11 @@ private:
     // Notes the failure; right after the failed call, while errno still tells its cause.
     void fail();
     Saved saved(bool ok) const { return {ok, m_problem}; }
+    // After the last write reached the file; a failure is traced, not fatal.
+    void keepTimes();
 
     QSaveFile m_file;
+    std::optional<FileAttributes> m_kept;
     bool m_failed = false;
     bool m_finished = false;
     QString m_error;

@@ -8,8 +8,9 @@
 // many of the stored files could not be written, the first failure by its name and cause,
 // how many were left out for a name that would write outside the run's folder, and how
 // many files it wrote, so that a run that wrote nothing is told as the failure it is.
-// Counts are of stored files, as the export counts them before it starts; a file the run
-// makes of its own (a notes text) is named when it fails but not counted.
+// Counts are of the files the export counts before it starts; a file of the run's own
+// that the count leaves out (a notes text of some modules) is named when it fails but not
+// counted.
 class WriteFailures
 {
     Q_DECLARE_TR_FUNCTIONS(WriteFailures)

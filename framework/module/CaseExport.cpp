@@ -24,7 +24,7 @@ QString CaseExport::ask(QWidget* parent, ModuleDataBase* data, QMessageBox::Stan
         return QString();
     }
     const QMessageBox::StandardButton answer = prompts.information(parent, QString(),
-        tr("Exporting an examination may take serveral minutes.\nNumber of Files to write: ") + QString::number(files)
+        tr("Exporting an examination may take several minutes.\nNumber of Files to write: ") + QString::number(files)
             + tr(" files"),
         buttons);
     return answer == QMessageBox::Ok ? directory : QString();
@@ -56,9 +56,12 @@ void CaseExport::tellOutcome(
             tr("The case could not be exported.") + (left.isEmpty() ? QString() : QStringLiteral("\n\n") + left));
         return;
     }
-    const QString exported = tr("The case is exported to current location: ") + caseFolder;
-    if (left.isEmpty())
-        prompts.information(parent, QString(), exported);
-    else
-        prompts.warning(parent, QString(), exported + QLatin1Char('\n') + left);
+    if (left.isEmpty()) {
+        prompts.information(parent, QString(), tr("The case is exported to current location: ") + caseFolder);
+        return;
+    }
+    // Part of it: the heading says so, and how much went where.
+    prompts.warning(parent, QString(),
+        tr("The case was exported only in part to: %1").arg(caseFolder) + QLatin1Char('\n')
+            + tr("%n file(s) written.", nullptr, failures.writtenCount()) + QLatin1Char('\n') + left);
 }

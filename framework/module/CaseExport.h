@@ -22,8 +22,9 @@ public:
     static QString ask(QWidget* parent, ModuleDataBase* data, QMessageBox::StandardButtons buttons);
     // The data object's export into the directory: the case folder it made.
     static QString write(ModuleDataBase* data, const QString& directory);
-    // Where the case went and what was left out (files, and recordings whose copy failed),
-    // with a warning when anything was. A case folder that was not made, and an export that
+    // Where the case went and what was left out (files, and recordings whose copy failed):
+    // a case exported in part is headed so, with the count of the files written, under a
+    // warning. A case folder that was not made, and an export that
     // wrote none of its files, are told as the failures they are, with their cause.
     static void tellOutcome(
         QWidget* parent, const QString& caseFolder, const WriteFailures& failures, int failedCopies = 0);

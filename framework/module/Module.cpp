@@ -13,8 +13,10 @@
 #include "framework/ui/Trace.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QPair>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QUrl>
@@ -22,6 +24,23 @@
 
 #include <algorithm>
 #include <utility>
+
+namespace {
+// The lists withheld since the event loop last turned, each with why: one box tells of all.
+QList<QPair<const Module*, QString>>& withheldLists()
+{
+    static QList<QPair<const Module*, QString>> lists;
+    return lists;
+}
+
+void dropWithheld(const Module* module)
+{
+    QList<QPair<const Module*, QString>>& withheld = withheldLists();
+    withheld.erase(std::remove_if(withheld.begin(), withheld.end(),
+                       [module](const QPair<const Module*, QString>& entry) { return entry.first == module; }),
+        withheld.end());
+}
+}
 
 Module::Module(QString tempFolder)
     : commentsEditor(new TXTFileInfo)
@@ -35,6 +54,7 @@ Module::Module(QString tempFolder)
 
 Module::~Module()
 {
+    dropWithheld(this);
     delete commentsEditor;
 }
 
@@ -80,8 +100,8 @@ bool Module::showLaidOut(const ModuleDataBase::LaidOut& laidOut)
     if (!moduleGUI)
         return laidOut;
     PicFolderModule* list = moduleGUI->picFolder;
+    dropWithheld(this);
     if (laidOut) {
-        m_notListed.clear();
         const QString folder = moduleDataBase ? moduleDataBase->getTempFolder() : tempFolder;
         // Another case's picture of the same name must not show in its place.
         for (const QString& name : laidOut.relisted)
@@ -93,14 +113,20 @@ bool Module::showLaidOut(const ModuleDataBase::LaidOut& laidOut)
     const QString notListed = tr("The pictures of the open case are not listed.");
     list->withhold(notListed + QLatin1Char('\n') + laidOut.cause);
     // One box for what one choice of the user laid out (a case opens its examination, and
-    // that its finger); none when the list was laid out after all.
-    const bool booked = !m_notListed.isEmpty();
-    m_notListed = laidOut.cause;
+    // that its finger, in both tabs of the combined module); none for a list laid out after all.
+    QList<QPair<const Module*, QString>>& withheld = withheldLists();
+    const bool booked = !withheld.isEmpty();
+    withheld.append({this, laidOut.cause});
     if (!booked) {
-        QTimer::singleShot(0, this, [this, notListed] {
-            const QString cause = std::exchange(m_notListed, QString());
-            if (!cause.isEmpty())
-                Prompts::instance().warning(this, QString(), notListed + QStringLiteral("\n\n") + cause);
+        QTimer::singleShot(0, QCoreApplication::instance(), [notListed] {
+            QStringList causes;
+            for (const auto& entry : std::exchange(withheldLists(), {})) {
+                if (!causes.contains(entry.second))
+                    causes << entry.second;
+            }
+            if (!causes.isEmpty())
+                Prompts::instance().warning(
+                    nullptr, QString(), notListed + QStringLiteral("\n\n") + causes.join(QStringLiteral("\n\n")));
         });
     }
     return false;
@@ -137,6 +163,11 @@ void Module::videoPlayed()
 bool Module::isExaminationSigned()
 {
     return false;
+}
+
+QString Module::getCurrentExamination()
+{
+    return moduleDataBase ? moduleDataBase->getCurrentExamination() : QString();
 }
 
 int Module::getCurrentCaseId()
@@ -223,12 +254,25 @@ void Module::executeTXTfileInfo(QString fileName)
 {
     CV_TRACE() << fileName.size();
     const QString text = getTextData(fileName);
-    // Comments the database did not take come back over the stored ones.
-    if (const std::optional<QStringList> kept
-        = KeptTexts::ofProfile().find(keptKey(KeptTexts::Kind::Comments, filesPlace(), fileName)))
-        commentsEditor->execAgain(fileName, text, kept->value(0));
+    // Comments the database did not take come back over the stored ones they were kept over.
+    KeptTexts::Opening opening;
+    opening.belongsTo = pictureIdentity(fileName);
+    const QString shown = KeptTexts::ofProfile()
+                              .shown(keptKey(KeptTexts::Kind::Comments, filesPlace(), fileName), {text}, opening)
+                              .value(0);
+    if (shown != text)
+        commentsEditor->execAgain(fileName, text, shown);
     else
         commentsEditor->exec(fileName, text);
+}
+
+QString Module::pictureIdentity(const QString& fileName)
+{
+    QString picture;
+    QString results;
+    Common::getFileNames(fileName, picture, results);
+    QFile file(getFolderPath() + picture);
+    return KeptTexts::pictureIdentity(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
 }
 
 void Module::iconDoubleClicked(QListWidgetItem* item)
@@ -250,7 +294,7 @@ void Module::doubleClickedOnOtherFile(QString path)
             return;
         }
     }
-    if (!DesktopOpener::instance().openUrl(QUrl::fromLocalFile(path)))
+    if (!DesktopOpener::instance().openUrl(DesktopOpener::urlOfFile(path)))
         CV_TRACE() << "failed to open";
 }
 
@@ -320,13 +364,15 @@ void Module::commentsNotStored(const QString& fileName, const QString& typedText
     CV_TRACE();
     m_commentsRefused = true;
     KeptTexts& kept = KeptTexts::ofProfile();
-    kept.keep(keptKey(KeptTexts::Kind::Comments, filesPlace(), fileName), {typedText});
+    const KeptTexts::Key key = keptKey(KeptTexts::Kind::Comments, filesPlace(), fileName);
+    const QString stored = getTextData(fileName);
+    kept.keep(key, {typedText}, QStringList {stored}, pictureIdentity(fileName));
     const QString cause = moduleDataBase ? moduleDataBase->writeFailureText() : QString();
     Prompts::instance().warning(this, QString(),
-        tr("The comments of \"%1\" were not stored: the case database could not take them.\n\n%2\n\n%3 The "
+        tr("These comments were not stored: %1. The case database could not take them.\n\n%2\n\n%3 The "
            "comments editor shows them again; its OK stores them once the case database can be written to.")
-            .arg(fileName, cause, kept.keptSentence()));
-    commentsEditor->execAgain(fileName, getTextData(fileName), typedText);
+            .arg(KeptTexts::describe(key), cause, kept.keptSentence()));
+    commentsEditor->execAgain(fileName, stored, typedText);
 }
 
 void Module::commentsEdited(QString fileName, QString text)
@@ -368,7 +414,18 @@ KeptTexts::Key Module::keptKey(KeptTexts::Kind kind, const QString& place, const
     key.kind = kind;
     key.place = place;
     key.fileName = fileName;
+    if (moduleDataBase) {
+        key.caseName = moduleDataBase->caseName();
+        key.caseIdNumber = moduleDataBase->getCurrentIdNumber();
+    }
     return key;
+}
+
+void Module::relabelKeptTexts()
+{
+    if (moduleDataBase && !KeptTexts::ofProfile().renameCase(caseDatabaseFile(), moduleDataBase->getCaseId(),
+            moduleDataBase->caseName(), moduleDataBase->getCurrentIdNumber()))
+        CV_TRACE() << "renamed while the program runs";
 }
 
 QString Module::filesPlace()

@@ -30,6 +30,7 @@ public:
     void videoPlayed() override;
     bool isExaminationSigned() override;
     int getCurrentCaseId() override;
+    QString getCurrentExamination() override;
     QWidget* getNotesWidget() override;
     QString getDateNFinger() override;
     void setFilter(int kind, bool on) override;
@@ -117,6 +118,11 @@ protected:
     // Where the files the picture list shows belong (a finger, a view), for the key of their
     // kept comments; "" by default.
     virtual QString filesPlace();
+    // The picture whose results text is `fileName`, as kept comments know it: a digest of its
+    // bytes as stored.
+    QString pictureIdentity(const QString& fileName);
+    // The open case was edited: its kept texts are named anew.
+    void relabelKeptTexts();
 
     TXTFileInfo* commentsEditor;
     ModuleBaseGUI* moduleGUI = nullptr;
@@ -133,5 +139,4 @@ private:
     QPointer<PatientDatabase> m_caseDatabase;
     QString m_caseDatabaseFile;
     bool m_commentsRefused = false;
-    QString m_notListed;   // why the list was last withheld, while its box is still to come
 };

@@ -44,3 +44,8 @@ QString ModuleBase::createTempfolderPath(QString name)
     const QString made = PrivateFolder::make(name);
     return made.isEmpty() ? PrivateFolder::pathFor(name) : made;
 }
+
+QString ModuleBase::getCurrentExamination()
+{
+    return QString();
+}

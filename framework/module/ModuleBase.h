@@ -36,6 +36,9 @@ public:
     // Where the open examination keeps files of that name, seen from the place new files go
     // to (a finger, a mole): the main window refuses a name held elsewhere. Nothing by default.
     virtual StoredName storedName(const QString& fileName);
+    // The examination shown, as the case database names it ("" for none): where a file the
+    // main window hands over now is stored. None by default.
+    virtual QString getCurrentExamination();
 
 public slots:
     virtual int getType();

@@ -28,6 +28,11 @@ ModuleDataBase::~ModuleDataBase()
     CV_TRACE();
 }
 
+QString ModuleDataBase::caseName() const
+{
+    return QString();
+}
+
 QString ModuleDataBase::writeFailureText() const
 {
     return StorageProblem::sentence(StorageProblem::Kind::Unknown);

@@ -27,6 +27,8 @@ public:
     QString getTempFolder() const { return tempFolder; }
     QString getCurrentExamination() const { return currentExamination; }
     QString getCurrentIdNumber() const { return currentIdNumber; }
+    // The open case's name as its header shows it; "" by default.
+    virtual QString caseName() const;
     QStringList getExaminations() const { return examinations; }
 
     // What laying files out in the folder came to: all of them there, or why not.

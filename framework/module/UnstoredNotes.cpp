@@ -19,6 +19,7 @@ void UnstoredNotes::afterStore(
 {
     KeptTexts& kept = KeptTexts::ofProfile();
     if (stored) {
+        setStored(key, texts);
         kept.forget(key);
         m_refused.erase(std::remove_if(m_refused.begin(), m_refused.end(),
                             [&key](const Refused& refused) { return refused.key == key; }),
@@ -26,7 +27,7 @@ void UnstoredNotes::afterStore(
         return;
     }
     CV_TRACE() << "notes not stored" << signing;
-    kept.keep(key, texts);
+    kept.keep(key, texts, storedFor(key));
     Refused* refused = refusedAt(key);
     if (!refused) {
         m_refused << Refused {key, cause, false};
@@ -37,20 +38,22 @@ void UnstoredNotes::afterStore(
         return;
     refused->told = true;
     Prompts::instance().warning(nullptr, tr("Sign Examination"),
-        tr("The examination was not signed: the case database could not store its notes and signature.\n\n%1"
-           "\n\nThe notes stay as typed. %2 Sign again once the case database can be written to.")
-            .arg(cause, kept.keptSentence()));
+        tr("The examination was not signed: the case database could not store %1 and its signature.\n\n%2"
+           "\n\nThe notes stay as typed. %3 Sign again once the case database can be written to.")
+            .arg(KeptTexts::describe(key), cause, kept.keptSentence()));
 }
 
 void UnstoredNotes::afterSummaryRefused(const KeptTexts::Key& key, const QStringList& texts, bool stored,
     const QString& notesCause, const QString& summaryCause)
 {
     afterStore(key, texts, stored, false, notesCause);
+    KeptTexts::Key summary = key;
+    summary.kind = KeptTexts::Kind::Summary;
     Prompts::instance().warning(nullptr, tr("Sign Examination"),
-        tr("The examination was not signed: the case database could not store its summary first.\n\n%1\n\nThe "
-           "summary of this examination shows the values typed again when it is opened. %2 Sign again once the case "
-           "database can be written to.")
-            .arg(summaryCause, KeptTexts::ofProfile().keptSentence()));
+        tr("The examination was not signed: the case database could not store %1 first.\n\n%2\n\nThe summary of "
+           "this examination shows the values typed again when it is opened. %3 Sign again once the case database can "
+           "be written to.")
+            .arg(KeptTexts::describe(summary), summaryCause, KeptTexts::ofProfile().keptSentence()));
 }
 
 void UnstoredNotes::leaving(const KeptTexts::Key& key)
@@ -61,16 +64,38 @@ void UnstoredNotes::leaving(const KeptTexts::Key& key)
         return;
     refused->told = true;
     Prompts::instance().warning(nullptr, tr("Notes"),
-        tr("The notes of examination %1 were not stored: the case database could not take them.\n\n%2\n\n%3 The "
+        tr("These notes were not stored: %1. The case database could not take them.\n\n%2\n\n%3 The "
            "examination shows them again and stores them, when it is opened or its notes change, once the case "
            "database can be written to.")
-            .arg(key.examination, refused->cause, kept.keptSentence()));
+            .arg(KeptTexts::describe(key), refused->cause, kept.keptSentence()));
 }
 
 QStringList UnstoredNotes::shown(
-    const KeptTexts::Key& key, const QStringList& storedTexts, bool isSigned) const
+    const KeptTexts::Key& key, const QStringList& storedTexts, bool isSigned, const QStringList& titles)
 {
-    if (isSigned)
-        return storedTexts;
-    return KeptTexts::ofProfile().find(key).value_or(storedTexts);
+    setStored(key, storedTexts);
+    KeptTexts::Opening opening;
+    opening.titles = titles;
+    opening.locked = isSigned;
+    return KeptTexts::ofProfile().shown(key, storedTexts, opening);
+}
+
+std::optional<QStringList> UnstoredNotes::storedFor(const KeptTexts::Key& key) const
+{
+    for (const Stored& stored : m_stored) {
+        if (stored.key == key)
+            return stored.texts;
+    }
+    return std::nullopt;
+}
+
+void UnstoredNotes::setStored(const KeptTexts::Key& key, const QStringList& texts)
+{
+    for (Stored& stored : m_stored) {
+        if (stored.key == key) {
+            stored.texts = texts;
+            return;
+        }
+    }
+    m_stored << Stored {key, texts};
 }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 #include "framework/module/KeptTexts.h"
 
 // The texts of an examination's notes window that the case database did not take, kept in
@@ -28,11 +30,22 @@ public:
     // The examination's notes are left (another examination or case, the module closing):
     // kept ones not told yet are told now, unless the program is closing.
     void leaving(const KeptTexts::Key& key);
-    // The texts the notes window shows for the examination: the kept ones while it is not
-    // signed, else the stored ones.
-    QStringList shown(const KeptTexts::Key& key, const QStringList& storedTexts, bool isSigned) const;
+    // The texts the notes window shows for the examination while the database holds
+    // `storedTexts` (their `titles` in the window): kept ones where they were kept over just
+    // those (KeptTexts::shown), the stored ones of a signed examination.
+    QStringList shown(const KeptTexts::Key& key, const QStringList& storedTexts, bool isSigned,
+        const QStringList& titles);
 
 private:
+    // What the database holds for an examination whose notes were shown, as last read or stored.
+    struct Stored {
+        KeptTexts::Key key;
+        QStringList texts;
+    };
+    QList<Stored> m_stored;
+    std::optional<QStringList> storedFor(const KeptTexts::Key& key) const;
+    void setStored(const KeptTexts::Key& key, const QStringList& texts);
+
     // Refusals of this run, with their cause, told or not.
     struct Refused {
         KeptTexts::Key key;

@@ -375,7 +375,7 @@ void CreateReport::createPDF()
     loadingDialog->setLoading(100);
     m_writingPdf = false;
     scrollArea->close();
-    if (!DesktopOpener::instance().openUrl(QUrl::fromLocalFile(outputFileName)))
+    if (!DesktopOpener::instance().openUrl(DesktopOpener::urlOfFile(outputFileName)))
         CV_TRACE() << "fail";
     finishPdf(true);
 }

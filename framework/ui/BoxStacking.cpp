@@ -48,7 +48,12 @@ BoxStacking::BoxStacking(QWidget* dialog)
         return;
     // Flags first: changing them may make the native window anew.
     if (!dialog->isVisible() && !staysOnTop(dialog) && stayOnTopShown(dialog)) {
+        // The change forgets which widget holds the focus: the box's default button would lose
+        // it to the first button of its row (Discard before Close), and Return would click that.
+        const QPointer<QWidget> focus = dialog->focusWidget();
         dialog->setWindowFlags(dialog->windowFlags() | Qt::WindowStaysOnTopHint);
+        if (focus)
+            focus->setFocus();
         m_onTopAdded = true;
     }
     QWidget* owner = ownerOf(dialog);

@@ -1,6 +1,7 @@
 #include "framework/ui/DesktopOpener.h"
 
 #include <QDesktopServices>
+#include <QFile>
 
 namespace {
 DesktopOpener* g_installed = nullptr;
@@ -22,4 +23,12 @@ void DesktopOpener::install(DesktopOpener* opener)
 bool DesktopOpener::openUrl(const QUrl& url)
 {
     return QDesktopServices::openUrl(url);
+}
+
+QUrl DesktopOpener::urlOfFile(const QString& path)
+{
+    const QByteArray bytes = QFile::encodeName(path);
+    if (bytes == path.toUtf8())
+        return QUrl::fromLocalFile(path);
+    return QUrl::fromEncoded("file://" + bytes.toPercentEncoding("/"), QUrl::StrictMode);
 }

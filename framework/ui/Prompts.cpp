@@ -12,6 +12,17 @@
 
 namespace {
 Prompts* g_installed = nullptr;
+int g_running = 0;
+
+// Counts a dialog or menu while its loop runs.
+class Running
+{
+public:
+    Running() { ++g_running; }
+    ~Running() { --g_running; }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+};
 
 // The dialog makes its label when the label text is first set.
 void setPlainLabel(QInputDialog& dialog, const QString& label)
@@ -66,9 +77,9 @@ QMessageBox::StandardButton Prompts::information(QWidget* parent, const QString&
 }
 
 QMessageBox::StandardButton Prompts::warning(QWidget* parent, const QString& title, const QString& text,
-    QMessageBox::StandardButtons buttons)
+    QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
 {
-    return messageBox(QMessageBox::Warning, parent, title, text, buttons, QMessageBox::NoButton);
+    return messageBox(QMessageBox::Warning, parent, title, text, buttons, defaultButton);
 }
 
 QMessageBox::StandardButton Prompts::critical(QWidget* parent, const QString& title, const QString& text,
@@ -192,14 +203,21 @@ QFont Prompts::getFont(bool* ok, const QFont& initial, QWidget* parent, const QS
 
 QAction* Prompts::execMenu(QMenu* menu, const QPoint& screenPos)
 {
+    const Running running;
     return menu->exec(screenPos);
 }
 
 int Prompts::execDialog(QDialog* dialog)
 {
+    const Running running;
     const BoxStacking stacking(dialog);
     // Qualified call: dialogs whose exec() routes through here must not recurse.
     if (auto* box = qobject_cast<QMessageBox*>(dialog))
         return box->QMessageBox::exec();
     return dialog->QDialog::exec();
+}
+
+int Prompts::running()
+{
+    return g_running;
 }

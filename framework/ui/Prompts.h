@@ -32,8 +32,11 @@ public:
         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
     virtual QMessageBox::StandardButton information(QWidget* parent, const QString& title, const QString& text,
         QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+    // A warning that asks (Ok or Cancel, Close or Cancel) names its safe answer as default, for
+    // Return.
     virtual QMessageBox::StandardButton warning(QWidget* parent, const QString& title, const QString& text,
-        QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+        QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
     virtual QMessageBox::StandardButton critical(QWidget* parent, const QString& title, const QString& text,
         QMessageBox::StandardButtons buttons = QMessageBox::Ok);
 
@@ -65,6 +68,10 @@ public:
     virtual QAction* execMenu(QMenu* menu, const QPoint& screenPos);
     // Runs one of our own dialogs modally and answers its result code.
     virtual int execDialog(QDialog* dialog);
+
+    // How many dialogs and menus these prompts run now, each in an event loop of its own:
+    // while one runs, the code that opened it waits on the stack for its answer.
+    static int running();
 
 private:
     QStringList runFileDialog(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,

@@ -335,16 +335,16 @@
         <translation>Finger %1 ist weiterhin zur Verlaufskontrolle markiert: Die Falldatenbank konnte die Änderung nicht speichern.</translation>
     </message>
     <message>
-        <source>The examination summary was not stored: the case database could not take it.
+        <source>This summary was not stored: %1. The case database could not take it.
 
-%1
+%2
 
-The summary of this examination shows the values typed again when it is opened, and stores them when its window is closed. %2</source>
-        <translation>Die Zusammenfassung der Untersuchung wurde nicht gespeichert: Die Falldatenbank konnte sie nicht aufnehmen.
+The summary of this examination shows the values typed again when it is opened, and stores them when its window is closed. %3</source>
+        <translation>Diese Zusammenfassung wurde nicht gespeichert: %1. Die Falldatenbank konnte sie nicht aufnehmen.
 
-%1
+%2
 
-Die Zusammenfassung dieser Untersuchung zeigt die eingegebenen Werte beim nächsten Öffnen wieder an und speichert sie, wenn ihr Fenster geschlossen wird. %2</translation>
+Die Zusammenfassung dieser Untersuchung zeigt die eingegebenen Werte beim Öffnen wieder an und speichert sie, wenn ihr Fenster geschlossen wird. %3</translation>
     </message>
 </context>
 <context>
@@ -438,12 +438,6 @@ Die Zusammenfassung dieser Untersuchung zeigt die eingegebenen Werte beim nächs
         <translation>Es gibt keine Dateien zum Exportieren</translation>
     </message>
     <message>
-        <source>Exporting an examination may take serveral minutes.
-Number of Files to write: </source>
-        <translation>Der Export einer Untersuchung kann mehrere Minuten dauern.
-Anzahl der zu schreibenden Dateien: </translation>
-    </message>
-    <message>
         <source> files</source>
         <translation> Dateien</translation>
     </message>
@@ -458,6 +452,23 @@ Anzahl der zu schreibenden Dateien: </translation>
     <message>
         <source>The case is exported to current location: </source>
         <translation>Der Fall wurde an den aktuellen Speicherort exportiert: </translation>
+    </message>
+    <message>
+        <source>Exporting an examination may take several minutes.
+Number of Files to write: </source>
+        <translation>Der Export einer Untersuchung kann mehrere Minuten dauern.
+Anzahl der zu schreibenden Dateien: </translation>
+    </message>
+    <message>
+        <source>The case was exported only in part to: %1</source>
+        <translation>Der Fall wurde nur zum Teil exportiert nach: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) written.</source>
+        <translation>
+            <numerusform>%n Datei geschrieben.</numerusform>
+            <numerusform>%n Dateien geschrieben.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1056,6 +1067,18 @@ It is still on the device.</source>
 
 Es ist weiterhin auf dem Gerät.</translation>
     </message>
+    <message>
+        <source>Sign Examination</source>
+        <translation>Untersuchung unterschreiben</translation>
+    </message>
+    <message>
+        <source>The pictures from the device kept for examination %1 of %2 could not be stored yet: the case database did not take them. A signed examination takes no more pictures: signing drops them from the program, and they stay only on the device.
+
+Sign all the same?</source>
+        <translation>Die für die Untersuchung %1 des Falls %2 aufbewahrten Bilder vom Gerät konnten noch nicht gespeichert werden: Die Falldatenbank hat sie nicht aufgenommen. Eine unterschriebene Untersuchung nimmt keine Bilder mehr auf: Beim Unterschreiben verwirft das Programm sie, und sie bleiben nur auf dem Gerät.
+
+Trotzdem unterschreiben?</translation>
+    </message>
 </context>
 <context>
     <name>DermoModuleCombined</name>
@@ -1619,10 +1642,6 @@ Es ist weiterhin auf dem Gerät.</translation>
         <translation>Sie bleiben im Notizfeld, und die Prüfung bleibt geöffnet, sofern Sie sie nicht verwerfen.</translation>
     </message>
     <message>
-        <source>The notes typed for the inspection %1 could not be stored.</source>
-        <translation>Die für die Prüfung %1 eingegebenen Notizen konnten nicht gespeichert werden.</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is deleted from the case, but its copy in the module&apos;s folder &quot;%2&quot; could not be removed. %3
 
 The list shows what the case holds.</source>
@@ -1633,6 +1652,10 @@ Die Liste zeigt, was der Fall enthält.</translation>
     <message>
         <source>%1 The inspection shows them again when it is opened, and stores them once the case database can be written to.</source>
         <translation>%1 Die Prüfung zeigt sie beim nächsten Öffnen wieder an und speichert sie, sobald in die Falldatenbank geschrieben werden kann.</translation>
+    </message>
+    <message>
+        <source>These notes could not be stored: %1.</source>
+        <translation>Diese Notizen konnten nicht gespeichert werden: %1.</translation>
     </message>
 </context>
 <context>
@@ -1697,30 +1720,156 @@ Die Liste zeigt, was der Fall enthält.</translation>
     </message>
 </context>
 <context>
+    <name>KeptTextChoice</name>
+    <message>
+        <source>Use Kept Texts</source>
+        <translation>Aufbewahrte verwenden</translation>
+    </message>
+    <message>
+        <source>Keep Stored Texts</source>
+        <translation>Gespeicherte behalten</translation>
+    </message>
+    <message>
+        <source>Decide Later</source>
+        <translation>Später entscheiden</translation>
+    </message>
+    <message>
+        <source>These texts were kept when the case database did not take them: %1.
+
+The case database holds something else in their place now than when they were kept: it was changed since, by this program or another. &quot;%2&quot; stores the kept texts in place of what is stored now. &quot;%3&quot; discards the kept texts. &quot;%4&quot; leaves both as they are: the stored texts are shown, and &quot;%5&quot; in the Database menu lists the kept ones.</source>
+        <translation>Diese Texte wurden aufbewahrt, als die Falldatenbank sie nicht aufnahm: %1.
+
+Die Falldatenbank enthält an ihrer Stelle jetzt etwas anderes als beim Aufbewahren: Sie wurde seitdem geändert, von diesem oder einem anderen Programm. „%2“ speichert die aufbewahrten Texte anstelle des jetzt Gespeicherten. „%3“ verwirft die aufbewahrten Texte. „%4“ lässt beides, wie es ist: Die gespeicherten Texte werden angezeigt, und „%5“ im Menü Datenbank listet die aufbewahrten auf.</translation>
+    </message>
+    <message>
+        <source>Stored now</source>
+        <translation>Jetzt gespeichert</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Aufbewahrt</translation>
+    </message>
+</context>
+<context>
     <name>KeptTexts</name>
     <message>
         <source>They are kept only while the program runs: %1</source>
         <translation>Sie bleiben nur erhalten, solange das Programm läuft: %1</translation>
     </message>
     <message>
-        <source>the notes of examination %1</source>
-        <translation>die Notizen der Untersuchung %1</translation>
-    </message>
-    <message>
-        <source>the summary of examination %1</source>
-        <translation>die Zusammenfassung der Untersuchung %1</translation>
-    </message>
-    <message>
-        <source>the comments of &quot;%1&quot; in examination %2</source>
-        <translation>die Kommentare zu „%1“ in der Untersuchung %2</translation>
-    </message>
-    <message>
-        <source>the notes of inspection %1</source>
-        <translation>die Notizen der Prüfung %1</translation>
-    </message>
-    <message>
         <source>They are kept until they are stored, also when the program is closed meanwhile.</source>
         <translation>Sie bleiben erhalten, bis sie gespeichert sind, auch wenn das Programm zwischendurch beendet wird.</translation>
+    </message>
+    <message>
+        <source>Texts kept when the case database did not take them are not shown: %1.
+
+%2
+
+They are listed by &quot;%3&quot; in the Database menu, to copy or discard.</source>
+        <translation>Texte, die aufbewahrt wurden, als die Falldatenbank sie nicht aufnahm, werden nicht angezeigt: %1.
+
+%2
+
+„%3“ im Menü Datenbank listet sie auf, zum Kopieren oder Verwerfen.</translation>
+    </message>
+    <message>
+        <source>case %1</source>
+        <translation>Nr. %1</translation>
+    </message>
+    <message>
+        <source>%1 (case %2)</source>
+        <translation>%1 (Nr. %2)</translation>
+    </message>
+    <message>
+        <source>the case with ID %1</source>
+        <translation>mit der ID %1</translation>
+    </message>
+    <message>
+        <source>%1 (ID %2)</source>
+        <translation>%1 (ID %2)</translation>
+    </message>
+    <message>
+        <source>the notes of examination %1 of %2</source>
+        <translation>die Notizen der Untersuchung %1 des Falls %2</translation>
+    </message>
+    <message>
+        <source>the summary of examination %1 of %2</source>
+        <translation>die Zusammenfassung der Untersuchung %1 des Falls %2</translation>
+    </message>
+    <message>
+        <source>the comments of &quot;%1&quot; in examination %2 of %3</source>
+        <translation>die Kommentare zu „%1“ in der Untersuchung %2 des Falls %3</translation>
+    </message>
+    <message>
+        <source>the notes of inspection %1 of %2</source>
+        <translation>die Notizen der Prüfung %1 des Falls %2</translation>
+    </message>
+    <message>
+        <source>You chose to decide about them later.</source>
+        <translation>Sie haben entschieden, später darüber zu entscheiden.</translation>
+    </message>
+    <message>
+        <source>Their examination was signed since: nothing can be added to it.</source>
+        <translation>Ihre Untersuchung wurde seitdem unterschrieben: Es kann nichts mehr hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>They were kept for a picture that another picture of the same name replaced since.</source>
+        <translation>Sie wurden für ein Bild aufbewahrt, das seitdem durch ein anderes Bild gleichen Namens ersetzt wurde.</translation>
+    </message>
+    <message>
+        <source>Their case is no longer in the case database.</source>
+        <translation>Ihr Fall ist nicht mehr in der Falldatenbank.</translation>
+    </message>
+    <message>
+        <source>Their case database cannot be found: it was moved or renamed, or its disk is not there.</source>
+        <translation>Ihre Falldatenbank ist nicht zu finden: Sie wurde verschoben oder umbenannt, oder ihr Datenträger ist nicht da.</translation>
+    </message>
+    <message>
+        <source>Kept Texts</source>
+        <translation>Aufbewahrte Texte</translation>
+    </message>
+</context>
+<context>
+    <name>KeptTextsList</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>These texts were kept when the case database did not take them, and cannot be shown at their examination&apos;s opening. Copy them to keep them elsewhere, or discard them; closing the list keeps them, and &quot;%1&quot; in the Database menu lists them again.</source>
+        <translation>Diese Texte wurden aufbewahrt, als die Falldatenbank sie nicht aufnahm, und können beim Öffnen ihrer Untersuchung nicht angezeigt werden. Kopieren Sie sie, um sie anderswo aufzubewahren, oder verwerfen Sie sie; beim Schließen der Liste bleiben sie erhalten, und „%1“ im Menü Datenbank listet sie wieder auf.</translation>
+    </message>
+    <message>
+        <source>These texts were kept when the case database did not take them, but their case is no longer in the case database &quot;%1&quot;. Copy them to keep them elsewhere, or discard them; closing the list keeps them, and &quot;%2&quot; in the Database menu lists them again.</source>
+        <translation>Diese Texte wurden aufbewahrt, als die Falldatenbank sie nicht aufnahm, aber ihr Fall ist nicht mehr in der Falldatenbank „%1“. Kopieren Sie sie, um sie anderswo aufzubewahren, oder verwerfen Sie sie; beim Schließen der Liste bleiben sie erhalten, und „%2“ im Menü Datenbank listet sie wieder auf.</translation>
+    </message>
+    <message>
+        <source>No texts are kept: everything typed was stored in the case databases.</source>
+        <translation>Es sind keine Texte aufbewahrt: Alles Eingegebene wurde in den Falldatenbanken gespeichert.</translation>
+    </message>
+    <message>
+        <source>These texts were kept when the case database did not take them. The next opening of their examination shows and stores those that can go back there; copy or discard any of them here.</source>
+        <translation>Diese Texte wurden aufbewahrt, als die Falldatenbank sie nicht aufnahm. Das nächste Öffnen ihrer Untersuchung zeigt und speichert die, die dorthin zurückkönnen; hier können Sie jeden davon kopieren oder verwerfen.</translation>
+    </message>
+    <message>
+        <source>Case database: %1</source>
+        <translation>Falldatenbank: %1</translation>
+    </message>
+    <message>
+        <source>They are discarded while the program runs, but the file of kept texts still holds them: %1</source>
+        <translation>Sie sind verworfen, solange das Programm läuft, aber die Datei der aufbewahrten Texte enthält sie noch: %1</translation>
+    </message>
+    <message>
+        <source>Discard %1? They cannot be brought back.</source>
+        <translation>%1 verwerfen? Sie lassen sich nicht wiederherstellen.</translation>
     </message>
 </context>
 <context>
@@ -2874,10 +3023,6 @@ Die alte Datei wurde unverändert gelassen; sie wird beim nächsten Öffnen übe
         <translation>Höhe (%1):</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; leads through a link to &quot;%2&quot;, outside the folders the tree shows: nothing is made there.</source>
-        <translation>„%1“ führt über einen Link nach „%2“, außerhalb der Ordner, die der Baum zeigt: Dort wird nichts angelegt.</translation>
-    </message>
-    <message>
         <source>These stay:</source>
         <translation>Diese bleiben:</translation>
     </message>
@@ -2888,10 +3033,6 @@ Die alte Datei wurde unverändert gelassen; sie wird beim nächsten Öffnen übe
     <message>
         <source>Not copied:</source>
         <translation>Nicht kopiert:</translation>
-    </message>
-    <message>
-        <source>The original folder stays as it was.</source>
-        <translation>Der ursprüngliche Ordner bleibt, wie er war.</translation>
     </message>
     <message>
         <source>It was copied whole, but these stay in its old place:</source>
@@ -2909,14 +3050,6 @@ Die alte Datei wurde unverändert gelassen.</translation>
         <source>Settings not saved</source>
         <translation>Einstellungen nicht gespeichert</translation>
     </message>
-    <message>
-        <source>The settings (window layout, magnifications and their calibrations, fonts and colours) could not be saved. %1
-
-Close to quit without them, or Cancel to stay and choose Exit Corvane again once the folder can be written to.</source>
-        <translation>Die Einstellungen (Fensteranordnung, Vergrößerungen und ihre Kalibrierungen, Schriften und Farben) konnten nicht gespeichert werden. %1
-
-Schließen beendet das Programm ohne sie; mit Abbrechen bleiben Sie im Programm und wählen erneut Corvane beenden, sobald in den Ordner geschrieben werden kann.</translation>
-    </message>
     <message numerus="yes">
         <source>- and %n more</source>
         <comment>texts not stored</comment>
@@ -2926,14 +3059,22 @@ Schließen beendet das Programm ohne sie; mit Abbrechen bleiben Sie im Programm 
         </translation>
     </message>
     <message>
+        <source>No recording can be filed in the case database &quot;%1&quot;.
+
+%2</source>
+        <translation>In der Falldatenbank „%1“ kann keine Aufnahme abgelegt werden.
+
+%2</translation>
+    </message>
+    <message>
         <source>The case database did not take these texts:
 %1
 
-Close leaves the program and keeps them: the next opening of their examination shows them again and stores them once the case database can be written to. Discard leaves the program without them. Cancel stays.</source>
+%2 leaves the program and keeps them: the next opening of their examination shows them again and stores them once the case database can be written to. %3 leaves the program without them. %4 stays.</source>
         <translation>Die Falldatenbank hat diese Texte nicht aufgenommen:
 %1
 
-„Schließen“ beendet das Programm und bewahrt sie auf: Beim nächsten Öffnen ihrer Untersuchung werden sie wieder angezeigt und gespeichert, sobald in die Falldatenbank geschrieben werden kann. „Verwerfen“ beendet das Programm ohne sie. „Abbrechen“ bleibt im Programm.</translation>
+„%2“ beendet das Programm und bewahrt sie auf: Beim nächsten Öffnen ihrer Untersuchung werden sie wieder angezeigt und gespeichert, sobald in die Falldatenbank geschrieben werden kann. „%3“ beendet das Programm ohne sie. „%4“ bleibt im Programm.</translation>
     </message>
     <message>
         <source>The case database did not take these texts, and they cannot be kept for the next start either:
@@ -2941,21 +3082,79 @@ Close leaves the program and keeps them: the next opening of their examination s
 
 %2
 
-Cancel stays, to store them once the case database can be written to. Discard leaves the program without them.</source>
+%3 stays, to store them once the case database can be written to. %4 leaves the program without them.</source>
         <translation>Die Falldatenbank hat diese Texte nicht aufgenommen, und sie können auch nicht für den nächsten Start aufbewahrt werden:
 %1
 
 %2
 
-„Abbrechen“ bleibt im Programm, um sie zu speichern, sobald in die Falldatenbank geschrieben werden kann. „Verwerfen“ beendet das Programm ohne sie.</translation>
+„%3“ bleibt im Programm, um sie zu speichern, sobald in die Falldatenbank geschrieben werden kann. „%4“ beendet das Programm ohne sie.</translation>
     </message>
     <message>
-        <source>No recording can be filed in the case database &quot;%1&quot;.
+        <source>The settings (window layout, magnifications and their calibrations, fonts and colours) could not be saved. %1
 
-%2</source>
-        <translation>In der Falldatenbank „%1“ kann keine Aufnahme abgelegt werden.
+%2 to quit without them, or %3 to stay and choose %4 again once the folder can be written to.</source>
+        <translation>Die Einstellungen (Fensteranordnung, Vergrößerungen und ihre Kalibrierungen, Schriften und Farben) konnten nicht gespeichert werden. %1
 
-%2</translation>
+„%2“ beendet das Programm ohne sie; mit „%3“ bleiben Sie im Programm und wählen erneut „%4“, sobald in den Ordner geschrieben werden kann.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; leads through a link to &quot;%2&quot;, outside the folders the tree shows: folder work is not done there.</source>
+        <translation>„%1“ führt über einen Link nach „%2“, außerhalb der Ordner, die der Baum zeigt: Dort wird nicht mit Ordnern gearbeitet.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; was not moved: not all of it could be copied. The original folder stays as it was.</source>
+        <translation>Der Ordner „%1“ wurde nicht verschoben: Er konnte nicht vollständig kopiert werden. Der ursprüngliche Ordner bleibt, wie er war.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n file(s) copied were removed again.</source>
+        <translation>
+            <numerusform>Die %n kopierte Datei wurde wieder entfernt.</numerusform>
+            <numerusform>Die %n kopierten Dateien wurden wieder entfernt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Of the %n file(s) copied, these stay in &quot;%1&quot;:</source>
+        <translation>
+            <numerusform>Von der %n kopierten Datei bleiben diese in „%1“:</numerusform>
+            <numerusform>Von den %n kopierten Dateien bleiben diese in „%1“:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The folder &quot;%1&quot; was copied only in part: %n file(s) copied into &quot;%2&quot;.</source>
+        <translation>
+            <numerusform>Der Ordner „%1“ wurde nur zum Teil kopiert: %n Datei nach „%2“ kopiert.</numerusform>
+            <numerusform>Der Ordner „%1“ wurde nur zum Teil kopiert: %n Dateien nach „%2“ kopiert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Record Video</source>
+        <translation>Video aufnehmen</translation>
+    </message>
+    <message numerus="yes">
+        <source>The recording &quot;%1&quot; of this examination was not filed: the program ended while it was being recorded. It has been finished now, with %n frame(s) (duration %2).
+
+File it into this examination? Otherwise it stays in the folder &quot;%3&quot; only.</source>
+        <translation>
+            <numerusform>Die Aufnahme „%1“ dieser Untersuchung wurde nicht abgelegt: Das Programm endete, während sie aufgenommen wurde. Sie ist jetzt abgeschlossen, mit %n Bild (Dauer %2).
+
+In dieser Untersuchung ablegen? Sonst bleibt sie nur im Ordner „%3“.</numerusform>
+            <numerusform>Die Aufnahme „%1“ dieser Untersuchung wurde nicht abgelegt: Das Programm endete, während sie aufgenommen wurde. Sie ist jetzt abgeschlossen, mit %n Bildern (Dauer %2).
+
+In dieser Untersuchung ablegen? Sonst bleibt sie nur im Ordner „%3“.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unusable calibration in the results text</source>
+        <translation>Unbrauchbare Kalibrierung in der Ergebnisdatei</translation>
+    </message>
+    <message>
+        <source>These texts cannot be discarded: %1
+
+They stay kept: the next opening of their examination shows them again and stores them once the case database can be written to, and &quot;%2&quot; in the Database menu lists them, to discard them there.</source>
+        <translation>Diese Texte können nicht verworfen werden: %1
+
+Sie bleiben aufbewahrt: Die nächste Öffnung ihrer Untersuchung zeigt sie wieder an und speichert sie, sobald in die Falldatenbank geschrieben werden kann, und „%2“ im Menü Datenbank listet sie auf, um sie dort zu verwerfen.</translation>
     </message>
 </context>
 <context>
@@ -3026,20 +3225,20 @@ Möchten Sie wirklich fortfahren?</translation>
         <translation>“, „</translation>
     </message>
     <message>
-        <source>The comments of &quot;%1&quot; were not stored: the case database could not take them.
+        <source>The pictures of the open case are not listed.</source>
+        <translation>Die Bilder des geöffneten Falls werden nicht aufgelistet.</translation>
+    </message>
+    <message>
+        <source>These comments were not stored: %1. The case database could not take them.
 
 %2
 
 %3 The comments editor shows them again; its OK stores them once the case database can be written to.</source>
-        <translation>Die Kommentare zu „%1“ wurden nicht gespeichert: Die Falldatenbank konnte sie nicht aufnehmen.
+        <translation>Diese Kommentare wurden nicht gespeichert: %1. Die Falldatenbank konnte sie nicht aufnehmen.
 
 %2
 
 %3 Der Kommentar-Editor zeigt sie wieder an; sein OK speichert sie, sobald in die Falldatenbank geschrieben werden kann.</translation>
-    </message>
-    <message>
-        <source>The pictures of the open case are not listed.</source>
-        <translation>Die Bilder des geöffneten Falls werden nicht aufgelistet.</translation>
     </message>
 </context>
 <context>
@@ -3216,10 +3415,6 @@ Möchten Sie wirklich fortfahren?</translation>
         <translation> Möchten Sie den ausgewählten Fall wirklich endgültig löschen?</translation>
     </message>
     <message>
-        <source>Could not delete the case.</source>
-        <translation>Der Fall konnte nicht gelöscht werden.</translation>
-    </message>
-    <message>
         <source>All fields are mandatory</source>
         <translation>Alle Felder sind Pflichtfelder</translation>
     </message>
@@ -3262,6 +3457,14 @@ The list shows the case as it is stored; what you typed is still in the form.</s
         <translation>Die Änderungen an diesem Fall wurden nicht in der Falldatenbank „%1“ gespeichert. %2
 
 Die Liste zeigt den Fall so, wie er gespeichert ist; Ihre Eingaben stehen noch im Formular.</translation>
+    </message>
+    <message>
+        <source>Could not delete the case: it is still stored in the case database &quot;%1&quot;.
+
+%2</source>
+        <translation>Der Fall konnte nicht gelöscht werden: Er ist weiterhin in der Falldatenbank „%1“ gespeichert.
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -3935,6 +4138,13 @@ Was bis dahin aufgenommen wurde, bleibt erhalten (Dauer %2).</translation>
     </message>
 </context>
 <context>
+    <name>UnfinishedRecordings</name>
+    <message>
+        <source>damaged</source>
+        <translation>beschädigt</translation>
+    </message>
+</context>
+<context>
     <name>UnstoredNotes</name>
     <message>
         <source>Sign Examination</source>
@@ -3945,36 +4155,36 @@ Was bis dahin aufgenommen wurde, bleibt erhalten (Dauer %2).</translation>
         <translation>Notizen</translation>
     </message>
     <message>
-        <source>The examination was not signed: the case database could not store its notes and signature.
+        <source>The examination was not signed: the case database could not store %1 and its signature.
 
-%1
+%2
 
-The notes stay as typed. %2 Sign again once the case database can be written to.</source>
-        <translation>Die Untersuchung wurde nicht unterschrieben: Die Falldatenbank konnte ihre Notizen und die Unterschrift nicht speichern.
+The notes stay as typed. %3 Sign again once the case database can be written to.</source>
+        <translation>Die Untersuchung wurde nicht unterschrieben: Die Falldatenbank konnte %1 und die Unterschrift nicht speichern.
 
-%1
+%2
 
-Die Notizen bleiben wie eingegeben. %2 Unterschreiben Sie erneut, sobald in die Falldatenbank geschrieben werden kann.</translation>
+Die Notizen bleiben wie eingegeben. %3 Unterschreiben Sie erneut, sobald in die Falldatenbank geschrieben werden kann.</translation>
     </message>
     <message>
-        <source>The examination was not signed: the case database could not store its summary first.
+        <source>The examination was not signed: the case database could not store %1 first.
 
-%1
+%2
 
-The summary of this examination shows the values typed again when it is opened. %2 Sign again once the case database can be written to.</source>
-        <translation>Die Untersuchung wurde nicht unterschrieben: Die Falldatenbank konnte zuvor ihre Zusammenfassung nicht speichern.
+The summary of this examination shows the values typed again when it is opened. %3 Sign again once the case database can be written to.</source>
+        <translation>Die Untersuchung wurde nicht unterschrieben: Die Falldatenbank konnte zuvor %1 nicht speichern.
 
-%1
+%2
 
-Die Zusammenfassung dieser Untersuchung zeigt die eingegebenen Werte beim nächsten Öffnen wieder an. %2 Unterschreiben Sie erneut, sobald in die Falldatenbank geschrieben werden kann.</translation>
+Die Zusammenfassung dieser Untersuchung zeigt die eingegebenen Werte beim nächsten Öffnen wieder an. %3 Unterschreiben Sie erneut, sobald in die Falldatenbank geschrieben werden kann.</translation>
     </message>
     <message>
-        <source>The notes of examination %1 were not stored: the case database could not take them.
+        <source>These notes were not stored: %1. The case database could not take them.
 
 %2
 
 %3 The examination shows them again and stores them, when it is opened or its notes change, once the case database can be written to.</source>
-        <translation>Die Notizen der Untersuchung %1 wurden nicht gespeichert: Die Falldatenbank konnte sie nicht aufnehmen.
+        <translation>Diese Notizen wurden nicht gespeichert: %1. Die Falldatenbank konnte sie nicht aufnehmen.
 
 %2
 
@@ -4079,7 +4289,7 @@ um XYZ-Messungen zu ermöglichen.</translation>
     </message>
     <message>
         <source>No value could be read from the Measuring Instrument.
-Make sure you have connected it properly and press &apos;Connect to Deivce&apos;.</source>
+Make sure you have connected it properly and press &apos;Connect to device&apos;.</source>
         <translation>Vom Messgerät konnte kein Wert gelesen werden.
 Prüfen Sie, ob es richtig angeschlossen ist, und klicken Sie auf &apos;Mit Gerät verbinden&apos;.</translation>
     </message>

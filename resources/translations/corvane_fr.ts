@@ -217,19 +217,19 @@
     <name>CapiNewCase</name>
     <message>
         <source>First Name:</source>
-        <translation>Prénom :</translation>
+        <translation>Prénom&#xa0;:</translation>
     </message>
     <message>
         <source>Last Name:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>ID Number:</source>
-        <translation>Numéro d&apos;identification :</translation>
+        <translation>Numéro d&apos;identification&#xa0;:</translation>
     </message>
     <message>
         <source>Date of Birth:</source>
-        <translation>Date de naissance :</translation>
+        <translation>Date de naissance&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -259,7 +259,7 @@
     </message>
     <message>
         <source>Database Path:</source>
-        <translation>Chemin de la base de données :</translation>
+        <translation>Chemin de la base de données&#xa0;:</translation>
     </message>
     <message>
         <source>Choose Path</source>
@@ -290,7 +290,7 @@
     </message>
     <message>
         <source>permanently?</source>
-        <translation>définitivement ?</translation>
+        <translation>définitivement&#xa0;?</translation>
     </message>
     <message>
         <source>The examination could not be deleted.</source>
@@ -328,23 +328,23 @@
     </message>
     <message>
         <source>Finger %1 is not followed up: the case database could not store it.</source>
-        <translation>Le doigt %1 n&apos;est pas mis en suivi : la base de données des cas n&apos;a pas pu l&apos;enregistrer.</translation>
+        <translation>Le doigt %1 n&apos;est pas mis en suivi&#xa0;: la base de données des cas n&apos;a pas pu l&apos;enregistrer.</translation>
     </message>
     <message>
         <source>Finger %1 is still followed up: the case database could not store the change.</source>
-        <translation>Le doigt %1 est toujours en suivi : la base de données des cas n&apos;a pas pu enregistrer la modification.</translation>
+        <translation>Le doigt %1 est toujours en suivi&#xa0;: la base de données des cas n&apos;a pas pu enregistrer la modification.</translation>
     </message>
     <message>
-        <source>The examination summary was not stored: the case database could not take it.
+        <source>This summary was not stored: %1. The case database could not take it.
 
-%1
+%2
 
-The summary of this examination shows the values typed again when it is opened, and stores them when its window is closed. %2</source>
-        <translation>Le résumé de l&apos;examen n&apos;a pas été enregistré : la base de données des cas n&apos;a pas pu l&apos;accepter.
+The summary of this examination shows the values typed again when it is opened, and stores them when its window is closed. %3</source>
+        <translation>Ce résumé n&apos;a pas été enregistré&#xa0;: %1. La base de données des cas n&apos;a pas pu l&apos;accepter.
 
-%1
+%2
 
-Le résumé de cet examen affiche de nouveau les valeurs saisies à sa prochaine ouverture et les enregistre à la fermeture de sa fenêtre. %2</translation>
+Le résumé de cet examen affiche de nouveau les valeurs saisies à son ouverture et les enregistre à la fermeture de sa fenêtre. %3</translation>
     </message>
 </context>
 <context>
@@ -438,12 +438,6 @@ Le résumé de cet examen affiche de nouveau les valeurs saisies à sa prochaine
         <translation>Il n&apos;y a aucun fichier à exporter</translation>
     </message>
     <message>
-        <source>Exporting an examination may take serveral minutes.
-Number of Files to write: </source>
-        <translation>L&apos;exportation d&apos;un examen peut prendre plusieurs minutes.
-Nombre de fichiers à écrire : </translation>
-    </message>
-    <message>
         <source> files</source>
         <translation> fichiers</translation>
     </message>
@@ -453,11 +447,28 @@ Nombre de fichiers à écrire : </translation>
     </message>
     <message>
         <source>Recordings that could not be copied: %1</source>
-        <translation>Enregistrements qui n&apos;ont pas pu être copiés : %1</translation>
+        <translation>Enregistrements qui n&apos;ont pas pu être copiés&#xa0;: %1</translation>
     </message>
     <message>
         <source>The case is exported to current location: </source>
-        <translation>Le cas a été exporté vers l&apos;emplacement actuel : </translation>
+        <translation>Le cas a été exporté vers l&apos;emplacement actuel&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Exporting an examination may take several minutes.
+Number of Files to write: </source>
+        <translation>L&apos;exportation d&apos;un examen peut prendre plusieurs minutes.
+Nombre de fichiers à écrire&#xa0;: </translation>
+    </message>
+    <message>
+        <source>The case was exported only in part to: %1</source>
+        <translation>Le cas n&apos;a été exporté qu&apos;en partie vers&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) written.</source>
+        <translation>
+            <numerusform>%n fichier écrit.</numerusform>
+            <numerusform>%n fichiers écrits.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -500,7 +511,7 @@ Nombre de fichiers à écrire : </translation>
     <message>
         <source>Reference image has different format than live image! 
 The reference image will be scaled. </source>
-        <translation>L&apos;image de référence n&apos;a pas le même format que l&apos;image en direct ! 
+        <translation>L&apos;image de référence n&apos;a pas le même format que l&apos;image en direct&#xa0;! 
 L&apos;image de référence sera mise à l&apos;échelle. </translation>
     </message>
     <message>
@@ -517,7 +528,7 @@ L&apos;image de référence sera mise à l&apos;échelle. </translation>
     </message>
     <message>
         <source>&quot;%1&quot; already exists in the current directory. Do you want to overwrite it?</source>
-        <translation>«&#xa0;%1&#xa0;» existe déjà dans le dossier actuel. Voulez-vous le remplacer ?</translation>
+        <translation>«&#xa0;%1&#xa0;» existe déjà dans le dossier actuel. Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>There is no reference picture to save yet.</source>
@@ -594,7 +605,7 @@ L&apos;image de référence sera mise à l&apos;échelle. </translation>
     <name>CopierWorker</name>
     <message>
         <source>The file to copy is gone: it was removed or moved.</source>
-        <translation>Le fichier à copier n&apos;existe plus : il a été supprimé ou déplacé.</translation>
+        <translation>Le fichier à copier n&apos;existe plus&#xa0;: il a été supprimé ou déplacé.</translation>
     </message>
     <message>
         <source>The file to copy could not be read.</source>
@@ -609,11 +620,11 @@ L&apos;image de référence sera mise à l&apos;échelle. </translation>
     </message>
     <message>
         <source>From:</source>
-        <translation>De :</translation>
+        <translation>De&#xa0;:</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation>Vers :</translation>
+        <translation>Vers&#xa0;:</translation>
     </message>
     <message>
         <source>...</source>
@@ -637,7 +648,7 @@ L&apos;image de référence sera mise à l&apos;échelle. </translation>
     </message>
     <message>
         <source>Failed to copy, no exporting location has been selected.</source>
-        <translation>Échec de la copie : aucun emplacement d&apos;exportation n&apos;a été sélectionné.</translation>
+        <translation>Échec de la copie&#xa0;: aucun emplacement d&apos;exportation n&apos;a été sélectionné.</translation>
     </message>
     <message>
         <source>is now exported to</source>
@@ -716,7 +727,7 @@ L&apos;image de référence sera mise à l&apos;échelle. </translation>
     </message>
     <message>
         <source>Are you sure you want to delete the current template?</source>
-        <translation>Voulez-vous vraiment supprimer le modèle actuel ?</translation>
+        <translation>Voulez-vous vraiment supprimer le modèle actuel&#xa0;?</translation>
     </message>
     <message>
         <source>Report directory</source>
@@ -896,14 +907,14 @@ L&apos;image de référence sera mise à l&apos;échelle. </translation>
     </message>
     <message>
         <source>The case holds signed examinations. Delete them permanently too?</source>
-        <translation>Le cas contient des examens signés. Les supprimer également définitivement ?</translation>
+        <translation>Le cas contient des examens signés. Les supprimer également définitivement&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>DermoIconView</name>
     <message>
         <source>Warning!</source>
-        <translation>Avertissement !</translation>
+        <translation>Avertissement&#xa0;!</translation>
     </message>
     <message>
         <source>The picture could not be read.</source>
@@ -926,7 +937,7 @@ L&apos;image de référence sera mise à l&apos;échelle. </translation>
     </message>
     <message>
         <source>permanently?</source>
-        <translation>définitivement ?</translation>
+        <translation>définitivement&#xa0;?</translation>
     </message>
     <message>
         <source>Current examination is signed,
@@ -962,7 +973,7 @@ L&apos;image de référence sera mise à l&apos;échelle. </translation>
     </message>
     <message>
         <source> Are you sure to delete selected view and all it content permanently ?</source>
-        <translation> Voulez-vous vraiment supprimer définitivement la vue sélectionnée et tout son contenu ?</translation>
+        <translation> Voulez-vous vraiment supprimer définitivement la vue sélectionnée et tout son contenu&#xa0;?</translation>
     </message>
     <message>
         <source>Open File(s)</source>
@@ -974,7 +985,7 @@ L&apos;image de référence sera mise à l&apos;échelle. </translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation>Avertissement !</translation>
+        <translation>Avertissement&#xa0;!</translation>
     </message>
     <message>
         <source>The picture could not be read.</source>
@@ -990,7 +1001,7 @@ L&apos;image de référence sera mise à l&apos;échelle. </translation>
     </message>
     <message>
         <source>Select Image Device:</source>
-        <translation>Sélectionnez le périphérique d&apos;image :</translation>
+        <translation>Sélectionnez le périphérique d&apos;image&#xa0;:</translation>
     </message>
     <message>
         <source> Maximum amount of views reached. To add further views delete previous taken.</source>
@@ -998,19 +1009,19 @@ L&apos;image de référence sera mise à l&apos;échelle. </translation>
     </message>
     <message>
         <source>The view could not be deleted; it is kept, with its pictures and moles. The case database could not be changed.</source>
-        <translation>Impossible de supprimer la vue ; elle est conservée, avec ses images et ses grains de beauté. La base de données des cas n&apos;a pas pu être modifiée.</translation>
+        <translation>Impossible de supprimer la vue&#xa0;; elle est conservée, avec ses images et ses grains de beauté. La base de données des cas n&apos;a pas pu être modifiée.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was not stored in the view; the view is kept as it was. The case database could not take it.</source>
-        <translation>«&#xa0;%1&#xa0;» n&apos;a pas été enregistrée dans la vue ; la vue reste telle qu&apos;elle était. La base de données des cas n&apos;a pas pu l&apos;accepter.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas été enregistrée dans la vue&#xa0;; la vue reste telle qu&apos;elle était. La base de données des cas n&apos;a pas pu l&apos;accepter.</translation>
     </message>
     <message>
         <source>The view was not turned; it is kept as it was. The case database could not be changed.</source>
-        <translation>La vue n&apos;a pas été pivotée ; elle reste telle qu&apos;elle était. La base de données des cas n&apos;a pas pu être modifiée.</translation>
+        <translation>La vue n&apos;a pas été pivotée&#xa0;; elle reste telle qu&apos;elle était. La base de données des cas n&apos;a pas pu être modifiée.</translation>
     </message>
     <message>
         <source>The case database could not take these pictures:</source>
-        <translation>La base de données des cas n&apos;a pas pu accepter ces images :</translation>
+        <translation>La base de données des cas n&apos;a pas pu accepter ces images&#xa0;:</translation>
     </message>
     <message>
         <source>New Examination</source>
@@ -1026,23 +1037,23 @@ L&apos;image de référence sera mise à l&apos;échelle. </translation>
     </message>
     <message>
         <source>The mole&apos;s flag was not changed; it is kept as it was. The case database could not be changed.</source>
-        <translation>Le marqueur du grain de beauté n&apos;a pas été modifié ; il reste tel qu&apos;il était. La base de données des cas n&apos;a pas pu être modifiée.</translation>
+        <translation>Le marqueur du grain de beauté n&apos;a pas été modifié&#xa0;; il reste tel qu&apos;il était. La base de données des cas n&apos;a pas pu être modifiée.</translation>
     </message>
     <message>
         <source>The picture from the device was not stored: the case database could not take it. It is kept, and stored in this examination when the device connects again, the next picture arrives or the examination is opened again.</source>
-        <translation>L&apos;image de l&apos;appareil n&apos;a pas été enregistrée : la base de données des cas n&apos;a pas pu l&apos;accepter. Elle est conservée et sera enregistrée dans cet examen lorsque l&apos;appareil se reconnectera, que l&apos;image suivante arrivera ou que l&apos;examen sera rouvert.</translation>
+        <translation>L&apos;image de l&apos;appareil n&apos;a pas été enregistrée&#xa0;: la base de données des cas n&apos;a pas pu l&apos;accepter. Elle est conservée et sera enregistrée dans cet examen lorsque l&apos;appareil se reconnectera, que l&apos;image suivante arrivera ou que l&apos;examen sera rouvert.</translation>
     </message>
     <message>
         <source>The picture from the device was not stored: the case database could not take it, and it could not be kept either. It is still on the device: once there is room, copy it from there with &quot;Import External Pictures&quot;.</source>
-        <translation>L&apos;image de l&apos;appareil n&apos;a pas été enregistrée : la base de données des cas n&apos;a pas pu l&apos;accepter, et elle n&apos;a pas pu être conservée non plus. Elle se trouve toujours sur l&apos;appareil : dès qu&apos;il y aura de la place, copiez-la depuis l&apos;appareil avec «&#xa0;Importer des images externes&#xa0;».</translation>
+        <translation>L&apos;image de l&apos;appareil n&apos;a pas été enregistrée&#xa0;: la base de données des cas n&apos;a pas pu l&apos;accepter, et elle n&apos;a pas pu être conservée non plus. Elle se trouve toujours sur l&apos;appareil&#xa0;: dès qu&apos;il y aura de la place, copiez-la depuis l&apos;appareil avec «&#xa0;Importer des images externes&#xa0;».</translation>
     </message>
     <message>
         <source>The pictures from the device kept for this examination cannot be stored: the examination is signed. They are still on the device: copy them from there into another examination with &quot;Import External Pictures&quot;.</source>
-        <translation>Les images de l&apos;appareil conservées pour cet examen ne peuvent pas être enregistrées : l&apos;examen est signé. Elles se trouvent toujours sur l&apos;appareil : copiez-les depuis l&apos;appareil dans un autre examen avec «&#xa0;Importer des images externes&#xa0;».</translation>
+        <translation>Les images de l&apos;appareil conservées pour cet examen ne peuvent pas être enregistrées&#xa0;: l&apos;examen est signé. Elles se trouvent toujours sur l&apos;appareil&#xa0;: copiez-les depuis l&apos;appareil dans un autre examen avec «&#xa0;Importer des images externes&#xa0;».</translation>
     </message>
     <message>
         <source>The pictures from the device kept for this examination wait for a free view: delete a view, then open the examination again.</source>
-        <translation>Les images de l&apos;appareil conservées pour cet examen attendent une vue libre : supprimez une vue, puis rouvrez l&apos;examen.</translation>
+        <translation>Les images de l&apos;appareil conservées pour cet examen attendent une vue libre&#xa0;: supprimez une vue, puis rouvrez l&apos;examen.</translation>
     </message>
     <message>
         <source>The pictures from the device kept for this examination could still not be stored. They stay kept, and are stored when the device connects again, the next picture arrives or the examination is opened again.</source>
@@ -1055,6 +1066,18 @@ It is still on the device.</source>
         <translation>La photo de l’appareil n’a pas pu être reçue dans le dossier «&#xa0;%1&#xa0;». %2
 
 Elle est toujours sur l’appareil.</translation>
+    </message>
+    <message>
+        <source>Sign Examination</source>
+        <translation>Signer l&apos;examen</translation>
+    </message>
+    <message>
+        <source>The pictures from the device kept for examination %1 of %2 could not be stored yet: the case database did not take them. A signed examination takes no more pictures: signing drops them from the program, and they stay only on the device.
+
+Sign all the same?</source>
+        <translation>Les images de l&apos;appareil conservées pour l&apos;examen %1 du cas %2 n&apos;ont pas encore pu être enregistrées&#xa0;: la base de données des cas ne les a pas acceptées. Un examen signé n&apos;accepte plus d&apos;images&#xa0;: la signature les retire du programme, et elles ne restent que sur l&apos;appareil.
+
+Signer quand même&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1103,35 +1126,35 @@ Elle est toujours sur l’appareil.</translation>
     <name>DermoModuleDataDermo</name>
     <message>
         <source>Notes:</source>
-        <translation>Notes :</translation>
+        <translation>Notes&#xa0;:</translation>
     </message>
     <message>
         <source>Anamnesis:</source>
-        <translation>Anamnèse :</translation>
+        <translation>Anamnèse&#xa0;:</translation>
     </message>
     <message>
         <source>Hereditary:</source>
-        <translation>Antécédents héréditaires :</translation>
+        <translation>Antécédents héréditaires&#xa0;:</translation>
     </message>
     <message>
         <source>Skin type:</source>
-        <translation>Type de peau :</translation>
+        <translation>Type de peau&#xa0;:</translation>
     </message>
     <message>
         <source>Previous skin diseases:</source>
-        <translation>Maladies cutanées antérieures :</translation>
+        <translation>Maladies cutanées antérieures&#xa0;:</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation>État :</translation>
+        <translation>État&#xa0;:</translation>
     </message>
     <message>
         <source>Actions:</source>
-        <translation>Actions :</translation>
+        <translation>Actions&#xa0;:</translation>
     </message>
     <message>
         <source>Printed name:</source>
-        <translation>Nom en capitales :</translation>
+        <translation>Nom en capitales&#xa0;:</translation>
     </message>
     <message>
         <source>Image view nr.</source>
@@ -1233,15 +1256,15 @@ Elle est toujours sur l’appareil.</translation>
     <name>DermoNewCase</name>
     <message>
         <source>First Name:</source>
-        <translation>Prénom :</translation>
+        <translation>Prénom&#xa0;:</translation>
     </message>
     <message>
         <source>Last Name:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Gender:</source>
-        <translation>Sexe :</translation>
+        <translation>Sexe&#xa0;:</translation>
     </message>
     <message>
         <source>Male</source>
@@ -1253,11 +1276,11 @@ Elle est toujours sur l’appareil.</translation>
     </message>
     <message>
         <source>ID Number:</source>
-        <translation>Numéro d&apos;identification :</translation>
+        <translation>Numéro d&apos;identification&#xa0;:</translation>
     </message>
     <message>
         <source>Date of Birth:</source>
-        <translation>Date de naissance :</translation>
+        <translation>Date de naissance&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1299,7 +1322,7 @@ Elle est toujours sur l’appareil.</translation>
     </message>
     <message>
         <source>Database Path:</source>
-        <translation>Chemin de la base de données :</translation>
+        <translation>Chemin de la base de données&#xa0;:</translation>
     </message>
     <message>
         <source>Choose Path</source>
@@ -1334,7 +1357,7 @@ Elle est toujours sur l’appareil.</translation>
     </message>
     <message>
         <source>Are you sure to sign and lock the examination?</source>
-        <translation>Voulez-vous vraiment signer et verrouiller l&apos;examen ?</translation>
+        <translation>Voulez-vous vraiment signer et verrouiller l&apos;examen&#xa0;?</translation>
     </message>
     <message>
         <source>Sign</source>
@@ -1358,26 +1381,26 @@ Elle est toujours sur l’appareil.</translation>
     <message>
         <source>%1:</source>
         <extracomment>A field&apos;s title followed by the colon that introduces its value.</extracomment>
-        <translation>%1 :</translation>
+        <translation>%1&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>FolderOperations</name>
     <message>
         <source>It is hidden: hidden files and folders are left as they are.</source>
-        <translation>Il est masqué : les fichiers et dossiers masqués restent tels quels.</translation>
+        <translation>Il est masqué&#xa0;: les fichiers et dossiers masqués restent tels quels.</translation>
     </message>
     <message>
         <source>Another disk or folder is mounted there: it is left as it is.</source>
-        <translation>Un autre disque ou dossier y est monté : il reste tel quel.</translation>
+        <translation>Un autre disque ou dossier y est monté&#xa0;: il reste tel quel.</translation>
     </message>
     <message>
         <source>It is gone: it was removed or moved meanwhile.</source>
-        <translation>Il n&apos;existe plus : il a été supprimé ou déplacé entre-temps.</translation>
+        <translation>Il n&apos;existe plus&#xa0;: il a été supprimé ou déplacé entre-temps.</translation>
     </message>
     <message>
         <source>It cannot be read: there is no permission to read it.</source>
-        <translation>Il ne peut pas être lu : l&apos;autorisation de le lire manque.</translation>
+        <translation>Il ne peut pas être lu&#xa0;: l&apos;autorisation de le lire manque.</translation>
     </message>
     <message>
         <source>It could not be read from the disk.</source>
@@ -1401,15 +1424,15 @@ Elle est toujours sur l’appareil.</translation>
     </message>
     <message>
         <source>It is neither a file, a folder nor a link (a device or a pipe, say): it is left as it is.</source>
-        <translation>Ce n&apos;est ni un fichier, ni un dossier, ni un lien (un périphérique ou un tube, par exemple) : il reste tel quel.</translation>
+        <translation>Ce n&apos;est ni un fichier, ni un dossier, ni un lien (un périphérique ou un tube, par exemple)&#xa0;: il reste tel quel.</translation>
     </message>
     <message>
         <source>It is neither a file, a folder nor a link (a device or a pipe, say): it is not copied.</source>
-        <translation>Ce n&apos;est ni un fichier, ni un dossier, ni un lien (un périphérique ou un tube, par exemple) : il n&apos;est pas copié.</translation>
+        <translation>Ce n&apos;est ni un fichier, ni un dossier, ni un lien (un périphérique ou un tube, par exemple)&#xa0;: il n&apos;est pas copié.</translation>
     </message>
     <message>
         <source>Its name is not valid text: the program cannot copy it.</source>
-        <translation>Son nom n&apos;est pas un texte valide : le programme ne peut pas le copier.</translation>
+        <translation>Son nom n&apos;est pas un texte valide&#xa0;: le programme ne peut pas le copier.</translation>
     </message>
     <message>
         <source>… and %1 more.</source>
@@ -1432,7 +1455,7 @@ Elle est toujours sur l’appareil.</translation>
     <name>FolderProblem</name>
     <message>
         <source>The folder that would hold it is gone: it was removed or moved.</source>
-        <translation>Le dossier qui devait la contenir n&apos;existe plus : il a été supprimé ou déplacé.</translation>
+        <translation>Le dossier qui devait la contenir n&apos;existe plus&#xa0;: il a été supprimé ou déplacé.</translation>
     </message>
     <message>
         <source>A file of that name is there already.</source>
@@ -1444,11 +1467,11 @@ Elle est toujours sur l’appareil.</translation>
     </message>
     <message>
         <source>The folder is gone: it was removed or moved.</source>
-        <translation>Le dossier n&apos;existe plus : il a été supprimé ou déplacé.</translation>
+        <translation>Le dossier n&apos;existe plus&#xa0;: il a été supprimé ou déplacé.</translation>
     </message>
     <message>
         <source>A link or another user&apos;s folder has its name: the program keeps nothing there.</source>
-        <translation>Un lien ou le dossier d&apos;un autre utilisateur porte son nom : le programme n&apos;y conserve rien.</translation>
+        <translation>Un lien ou le dossier d&apos;un autre utilisateur porte son nom&#xa0;: le programme n&apos;y conserve rien.</translation>
     </message>
 </context>
 <context>
@@ -1474,7 +1497,7 @@ Elle est toujours sur l’appareil.</translation>
     </message>
     <message>
         <source>Return pressed in QLineEdit!</source>
-        <translation>Touche Entrée pressée dans QLineEdit !</translation>
+        <translation>Touche Entrée pressée dans QLineEdit&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -1596,7 +1619,7 @@ Elle est toujours sur l’appareil.</translation>
     </message>
     <message>
         <source>permanently?</source>
-        <translation>définitivement ?</translation>
+        <translation>définitivement&#xa0;?</translation>
     </message>
     <message>
         <source>New Inspection</source>
@@ -1619,10 +1642,6 @@ Elle est toujours sur l’appareil.</translation>
         <translation>Elles restent dans le champ des notes et l&apos;inspection reste ouverte, à moins que vous ne les abandonniez.</translation>
     </message>
     <message>
-        <source>The notes typed for the inspection %1 could not be stored.</source>
-        <translation>Les notes saisies pour l&apos;inspection %1 n&apos;ont pas pu être enregistrées.</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is deleted from the case, but its copy in the module&apos;s folder &quot;%2&quot; could not be removed. %3
 
 The list shows what the case holds.</source>
@@ -1634,12 +1653,16 @@ La liste montre ce que contient le cas.</translation>
         <source>%1 The inspection shows them again when it is opened, and stores them once the case database can be written to.</source>
         <translation>%1 L&apos;inspection les affiche de nouveau à sa prochaine ouverture et les enregistre dès que la base de données des cas peut être écrite.</translation>
     </message>
+    <message>
+        <source>These notes could not be stored: %1.</source>
+        <translation>Ces notes n&apos;ont pas pu être enregistrées&#xa0;: %1.</translation>
+    </message>
 </context>
 <context>
     <name>IndustryModuleGUI</name>
     <message>
         <source>Notes:</source>
-        <translation>Notes :</translation>
+        <translation>Notes&#xa0;:</translation>
     </message>
     <message>
         <source>Delete Inspection</source>
@@ -1654,19 +1677,19 @@ La liste montre ce que contient le cas.</translation>
     <name>IndustryNewCase</name>
     <message>
         <source>Case Name:</source>
-        <translation>Nom du cas :</translation>
+        <translation>Nom du cas&#xa0;:</translation>
     </message>
     <message>
         <source>Case ID:</source>
-        <translation>ID du cas :</translation>
+        <translation>ID du cas&#xa0;:</translation>
     </message>
     <message>
         <source>Company:</source>
-        <translation>Société :</translation>
+        <translation>Société&#xa0;:</translation>
     </message>
     <message>
         <source>Operator:</source>
-        <translation>Opérateur :</translation>
+        <translation>Opérateur&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1689,7 +1712,7 @@ La liste montre ce que contient le cas.</translation>
     </message>
     <message>
         <source>Database Path:</source>
-        <translation>Chemin de la base de données :</translation>
+        <translation>Chemin de la base de données&#xa0;:</translation>
     </message>
     <message>
         <source>Choose Path</source>
@@ -1697,30 +1720,156 @@ La liste montre ce que contient le cas.</translation>
     </message>
 </context>
 <context>
+    <name>KeptTextChoice</name>
+    <message>
+        <source>Use Kept Texts</source>
+        <translation>Utiliser les textes conservés</translation>
+    </message>
+    <message>
+        <source>Keep Stored Texts</source>
+        <translation>Garder les textes enregistrés</translation>
+    </message>
+    <message>
+        <source>Decide Later</source>
+        <translation>Décider plus tard</translation>
+    </message>
+    <message>
+        <source>These texts were kept when the case database did not take them: %1.
+
+The case database holds something else in their place now than when they were kept: it was changed since, by this program or another. &quot;%2&quot; stores the kept texts in place of what is stored now. &quot;%3&quot; discards the kept texts. &quot;%4&quot; leaves both as they are: the stored texts are shown, and &quot;%5&quot; in the Database menu lists the kept ones.</source>
+        <translation>Ces textes ont été conservés quand la base de données des cas ne les a pas acceptés&#xa0;: %1.
+
+La base de données des cas contient maintenant à leur place autre chose qu&apos;au moment où ils ont été conservés&#xa0;: elle a été modifiée depuis, par ce programme ou un autre. «&#xa0;%2&#xa0;» enregistre les textes conservés à la place de ce qui est enregistré maintenant. «&#xa0;%3&#xa0;» supprime les textes conservés. «&#xa0;%4&#xa0;» laisse les deux tels quels&#xa0;: les textes enregistrés sont affichés, et «&#xa0;%5&#xa0;» dans le menu Base de données énumère les textes conservés.</translation>
+    </message>
+    <message>
+        <source>Stored now</source>
+        <translation>Enregistré maintenant</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Conservé</translation>
+    </message>
+</context>
+<context>
     <name>KeptTexts</name>
     <message>
         <source>They are kept only while the program runs: %1</source>
-        <translation>Ces textes ne sont conservés que tant que le programme fonctionne : %1</translation>
-    </message>
-    <message>
-        <source>the notes of examination %1</source>
-        <translation>les notes de l&apos;examen %1</translation>
-    </message>
-    <message>
-        <source>the summary of examination %1</source>
-        <translation>le résumé de l&apos;examen %1</translation>
-    </message>
-    <message>
-        <source>the comments of &quot;%1&quot; in examination %2</source>
-        <translation>les commentaires de «&#xa0;%1&#xa0;» dans l&apos;examen %2</translation>
-    </message>
-    <message>
-        <source>the notes of inspection %1</source>
-        <translation>les notes de l&apos;inspection %1</translation>
+        <translation>Ces textes ne sont conservés que tant que le programme fonctionne&#xa0;: %1</translation>
     </message>
     <message>
         <source>They are kept until they are stored, also when the program is closed meanwhile.</source>
         <translation>Ces textes sont conservés jusqu&apos;à leur enregistrement, même si le programme est fermé entre-temps.</translation>
+    </message>
+    <message>
+        <source>Texts kept when the case database did not take them are not shown: %1.
+
+%2
+
+They are listed by &quot;%3&quot; in the Database menu, to copy or discard.</source>
+        <translation>Des textes conservés quand la base de données des cas ne les a pas acceptés ne sont pas affichés&#xa0;: %1.
+
+%2
+
+«&#xa0;%3&#xa0;» dans le menu Base de données les énumère, pour les copier ou les supprimer.</translation>
+    </message>
+    <message>
+        <source>case %1</source>
+        <translation>n°&#xa0;%1</translation>
+    </message>
+    <message>
+        <source>%1 (case %2)</source>
+        <translation>%1 (n°&#xa0;%2)</translation>
+    </message>
+    <message>
+        <source>the case with ID %1</source>
+        <translation>d&apos;ID %1</translation>
+    </message>
+    <message>
+        <source>%1 (ID %2)</source>
+        <translation>%1 (ID %2)</translation>
+    </message>
+    <message>
+        <source>the notes of examination %1 of %2</source>
+        <translation>les notes de l&apos;examen %1 du cas %2</translation>
+    </message>
+    <message>
+        <source>the summary of examination %1 of %2</source>
+        <translation>le résumé de l&apos;examen %1 du cas %2</translation>
+    </message>
+    <message>
+        <source>the comments of &quot;%1&quot; in examination %2 of %3</source>
+        <translation>les commentaires de «&#xa0;%1&#xa0;» dans l&apos;examen %2 du cas %3</translation>
+    </message>
+    <message>
+        <source>the notes of inspection %1 of %2</source>
+        <translation>les notes de l&apos;inspection %1 du cas %2</translation>
+    </message>
+    <message>
+        <source>You chose to decide about them later.</source>
+        <translation>Vous avez choisi de décider plus tard.</translation>
+    </message>
+    <message>
+        <source>Their examination was signed since: nothing can be added to it.</source>
+        <translation>Leur examen a été signé depuis&#xa0;: rien ne peut plus y être ajouté.</translation>
+    </message>
+    <message>
+        <source>They were kept for a picture that another picture of the same name replaced since.</source>
+        <translation>Ils ont été conservés pour une image remplacée depuis par une autre image du même nom.</translation>
+    </message>
+    <message>
+        <source>Their case is no longer in the case database.</source>
+        <translation>Leur cas ne figure plus dans la base de données des cas.</translation>
+    </message>
+    <message>
+        <source>Their case database cannot be found: it was moved or renamed, or its disk is not there.</source>
+        <translation>Leur base de données des cas est introuvable&#xa0;: elle a été déplacée ou renommée, ou son disque est absent.</translation>
+    </message>
+    <message>
+        <source>Kept Texts</source>
+        <translation>Textes conservés</translation>
+    </message>
+</context>
+<context>
+    <name>KeptTextsList</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>These texts were kept when the case database did not take them, and cannot be shown at their examination&apos;s opening. Copy them to keep them elsewhere, or discard them; closing the list keeps them, and &quot;%1&quot; in the Database menu lists them again.</source>
+        <translation>Ces textes ont été conservés quand la base de données des cas ne les a pas acceptés, et ne peuvent pas être affichés à l&apos;ouverture de leur examen. Copiez-les pour les garder ailleurs, ou supprimez-les&#xa0;; fermer la liste les conserve, et «&#xa0;%1&#xa0;» dans le menu Base de données les énumère de nouveau.</translation>
+    </message>
+    <message>
+        <source>These texts were kept when the case database did not take them, but their case is no longer in the case database &quot;%1&quot;. Copy them to keep them elsewhere, or discard them; closing the list keeps them, and &quot;%2&quot; in the Database menu lists them again.</source>
+        <translation>Ces textes ont été conservés quand la base de données des cas ne les a pas acceptés, mais leur cas ne figure plus dans la base de données des cas «&#xa0;%1&#xa0;». Copiez-les pour les garder ailleurs, ou supprimez-les&#xa0;; fermer la liste les conserve, et «&#xa0;%2&#xa0;» dans le menu Base de données les énumère de nouveau.</translation>
+    </message>
+    <message>
+        <source>No texts are kept: everything typed was stored in the case databases.</source>
+        <translation>Aucun texte n&apos;est conservé&#xa0;: tout ce qui a été saisi a été enregistré dans les bases de données des cas.</translation>
+    </message>
+    <message>
+        <source>These texts were kept when the case database did not take them. The next opening of their examination shows and stores those that can go back there; copy or discard any of them here.</source>
+        <translation>Ces textes ont été conservés quand la base de données des cas ne les a pas acceptés. La prochaine ouverture de leur examen affiche et enregistre ceux qui peuvent y retourner&#xa0;; vous pouvez ici copier ou supprimer n&apos;importe lequel d&apos;entre eux.</translation>
+    </message>
+    <message>
+        <source>Case database: %1</source>
+        <translation>Base de données des cas&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>They are discarded while the program runs, but the file of kept texts still holds them: %1</source>
+        <translation>Ils sont supprimés tant que le programme fonctionne, mais le fichier des textes conservés les contient encore&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Discard %1? They cannot be brought back.</source>
+        <translation>Supprimer %1&#xa0;? Ils ne pourront pas être récupérés.</translation>
     </message>
 </context>
 <context>
@@ -2309,13 +2458,13 @@ La liste montre ce que contient le cas.</translation>
         <source>Measurements&apos; datas will be deleted.
 Are you sure you want to continue?</source>
         <translation>Les données des mesures seront supprimées.
-Voulez-vous vraiment continuer ?</translation>
+Voulez-vous vraiment continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Measurements&apos; datas will be deleted.
 Are you sure you want to close?</source>
         <translation>Les données des mesures seront supprimées.
-Voulez-vous vraiment fermer ?</translation>
+Voulez-vous vraiment fermer&#xa0;?</translation>
     </message>
     <message>
         <source>Sorry, no Telvaro video capture hardware found. Please select Input device.</source>
@@ -2327,7 +2476,7 @@ Voulez-vous vraiment fermer ?</translation>
     </message>
     <message>
         <source>Device:</source>
-        <translation>Périphérique :</translation>
+        <translation>Périphérique&#xa0;:</translation>
     </message>
     <message>
         <source>Hide Folder Tree</source>
@@ -2383,7 +2532,7 @@ Voulez-vous vraiment fermer ?</translation>
     </message>
     <message>
         <source>Digital Zoom: </source>
-        <translation>Zoom numérique : </translation>
+        <translation>Zoom numérique&#xa0;: </translation>
     </message>
     <message>
         <source>Open File</source>
@@ -2399,11 +2548,11 @@ Voulez-vous vraiment fermer ?</translation>
     </message>
     <message>
         <source>Magnification: </source>
-        <translation>Grossissement : </translation>
+        <translation>Grossissement&#xa0;: </translation>
     </message>
     <message>
         <source>Calibration ratio: </source>
-        <translation>Rapport d&apos;étalonnage : </translation>
+        <translation>Rapport d&apos;étalonnage&#xa0;: </translation>
     </message>
     <message>
         <source>pixels</source>
@@ -2471,7 +2620,7 @@ Voulez-vous vraiment fermer ?</translation>
     </message>
     <message>
         <source>Enter the grid size [pixels]:</source>
-        <translation>Saisissez la taille de la grille [pixels] :</translation>
+        <translation>Saisissez la taille de la grille [pixels]&#xa0;:</translation>
     </message>
     <message>
         <source>Open Graticule File</source>
@@ -2499,7 +2648,7 @@ Voulez-vous vraiment fermer ?</translation>
     </message>
     <message>
         <source>There is no live image to capture!</source>
-        <translation>Il n&apos;y a aucune image en direct à capturer !</translation>
+        <translation>Il n&apos;y a aucune image en direct à capturer&#xa0;!</translation>
     </message>
     <message>
         <source>Current examination is signed,
@@ -2683,7 +2832,7 @@ fichier texte portant le même nom que l&apos;image.</translation>
     </message>
     <message>
         <source>The selected folder is used by Corvane for saving images temporary, it is highly recommended to select another directory.</source>
-        <translation>Corvane utilise le dossier sélectionné pour enregistrer des images temporaires ; il est vivement recommandé de choisir un autre dossier.</translation>
+        <translation>Corvane utilise le dossier sélectionné pour enregistrer des images temporaires&#xa0;; il est vivement recommandé de choisir un autre dossier.</translation>
     </message>
     <message>
         <source>New Case   </source>
@@ -2735,11 +2884,11 @@ fichier texte portant le même nom que l&apos;image.</translation>
     </message>
     <message>
         <source>Cannot delete a case that is open!</source>
-        <translation>Impossible de supprimer un cas ouvert !</translation>
+        <translation>Impossible de supprimer un cas ouvert&#xa0;!</translation>
     </message>
     <message>
         <source>Select Language (Requires Restart to Apply Changes):</source>
-        <translation>Sélectionnez la langue (redémarrage nécessaire pour appliquer les modifications) :</translation>
+        <translation>Sélectionnez la langue (redémarrage nécessaire pour appliquer les modifications)&#xa0;:</translation>
     </message>
     <message>
         <source>Hide table</source>
@@ -2761,13 +2910,13 @@ fichier texte portant le même nom que l&apos;image.</translation>
         <source>No destination folder is chosen for the pictures.
 Do you want to choose one now?</source>
         <translation>Aucun dossier de destination n&apos;est choisi pour les images.
-Voulez-vous en choisir un maintenant ?</translation>
+Voulez-vous en choisir un maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>The legacy database &quot;%1&quot; was not taken over: a current database &quot;%2&quot; is already there.
 
 The legacy file was left as it is.</source>
-        <translation>L&apos;ancienne base de données «&#xa0;%1&#xa0;» n&apos;a pas été reprise : une base de données actuelle «&#xa0;%2&#xa0;» existe déjà.
+        <translation>L&apos;ancienne base de données «&#xa0;%1&#xa0;» n&apos;a pas été reprise&#xa0;: une base de données actuelle «&#xa0;%2&#xa0;» existe déjà.
 
 L&apos;ancien fichier a été laissé tel quel.</translation>
     </message>
@@ -2775,7 +2924,7 @@ L&apos;ancien fichier a été laissé tel quel.</translation>
         <source>The legacy database &quot;%1&quot; was not taken over: it could not be deciphered (it is damaged, or it was enciphered with another key).
 
 The legacy file was left as it is.</source>
-        <translation>L&apos;ancienne base de données «&#xa0;%1&#xa0;» n&apos;a pas été reprise : elle n&apos;a pas pu être déchiffrée (elle est endommagée, ou elle a été chiffrée avec une autre clé).
+        <translation>L&apos;ancienne base de données «&#xa0;%1&#xa0;» n&apos;a pas été reprise&#xa0;: elle n&apos;a pas pu être déchiffrée (elle est endommagée, ou elle a été chiffrée avec une autre clé).
 
 L&apos;ancien fichier a été laissé tel quel.</translation>
     </message>
@@ -2785,25 +2934,25 @@ L&apos;ancien fichier a été laissé tel quel.</translation>
     </message>
     <message>
         <source>The measurement results of this picture are not shown: its results file is larger than any results file the program writes (more than %1 rows, a line of more than %2 characters, or more than %3 million characters).</source>
-        <translation>Les résultats de mesure de cette image ne sont pas affichés : son fichier de résultats est plus grand que tout fichier de résultats écrit par le programme (plus de %1 lignes, une ligne de plus de %2 caractères, ou plus de %3 millions de caractères).</translation>
+        <translation>Les résultats de mesure de cette image ne sont pas affichés&#xa0;: son fichier de résultats est plus grand que tout fichier de résultats écrit par le programme (plus de %1 lignes, une ligne de plus de %2 caractères, ou plus de %3 millions de caractères).</translation>
     </message>
     <message>
         <source>No destination folder is chosen for the recordings.
 Do you want to choose one now?</source>
         <translation>Aucun dossier de destination n&apos;est choisi pour les enregistrements.
-Voulez-vous en choisir un maintenant ?</translation>
+Voulez-vous en choisir un maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>The legacy database &quot;%1&quot; was not taken over: the current database &quot;%2&quot; could not be written. %3
 
 The legacy file was left as it is.</source>
-        <translation>L&apos;ancienne base de données «&#xa0;%1&#xa0;» n&apos;a pas été reprise : la base de données actuelle «&#xa0;%2&#xa0;» n&apos;a pas pu être écrite. %3
+        <translation>L&apos;ancienne base de données «&#xa0;%1&#xa0;» n&apos;a pas été reprise&#xa0;: la base de données actuelle «&#xa0;%2&#xa0;» n&apos;a pas pu être écrite. %3
 
 L&apos;ancien fichier a été laissé tel quel.</translation>
     </message>
     <message>
         <source>Choose another folder for this module&apos;s case database?</source>
-        <translation>Choisir un autre dossier pour la base de données des cas de ce module ?</translation>
+        <translation>Choisir un autre dossier pour la base de données des cas de ce module&#xa0;?</translation>
     </message>
     <message>
         <source>Not selected</source>
@@ -2817,7 +2966,7 @@ L&apos;ancien fichier a été laissé tel quel.</translation>
         <source>The capture device is disconnected: no picture has come from it since, so nothing was saved.
 
 Connect it again and choose it under Device, Input Device.</source>
-        <translation>Le périphérique de capture est déconnecté : aucune image n&apos;en est venue depuis, rien n&apos;a donc été enregistré.
+        <translation>Le périphérique de capture est déconnecté&#xa0;: aucune image n&apos;en est venue depuis, rien n&apos;a donc été enregistré.
 
 Rebranchez-le et choisissez-le à nouveau dans «&#xa0;Périphérique&#xa0;», «&#xa0;Périphérique d&apos;entrée&#xa0;».</translation>
     </message>
@@ -2825,13 +2974,13 @@ Rebranchez-le et choisissez-le à nouveau dans «&#xa0;Périphérique&#xa0;», �
         <source>The legacy database &quot;%1&quot; was not taken over: it could not be deciphered into the program&apos;s own folder &quot;%2&quot;. %3
 
 The legacy file was left as it is; it is taken over at the next opening.</source>
-        <translation>L&apos;ancienne base de données «&#xa0;%1&#xa0;» n&apos;a pas été reprise : elle n&apos;a pas pu être déchiffrée dans le dossier propre au programme «&#xa0;%2&#xa0;». %3
+        <translation>L&apos;ancienne base de données «&#xa0;%1&#xa0;» n&apos;a pas été reprise&#xa0;: elle n&apos;a pas pu être déchiffrée dans le dossier propre au programme «&#xa0;%2&#xa0;». %3
 
-L&apos;ancien fichier a été laissé tel quel ; il sera repris à la prochaine ouverture.</translation>
+L&apos;ancien fichier a été laissé tel quel&#xa0;; il sera repris à la prochaine ouverture.</translation>
     </message>
     <message>
         <source>The picture shown belongs to the case or examination shown before: it is not stored in this one. Show the live picture to take a picture here.</source>
-        <translation>L&apos;image affichée appartient au cas ou à l&apos;examen affiché auparavant : elle n&apos;est pas enregistrée dans celui-ci. Affichez l&apos;image en direct pour prendre une image ici.</translation>
+        <translation>L&apos;image affichée appartient au cas ou à l&apos;examen affiché auparavant&#xa0;: elle n&apos;est pas enregistrée dans celui-ci. Affichez l&apos;image en direct pour prendre une image ici.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; could not be created.</source>
@@ -2839,7 +2988,7 @@ L&apos;ancien fichier a été laissé tel quel ; il sera repris à la prochaine 
     </message>
     <message>
         <source>The folder &quot;%1&quot; is still being pasted. Stop pasting and close? What was pasted of it so far is removed.</source>
-        <translation>Le dossier «&#xa0;%1&#xa0;» est encore en cours de collage. Arrêter le collage et fermer ? Ce qui en a été collé jusqu&apos;ici est supprimé.</translation>
+        <translation>Le dossier «&#xa0;%1&#xa0;» est encore en cours de collage. Arrêter le collage et fermer&#xa0;? Ce qui en a été collé jusqu&apos;ici est supprimé.</translation>
     </message>
     <message>
         <source>Destination folder &quot;%1&quot;</source>
@@ -2851,11 +3000,11 @@ L&apos;ancien fichier a été laissé tel quel ; il sera repris à la prochaine 
     </message>
     <message>
         <source>Enter the grid size [%1]:</source>
-        <translation>Saisissez la taille de la grille [%1] :</translation>
+        <translation>Saisissez la taille de la grille [%1]&#xa0;:</translation>
     </message>
     <message>
         <source>&quot;%1&quot; already exists in the current directory. Do you want to overwrite it?</source>
-        <translation>«&#xa0;%1&#xa0;» existe déjà dans le dossier actuel. Voulez-vous le remplacer ?</translation>
+        <translation>«&#xa0;%1&#xa0;» existe déjà dans le dossier actuel. Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The measurement results have been saved as &quot;%1&quot;.</source>
@@ -2863,59 +3012,43 @@ L&apos;ancien fichier a été laissé tel quel ; il sera repris à la prochaine 
     </message>
     <message>
         <source>Are you sure you want to remove the folder &quot;%1&quot; and all its contents?</source>
-        <translation>Voulez-vous vraiment supprimer le dossier «&#xa0;%1&#xa0;» et tout son contenu ?</translation>
+        <translation>Voulez-vous vraiment supprimer le dossier «&#xa0;%1&#xa0;» et tout son contenu&#xa0;?</translation>
     </message>
     <message>
         <source>Width (%1):</source>
-        <translation>Largeur (%1) :</translation>
+        <translation>Largeur (%1)&#xa0;:</translation>
     </message>
     <message>
         <source>Height (%1):</source>
-        <translation>Hauteur (%1) :</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; leads through a link to &quot;%2&quot;, outside the folders the tree shows: nothing is made there.</source>
-        <translation>«&#xa0;%1&#xa0;» mène par un lien à «&#xa0;%2&#xa0;», hors des dossiers que montre l&apos;arborescence : rien n&apos;y est créé.</translation>
+        <translation>Hauteur (%1)&#xa0;:</translation>
     </message>
     <message>
         <source>These stay:</source>
-        <translation>Ceux-ci restent :</translation>
+        <translation>Ceux-ci restent&#xa0;:</translation>
     </message>
     <message>
         <source>Another copy is under way: paste again once it has ended.</source>
-        <translation>Une autre copie est en cours : collez de nouveau une fois qu&apos;elle est terminée.</translation>
+        <translation>Une autre copie est en cours&#xa0;: collez de nouveau une fois qu&apos;elle est terminée.</translation>
     </message>
     <message>
         <source>Not copied:</source>
-        <translation>Non copiés :</translation>
-    </message>
-    <message>
-        <source>The original folder stays as it was.</source>
-        <translation>Le dossier d&apos;origine reste tel qu&apos;il était.</translation>
+        <translation>Non copiés&#xa0;:</translation>
     </message>
     <message>
         <source>It was copied whole, but these stay in its old place:</source>
-        <translation>Il a été copié en entier, mais ceux-ci restent à son ancien emplacement :</translation>
+        <translation>Il a été copié en entier, mais ceux-ci restent à son ancien emplacement&#xa0;:</translation>
     </message>
     <message>
         <source>The legacy database &quot;%1&quot; was not taken over: its contents are not a case database.
 
 The legacy file was left as it is.</source>
-        <translation>L&apos;ancienne base de données «&#xa0;%1&#xa0;» n&apos;a pas été reprise : son contenu n&apos;est pas une base de données des cas.
+        <translation>L&apos;ancienne base de données «&#xa0;%1&#xa0;» n&apos;a pas été reprise&#xa0;: son contenu n&apos;est pas une base de données des cas.
 
 L&apos;ancien fichier a été laissé tel quel.</translation>
     </message>
     <message>
         <source>Settings not saved</source>
         <translation>Paramètres non enregistrés</translation>
-    </message>
-    <message>
-        <source>The settings (window layout, magnifications and their calibrations, fonts and colours) could not be saved. %1
-
-Close to quit without them, or Cancel to stay and choose Exit Corvane again once the folder can be written to.</source>
-        <translation>Les paramètres (disposition de la fenêtre, grossissements et leurs étalonnages, polices et couleurs) n&apos;ont pas pu être enregistrés. %1
-
-Choisissez Fermer pour quitter sans eux, ou Annuler pour rester et choisir de nouveau Quitter Corvane dès que le dossier sera accessible en écriture.</translation>
     </message>
     <message numerus="yes">
         <source>- and %n more</source>
@@ -2926,14 +3059,22 @@ Choisissez Fermer pour quitter sans eux, ou Annuler pour rester et choisir de no
         </translation>
     </message>
     <message>
+        <source>No recording can be filed in the case database &quot;%1&quot;.
+
+%2</source>
+        <translation>Aucun enregistrement ne peut être classé dans la base de données des cas «&#xa0;%1&#xa0;».
+
+%2</translation>
+    </message>
+    <message>
         <source>The case database did not take these texts:
 %1
 
-Close leaves the program and keeps them: the next opening of their examination shows them again and stores them once the case database can be written to. Discard leaves the program without them. Cancel stays.</source>
-        <translation>La base de données des cas n&apos;a pas accepté ces textes :
+%2 leaves the program and keeps them: the next opening of their examination shows them again and stores them once the case database can be written to. %3 leaves the program without them. %4 stays.</source>
+        <translation>La base de données des cas n&apos;a pas accepté ces textes&#xa0;:
 %1
 
-«&#xa0;Fermer&#xa0;» quitte le programme et les conserve : la prochaine ouverture de leur examen les affiche de nouveau et les enregistre dès que la base de données des cas peut être écrite. «&#xa0;Ne pas tenir compte&#xa0;» quitte le programme sans eux. «&#xa0;Annuler&#xa0;» reste dans le programme.</translation>
+«&#xa0;%2&#xa0;» quitte le programme et les conserve&#xa0;: la prochaine ouverture de leur examen les affiche de nouveau et les enregistre dès que la base de données des cas peut être écrite. «&#xa0;%3&#xa0;» quitte le programme sans eux. «&#xa0;%4&#xa0;» reste dans le programme.</translation>
     </message>
     <message>
         <source>The case database did not take these texts, and they cannot be kept for the next start either:
@@ -2941,21 +3082,79 @@ Close leaves the program and keeps them: the next opening of their examination s
 
 %2
 
-Cancel stays, to store them once the case database can be written to. Discard leaves the program without them.</source>
-        <translation>La base de données des cas n&apos;a pas accepté ces textes, et ils ne peuvent pas non plus être conservés pour le prochain démarrage :
+%3 stays, to store them once the case database can be written to. %4 leaves the program without them.</source>
+        <translation>La base de données des cas n&apos;a pas accepté ces textes, et ils ne peuvent pas non plus être conservés pour le prochain démarrage&#xa0;:
 %1
 
 %2
 
-«&#xa0;Annuler&#xa0;» reste dans le programme, pour les enregistrer dès que la base de données des cas peut être écrite. «&#xa0;Ne pas tenir compte&#xa0;» quitte le programme sans eux.</translation>
+«&#xa0;%3&#xa0;» reste dans le programme, pour les enregistrer dès que la base de données des cas peut être écrite. «&#xa0;%4&#xa0;» quitte le programme sans eux.</translation>
     </message>
     <message>
-        <source>No recording can be filed in the case database &quot;%1&quot;.
+        <source>The settings (window layout, magnifications and their calibrations, fonts and colours) could not be saved. %1
 
-%2</source>
-        <translation>Aucun enregistrement ne peut être classé dans la base de données des cas «&#xa0;%1&#xa0;».
+%2 to quit without them, or %3 to stay and choose %4 again once the folder can be written to.</source>
+        <translation>Les paramètres (disposition de la fenêtre, grossissements et leurs étalonnages, polices et couleurs) n&apos;ont pas pu être enregistrés. %1
 
-%2</translation>
+Choisissez «&#xa0;%2&#xa0;» pour quitter sans eux, ou «&#xa0;%3&#xa0;» pour rester et choisir de nouveau «&#xa0;%4&#xa0;» dès que le dossier sera accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; leads through a link to &quot;%2&quot;, outside the folders the tree shows: folder work is not done there.</source>
+        <translation>«&#xa0;%1&#xa0;» mène par un lien à «&#xa0;%2&#xa0;», hors des dossiers que montre l&apos;arborescence&#xa0;: aucun travail sur les dossiers n&apos;y est fait.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; was not moved: not all of it could be copied. The original folder stays as it was.</source>
+        <translation>Le dossier «&#xa0;%1&#xa0;» n&apos;a pas été déplacé&#xa0;: il n&apos;a pas pu être copié en entier. Le dossier d&apos;origine reste tel qu&apos;il était.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n file(s) copied were removed again.</source>
+        <translation>
+            <numerusform>Le %n fichier copié a été supprimé à nouveau.</numerusform>
+            <numerusform>Les %n fichiers copiés ont été supprimés à nouveau.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Of the %n file(s) copied, these stay in &quot;%1&quot;:</source>
+        <translation>
+            <numerusform>Du %n fichier copié, ceux-ci restent dans «&#xa0;%1&#xa0;»&#xa0;:</numerusform>
+            <numerusform>Des %n fichiers copiés, ceux-ci restent dans «&#xa0;%1&#xa0;»&#xa0;:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The folder &quot;%1&quot; was copied only in part: %n file(s) copied into &quot;%2&quot;.</source>
+        <translation>
+            <numerusform>Le dossier «&#xa0;%1&#xa0;» n&apos;a été copié qu&apos;en partie&#xa0;: %n fichier copié dans «&#xa0;%2&#xa0;».</numerusform>
+            <numerusform>Le dossier «&#xa0;%1&#xa0;» n&apos;a été copié qu&apos;en partie&#xa0;: %n fichiers copiés dans «&#xa0;%2&#xa0;».</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Record Video</source>
+        <translation>Enregistrer une vidéo</translation>
+    </message>
+    <message numerus="yes">
+        <source>The recording &quot;%1&quot; of this examination was not filed: the program ended while it was being recorded. It has been finished now, with %n frame(s) (duration %2).
+
+File it into this examination? Otherwise it stays in the folder &quot;%3&quot; only.</source>
+        <translation>
+            <numerusform>L&apos;enregistrement «&#xa0;%1&#xa0;» de cet examen n&apos;a pas été classé&#xa0;: le programme s&apos;est arrêté pendant l&apos;enregistrement. Il vient d&apos;être terminé, avec %n image (durée %2).
+
+Le classer dans cet examen&#xa0;? Sinon, il reste seulement dans le dossier «&#xa0;%3&#xa0;».</numerusform>
+            <numerusform>L&apos;enregistrement «&#xa0;%1&#xa0;» de cet examen n&apos;a pas été classé&#xa0;: le programme s&apos;est arrêté pendant l&apos;enregistrement. Il vient d&apos;être terminé, avec %n images (durée %2).
+
+Le classer dans cet examen&#xa0;? Sinon, il reste seulement dans le dossier «&#xa0;%3&#xa0;».</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unusable calibration in the results text</source>
+        <translation>Étalonnage inutilisable dans le fichier de résultats</translation>
+    </message>
+    <message>
+        <source>These texts cannot be discarded: %1
+
+They stay kept: the next opening of their examination shows them again and stores them once the case database can be written to, and &quot;%2&quot; in the Database menu lists them, to discard them there.</source>
+        <translation>Ces textes ne peuvent pas être supprimés&#xa0;: %1
+
+Ils restent conservés&#xa0;: la prochaine ouverture de leur examen les affiche de nouveau et les enregistre dès que la base de données des cas peut être écrite, et «&#xa0;%2&#xa0;» dans le menu Base de données les énumère, pour les supprimer là.</translation>
     </message>
 </context>
 <context>
@@ -2966,23 +3165,23 @@ Cancel stays, to store them once the case database can be written to. Discard le
     </message>
     <message>
         <source>Title: 	</source>
-        <translation>Titre : 	</translation>
+        <translation>Titre&#xa0;: 	</translation>
     </message>
     <message>
         <source>Resolution: 	</source>
-        <translation>Résolution : 	</translation>
+        <translation>Résolution&#xa0;: 	</translation>
     </message>
     <message>
         <source>Device: 	</source>
-        <translation>Périphérique : 	</translation>
+        <translation>Périphérique&#xa0;: 	</translation>
     </message>
     <message>
         <source>Magnification: 	 No magnification</source>
-        <translation>Grossissement : 	 Aucun grossissement</translation>
+        <translation>Grossissement&#xa0;: 	 Aucun grossissement</translation>
     </message>
     <message>
         <source>Magnification: 	</source>
-        <translation>Grossissement : 	</translation>
+        <translation>Grossissement&#xa0;: 	</translation>
     </message>
     <message>
         <source>Category</source>
@@ -2992,7 +3191,7 @@ Cancel stays, to store them once the case database can be written to. Discard le
         <source>Measurements&apos; datas will be deleted.
 Are you sure you want to continue?</source>
         <translation>Les données des mesures seront supprimées.
-Voulez-vous vraiment continuer ?</translation>
+Voulez-vous vraiment continuer&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -3008,7 +3207,7 @@ Voulez-vous vraiment continuer ?</translation>
         <source>Nothing was stored in the case: the case database could not take &quot;%1&quot;.
 
 %2</source>
-        <translation>Rien n&apos;a été enregistré dans le cas : la base de données des cas n&apos;a pas pu accepter «&#xa0;%1&#xa0;».
+        <translation>Rien n&apos;a été enregistré dans le cas&#xa0;: la base de données des cas n&apos;a pas pu accepter «&#xa0;%1&#xa0;».
 
 %2</translation>
     </message>
@@ -3018,7 +3217,7 @@ Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be deleted from the case: it is still stored.</source>
-        <translation>«&#xa0;%1&#xa0;» n&apos;a pas pu être supprimé du cas : il y est toujours enregistré.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas pu être supprimé du cas&#xa0;: il y est toujours enregistré.</translation>
     </message>
     <message>
         <source>&quot;, &quot;</source>
@@ -3026,20 +3225,20 @@ Voulez-vous vraiment continuer ?</translation>
         <translation>&#xa0;», «&#xa0;</translation>
     </message>
     <message>
-        <source>The comments of &quot;%1&quot; were not stored: the case database could not take them.
+        <source>The pictures of the open case are not listed.</source>
+        <translation>Les images du cas ouvert ne sont pas affichées dans la liste.</translation>
+    </message>
+    <message>
+        <source>These comments were not stored: %1. The case database could not take them.
 
 %2
 
 %3 The comments editor shows them again; its OK stores them once the case database can be written to.</source>
-        <translation>Les commentaires de «&#xa0;%1&#xa0;» n&apos;ont pas été enregistrés : la base de données des cas n&apos;a pas pu les accepter.
+        <translation>Ces commentaires n&apos;ont pas été enregistrés&#xa0;: %1. La base de données des cas n&apos;a pas pu les accepter.
 
 %2
 
-%3 L&apos;éditeur de commentaires les affiche de nouveau ; son bouton OK les enregistre dès que la base de données des cas peut être écrite.</translation>
-    </message>
-    <message>
-        <source>The pictures of the open case are not listed.</source>
-        <translation>Les images du cas ouvert ne sont pas affichées dans la liste.</translation>
+%3 L&apos;éditeur de commentaires les affiche de nouveau&#xa0;; son OK les enregistre dès que la base de données des cas peut être écrite.</translation>
     </message>
 </context>
 <context>
@@ -3118,7 +3317,7 @@ Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <source>The case database &quot;%1&quot; cannot be read with the database key: it was made with another key, or it is not a case database.</source>
-        <translation>La base de données des cas «&#xa0;%1&#xa0;» ne peut pas être lue avec la clé de la base de données : elle a été créée avec une autre clé, ou ce n&apos;est pas une base de données des cas.</translation>
+        <translation>La base de données des cas «&#xa0;%1&#xa0;» ne peut pas être lue avec la clé de la base de données&#xa0;: elle a été créée avec une autre clé, ou ce n&apos;est pas une base de données des cas.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is not a case database.</source>
@@ -3126,7 +3325,7 @@ Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <source>The case database &quot;%1&quot; is damaged: some of its contents cannot be read. Restore it from a backup copy (in the folder &quot;backup&quot; beside it).</source>
-        <translation>La base de données des cas «&#xa0;%1&#xa0;» est endommagée : une partie de son contenu ne peut pas être lue. Restaurez-la à partir d&apos;une copie de sauvegarde (dans le répertoire «&#xa0;backup&#xa0;» à côté d&apos;elle).</translation>
+        <translation>La base de données des cas «&#xa0;%1&#xa0;» est endommagée&#xa0;: une partie de son contenu ne peut pas être lue. Restaurez-la à partir d&apos;une copie de sauvegarde (dans le répertoire «&#xa0;backup&#xa0;» à côté d&apos;elle).</translation>
     </message>
     <message>
         <source>Cannot open database</source>
@@ -3213,11 +3412,7 @@ Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <source> Are you sure to delete selected case permanently ?</source>
-        <translation> Voulez-vous vraiment supprimer définitivement le cas sélectionné ?</translation>
-    </message>
-    <message>
-        <source>Could not delete the case.</source>
-        <translation>Impossible de supprimer le cas.</translation>
+        <translation> Voulez-vous vraiment supprimer définitivement le cas sélectionné&#xa0;?</translation>
     </message>
     <message>
         <source>All fields are mandatory</source>
@@ -3261,7 +3456,15 @@ Ce que vous avez saisi se trouve toujours dans le formulaire.</translation>
 The list shows the case as it is stored; what you typed is still in the form.</source>
         <translation>Les modifications de ce cas n&apos;ont pas été enregistrées dans la base de données des cas «&#xa0;%1&#xa0;». %2
 
-La liste montre le cas tel qu&apos;il est enregistré ; ce que vous avez saisi se trouve toujours dans le formulaire.</translation>
+La liste montre le cas tel qu&apos;il est enregistré&#xa0;; ce que vous avez saisi se trouve toujours dans le formulaire.</translation>
+    </message>
+    <message>
+        <source>Could not delete the case: it is still stored in the case database &quot;%1&quot;.
+
+%2</source>
+        <translation>Le cas n&apos;a pas pu être supprimé&#xa0;: il est toujours enregistré dans la base de données des cas «&#xa0;%1&#xa0;».
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -3315,7 +3518,7 @@ La liste montre le cas tel qu&apos;il est enregistré ; ce que vous avez saisi s
     </message>
     <message>
         <source> Are you sure to delete selected file(s) permanently ?</source>
-        <translation> Voulez-vous vraiment supprimer définitivement le(s) fichier(s) sélectionné(s) ?</translation>
+        <translation> Voulez-vous vraiment supprimer définitivement le(s) fichier(s) sélectionné(s)&#xa0;?</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be deleted.</source>
@@ -3359,7 +3562,7 @@ La liste montre le cas tel qu&apos;il est enregistré ; ce que vous avez saisi s
     </message>
     <message>
         <source>Its header claims %1 × %2 pixels (%3 megapixels); pictures of up to %4 megapixels are opened.</source>
-        <translation>Son en-tête annonce %1 × %2 pixels (%3 mégapixels) ; les images jusqu&apos;à %4 mégapixels sont ouvertes.</translation>
+        <translation>Son en-tête annonce %1 × %2 pixels (%3 mégapixels)&#xa0;; les images jusqu&apos;à %4 mégapixels sont ouvertes.</translation>
     </message>
     <message>
         <source>The file is empty or damaged, or it holds no picture.</source>
@@ -3414,7 +3617,7 @@ La liste montre le cas tel qu&apos;il est enregistré ; ce que vous avez saisi s
     </message>
     <message>
         <source>Color of Overlay Patterns:</source>
-        <translation>Couleur des motifs superposés :</translation>
+        <translation>Couleur des motifs superposés&#xa0;:</translation>
     </message>
     <message>
         <source>Count Categories</source>
@@ -3578,11 +3781,11 @@ La liste montre le cas tel qu&apos;il est enregistré ; ce que vous avez saisi s
     <name>RecordWindow</name>
     <message>
         <source>Duration: 00:00.000</source>
-        <translation>Durée : 00:00.000</translation>
+        <translation>Durée&#xa0;: 00:00.000</translation>
     </message>
     <message>
         <source>File Size: 0MB</source>
-        <translation>Taille du fichier : 0MB</translation>
+        <translation>Taille du fichier&#xa0;: 0MB</translation>
     </message>
     <message>
         <source>Previewing</source>
@@ -3590,7 +3793,7 @@ La liste montre le cas tel qu&apos;il est enregistré ; ce que vous avez saisi s
     </message>
     <message>
         <source>File Size: </source>
-        <translation>Taille du fichier : </translation>
+        <translation>Taille du fichier&#xa0;: </translation>
     </message>
     <message>
         <source>Recording</source>
@@ -3598,7 +3801,7 @@ La liste montre le cas tel qu&apos;il est enregistré ; ce que vous avez saisi s
     </message>
     <message>
         <source>Duration: </source>
-        <translation>Durée : </translation>
+        <translation>Durée&#xa0;: </translation>
     </message>
     <message>
         <source>The recording stopped early. %1
@@ -3625,15 +3828,15 @@ Ce qui a été enregistré jusque-là est conservé (durée %2).</translation>
     </message>
     <message>
         <source>Resolution: 2000x1500</source>
-        <translation>Résolution : 2000x1500</translation>
+        <translation>Résolution&#xa0;: 2000x1500</translation>
     </message>
     <message>
         <source>Resolution: 1920x1080</source>
-        <translation>Résolution : 1920x1080</translation>
+        <translation>Résolution&#xa0;: 1920x1080</translation>
     </message>
     <message>
         <source>Resolution: 640x480</source>
-        <translation>Résolution : 640x480</translation>
+        <translation>Résolution&#xa0;: 640x480</translation>
     </message>
     <message>
         <source>File Name</source>
@@ -3641,7 +3844,7 @@ Ce qui a été enregistré jusque-là est conservé (durée %2).</translation>
     </message>
     <message>
         <source>Duration: 00:00.000</source>
-        <translation>Durée : 00:00.000</translation>
+        <translation>Durée&#xa0;: 00:00.000</translation>
     </message>
     <message>
         <source>Previewing</source>
@@ -3649,7 +3852,7 @@ Ce qui a été enregistré jusque-là est conservé (durée %2).</translation>
     </message>
     <message>
         <source>File Size: 0MB</source>
-        <translation>Taille du fichier : 0MB</translation>
+        <translation>Taille du fichier&#xa0;: 0MB</translation>
     </message>
 </context>
 <context>
@@ -3679,27 +3882,27 @@ Ce qui a été enregistré jusque-là est conservé (durée %2).</translation>
     </message>
     <message>
         <source>Image Name:</source>
-        <translation>Nom de l&apos;image :</translation>
+        <translation>Nom de l&apos;image&#xa0;:</translation>
     </message>
     <message>
         <source>Device: </source>
-        <translation>Périphérique : </translation>
+        <translation>Périphérique&#xa0;: </translation>
     </message>
     <message>
         <source>Device:</source>
-        <translation>Périphérique :</translation>
+        <translation>Périphérique&#xa0;:</translation>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation>Résolution :</translation>
+        <translation>Résolution&#xa0;:</translation>
     </message>
     <message>
         <source>Magnification:</source>
-        <translation>Grossissement :</translation>
+        <translation>Grossissement&#xa0;:</translation>
     </message>
     <message>
         <source>Calibration:</source>
-        <translation>Étalonnage :</translation>
+        <translation>Étalonnage&#xa0;:</translation>
     </message>
     <message>
         <source>Tool</source>
@@ -3770,7 +3973,7 @@ Ce qui a été enregistré jusque-là est conservé (durée %2).</translation>
     </message>
     <message>
         <source>Enter annotation text: </source>
-        <translation>Saisissez le texte de l&apos;annotation : </translation>
+        <translation>Saisissez le texte de l&apos;annotation&#xa0;: </translation>
     </message>
     <message>
         <source>Polygon</source>
@@ -3790,7 +3993,7 @@ Ce qui a été enregistré jusque-là est conservé (durée %2).</translation>
     </message>
     <message>
         <source>Rotate Ruler: </source>
-        <translation>Faire pivoter la règle : </translation>
+        <translation>Faire pivoter la règle&#xa0;: </translation>
     </message>
 </context>
 <context>
@@ -3824,7 +4027,7 @@ Ce qui a été enregistré jusque-là est conservé (durée %2).</translation>
     </message>
     <message>
         <source>Select Language:</source>
-        <translation>Sélectionnez la langue :</translation>
+        <translation>Sélectionnez la langue&#xa0;:</translation>
     </message>
     <message>
         <source>  Initiating main window...</source>
@@ -3871,7 +4074,7 @@ Ce qui a été enregistré jusque-là est conservé (durée %2).</translation>
     </message>
     <message>
         <source>It is no longer there: it was moved or deleted while it was open.</source>
-        <translation>Elle n&apos;est plus là : elle a été déplacée ou supprimée pendant qu&apos;elle était ouverte.</translation>
+        <translation>Elle n&apos;est plus là&#xa0;: elle a été déplacée ou supprimée pendant qu&apos;elle était ouverte.</translation>
     </message>
     <message>
         <source>Another file took its place while it was open (a restored backup or a synchronising tool, for example). Open the module again to work with the file that is there now.</source>
@@ -3894,7 +4097,7 @@ Ce qui a été enregistré jusque-là est conservé (durée %2).</translation>
     </message>
     <message>
         <source>An examination holds one file of a name: choose another name.</source>
-        <translation>Un examen ne contient qu&apos;un seul fichier par nom : choisissez un autre nom.</translation>
+        <translation>Un examen ne contient qu&apos;un seul fichier par nom&#xa0;: choisissez un autre nom.</translation>
     </message>
 </context>
 <context>
@@ -3935,6 +4138,13 @@ Ce qui a été enregistré jusque-là est conservé (durée %2).</translation>
     </message>
 </context>
 <context>
+    <name>UnfinishedRecordings</name>
+    <message>
+        <source>damaged</source>
+        <translation>endommagé</translation>
+    </message>
+</context>
+<context>
     <name>UnstoredNotes</name>
     <message>
         <source>Sign Examination</source>
@@ -3945,36 +4155,36 @@ Ce qui a été enregistré jusque-là est conservé (durée %2).</translation>
         <translation>Notes</translation>
     </message>
     <message>
-        <source>The examination was not signed: the case database could not store its notes and signature.
+        <source>The examination was not signed: the case database could not store %1 and its signature.
 
-%1
+%2
 
-The notes stay as typed. %2 Sign again once the case database can be written to.</source>
-        <translation>L&apos;examen n&apos;a pas été signé : la base de données des cas n&apos;a pas pu enregistrer ses notes et sa signature.
+The notes stay as typed. %3 Sign again once the case database can be written to.</source>
+        <translation>L&apos;examen n&apos;a pas été signé&#xa0;: la base de données des cas n&apos;a pas pu enregistrer %1 et sa signature.
 
-%1
+%2
 
-Les notes restent telles que saisies. %2 Signez de nouveau dès que la base de données des cas peut être écrite.</translation>
+Les notes restent telles que saisies. %3 Signez de nouveau dès que la base de données des cas peut être écrite.</translation>
     </message>
     <message>
-        <source>The examination was not signed: the case database could not store its summary first.
+        <source>The examination was not signed: the case database could not store %1 first.
 
-%1
+%2
 
-The summary of this examination shows the values typed again when it is opened. %2 Sign again once the case database can be written to.</source>
-        <translation>L&apos;examen n&apos;a pas été signé : la base de données des cas n&apos;a pas pu enregistrer d&apos;abord son résumé.
+The summary of this examination shows the values typed again when it is opened. %3 Sign again once the case database can be written to.</source>
+        <translation>L&apos;examen n&apos;a pas été signé&#xa0;: la base de données des cas n&apos;a pas pu enregistrer d&apos;abord %1.
 
-%1
+%2
 
-Le résumé de cet examen affiche de nouveau les valeurs saisies à sa prochaine ouverture. %2 Signez de nouveau dès que la base de données des cas peut être écrite.</translation>
+Le résumé de cet examen affiche de nouveau les valeurs saisies à sa prochaine ouverture. %3 Signez de nouveau dès que la base de données des cas peut être écrite.</translation>
     </message>
     <message>
-        <source>The notes of examination %1 were not stored: the case database could not take them.
+        <source>These notes were not stored: %1. The case database could not take them.
 
 %2
 
 %3 The examination shows them again and stores them, when it is opened or its notes change, once the case database can be written to.</source>
-        <translation>Les notes de l&apos;examen %1 n&apos;ont pas été enregistrées : la base de données des cas n&apos;a pas pu les accepter.
+        <translation>Ces notes n&apos;ont pas été enregistrées&#xa0;: %1. La base de données des cas n&apos;a pas pu les accepter.
 
 %2
 
@@ -4016,7 +4226,7 @@ Le résumé de cet examen affiche de nouveau les valeurs saisies à sa prochaine
     </message>
     <message>
         <source>Type Password to Unlock:</source>
-        <translation>Saisissez le mot de passe pour déverrouiller :</translation>
+        <translation>Saisissez le mot de passe pour déverrouiller&#xa0;:</translation>
     </message>
     <message>
         <source>Password Protect</source>
@@ -4039,8 +4249,8 @@ Le résumé de cet examen affiche de nouveau les valeurs saisies à sa prochaine
     <message numerus="yes">
         <source>%n file(s) were left out: under their stored names they would have been written outside the case&apos;s folder.</source>
         <translation>
-            <numerusform>%n fichier a été omis : sous son nom enregistré, il aurait été écrit hors du dossier du cas.</numerusform>
-            <numerusform>%n fichiers ont été omis : sous leurs noms enregistrés, ils auraient été écrits hors du dossier du cas.</numerusform>
+            <numerusform>%n fichier a été omis&#xa0;: sous son nom enregistré, il aurait été écrit hors du dossier du cas.</numerusform>
+            <numerusform>%n fichiers ont été omis&#xa0;: sous leurs noms enregistrés, ils auraient été écrits hors du dossier du cas.</numerusform>
         </translation>
     </message>
 </context>
@@ -4079,13 +4289,13 @@ pour activer les mesures XYZ.</translation>
     </message>
     <message>
         <source>No value could be read from the Measuring Instrument.
-Make sure you have connected it properly and press &apos;Connect to Deivce&apos;.</source>
+Make sure you have connected it properly and press &apos;Connect to device&apos;.</source>
         <translation>Aucune valeur n&apos;a pu être lue depuis l&apos;instrument de mesure.
 Vérifiez qu&apos;il est correctement connecté et cliquez sur &apos;Se connecter au périphérique&apos;.</translation>
     </message>
     <message>
         <source>The height was not stored in the case: its values file could not be written to the module&apos;s folder &quot;%1&quot;.</source>
-        <translation>La hauteur n&apos;a pas été enregistrée dans le cas : son fichier de valeurs n&apos;a pas pu être écrit dans le dossier du module «&#xa0;%1&#xa0;».</translation>
+        <translation>La hauteur n&apos;a pas été enregistrée dans le cas&#xa0;: son fichier de valeurs n&apos;a pas pu être écrit dans le dossier du module «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -4119,7 +4329,7 @@ Vérifiez qu&apos;il est correctement connecté et cliquez sur &apos;Se connecte
     </message>
     <message>
         <source>Database Path:</source>
-        <translation>Chemin de la base de données :</translation>
+        <translation>Chemin de la base de données&#xa0;:</translation>
     </message>
     <message>
         <source>Choose Path</source>
@@ -4130,31 +4340,31 @@ Vérifiez qu&apos;il est correctement connecté et cliquez sur &apos;Se connecte
     <name>ZMeasurement</name>
     <message>
         <source>Refractive Index:</source>
-        <translation>Indice de réfraction :</translation>
+        <translation>Indice de réfraction&#xa0;:</translation>
     </message>
     <message>
         <source>Start z:</source>
-        <translation>z de début :</translation>
+        <translation>z de début&#xa0;:</translation>
     </message>
     <message>
         <source>Z-Measurment: Start z:</source>
-        <translation>Mesure Z : z de début :</translation>
+        <translation>Mesure Z&#xa0;: z de début&#xa0;:</translation>
     </message>
     <message>
         <source>Stop z: </source>
-        <translation>z de fin : </translation>
+        <translation>z de fin&#xa0;: </translation>
     </message>
     <message>
         <source>Z-Measurment: Stop z:</source>
-        <translation>Mesure Z : z de fin :</translation>
+        <translation>Mesure Z&#xa0;: z de fin&#xa0;:</translation>
     </message>
     <message>
         <source>Z-Measurment: From Start:</source>
-        <translation>Mesure Z : depuis le début :</translation>
+        <translation>Mesure Z&#xa0;: depuis le début&#xa0;:</translation>
     </message>
     <message>
         <source> from start:</source>
-        <translation> depuis le début :</translation>
+        <translation> depuis le début&#xa0;:</translation>
     </message>
     <message>
         <source>Connect to device</source>
@@ -4170,7 +4380,7 @@ Vérifiez qu&apos;il est correctement connecté et cliquez sur &apos;Se connecte
     </message>
     <message>
         <source>There is no live image to capture!</source>
-        <translation>Il n&apos;y a aucune image en direct à capturer !</translation>
+        <translation>Il n&apos;y a aucune image en direct à capturer&#xa0;!</translation>
     </message>
     <message>
         <source>  Set STOP Point</source>
@@ -4182,7 +4392,7 @@ Vérifiez qu&apos;il est correctement connecté et cliquez sur &apos;Se connecte
     </message>
     <message>
         <source>Waiting for the gauge: a point can be taken once it answers again.</source>
-        <translation>En attente de l&apos;instrument : un point pourra être pris dès qu&apos;il répondra de nouveau.</translation>
+        <translation>En attente de l&apos;instrument&#xa0;: un point pourra être pris dès qu&apos;il répondra de nouveau.</translation>
     </message>
 </context>
 <context>
@@ -4216,15 +4426,15 @@ Vérifiez qu&apos;il est correctement connecté et cliquez sur &apos;Se connecte
     </message>
     <message>
         <source>First Name:</source>
-        <translation>Prénom :</translation>
+        <translation>Prénom&#xa0;:</translation>
     </message>
     <message>
         <source>Last Name:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Gender:</source>
-        <translation>Sexe :</translation>
+        <translation>Sexe&#xa0;:</translation>
     </message>
     <message>
         <source>Male</source>
@@ -4236,11 +4446,11 @@ Vérifiez qu&apos;il est correctement connecté et cliquez sur &apos;Se connecte
     </message>
     <message>
         <source>ID Number:</source>
-        <translation>Numéro d&apos;identification :</translation>
+        <translation>Numéro d&apos;identification&#xa0;:</translation>
     </message>
     <message>
         <source>Birth Date:</source>
-        <translation>Date de naissance :</translation>
+        <translation>Date de naissance&#xa0;:</translation>
     </message>
     <message>
         <source>DD</source>
@@ -4371,7 +4581,7 @@ Vérifiez qu&apos;il est correctement connecté et cliquez sur &apos;Se connecte
         <source>Draw a line and enter the corresponding 
 distance and current unit:</source>
         <translation>Tracez une ligne et saisissez la distance 
-correspondante et l’unité actuelle :</translation>
+correspondante et l’unité actuelle&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -4618,7 +4828,7 @@ correspondante et l’unité actuelle :</translation>
     </message>
     <message>
         <source>Magnifications:</source>
-        <translation>Grossissements :</translation>
+        <translation>Grossissements&#xa0;:</translation>
     </message>
     <message>
         <source>Add...</source>
@@ -4676,11 +4886,11 @@ correspondante et l’unité actuelle :</translation>
     </message>
     <message>
         <source>Recording Time Limit( seconds ):</source>
-        <translation>Durée maximale d&apos;enregistrement (secondes) :</translation>
+        <translation>Durée maximale d&apos;enregistrement (secondes)&#xa0;:</translation>
     </message>
     <message>
         <source>File Size Limit ( MB ) :</source>
-        <translation>Taille maximale du fichier (Mo) :</translation>
+        <translation>Taille maximale du fichier (Mo)&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -4691,15 +4901,15 @@ correspondante et l’unité actuelle :</translation>
     </message>
     <message>
         <source>An rectangle will be drawn. Choose width and height:</source>
-        <translation>Un rectangle sera tracé. Choisissez la largeur et la hauteur :</translation>
+        <translation>Un rectangle sera tracé. Choisissez la largeur et la hauteur&#xa0;:</translation>
     </message>
     <message>
         <source>Width (mm):</source>
-        <translation>Largeur (mm) :</translation>
+        <translation>Largeur (mm)&#xa0;:</translation>
     </message>
     <message>
         <source>Height (mm):</source>
-        <translation>Hauteur (mm) :</translation>
+        <translation>Hauteur (mm)&#xa0;:</translation>
     </message>
 </context>
 <context>

@@ -335,16 +335,16 @@
         <translation>指 %1 は経過観察のままです: ケースデータベースに変更を保存できませんでした。</translation>
     </message>
     <message>
-        <source>The examination summary was not stored: the case database could not take it.
+        <source>This summary was not stored: %1. The case database could not take it.
 
-%1
+%2
 
-The summary of this examination shows the values typed again when it is opened, and stores them when its window is closed. %2</source>
-        <translation>検査の概要は保存されませんでした: ケースデータベースが受け入れられませんでした。
+The summary of this examination shows the values typed again when it is opened, and stores them when its window is closed. %3</source>
+        <translation>この概要は保存されませんでした: %1。ケースデータベースが受け入れられませんでした。
 
-%1
+%2
 
-この検査の概要を開くと入力した値が再び表示され、ウィンドウを閉じると保存されます。%2</translation>
+この検査の概要を開くと入力した値が再び表示され、ウィンドウを閉じると保存されます。%3</translation>
     </message>
 </context>
 <context>
@@ -438,12 +438,6 @@ The summary of this examination shows the values typed again when it is opened, 
         <translation>エクスポートするファイルがありません</translation>
     </message>
     <message>
-        <source>Exporting an examination may take serveral minutes.
-Number of Files to write: </source>
-        <translation>検査のエクスポートには数分かかる場合があります。
-書き込むファイル数: </translation>
-    </message>
-    <message>
         <source> files</source>
         <translation> 個のファイル</translation>
     </message>
@@ -458,6 +452,22 @@ Number of Files to write: </source>
     <message>
         <source>The case is exported to current location: </source>
         <translation>ケースを現在の場所へエクスポートしました: </translation>
+    </message>
+    <message>
+        <source>Exporting an examination may take several minutes.
+Number of Files to write: </source>
+        <translation>検査のエクスポートには数分かかる場合があります。
+書き込むファイル数: </translation>
+    </message>
+    <message>
+        <source>The case was exported only in part to: %1</source>
+        <translation>症例は一部だけ次の場所にエクスポートされました: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) written.</source>
+        <translation>
+            <numerusform>%n 個のファイルを書き込みました。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1055,6 +1065,18 @@ It is still on the device.</source>
 
 写真はデバイスに残っています。</translation>
     </message>
+    <message>
+        <source>Sign Examination</source>
+        <translation>検査に署名</translation>
+    </message>
+    <message>
+        <source>The pictures from the device kept for examination %1 of %2 could not be stored yet: the case database did not take them. A signed examination takes no more pictures: signing drops them from the program, and they stay only on the device.
+
+Sign all the same?</source>
+        <translation>ケース %2 の検査 %1 のために保持しているデバイスの画像をまだ保存できません: ケースデータベースが受け入れませんでした。署名した検査には画像を追加できません: 署名するとプログラムから破棄され、デバイスにのみ残ります。
+
+それでも署名しますか?</translation>
+    </message>
 </context>
 <context>
     <name>DermoModuleCombined</name>
@@ -1618,10 +1640,6 @@ It is still on the device.</source>
         <translation>破棄しない限り、メモはメモ欄に残り、検査は開いたままになります。</translation>
     </message>
     <message>
-        <source>The notes typed for the inspection %1 could not be stored.</source>
-        <translation>検査 %1 に入力したメモを保存できませんでした。</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is deleted from the case, but its copy in the module&apos;s folder &quot;%2&quot; could not be removed. %3
 
 The list shows what the case holds.</source>
@@ -1632,6 +1650,10 @@ The list shows what the case holds.</source>
     <message>
         <source>%1 The inspection shows them again when it is opened, and stores them once the case database can be written to.</source>
         <translation>%1 検査を開くと再び表示され、ケースデータベースに書き込めるようになると保存されます。</translation>
+    </message>
+    <message>
+        <source>These notes could not be stored: %1.</source>
+        <translation>これらのメモを保存できませんでした: %1。</translation>
     </message>
 </context>
 <context>
@@ -1696,30 +1718,156 @@ The list shows what the case holds.</source>
     </message>
 </context>
 <context>
+    <name>KeptTextChoice</name>
+    <message>
+        <source>Use Kept Texts</source>
+        <translation>保持したテキストを使う</translation>
+    </message>
+    <message>
+        <source>Keep Stored Texts</source>
+        <translation>保存済みのテキストを残す</translation>
+    </message>
+    <message>
+        <source>Decide Later</source>
+        <translation>後で決める</translation>
+    </message>
+    <message>
+        <source>These texts were kept when the case database did not take them: %1.
+
+The case database holds something else in their place now than when they were kept: it was changed since, by this program or another. &quot;%2&quot; stores the kept texts in place of what is stored now. &quot;%3&quot; discards the kept texts. &quot;%4&quot; leaves both as they are: the stored texts are shown, and &quot;%5&quot; in the Database menu lists the kept ones.</source>
+        <translation>これらのテキストは、ケースデータベースが受け入れなかったときに保持されました: %1。
+
+ケースデータベースのその場所には、保持したときとは別の内容が入っています: その後、このプログラムか別のプログラムで変更されました。「%2」は、今保存されている内容の代わりに保持したテキストを保存します。「%3」は保持したテキストを破棄します。「%4」はどちらもそのままにします: 保存済みのテキストが表示され、データベースメニューの「%5」に保持したテキストが一覧表示されます。</translation>
+    </message>
+    <message>
+        <source>Stored now</source>
+        <translation>現在保存されている内容</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>保持した内容</translation>
+    </message>
+</context>
+<context>
     <name>KeptTexts</name>
     <message>
         <source>They are kept only while the program runs: %1</source>
         <translation>プログラムの実行中だけ保持されます: %1</translation>
     </message>
     <message>
-        <source>the notes of examination %1</source>
-        <translation>検査 %1 のメモ</translation>
-    </message>
-    <message>
-        <source>the summary of examination %1</source>
-        <translation>検査 %1 の概要</translation>
-    </message>
-    <message>
-        <source>the comments of &quot;%1&quot; in examination %2</source>
-        <translation>検査 %2 の「%1」のコメント</translation>
-    </message>
-    <message>
-        <source>the notes of inspection %1</source>
-        <translation>検査 %1 のメモ</translation>
-    </message>
-    <message>
         <source>They are kept until they are stored, also when the program is closed meanwhile.</source>
         <translation>保存されるまで保持され、その間にプログラムを終了しても失われません。</translation>
+    </message>
+    <message>
+        <source>Texts kept when the case database did not take them are not shown: %1.
+
+%2
+
+They are listed by &quot;%3&quot; in the Database menu, to copy or discard.</source>
+        <translation>ケースデータベースが受け入れなかったときに保持したテキストは表示されません: %1。
+
+%2
+
+データベースメニューの「%3」に一覧表示され、コピーまたは破棄できます。</translation>
+    </message>
+    <message>
+        <source>case %1</source>
+        <translation>No. %1</translation>
+    </message>
+    <message>
+        <source>%1 (case %2)</source>
+        <translation>%1 (No. %2)</translation>
+    </message>
+    <message>
+        <source>the case with ID %1</source>
+        <translation>ID %1</translation>
+    </message>
+    <message>
+        <source>%1 (ID %2)</source>
+        <translation>%1 (ID %2)</translation>
+    </message>
+    <message>
+        <source>the notes of examination %1 of %2</source>
+        <translation>ケース %2 の検査 %1 のメモ</translation>
+    </message>
+    <message>
+        <source>the summary of examination %1 of %2</source>
+        <translation>ケース %2 の検査 %1 の概要</translation>
+    </message>
+    <message>
+        <source>the comments of &quot;%1&quot; in examination %2 of %3</source>
+        <translation>ケース %3 の検査 %2 の「%1」のコメント</translation>
+    </message>
+    <message>
+        <source>the notes of inspection %1 of %2</source>
+        <translation>ケース %2 の検査 %1 のメモ</translation>
+    </message>
+    <message>
+        <source>You chose to decide about them later.</source>
+        <translation>後で決めることを選びました。</translation>
+    </message>
+    <message>
+        <source>Their examination was signed since: nothing can be added to it.</source>
+        <translation>その後、検査が署名されました: もう何も追加できません。</translation>
+    </message>
+    <message>
+        <source>They were kept for a picture that another picture of the same name replaced since.</source>
+        <translation>その後、同じ名前の別の画像に置き換えられた画像のために保持されていました。</translation>
+    </message>
+    <message>
+        <source>Their case is no longer in the case database.</source>
+        <translation>そのケースはもうケースデータベースにありません。</translation>
+    </message>
+    <message>
+        <source>Their case database cannot be found: it was moved or renamed, or its disk is not there.</source>
+        <translation>そのケースデータベースが見つかりません: 移動されたか名前が変更されたか、ディスクがありません。</translation>
+    </message>
+    <message>
+        <source>Kept Texts</source>
+        <translation>保持したテキスト</translation>
+    </message>
+</context>
+<context>
+    <name>KeptTextsList</name>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>破棄</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>These texts were kept when the case database did not take them, and cannot be shown at their examination&apos;s opening. Copy them to keep them elsewhere, or discard them; closing the list keeps them, and &quot;%1&quot; in the Database menu lists them again.</source>
+        <translation>これらのテキストはケースデータベースが受け入れなかったときに保持されたもので、検査を開いても表示できません。コピーして別の場所に残すか、破棄してください。一覧を閉じると保持されたままになり、データベースメニューの「%1」で再び一覧表示されます。</translation>
+    </message>
+    <message>
+        <source>These texts were kept when the case database did not take them, but their case is no longer in the case database &quot;%1&quot;. Copy them to keep them elsewhere, or discard them; closing the list keeps them, and &quot;%2&quot; in the Database menu lists them again.</source>
+        <translation>これらのテキストはケースデータベースが受け入れなかったときに保持されたものですが、そのケースはもうケースデータベース「%1」にありません。コピーして別の場所に残すか、破棄してください。一覧を閉じると保持されたままになり、データベースメニューの「%2」で再び一覧表示されます。</translation>
+    </message>
+    <message>
+        <source>No texts are kept: everything typed was stored in the case databases.</source>
+        <translation>保持しているテキストはありません: 入力した内容はすべてケースデータベースに保存されました。</translation>
+    </message>
+    <message>
+        <source>These texts were kept when the case database did not take them. The next opening of their examination shows and stores those that can go back there; copy or discard any of them here.</source>
+        <translation>これらのテキストはケースデータベースが受け入れなかったときに保持されたものです。次に検査を開くと、戻せるものが表示されて保存されます。ここではどれでもコピーまたは破棄できます。</translation>
+    </message>
+    <message>
+        <source>Case database: %1</source>
+        <translation>ケースデータベース: %1</translation>
+    </message>
+    <message>
+        <source>They are discarded while the program runs, but the file of kept texts still holds them: %1</source>
+        <translation>プログラムの実行中は破棄されていますが、保持したテキストのファイルにはまだ残っています: %1</translation>
+    </message>
+    <message>
+        <source>Discard %1? They cannot be brought back.</source>
+        <translation>%1 を破棄しますか? 元に戻すことはできません。</translation>
     </message>
 </context>
 <context>
@@ -2873,10 +3021,6 @@ The legacy file was left as it is; it is taken over at the next opening.</source
         <translation>高さ (%1):</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; leads through a link to &quot;%2&quot;, outside the folders the tree shows: nothing is made there.</source>
-        <translation>「%1」はリンクを通じて「%2」につながっており、ツリーに表示されているフォルダーの外にあります。そこには何も作成されません。</translation>
-    </message>
-    <message>
         <source>These stay:</source>
         <translation>残るもの:</translation>
     </message>
@@ -2887,10 +3031,6 @@ The legacy file was left as it is; it is taken over at the next opening.</source
     <message>
         <source>Not copied:</source>
         <translation>コピーされなかったもの:</translation>
-    </message>
-    <message>
-        <source>The original folder stays as it was.</source>
-        <translation>元のフォルダーはそのまま残ります。</translation>
     </message>
     <message>
         <source>It was copied whole, but these stay in its old place:</source>
@@ -2908,14 +3048,6 @@ The legacy file was left as it is.</source>
         <source>Settings not saved</source>
         <translation>設定は保存されませんでした</translation>
     </message>
-    <message>
-        <source>The settings (window layout, magnifications and their calibrations, fonts and colours) could not be saved. %1
-
-Close to quit without them, or Cancel to stay and choose Exit Corvane again once the folder can be written to.</source>
-        <translation>設定 (ウィンドウの配置、倍率とその校正、フォントと色) を保存できませんでした。%1
-
-「閉じる」で設定を保存せずに終了します。「キャンセル」で終了をやめ、フォルダーに書き込めるようになってから再び「Corvane を終了」を選んでください。</translation>
-    </message>
     <message numerus="yes">
         <source>- and %n more</source>
         <comment>texts not stored</comment>
@@ -2924,14 +3056,22 @@ Close to quit without them, or Cancel to stay and choose Exit Corvane again once
         </translation>
     </message>
     <message>
+        <source>No recording can be filed in the case database &quot;%1&quot;.
+
+%2</source>
+        <translation>ケースデータベース「%1」に録画を登録できません。
+
+%2</translation>
+    </message>
+    <message>
         <source>The case database did not take these texts:
 %1
 
-Close leaves the program and keeps them: the next opening of their examination shows them again and stores them once the case database can be written to. Discard leaves the program without them. Cancel stays.</source>
+%2 leaves the program and keeps them: the next opening of their examination shows them again and stores them once the case database can be written to. %3 leaves the program without them. %4 stays.</source>
         <translation>ケースデータベースは次のテキストを受け入れませんでした:
 %1
 
-「閉じる」はプログラムを終了し、テキストを保持します: 次にその検査を開くと再び表示され、ケースデータベースに書き込めるようになると保存されます。「変更を破棄」はテキストを保持せずにプログラムを終了します。「キャンセル」はプログラムに戻ります。</translation>
+「%2」はプログラムを終了し、テキストを保持します: 次にその検査を開くと再び表示され、ケースデータベースに書き込めるようになると保存されます。「%3」はテキストを保持せずにプログラムを終了します。「%4」はプログラムに戻ります。</translation>
     </message>
     <message>
         <source>The case database did not take these texts, and they cannot be kept for the next start either:
@@ -2939,21 +3079,73 @@ Close leaves the program and keeps them: the next opening of their examination s
 
 %2
 
-Cancel stays, to store them once the case database can be written to. Discard leaves the program without them.</source>
+%3 stays, to store them once the case database can be written to. %4 leaves the program without them.</source>
         <translation>ケースデータベースは次のテキストを受け入れませんでした。次回の起動のために保持することもできません:
 %1
 
 %2
 
-「キャンセル」はプログラムに戻り、ケースデータベースに書き込めるようになったら保存できます。「変更を破棄」はテキストを保持せずにプログラムを終了します。</translation>
+「%3」はプログラムに戻り、ケースデータベースに書き込めるようになったら保存できます。「%4」はテキストを保持せずにプログラムを終了します。</translation>
     </message>
     <message>
-        <source>No recording can be filed in the case database &quot;%1&quot;.
+        <source>The settings (window layout, magnifications and their calibrations, fonts and colours) could not be saved. %1
 
-%2</source>
-        <translation>ケースデータベース「%1」に録画を登録できません。
+%2 to quit without them, or %3 to stay and choose %4 again once the folder can be written to.</source>
+        <translation>設定 (ウィンドウの配置、倍率とその校正、フォントと色) を保存できませんでした。%1
 
-%2</translation>
+「%2」で設定を保存せずに終了します。「%3」で終了をやめ、フォルダーに書き込めるようになってから再び「%4」を選んでください。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; leads through a link to &quot;%2&quot;, outside the folders the tree shows: folder work is not done there.</source>
+        <translation>「%1」はリンクを通じて「%2」につながっており、ツリーに表示されているフォルダーの外にあります。そこではフォルダーの操作は行いません。</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; was not moved: not all of it could be copied. The original folder stays as it was.</source>
+        <translation>フォルダー「%1」は移動されませんでした: すべてをコピーできませんでした。元のフォルダーはそのまま残ります。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n file(s) copied were removed again.</source>
+        <translation>
+            <numerusform>コピーされた %n 個のファイルは再び削除されました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Of the %n file(s) copied, these stay in &quot;%1&quot;:</source>
+        <translation>
+            <numerusform>コピーされた %n 個のファイルのうち、次のものが「%1」に残ります:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The folder &quot;%1&quot; was copied only in part: %n file(s) copied into &quot;%2&quot;.</source>
+        <translation>
+            <numerusform>フォルダー「%1」は一部だけコピーされました: %n 個のファイルを「%2」にコピーしました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Record Video</source>
+        <translation>ビデオを録画</translation>
+    </message>
+    <message numerus="yes">
+        <source>The recording &quot;%1&quot; of this examination was not filed: the program ended while it was being recorded. It has been finished now, with %n frame(s) (duration %2).
+
+File it into this examination? Otherwise it stays in the folder &quot;%3&quot; only.</source>
+        <translation>
+            <numerusform>この検査の録画「%1」は登録されていません: 録画中にプログラムが終了しました。現在 %n フレーム (長さ %2) で完成しました。
+
+この検査に登録しますか? 登録しない場合、フォルダー「%3」にのみ残ります。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unusable calibration in the results text</source>
+        <translation>結果テキストのキャリブレーションは使用できません</translation>
+    </message>
+    <message>
+        <source>These texts cannot be discarded: %1
+
+They stay kept: the next opening of their examination shows them again and stores them once the case database can be written to, and &quot;%2&quot; in the Database menu lists them, to discard them there.</source>
+        <translation>これらのテキストは破棄できません: %1
+
+保持されたままになります: 次にその検査を開いたときに再び表示され、ケースデータベースに書き込めるようになると保存されます。データベースメニューの「%2」に一覧表示されるので、そこで破棄できます。</translation>
     </message>
 </context>
 <context>
@@ -3024,20 +3216,20 @@ Are you sure you want to continue?</source>
         <translation>」、「</translation>
     </message>
     <message>
-        <source>The comments of &quot;%1&quot; were not stored: the case database could not take them.
+        <source>The pictures of the open case are not listed.</source>
+        <translation>開いているケースの画像は一覧に表示されません。</translation>
+    </message>
+    <message>
+        <source>These comments were not stored: %1. The case database could not take them.
 
 %2
 
 %3 The comments editor shows them again; its OK stores them once the case database can be written to.</source>
-        <translation>「%1」のコメントは保存されませんでした: ケースデータベースが受け入れられませんでした。
+        <translation>これらのコメントは保存されませんでした: %1。ケースデータベースが受け入れられませんでした。
 
 %2
 
-%3 コメントエディターに再び表示されます。ケースデータベースに書き込めるようになったら、OK で保存されます。</translation>
-    </message>
-    <message>
-        <source>The pictures of the open case are not listed.</source>
-        <translation>開いているケースの画像は一覧に表示されません。</translation>
+%3 コメントエディターに再び表示されます。ケースデータベースに書き込めるようになったら、その OK で保存されます。</translation>
     </message>
 </context>
 <context>
@@ -3214,10 +3406,6 @@ Are you sure you want to continue?</source>
         <translation> 選択したケースを完全に削除してもよろしいですか?</translation>
     </message>
     <message>
-        <source>Could not delete the case.</source>
-        <translation>ケースを削除できませんでした。</translation>
-    </message>
-    <message>
         <source>All fields are mandatory</source>
         <translation>すべての項目が必須です</translation>
     </message>
@@ -3260,6 +3448,14 @@ The list shows the case as it is stored; what you typed is still in the form.</s
         <translation>このケースの変更はケースデータベース「%1」に保存されませんでした。%2
 
 一覧には保存されているとおりのケースが表示されています。入力した内容はフォームに残っています。</translation>
+    </message>
+    <message>
+        <source>Could not delete the case: it is still stored in the case database &quot;%1&quot;.
+
+%2</source>
+        <translation>ケースを削除できませんでした: まだケースデータベース「%1」に保存されています。
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -3933,6 +4129,13 @@ What was recorded until then is kept (duration %2).</source>
     </message>
 </context>
 <context>
+    <name>UnfinishedRecordings</name>
+    <message>
+        <source>damaged</source>
+        <translation>破損</translation>
+    </message>
+</context>
+<context>
     <name>UnstoredNotes</name>
     <message>
         <source>Sign Examination</source>
@@ -3943,36 +4146,36 @@ What was recorded until then is kept (duration %2).</source>
         <translation>メモ</translation>
     </message>
     <message>
-        <source>The examination was not signed: the case database could not store its notes and signature.
+        <source>The examination was not signed: the case database could not store %1 and its signature.
 
-%1
+%2
 
-The notes stay as typed. %2 Sign again once the case database can be written to.</source>
-        <translation>検査は署名されませんでした: ケースデータベースにメモと署名を保存できませんでした。
+The notes stay as typed. %3 Sign again once the case database can be written to.</source>
+        <translation>検査は署名されませんでした: ケースデータベースに%1と署名を保存できませんでした。
 
-%1
+%2
 
-メモは入力したまま残ります。%2 ケースデータベースに書き込めるようになったら、もう一度署名してください。</translation>
+メモは入力したまま残ります。%3 ケースデータベースに書き込めるようになったら、もう一度署名してください。</translation>
     </message>
     <message>
-        <source>The examination was not signed: the case database could not store its summary first.
+        <source>The examination was not signed: the case database could not store %1 first.
 
-%1
+%2
 
-The summary of this examination shows the values typed again when it is opened. %2 Sign again once the case database can be written to.</source>
-        <translation>検査は署名されませんでした: ケースデータベースに先に概要を保存できませんでした。
+The summary of this examination shows the values typed again when it is opened. %3 Sign again once the case database can be written to.</source>
+        <translation>検査は署名されませんでした: ケースデータベースに先に%1を保存できませんでした。
 
-%1
+%2
 
-この検査の概要を開くと入力した値が再び表示されます。%2 ケースデータベースに書き込めるようになったら、もう一度署名してください。</translation>
+この検査の概要を開くと入力した値が再び表示されます。%3 ケースデータベースに書き込めるようになったら、もう一度署名してください。</translation>
     </message>
     <message>
-        <source>The notes of examination %1 were not stored: the case database could not take them.
+        <source>These notes were not stored: %1. The case database could not take them.
 
 %2
 
 %3 The examination shows them again and stores them, when it is opened or its notes change, once the case database can be written to.</source>
-        <translation>検査 %1 のメモは保存されませんでした: ケースデータベースが受け入れられませんでした。
+        <translation>これらのメモは保存されませんでした: %1。ケースデータベースが受け入れられませんでした。
 
 %2
 
@@ -4075,7 +4278,7 @@ XYZ 測定が有効になります。</translation>
     </message>
     <message>
         <source>No value could be read from the Measuring Instrument.
-Make sure you have connected it properly and press &apos;Connect to Deivce&apos;.</source>
+Make sure you have connected it properly and press &apos;Connect to device&apos;.</source>
         <translation>測定器から値を読み取れませんでした。
 正しく接続されていることを確認し、&apos;デバイスに接続&apos; を押してください。</translation>
     </message>

@@ -335,16 +335,16 @@
         <translation>손가락 %1은(는) 여전히 추적 관찰 중입니다: 케이스 데이터베이스에 변경 내용을 저장할 수 없습니다.</translation>
     </message>
     <message>
-        <source>The examination summary was not stored: the case database could not take it.
+        <source>This summary was not stored: %1. The case database could not take it.
 
-%1
+%2
 
-The summary of this examination shows the values typed again when it is opened, and stores them when its window is closed. %2</source>
-        <translation>검사 요약이 저장되지 않았습니다: 케이스 데이터베이스가 받을 수 없습니다.
+The summary of this examination shows the values typed again when it is opened, and stores them when its window is closed. %3</source>
+        <translation>이 요약이 저장되지 않았습니다: %1. 케이스 데이터베이스가 받을 수 없습니다.
 
-%1
+%2
 
-이 검사의 요약을 열면 입력한 값이 다시 표시되고, 창을 닫으면 저장됩니다. %2</translation>
+이 검사의 요약을 열면 입력한 값이 다시 표시되고, 창을 닫을 때 저장됩니다. %3</translation>
     </message>
 </context>
 <context>
@@ -438,12 +438,6 @@ The summary of this examination shows the values typed again when it is opened, 
         <translation>내보낼 파일이 없습니다</translation>
     </message>
     <message>
-        <source>Exporting an examination may take serveral minutes.
-Number of Files to write: </source>
-        <translation>검사를 내보내는 데 몇 분이 걸릴 수 있습니다.
-쓸 파일 수: </translation>
-    </message>
-    <message>
         <source> files</source>
         <translation> 개 파일</translation>
     </message>
@@ -458,6 +452,22 @@ Number of Files to write: </source>
     <message>
         <source>The case is exported to current location: </source>
         <translation>케이스를 현재 위치로 내보냈습니다: </translation>
+    </message>
+    <message>
+        <source>Exporting an examination may take several minutes.
+Number of Files to write: </source>
+        <translation>검사를 내보내는 데 몇 분이 걸릴 수 있습니다.
+쓸 파일 수: </translation>
+    </message>
+    <message>
+        <source>The case was exported only in part to: %1</source>
+        <translation>케이스가 일부만 다음 위치로 내보내졌습니다: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) written.</source>
+        <translation>
+            <numerusform>파일 %n개를 썼습니다.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1055,6 +1065,18 @@ It is still on the device.</source>
 
 사진은 장치에 그대로 있습니다.</translation>
     </message>
+    <message>
+        <source>Sign Examination</source>
+        <translation>검사 서명</translation>
+    </message>
+    <message>
+        <source>The pictures from the device kept for examination %1 of %2 could not be stored yet: the case database did not take them. A signed examination takes no more pictures: signing drops them from the program, and they stay only on the device.
+
+Sign all the same?</source>
+        <translation>케이스 %2의 검사 %1을(를) 위해 보관 중인 장치 사진을 아직 저장하지 못했습니다: 케이스 데이터베이스가 받지 않았습니다. 서명된 검사에는 더 이상 사진을 추가할 수 없습니다: 서명하면 프로그램에서 버려지고 장치에만 남습니다.
+
+그래도 서명하시겠습니까?</translation>
+    </message>
 </context>
 <context>
     <name>DermoModuleCombined</name>
@@ -1618,10 +1640,6 @@ It is still on the device.</source>
         <translation>메모를 버리지 않으면 메모 칸에 그대로 남고 검사도 열린 채로 유지됩니다.</translation>
     </message>
     <message>
-        <source>The notes typed for the inspection %1 could not be stored.</source>
-        <translation>검사 %1에 입력한 메모를 저장하지 못했습니다.</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is deleted from the case, but its copy in the module&apos;s folder &quot;%2&quot; could not be removed. %3
 
 The list shows what the case holds.</source>
@@ -1632,6 +1650,10 @@ The list shows what the case holds.</source>
     <message>
         <source>%1 The inspection shows them again when it is opened, and stores them once the case database can be written to.</source>
         <translation>%1 검사를 열면 다시 표시되고, 케이스 데이터베이스에 쓸 수 있게 되면 저장됩니다.</translation>
+    </message>
+    <message>
+        <source>These notes could not be stored: %1.</source>
+        <translation>이 메모를 저장할 수 없습니다: %1.</translation>
     </message>
 </context>
 <context>
@@ -1696,30 +1718,156 @@ The list shows what the case holds.</source>
     </message>
 </context>
 <context>
+    <name>KeptTextChoice</name>
+    <message>
+        <source>Use Kept Texts</source>
+        <translation>보관된 텍스트 사용</translation>
+    </message>
+    <message>
+        <source>Keep Stored Texts</source>
+        <translation>저장된 텍스트 유지</translation>
+    </message>
+    <message>
+        <source>Decide Later</source>
+        <translation>나중에 결정</translation>
+    </message>
+    <message>
+        <source>These texts were kept when the case database did not take them: %1.
+
+The case database holds something else in their place now than when they were kept: it was changed since, by this program or another. &quot;%2&quot; stores the kept texts in place of what is stored now. &quot;%3&quot; discards the kept texts. &quot;%4&quot; leaves both as they are: the stored texts are shown, and &quot;%5&quot; in the Database menu lists the kept ones.</source>
+        <translation>이 텍스트는 케이스 데이터베이스가 받지 않았을 때 보관되었습니다: %1.
+
+케이스 데이터베이스의 그 자리에는 보관할 때와 다른 내용이 들어 있습니다: 그 후 이 프로그램이나 다른 프로그램에서 변경되었습니다. “%2”는 지금 저장된 내용 대신 보관된 텍스트를 저장합니다. “%3”은 보관된 텍스트를 버립니다. “%4”는 둘 다 그대로 둡니다: 저장된 텍스트가 표시되고, 데이터베이스 메뉴의 “%5”에 보관된 텍스트가 나열됩니다.</translation>
+    </message>
+    <message>
+        <source>Stored now</source>
+        <translation>현재 저장된 내용</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>보관된 내용</translation>
+    </message>
+</context>
+<context>
     <name>KeptTexts</name>
     <message>
         <source>They are kept only while the program runs: %1</source>
         <translation>프로그램이 실행되는 동안만 유지됩니다: %1</translation>
     </message>
     <message>
-        <source>the notes of examination %1</source>
-        <translation>검사 %1의 메모</translation>
-    </message>
-    <message>
-        <source>the summary of examination %1</source>
-        <translation>검사 %1의 요약</translation>
-    </message>
-    <message>
-        <source>the comments of &quot;%1&quot; in examination %2</source>
-        <translation>검사 %2의 “%1” 설명</translation>
-    </message>
-    <message>
-        <source>the notes of inspection %1</source>
-        <translation>검사 %1의 메모</translation>
-    </message>
-    <message>
         <source>They are kept until they are stored, also when the program is closed meanwhile.</source>
         <translation>저장될 때까지 유지되며, 그 사이에 프로그램을 닫아도 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>Texts kept when the case database did not take them are not shown: %1.
+
+%2
+
+They are listed by &quot;%3&quot; in the Database menu, to copy or discard.</source>
+        <translation>케이스 데이터베이스가 받지 않았을 때 보관된 텍스트는 표시되지 않습니다: %1.
+
+%2
+
+데이터베이스 메뉴의 “%3”에 나열되며, 복사하거나 버릴 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>case %1</source>
+        <translation>번호 %1</translation>
+    </message>
+    <message>
+        <source>%1 (case %2)</source>
+        <translation>%1 (번호 %2)</translation>
+    </message>
+    <message>
+        <source>the case with ID %1</source>
+        <translation>ID %1</translation>
+    </message>
+    <message>
+        <source>%1 (ID %2)</source>
+        <translation>%1 (ID %2)</translation>
+    </message>
+    <message>
+        <source>the notes of examination %1 of %2</source>
+        <translation>케이스 %2의 검사 %1 메모</translation>
+    </message>
+    <message>
+        <source>the summary of examination %1 of %2</source>
+        <translation>케이스 %2의 검사 %1 요약</translation>
+    </message>
+    <message>
+        <source>the comments of &quot;%1&quot; in examination %2 of %3</source>
+        <translation>케이스 %3의 검사 %2에 있는 “%1” 설명</translation>
+    </message>
+    <message>
+        <source>the notes of inspection %1 of %2</source>
+        <translation>케이스 %2의 검사 %1 메모</translation>
+    </message>
+    <message>
+        <source>You chose to decide about them later.</source>
+        <translation>나중에 결정하기로 선택했습니다.</translation>
+    </message>
+    <message>
+        <source>Their examination was signed since: nothing can be added to it.</source>
+        <translation>그 후 검사가 서명되었습니다: 더 이상 추가할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>They were kept for a picture that another picture of the same name replaced since.</source>
+        <translation>그 후 같은 이름의 다른 사진으로 바뀐 사진을 위해 보관되었습니다.</translation>
+    </message>
+    <message>
+        <source>Their case is no longer in the case database.</source>
+        <translation>그 케이스가 더 이상 케이스 데이터베이스에 없습니다.</translation>
+    </message>
+    <message>
+        <source>Their case database cannot be found: it was moved or renamed, or its disk is not there.</source>
+        <translation>그 케이스 데이터베이스를 찾을 수 없습니다: 옮겨졌거나 이름이 바뀌었거나, 디스크가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Kept Texts</source>
+        <translation>보관된 텍스트</translation>
+    </message>
+</context>
+<context>
+    <name>KeptTextsList</name>
+    <message>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>버리기</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>These texts were kept when the case database did not take them, and cannot be shown at their examination&apos;s opening. Copy them to keep them elsewhere, or discard them; closing the list keeps them, and &quot;%1&quot; in the Database menu lists them again.</source>
+        <translation>이 텍스트는 케이스 데이터베이스가 받지 않았을 때 보관된 것으로, 검사를 열 때 표시할 수 없습니다. 복사하여 다른 곳에 보관하거나 버리십시오. 목록을 닫으면 보관된 채로 남으며, 데이터베이스 메뉴의 “%1”에 다시 나열됩니다.</translation>
+    </message>
+    <message>
+        <source>These texts were kept when the case database did not take them, but their case is no longer in the case database &quot;%1&quot;. Copy them to keep them elsewhere, or discard them; closing the list keeps them, and &quot;%2&quot; in the Database menu lists them again.</source>
+        <translation>이 텍스트는 케이스 데이터베이스가 받지 않았을 때 보관된 것이지만, 그 케이스가 더 이상 케이스 데이터베이스 “%1”에 없습니다. 복사하여 다른 곳에 보관하거나 버리십시오. 목록을 닫으면 보관된 채로 남으며, 데이터베이스 메뉴의 “%2”에 다시 나열됩니다.</translation>
+    </message>
+    <message>
+        <source>No texts are kept: everything typed was stored in the case databases.</source>
+        <translation>보관된 텍스트가 없습니다: 입력한 내용은 모두 케이스 데이터베이스에 저장되었습니다.</translation>
+    </message>
+    <message>
+        <source>These texts were kept when the case database did not take them. The next opening of their examination shows and stores those that can go back there; copy or discard any of them here.</source>
+        <translation>이 텍스트는 케이스 데이터베이스가 받지 않았을 때 보관된 것입니다. 다음에 검사를 열면 되돌릴 수 있는 텍스트가 표시되고 저장됩니다. 여기에서 무엇이든 복사하거나 버릴 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Case database: %1</source>
+        <translation>케이스 데이터베이스: %1</translation>
+    </message>
+    <message>
+        <source>They are discarded while the program runs, but the file of kept texts still holds them: %1</source>
+        <translation>프로그램이 실행되는 동안에는 버려졌지만, 보관된 텍스트 파일에는 아직 남아 있습니다: %1</translation>
+    </message>
+    <message>
+        <source>Discard %1? They cannot be brought back.</source>
+        <translation>%1을(를) 버리시겠습니까? 되돌릴 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -2873,10 +3021,6 @@ The legacy file was left as it is; it is taken over at the next opening.</source
         <translation>높이(%1):</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; leads through a link to &quot;%2&quot;, outside the folders the tree shows: nothing is made there.</source>
-        <translation>“%1”은(는) 링크를 통해 “%2”(으)로 이어지며, 트리에 표시된 폴더 밖에 있습니다. 그곳에는 아무것도 만들지 않습니다.</translation>
-    </message>
-    <message>
         <source>These stay:</source>
         <translation>남는 항목:</translation>
     </message>
@@ -2887,10 +3031,6 @@ The legacy file was left as it is; it is taken over at the next opening.</source
     <message>
         <source>Not copied:</source>
         <translation>복사되지 않은 항목:</translation>
-    </message>
-    <message>
-        <source>The original folder stays as it was.</source>
-        <translation>원래 폴더는 그대로 남습니다.</translation>
     </message>
     <message>
         <source>It was copied whole, but these stay in its old place:</source>
@@ -2908,14 +3048,6 @@ The legacy file was left as it is.</source>
         <source>Settings not saved</source>
         <translation>설정이 저장되지 않음</translation>
     </message>
-    <message>
-        <source>The settings (window layout, magnifications and their calibrations, fonts and colours) could not be saved. %1
-
-Close to quit without them, or Cancel to stay and choose Exit Corvane again once the folder can be written to.</source>
-        <translation>설정(창 배치, 배율과 그 보정값, 글꼴과 색상)을 저장할 수 없습니다. %1
-
-“닫기”를 누르면 설정 없이 종료하고, “취소”를 누르면 프로그램에 남아 폴더에 쓸 수 있게 된 뒤 다시 “Corvane 종료”를 선택할 수 있습니다.</translation>
-    </message>
     <message numerus="yes">
         <source>- and %n more</source>
         <comment>texts not stored</comment>
@@ -2924,14 +3056,22 @@ Close to quit without them, or Cancel to stay and choose Exit Corvane again once
         </translation>
     </message>
     <message>
+        <source>No recording can be filed in the case database &quot;%1&quot;.
+
+%2</source>
+        <translation>케이스 데이터베이스 “%1”에 녹화를 보관할 수 없습니다.
+
+%2</translation>
+    </message>
+    <message>
         <source>The case database did not take these texts:
 %1
 
-Close leaves the program and keeps them: the next opening of their examination shows them again and stores them once the case database can be written to. Discard leaves the program without them. Cancel stays.</source>
+%2 leaves the program and keeps them: the next opening of their examination shows them again and stores them once the case database can be written to. %3 leaves the program without them. %4 stays.</source>
         <translation>케이스 데이터베이스가 다음 텍스트를 받지 않았습니다:
 %1
 
-“닫기”는 프로그램을 종료하고 텍스트를 유지합니다: 다음에 해당 검사를 열면 다시 표시되고, 케이스 데이터베이스에 쓸 수 있게 되면 저장됩니다. “무시”는 텍스트 없이 프로그램을 종료합니다. “취소”는 프로그램에 머무릅니다.</translation>
+“%2”은(는) 프로그램을 종료하고 텍스트를 유지합니다: 다음에 해당 검사를 열면 다시 표시되고, 케이스 데이터베이스에 쓸 수 있게 되면 저장됩니다. “%3”은(는) 텍스트 없이 프로그램을 종료합니다. “%4”은(는) 프로그램에 머무릅니다.</translation>
     </message>
     <message>
         <source>The case database did not take these texts, and they cannot be kept for the next start either:
@@ -2939,21 +3079,73 @@ Close leaves the program and keeps them: the next opening of their examination s
 
 %2
 
-Cancel stays, to store them once the case database can be written to. Discard leaves the program without them.</source>
+%3 stays, to store them once the case database can be written to. %4 leaves the program without them.</source>
         <translation>케이스 데이터베이스가 다음 텍스트를 받지 않았으며, 다음 시작을 위해 유지할 수도 없습니다:
 %1
 
 %2
 
-“취소”는 프로그램에 머물러, 케이스 데이터베이스에 쓸 수 있게 되면 저장할 수 있게 합니다. “무시”는 텍스트 없이 프로그램을 종료합니다.</translation>
+“%3”은(는) 프로그램에 머물러, 케이스 데이터베이스에 쓸 수 있게 되면 저장할 수 있게 합니다. “%4”은(는) 텍스트 없이 프로그램을 종료합니다.</translation>
     </message>
     <message>
-        <source>No recording can be filed in the case database &quot;%1&quot;.
+        <source>The settings (window layout, magnifications and their calibrations, fonts and colours) could not be saved. %1
 
-%2</source>
-        <translation>케이스 데이터베이스 “%1”에 녹화를 보관할 수 없습니다.
+%2 to quit without them, or %3 to stay and choose %4 again once the folder can be written to.</source>
+        <translation>설정(창 배치, 배율과 그 보정값, 글꼴과 색상)을 저장할 수 없습니다. %1
 
-%2</translation>
+“%2”을(를) 누르면 설정 없이 종료하고, “%3”을(를) 누르면 프로그램에 남아 폴더에 쓸 수 있게 된 뒤 다시 “%4”을(를) 선택할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; leads through a link to &quot;%2&quot;, outside the folders the tree shows: folder work is not done there.</source>
+        <translation>“%1”은(는) 링크를 통해 “%2”(으)로 이어지며, 트리에 표시된 폴더 밖에 있습니다. 그곳에서는 폴더 작업을 하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; was not moved: not all of it could be copied. The original folder stays as it was.</source>
+        <translation>폴더 “%1”을(를) 옮기지 않았습니다: 전부 복사할 수 없었습니다. 원래 폴더는 그대로 남습니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n file(s) copied were removed again.</source>
+        <translation>
+            <numerusform>복사된 파일 %n개는 다시 삭제되었습니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Of the %n file(s) copied, these stay in &quot;%1&quot;:</source>
+        <translation>
+            <numerusform>복사된 파일 %n개 중 다음 항목이 “%1”에 남습니다:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The folder &quot;%1&quot; was copied only in part: %n file(s) copied into &quot;%2&quot;.</source>
+        <translation>
+            <numerusform>폴더 “%1”은(는) 일부만 복사되었습니다: 파일 %n개를 “%2”에 복사했습니다.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Record Video</source>
+        <translation>비디오 녹화</translation>
+    </message>
+    <message numerus="yes">
+        <source>The recording &quot;%1&quot; of this examination was not filed: the program ended while it was being recorded. It has been finished now, with %n frame(s) (duration %2).
+
+File it into this examination? Otherwise it stays in the folder &quot;%3&quot; only.</source>
+        <translation>
+            <numerusform>이 검사의 녹화 “%1”은(는) 보관되지 않았습니다: 녹화 중에 프로그램이 종료되었습니다. 이제 %n프레임(길이 %2)으로 마무리되었습니다.
+
+이 검사에 보관하시겠습니까? 그렇지 않으면 폴더 “%3”에만 남습니다.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unusable calibration in the results text</source>
+        <translation>결과 텍스트의 보정 값을 사용할 수 없음</translation>
+    </message>
+    <message>
+        <source>These texts cannot be discarded: %1
+
+They stay kept: the next opening of their examination shows them again and stores them once the case database can be written to, and &quot;%2&quot; in the Database menu lists them, to discard them there.</source>
+        <translation>이 텍스트는 버릴 수 없습니다: %1
+
+보관된 채로 남습니다: 다음에 해당 검사를 열면 다시 표시되고 케이스 데이터베이스에 쓸 수 있게 되면 저장됩니다. 데이터베이스 메뉴의 “%2”에 나열되므로 거기에서 버릴 수 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -3024,20 +3216,20 @@ Are you sure you want to continue?</source>
         <translation>”, “</translation>
     </message>
     <message>
-        <source>The comments of &quot;%1&quot; were not stored: the case database could not take them.
+        <source>The pictures of the open case are not listed.</source>
+        <translation>열린 케이스의 사진이 목록에 표시되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>These comments were not stored: %1. The case database could not take them.
 
 %2
 
 %3 The comments editor shows them again; its OK stores them once the case database can be written to.</source>
-        <translation>“%1”의 설명이 저장되지 않았습니다: 케이스 데이터베이스가 받을 수 없습니다.
+        <translation>이 설명이 저장되지 않았습니다: %1. 케이스 데이터베이스가 받을 수 없습니다.
 
 %2
 
-%3 설명 편집기에 다시 표시되며, 케이스 데이터베이스에 쓸 수 있게 되면 확인을 눌러 저장할 수 있습니다.</translation>
-    </message>
-    <message>
-        <source>The pictures of the open case are not listed.</source>
-        <translation>열린 케이스의 사진이 목록에 표시되지 않습니다.</translation>
+%3 설명 편집기에 다시 표시되며, 케이스 데이터베이스에 쓸 수 있게 되면 확인을 눌러 저장합니다.</translation>
     </message>
 </context>
 <context>
@@ -3214,10 +3406,6 @@ Are you sure you want to continue?</source>
         <translation> 선택한 케이스를 영구적으로 삭제하시겠습니까?</translation>
     </message>
     <message>
-        <source>Could not delete the case.</source>
-        <translation>케이스를 삭제할 수 없습니다.</translation>
-    </message>
-    <message>
         <source>All fields are mandatory</source>
         <translation>모든 필드는 필수입니다</translation>
     </message>
@@ -3260,6 +3448,14 @@ The list shows the case as it is stored; what you typed is still in the form.</s
         <translation>이 케이스의 변경 사항이 케이스 데이터베이스 “%1”에 저장되지 않았습니다. %2
 
 목록에는 저장된 그대로의 케이스가 표시됩니다. 입력한 내용은 양식에 그대로 있습니다.</translation>
+    </message>
+    <message>
+        <source>Could not delete the case: it is still stored in the case database &quot;%1&quot;.
+
+%2</source>
+        <translation>케이스를 삭제할 수 없습니다: 아직 케이스 데이터베이스 “%1”에 저장되어 있습니다.
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -3933,6 +4129,13 @@ What was recorded until then is kept (duration %2).</source>
     </message>
 </context>
 <context>
+    <name>UnfinishedRecordings</name>
+    <message>
+        <source>damaged</source>
+        <translation>손상됨</translation>
+    </message>
+</context>
+<context>
     <name>UnstoredNotes</name>
     <message>
         <source>Sign Examination</source>
@@ -3943,36 +4146,36 @@ What was recorded until then is kept (duration %2).</source>
         <translation>메모</translation>
     </message>
     <message>
-        <source>The examination was not signed: the case database could not store its notes and signature.
+        <source>The examination was not signed: the case database could not store %1 and its signature.
 
-%1
+%2
 
-The notes stay as typed. %2 Sign again once the case database can be written to.</source>
-        <translation>검사에 서명하지 못했습니다: 케이스 데이터베이스에 메모와 서명을 저장할 수 없습니다.
+The notes stay as typed. %3 Sign again once the case database can be written to.</source>
+        <translation>검사에 서명하지 못했습니다: 케이스 데이터베이스에 %1과(와) 서명을 저장할 수 없습니다.
 
-%1
+%2
 
-메모는 입력한 그대로 남아 있습니다. %2 케이스 데이터베이스에 쓸 수 있게 되면 다시 서명하십시오.</translation>
+메모는 입력한 그대로 남아 있습니다. %3 케이스 데이터베이스에 쓸 수 있게 되면 다시 서명하십시오.</translation>
     </message>
     <message>
-        <source>The examination was not signed: the case database could not store its summary first.
+        <source>The examination was not signed: the case database could not store %1 first.
 
-%1
+%2
 
-The summary of this examination shows the values typed again when it is opened. %2 Sign again once the case database can be written to.</source>
-        <translation>검사에 서명하지 못했습니다: 케이스 데이터베이스에 요약을 먼저 저장할 수 없습니다.
+The summary of this examination shows the values typed again when it is opened. %3 Sign again once the case database can be written to.</source>
+        <translation>검사에 서명하지 못했습니다: 케이스 데이터베이스에 %1을(를) 먼저 저장할 수 없습니다.
 
-%1
+%2
 
-이 검사의 요약을 열면 입력한 값이 다시 표시됩니다. %2 케이스 데이터베이스에 쓸 수 있게 되면 다시 서명하십시오.</translation>
+이 검사의 요약을 열면 입력한 값이 다시 표시됩니다. %3 케이스 데이터베이스에 쓸 수 있게 되면 다시 서명하십시오.</translation>
     </message>
     <message>
-        <source>The notes of examination %1 were not stored: the case database could not take them.
+        <source>These notes were not stored: %1. The case database could not take them.
 
 %2
 
 %3 The examination shows them again and stores them, when it is opened or its notes change, once the case database can be written to.</source>
-        <translation>검사 %1의 메모가 저장되지 않았습니다: 케이스 데이터베이스가 받을 수 없습니다.
+        <translation>이 메모가 저장되지 않았습니다: %1. 케이스 데이터베이스가 받을 수 없습니다.
 
 %2
 
@@ -4075,7 +4278,7 @@ XYZ 측정을 사용하십시오.</translation>
     </message>
     <message>
         <source>No value could be read from the Measuring Instrument.
-Make sure you have connected it properly and press &apos;Connect to Deivce&apos;.</source>
+Make sure you have connected it properly and press &apos;Connect to device&apos;.</source>
         <translation>측정기에서 값을 읽을 수 없습니다.
 올바르게 연결되었는지 확인하고 &apos;장치에 연결&apos;을 누르십시오.</translation>
     </message>

@@ -335,16 +335,16 @@
         <translation>Палец %1 по-прежнему на наблюдении: база данных случаев не смогла сохранить изменение.</translation>
     </message>
     <message>
-        <source>The examination summary was not stored: the case database could not take it.
+        <source>This summary was not stored: %1. The case database could not take it.
 
-%1
+%2
 
-The summary of this examination shows the values typed again when it is opened, and stores them when its window is closed. %2</source>
-        <translation>Сводка обследования не сохранена: база данных случаев не смогла её принять.
+The summary of this examination shows the values typed again when it is opened, and stores them when its window is closed. %3</source>
+        <translation>Эта сводка не сохранена: %1. База данных случаев не смогла её принять.
 
-%1
+%2
 
-Сводка этого обследования снова покажет введённые значения при открытии и сохранит их, когда её окно будет закрыто. %2</translation>
+Сводка этого обследования снова покажет введённые значения при открытии и сохранит их при закрытии её окна. %3</translation>
     </message>
 </context>
 <context>
@@ -438,12 +438,6 @@ The summary of this examination shows the values typed again when it is opened, 
         <translation>Нет файлов для экспорта</translation>
     </message>
     <message>
-        <source>Exporting an examination may take serveral minutes.
-Number of Files to write: </source>
-        <translation>Экспорт обследования может занять несколько минут.
-Число файлов для записи: </translation>
-    </message>
-    <message>
         <source> files</source>
         <translation> файл(ов)</translation>
     </message>
@@ -458,6 +452,24 @@ Number of Files to write: </source>
     <message>
         <source>The case is exported to current location: </source>
         <translation>Случай экспортирован в текущее расположение: </translation>
+    </message>
+    <message>
+        <source>Exporting an examination may take several minutes.
+Number of Files to write: </source>
+        <translation>Экспорт обследования может занять несколько минут.
+Число файлов для записи: </translation>
+    </message>
+    <message>
+        <source>The case was exported only in part to: %1</source>
+        <translation>Случай экспортирован лишь частично в: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) written.</source>
+        <translation>
+            <numerusform>Записан %n файл.</numerusform>
+            <numerusform>Записано %n файла.</numerusform>
+            <numerusform>Записано %n файлов.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1057,6 +1069,18 @@ It is still on the device.</source>
 
 Она по-прежнему на устройстве.</translation>
     </message>
+    <message>
+        <source>Sign Examination</source>
+        <translation>Подписать обследование</translation>
+    </message>
+    <message>
+        <source>The pictures from the device kept for examination %1 of %2 could not be stored yet: the case database did not take them. A signed examination takes no more pictures: signing drops them from the program, and they stay only on the device.
+
+Sign all the same?</source>
+        <translation>Снимки с устройства, сохранённые для обследования %1 случая %2, ещё не удалось сохранить: база данных случаев их не приняла. Подписанное обследование больше не принимает снимков: при подписи программа отбросит их, и они останутся только на устройстве.
+
+Всё равно подписать?</translation>
+    </message>
 </context>
 <context>
     <name>DermoModuleCombined</name>
@@ -1620,10 +1644,6 @@ It is still on the device.</source>
         <translation>Они остаются в поле заметок, и проверка остаётся открытой, если вы их не отбросите.</translation>
     </message>
     <message>
-        <source>The notes typed for the inspection %1 could not be stored.</source>
-        <translation>Заметки, введённые для проверки %1, не удалось сохранить.</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is deleted from the case, but its copy in the module&apos;s folder &quot;%2&quot; could not be removed. %3
 
 The list shows what the case holds.</source>
@@ -1634,6 +1654,10 @@ The list shows what the case holds.</source>
     <message>
         <source>%1 The inspection shows them again when it is opened, and stores them once the case database can be written to.</source>
         <translation>%1 Проверка снова покажет их при открытии и сохранит, когда в базу данных случаев снова можно будет записывать.</translation>
+    </message>
+    <message>
+        <source>These notes could not be stored: %1.</source>
+        <translation>Эти заметки не удалось сохранить: %1.</translation>
     </message>
 </context>
 <context>
@@ -1698,30 +1722,156 @@ The list shows what the case holds.</source>
     </message>
 </context>
 <context>
+    <name>KeptTextChoice</name>
+    <message>
+        <source>Use Kept Texts</source>
+        <translation>Взять сохранённые</translation>
+    </message>
+    <message>
+        <source>Keep Stored Texts</source>
+        <translation>Оставить записанные</translation>
+    </message>
+    <message>
+        <source>Decide Later</source>
+        <translation>Решить позже</translation>
+    </message>
+    <message>
+        <source>These texts were kept when the case database did not take them: %1.
+
+The case database holds something else in their place now than when they were kept: it was changed since, by this program or another. &quot;%2&quot; stores the kept texts in place of what is stored now. &quot;%3&quot; discards the kept texts. &quot;%4&quot; leaves both as they are: the stored texts are shown, and &quot;%5&quot; in the Database menu lists the kept ones.</source>
+        <translation>Эти тексты были сохранены программой, когда база данных случаев их не приняла: %1.
+
+Сейчас на их месте в базе данных случаев записано не то, что было при их сохранении: с тех пор её изменили — этой программой или другой. «%2» записывает сохранённые тексты вместо того, что записано сейчас. «%3» удаляет сохранённые тексты. «%4» оставляет всё как есть: показываются записанные тексты, а «%5» в меню «База данных» перечисляет сохранённые.</translation>
+    </message>
+    <message>
+        <source>Stored now</source>
+        <translation>Записано сейчас</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Сохранено программой</translation>
+    </message>
+</context>
+<context>
     <name>KeptTexts</name>
     <message>
         <source>They are kept only while the program runs: %1</source>
         <translation>Они хранятся, только пока программа работает: %1</translation>
     </message>
     <message>
-        <source>the notes of examination %1</source>
-        <translation>заметки обследования %1</translation>
-    </message>
-    <message>
-        <source>the summary of examination %1</source>
-        <translation>сводка обследования %1</translation>
-    </message>
-    <message>
-        <source>the comments of &quot;%1&quot; in examination %2</source>
-        <translation>комментарии к «%1» в обследовании %2</translation>
-    </message>
-    <message>
-        <source>the notes of inspection %1</source>
-        <translation>заметки проверки %1</translation>
-    </message>
-    <message>
         <source>They are kept until they are stored, also when the program is closed meanwhile.</source>
         <translation>Они хранятся, пока не будут сохранены, даже если программу тем временем закрыть.</translation>
+    </message>
+    <message>
+        <source>Texts kept when the case database did not take them are not shown: %1.
+
+%2
+
+They are listed by &quot;%3&quot; in the Database menu, to copy or discard.</source>
+        <translation>Тексты, сохранённые программой, когда база данных случаев их не приняла, не показаны: %1.
+
+%2
+
+«%3» в меню «База данных» перечисляет их, чтобы скопировать или удалить.</translation>
+    </message>
+    <message>
+        <source>case %1</source>
+        <translation>№ %1</translation>
+    </message>
+    <message>
+        <source>%1 (case %2)</source>
+        <translation>%1 (№ %2)</translation>
+    </message>
+    <message>
+        <source>the case with ID %1</source>
+        <translation>с ID %1</translation>
+    </message>
+    <message>
+        <source>%1 (ID %2)</source>
+        <translation>%1 (ID %2)</translation>
+    </message>
+    <message>
+        <source>the notes of examination %1 of %2</source>
+        <translation>заметки обследования %1 случая %2</translation>
+    </message>
+    <message>
+        <source>the summary of examination %1 of %2</source>
+        <translation>сводка обследования %1 случая %2</translation>
+    </message>
+    <message>
+        <source>the comments of &quot;%1&quot; in examination %2 of %3</source>
+        <translation>комментарии к «%1» в обследовании %2 случая %3</translation>
+    </message>
+    <message>
+        <source>the notes of inspection %1 of %2</source>
+        <translation>заметки проверки %1 случая %2</translation>
+    </message>
+    <message>
+        <source>You chose to decide about them later.</source>
+        <translation>Вы решили принять решение позже.</translation>
+    </message>
+    <message>
+        <source>Their examination was signed since: nothing can be added to it.</source>
+        <translation>Их обследование с тех пор подписано: добавить в него ничего нельзя.</translation>
+    </message>
+    <message>
+        <source>They were kept for a picture that another picture of the same name replaced since.</source>
+        <translation>Они были сохранены для снимка, который с тех пор заменён другим снимком с тем же именем.</translation>
+    </message>
+    <message>
+        <source>Their case is no longer in the case database.</source>
+        <translation>Их случая больше нет в базе данных случаев.</translation>
+    </message>
+    <message>
+        <source>Their case database cannot be found: it was moved or renamed, or its disk is not there.</source>
+        <translation>Их база данных случаев не найдена: её переместили или переименовали, либо её диска нет.</translation>
+    </message>
+    <message>
+        <source>Kept Texts</source>
+        <translation>Сохранённые тексты</translation>
+    </message>
+</context>
+<context>
+    <name>KeptTextsList</name>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>These texts were kept when the case database did not take them, and cannot be shown at their examination&apos;s opening. Copy them to keep them elsewhere, or discard them; closing the list keeps them, and &quot;%1&quot; in the Database menu lists them again.</source>
+        <translation>Эти тексты были сохранены программой, когда база данных случаев их не приняла, и их нельзя показать при открытии их обследования. Скопируйте их, чтобы сохранить в другом месте, или удалите; если закрыть список, они останутся, и «%1» в меню «База данных» снова их перечислит.</translation>
+    </message>
+    <message>
+        <source>These texts were kept when the case database did not take them, but their case is no longer in the case database &quot;%1&quot;. Copy them to keep them elsewhere, or discard them; closing the list keeps them, and &quot;%2&quot; in the Database menu lists them again.</source>
+        <translation>Эти тексты были сохранены программой, когда база данных случаев их не приняла, но их случая больше нет в базе данных случаев «%1». Скопируйте их, чтобы сохранить в другом месте, или удалите; если закрыть список, они останутся, и «%2» в меню «База данных» снова их перечислит.</translation>
+    </message>
+    <message>
+        <source>No texts are kept: everything typed was stored in the case databases.</source>
+        <translation>Сохранённых текстов нет: всё введённое записано в базы данных случаев.</translation>
+    </message>
+    <message>
+        <source>These texts were kept when the case database did not take them. The next opening of their examination shows and stores those that can go back there; copy or discard any of them here.</source>
+        <translation>Эти тексты были сохранены программой, когда база данных случаев их не приняла. При следующем открытии их обследования те, что могут туда вернуться, будут показаны и записаны; здесь любой из них можно скопировать или удалить.</translation>
+    </message>
+    <message>
+        <source>Case database: %1</source>
+        <translation>База данных случаев: %1</translation>
+    </message>
+    <message>
+        <source>They are discarded while the program runs, but the file of kept texts still holds them: %1</source>
+        <translation>Они удалены, пока программа работает, но файл сохранённых текстов всё ещё содержит их: %1</translation>
+    </message>
+    <message>
+        <source>Discard %1? They cannot be brought back.</source>
+        <translation>Удалить %1? Вернуть их будет нельзя.</translation>
     </message>
 </context>
 <context>
@@ -2875,10 +3025,6 @@ The legacy file was left as it is; it is taken over at the next opening.</source
         <translation>Высота (%1):</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; leads through a link to &quot;%2&quot;, outside the folders the tree shows: nothing is made there.</source>
-        <translation>«%1» ведёт по ссылке в «%2», за пределы папок, показанных в дереве: там ничего не создаётся.</translation>
-    </message>
-    <message>
         <source>These stay:</source>
         <translation>Остаются:</translation>
     </message>
@@ -2889,10 +3035,6 @@ The legacy file was left as it is; it is taken over at the next opening.</source
     <message>
         <source>Not copied:</source>
         <translation>Не скопировано:</translation>
-    </message>
-    <message>
-        <source>The original folder stays as it was.</source>
-        <translation>Исходная папка остаётся прежней.</translation>
     </message>
     <message>
         <source>It was copied whole, but these stay in its old place:</source>
@@ -2910,14 +3052,6 @@ The legacy file was left as it is.</source>
         <source>Settings not saved</source>
         <translation>Настройки не сохранены</translation>
     </message>
-    <message>
-        <source>The settings (window layout, magnifications and their calibrations, fonts and colours) could not be saved. %1
-
-Close to quit without them, or Cancel to stay and choose Exit Corvane again once the folder can be written to.</source>
-        <translation>Не удалось сохранить настройки (расположение окна, увеличения и их калибровки, шрифты и цвета). %1
-
-Нажмите «Закрыть», чтобы выйти без них, или «Отмена», чтобы остаться и снова выбрать «Выйти из Corvane», когда в папку можно будет записывать.</translation>
-    </message>
     <message numerus="yes">
         <source>- and %n more</source>
         <comment>texts not stored</comment>
@@ -2928,14 +3062,22 @@ Close to quit without them, or Cancel to stay and choose Exit Corvane again once
         </translation>
     </message>
     <message>
+        <source>No recording can be filed in the case database &quot;%1&quot;.
+
+%2</source>
+        <translation>Запись не может быть занесена в базу данных случаев «%1».
+
+%2</translation>
+    </message>
+    <message>
         <source>The case database did not take these texts:
 %1
 
-Close leaves the program and keeps them: the next opening of their examination shows them again and stores them once the case database can be written to. Discard leaves the program without them. Cancel stays.</source>
+%2 leaves the program and keeps them: the next opening of their examination shows them again and stores them once the case database can be written to. %3 leaves the program without them. %4 stays.</source>
         <translation>База данных случаев не приняла эти тексты:
 %1
 
-«Закрыть» завершает программу и сохраняет их до следующего запуска: при следующем открытии их обследования они снова будут показаны и сохранены, когда в базу данных случаев снова можно будет записывать. «Отклонить» завершает программу без них. «Отмена» оставляет программу открытой.</translation>
+«%2» завершает программу и сохраняет их до следующего запуска: при следующем открытии их обследования они снова будут показаны и сохранены, когда в базу данных случаев снова можно будет записывать. «%3» завершает программу без них. «%4» оставляет программу открытой.</translation>
     </message>
     <message>
         <source>The case database did not take these texts, and they cannot be kept for the next start either:
@@ -2943,21 +3085,85 @@ Close leaves the program and keeps them: the next opening of their examination s
 
 %2
 
-Cancel stays, to store them once the case database can be written to. Discard leaves the program without them.</source>
+%3 stays, to store them once the case database can be written to. %4 leaves the program without them.</source>
         <translation>База данных случаев не приняла эти тексты, и сохранить их до следующего запуска тоже нельзя:
 %1
 
 %2
 
-«Отмена» оставляет программу открытой, чтобы сохранить их, когда в базу данных случаев снова можно будет записывать. «Отклонить» завершает программу без них.</translation>
+«%3» оставляет программу открытой, чтобы сохранить их, когда в базу данных случаев снова можно будет записывать. «%4» завершает программу без них.</translation>
     </message>
     <message>
-        <source>No recording can be filed in the case database &quot;%1&quot;.
+        <source>The settings (window layout, magnifications and their calibrations, fonts and colours) could not be saved. %1
 
-%2</source>
-        <translation>Запись не может быть занесена в базу данных случаев «%1».
+%2 to quit without them, or %3 to stay and choose %4 again once the folder can be written to.</source>
+        <translation>Не удалось сохранить настройки (расположение окна, увеличения и их калибровки, шрифты и цвета). %1
 
-%2</translation>
+Нажмите «%2», чтобы выйти без них, или «%3», чтобы остаться и снова выбрать «%4», когда в папку можно будет записывать.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; leads through a link to &quot;%2&quot;, outside the folders the tree shows: folder work is not done there.</source>
+        <translation>«%1» ведёт по ссылке в «%2», за пределы папок, показанных в дереве: там действия с папками не выполняются.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; was not moved: not all of it could be copied. The original folder stays as it was.</source>
+        <translation>Папка «%1» не перемещена: её не удалось скопировать целиком. Исходная папка остаётся прежней.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n file(s) copied were removed again.</source>
+        <translation>
+            <numerusform>Скопированный %n файл снова удалён.</numerusform>
+            <numerusform>Скопированные %n файла снова удалены.</numerusform>
+            <numerusform>Скопированные %n файлов снова удалены.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Of the %n file(s) copied, these stay in &quot;%1&quot;:</source>
+        <translation>
+            <numerusform>Из скопированного %n файла в «%1» остаются:</numerusform>
+            <numerusform>Из скопированных %n файлов в «%1» остаются:</numerusform>
+            <numerusform>Из скопированных %n файлов в «%1» остаются:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The folder &quot;%1&quot; was copied only in part: %n file(s) copied into &quot;%2&quot;.</source>
+        <translation>
+            <numerusform>Папка «%1» скопирована лишь частично: %n файл скопирован в «%2».</numerusform>
+            <numerusform>Папка «%1» скопирована лишь частично: %n файла скопированы в «%2».</numerusform>
+            <numerusform>Папка «%1» скопирована лишь частично: %n файлов скопировано в «%2».</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Record Video</source>
+        <translation>Записать видео</translation>
+    </message>
+    <message numerus="yes">
+        <source>The recording &quot;%1&quot; of this examination was not filed: the program ended while it was being recorded. It has been finished now, with %n frame(s) (duration %2).
+
+File it into this examination? Otherwise it stays in the folder &quot;%3&quot; only.</source>
+        <translation>
+            <numerusform>Запись «%1» этого обследования не занесена: программа завершилась во время записи. Теперь она завершена, %n кадр (длительность %2).
+
+Занести её в это обследование? Иначе она останется только в папке «%3».</numerusform>
+            <numerusform>Запись «%1» этого обследования не занесена: программа завершилась во время записи. Теперь она завершена, %n кадра (длительность %2).
+
+Занести её в это обследование? Иначе она останется только в папке «%3».</numerusform>
+            <numerusform>Запись «%1» этого обследования не занесена: программа завершилась во время записи. Теперь она завершена, %n кадров (длительность %2).
+
+Занести её в это обследование? Иначе она останется только в папке «%3».</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unusable calibration in the results text</source>
+        <translation>Непригодная калибровка в файле результатов</translation>
+    </message>
+    <message>
+        <source>These texts cannot be discarded: %1
+
+They stay kept: the next opening of their examination shows them again and stores them once the case database can be written to, and &quot;%2&quot; in the Database menu lists them, to discard them there.</source>
+        <translation>Эти тексты нельзя удалить: %1
+
+Они остаются сохранёнными программой: при следующем открытии их обследования они будут показаны снова и записаны, как только в базу данных случаев можно будет записывать, а «%2» в меню «База данных» перечисляет их, чтобы удалить их там.</translation>
     </message>
 </context>
 <context>
@@ -3028,20 +3234,20 @@ Are you sure you want to continue?</source>
         <translation>», «</translation>
     </message>
     <message>
-        <source>The comments of &quot;%1&quot; were not stored: the case database could not take them.
+        <source>The pictures of the open case are not listed.</source>
+        <translation>Изображения открытого случая не показаны в списке.</translation>
+    </message>
+    <message>
+        <source>These comments were not stored: %1. The case database could not take them.
 
 %2
 
 %3 The comments editor shows them again; its OK stores them once the case database can be written to.</source>
-        <translation>Комментарии к «%1» не сохранены: база данных случаев не смогла их принять.
+        <translation>Эти комментарии не сохранены: %1. База данных случаев не смогла их принять.
 
 %2
 
-%3 Редактор комментариев снова показывает их; кнопка ОК сохранит их, когда в базу данных случаев снова можно будет записывать.</translation>
-    </message>
-    <message>
-        <source>The pictures of the open case are not listed.</source>
-        <translation>Изображения открытого случая не показаны в списке.</translation>
+%3 Редактор комментариев снова покажет их; его кнопка «ОК» сохранит их, когда в базу данных случаев снова можно будет записывать.</translation>
     </message>
 </context>
 <context>
@@ -3218,10 +3424,6 @@ Are you sure you want to continue?</source>
         <translation> Вы действительно хотите безвозвратно удалить выбранный случай?</translation>
     </message>
     <message>
-        <source>Could not delete the case.</source>
-        <translation>Не удалось удалить случай.</translation>
-    </message>
-    <message>
         <source>All fields are mandatory</source>
         <translation>Все поля обязательны</translation>
     </message>
@@ -3264,6 +3466,14 @@ The list shows the case as it is stored; what you typed is still in the form.</s
         <translation>Изменения этого случая не сохранены в базе данных случаев «%1». %2
 
 В списке случай показан таким, каким он сохранён; введённые данные остались в форме.</translation>
+    </message>
+    <message>
+        <source>Could not delete the case: it is still stored in the case database &quot;%1&quot;.
+
+%2</source>
+        <translation>Не удалось удалить случай: он всё ещё записан в базе данных случаев «%1».
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -3937,6 +4147,13 @@ What was recorded until then is kept (duration %2).</source>
     </message>
 </context>
 <context>
+    <name>UnfinishedRecordings</name>
+    <message>
+        <source>damaged</source>
+        <translation>повреждена</translation>
+    </message>
+</context>
+<context>
     <name>UnstoredNotes</name>
     <message>
         <source>Sign Examination</source>
@@ -3947,36 +4164,36 @@ What was recorded until then is kept (duration %2).</source>
         <translation>Заметки</translation>
     </message>
     <message>
-        <source>The examination was not signed: the case database could not store its notes and signature.
+        <source>The examination was not signed: the case database could not store %1 and its signature.
 
-%1
+%2
 
-The notes stay as typed. %2 Sign again once the case database can be written to.</source>
-        <translation>Обследование не подписано: база данных случаев не смогла сохранить его заметки и подпись.
+The notes stay as typed. %3 Sign again once the case database can be written to.</source>
+        <translation>Обследование не подписано: база данных случаев не смогла сохранить %1 и подпись.
 
-%1
+%2
 
-Заметки остаются в том виде, в каком их ввели. %2 Подпишите ещё раз, когда в базу данных случаев снова можно будет записывать.</translation>
+Заметки остаются в том виде, в каком их ввели. %3 Подпишите ещё раз, когда в базу данных случаев снова можно будет записывать.</translation>
     </message>
     <message>
-        <source>The examination was not signed: the case database could not store its summary first.
+        <source>The examination was not signed: the case database could not store %1 first.
 
-%1
+%2
 
-The summary of this examination shows the values typed again when it is opened. %2 Sign again once the case database can be written to.</source>
-        <translation>Обследование не подписано: база данных случаев не смогла сначала сохранить его сводку.
+The summary of this examination shows the values typed again when it is opened. %3 Sign again once the case database can be written to.</source>
+        <translation>Обследование не подписано: база данных случаев не смогла сначала сохранить %1.
 
-%1
+%2
 
-Сводка этого обследования снова покажет введённые значения при открытии. %2 Подпишите ещё раз, когда в базу данных случаев снова можно будет записывать.</translation>
+Сводка этого обследования снова покажет введённые значения при открытии. %3 Подпишите ещё раз, когда в базу данных случаев снова можно будет записывать.</translation>
     </message>
     <message>
-        <source>The notes of examination %1 were not stored: the case database could not take them.
+        <source>These notes were not stored: %1. The case database could not take them.
 
 %2
 
 %3 The examination shows them again and stores them, when it is opened or its notes change, once the case database can be written to.</source>
-        <translation>Заметки обследования %1 не сохранены: база данных случаев не смогла их принять.
+        <translation>Эти заметки не сохранены: %1. База данных случаев не смогла их принять.
 
 %2
 
@@ -4083,7 +4300,7 @@ to enable XYZ-measurments.</source>
     </message>
     <message>
         <source>No value could be read from the Measuring Instrument.
-Make sure you have connected it properly and press &apos;Connect to Deivce&apos;.</source>
+Make sure you have connected it properly and press &apos;Connect to device&apos;.</source>
         <translation>Не удалось считать значение с измерительного прибора.
 Убедитесь, что он правильно подключён, и нажмите «Подключиться к устройству».</translation>
     </message>

@@ -335,16 +335,16 @@
         <translation>El dedo %1 sigue en seguimiento: la base de datos de casos no pudo guardar el cambio.</translation>
     </message>
     <message>
-        <source>The examination summary was not stored: the case database could not take it.
+        <source>This summary was not stored: %1. The case database could not take it.
 
-%1
+%2
 
-The summary of this examination shows the values typed again when it is opened, and stores them when its window is closed. %2</source>
-        <translation>El resumen del examen no se guardó: la base de datos de casos no pudo admitirlo.
+The summary of this examination shows the values typed again when it is opened, and stores them when its window is closed. %3</source>
+        <translation>Este resumen no se guardó: %1. La base de datos de casos no pudo admitirlo.
 
-%1
+%2
 
-El resumen de este examen vuelve a mostrar los valores introducidos cuando se abre y los guarda cuando se cierra su ventana. %2</translation>
+El resumen de este examen vuelve a mostrar los valores introducidos cuando se abre, y los guarda cuando se cierra su ventana. %3</translation>
     </message>
 </context>
 <context>
@@ -438,12 +438,6 @@ El resumen de este examen vuelve a mostrar los valores introducidos cuando se ab
         <translation>No hay archivos que exportar</translation>
     </message>
     <message>
-        <source>Exporting an examination may take serveral minutes.
-Number of Files to write: </source>
-        <translation>La exportación de un examen puede tardar varios minutos.
-Número de archivos que se escribirán: </translation>
-    </message>
-    <message>
         <source> files</source>
         <translation> archivos</translation>
     </message>
@@ -458,6 +452,23 @@ Número de archivos que se escribirán: </translation>
     <message>
         <source>The case is exported to current location: </source>
         <translation>El caso se ha exportado a la ubicación actual: </translation>
+    </message>
+    <message>
+        <source>Exporting an examination may take several minutes.
+Number of Files to write: </source>
+        <translation>La exportación de un examen puede tardar varios minutos.
+Número de archivos que se escribirán: </translation>
+    </message>
+    <message>
+        <source>The case was exported only in part to: %1</source>
+        <translation>El caso se exportó solo en parte a: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) written.</source>
+        <translation>
+            <numerusform>%n archivo escrito.</numerusform>
+            <numerusform>%n archivos escritos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1056,6 +1067,18 @@ It is still on the device.</source>
 
 Sigue en el dispositivo.</translation>
     </message>
+    <message>
+        <source>Sign Examination</source>
+        <translation>Firmar examen</translation>
+    </message>
+    <message>
+        <source>The pictures from the device kept for examination %1 of %2 could not be stored yet: the case database did not take them. A signed examination takes no more pictures: signing drops them from the program, and they stay only on the device.
+
+Sign all the same?</source>
+        <translation>Las imágenes del dispositivo conservadas para el examen %1 del caso %2 aún no se pudieron guardar: la base de datos de casos no las admitió. Un examen firmado no admite más imágenes: al firmar, el programa las descarta y solo quedan en el dispositivo.
+
+¿Firmar de todos modos?</translation>
+    </message>
 </context>
 <context>
     <name>DermoModuleCombined</name>
@@ -1619,10 +1642,6 @@ Sigue en el dispositivo.</translation>
         <translation>Se quedan en el campo de notas y la inspección sigue abierta, salvo que las descarte.</translation>
     </message>
     <message>
-        <source>The notes typed for the inspection %1 could not be stored.</source>
-        <translation>Las notas escritas para la inspección %1 no se han podido guardar.</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is deleted from the case, but its copy in the module&apos;s folder &quot;%2&quot; could not be removed. %3
 
 The list shows what the case holds.</source>
@@ -1633,6 +1652,10 @@ La lista muestra lo que contiene el caso.</translation>
     <message>
         <source>%1 The inspection shows them again when it is opened, and stores them once the case database can be written to.</source>
         <translation>%1 La inspección las vuelve a mostrar cuando se abre y las guarda cuando se pueda escribir en la base de datos de casos.</translation>
+    </message>
+    <message>
+        <source>These notes could not be stored: %1.</source>
+        <translation>Estas notas no se pudieron guardar: %1.</translation>
     </message>
 </context>
 <context>
@@ -1697,30 +1720,156 @@ La lista muestra lo que contiene el caso.</translation>
     </message>
 </context>
 <context>
+    <name>KeptTextChoice</name>
+    <message>
+        <source>Use Kept Texts</source>
+        <translation>Usar los conservados</translation>
+    </message>
+    <message>
+        <source>Keep Stored Texts</source>
+        <translation>Mantener los guardados</translation>
+    </message>
+    <message>
+        <source>Decide Later</source>
+        <translation>Decidir más tarde</translation>
+    </message>
+    <message>
+        <source>These texts were kept when the case database did not take them: %1.
+
+The case database holds something else in their place now than when they were kept: it was changed since, by this program or another. &quot;%2&quot; stores the kept texts in place of what is stored now. &quot;%3&quot; discards the kept texts. &quot;%4&quot; leaves both as they are: the stored texts are shown, and &quot;%5&quot; in the Database menu lists the kept ones.</source>
+        <translation>Estos textos se conservaron cuando la base de datos de casos no los admitió: %1.
+
+La base de datos de casos contiene ahora en su lugar algo distinto de lo que contenía cuando se conservaron: se cambió desde entonces, con este programa u otro. «%2» guarda los textos conservados en lugar de lo guardado ahora. «%3» descarta los textos conservados. «%4» deja ambos como están: se muestran los textos guardados, y «%5» del menú Base de datos enumera los conservados.</translation>
+    </message>
+    <message>
+        <source>Stored now</source>
+        <translation>Guardado ahora</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Conservado</translation>
+    </message>
+</context>
+<context>
     <name>KeptTexts</name>
     <message>
         <source>They are kept only while the program runs: %1</source>
         <translation>Solo se conservan mientras el programa está abierto: %1</translation>
     </message>
     <message>
-        <source>the notes of examination %1</source>
-        <translation>las notas del examen %1</translation>
-    </message>
-    <message>
-        <source>the summary of examination %1</source>
-        <translation>el resumen del examen %1</translation>
-    </message>
-    <message>
-        <source>the comments of &quot;%1&quot; in examination %2</source>
-        <translation>los comentarios de «%1» en el examen %2</translation>
-    </message>
-    <message>
-        <source>the notes of inspection %1</source>
-        <translation>las notas de la inspección %1</translation>
-    </message>
-    <message>
         <source>They are kept until they are stored, also when the program is closed meanwhile.</source>
         <translation>Se conservan hasta que se guarden, también si el programa se cierra entretanto.</translation>
+    </message>
+    <message>
+        <source>Texts kept when the case database did not take them are not shown: %1.
+
+%2
+
+They are listed by &quot;%3&quot; in the Database menu, to copy or discard.</source>
+        <translation>No se muestran textos conservados cuando la base de datos de casos no los admitió: %1.
+
+%2
+
+«%3» del menú Base de datos los enumera, para copiarlos o descartarlos.</translation>
+    </message>
+    <message>
+        <source>case %1</source>
+        <translation>n.º %1</translation>
+    </message>
+    <message>
+        <source>%1 (case %2)</source>
+        <translation>%1 (n.º %2)</translation>
+    </message>
+    <message>
+        <source>the case with ID %1</source>
+        <translation>con ID %1</translation>
+    </message>
+    <message>
+        <source>%1 (ID %2)</source>
+        <translation>%1 (ID %2)</translation>
+    </message>
+    <message>
+        <source>the notes of examination %1 of %2</source>
+        <translation>las notas del examen %1 del caso %2</translation>
+    </message>
+    <message>
+        <source>the summary of examination %1 of %2</source>
+        <translation>el resumen del examen %1 del caso %2</translation>
+    </message>
+    <message>
+        <source>the comments of &quot;%1&quot; in examination %2 of %3</source>
+        <translation>los comentarios de «%1» en el examen %2 del caso %3</translation>
+    </message>
+    <message>
+        <source>the notes of inspection %1 of %2</source>
+        <translation>las notas de la inspección %1 del caso %2</translation>
+    </message>
+    <message>
+        <source>You chose to decide about them later.</source>
+        <translation>Eligió decidir sobre ellos más tarde.</translation>
+    </message>
+    <message>
+        <source>Their examination was signed since: nothing can be added to it.</source>
+        <translation>Su examen se firmó desde entonces: ya no se le puede añadir nada.</translation>
+    </message>
+    <message>
+        <source>They were kept for a picture that another picture of the same name replaced since.</source>
+        <translation>Se conservaron para una imagen que desde entonces reemplazó otra imagen del mismo nombre.</translation>
+    </message>
+    <message>
+        <source>Their case is no longer in the case database.</source>
+        <translation>Su caso ya no está en la base de datos de casos.</translation>
+    </message>
+    <message>
+        <source>Their case database cannot be found: it was moved or renamed, or its disk is not there.</source>
+        <translation>No se encuentra su base de datos de casos: se movió o se le cambió el nombre, o su disco no está.</translation>
+    </message>
+    <message>
+        <source>Kept Texts</source>
+        <translation>Textos conservados</translation>
+    </message>
+</context>
+<context>
+    <name>KeptTextsList</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>These texts were kept when the case database did not take them, and cannot be shown at their examination&apos;s opening. Copy them to keep them elsewhere, or discard them; closing the list keeps them, and &quot;%1&quot; in the Database menu lists them again.</source>
+        <translation>Estos textos se conservaron cuando la base de datos de casos no los admitió, y no se pueden mostrar al abrir su examen. Cópielos para guardarlos en otro sitio, o descártelos; al cerrar la lista se conservan, y «%1» del menú Base de datos los vuelve a enumerar.</translation>
+    </message>
+    <message>
+        <source>These texts were kept when the case database did not take them, but their case is no longer in the case database &quot;%1&quot;. Copy them to keep them elsewhere, or discard them; closing the list keeps them, and &quot;%2&quot; in the Database menu lists them again.</source>
+        <translation>Estos textos se conservaron cuando la base de datos de casos no los admitió, pero su caso ya no está en la base de datos de casos «%1». Cópielos para guardarlos en otro sitio, o descártelos; al cerrar la lista se conservan, y «%2» del menú Base de datos los vuelve a enumerar.</translation>
+    </message>
+    <message>
+        <source>No texts are kept: everything typed was stored in the case databases.</source>
+        <translation>No hay textos conservados: todo lo escrito se guardó en las bases de datos de casos.</translation>
+    </message>
+    <message>
+        <source>These texts were kept when the case database did not take them. The next opening of their examination shows and stores those that can go back there; copy or discard any of them here.</source>
+        <translation>Estos textos se conservaron cuando la base de datos de casos no los admitió. La próxima vez que se abra su examen se muestran y guardan los que pueden volver allí; aquí puede copiar o descartar cualquiera de ellos.</translation>
+    </message>
+    <message>
+        <source>Case database: %1</source>
+        <translation>Base de datos de casos: %1</translation>
+    </message>
+    <message>
+        <source>They are discarded while the program runs, but the file of kept texts still holds them: %1</source>
+        <translation>Se descartan mientras el programa esté abierto, pero el archivo de textos conservados aún los contiene: %1</translation>
+    </message>
+    <message>
+        <source>Discard %1? They cannot be brought back.</source>
+        <translation>¿Descartar %1? No se podrán recuperar.</translation>
     </message>
 </context>
 <context>
@@ -2874,10 +3023,6 @@ El archivo antiguo se ha dejado tal como estaba; se incorporará la próxima vez
         <translation>Alto (%1):</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; leads through a link to &quot;%2&quot;, outside the folders the tree shows: nothing is made there.</source>
-        <translation>«%1» lleva mediante un enlace a «%2», fuera de las carpetas que muestra el árbol: no se crea nada allí.</translation>
-    </message>
-    <message>
         <source>These stay:</source>
         <translation>Quedan estos:</translation>
     </message>
@@ -2888,10 +3033,6 @@ El archivo antiguo se ha dejado tal como estaba; se incorporará la próxima vez
     <message>
         <source>Not copied:</source>
         <translation>No copiados:</translation>
-    </message>
-    <message>
-        <source>The original folder stays as it was.</source>
-        <translation>La carpeta original queda como estaba.</translation>
     </message>
     <message>
         <source>It was copied whole, but these stay in its old place:</source>
@@ -2909,14 +3050,6 @@ El archivo antiguo se ha dejado tal como estaba.</translation>
         <source>Settings not saved</source>
         <translation>Configuración no guardada</translation>
     </message>
-    <message>
-        <source>The settings (window layout, magnifications and their calibrations, fonts and colours) could not be saved. %1
-
-Close to quit without them, or Cancel to stay and choose Exit Corvane again once the folder can be written to.</source>
-        <translation>No se ha podido guardar la configuración (disposición de la ventana, aumentos y sus calibraciones, fuentes y colores). %1
-
-Pulse Cerrar para salir sin ella, o Cancelar para quedarse y elegir de nuevo Salir de Corvane cuando se pueda escribir en la carpeta.</translation>
-    </message>
     <message numerus="yes">
         <source>- and %n more</source>
         <comment>texts not stored</comment>
@@ -2926,14 +3059,22 @@ Pulse Cerrar para salir sin ella, o Cancelar para quedarse y elegir de nuevo Sal
         </translation>
     </message>
     <message>
+        <source>No recording can be filed in the case database &quot;%1&quot;.
+
+%2</source>
+        <translation>No se puede archivar ninguna grabación en la base de datos de casos «%1».
+
+%2</translation>
+    </message>
+    <message>
         <source>The case database did not take these texts:
 %1
 
-Close leaves the program and keeps them: the next opening of their examination shows them again and stores them once the case database can be written to. Discard leaves the program without them. Cancel stays.</source>
+%2 leaves the program and keeps them: the next opening of their examination shows them again and stores them once the case database can be written to. %3 leaves the program without them. %4 stays.</source>
         <translation>La base de datos de casos no admitió estos textos:
 %1
 
-«Cerrar» sale del programa y los conserva: la próxima vez que se abra su examen se vuelven a mostrar y se guardan cuando se pueda escribir en la base de datos de casos. «Descartar» sale del programa sin ellos. «Cancelar» permanece en el programa.</translation>
+«%2» sale del programa y los conserva: la próxima vez que se abra su examen se vuelven a mostrar y se guardan cuando se pueda escribir en la base de datos de casos. «%3» sale del programa sin ellos. «%4» permanece en el programa.</translation>
     </message>
     <message>
         <source>The case database did not take these texts, and they cannot be kept for the next start either:
@@ -2941,21 +3082,79 @@ Close leaves the program and keeps them: the next opening of their examination s
 
 %2
 
-Cancel stays, to store them once the case database can be written to. Discard leaves the program without them.</source>
+%3 stays, to store them once the case database can be written to. %4 leaves the program without them.</source>
         <translation>La base de datos de casos no admitió estos textos y tampoco se pueden conservar para el próximo inicio:
 %1
 
 %2
 
-«Cancelar» permanece en el programa, para guardarlos cuando se pueda escribir en la base de datos de casos. «Descartar» sale del programa sin ellos.</translation>
+«%3» permanece en el programa, para guardarlos cuando se pueda escribir en la base de datos de casos. «%4» sale del programa sin ellos.</translation>
     </message>
     <message>
-        <source>No recording can be filed in the case database &quot;%1&quot;.
+        <source>The settings (window layout, magnifications and their calibrations, fonts and colours) could not be saved. %1
 
-%2</source>
-        <translation>No se puede archivar ninguna grabación en la base de datos de casos «%1».
+%2 to quit without them, or %3 to stay and choose %4 again once the folder can be written to.</source>
+        <translation>No se ha podido guardar la configuración (disposición de la ventana, aumentos y sus calibraciones, fuentes y colores). %1
 
-%2</translation>
+Pulse «%2» para salir sin ella, o «%3» para quedarse y elegir de nuevo «%4» cuando se pueda escribir en la carpeta.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; leads through a link to &quot;%2&quot;, outside the folders the tree shows: folder work is not done there.</source>
+        <translation>«%1» lleva mediante un enlace a «%2», fuera de las carpetas que muestra el árbol: allí no se trabaja con carpetas.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; was not moved: not all of it could be copied. The original folder stays as it was.</source>
+        <translation>La carpeta «%1» no se movió: no se pudo copiar entera. La carpeta original queda como estaba.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n file(s) copied were removed again.</source>
+        <translation>
+            <numerusform>El %n archivo copiado se eliminó de nuevo.</numerusform>
+            <numerusform>Los %n archivos copiados se eliminaron de nuevo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Of the %n file(s) copied, these stay in &quot;%1&quot;:</source>
+        <translation>
+            <numerusform>Del %n archivo copiado, estos quedan en «%1»:</numerusform>
+            <numerusform>De los %n archivos copiados, estos quedan en «%1»:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The folder &quot;%1&quot; was copied only in part: %n file(s) copied into &quot;%2&quot;.</source>
+        <translation>
+            <numerusform>La carpeta «%1» se copió solo en parte: %n archivo copiado en «%2».</numerusform>
+            <numerusform>La carpeta «%1» se copió solo en parte: %n archivos copiados en «%2».</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Record Video</source>
+        <translation>Grabar vídeo</translation>
+    </message>
+    <message numerus="yes">
+        <source>The recording &quot;%1&quot; of this examination was not filed: the program ended while it was being recorded. It has been finished now, with %n frame(s) (duration %2).
+
+File it into this examination? Otherwise it stays in the folder &quot;%3&quot; only.</source>
+        <translation>
+            <numerusform>La grabación «%1» de este examen no se archivó: el programa terminó mientras se grababa. Ya se ha completado, con %n fotograma (duración %2).
+
+¿Archivarla en este examen? Si no, queda solo en la carpeta «%3».</numerusform>
+            <numerusform>La grabación «%1» de este examen no se archivó: el programa terminó mientras se grababa. Ya se ha completado, con %n fotogramas (duración %2).
+
+¿Archivarla en este examen? Si no, queda solo en la carpeta «%3».</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unusable calibration in the results text</source>
+        <translation>Calibración inutilizable en el texto de resultados</translation>
+    </message>
+    <message>
+        <source>These texts cannot be discarded: %1
+
+They stay kept: the next opening of their examination shows them again and stores them once the case database can be written to, and &quot;%2&quot; in the Database menu lists them, to discard them there.</source>
+        <translation>Estos textos no se pueden descartar: %1
+
+Siguen conservados: la próxima apertura de su examen los muestra de nuevo y los guarda en cuanto se pueda escribir en la base de datos de casos, y «%2» del menú Base de datos los enumera, para descartarlos allí.</translation>
     </message>
 </context>
 <context>
@@ -3026,20 +3225,20 @@ Are you sure you want to continue?</source>
         <translation>», «</translation>
     </message>
     <message>
-        <source>The comments of &quot;%1&quot; were not stored: the case database could not take them.
+        <source>The pictures of the open case are not listed.</source>
+        <translation>Las imágenes del caso abierto no se muestran en la lista.</translation>
+    </message>
+    <message>
+        <source>These comments were not stored: %1. The case database could not take them.
 
 %2
 
 %3 The comments editor shows them again; its OK stores them once the case database can be written to.</source>
-        <translation>Los comentarios de «%1» no se guardaron: la base de datos de casos no pudo admitirlos.
+        <translation>Estos comentarios no se guardaron: %1. La base de datos de casos no pudo admitirlos.
 
 %2
 
-%3 El editor de comentarios los vuelve a mostrar; su botón Aceptar los guarda cuando se pueda escribir en la base de datos de casos.</translation>
-    </message>
-    <message>
-        <source>The pictures of the open case are not listed.</source>
-        <translation>Las imágenes del caso abierto no se muestran en la lista.</translation>
+%3 El editor de comentarios los vuelve a mostrar; su Aceptar los guarda en cuanto se pueda escribir en la base de datos de casos.</translation>
     </message>
 </context>
 <context>
@@ -3216,10 +3415,6 @@ Are you sure you want to continue?</source>
         <translation> ¿Seguro que desea eliminar definitivamente el caso seleccionado?</translation>
     </message>
     <message>
-        <source>Could not delete the case.</source>
-        <translation>No se pudo eliminar el caso.</translation>
-    </message>
-    <message>
         <source>All fields are mandatory</source>
         <translation>Todos los campos son obligatorios</translation>
     </message>
@@ -3262,6 +3457,14 @@ The list shows the case as it is stored; what you typed is still in the form.</s
         <translation>Los cambios de este caso no se han guardado en la base de datos de casos «%1». %2
 
 La lista muestra el caso tal como está guardado; lo que ha escrito sigue en el formulario.</translation>
+    </message>
+    <message>
+        <source>Could not delete the case: it is still stored in the case database &quot;%1&quot;.
+
+%2</source>
+        <translation>No se pudo eliminar el caso: sigue guardado en la base de datos de casos «%1».
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -3935,6 +4138,13 @@ Lo grabado hasta entonces se conserva (duración %2).</translation>
     </message>
 </context>
 <context>
+    <name>UnfinishedRecordings</name>
+    <message>
+        <source>damaged</source>
+        <translation>dañada</translation>
+    </message>
+</context>
+<context>
     <name>UnstoredNotes</name>
     <message>
         <source>Sign Examination</source>
@@ -3945,36 +4155,36 @@ Lo grabado hasta entonces se conserva (duración %2).</translation>
         <translation>Notas</translation>
     </message>
     <message>
-        <source>The examination was not signed: the case database could not store its notes and signature.
+        <source>The examination was not signed: the case database could not store %1 and its signature.
 
-%1
+%2
 
-The notes stay as typed. %2 Sign again once the case database can be written to.</source>
-        <translation>El examen no se firmó: la base de datos de casos no pudo guardar sus notas ni la firma.
+The notes stay as typed. %3 Sign again once the case database can be written to.</source>
+        <translation>El examen no se firmó: la base de datos de casos no pudo guardar %1 ni su firma.
 
-%1
+%2
 
-Las notas se quedan tal como se escribieron. %2 Vuelva a firmar cuando se pueda escribir en la base de datos de casos.</translation>
+Las notas se quedan tal como se escribieron. %3 Vuelva a firmar cuando se pueda escribir en la base de datos de casos.</translation>
     </message>
     <message>
-        <source>The examination was not signed: the case database could not store its summary first.
+        <source>The examination was not signed: the case database could not store %1 first.
 
-%1
+%2
 
-The summary of this examination shows the values typed again when it is opened. %2 Sign again once the case database can be written to.</source>
-        <translation>El examen no se firmó: la base de datos de casos no pudo guardar antes su resumen.
+The summary of this examination shows the values typed again when it is opened. %3 Sign again once the case database can be written to.</source>
+        <translation>El examen no se firmó: la base de datos de casos no pudo guardar antes %1.
 
-%1
+%2
 
-El resumen de este examen vuelve a mostrar los valores introducidos cuando se abre. %2 Vuelva a firmar cuando se pueda escribir en la base de datos de casos.</translation>
+El resumen de este examen vuelve a mostrar los valores introducidos cuando se abre. %3 Vuelva a firmar cuando se pueda escribir en la base de datos de casos.</translation>
     </message>
     <message>
-        <source>The notes of examination %1 were not stored: the case database could not take them.
+        <source>These notes were not stored: %1. The case database could not take them.
 
 %2
 
 %3 The examination shows them again and stores them, when it is opened or its notes change, once the case database can be written to.</source>
-        <translation>Las notas del examen %1 no se guardaron: la base de datos de casos no pudo admitirlas.
+        <translation>Estas notas no se guardaron: %1. La base de datos de casos no pudo admitirlas.
 
 %2
 
@@ -4079,7 +4289,7 @@ para habilitar las mediciones XYZ.</translation>
     </message>
     <message>
         <source>No value could be read from the Measuring Instrument.
-Make sure you have connected it properly and press &apos;Connect to Deivce&apos;.</source>
+Make sure you have connected it properly and press &apos;Connect to device&apos;.</source>
         <translation>No se pudo leer ningún valor del instrumento de medición.
 Compruebe que está bien conectado y pulse &apos;Conectar al dispositivo&apos;.</translation>
     </message>

@@ -335,16 +335,16 @@
         <translation>Finger %1 är fortfarande markerad för uppföljning: falldatabasen kunde inte spara ändringen.</translation>
     </message>
     <message>
-        <source>The examination summary was not stored: the case database could not take it.
+        <source>This summary was not stored: %1. The case database could not take it.
 
-%1
+%2
 
-The summary of this examination shows the values typed again when it is opened, and stores them when its window is closed. %2</source>
-        <translation>Sammanfattningen av undersökningen sparades inte: falldatabasen kunde inte ta emot den.
+The summary of this examination shows the values typed again when it is opened, and stores them when its window is closed. %3</source>
+        <translation>Den här sammanfattningen sparades inte: %1. Falldatabasen kunde inte ta emot den.
 
-%1
+%2
 
-Sammanfattningen av den här undersökningen visar de inmatade värdena igen när den öppnas och sparar dem när dess fönster stängs. %2</translation>
+Sammanfattningen av den här undersökningen visar de inmatade värdena igen när den öppnas och sparar dem när dess fönster stängs. %3</translation>
     </message>
 </context>
 <context>
@@ -438,12 +438,6 @@ Sammanfattningen av den här undersökningen visar de inmatade värdena igen nä
         <translation>Det finns inga filer att exportera</translation>
     </message>
     <message>
-        <source>Exporting an examination may take serveral minutes.
-Number of Files to write: </source>
-        <translation>Export av en undersökning kan ta flera minuter.
-Antal filer att skriva: </translation>
-    </message>
-    <message>
         <source> files</source>
         <translation> filer</translation>
     </message>
@@ -458,6 +452,23 @@ Antal filer att skriva: </translation>
     <message>
         <source>The case is exported to current location: </source>
         <translation>Fallet har exporterats till aktuell plats: </translation>
+    </message>
+    <message>
+        <source>Exporting an examination may take several minutes.
+Number of Files to write: </source>
+        <translation>Export av en undersökning kan ta flera minuter.
+Antal filer att skriva: </translation>
+    </message>
+    <message>
+        <source>The case was exported only in part to: %1</source>
+        <translation>Fallet exporterades bara delvis till: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) written.</source>
+        <translation>
+            <numerusform>%n fil skriven.</numerusform>
+            <numerusform>%n filer skrivna.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1056,6 +1067,18 @@ It is still on the device.</source>
 
 Det finns kvar på enheten.</translation>
     </message>
+    <message>
+        <source>Sign Examination</source>
+        <translation>Signera undersökning</translation>
+    </message>
+    <message>
+        <source>The pictures from the device kept for examination %1 of %2 could not be stored yet: the case database did not take them. A signed examination takes no more pictures: signing drops them from the program, and they stay only on the device.
+
+Sign all the same?</source>
+        <translation>Bilderna från enheten som behålls för undersökningen %1 i fallet %2 har ännu inte kunnat sparas: falldatabasen tog inte emot dem. En signerad undersökning tar inte emot fler bilder: när du signerar tar programmet bort dem, och de finns bara kvar på enheten.
+
+Signera ändå?</translation>
+    </message>
 </context>
 <context>
     <name>DermoModuleCombined</name>
@@ -1619,10 +1642,6 @@ Det finns kvar på enheten.</translation>
         <translation>De stannar kvar i anteckningsfältet och inspektionen förblir öppen, om du inte förkastar dem.</translation>
     </message>
     <message>
-        <source>The notes typed for the inspection %1 could not be stored.</source>
-        <translation>Anteckningarna som skrevs för inspektionen %1 kunde inte sparas.</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is deleted from the case, but its copy in the module&apos;s folder &quot;%2&quot; could not be removed. %3
 
 The list shows what the case holds.</source>
@@ -1633,6 +1652,10 @@ Listan visar vad fallet innehåller.</translation>
     <message>
         <source>%1 The inspection shows them again when it is opened, and stores them once the case database can be written to.</source>
         <translation>%1 Inspektionen visar dem igen när den öppnas och sparar dem när det går att skriva till falldatabasen.</translation>
+    </message>
+    <message>
+        <source>These notes could not be stored: %1.</source>
+        <translation>De här anteckningarna kunde inte sparas: %1.</translation>
     </message>
 </context>
 <context>
@@ -1697,30 +1720,156 @@ Listan visar vad fallet innehåller.</translation>
     </message>
 </context>
 <context>
+    <name>KeptTextChoice</name>
+    <message>
+        <source>Use Kept Texts</source>
+        <translation>Använd de behållna</translation>
+    </message>
+    <message>
+        <source>Keep Stored Texts</source>
+        <translation>Behåll de sparade</translation>
+    </message>
+    <message>
+        <source>Decide Later</source>
+        <translation>Bestäm senare</translation>
+    </message>
+    <message>
+        <source>These texts were kept when the case database did not take them: %1.
+
+The case database holds something else in their place now than when they were kept: it was changed since, by this program or another. &quot;%2&quot; stores the kept texts in place of what is stored now. &quot;%3&quot; discards the kept texts. &quot;%4&quot; leaves both as they are: the stored texts are shown, and &quot;%5&quot; in the Database menu lists the kept ones.</source>
+        <translation>De här texterna behölls när falldatabasen inte tog emot dem: %1.
+
+Falldatabasen innehåller nu något annat på deras plats än när de behölls: den har ändrats sedan dess, av det här eller ett annat program. ”%2” sparar de behållna texterna i stället för det som är sparat nu. ”%3” förkastar de behållna texterna. ”%4” låter båda vara som de är: de sparade texterna visas, och ”%5” i menyn Databas listar de behållna.</translation>
+    </message>
+    <message>
+        <source>Stored now</source>
+        <translation>Sparat nu</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Behållet</translation>
+    </message>
+</context>
+<context>
     <name>KeptTexts</name>
     <message>
         <source>They are kept only while the program runs: %1</source>
         <translation>De behålls bara så länge programmet körs: %1</translation>
     </message>
     <message>
-        <source>the notes of examination %1</source>
-        <translation>anteckningarna för undersökningen %1</translation>
-    </message>
-    <message>
-        <source>the summary of examination %1</source>
-        <translation>sammanfattningen av undersökningen %1</translation>
-    </message>
-    <message>
-        <source>the comments of &quot;%1&quot; in examination %2</source>
-        <translation>kommentarerna till ”%1” i undersökningen %2</translation>
-    </message>
-    <message>
-        <source>the notes of inspection %1</source>
-        <translation>anteckningarna för inspektionen %1</translation>
-    </message>
-    <message>
         <source>They are kept until they are stored, also when the program is closed meanwhile.</source>
         <translation>De behålls tills de har sparats, även om programmet stängs under tiden.</translation>
+    </message>
+    <message>
+        <source>Texts kept when the case database did not take them are not shown: %1.
+
+%2
+
+They are listed by &quot;%3&quot; in the Database menu, to copy or discard.</source>
+        <translation>Texter som behölls när falldatabasen inte tog emot dem visas inte: %1.
+
+%2
+
+”%3” i menyn Databas listar dem, så att du kan kopiera eller förkasta dem.</translation>
+    </message>
+    <message>
+        <source>case %1</source>
+        <translation>nr %1</translation>
+    </message>
+    <message>
+        <source>%1 (case %2)</source>
+        <translation>%1 (nr %2)</translation>
+    </message>
+    <message>
+        <source>the case with ID %1</source>
+        <translation>med ID %1</translation>
+    </message>
+    <message>
+        <source>%1 (ID %2)</source>
+        <translation>%1 (ID %2)</translation>
+    </message>
+    <message>
+        <source>the notes of examination %1 of %2</source>
+        <translation>anteckningarna för undersökningen %1 i fallet %2</translation>
+    </message>
+    <message>
+        <source>the summary of examination %1 of %2</source>
+        <translation>sammanfattningen av undersökningen %1 i fallet %2</translation>
+    </message>
+    <message>
+        <source>the comments of &quot;%1&quot; in examination %2 of %3</source>
+        <translation>kommentarerna till ”%1” i undersökningen %2 i fallet %3</translation>
+    </message>
+    <message>
+        <source>the notes of inspection %1 of %2</source>
+        <translation>anteckningarna för inspektionen %1 i fallet %2</translation>
+    </message>
+    <message>
+        <source>You chose to decide about them later.</source>
+        <translation>Du valde att bestämma om dem senare.</translation>
+    </message>
+    <message>
+        <source>Their examination was signed since: nothing can be added to it.</source>
+        <translation>Deras undersökning har signerats sedan dess: inget kan läggas till i den.</translation>
+    </message>
+    <message>
+        <source>They were kept for a picture that another picture of the same name replaced since.</source>
+        <translation>De behölls för en bild som sedan dess har ersatts av en annan bild med samma namn.</translation>
+    </message>
+    <message>
+        <source>Their case is no longer in the case database.</source>
+        <translation>Deras fall finns inte längre i falldatabasen.</translation>
+    </message>
+    <message>
+        <source>Their case database cannot be found: it was moved or renamed, or its disk is not there.</source>
+        <translation>Deras falldatabas går inte att hitta: den har flyttats eller bytt namn, eller så saknas dess disk.</translation>
+    </message>
+    <message>
+        <source>Kept Texts</source>
+        <translation>Behållna texter</translation>
+    </message>
+</context>
+<context>
+    <name>KeptTextsList</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiera</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Förkasta</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>These texts were kept when the case database did not take them, and cannot be shown at their examination&apos;s opening. Copy them to keep them elsewhere, or discard them; closing the list keeps them, and &quot;%1&quot; in the Database menu lists them again.</source>
+        <translation>De här texterna behölls när falldatabasen inte tog emot dem och kan inte visas när deras undersökning öppnas. Kopiera dem för att spara dem någon annanstans, eller förkasta dem; när listan stängs behålls de, och ”%1” i menyn Databas listar dem igen.</translation>
+    </message>
+    <message>
+        <source>These texts were kept when the case database did not take them, but their case is no longer in the case database &quot;%1&quot;. Copy them to keep them elsewhere, or discard them; closing the list keeps them, and &quot;%2&quot; in the Database menu lists them again.</source>
+        <translation>De här texterna behölls när falldatabasen inte tog emot dem, men deras fall finns inte längre i falldatabasen ”%1”. Kopiera dem för att spara dem någon annanstans, eller förkasta dem; när listan stängs behålls de, och ”%2” i menyn Databas listar dem igen.</translation>
+    </message>
+    <message>
+        <source>No texts are kept: everything typed was stored in the case databases.</source>
+        <translation>Inga texter behålls: allt som skrevs har sparats i falldatabaserna.</translation>
+    </message>
+    <message>
+        <source>These texts were kept when the case database did not take them. The next opening of their examination shows and stores those that can go back there; copy or discard any of them here.</source>
+        <translation>De här texterna behölls när falldatabasen inte tog emot dem. Nästa gång deras undersökning öppnas visas och sparas de som kan gå tillbaka dit; här kan du kopiera eller förkasta vilken som helst av dem.</translation>
+    </message>
+    <message>
+        <source>Case database: %1</source>
+        <translation>Falldatabas: %1</translation>
+    </message>
+    <message>
+        <source>They are discarded while the program runs, but the file of kept texts still holds them: %1</source>
+        <translation>De är förkastade så länge programmet körs, men filen med behållna texter innehåller dem fortfarande: %1</translation>
+    </message>
+    <message>
+        <source>Discard %1? They cannot be brought back.</source>
+        <translation>Förkasta %1? De går inte att få tillbaka.</translation>
     </message>
 </context>
 <context>
@@ -2874,10 +3023,6 @@ Den gamla filen lämnades som den var; den tas över nästa gång den öppnas.</
         <translation>Höjd (%1):</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; leads through a link to &quot;%2&quot;, outside the folders the tree shows: nothing is made there.</source>
-        <translation>”%1” leder via en länk till ”%2”, utanför mapparna som trädet visar: ingenting skapas där.</translation>
-    </message>
-    <message>
         <source>These stay:</source>
         <translation>Dessa finns kvar:</translation>
     </message>
@@ -2888,10 +3033,6 @@ Den gamla filen lämnades som den var; den tas över nästa gång den öppnas.</
     <message>
         <source>Not copied:</source>
         <translation>Inte kopierade:</translation>
-    </message>
-    <message>
-        <source>The original folder stays as it was.</source>
-        <translation>Den ursprungliga mappen förblir som den var.</translation>
     </message>
     <message>
         <source>It was copied whole, but these stay in its old place:</source>
@@ -2909,14 +3050,6 @@ Den gamla filen lämnades som den var.</translation>
         <source>Settings not saved</source>
         <translation>Inställningarna sparades inte</translation>
     </message>
-    <message>
-        <source>The settings (window layout, magnifications and their calibrations, fonts and colours) could not be saved. %1
-
-Close to quit without them, or Cancel to stay and choose Exit Corvane again once the folder can be written to.</source>
-        <translation>Inställningarna (fönsterlayout, förstoringar och deras kalibreringar, typsnitt och färger) kunde inte sparas. %1
-
-Välj Stäng för att avsluta utan dem, eller Avbryt för att stanna och välja Avsluta Corvane igen när mappen går att skriva till.</translation>
-    </message>
     <message numerus="yes">
         <source>- and %n more</source>
         <comment>texts not stored</comment>
@@ -2926,14 +3059,22 @@ Välj Stäng för att avsluta utan dem, eller Avbryt för att stanna och välja 
         </translation>
     </message>
     <message>
+        <source>No recording can be filed in the case database &quot;%1&quot;.
+
+%2</source>
+        <translation>Ingen inspelning kan arkiveras i falldatabasen ”%1”.
+
+%2</translation>
+    </message>
+    <message>
         <source>The case database did not take these texts:
 %1
 
-Close leaves the program and keeps them: the next opening of their examination shows them again and stores them once the case database can be written to. Discard leaves the program without them. Cancel stays.</source>
+%2 leaves the program and keeps them: the next opening of their examination shows them again and stores them once the case database can be written to. %3 leaves the program without them. %4 stays.</source>
         <translation>Falldatabasen tog inte emot de här texterna:
 %1
 
-”Close” avslutar programmet och behåller dem: nästa gång deras undersökning öppnas visas de igen och sparas när det går att skriva till falldatabasen. ”Discard” avslutar programmet utan dem. ”Cancel” stannar kvar i programmet.</translation>
+”%2” avslutar programmet och behåller dem: nästa gång deras undersökning öppnas visas de igen och sparas när det går att skriva till falldatabasen. ”%3” avslutar programmet utan dem. ”%4” stannar kvar i programmet.</translation>
     </message>
     <message>
         <source>The case database did not take these texts, and they cannot be kept for the next start either:
@@ -2941,21 +3082,79 @@ Close leaves the program and keeps them: the next opening of their examination s
 
 %2
 
-Cancel stays, to store them once the case database can be written to. Discard leaves the program without them.</source>
+%3 stays, to store them once the case database can be written to. %4 leaves the program without them.</source>
         <translation>Falldatabasen tog inte emot de här texterna, och de kan inte heller behållas till nästa start:
 %1
 
 %2
 
-”Cancel” stannar kvar i programmet, för att spara dem när det går att skriva till falldatabasen. ”Discard” avslutar programmet utan dem.</translation>
+”%3” stannar kvar i programmet, för att spara dem när det går att skriva till falldatabasen. ”%4” avslutar programmet utan dem.</translation>
     </message>
     <message>
-        <source>No recording can be filed in the case database &quot;%1&quot;.
+        <source>The settings (window layout, magnifications and their calibrations, fonts and colours) could not be saved. %1
 
-%2</source>
-        <translation>Ingen inspelning kan arkiveras i falldatabasen ”%1”.
+%2 to quit without them, or %3 to stay and choose %4 again once the folder can be written to.</source>
+        <translation>Inställningarna (fönsterlayout, förstoringar och deras kalibreringar, typsnitt och färger) kunde inte sparas. %1
 
-%2</translation>
+Välj ”%2” för att avsluta utan dem, eller ”%3” för att stanna och välja ”%4” igen när mappen går att skriva till.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; leads through a link to &quot;%2&quot;, outside the folders the tree shows: folder work is not done there.</source>
+        <translation>”%1” leder via en länk till ”%2”, utanför mapparna som trädet visar: där utförs inget mapparbete.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; was not moved: not all of it could be copied. The original folder stays as it was.</source>
+        <translation>Mappen ”%1” flyttades inte: den kunde inte kopieras helt. Den ursprungliga mappen förblir som den var.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n file(s) copied were removed again.</source>
+        <translation>
+            <numerusform>Den %n kopierade filen togs bort igen.</numerusform>
+            <numerusform>De %n kopierade filerna togs bort igen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Of the %n file(s) copied, these stay in &quot;%1&quot;:</source>
+        <translation>
+            <numerusform>Av den %n kopierade filen blir dessa kvar i ”%1”:</numerusform>
+            <numerusform>Av de %n kopierade filerna blir dessa kvar i ”%1”:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The folder &quot;%1&quot; was copied only in part: %n file(s) copied into &quot;%2&quot;.</source>
+        <translation>
+            <numerusform>Mappen ”%1” kopierades bara delvis: %n fil kopierad till ”%2”.</numerusform>
+            <numerusform>Mappen ”%1” kopierades bara delvis: %n filer kopierade till ”%2”.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Record Video</source>
+        <translation>Spela in video</translation>
+    </message>
+    <message numerus="yes">
+        <source>The recording &quot;%1&quot; of this examination was not filed: the program ended while it was being recorded. It has been finished now, with %n frame(s) (duration %2).
+
+File it into this examination? Otherwise it stays in the folder &quot;%3&quot; only.</source>
+        <translation>
+            <numerusform>Inspelningen ”%1” i den här undersökningen arkiverades inte: programmet avslutades medan den spelades in. Den har nu slutförts, med %n bildruta (längd %2).
+
+Arkivera den i den här undersökningen? Annars blir den bara kvar i mappen ”%3”.</numerusform>
+            <numerusform>Inspelningen ”%1” i den här undersökningen arkiverades inte: programmet avslutades medan den spelades in. Den har nu slutförts, med %n bildrutor (längd %2).
+
+Arkivera den i den här undersökningen? Annars blir den bara kvar i mappen ”%3”.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unusable calibration in the results text</source>
+        <translation>Oanvändbar kalibrering i resultattexten</translation>
+    </message>
+    <message>
+        <source>These texts cannot be discarded: %1
+
+They stay kept: the next opening of their examination shows them again and stores them once the case database can be written to, and &quot;%2&quot; in the Database menu lists them, to discard them there.</source>
+        <translation>De här texterna kan inte förkastas: %1
+
+De förblir behållna: nästa gång deras undersökning öppnas visas de igen och sparas så snart falldatabasen kan skrivas till, och ”%2” i menyn Databas listar dem, så att de kan förkastas där.</translation>
     </message>
 </context>
 <context>
@@ -3026,20 +3225,20 @@ Vill du verkligen fortsätta?</translation>
         <translation>”, ”</translation>
     </message>
     <message>
-        <source>The comments of &quot;%1&quot; were not stored: the case database could not take them.
+        <source>The pictures of the open case are not listed.</source>
+        <translation>Bilderna i det öppna fallet visas inte i listan.</translation>
+    </message>
+    <message>
+        <source>These comments were not stored: %1. The case database could not take them.
 
 %2
 
 %3 The comments editor shows them again; its OK stores them once the case database can be written to.</source>
-        <translation>Kommentarerna till ”%1” sparades inte: falldatabasen kunde inte ta emot dem.
+        <translation>De här kommentarerna sparades inte: %1. Falldatabasen kunde inte ta emot dem.
 
 %2
 
-%3 Kommentarsredigeraren visar dem igen; dess OK sparar dem när det går att skriva till falldatabasen.</translation>
-    </message>
-    <message>
-        <source>The pictures of the open case are not listed.</source>
-        <translation>Bilderna i det öppna fallet visas inte i listan.</translation>
+%3 Kommentarsredigeraren visar dem igen; dess OK sparar dem så snart det går att skriva till falldatabasen.</translation>
     </message>
 </context>
 <context>
@@ -3216,10 +3415,6 @@ Vill du verkligen fortsätta?</translation>
         <translation> Vill du verkligen ta bort det valda fallet permanent?</translation>
     </message>
     <message>
-        <source>Could not delete the case.</source>
-        <translation>Det gick inte att ta bort fallet.</translation>
-    </message>
-    <message>
         <source>All fields are mandatory</source>
         <translation>Alla fält är obligatoriska</translation>
     </message>
@@ -3262,6 +3457,14 @@ The list shows the case as it is stored; what you typed is still in the form.</s
         <translation>Ändringarna av det här fallet sparades inte i falldatabasen ”%1”. %2
 
 Listan visar fallet så som det är sparat; det du skrev finns kvar i formuläret.</translation>
+    </message>
+    <message>
+        <source>Could not delete the case: it is still stored in the case database &quot;%1&quot;.
+
+%2</source>
+        <translation>Fallet kunde inte tas bort: det finns fortfarande kvar i falldatabasen ”%1”.
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -3935,6 +4138,13 @@ Det som spelades in fram till dess sparas (längd %2).</translation>
     </message>
 </context>
 <context>
+    <name>UnfinishedRecordings</name>
+    <message>
+        <source>damaged</source>
+        <translation>skadad</translation>
+    </message>
+</context>
+<context>
     <name>UnstoredNotes</name>
     <message>
         <source>Sign Examination</source>
@@ -3945,36 +4155,36 @@ Det som spelades in fram till dess sparas (längd %2).</translation>
         <translation>Anteckningar</translation>
     </message>
     <message>
-        <source>The examination was not signed: the case database could not store its notes and signature.
+        <source>The examination was not signed: the case database could not store %1 and its signature.
 
-%1
+%2
 
-The notes stay as typed. %2 Sign again once the case database can be written to.</source>
-        <translation>Undersökningen signerades inte: falldatabasen kunde inte spara dess anteckningar och signatur.
+The notes stay as typed. %3 Sign again once the case database can be written to.</source>
+        <translation>Undersökningen signerades inte: falldatabasen kunde inte spara %1 och dess signatur.
 
-%1
+%2
 
-Anteckningarna står kvar som de skrevs. %2 Signera igen när det går att skriva till falldatabasen.</translation>
+Anteckningarna står kvar som de skrevs. %3 Signera igen när det går att skriva till falldatabasen.</translation>
     </message>
     <message>
-        <source>The examination was not signed: the case database could not store its summary first.
+        <source>The examination was not signed: the case database could not store %1 first.
 
-%1
+%2
 
-The summary of this examination shows the values typed again when it is opened. %2 Sign again once the case database can be written to.</source>
-        <translation>Undersökningen signerades inte: falldatabasen kunde inte först spara dess sammanfattning.
+The summary of this examination shows the values typed again when it is opened. %3 Sign again once the case database can be written to.</source>
+        <translation>Undersökningen signerades inte: falldatabasen kunde inte först spara %1.
 
-%1
+%2
 
-Sammanfattningen av den här undersökningen visar de inmatade värdena igen när den öppnas. %2 Signera igen när det går att skriva till falldatabasen.</translation>
+Sammanfattningen av den här undersökningen visar de inmatade värdena igen när den öppnas. %3 Signera igen när det går att skriva till falldatabasen.</translation>
     </message>
     <message>
-        <source>The notes of examination %1 were not stored: the case database could not take them.
+        <source>These notes were not stored: %1. The case database could not take them.
 
 %2
 
 %3 The examination shows them again and stores them, when it is opened or its notes change, once the case database can be written to.</source>
-        <translation>Anteckningarna för undersökningen %1 sparades inte: falldatabasen kunde inte ta emot dem.
+        <translation>De här anteckningarna sparades inte: %1. Falldatabasen kunde inte ta emot dem.
 
 %2
 
@@ -4079,7 +4289,7 @@ för att aktivera XYZ-mätningar.</translation>
     </message>
     <message>
         <source>No value could be read from the Measuring Instrument.
-Make sure you have connected it properly and press &apos;Connect to Deivce&apos;.</source>
+Make sure you have connected it properly and press &apos;Connect to device&apos;.</source>
         <translation>Inget värde kunde läsas från mätinstrumentet.
 Kontrollera att det är korrekt anslutet och klicka på &apos;Anslut till enhet&apos;.</translation>
     </message>

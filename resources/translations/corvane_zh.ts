@@ -335,16 +335,16 @@
         <translation>手指 %1 仍在随访中：病例数据库无法保存此更改。</translation>
     </message>
     <message>
-        <source>The examination summary was not stored: the case database could not take it.
+        <source>This summary was not stored: %1. The case database could not take it.
 
-%1
+%2
 
-The summary of this examination shows the values typed again when it is opened, and stores them when its window is closed. %2</source>
-        <translation>检查摘要未保存：病例数据库无法接收。
+The summary of this examination shows the values typed again when it is opened, and stores them when its window is closed. %3</source>
+        <translation>此摘要未保存：%1。病例数据库无法接收。
 
-%1
+%2
 
-打开此检查的摘要时会再次显示已输入的值，关闭其窗口时会保存这些值。%2</translation>
+打开此检查的摘要时会再次显示已输入的值，关闭其窗口时会保存它们。%3</translation>
     </message>
 </context>
 <context>
@@ -438,12 +438,6 @@ The summary of this examination shows the values typed again when it is opened, 
         <translation>没有要导出的文件</translation>
     </message>
     <message>
-        <source>Exporting an examination may take serveral minutes.
-Number of Files to write: </source>
-        <translation>导出检查可能需要几分钟。
-要写入的文件数：</translation>
-    </message>
-    <message>
         <source> files</source>
         <translation> 个文件</translation>
     </message>
@@ -458,6 +452,22 @@ Number of Files to write: </source>
     <message>
         <source>The case is exported to current location: </source>
         <translation>病例已导出到当前位置：</translation>
+    </message>
+    <message>
+        <source>Exporting an examination may take several minutes.
+Number of Files to write: </source>
+        <translation>导出检查可能需要几分钟。
+要写入的文件数：</translation>
+    </message>
+    <message>
+        <source>The case was exported only in part to: %1</source>
+        <translation>病例仅部分导出到：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) written.</source>
+        <translation>
+            <numerusform>已写入 %n 个文件。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1055,6 +1065,18 @@ It is still on the device.</source>
 
 照片仍在设备上。</translation>
     </message>
+    <message>
+        <source>Sign Examination</source>
+        <translation>签署检查</translation>
+    </message>
+    <message>
+        <source>The pictures from the device kept for examination %1 of %2 could not be stored yet: the case database did not take them. A signed examination takes no more pictures: signing drops them from the program, and they stay only on the device.
+
+Sign all the same?</source>
+        <translation>为病例 %2 的检查 %1 保留的设备图片尚未能保存：病例数据库未接收它们。已签署的检查不再接收图片：签署后程序将丢弃它们，它们只保留在设备上。
+
+仍要签署吗？</translation>
+    </message>
 </context>
 <context>
     <name>DermoModuleCombined</name>
@@ -1618,10 +1640,6 @@ It is still on the device.</source>
         <translation>除非您放弃这些备注，否则它们会保留在备注栏中，检验也保持打开。</translation>
     </message>
     <message>
-        <source>The notes typed for the inspection %1 could not be stored.</source>
-        <translation>为检验 %1 输入的备注无法保存。</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is deleted from the case, but its copy in the module&apos;s folder &quot;%2&quot; could not be removed. %3
 
 The list shows what the case holds.</source>
@@ -1632,6 +1650,10 @@ The list shows what the case holds.</source>
     <message>
         <source>%1 The inspection shows them again when it is opened, and stores them once the case database can be written to.</source>
         <translation>%1 打开该检验时会再次显示它们，病例数据库可以写入后即会保存。</translation>
+    </message>
+    <message>
+        <source>These notes could not be stored: %1.</source>
+        <translation>这些备注无法保存：%1。</translation>
     </message>
 </context>
 <context>
@@ -1696,30 +1718,156 @@ The list shows what the case holds.</source>
     </message>
 </context>
 <context>
+    <name>KeptTextChoice</name>
+    <message>
+        <source>Use Kept Texts</source>
+        <translation>使用保留的文本</translation>
+    </message>
+    <message>
+        <source>Keep Stored Texts</source>
+        <translation>保留已存的文本</translation>
+    </message>
+    <message>
+        <source>Decide Later</source>
+        <translation>稍后决定</translation>
+    </message>
+    <message>
+        <source>These texts were kept when the case database did not take them: %1.
+
+The case database holds something else in their place now than when they were kept: it was changed since, by this program or another. &quot;%2&quot; stores the kept texts in place of what is stored now. &quot;%3&quot; discards the kept texts. &quot;%4&quot; leaves both as they are: the stored texts are shown, and &quot;%5&quot; in the Database menu lists the kept ones.</source>
+        <translation>这些文本是在病例数据库未接收它们时保留下来的：%1。
+
+病例数据库中该位置现在的内容与保留它们时不同：此后已被本程序或其他程序更改。“%2”用保留的文本替换现在已存的内容。“%3”丢弃保留的文本。“%4”两者都保持不变：显示已存的文本，“数据库”菜单中的“%5”会列出保留的文本。</translation>
+    </message>
+    <message>
+        <source>Stored now</source>
+        <translation>现在已存的内容</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>保留的内容</translation>
+    </message>
+</context>
+<context>
     <name>KeptTexts</name>
     <message>
         <source>They are kept only while the program runs: %1</source>
         <translation>它们仅在程序运行期间保留：%1</translation>
     </message>
     <message>
-        <source>the notes of examination %1</source>
-        <translation>检查 %1 的备注</translation>
-    </message>
-    <message>
-        <source>the summary of examination %1</source>
-        <translation>检查 %1 的摘要</translation>
-    </message>
-    <message>
-        <source>the comments of &quot;%1&quot; in examination %2</source>
-        <translation>检查 %2 中“%1”的备注</translation>
-    </message>
-    <message>
-        <source>the notes of inspection %1</source>
-        <translation>检验 %1 的备注</translation>
-    </message>
-    <message>
         <source>They are kept until they are stored, also when the program is closed meanwhile.</source>
         <translation>它们会一直保留到保存为止，即使在此期间关闭程序也不会丢失。</translation>
+    </message>
+    <message>
+        <source>Texts kept when the case database did not take them are not shown: %1.
+
+%2
+
+They are listed by &quot;%3&quot; in the Database menu, to copy or discard.</source>
+        <translation>病例数据库未接收时保留的文本不会显示：%1。
+
+%2
+
+“数据库”菜单中的“%3”会列出它们，可复制或丢弃。</translation>
+    </message>
+    <message>
+        <source>case %1</source>
+        <translation>编号 %1</translation>
+    </message>
+    <message>
+        <source>%1 (case %2)</source>
+        <translation>%1（编号 %2）</translation>
+    </message>
+    <message>
+        <source>the case with ID %1</source>
+        <translation>ID %1</translation>
+    </message>
+    <message>
+        <source>%1 (ID %2)</source>
+        <translation>%1（ID %2）</translation>
+    </message>
+    <message>
+        <source>the notes of examination %1 of %2</source>
+        <translation>病例 %2 的检查 %1 的备注</translation>
+    </message>
+    <message>
+        <source>the summary of examination %1 of %2</source>
+        <translation>病例 %2 的检查 %1 的摘要</translation>
+    </message>
+    <message>
+        <source>the comments of &quot;%1&quot; in examination %2 of %3</source>
+        <translation>病例 %3 的检查 %2 中“%1”的备注</translation>
+    </message>
+    <message>
+        <source>the notes of inspection %1 of %2</source>
+        <translation>病例 %2 的检验 %1 的备注</translation>
+    </message>
+    <message>
+        <source>You chose to decide about them later.</source>
+        <translation>您选择了稍后再决定。</translation>
+    </message>
+    <message>
+        <source>Their examination was signed since: nothing can be added to it.</source>
+        <translation>其检查此后已签署：无法再添加任何内容。</translation>
+    </message>
+    <message>
+        <source>They were kept for a picture that another picture of the same name replaced since.</source>
+        <translation>它们是为一张图片保留的，而该图片此后已被另一张同名图片替换。</translation>
+    </message>
+    <message>
+        <source>Their case is no longer in the case database.</source>
+        <translation>其病例已不在病例数据库中。</translation>
+    </message>
+    <message>
+        <source>Their case database cannot be found: it was moved or renamed, or its disk is not there.</source>
+        <translation>找不到其病例数据库：它已被移动或重命名，或其磁盘不在。</translation>
+    </message>
+    <message>
+        <source>Kept Texts</source>
+        <translation>保留的文本</translation>
+    </message>
+</context>
+<context>
+    <name>KeptTextsList</name>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>丢弃</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>These texts were kept when the case database did not take them, and cannot be shown at their examination&apos;s opening. Copy them to keep them elsewhere, or discard them; closing the list keeps them, and &quot;%1&quot; in the Database menu lists them again.</source>
+        <translation>这些文本是在病例数据库未接收它们时保留下来的，无法在打开其检查时显示。请复制它们以保存在别处，或将其丢弃；关闭列表会保留它们，“数据库”菜单中的“%1”会再次列出它们。</translation>
+    </message>
+    <message>
+        <source>These texts were kept when the case database did not take them, but their case is no longer in the case database &quot;%1&quot;. Copy them to keep them elsewhere, or discard them; closing the list keeps them, and &quot;%2&quot; in the Database menu lists them again.</source>
+        <translation>这些文本是在病例数据库未接收它们时保留下来的，但其病例已不在病例数据库“%1”中。请复制它们以保存在别处，或将其丢弃；关闭列表会保留它们，“数据库”菜单中的“%2”会再次列出它们。</translation>
+    </message>
+    <message>
+        <source>No texts are kept: everything typed was stored in the case databases.</source>
+        <translation>没有保留的文本：输入的内容均已保存到病例数据库中。</translation>
+    </message>
+    <message>
+        <source>These texts were kept when the case database did not take them. The next opening of their examination shows and stores those that can go back there; copy or discard any of them here.</source>
+        <translation>这些文本是在病例数据库未接收它们时保留下来的。下次打开其检查时，可以放回的文本会被显示并保存；您可以在此复制或丢弃其中任何一项。</translation>
+    </message>
+    <message>
+        <source>Case database: %1</source>
+        <translation>病例数据库：%1</translation>
+    </message>
+    <message>
+        <source>They are discarded while the program runs, but the file of kept texts still holds them: %1</source>
+        <translation>在程序运行期间它们已被丢弃，但保留文本的文件中仍有它们：%1</translation>
+    </message>
+    <message>
+        <source>Discard %1? They cannot be brought back.</source>
+        <translation>要丢弃%1吗？丢弃后无法恢复。</translation>
     </message>
 </context>
 <context>
@@ -2873,10 +3021,6 @@ The legacy file was left as it is; it is taken over at the next opening.</source
         <translation>高度（%1）：</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; leads through a link to &quot;%2&quot;, outside the folders the tree shows: nothing is made there.</source>
-        <translation>“%1”通过链接指向“%2”，位于文件夹树显示的文件夹之外：不会在那里创建任何内容。</translation>
-    </message>
-    <message>
         <source>These stay:</source>
         <translation>保留以下项：</translation>
     </message>
@@ -2887,10 +3031,6 @@ The legacy file was left as it is; it is taken over at the next opening.</source
     <message>
         <source>Not copied:</source>
         <translation>未复制的项：</translation>
-    </message>
-    <message>
-        <source>The original folder stays as it was.</source>
-        <translation>原文件夹保持原样。</translation>
     </message>
     <message>
         <source>It was copied whole, but these stay in its old place:</source>
@@ -2908,14 +3048,6 @@ The legacy file was left as it is.</source>
         <source>Settings not saved</source>
         <translation>设置未保存</translation>
     </message>
-    <message>
-        <source>The settings (window layout, magnifications and their calibrations, fonts and colours) could not be saved. %1
-
-Close to quit without them, or Cancel to stay and choose Exit Corvane again once the folder can be written to.</source>
-        <translation>无法保存设置（窗口布局、放大倍率及其校准、字体和颜色）。%1
-
-选择“关闭”将不保存设置直接退出；选择“取消”则留在程序中，待文件夹可写入后再次选择“退出 Corvane”。</translation>
-    </message>
     <message numerus="yes">
         <source>- and %n more</source>
         <comment>texts not stored</comment>
@@ -2924,14 +3056,22 @@ Close to quit without them, or Cancel to stay and choose Exit Corvane again once
         </translation>
     </message>
     <message>
+        <source>No recording can be filed in the case database &quot;%1&quot;.
+
+%2</source>
+        <translation>无法将录像归档到病例数据库“%1”中。
+
+%2</translation>
+    </message>
+    <message>
         <source>The case database did not take these texts:
 %1
 
-Close leaves the program and keeps them: the next opening of their examination shows them again and stores them once the case database can be written to. Discard leaves the program without them. Cancel stays.</source>
+%2 leaves the program and keeps them: the next opening of their examination shows them again and stores them once the case database can be written to. %3 leaves the program without them. %4 stays.</source>
         <translation>病例数据库未接收以下文本：
 %1
 
-“关闭”会退出程序并保留它们：下次打开其检查时会再次显示，并在病例数据库可以写入后保存。“丢弃”会退出程序而不保留它们。“取消”则留在程序中。</translation>
+“%2”会退出程序并保留它们：下次打开其检查时会再次显示，并在病例数据库可以写入后保存。“%3”会退出程序而不保留它们。“%4”则留在程序中。</translation>
     </message>
     <message>
         <source>The case database did not take these texts, and they cannot be kept for the next start either:
@@ -2939,21 +3079,73 @@ Close leaves the program and keeps them: the next opening of their examination s
 
 %2
 
-Cancel stays, to store them once the case database can be written to. Discard leaves the program without them.</source>
+%3 stays, to store them once the case database can be written to. %4 leaves the program without them.</source>
         <translation>病例数据库未接收以下文本，而且也无法为下次启动保留它们：
 %1
 
 %2
 
-“取消”留在程序中，以便在病例数据库可以写入后保存它们。“丢弃”会退出程序而不保留它们。</translation>
+“%3”留在程序中，以便在病例数据库可以写入后保存它们。“%4”会退出程序而不保留它们。</translation>
     </message>
     <message>
-        <source>No recording can be filed in the case database &quot;%1&quot;.
+        <source>The settings (window layout, magnifications and their calibrations, fonts and colours) could not be saved. %1
 
-%2</source>
-        <translation>无法将录像归档到病例数据库“%1”中。
+%2 to quit without them, or %3 to stay and choose %4 again once the folder can be written to.</source>
+        <translation>无法保存设置（窗口布局、放大倍率及其校准、字体和颜色）。%1
 
-%2</translation>
+选择“%2”将不保存设置直接退出；选择“%3”则留在程序中，待文件夹可写入后再次选择“%4”。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; leads through a link to &quot;%2&quot;, outside the folders the tree shows: folder work is not done there.</source>
+        <translation>“%1”通过链接指向“%2”，位于文件夹树显示的文件夹之外：不会在那里进行文件夹操作。</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; was not moved: not all of it could be copied. The original folder stays as it was.</source>
+        <translation>文件夹“%1”未移动：未能完整复制。原文件夹保持原样。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n file(s) copied were removed again.</source>
+        <translation>
+            <numerusform>已复制的 %n 个文件已再次删除。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Of the %n file(s) copied, these stay in &quot;%1&quot;:</source>
+        <translation>
+            <numerusform>在已复制的 %n 个文件中，以下各项留在“%1”中：</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The folder &quot;%1&quot; was copied only in part: %n file(s) copied into &quot;%2&quot;.</source>
+        <translation>
+            <numerusform>文件夹“%1”仅部分复制：已将 %n 个文件复制到“%2”。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Record Video</source>
+        <translation>录制视频</translation>
+    </message>
+    <message numerus="yes">
+        <source>The recording &quot;%1&quot; of this examination was not filed: the program ended while it was being recorded. It has been finished now, with %n frame(s) (duration %2).
+
+File it into this examination? Otherwise it stays in the folder &quot;%3&quot; only.</source>
+        <translation>
+            <numerusform>此检查的录像“%1”未归档：录制时程序已结束。现已完成，共 %n 帧（时长 %2）。
+
+将其归档到此检查中吗？否则它只会留在文件夹“%3”中。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unusable calibration in the results text</source>
+        <translation>结果文本中的校准值不可用</translation>
+    </message>
+    <message>
+        <source>These texts cannot be discarded: %1
+
+They stay kept: the next opening of their examination shows them again and stores them once the case database can be written to, and &quot;%2&quot; in the Database menu lists them, to discard them there.</source>
+        <translation>这些文本无法丢弃：%1
+
+它们仍被保留：下次打开其检查时会再次显示，并在病例数据库可以写入时保存；“数据库”菜单中的“%2”会列出它们，可在那里丢弃。</translation>
     </message>
 </context>
 <context>
@@ -3024,20 +3216,20 @@ Are you sure you want to continue?</source>
         <translation>”、“</translation>
     </message>
     <message>
-        <source>The comments of &quot;%1&quot; were not stored: the case database could not take them.
+        <source>The pictures of the open case are not listed.</source>
+        <translation>未列出已打开病例的图片。</translation>
+    </message>
+    <message>
+        <source>These comments were not stored: %1. The case database could not take them.
 
 %2
 
 %3 The comments editor shows them again; its OK stores them once the case database can be written to.</source>
-        <translation>“%1”的备注未保存：病例数据库无法接收。
+        <translation>这些备注未保存：%1。病例数据库无法接收。
 
 %2
 
-%3 备注编辑器会再次显示它们；病例数据库可以写入后，点击其“确定”即可保存。</translation>
-    </message>
-    <message>
-        <source>The pictures of the open case are not listed.</source>
-        <translation>未列出已打开病例的图片。</translation>
+%3 备注编辑器会再次显示它们；病例数据库可以写入后，点其“确定”即可保存。</translation>
     </message>
 </context>
 <context>
@@ -3214,10 +3406,6 @@ Are you sure you want to continue?</source>
         <translation> 确定要永久删除所选病例吗？</translation>
     </message>
     <message>
-        <source>Could not delete the case.</source>
-        <translation>无法删除病例。</translation>
-    </message>
-    <message>
         <source>All fields are mandatory</source>
         <translation>所有字段均为必填项</translation>
     </message>
@@ -3260,6 +3448,14 @@ The list shows the case as it is stored; what you typed is still in the form.</s
         <translation>对此病例的更改未保存到病例数据库“%1”中。%2
 
 列表显示的是已保存的病例；您输入的内容仍在表单中。</translation>
+    </message>
+    <message>
+        <source>Could not delete the case: it is still stored in the case database &quot;%1&quot;.
+
+%2</source>
+        <translation>无法删除该病例：它仍保存在病例数据库“%1”中。
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -3933,6 +4129,13 @@ What was recorded until then is kept (duration %2).</source>
     </message>
 </context>
 <context>
+    <name>UnfinishedRecordings</name>
+    <message>
+        <source>damaged</source>
+        <translation>已损坏</translation>
+    </message>
+</context>
+<context>
     <name>UnstoredNotes</name>
     <message>
         <source>Sign Examination</source>
@@ -3943,36 +4146,36 @@ What was recorded until then is kept (duration %2).</source>
         <translation>备注</translation>
     </message>
     <message>
-        <source>The examination was not signed: the case database could not store its notes and signature.
+        <source>The examination was not signed: the case database could not store %1 and its signature.
 
-%1
+%2
 
-The notes stay as typed. %2 Sign again once the case database can be written to.</source>
-        <translation>检查未签署：病例数据库无法保存其备注和签名。
+The notes stay as typed. %3 Sign again once the case database can be written to.</source>
+        <translation>检查未签署：病例数据库无法保存%1及其签名。
 
-%1
+%2
 
-备注保持输入时的内容。%2 病例数据库可以写入后，请重新签署。</translation>
+备注保持输入时的内容。%3 病例数据库可以写入后，请重新签署。</translation>
     </message>
     <message>
-        <source>The examination was not signed: the case database could not store its summary first.
+        <source>The examination was not signed: the case database could not store %1 first.
 
-%1
+%2
 
-The summary of this examination shows the values typed again when it is opened. %2 Sign again once the case database can be written to.</source>
-        <translation>检查未签署：病例数据库无法先保存其摘要。
+The summary of this examination shows the values typed again when it is opened. %3 Sign again once the case database can be written to.</source>
+        <translation>检查未签署：病例数据库无法先保存%1。
 
-%1
+%2
 
-打开此检查的摘要时会再次显示已输入的值。%2 病例数据库可以写入后，请重新签署。</translation>
+打开此检查的摘要时会再次显示已输入的值。%3 病例数据库可以写入后，请重新签署。</translation>
     </message>
     <message>
-        <source>The notes of examination %1 were not stored: the case database could not take them.
+        <source>These notes were not stored: %1. The case database could not take them.
 
 %2
 
 %3 The examination shows them again and stores them, when it is opened or its notes change, once the case database can be written to.</source>
-        <translation>检查 %1 的备注未保存：病例数据库无法接收。
+        <translation>这些备注未保存：%1。病例数据库无法接收。
 
 %2
 
@@ -4075,7 +4278,7 @@ to enable XYZ-measurments.</source>
     </message>
     <message>
         <source>No value could be read from the Measuring Instrument.
-Make sure you have connected it properly and press &apos;Connect to Deivce&apos;.</source>
+Make sure you have connected it properly and press &apos;Connect to device&apos;.</source>
         <translation>无法从测量仪器读取数值。
 请确认仪器已正确连接，然后按“连接到设备”。</translation>
     </message>

@@ -3,6 +3,7 @@
 #include "app/startup/SplashSink.h"
 #include "app/startup/Startup.h"
 #include "app/startup/StartupWindow.h"
+#include "app/startup/UnattendedPrompts.h"
 #include "framework/module/PrivateFolder.h"
 #include "framework/settings/AppSettings.h"
 #include "platform/SingleInstance.h"
@@ -95,6 +96,8 @@ public:
     bool closeWithoutAsking() override
     {
         events << "closeWithoutAsking";
+        // As the program's window does: nobody answers from here on.
+        const UnattendedPrompts unattended;
         // What the window would ask on the way is answered without a box.
         events << "asked:" + QString::number(Prompts::instance().question(nullptr, "Exit", "Close?"));
         m_widget.close();

@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -217,6 +218,32 @@ private slots:
         QVERIFY(avi.opened);
         QVERIFY(avi.frames > 0);
         QCOMPARE(m_prompts->count("warning"), 0);
+    }
+
+    // The whole program stopped for 1.5 s (SIGSTOP and SIGCONT from outside, as heavy
+    // swapping or a suspended machine hold it) while the device runs on: the recording goes
+    // on, and is not said to be cut.
+    void heldProgramIsNoDeviceLoss()
+    {
+        CaptureThread thread;
+        RecordWindow window(&thread, nullptr);
+        window.show(m_dir->path(), false);
+        QTRY_VERIFY(window.host()->framesPresented() > 0);
+        window.startRecord();
+        const QString path = m_dir->filePath(window.fileName());
+        QTRY_VERIFY(QFileInfo(path).size() > 1000000);
+        const QString pid = QString::number(QCoreApplication::applicationPid());
+        QProcess holder;
+        holder.start("sh", { "-c", "kill -STOP " + pid + "; sleep 1.5; kill -CONT " + pid });
+        QVERIFY(holder.waitForFinished(10000));
+        QCOMPARE(holder.exitCode(), 0);
+        const qint64 size = QFileInfo(path).size();
+        QTest::qWait(1000);
+        QVERIFY(RecordWindow::isRecording());
+        QVERIFY(QFileInfo(path).size() > size);
+        window.startRecord();
+        QCOMPARE(m_prompts->count("warning"), 0);
+        QVERIFY(readAvi(path).frames > 0);
     }
 
     // Said when the recording starts, not when the user stops it; the folder's own "/" is

@@ -61,7 +61,7 @@ QMessageBox::StandardButton FakePrompts::information(QWidget*, const QString& ti
 }
 
 QMessageBox::StandardButton FakePrompts::warning(QWidget*, const QString& title, const QString& text,
-    QMessageBox::StandardButtons buttons)
+    QMessageBox::StandardButtons buttons, QMessageBox::StandardButton)
 {
     return box(QStringLiteral("warning"), title, text, buttons);
 }

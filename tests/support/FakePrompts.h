@@ -41,7 +41,7 @@ public:
     QMessageBox::StandardButton information(QWidget*, const QString& title, const QString& text,
         QMessageBox::StandardButtons buttons) override;
     QMessageBox::StandardButton warning(QWidget*, const QString& title, const QString& text,
-        QMessageBox::StandardButtons buttons) override;
+        QMessageBox::StandardButtons buttons, QMessageBox::StandardButton) override;
     QMessageBox::StandardButton critical(QWidget*, const QString& title, const QString& text,
         QMessageBox::StandardButtons buttons) override;
     QString getText(QWidget*, const QString& title, const QString& label, QLineEdit::EchoMode,

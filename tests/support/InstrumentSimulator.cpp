@@ -114,13 +114,10 @@ void InstrumentSimulator::answer()
     case Mode::Double:
         answerLater(reply(m_value) + reply(m_value + 1));
         break;
-    case Mode::Twice: {
-        const QByteArray once = reply(m_value);
-        const qint64 asked = requests.last().msecs;
-        answerLater(once);
-        QTimer::singleShot(qMax(m_lagMs, 0) + 10, this, [this, once, asked] { sendAnswer(once, asked); });
+    case Mode::Twice:
+        answerLater(reply(m_value));
+        answerLater(reply(m_value), 10);
         break;
-    }
     case Mode::Raw:
         answerLater(m_raw);
         break;
@@ -129,15 +126,23 @@ void InstrumentSimulator::answer()
     }
 }
 
-void InstrumentSimulator::answerLater(const QByteArray& bytes)
+int InstrumentSimulator::lag() const
+{
+    if (m_lateEvery > 0 && requests.size() % m_lateEvery == 0)
+        return m_lateMs;
+    return m_lagMs;
+}
+
+void InstrumentSimulator::answerLater(const QByteArray& bytes, int extraMs)
 {
     const qint64 asked = requests.isEmpty() ? m_clock.elapsed() : requests.last().msecs;
-    if (m_lagMs <= 0) {
+    const int lagMs = lag() + extraMs;
+    if (lagMs <= 0) {
         sendAnswer(bytes, asked);
         return;
     }
     ++m_onTheirWay;
-    QTimer::singleShot(m_lagMs, this, [this, bytes, asked] {
+    QTimer::singleShot(lagMs, this, [this, bytes, asked] {
         --m_onTheirWay;
         sendAnswer(bytes, asked);
     });

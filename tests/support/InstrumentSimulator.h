@@ -61,6 +61,12 @@ public:
     void setOneAtATime(bool on) { m_oneAtATime = on; }
     // Only every n-th request is answered (the first, the n+1-th ...), the others never.
     void setAnswerEvery(int n) { m_every = qMax(1, n); }
+    // Every n-th request (the n-th, the 2n-th ...) is answered this long after it instead.
+    void setLateEvery(int n, int ms)
+    {
+        m_lateEvery = qMax(0, n);
+        m_lateMs = ms;
+    }
     // Bytes the instrument sends now, asked or not (a late reply).
     void send(const QByteArray& bytes);
     // The instrument goes away: socat ends, and with it both ends of the pair.
@@ -74,7 +80,8 @@ public:
 private:
     void readRequests();
     void answer();
-    void answerLater(const QByteArray& bytes);
+    void answerLater(const QByteArray& bytes, int extraMs = 0);
+    int lag() const;
     void sendAnswer(const QByteArray& bytes, qint64 requestMsecs);
 
     QTemporaryDir m_dir;
@@ -89,6 +96,8 @@ private:
     int m_lagMs = 0;
     bool m_oneAtATime = false;
     int m_every = 1;
+    int m_lateEvery = 0;
+    int m_lateMs = 0;
     int m_onTheirWay = 0;
     QString m_error;
 };

@@ -2,6 +2,7 @@
 
 #include "framework/database/sql/SqlCipherResult.h"
 
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlDriverCreator>
 #include <QSqlError>
@@ -70,7 +71,8 @@ bool SqlCipherDriver::open(
     if (isOpen())
         close();
     m_lastFailure = 0;
-    const QByteArray path = db.toUtf8();
+    // The file system's own bytes: a folder named in any encoding is opened.
+    const QByteArray path = QFile::encodeName(db);
     const bool readOnly = connOpts.split(QLatin1Char(';'), Qt::SkipEmptyParts)
                               .contains(QLatin1String("QSQLITE_OPEN_READONLY"));
     const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTextCodec>
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -12,6 +11,7 @@
 #include "framework/files/FileKinds.h"
 #include "framework/files/FolderProblem.h"
 #include "framework/files/WriteFailures.h"
+#include "framework/module/RecordingReference.h"
 #include "framework/ui/Trace.h"
 #include "modules/capillaroscopy/data/CaseInitials.h"
 
@@ -53,11 +53,7 @@ void CapillaryModuleDataBase::setClock(std::function<QDateTime()> clock)
 
 QString CapillaryModuleDataBase::recordingPath(const QByteArray& stored) const
 {
-    // Locations are UTF-8; rows of older versions hold Latin-1.
-    QTextCodec::ConverterState state;
-    QString location = QTextCodec::codecForName("UTF-8")->toUnicode(stored.constData(), stored.size(), &state);
-    if (state.invalidChars > 0)
-        location = QString::fromLatin1(stored);
+    const QString location = RecordingReference::pathIn(stored);
     const QString folder = database ? database->dir : QString();
     const QString videos = QFileInfo(folder + QStringLiteral("Videos")).canonicalFilePath();
     const QFileInfo recording(location);

@@ -26,6 +26,7 @@ public:
 
     QString getFirstName() const { return firstName; }
     QString getLastName() const { return lastName; }
+    QString caseName() const override { return (firstName + QLatin1Char(' ') + lastName).trimmed(); }
     QString getBirthDate() const { return birthDate; }
     QString getCurrentFinger() const { return currentFinger; }
     QString getHistoryFinger() const { return historyFinger; }

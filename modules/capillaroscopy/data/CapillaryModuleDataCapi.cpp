@@ -341,9 +341,13 @@ int CapillaryModuleDataCapi::amountOfFilesToExport()
 {
     if (!hasDatabase("amountOfFilesToExport"))
         return 0;
+    // With its stored files each examination gets its notes.txt; a case without files has
+    // nothing to export.
     int count = 0;
     for (const QString& date : qAsConst(examinations))
         count += m_capi->getFileNames(caseId, date).size();
+    if (count > 0)
+        count += examinations.size();
     CV_TRACE() << count;
     return count;
 }
@@ -370,16 +374,18 @@ void CapillaryModuleDataCapi::exportExamination(const QString& caseFolder, const
     const QList<QByteArray> contents = m_capi->getFiles(caseId, date);
     const QStringList fingers = m_capi->getFileFingers(caseId, date);
     // A stored date becomes a folder name: never a path.
+    // Its files as the export counts them: the stored ones and the notes.
+    const int files = names.size() + 1;
     if (!isPlainFileName(date)) {
         CV_TRACE() << "examination folder skipped";
-        m_exportFailures.skip(names.size());
+        m_exportFailures.skip(files);
         return;
     }
     QDir folder(caseFolder);
     if (!folder.mkpath(date) || !folder.cd(date)) {
         CV_TRACE() << "error file open";
         const QString path = folder.filePath(date);
-        m_exportFailures.add(path, StorageProblem::ofDisk(path), names.size());
+        m_exportFailures.add(path, StorageProblem::ofDisk(path), files);
         return;
     }
     const int writtenBefore = m_exportFailures.writtenCount();
@@ -397,7 +403,7 @@ void CapillaryModuleDataCapi::exportExamination(const QString& caseFolder, const
         m_exportFailures.written();
     } else {
         CV_TRACE() << "error file open";
-        m_exportFailures.add(notesPath, notesSaved.problem, 0);
+        m_exportFailures.add(notesPath, notesSaved.problem);
     }
 
     // Unsafe stored names are left out; a name older versions repeated across fingers, or

@@ -168,6 +168,7 @@ void CapillaryModuleBase::caseEdited(int caseId)
         return;
     moduleData->reloadCaseRecord();
     showCaseHeader();
+    relabelKeptTexts();
     writeToReport();
 }
 
@@ -522,11 +523,16 @@ void CapillaryModuleBase::readSummary(bool offerUnstored)
     if (!hasData("readSummary"))
         return;
     QByteArray stored = moduleData->getSummary();
-    // Values typed that the database did not take come back in the form, while it may change.
-    if (offerUnstored && !moduleData->isSigned()) {
-        const std::optional<QStringList> kept = KeptTexts::ofProfile().find(keptKey(KeptTexts::Kind::Summary));
-        if (kept && !kept->value(0).isEmpty())
-            stored = kept->value(0).toUtf8();
+    m_summaryStored = QString::fromUtf8(stored);
+    // Values typed that the database did not take come back in the form, over what they were
+    // kept over.
+    if (offerUnstored) {
+        KeptTexts::Opening opening;
+        opening.locked = moduleData->isSigned();
+        const QString shown
+            = KeptTexts::ofProfile().shown(keptKey(KeptTexts::Kind::Summary), {m_summaryStored}, opening).value(0);
+        if (!shown.isEmpty())
+            stored = shown.toUtf8();
     }
     QWidget* form = nullptr;
     m_summaryUnreadable = false;
@@ -566,16 +572,17 @@ bool CapillaryModuleBase::saveSummary(bool tellRefusal)
         KeptTexts& kept = KeptTexts::ofProfile();
         if (!moduleData->saveSummary(form)) {
             // The report keeps the summary as stored; the form's values are offered again.
-            kept.keep(key, {QString::fromUtf8(form)});
+            kept.keep(key, {QString::fromUtf8(form)}, QStringList {m_summaryStored});
             if (tellRefusal && !kept.isClosing())
                 Prompts::instance().warning(nullptr, tr("Examination Summary"),
-                    tr("The examination summary was not stored: the case database could not take it.\n\n%1\n\nThe "
+                    tr("This summary was not stored: %1. The case database could not take it.\n\n%2\n\nThe "
                        "summary of this examination shows the values typed again when it is opened, and stores them "
-                       "when its window is closed. %2")
-                        .arg(moduleData->writeFailureText(), kept.keptSentence()),
+                       "when its window is closed. %3")
+                        .arg(KeptTexts::describe(key), moduleData->writeFailureText(), kept.keptSentence()),
                     QMessageBox::Ok);
             return false;
         }
+        m_summaryStored = QString::fromUtf8(form);
         kept.forget(key);
     }
     setReportSummary(summaryWindow->getSummaryData(), summaryWindow->getCSURIText());

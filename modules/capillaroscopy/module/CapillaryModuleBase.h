@@ -58,7 +58,8 @@ public:
     void getFlags();
     void getSigned();
     // The current examination's summary form into the summary window: as stored, or with
-    // offerUnstored the values the database did not take when they are this examination's.
+    // offerUnstored the values the database did not take, where they were kept over what it
+    // holds (KeptTexts::shown).
     void readSummary(bool offerUnstored = false);
     // Stores the shown form; true when the database took it. A form the database does not
     // take is kept (also past Exit) to be offered again, and said unless tellRefusal is off.
@@ -130,6 +131,7 @@ private:
     // The examination the shown summary form was read for.
     int m_summaryCase = 0;
     QString m_summaryDate;
+    QString m_summaryStored;   // what the database holds for the form's examination
     // A stored form that did not read: the empty form is shown read-only, nothing is saved.
     bool m_summaryUnreadable = false;
     bool m_closingSummary = false;

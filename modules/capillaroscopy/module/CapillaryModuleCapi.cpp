@@ -82,7 +82,9 @@ void CapillaryModuleCapi::changeNotes()
     QList<bool> flags;
     m_data->getNotes(&texts, &flags);
     if (!texts.isEmpty() && !flags.isEmpty() && m_notes)
-        m_notes->addNotes(m_unstoredNotes.shown(keptKey(KeptTexts::Kind::Notes), texts, flags.first()), flags);
+        m_notes->addNotes(
+            m_unstoredNotes.shown(keptKey(KeptTexts::Kind::Notes), texts, flags.first(), m_notes->recordTitles()),
+            flags);
 }
 
 void CapillaryModuleCapi::saveNote(QStringList texts, QList<bool> flags)

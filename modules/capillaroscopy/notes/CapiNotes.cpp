@@ -36,7 +36,8 @@ CapiNotes::CapiNotes(QWidget* parent)
     m_columns->addLayout(m_secondColumn);
     m_groupLayout = new QVBoxLayout;
     m_groupLayout->addLayout(m_columns);
-    layOut(m_groupLayout, {m_anamnesis, m_status, m_actions}, 200, 0);
+    layOut(m_groupLayout, {m_anamnesis, m_status, m_actions},
+        {m_anamnesisLabel->text(), m_statusLabel->text(), m_actionsLabel->text()}, 200, 0);
 }
 
 CapiNotes::~CapiNotes()

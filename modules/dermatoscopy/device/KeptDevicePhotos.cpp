@@ -57,6 +57,10 @@ bool KeptDevicePhotos::keep(const QString& path, const Examination& examination,
         const QString target = m_folder + QLatin1Char('/') + stem + QString::number(number).rightJustified(3, '0') + Suffix;
         if (QFileInfo::exists(target))
             continue;
+        // A patient's picture: the owner's alone before it is in the keep (the receiver's
+        // file was made as the user's other files are).
+        if (!QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+            CV_TRACE() << "kept as received:" << path;
         // Only a rename, which copies nothing and cannot leave a photo half-written (QFile's
         // would copy to another disk).
         if (std::rename(QFile::encodeName(path).constData(), QFile::encodeName(target).constData()) == 0)

@@ -7,7 +7,7 @@
 // can: each for the examination that was open when it arrived, under the name it is to be
 // stored with. They lie in a private folder of their own beside the module folders (which a
 // start empties), so they outlast a restart; the receiver's folder is on the same disk, so
-// keeping a photo moves it and needs no room.
+// keeping a photo moves it and needs no room. Photos and folder are the owner's alone.
 class KeptDevicePhotos
 {
 public:
@@ -17,6 +17,11 @@ public:
         QString database;   // the case database's file
         int caseId = 0;
         QString date;       // "dd-MM-yyyy hh.mm"
+
+        bool operator==(const Examination& other) const
+        {
+            return database == other.database && caseId == other.caseId && date == other.date;
+        }
     };
     struct Photo
     {

@@ -14,6 +14,7 @@
 #include "framework/files/PictureReader.h"
 #include "framework/files/WholeFileWriter.h"
 #include "framework/module/CaseExport.h"
+#include "framework/module/KeptTexts.h"
 #include "framework/module/PicFolderModule.h"
 #include "framework/settings/Common.h"
 #include "framework/ui/MenuEntries.h"
@@ -218,6 +219,7 @@ void DermoModuleBase::caseEdited(int caseId)
     const QList<int> bodies = moduleData->getBodyMapPictures();
     moduleData->reloadCaseRecord();
     showCaseHeader();
+    relabelKeptTexts();
     writeToReport();
     if (moduleData->getBodyMapPictures() == bodies)
         return;
@@ -263,6 +265,8 @@ void DermoModuleBase::selectedExaminationIndex(int index)
     loadReportViews(views);
     emit updateNotes();
     emit openingCaseAndExamination(moduleData->getCaseId(), date);
+    if (!(openExamination() == keptPhotosTold))
+        keptPhotosTold = {};
     takeKeptPhotos(true);
 }
 
@@ -946,7 +950,7 @@ bool DermoModuleBase::takeKeptPhotos(bool tell)
         if (!keptPhotos.remove(photo))
             CV_TRACE() << "kept photo not removed:" << photo.path;
     };
-    // Nothing unsigns an examination: they can never be stored in it.
+    // Nothing unsigns an examination: they can never be stored in it (signed elsewhere).
     if (moduleData->isSigned()) {
         for (const KeptDevicePhotos::Photo& photo : photos)
             leaveKeep(photo);
@@ -961,19 +965,18 @@ bool DermoModuleBase::takeKeptPhotos(bool tell)
         int slot = 0;
         if (!dermoGUI->showNextIconView(slot)) {
             if (tell)
-                Prompts::instance().warning(nullptr, tr("Warning!"),
-                    tr("The pictures from the device kept for this examination wait for a free view: delete a "
-                       "view, then open the examination again."),
-                    QMessageBox::Ok);
+                tellKeptPhotos(tr("The pictures from the device kept for this examination wait for a free view: "
+                                  "delete a view, then open the examination again."));
             return true;
         }
         const DermoModuleDataDermo::ViewResult stored = moduleData->writeView(slot, photo.path, photo.storedName);
         switch (stored.change) {
         case DermoModuleDataDermo::ViewChange::Failed:
             if (tell)
-                viewNotChanged(tr("The pictures from the device kept for this examination could still not be "
+                tellKeptPhotos(tr("The pictures from the device kept for this examination could still not be "
                                   "stored. They stay kept, and are stored when the device connects again, the next "
-                                  "picture arrives or the examination is opened again."));
+                                  "picture arrives or the examination is opened again.")
+                    + QStringLiteral("\n\n") + moduleData->writeFailureText());
             return false;
         case DermoModuleDataDermo::ViewChange::Nothing:
             Prompts::instance().warning(
@@ -988,6 +991,38 @@ bool DermoModuleBase::takeKeptPhotos(bool tell)
         leaveKeep(photo);
     }
     return true;
+}
+
+void DermoModuleBase::tellKeptPhotos(const QString& text)
+{
+    const KeptDevicePhotos::Examination examination = openExamination();
+    if (examination == keptPhotosTold)
+        return;
+    keptPhotosTold = examination;
+    Prompts::instance().warning(nullptr, tr("Warning!"), text, QMessageBox::Ok);
+}
+
+bool DermoModuleBase::keptPhotosLetSign()
+{
+    if (!takeKeptPhotos(false))
+        CV_TRACE() << "kept photos still refused";
+    if (keptPhotos.of(openExamination()).isEmpty())
+        return true;
+    const QString ofCase = KeptTexts::caseText(
+        moduleData->caseName(), moduleData->getCurrentIdNumber(), moduleData->getCaseId());
+    return Prompts::instance().question(nullptr, tr("Sign Examination"),
+               tr("The pictures from the device kept for examination %1 of %2 could not be stored yet: the case "
+                  "database did not take them. A signed examination takes no more pictures: signing drops them "
+                  "from the program, and they stay only on the device.\n\nSign all the same?")
+                   .arg(moduleData->getCurrentExamination(), ofCase),
+               QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel)
+        == QMessageBox::Ok;
+}
+
+void DermoModuleBase::dropKeptPhotos()
+{
+    if (!keptPhotos.forgetExamination(openExamination()))
+        CV_TRACE() << "kept photos of the signed examination stay";
 }
 
 // ---- the history popup

@@ -69,6 +69,12 @@ public:
     void setGridChecked(bool on);
     // Shows a body picture again (after the "genitals" setting changed); photo views stay.
     void refreshBodyPicture();
+    // Before the open examination is signed, which takes no more pictures: the photos kept
+    // for it are stored first; where some stay kept the user is asked, since signing drops
+    // them. False when the user keeps them: the examination is not to be signed.
+    [[nodiscard]] bool keptPhotosLetSign();
+    // The open examination was signed: the photos still kept for it go, as the user agreed.
+    void dropKeptPhotos();
 
 public slots:
     [[nodiscard, gnu::warn_unused_result]] bool deleteFile(QString fileName) override;
@@ -158,6 +164,9 @@ private:
     // view; with `tell`, says why any stays kept. False when the database did not take one:
     // it and the later ones stay kept.
     bool takeKeptPhotos(bool tell);
+    // A box about the open examination's kept photos, once at an opening (the two tabs' sync
+    // and the device connecting open it again).
+    void tellKeptPhotos(const QString& text);
     void showReceivedView(int slot, const DermoModuleDataDermo::ViewResult& stored);
 
     DermoModuleDataDermo* moduleData = nullptr;
@@ -166,6 +175,7 @@ private:
     int hoverCounter = 0;
     Camera* camera = nullptr;
     KeptDevicePhotos keptPhotos;
+    KeptDevicePhotos::Examination keptPhotosTold;   // whose kept photos a box told of at its opening
     QStringList deleteAllFiles;   // what the mole menu's "Delete All" deletes
     QMap<int, QPixmap> reportPictures;   // the report's view pictures by slot, as last given
     int reportCase = 0;                  // and their case and examination

@@ -168,6 +168,11 @@ bool DermoModuleCombined::isExaminationSigned()
     return currentModule && currentModule->isExaminationSigned();
 }
 
+QString DermoModuleCombined::getCurrentExamination()
+{
+    return currentModule ? currentModule->getCurrentExamination() : QString();
+}
+
 int DermoModuleCombined::getCurrentCaseId()
 {
     return currentModule ? currentModule->getCurrentCaseId() : 0;
@@ -245,11 +250,20 @@ KeptTexts::Key DermoModuleCombined::notesKey(int caseId, const QString& examinat
     const QString file = KeptTexts::databaseFile(database);
     if (!file.isEmpty())
         databaseFile = file;
+    DermoModuleDataDermo* data = dermoModule->getModuleData();
     KeptTexts::Key key;
-    key.module = dermoModule->getModuleData()->getName();
+    key.module = data->getName();
     key.database = databaseFile;
     key.caseId = caseId;
     key.examination = examination;
+    // The case as the user knows it: the open one's, or the one the notes window showed last.
+    if (caseId == data->getCaseId()) {
+        key.caseName = data->caseName();
+        key.caseIdNumber = data->getCurrentIdNumber();
+    } else if (caseId == notesCase) {
+        key.caseName = notesCaseName;
+        key.caseIdNumber = notesCaseIdNumber;
+    }
     return key;
 }
 
@@ -355,10 +369,12 @@ void DermoModuleCombined::changeNotes()
     data->getNotes(&texts, &flags);
     CV_TRACE() << texts.size() << "texts";
     if (!texts.isEmpty() && !flags.isEmpty() && notesWindow)
-        notesWindow->addNotes(
-            unstoredNotes.shown(notesKey(data->getCaseId(), data->getCurrentExamination()), texts, flags.value(1, false)),
+        notesWindow->addNotes(unstoredNotes.shown(notesKey(data->getCaseId(), data->getCurrentExamination()), texts,
+                                  flags.value(1, false), notesWindow->recordTitles()),
             flags);
     notesCase = data->getCaseId();
+    notesCaseName = data->caseName();
+    notesCaseIdNumber = data->getCurrentIdNumber();
     notesExamination = data->getCurrentExamination();
 }
 
@@ -381,20 +397,28 @@ void DermoModuleCombined::saveNote(QStringList texts, QList<bool> flags)
         return;
     }
     const KeptTexts::Key key = notesKey(notesCase, notesExamination);
-    // Signing locks the hand tab's summary too: the open form, and values kept from a
-    // refused store, are stored first; the examination is not signed without them.
-    if (flags.value(1, false) && !data->isSigned() && !capiModule->summaryStoredBeforeSigning()) {
+    // Signing drops the device's photos still kept for the examination: not unasked. It
+    // locks the hand tab's summary too: the open form, and values kept from a refused store,
+    // are stored first; the examination is not signed without them.
+    const bool signing = flags.value(1, false) && !data->isSigned();
+    const bool photosLetSign = !signing || dermoModule->keptPhotosLetSign();
+    if (signing && (!photosLetSign || !capiModule->summaryStoredBeforeSigning())) {
         const QString cause = capiModule->getModuleData()->writeFailureText();
         flags[1] = false;
         const bool stored = data->writeNotes(texts, flags);
         if (notesWindow)
             notesWindow->setSigned(false);
-        unstoredNotes.afterSummaryRefused(key, texts, stored, data->writeFailureText(), cause);
+        if (photosLetSign)
+            unstoredNotes.afterSummaryRefused(key, texts, stored, data->writeFailureText(), cause);
+        else
+            unstoredNotes.afterStore(key, texts, stored, false, data->writeFailureText());
         dermoModule->getSigned();
         dermoModule->writeToReport();
         return;
     }
     const bool stored = data->writeNotes(texts, flags);
+    if (signing && data->isSigned())
+        dermoModule->dropKeptPhotos();
     // The window shows the signed state the database holds; the texts stay as typed.
     if (notesWindow && data->isSigned() != flags.value(1, false))
         notesWindow->setSigned(data->isSigned());

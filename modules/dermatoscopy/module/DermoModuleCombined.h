@@ -44,6 +44,7 @@ public:
     void videoPlayed() override;
     bool isExaminationSigned() override;
     int getCurrentCaseId() override;
+    QString getCurrentExamination() override;
     QWidget* getNotesWidget() override;
     QString getDateNFinger() override;
     void setFilter(int kind, bool on) override;
@@ -108,6 +109,8 @@ private:
     bool openedOnce = false;
     // The examination whose record the notes window was last given.
     int notesCase = 0;
+    QString notesCaseName;
+    QString notesCaseIdNumber;
     QString notesExamination;
     UnstoredNotes unstoredNotes;
     QString databaseFile;

@@ -35,7 +35,10 @@ DermoNotes::DermoNotes(QWidget* parent)
     consentBox = new QCheckBox(tr("Patient accepts to store captured images"));
     consentBox->setFont(labelFont);
     m_sectionsLayout->addWidget(consentBox);
-    layOut(m_sectionsLayout, sectionEditors, 70, 6);
+    QStringList titles;
+    for (const QLabel* label : qAsConst(sectionLabels))
+        titles << label->text();
+    layOut(m_sectionsLayout, sectionEditors, titles, 70, 6);
     connect(consentBox, &QCheckBox::clicked, this, &DermoNotes::notetextChanged);
 }
 

@@ -4,6 +4,7 @@
 #include "framework/files/FileKinds.h"
 #include "framework/files/FolderProblem.h"
 #include "framework/files/WholeFileWriter.h"
+#include "framework/module/RecordingReference.h"
 #include "framework/settings/Common.h"
 #include "framework/ui/Trace.h"
 #include "modules/industry/database/IndustryDatabase.h"
@@ -11,23 +12,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTextCodec>
 
 #include <cerrno>
 #include <sys/stat.h>
 
 namespace {
-// Recording rows hold a path: UTF-8, or Latin-1 in rows from older versions.
-QString decodePath(QByteArray stored)
-{
-    const int zero = stored.indexOf('\0');
-    if (zero >= 0)
-        stored.truncate(zero);
-    QTextCodec::ConverterState state;
-    const QString text = QTextCodec::codecForName("UTF-8")->toUnicode(stored.constData(), stored.size(), &state);
-    return state.invalidChars == 0 ? text : QString::fromLatin1(stored);
-}
-
 bool isInside(const QString& path, const QString& root)
 {
     const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
@@ -424,7 +413,7 @@ QString IndustryModuleData::recordingOnDisk(const QByteArray& stored, const QStr
     if (databaseFolder.isEmpty())
         return QString();
     const QString recordings = QFileInfo(databaseFolder + QStringLiteral("Videos")).canonicalFilePath();
-    const QString path = decodePath(stored);
+    const QString path = RecordingReference::pathIn(stored);
     // A relative path would depend on the working directory.
     if (recordings.isEmpty() || path.isEmpty() || QFileInfo(path).isRelative())
         return QString();

@@ -54,6 +54,7 @@ public:
     QString getName() override;
 
     QString getCaseName() const { return m_caseName; }
+    QString caseName() const override { return m_caseName; }
     QString getCompanyName() const { return m_company; }
     QString getOperatorName() const { return m_operator; }
     // The case's seven additional titles and texts, appended.

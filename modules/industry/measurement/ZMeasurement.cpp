@@ -23,6 +23,7 @@
 
 namespace {
 const int Thumbnail = 192;
+const int DisplayDigits = 6;
 const char* const StartIcon = ":/Icon/GUI/startpoint.png";
 const char* const StopIcon = ":/Icon/GUI/stoppoint.png";
 const char* const NewMeasureIcon = ":/Icon/GUI/newmeasure.png";
@@ -47,7 +48,7 @@ ZMeasurement::ZMeasurement(QWidget* parent, GraphicsScene** sceneSlot, measureDa
     // Scripts with taller glyphs need more than the 20 pixels.
     zLabel->setFixedHeight(qMax(20, zLabel->sizeHint().height()));
 
-    display = new QLCDNumber(6, rightFrame);
+    display = new QLCDNumber(DisplayDigits, rightFrame);
     display->setSegmentStyle(QLCDNumber::Filled);
     display->setFixedHeight(35);
     display->display(0);
@@ -175,7 +176,7 @@ void ZMeasurement::changeCurrentCoordinates(QList<double> values)
         return;
     }
     if (step == 0 && !points.isEmpty())
-        display->display(unit.of(indexBox->value() * (reading - points.first())));
+        showHeight(indexBox->value() * (reading - points.first()), unit);
     if (const std::optional<double> waited = m_reading.arrived(reading)) {
         stopWaiting();
         takePoint(*waited);
@@ -227,7 +228,7 @@ void ZMeasurement::takePoint(double reading)
     points.append(reading);
     const HeightUnit unit = currentUnit();
     if (step == 0) {
-        display->display(0);
+        showHeight(0, unit);
         showNextStep();
         const PointTexts texts = startTexts(points.at(0), unit);
         takePicture(0, texts.thumbnail);
@@ -286,8 +287,17 @@ double ZMeasurement::calcDistance()
 {
     CV_TRACE();
     const double height = points.size() < 2 ? 0.0 : indexBox->value() * (points.at(1) - points.at(0));
-    display->display(currentUnit().of(height));
+    showHeight(height, currentUnit());
     return height;
+}
+
+void ZMeasurement::showHeight(double millimetres, const HeightUnit& unit)
+{
+    // As the captions and the values file give it; the sign and the point take a place of
+    // their own on the display, as every digit does.
+    const QString text = unit.shown(millimetres);
+    display->setDigitCount(qMax(DisplayDigits, text.size()));
+    display->display(text);
 }
 
 double ZMeasurement::getZValue()
@@ -307,7 +317,7 @@ void ZMeasurement::reset()
     tabs->setCurrentIndex(0);
     startScene->clear();
     stopScene->clear();
-    display->display(0);
+    showHeight(0, currentUnit());
 }
 
 void ZMeasurement::closeEvent(QCloseEvent* event)

@@ -70,6 +70,8 @@ private:
     // A reading far enough inside the double range that its caption and, from the start
     // point, its height stay finite in the unit.
     bool givesFiniteTexts(double reading, const HeightUnit& unit) const;
+    // A height in the unit on the display, as the captions and the values file give it.
+    void showHeight(double millimetres, const HeightUnit& unit);
     // The start or the stop point from this reading.
     void takePoint(double reading);
     void waitForReading();

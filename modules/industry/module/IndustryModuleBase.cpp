@@ -161,6 +161,7 @@ void IndustryModuleBase::caseEdited(int caseId)
         return;
     m_data->reloadCaseRecord();
     showCaseHeader();
+    relabelKeptTexts();
     writeToReport();
 }
 
@@ -247,9 +248,9 @@ void IndustryModuleBase::getNotes()
     CV_TRACE();
     m_storedNotes = m_data->getNotes();
     m_shownNotes = keptKey(KeptTexts::Kind::InspectionNotes);
-    // Notes the database did not take come back, and are stored with the change they make.
-    const std::optional<QStringList> kept = KeptTexts::ofProfile().find(m_shownNotes);
-    moduleWindow->notesEdit->setPlainText(kept ? kept->value(0) : m_storedNotes);
+    // Notes the database did not take come back over what they were kept over, and are
+    // stored with the change they make.
+    moduleWindow->notesEdit->setPlainText(KeptTexts::ofProfile().shown(m_shownNotes, {m_storedNotes}).value(0));
 }
 
 void IndustryModuleBase::noteTextChanged()
@@ -282,7 +283,7 @@ bool IndustryModuleBase::storeNotes()
         return true;
     }
     if (!m_data->saveNotes(typed)) {
-        KeptTexts::ofProfile().keep(key, {typed});
+        KeptTexts::ofProfile().keep(key, {typed}, QStringList {m_storedNotes});
         return false;
     }
     KeptTexts::ofProfile().forget(key);
@@ -307,9 +308,9 @@ bool IndustryModuleBase::leaveNotes()
     return true;
 }
 
-QString IndustryModuleBase::notesNotStoredText() const
+QString IndustryModuleBase::notesNotStoredText()
 {
-    return tr("The notes typed for the inspection %1 could not be stored.").arg(m_data->getCurrentExamination())
+    return tr("These notes could not be stored: %1.").arg(KeptTexts::describe(keptKey(KeptTexts::Kind::InspectionNotes)))
         + QStringLiteral("\n\n") + m_data->writeFailureText();
 }
 

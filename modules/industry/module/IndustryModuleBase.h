@@ -97,7 +97,7 @@ private:
     void showCaseHeader();
     // The notes field's text to the current inspection, unless it holds what is stored.
     [[nodiscard]] bool storeNotes();
-    QString notesNotStoredText() const;
+    QString notesNotStoredText();
     void showInspectionInBox();
 
     QString m_exportFolder;

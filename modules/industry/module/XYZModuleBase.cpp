@@ -171,7 +171,7 @@ void XYZModuleBase::msgError()
     m_window->zView->noConnection();
     Prompts::instance().warning(nullptr, QStringLiteral("Corvane"),
         tr("No value could be read from the Measuring Instrument.\nMake sure you have connected it properly and "
-           "press 'Connect to Deivce'."));
+           "press 'Connect to device'."));
     CV_TRACE();
 }
 

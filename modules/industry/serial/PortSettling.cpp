@@ -14,17 +14,16 @@ void PortSettling::setPeriods(int requestMs, int timeoutMs)
     m_timeoutMs = timeoutMs;
 }
 
-void PortSettling::startAfresh(int unreadReplies)
+void PortSettling::startAfresh()
 {
     m_settling = true;
     m_quietSince = m_clock();
-    for (int i = 0; i < unreadReplies && !m_open.isEmpty(); ++i)
-        m_open.removeFirst();
 }
 
 void PortSettling::forgetRequests()
 {
     m_open.clear();
+    m_newestAnswered = -1;
 }
 
 void PortSettling::requestSent()
@@ -32,18 +31,59 @@ void PortSettling::requestSent()
     const qint64 now = m_clock();
     expire(now);
     m_open.append(now);
+    m_askedSinceReply = true;
 }
 
-void PortSettling::bytesArrived(int replies)
+void PortSettling::bytesArrived()
+{
+    if (m_settling)
+        m_quietSince = m_clock();
+}
+
+PortSettling::Reply PortSettling::replied(const QByteArray& reply, bool unread)
 {
     const qint64 now = m_clock();
     if (m_settling)
         m_quietSince = now;
-    // Paired before the old ones expire: a reply to a request past the time-out makes the
-    // whole time-out the delay, never a younger request's shorter one.
-    for (int i = 0; i < replies && !m_open.isEmpty(); ++i)
-        m_longestDelay = qMax(m_longestDelay, qMin<qint64>(now - m_open.takeFirst(), m_timeoutMs));
+    const bool repeat = !m_askedSinceReply && reply == m_lastReply;
+    m_lastReply = reply;
+    m_askedSinceReply = false;
+    if (repeat)
+        return Reply::Repeat;
+    if (m_open.isEmpty()) {
+        m_longestDelay = m_timeoutMs;
+        return Reply::Late;
+    }
+    // Measured before the old ones expire, from the oldest request still open: a reply past
+    // the time-out makes the whole time-out the delay, and one matched to the wrong request
+    // (a repeat not told as one) never makes a delay look shorter.
+    if (!unread)
+        m_longestDelay = qMax(m_longestDelay, qMin<qint64>(now - m_open.first(), m_timeoutMs));
+    const qint64 asked = m_open.takeAt(matchFor(now, unread));
+    const qint64 delay = now - asked;
     expire(now);
+    if (asked <= m_newestAnswered)
+        return Reply::Older;
+    m_newestAnswered = asked;
+    if (!unread)
+        m_inOrderDelay = delay;
+    return Reply::Answer;
+}
+
+int PortSettling::matchFor(qint64 now, bool unread) const
+{
+    if (unread || m_inOrderDelay < 0)
+        return 0;
+    int best = 0;
+    qint64 bestGap = qAbs(now - m_open.first() - m_inOrderDelay);
+    for (int i = 1; i < m_open.size(); ++i) {
+        const qint64 gap = qAbs(now - m_open.at(i) - m_inOrderDelay);
+        if (gap < bestGap) {
+            best = i;
+            bestGap = gap;
+        }
+    }
+    return best;
 }
 
 bool PortSettling::settled()

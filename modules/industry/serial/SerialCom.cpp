@@ -6,28 +6,6 @@
 #include <QSerialPort>
 #include <QTimer>
 
-#include <cmath>
-#include <optional>
-
-namespace {
-const int FieldLength = 9;
-
-// The reading of one complete reply (up to its carriage return): up to nine bytes after its
-// first "01A", converting wholly to a finite number.
-std::optional<double> readingOf(const QByteArray& reply)
-{
-    const int marker = reply.indexOf("01A");
-    if (marker < 0)
-        return std::nullopt;
-    const int start = marker + 3;
-    bool ok = false;
-    const double value = reply.mid(start, qMin(FieldLength, reply.size() - start)).trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-}
-
 SerialCom::SerialCom()
     : QObject(nullptr)
     , m_port(new QSerialPort)
@@ -65,7 +43,7 @@ void SerialCom::setIntervals(int sampleMs, int readMs, int timeoutMs)
     m_sampleMs = sampleMs;
     m_readMs = readMs;
     m_timeoutMs = timeoutMs;
-    m_settling.setPeriods(sampleMs, timeoutMs);
+    m_stream.setPeriods(sampleMs, timeoutMs);
 }
 
 
@@ -74,7 +52,6 @@ void SerialCom::connectToDMXPort()
     CV_TRACE();
     m_connected = false;
     m_port->close();
-    m_buffer.clear();
 
     // With several instruments the last one listed is used; without one, the port chosen
     // by an earlier attempt is tried again.
@@ -98,7 +75,7 @@ void SerialCom::connectToDMXPort()
     m_port->setFlowControl(QSerialPort::NoFlowControl);
     m_port->waitForReadyRead(16);
     // A reply that reaches the port now answers a request from before it was closed.
-    m_settling.forgetRequests();
+    m_stream.forgetRequests();
     startAfresh();
     m_connected = true;
 }
@@ -112,7 +89,7 @@ void SerialCom::startSampling()
     m_readTimer->start(m_readMs);
     // While the port settles nothing is asked: the time-out counts from the first request
     // (settle() starts it again); only a port that keeps talking for longer is given up.
-    m_timeoutTimer->start(m_connected && m_settling.isSettling() ? m_settling.longestSettling() : m_timeoutMs);
+    m_timeoutTimer->start(m_connected && m_stream.isSettling() ? m_stream.longestSettling() : m_timeoutMs);
 }
 
 void SerialCom::pause()
@@ -135,24 +112,19 @@ void SerialCom::resume()
 
 void SerialCom::startAfresh()
 {
-    QByteArray unread = m_buffer;
-    m_buffer.clear();
+    QByteArray unread;
     if (m_port->isOpen()) {
-        unread += m_port->readAll();
+        unread = m_port->readAll();
         m_port->clear(QSerialPort::Input);
     }
-    m_settling.startAfresh(unread.count('\r'));
+    m_stream.startAfresh(unread);
 }
 
-void SerialCom::settle(const QByteArray& arrived)
+void SerialCom::settle()
 {
-    if (!arrived.isEmpty()) {
-        CV_TRACE() << "dropped while settling" << arrived.size();
-        m_settling.bytesArrived(arrived.count('\r'));
-    }
-    if (!m_settling.settled())
+    if (!m_stream.settled())
         return;
-    CV_TRACE() << "settled after" << m_settling.quietNeeded() << "ms of quiet";
+    CV_TRACE() << "settled after" << m_stream.quietNeeded() << "ms of quiet";
     // The gauge has its whole time-out to answer the first request, sent now.
     if (m_timeoutTimer->isActive())
         m_timeoutTimer->start(m_timeoutMs);
@@ -168,53 +140,39 @@ bool SerialCom::isSampling() const
 
 void SerialCom::sample()
 {
-    if (!m_connected || !m_port->isOpen() || m_settling.isSettling())
+    if (!m_connected || !m_port->isOpen() || m_stream.isSettling())
         return;
     m_port->flush();
     if (m_port->write("1\r", 2) == 2)
-        m_settling.requestSent();
+        m_stream.requestSent();
 }
 
 int SerialCom::checkMsg()
 {
-    QByteArray arrived;
+    QByteArray bytes;
     if (m_port->isOpen()) {
-        arrived = m_port->readAll();
+        bytes = m_port->readAll();
         m_port->flush();
     }
-    if (m_connected && m_settling.isSettling()) {
-        settle(arrived);
-        return 0;
-    }
-    if (!arrived.isEmpty())
-        m_settling.bytesArrived(arrived.count('\r'));
-    m_buffer += arrived;
-    if (!m_buffer.contains('\r')) {
-        if (m_buffer.size() > MaxPending) {
-            CV_TRACE() << "reply without end dropped" << m_buffer.size();
-            m_buffer.clear();
-        }
-        return 0;
-    }
+    const bool settling = m_connected && m_stream.isSettling();
     // Consumed whole before anything is handed on: a slot that runs an event loop may poll again.
-    const QByteArray replies = m_buffer;
-    m_buffer.clear();
-    if (replies.left(3).toInt() == 911)
-        return 911;
-    std::optional<double> reading;
-    for (const QByteArray& line : replies.left(replies.lastIndexOf('\r')).split('\r')) {
-        reading = readingOf(line);
-        if (reading)
-            break;
+    const GaugeStream::Arrival arrival = m_stream.arrived(bytes);
+    if (settling) {
+        settle();
+        return 0;
     }
     // Only a usable reading is a sign of life: an instrument that answers nothing else times
     // out instead of showing a wrong height.
-    if (m_connected && reading) {
-        m_timeoutTimer->start(m_timeoutMs);
-        m_values = QList<double> {*reading};
-        emit msgReceivedSignal(m_values);
+    if (m_connected) {
+        for (double reading : arrival.readings) {
+            m_timeoutTimer->start(m_timeoutMs);
+            m_values = QList<double> {reading};
+            emit msgReceivedSignal(m_values);
+        }
     }
-    return 1;
+    if (arrival.error && arrival.readings.isEmpty())
+        return 911;
+    return arrival.replies ? 1 : 0;
 }
 
 void SerialCom::closePort()
@@ -227,8 +185,7 @@ void SerialCom::closePort()
     stopTimers();
     const bool wasConnected = m_connected;
     m_connected = false;
-    m_buffer.clear();
-    m_settling.forgetRequests();
+    m_stream.forgetRequests();
     if (wasConnected)
         emit msgTimeOutSignal();
 }

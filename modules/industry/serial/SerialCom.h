@@ -1,7 +1,6 @@
 #pragma once
-#include "modules/industry/serial/PortSettling.h"
+#include "modules/industry/serial/GaugeStream.h"
 
-#include <QByteArray>
 #include <QList>
 #include <QObject>
 
@@ -9,10 +8,11 @@ class QSerialPort;
 class QTimer;
 
 // The link to the height gauge on a serial port: chooses the port whose description holds
-// "Mitutoyo" (the last one listed), sends "1\r" every 400 ms, polls the port every 20 ms
-// and hands on one reading per complete reply; 5000 ms without a reading close it. After a
-// connect or a resume it asks nothing until the port has gone quiet (PortSettling) and
-// drops what came meanwhile: no reply to a request from before is ever handed on.
+// "Mitutoyo" (the last one listed), sends "1\r" every 400 ms, polls the port every 20 ms,
+// and hands on the reading of each reply that is whole and answers an open request in order
+// (GaugeStream); 5000 ms without a reading close it. After a connect or a resume it asks
+// nothing until the port has gone quiet and drops what came meanwhile: no reply to a request
+// from before is ever handed on.
 // Everything runs on the GUI thread through three repeating timers; the link owns the
 // port and the timers and has no parent (the XYZ module owns it).
 class SerialCom : public QObject
@@ -38,16 +38,14 @@ public:
     // For tests only: the sample, read and time-out intervals (400, 20, 5000 ms).
     void setIntervals(int sampleMs, int readMs, int timeoutMs);
 
-    // Bytes kept while waiting for a carriage return; more are dropped.
-    static constexpr int MaxPending = 1024;
-
 signals:
     void msgReceivedSignal(QList<double> values);
     void msgTimeOutSignal();
     void noDeviceFoundSignal();
 
 public slots:
-    // 0 no complete reply yet, 911 an error reply, 1 a reply consumed (with or without a reading).
+    // 0 no complete reply yet, 911 an error reply and no reading, 1 replies consumed (with or
+    // without a reading).
     int checkMsg();
     void sample();
     void closePort();
@@ -57,8 +55,8 @@ private:
     void stopTimers();
     // Drops what the gauge sent while nobody read; nothing is asked until the port is quiet.
     void startAfresh();
-    // While settling: drops what arrived; once quiet, the first request goes out.
-    void settle(const QByteArray& arrived);
+    // While settling, after what arrived was dropped: once quiet, the first request goes out.
+    void settle();
 
     QSerialPort* m_port;
     bool m_connected = false;
@@ -66,8 +64,7 @@ private:
     QTimer* m_sampleTimer;
     QTimer* m_readTimer;
     QTimer* m_timeoutTimer;
-    QByteArray m_buffer;
-    PortSettling m_settling;
+    GaugeStream m_stream;
     int m_sampleMs = 400;
     int m_readMs = 20;
     int m_timeoutMs = 5000;

@@ -1,5 +1,6 @@
 // Every module's case database at sizes a clinic reaches: the case search by an additional
 // field past SQLite's limit of bound values, and a file from before the indexes.
+#include "app/folders/FileNameCodec.h"
 #include "framework/cases/NewCase.h"
 #include "framework/database/sql/SqlCipherDriver.h"
 #include "modules/capillaroscopy/cases/CapiGUI.h"
@@ -203,7 +204,12 @@ class TestModuleDatabases : public QObject
     }
 
 private slots:
-    void initTestCase() { registerSqlCipherDriver(); }
+    void initTestCase()
+    {
+        // As the program: every name a folder can have reaches the file system as its bytes.
+        FileNameCodec::install();
+        registerSqlCipherDriver();
+    }
     void init()
     {
         m_sandbox.reset(new SettingsSandbox);
@@ -215,6 +221,31 @@ private slots:
         m_dir.reset();
         m_prompts.reset();
         m_sandbox.reset();
+    }
+
+    void aFolderNamedInAnotherEncoding_data()
+    {
+        QTest::addColumn<QString>("key");
+        for (const char* key : Keys)
+            QTest::newRow(key) << QString(key);
+    }
+    // A home folder with a Latin-1 byte in its name ("K\xe4se"): the database is made,
+    // written and opened again there, at the folder's own bytes.
+    void aFolderNamedInAnotherEncoding()
+    {
+        QFETCH(QString, key);
+        const Module m = module(key);
+        const QByteArray folder = QFile::encodeName(m_dir->path()) + "/K\xe4se";
+        QVERIFY(QDir().mkpath(QFile::decodeName(folder)));
+        for (int opening = 0; opening < 2; ++opening) {
+            std::unique_ptr<PatientDatabase> database(open(m, QFile::decodeName(folder)));
+            QVERIFY2(database, qPrintable(key));
+            if (opening == 0)
+                QCOMPARE(database->addCase(m.record(1)), 1);
+            QVERIFY(database->getPatientInfo(1).contains(m.record(1).first()));
+        }
+        QVERIFY(QFileInfo::exists(QFile::decodeName(folder + "/" + QFile::encodeName(m.baseName) + ".dbb2")));
+        QVERIFY(!QFileInfo::exists(QString::fromUtf8(folder)));
     }
 
     void searchByAdditionalFieldListsEveryMatch_data()

@@ -193,7 +193,7 @@ offered_today() {
 # Tab past the gender).
 open_case() {
   local entry=$1 manager add
-  xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+  focus_window "$window"
   xdotool key alt
   sleep 0.3
   xdotool key Left Left Down
@@ -206,7 +206,7 @@ open_case() {
     add=$(new_window 10000 "$manager") && break
   done
   [ -n "$add" ] || { echo "New Case opened no dialog" >&2; return 1; }
-  xdotool windowfocus --sync "$add" 2>/dev/null || xdotool windowfocus "$add"
+  focus_window "$add"
   case $entry in
     1) xdotool type --delay 20 "Ingrid"; xdotool key Tab; xdotool type --delay 20 "Halvorsen"
        xdotool key Tab; xdotool type --delay 20 "IH-1" ;;

@@ -47,7 +47,7 @@ delete_view() {
   menu=$(wait_menu_window 10000) || fail "the slot's menu did not open"
   click_at "$menu" 40 10
   question=$(wait_window '^Delete View$' 20000 "$window") || fail "Delete View did not ask"
-  xdotool windowfocus --sync "$question" 2>/dev/null || xdotool windowfocus "$question"
+  focus_window "$question"
   xdotool key Return
 }
 
@@ -117,7 +117,7 @@ xdotool key Down Right Return
 box=$(wait_window '^Warning!$' 30000 "$window") || fail "Follow Up on the full disk is not told"
 on_top "$box" || fail "the box about the flag is not on top: $(stacking_order | tr '\n' ' ')"
 shot flag-full
-xdotool windowfocus --sync "$box" 2>/dev/null || xdotool windowfocus "$box"
+focus_window "$box"
 xdotool key Return
 wait_gone "$box" 10000 || fail "the box stayed after Return"
 [ "$(view_rows)" = "$stored" ] || fail "Follow Up on the full disk changed rows"

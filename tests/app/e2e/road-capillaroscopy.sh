@@ -10,7 +10,9 @@
 # said on top, nothing stored, the notes kept until there is room. Then New Examination on a
 # disk read-only at the opening: refused, then stored once the disk takes writes. Then another
 # case opened with the data folder read-only: nothing of the case before listed, said once, and
-# F11 files into the open case once the folder takes writes. Then the backup due with its folder
+# F11 files into the open case once the folder takes writes. Then notes kept from a full disk
+# and changed elsewhere before the next start: both shown, nothing replaced, the kept ones
+# listed. Then the backup due with its folder
 # on a full disk: said, nothing left there, still due. Last, the database damaged in place with
 # its backup due: named at the opening, never backed up.
 # Usage: road-capillaroscopy.sh PROGRAM OUTDIR
@@ -51,7 +53,7 @@ xdotool key Return
 manager=$(wait_window '^Case Manager$' 30000 "$window") || fail "no case manager"
 click_at "$manager" 556 105
 add=$(wait_window '^Add Case$' 30000 "$window") || fail "no Add Case dialog"
-xdotool windowfocus --sync "$add" 2>/dev/null || xdotool windowfocus "$add"
+focus_window "$add"
 xdotool type "Ingrid"
 xdotool key Tab
 xdotool type "Halvorsen"
@@ -129,7 +131,7 @@ title="Department of Rheumatology and Clinical Immunology, University Hospital N
 subtitle="Outpatient Clinic, Hospital Road 12, Building C, 90185 Northtown"
 click_at "$report_window" 300 80
 title_dialog=$(wait_untitled_box 30000) || fail "a click on the report's title opened no dialog"
-xdotool windowfocus --sync "$title_dialog" 2>/dev/null || xdotool windowfocus "$title_dialog"
+focus_window "$title_dialog"
 xdotool type --delay 10 "$title"
 xdotool key Tab
 xdotool type --delay 10 "$subtitle"
@@ -141,7 +143,7 @@ shot report-title
 open_menu "$report_window" 20 10 20000 || fail "the report's File menu did not open"
 xdotool key Down Return
 dialog=$(wait_window '^Report directory$' 30000 "$window") || fail "no file dialog for the report"
-xdotool windowfocus --sync "$dialog" 2>/dev/null || xdotool windowfocus "$dialog"
+focus_window "$dialog"
 xdotool type "$report"
 xdotool key Return
 # The first page is too tall for a page with those notes: a box says it is split in two.
@@ -157,7 +159,7 @@ save_image() {
   xdotool key ctrl+s
   local prompt
   prompt=$(wait_window '^Filename$' 30000 "$window") || fail "Save Image asked for no name"
-  xdotool windowfocus --sync "$prompt" 2>/dev/null || xdotool windowfocus "$prompt"
+  focus_window "$prompt"
   xdotool key ctrl+a
   xdotool type "$1"
   xdotool key Return
@@ -199,16 +201,7 @@ start_and_open_case() {
 }
 
 # From the second start on the module's dock is as wide as the module needs, whatever width
-# the last run left it: the picture list at its foot spans the module's 460 pixels.
-# Sets $list to the list's width once it is that wide; $1 says when, in failures.
-wait_module_width() {
-  local start
-  start=$(now_ms)
-  until list=$(longest_white_run $((X + WIDTH / 2)) $((Y + HEIGHT - 80)) $((WIDTH / 2))) && [ "$list" -ge 450 ]; do
-    [ $(( $(now_ms) - start )) -lt 20000 ] || fail "$1 the module's picture list is ${list:-0} pixels wide"
-    sleep 0.5
-  done
-}
+# the last run left it (wait_module_width).
 start_and_open_case "after the restart"
 wait_module_width "after the restart"
 shot restarted
@@ -357,14 +350,14 @@ sign_full_disk() {
   xdotool type --delay 20 "Dr. Lund"
   xdotool key Tab space
   question=$(wait_window '^Sign Examination$' 30000 "$window") || fail "Sign asked nothing on the full disk"
-  xdotool windowfocus --sync "$question" 2>/dev/null || xdotool windowfocus "$question"
+  focus_window "$question"
   xdotool key Return
   wait_gone "$question" 10000 || fail "the sign question stayed"
   box=$(wait_window '^Sign Examination$' 30000 "$window") || fail "no box said the signature was not stored"
   sleep 0.3
   on_top "$box" || fail "the box about the signature is not on top: $(stacking_order | tr '\n' ' ')"
   shot sign-full
-  xdotool windowfocus --sync "$box" 2>/dev/null || xdotool windowfocus "$box"
+  focus_window "$box"
   xdotool key Return
   wait_gone "$box" 10000 || fail "the box about the signature stayed after Return"
   rows=$(case_db "$db" "SELECT count(*) FROM report WHERE caseId = $case_id AND examinationDate = '$third'
@@ -376,7 +369,7 @@ sign_full_disk() {
   sleep 0.3
   on_top "$question" || fail "the Exit question is not on top: $(stacking_order | tr '\n' ' ')"
   shot exit-kept
-  xdotool windowfocus --sync "$question" 2>/dev/null || xdotool windowfocus "$question"
+  focus_window "$question"
   xdotool key Return
   wait_exit "$pid" 30000 || fail "the program did not end within 30 s of leaving with the notes kept"
   pid=
@@ -433,7 +426,7 @@ read_only_then_writable() {
   open_menu "$window" $((WIDTH - list - 3 + 84)) 94 20000 || fail "the Examination menu did not open on the read-only disk"
   xdotool key Down Return
   box=$(wait_window '^New Examination$' 30000 "$window") || fail "no box refused the new examination on the read-only disk"
-  xdotool windowfocus --sync "$box" 2>/dev/null || xdotool windowfocus "$box"
+  focus_window "$box"
   shot read-only-refused
   xdotool key Return
   wait_gone "$box" 10000 || fail "the box about the new examination stayed after Return"
@@ -489,7 +482,7 @@ read_only_data_folder() {
   open_menu "$window" 392 10 20000 || fail "the Database menu did not open for a second case"
   xdotool key Down Return
   add=$(wait_window '^Add Case$' 30000 "$window") || fail "New Case opened no dialog"
-  xdotool windowfocus --sync "$add" 2>/dev/null || xdotool windowfocus "$add"
+  focus_window "$add"
   for field in Olaf Berg OB-1970-007 2 Jan 1970; do
     xdotool type --delay 20 "$field"
     xdotool key Tab
@@ -518,7 +511,7 @@ read_only_data_folder() {
   sleep 0.3
   on_top "$box" || fail "the box about the list is not on top: $(stacking_order | tr '\n' ' ')"
   shot read-only-data
-  xdotool windowfocus --sync "$box" 2>/dev/null || xdotool windowfocus "$box"
+  focus_window "$box"
   xdotool key Return
   wait_gone "$box" 10000 || fail "the box about the list stayed after Return"
   ! wait_untitled_box 2000 > /dev/null || fail "a second box came about the list"
@@ -542,6 +535,69 @@ read_only_data_folder() {
 }
 read_only_data_folder || echo "the read-only data folder step is left out: mounting a small disk needs root"
 
+# Notes kept from a full disk, then changed in the case database by another program (the
+# sqlcipher tool) before the next start (where mounting is allowed): that start shows both on
+# top of every window and replaces nothing; Escape leaves the stored notes, and the Database
+# menu's last entry, "Kept Texts", lists the kept ones, which stay in the profile's file.
+kept_notes_changed_elsewhere() {
+  local kept="$tmp/database-notes" kept_file="$XDG_CONFIG_HOME/Telvaro/CorvaneKeptTexts.json" box list notes
+  mkdir -p "$kept"
+  cp -p "$db" "$kept/"
+  mount -t tmpfs -o size=$(( $(stat -c %s "$db") / 1048576 + 2 ))m tmpfs "$database_dir" 2>/dev/null || return 1
+  trap 'umount -l "$database_dir" 2>/dev/null; road_end' EXIT
+  cp -p "$kept/CorvaneData.dbb2" "$database_dir/"
+  start_and_open_case "for notes on a full disk"
+  wait_module_width "for notes on a full disk"
+  newest=$(case_db "$db" "SELECT date FROM examinations WHERE caseId = $case_id ORDER BY id DESC LIMIT 1;")
+  notes="SELECT data FROM report WHERE caseId = $case_id AND examinationDate = '$newest';"
+  click_at "$window" $((WIDTH - list - 19)) 356
+  sleep 0.5
+  click_at "$window" $((WIDTH - list / 2)) 700
+  xdotool type --delay 20 "Stored first"
+  wait_db "$db" "$notes" '^Stored first$' 30000 > /dev/null || fail "the notes were not stored before the disk was full"
+  head -c 8m /dev/zero > "$database_dir/filler" 2>/dev/null
+  xdotool type --delay 20 ", then kept"
+  sleep 1.5
+  open_menu "$window" 20 10 20000 || fail "the File menu did not open with notes kept"
+  xdotool key Up Return
+  answer_box '^Exit Corvane$' "Exit asked nothing about the notes kept"
+  wait_exit "$pid" 30000 || fail "the program did not end within 30 s of leaving with the notes kept"
+  pid=
+  grep -q 'Stored first, then kept' "$kept_file" || fail "the notes not stored were not kept"
+  rm -f "$database_dir/filler"
+  case_db "$db" "UPDATE report SET data = 'Changed elsewhere' WHERE caseId = $case_id AND examinationDate = '$newest';"
+  start_and_open_case "with notes changed elsewhere"
+  box=$(wait_window '^Kept Texts$' 30000 "$window") || fail "the notes changed elsewhere were not shown beside the kept ones"
+  sleep 0.3
+  on_top "$box" || fail "the box with both notes is not on top: $(stacking_order | tr '\n' ' ')"
+  shot kept-or-stored
+  focus_window "$box"
+  xdotool key Escape
+  wait_gone "$box" 10000 || fail "the box with both notes stayed after Escape"
+  wait_module_width "with notes changed elsewhere"
+  sleep 1
+  [ "$(case_db "$db" "$notes")" = "Changed elsewhere" ] || fail "the kept notes replaced the changed ones: $(case_db "$db" "$notes")"
+  open_menu "$window" 392 10 20000 || fail "the Database menu did not open for the kept texts"
+  xdotool key Up Return
+  list=$(wait_window '^Kept Texts$' 30000 "$window") || fail "the Database menu's Kept Texts listed nothing"
+  sleep 0.3
+  on_top "$list" || fail "the list of kept texts is not on top: $(stacking_order | tr '\n' ' ')"
+  shot kept-texts
+  focus_window "$list"
+  xdotool key Escape
+  wait_gone "$list" 10000 || fail "the list of kept texts stayed after Escape"
+  open_menu "$window" 20 10 20000 || fail "the File menu did not open after the kept texts"
+  xdotool key Up Return
+  wait_exit "$pid" 30000 || fail "the program did not end within 30 s of Exit after the kept texts"
+  pid=
+  grep -q 'Stored first, then kept' "$kept_file" || fail "the kept notes left the profile's file unasked"
+  grep -q '"apart": "later"' "$kept_file" || fail "the kept notes are not set apart for later"
+  rm -f "$kept_file"
+  umount "$database_dir" || fail "the full disk could not be taken away"
+  trap road_end EXIT
+}
+kept_notes_changed_elsewhere || echo "the kept notes step is left out: mounting a small disk needs root"
+
 # The weekly backup due again with the backup folder on a small full disk (where mounting
 # is allowed): Copy fails and says so, no cut copy is left, and the backup stays due.
 settings="$XDG_CONFIG_HOME/Telvaro/Corvane.ini"
@@ -551,7 +607,7 @@ backup_due() {
 }
 # Escape on the case manager ($1), then File, "Exit Corvane"; $2 says when, in failures.
 close_manager_and_exit() {
-  xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
+  focus_window "$1"
   xdotool key Escape
   wait_no_window '^Case Manager$' 30000 || fail "the case manager stayed open $2"
   open_menu "$window" 20 10 20000 || fail "the File menu did not open $2"

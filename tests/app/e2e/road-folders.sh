@@ -8,10 +8,12 @@
 # alone, what it points at stays whole. Chosen, the root is the destination; the Down key moves
 # the tree's highlight, then F11: the snapshot goes into the destination, not into the
 # highlighted folder. The folder that holds the destination, cut and pasted into its sibling:
-# the next snapshot follows it there. New Folder where a file holds the name: a box on top
+# it moves itself (the same inode, its private folder and dated file as they were), and the
+# next snapshot follows it there. New Folder where a file holds the name: a box on top
 # says why, nothing is made and the next snapshot still goes into the destination. A folder
 # of 650 MB copied and pasted: the window answers (a menu opens) while its progress shows, and
-# the copy comes whole but for a folder elsewhere bound inside it, which the box names. The
+# the copy comes whole, modes and dates kept, but for a folder elsewhere bound inside it,
+# which the box names. The
 # destination removed outside, then "Refresh": the strip empties and
 # says the folder is gone. "About Corvane" stays open while File, "Exit Corvane" ends the
 # program: exit code 0, no lock left, the settings written with the renamed root and the moved
@@ -36,6 +38,14 @@ ln -s "$tmp/elsewhere" "$tmp/deep2/pictures/zlink"
 ln -s . "$tmp/deep2/pictures/zloop"
 # A file that holds New Folder's name in the folder that becomes the destination.
 : > "$tmp/deep2/pictures/sub/inner/New Folder"
+# What a move and a copy keep: a private folder, a private file and a clip of long ago.
+chmod 700 "$tmp/deep2/pictures/sub/inner"
+printf 'notes' > "$tmp/deep2/pictures/sub/private.txt"
+chmod 600 "$tmp/deep2/pictures/sub/private.txt"
+chmod 640 "$tmp/deep2/pictures/zbig/part/clip1.avi"
+chmod 750 "$tmp/deep2/pictures/zbig/part"
+touch -d "2020-01-02 12:00:00" "$tmp/deep2/pictures/sub/private.txt" "$tmp/deep2/pictures/zbig/part/clip1.avi"
+sub_inode=$(stat -c %i "$tmp/deep2/pictures/sub")
 printf '[MainWindow]\nfolder=%s\nroot=%s\n' "$tmp/deep2" "$tmp/deep2/pictures" >> "$ini"
 # The folder elsewhere bound inside the big folder (where mounting is allowed).
 mkdir -p "$tmp/deep2/pictures/zbig/part/mnt"
@@ -95,7 +105,7 @@ tree_menu $row
 xdotool key Up Return
 dialog=$(wait_window '^Rename Folder$' 20000 "$window") || fail "no Rename Folder dialog"
 shot rename
-xdotool windowfocus --sync "$dialog" 2>/dev/null || xdotool windowfocus "$dialog"
+focus_window "$dialog"
 xdotool key ctrl+a
 xdotool type "renamed"
 xdotool key Return
@@ -114,7 +124,7 @@ for link in zlink zloop; do
   xdotool key Up Up Return
   box=$(wait_window '^Remove directory$' 20000 "$window") || fail "Delete Folder on $link asked nothing"
   [ "$link" = zloop ] || shot delete-link
-  xdotool windowfocus --sync "$box" 2>/dev/null || xdotool windowfocus "$box"
+  focus_window "$box"
   xdotool key Return
   wait_gone "$box" 10000 || fail "the delete question stayed"
   for _ in $(seq 1 50); do [ -L "$tmp/deep2/renamed/$link" ] || break; sleep 0.1; done
@@ -147,6 +157,10 @@ for _ in $(seq 1 50); do
   sleep 0.2
 done
 [ -d "$tmp/deep2/renamed/box/sub" ] && [ ! -e "$tmp/deep2/renamed/sub" ] || fail "sub was not moved into box"
+[ "$(stat -c %i "$tmp/deep2/renamed/box/sub")" = "$sub_inode" ] || fail "sub was copied, not moved itself"
+[ "$(stat -c %a "$tmp/deep2/renamed/box/sub/inner")" = 700 ] || fail "the moved private folder is open to others"
+[ "$(stat -c '%a %Y' "$tmp/deep2/renamed/box/sub/private.txt")" = "600 $(date -d '2020-01-02 12:00:00' +%s)" ] \
+  || fail "the moved private file changed: $(stat -c '%a %y' "$tmp/deep2/renamed/box/sub/private.txt")"
 shot moved
 inner="$tmp/deep2/renamed/box/sub/inner"
 snap_into "$inner"
@@ -157,14 +171,14 @@ snap_into "$inner"
 tree_menu $inner_row
 xdotool key Down Return
 dialog=$(wait_window '^Create Folder$' 20000 "$window") || fail "no Create Folder dialog"
-xdotool windowfocus --sync "$dialog" 2>/dev/null || xdotool windowfocus "$dialog"
+focus_window "$dialog"
 xdotool key Return
 wait_gone "$dialog" 10000 || fail "the Create Folder dialog stayed"
 box=$(wait_window '^Create Folder$' 20000 "$window") || fail "a refused New Folder said nothing"
 sleep 0.5
 on_top "$box" || fail "the refusal's box is not on top: $(stacking_order | tail -n 3 | tr '\n' ' ')"
 shot new-folder-refused
-xdotool windowfocus --sync "$box" 2>/dev/null || xdotool windowfocus "$box"
+focus_window "$box"
 xdotool key Return
 wait_gone "$box" 10000 || fail "the refusal's box stayed"
 [ -f "$inner/New Folder" ] || fail "New Folder replaced the file that holds its name"
@@ -194,12 +208,15 @@ for i in 1 2 3 4; do
   cmp -s "$tmp/deep2/renamed/zbig/part/clip$i.avi" "$tmp/deep2/renamed/box/zbig/part/clip$i.avi" \
     || fail "clip$i.avi was not pasted whole"
 done
+[ "$(stat -c '%a %Y' "$tmp/deep2/renamed/box/zbig/part/clip1.avi")" = "640 $(date -d '2020-01-02 12:00:00' +%s)" ] \
+  || fail "the copy of clip1.avi lost its mode or date: $(stat -c '%a %y' "$tmp/deep2/renamed/box/zbig/part/clip1.avi")"
+[ "$(stat -c %a "$tmp/deep2/renamed/box/zbig/part")" = 750 ] || fail "the copied folder part lost its mode"
 # The folder bound inside zbig is no part of it: left out of the copy, and the box says so.
 if [ -n "$mounted" ]; then
   told=$(wait_untitled_box 20000) || fail "the paste left the mounted folder out without a word"
   sleep 0.3
   shot mount-left-out
-  xdotool windowfocus --sync "$told" 2>/dev/null || xdotool windowfocus "$told"
+  focus_window "$told"
   xdotool key Return
   wait_gone "$told" 10000 || fail "the box of what was left out stayed open"
   [ ! -e "$tmp/deep2/renamed/box/zbig/part/mnt" ] || fail "the mounted folder was copied into the paste"

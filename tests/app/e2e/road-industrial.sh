@@ -78,7 +78,7 @@ xdotool key ctrl+s
 prompt=$(wait_window '^Filename$' 30000 "$window") || fail "Save Image asked for no name beside the report"
 on_top "$prompt" || fail "Save Image's prompt is not on top: $(stacking_order | xargs), the prompt $prompt"
 shot report-prompt
-xdotool windowfocus --sync "$prompt" 2>/dev/null || xdotool windowfocus "$prompt"
+focus_window "$prompt"
 xdotool key Escape
 wait_gone "$prompt" 10000 || fail "Escape left Save Image's prompt open"
 
@@ -88,13 +88,13 @@ save_report() {
   open_menu "$report" 20 11 || fail "the report's File menu did not open"
   xdotool key Down Return
   saving=$(wait_window '^Report directory$' 30000 "$window") || fail "no save dialog"
-  xdotool windowfocus --sync "$saving" 2>/dev/null || xdotool windowfocus "$saving"
+  focus_window "$saving"
   xdotool type --delay 10 "$pdf"
   xdotool key Return
   [ -e "$pdf" ] || return 0
   local replace
   replace=$(wait_window '^Report directory$' 30000 "$saving") || fail "the save dialog did not ask to replace"
-  xdotool windowfocus --sync "$replace" 2>/dev/null || xdotool windowfocus "$replace"
+  focus_window "$replace"
   xdotool key y
 }
 # Answers the "First page" box (a page taller than a PDF page is announced while the file
@@ -145,7 +145,7 @@ for _ in 1 2 3 4 5 6 7 8 9 10; do
   sleep 0.2
 done
 shot report-refused-stacking
-xdotool windowfocus --sync "$refused" 2>/dev/null || xdotool windowfocus "$refused"
+focus_window "$refused"
 shot report-refused
 xdotool key Return
 wait_gone "$refused" 10000 || fail "the box stayed after Return"
@@ -166,7 +166,7 @@ wait_opened 2 "with room the report PDF was not finished within 60 s"
 # results text.
 write_comments() {
   local editor x y w h l r t b ex ey ew eh
-  xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+  focus_window "$window"
   xdotool key space
   sleep 1
   client_area "$window"
@@ -213,11 +213,11 @@ keep_me() {
   case_db "$db" "SELECT id, length(data) FROM files WHERE caseId=$case_id AND fileName LIKE 'KeepMe.%' ORDER BY fileName;"
 }
 save_image() {
-  xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+  focus_window "$window"
   xdotool key ctrl+s
   local prompt
   prompt=$(wait_window '^Filename$' 30000 "$window") || fail "Save Image asked for no name"
-  xdotool windowfocus --sync "$prompt" 2>/dev/null || xdotool windowfocus "$prompt"
+  focus_window "$prompt"
   xdotool key ctrl+a
   xdotool type --delay 10 "$1"
   xdotool key Return

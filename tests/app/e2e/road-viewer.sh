@@ -11,6 +11,7 @@
 # the strip's folder) says at once that it cannot be read, without the memory of a decode;
 # the compare window lies whole on the screen, and a top-down bitmap opens into it.
 # Between them the frozen live picture printed to a PDF file, and again on a full disk.
+# Exit then asks about the unsaved line: Return keeps it and stays, OK leaves it.
 # Last, Exit with the settings folder read-only: said, and stored once it takes writes.
 # Usage: road-viewer.sh PROGRAM RENDERICON OUTDIR
 set -uo pipefail
@@ -73,7 +74,7 @@ open_image "$pictures/huge.jpg"
 start=$(now_ms)
 box=$(wait_untitled_box 30000) || fail "the JPEG that claims 65500 x 65500 brought no box within 30 s"
 echo "the box came $(( $(now_ms) - start )) ms after Return"
-xdotool windowfocus --sync "$box" 2>/dev/null || xdotool windowfocus "$box"
+focus_window "$box"
 shot huge-refused
 xdotool key Return
 wait_gone "$box" 10000 || fail "the box stayed after Return"
@@ -113,7 +114,7 @@ wait_no_window '^Compare Window$' 10000 || fail "the compare window stayed open"
 
 # F6 enters full screen; F6 leaves it; F6 again and Escape leave it too: maximised each time,
 # with the tool bars (the Compare Image button) back.
-xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+focus_window "$window"
 full_screen() {
   local start state
   start=$(now_ms)
@@ -145,11 +146,11 @@ print_image() {
   open_menu "$window" 20 10 || fail "the File menu did not open"
   xdotool key Down Down Down Down Return
   printing=$(wait_window '^Print$' 20000 "$window") || fail "Print Image showed no print dialog"
-  xdotool windowfocus --sync "$printing" 2>/dev/null || xdotool windowfocus "$printing"
+  focus_window "$printing"
   xdotool key Return
 }
 printed="$HOME/print.pdf"
-xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+focus_window "$window"
 xdotool key space
 print_image
 wait_file "$printed" 30000 || fail "Print to File wrote no $printed"
@@ -159,7 +160,7 @@ first=$(md5sum < "$printed")
 prlimit --pid "$pid" --fsize="$(( $(stat -c %s "$printed") / 2 )):unlimited" || fail "no file-size limit for the program"
 print_image
 overwrite=$(wait_window '^Print$' 20000 "$printing") || fail "the print dialog did not ask to overwrite"
-xdotool windowfocus --sync "$overwrite" 2>/dev/null || xdotool windowfocus "$overwrite"
+focus_window "$overwrite"
 xdotool key y
 answer_box "" "a PDF the disk did not take brought no box" print-refused
 [ "$(md5sum < "$printed")" = "$first" ] || fail "the refused print changed the earlier PDF"
@@ -216,7 +217,7 @@ shot adjust-blocks
 stacked_above "$adjust" "$window" || fail "Adjust Image lies under the main window: $(stacking_order | xargs)"
 [ "$(pixels_like red $(( (3 * sx + bx) / 4 - 5)) $(( (3 * sy + by) / 4 - 5)) 10 10)" -gt 0 ] \
   || fail "the line went while Adjust Image was up"
-xdotool windowfocus --sync "$adjust" 2>/dev/null || xdotool windowfocus "$adjust"
+focus_window "$adjust"
 xdotool key Escape
 wait_gone "$adjust" 10000 || fail "Escape left Adjust Image open"
 
@@ -225,7 +226,7 @@ wait_gone "$adjust" 10000 || fail "Escape left Adjust Image open"
 xdotool mousemove "$red_x" "$red_y" click 1
 box=$(wait_untitled_box 30000) || fail "a click on another thumbnail did not ask before the line goes"
 on_top "$box" || fail "the box is not on top: $(stacking_order | xargs), the box $box"
-xdotool windowfocus --sync "$box" 2>/dev/null || xdotool windowfocus "$box"
+focus_window "$box"
 shot box-on-top
 xdotool key Escape
 wait_gone "$box" 10000 || fail "the box stayed after Escape"
@@ -261,11 +262,19 @@ shot zoomed-drawn
 [ $((most - before)) -le 256 ] || fail "the address space grew by $((most - before)) MB over one drag far zoomed in"
 ! grep -q "Painter not active" "$out/viewer-program.log" || fail "a painter failed while the line was drawn far zoomed in"
 
-# Close as a user does: "File", then Up to its last entry, "Exit Corvane", and Return.
+# Close as a user does: "File", then Up to its last entry, "Exit Corvane", and Return. The
+# line is not saved: Exit asks first, and Return takes Cancel, which keeps it.
 open_menu "$window" 20 10 20000 || fail "the File menu did not open"
 xdotool key Up Return
-# The line is not saved: Exit asks first, and OK leaves it.
 answer_box '^Exit Corvane$' "Exit did not ask before leaving the line unsaved"
+sleep 0.5
+kill -0 "$pid" 2>/dev/null || fail "Return on the question about the unsaved line ended the program"
+# Again, and Tab to OK, which leaves it.
+open_menu "$window" 20 10 20000 || fail "the File menu did not open a second time"
+xdotool key Up Return
+box=$(wait_window '^Exit Corvane$' 30000 "$window") || fail "Exit did not ask again about the unsaved line"
+focus_window "$box"
+xdotool key Tab Return
 wait_exit "$pid" 30000 || fail "the program did not end within 30 s of Exit"
 pid=
 [ "$exit_code" -eq 0 ] || fail "exit code $exit_code"
@@ -285,7 +294,7 @@ exit_on_read_only_settings() {
   open_menu "$window" 20 10 20000 || fail "the File menu did not open with the settings read-only"
   xdotool key Up Return
   box=$(wait_window '^Settings not saved$' 30000 "$window") || fail "Exit said nothing of the settings not saved"
-  xdotool windowfocus --sync "$box" 2>/dev/null || xdotool windowfocus "$box"
+  focus_window "$box"
   shot settings-not-saved
   xdotool key Escape
   wait_gone "$box" 10000 || fail "the box about the settings stayed after Escape"

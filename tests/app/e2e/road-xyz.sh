@@ -222,7 +222,7 @@ if [ -n "$workdir_mounted" ]; then
   box=$(wait_untitled_box 30000) || fail "a height the full folder did not take brought no box"
   on_top "$box" || fail "the box is not on top: $(stacking_order | xargs), the box $box"
   shot folder-full
-  xdotool windowfocus --sync "$box" 2>/dev/null || xdotool windowfocus "$box"
+  focus_window "$box"
   xdotool key Return
   wait_gone "$box" 10000 || fail "the box stayed after Return"
   sleep 1
@@ -251,7 +251,7 @@ wait_no_window '^Case Manager$' 30000 || fail "Open Case left the case manager o
 wait_pixel $((X + WIDTH - 140)) $((Y + 260)) "169 210 225" 30000 || fail "the Z view is not shown again"
 click_at "$window" $((WIDTH - 168)) 366
 if waiting=$(wait_untitled_box 3000); then
-  xdotool windowfocus --sync "$waiting" 2>/dev/null || xdotool windowfocus "$waiting"
+  focus_window "$waiting"
   xdotool key Return
   wait_gone "$waiting" 10000 || fail "the box stayed after Return"
 fi

@@ -39,7 +39,7 @@ window=$(main_window 30000) || fail "no main window within 30 s"
 echo "start-up to the main window: $(( $(now_ms) - start )) ms"
 kill -0 "$pid" 2>/dev/null || fail "the program ended by itself"
 
-xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+focus_window "$window"
 xdotool mousemove --window "$window" 300 300 click 1
 xdotool key --window "$window" Escape
 # freeze and resume the live picture, then F2
@@ -64,7 +64,7 @@ live=$(convert "$shot" -crop "$((WIDTH / 4))x$((HEIGHT / 4))+$((X + WIDTH * 3 / 
 answer_untitled_box() {
   local box
   box=$(wait_untitled_box 10000) || fail "$1"
-  xdotool windowfocus --sync "$box" 2>/dev/null || xdotool windowfocus "$box"
+  focus_window "$box"
   xdotool key Return
   wait_gone "$box" 10000 || fail "the box stayed after Return"
 }
@@ -73,12 +73,12 @@ if [ "$language" = 0 ]; then
   # left in the folder; with room again the snapshot and its results file are whole.
   listing=$(ls "$pictures")
   prlimit --pid "$pid" --fsize=4096:unlimited || fail "no file-size limit for the program"
-  xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+  focus_window "$window"
   xdotool key F11
   answer_untitled_box "a snapshot on a full disk brought no box"
   [ "$(ls "$pictures")" = "$listing" ] || fail "a refused snapshot left [$(ls "$pictures")]"
   prlimit --pid "$pid" --fsize=unlimited:unlimited || fail "the file-size limit stayed"
-  xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+  focus_window "$window"
   xdotool key F11
   snapshot=""
   for _ in $(seq 1 100); do
@@ -95,7 +95,7 @@ if [ "$language" = 0 ]; then
   mkfifo "$pictures/piped.txt"
   xdotool key ctrl+o
   opening=$(wait_window '^Open File$' 30000 "$window") || fail "Open Image showed no dialog"
-  xdotool windowfocus --sync "$opening" 2>/dev/null || xdotool windowfocus "$opening"
+  focus_window "$opening"
   xdotool type --delay 10 "$pictures/piped.jpg"
   xdotool key Return
   answer_untitled_box "a picture beside a FIFO brought no box"

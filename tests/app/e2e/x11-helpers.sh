@@ -2,6 +2,11 @@
 
 now_ms() { date +%s%3N; }
 
+# Gives a window the keyboard focus, waiting for it where the window manager lets it.
+focus_window() {
+  xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
+}
+
 # Points HOME, the XDG folders and the settings into a fresh folder and seeds the
 # settings file with the interface language (as QSettings writes it): the index given
 # second, English (0) when none is given.
@@ -333,7 +338,7 @@ type_new_case() {
     dialog=$(wait_window '^Add Case$' 10000 "$window") && break
   done
   [ -n "$dialog" ] || { echo "New Case opened no dialog" >&2; return 1; }
-  xdotool windowfocus --sync "$dialog" 2>/dev/null || xdotool windowfocus "$dialog"
+  focus_window "$dialog"
   xdotool type --delay 20 "$1"
   shift
   for field in "$@"; do
@@ -383,7 +388,7 @@ road_start() {
   window=$(main_window 30000) || fail "no main window within 30 s"
   kill -0 "$pid" 2>/dev/null || fail "the program ended by itself"
   wait_maximised "$window" 10000 || fail "the main window is not maximised"
-  xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+  focus_window "$window"
 }
 
 # Waits until the window manager has the window maximised and not full screen (ms).
@@ -411,6 +416,18 @@ open_module() {
   answer_backup_offer "$window" || fail "opening the module (windows: $(other_windows "$window"))"
 }
 
+# The capillaroscopy module's dock is laid out once the picture list at its foot spans the
+# module's 460 pixels: sets $list to the list's width (the main window's client area in X, Y,
+# WIDTH, HEIGHT); $1 says when, in failures.
+wait_module_width() {
+  local start
+  start=$(now_ms)
+  until list=$(longest_white_run $((X + WIDTH / 2)) $((Y + HEIGHT - 80)) $((WIDTH / 2))) && [ "$list" -ge 450 ]; do
+    [ $(( $(now_ms) - start )) -lt 20000 ] || fail "$1 the module's picture list is ${list:-0} pixels wide"
+    sleep 0.5
+  done
+}
+
 # How many pixels of a screen rectangle X Y W H (root coordinates) lie within 8 % of the colour.
 pixels_like() {
   import -window root -crop "${4}x${5}+$2+$3" +repage png:- 2>/dev/null \
@@ -426,7 +443,7 @@ answer_box() {
   else
     box=$(wait_untitled_box 30000) || fail "$2"
   fi
-  xdotool windowfocus --sync "$box" 2>/dev/null || xdotool windowfocus "$box"
+  focus_window "$box"
   [ -z "${3:-}" ] || shot "$3"
   xdotool key Return
   wait_gone "$box" 10000 || fail "the box stayed after Return"
@@ -526,10 +543,10 @@ window_shot() {
 # opens a picture; fails when the dialog does not show.
 open_image() {
   local opening
-  xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+  focus_window "$window"
   xdotool key ctrl+o
   opening=$(wait_window '^Open File$' 30000 "$window") || fail "Open Image showed no dialog"
-  xdotool windowfocus --sync "$opening" 2>/dev/null || xdotool windowfocus "$opening"
+  focus_window "$opening"
   xdotool type --delay 10 "$1"
   xdotool key Return
 }

@@ -1,4 +1,5 @@
 #include "app/folders/FileNameCodec.h"
+#include "framework/ui/DesktopOpener.h"
 #include "tests/support/TestHelpers.h"
 #include "tests/support/TestMain.h"
 
@@ -62,6 +63,9 @@ private slots:
         const QString decoded = QFile::decodeName(bytes);
         QCOMPARE(QFile::encodeName(decoded), bytes);
         QCOMPARE(QString(decoded).toLocal8Bit(), bytes);
+        // Handed to the desktop, a file of that name is named by its bytes too.
+        const QUrl url = DesktopOpener::urlOfFile("/f/" + decoded);
+        QCOMPARE(QByteArray::fromPercentEncoding(url.toEncoded()), "file:///f/" + bytes);
         if (utf8 && !bytes.startsWith("\xef\xbb\xbf"))
             QCOMPARE(decoded, QString::fromUtf8(bytes));
         const QStringList pieces = inPieces(codec, bytes);

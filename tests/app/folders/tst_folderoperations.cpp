@@ -4,13 +4,16 @@
 #include "tests/support/FolderMount.h"
 #include "tests/support/TestHelpers.h"
 #include "tests/support/TestMain.h"
+#include "tests/support/TmpfsMount.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <sys/fsuid.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <optional>
 #include <thread>
@@ -37,6 +40,53 @@ public:
 private:
     bool m_on = false;
 };
+
+struct stat statusOf(const QString& path)
+{
+    struct stat status {};
+    ::lstat(QFile::encodeName(path).constData(), &status);
+    return status;
+}
+
+bool setMode(const QString& path, mode_t mode)
+{
+    return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+}
+
+// 2 January 2020, noon, and a few nanoseconds: the date of a picture taken long ago.
+const struct timespec Dated = {1577966400, 123456789};
+
+bool setDated(const QString& path)
+{
+    const struct timespec times[2] = {Dated, Dated};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+bool isDated(const struct stat& status)
+{
+    return status.st_mtim.tv_sec == Dated.tv_sec && status.st_mtim.tv_nsec == Dated.tv_nsec;
+}
+
+QByteArray linkText(const QString& path)
+{
+    QByteArray text(4096, '\0');
+    const ssize_t length = ::readlink(QFile::encodeName(path).constData(), text.data(), size_t(text.size()));
+    return text.left(int(qMax<ssize_t>(length, 0)));
+}
+
+// A paste as the folder tree makes it: a cut on one disk moves the folder itself, a link
+// is pasted as a link.
+FolderOperations::Pasted pasteAsTheTree(const FolderOperations& ops, const QString& source, const QString& copy,
+    bool cut)
+{
+    std::atomic<int> never{0};
+    if (cut)
+        if (const std::optional<FolderOperations::Pasted> moved = FolderOperations::moveInPlace(source, copy))
+            return *moved;
+    if (QFileInfo(source).isSymLink())
+        return FolderOperations::pasteLink(source, copy, cut);
+    return ops.paste(source, copy, cut, nullptr, never);
+}
 }
 
 class TestFolderOperations : public QObject
@@ -171,7 +221,6 @@ private slots:
     void pasteTellsTheBytesAndMoves()
     {
         mk("src/sub");
-        mk("dst");
         writeFile(path("src/a.jpg"), QByteArray(3000, 'a'));
         writeFile(path("src/sub/b.jpg"), QByteArray(5000, 'b'));
         FolderOperations ops;
@@ -187,6 +236,7 @@ private slots:
             cancel);
         QVERIFY(pasted.copied());
         QVERIFY(pasted.moved);
+        QCOMPARE(pasted.files, 2);
         QCOMPARE(total, qint64(8000));
         QCOMPARE(done, qint64(8000));
         QCOMPARE(readAll(path("dst/sub/b.jpg")), QByteArray(5000, 'b'));
@@ -197,7 +247,6 @@ private slots:
     void stoppedPasteLeavesNoCopy()
     {
         mk("src");
-        mk("dst");
         writeFile(path("src/a.avi"), QByteArray(8192, 'a'));
         writeFile(path("src/b.avi"), QByteArray(8192, 'b'));
         ChunkGate gate;
@@ -215,19 +264,104 @@ private slots:
         QCOMPARE(readAll(path("src/b.avi")), QByteArray(8192, 'b'));
     }
 
-    // A link pasted elsewhere still points where it pointed, a relative one too.
+    // A link pasted elsewhere keeps its own text, byte for byte (a relative one stays
+    // relative), and its date; a cut on one disk moves the link itself.
+    void linkPastedAsALink_data()
+    {
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("copy") << false;
+        QTest::newRow("cut") << true;
+    }
     void linkPastedAsALink()
     {
+        QFETCH(bool, cut);
+        const QByteArray text = "../elsewhere/K\xe4se";
         mk("a");
         mk("b");
-        mk("elsewhere");
-        QVERIFY(QFile::link("../elsewhere", path("a/link")));
-        const FolderOperations::Pasted pasted = FolderOperations::pasteLink(path("a/link"), path("b/link"), true);
+        mk("elsewhere/" + QFile::decodeName("K\xe4se"));
+        QVERIFY(::symlink(text.constData(), QFile::encodeName(path("a/link")).constData()) == 0);
+        QVERIFY(setDated(path("a/link")));
+        const ino_t inode = statusOf(path("a/link")).st_ino;
+        const FolderOperations::Pasted pasted = pasteAsTheTree(FolderOperations(), path("a/link"), path("b/link"), cut);
         QVERIFY(pasted.copied());
-        QVERIFY(pasted.moved);
-        QVERIFY(!QFileInfo(path("a/link")).isSymLink());
-        QCOMPARE(QFileInfo(path("b/link")).canonicalFilePath(), QFileInfo(path("elsewhere")).canonicalFilePath());
+        QCOMPARE(pasted.moved, cut);
+        QCOMPARE(QFileInfo(path("a/link")).isSymLink(), !cut);
+        QCOMPARE(linkText(path("b/link")), text);
+        QVERIFY(isDated(statusOf(path("b/link"))));
+        QCOMPARE(statusOf(path("b/link")).st_ino == inode, cut);
         QVERIFY(FolderOperations::isOperableFolder(path("b/link")));
+    }
+
+    void pasteKeepsWhatEachEntryIs_data()
+    {
+        QTest::addColumn<QString>("work");
+        QTest::newRow("copy") << "copy";
+        QTest::newRow("copy as an ordinary user") << "user copy";
+        QTest::newRow("cut on one disk") << "cut";
+        QTest::newRow("cut onto another disk") << "cut across";
+    }
+
+    // Each entry keeps its permission bits (a private folder and file stay private, a
+    // read-only file read-only, a script runnable, a folder's set-group-id bit) and its
+    // date, as cp -p and mv do; a copy drops set-user-id. On one disk a cut moves the
+    // entries themselves: the same inodes, nothing rewritten.
+    void pasteKeepsWhatEachEntryIs()
+    {
+        QFETCH(QString, work);
+        const bool cut = work.startsWith("cut");
+        std::unique_ptr<TmpfsMount> disk;
+        QString into = path("into");
+        if (work == "cut across") {
+            disk = std::make_unique<TmpfsMount>(16 << 20);
+            if (!disk->isMounted())
+                QSKIP("another disk needs root (a tmpfs mount)");
+            into = disk->path();
+        } else {
+            mk("into");
+        }
+        mk("src/private");
+        mk("src/shared");
+        writeFile(path("src/private/pic.jpg"), "private");
+        writeFile(path("src/readonly.jpg"), "read only");
+        writeFile(path("src/script.sh"), "#!/bin/sh\n");
+        writeFile(path("src/setuid"), "elevated");
+        writeFile(path("src/dated.jpg"), "old");
+        const QList<QPair<QString, mode_t>> modes = {{"src/private/pic.jpg", 0600}, {"src/private", 0700},
+            {"src/shared", 02775}, {"src/readonly.jpg", 0444}, {"src/script.sh", 0755}, {"src/setuid", 04755},
+            {"src/dated.jpg", 0640}, {"src", 0750}};
+        std::optional<AsOrdinaryUser> user;
+        if (work == "user copy") {
+            QVERIFY(setMode(dir.path(), 0777));
+            QVERIFY(setMode(into, 0777));
+            for (const auto& entry : modes)
+                QVERIFY(::lchown(QFile::encodeName(path(entry.first)).constData(), 65534, 65534) == 0);
+        }
+        for (const auto& entry : modes)
+            QVERIFY(setMode(path(entry.first), entry.second));
+        for (const QString& dated : {"src/dated.jpg", "src/private", "src"})
+            QVERIFY(setDated(path(dated)));
+        QMap<QString, ino_t> inodes;
+        for (const auto& entry : modes)
+            inodes[entry.first] = statusOf(path(entry.first)).st_ino;
+        if (work == "user copy" && !user.emplace().isOn())
+            QSKIP("acting as an ordinary user needs root");
+
+        const FolderOperations::Pasted pasted = pasteAsTheTree(FolderOperations(), path("src"), into + "/src", cut);
+        user.reset();
+        QVERIFY2(pasted.copied(), qPrintable(pasted.failure + pasted.notCopied.lines(true)));
+        QCOMPARE(pasted.moved, cut);
+        QCOMPARE(QFileInfo::exists(path("src")), !cut);
+        for (const auto& entry : modes) {
+            const struct stat copy = statusOf(into + "/" + entry.first);
+            const mode_t kept = work == "cut" ? entry.second : entry.second & ~mode_t(S_ISUID);
+            QCOMPARE(int(copy.st_mode & 07777), int(kept));
+            QCOMPARE(copy.st_ino == inodes.value(entry.first), work == "cut");
+            if (work == "user copy")
+                QCOMPARE(int(copy.st_uid), 65534);
+        }
+        for (const QString& dated : {"src/dated.jpg", "src/private", "src"})
+            QVERIFY2(isDated(statusOf(into + "/" + dated)), qPrintable(dated));
+        QCOMPARE(readAll(into + "/src/private/pic.jpg"), QByteArray("private"));
     }
 
     void leftOutEntriesAreNamed_data()
@@ -239,6 +373,7 @@ private slots:
         const QString mounted = "Another disk or folder is mounted there: it is left as it is.";
         const QString special = "It is neither a file, a folder nor a link (a device or a pipe, say): ";
         QTest::newRow("a folder a user cannot read") << "locked" << noRead << noRead;
+        QTest::newRow("a folder a user can list but not enter") << "lockedlisted" << noRead << noRead;
         QTest::newRow("a file a user cannot read") << "locked.jpg" << noRead << "";
         QTest::newRow("a pipe") << "pipe" << special + "it is not copied." << special + "it is left as it is.";
         QTest::newRow("a folder bound there") << "bound" << mounted << mounted;
@@ -255,7 +390,6 @@ private slots:
         QFETCH(QString, removeWhy);
         mk("src/sub");
         mk("dst");
-        mk("moved");
         mk("outside");
         writeFile(path("src/ok.jpg"), "ok");
         writeFile(path("src/sub/x.jpg"), "x");
@@ -267,8 +401,8 @@ private slots:
             writeFile(path("src/locked.jpg"), "secret");
         } else {
             mk("src/" + odd);
-            if (odd == "locked")
-                writeFile(path("src/locked/secret.jpg"), "secret");
+            if (odd.startsWith("locked"))
+                writeFile(path("src/" + odd + "/secret.jpg"), "secret");
             else
                 mount = std::make_unique<FolderMount>(path("src/" + odd), odd == "bound" ? path("outside") : QString());
             if (mount && !mount->isMounted())
@@ -278,9 +412,9 @@ private slots:
         }
         const bool asUser = odd.startsWith("locked");
         if (asUser) {
-            for (const QString& folder : { dir.path(), path("src"), path("src/sub"), path("dst"), path("moved") })
+            for (const QString& folder : { dir.path(), path("src"), path("src/sub"), path("dst") })
                 QVERIFY(QFile::setPermissions(folder, QFileDevice::Permissions(0x7777)));
-            QVERIFY(::chmod(QFile::encodeName(path("src/" + odd)).constData(), 0) == 0);
+            QVERIFY(setMode(path("src/" + odd), odd == "lockedlisted" ? 0600 : 0));
         }
         const QString kept = odd == "bound" ? path("outside/keep.jpg") : path("src/" + odd + "/keep.jpg");
         FolderOperations ops;
@@ -294,9 +428,13 @@ private slots:
             QCOMPARE(readAll(path("dst/sub/x.jpg")), QByteArray("x"));
             QVERIFY(!QFileInfo::exists(path("dst/" + odd)));
 
+            // A cut across disks: the part copied goes again.
             const FolderOperations::Pasted cut = ops.paste(path("src"), path("moved"), true, nullptr, never);
             QVERIFY(!cut.moved);
             QVERIFY(cut.stays.isEmpty());
+            QVERIFY(cut.copyLeft.isEmpty());
+            QCOMPARE(cut.files, 2);
+            QVERIFY(!QFileInfo::exists(path("moved")));
             QCOMPARE(readAll(path("src/ok.jpg")), QByteArray("ok"));
             QCOMPARE(readAll(path("src/sub/x.jpg")), QByteArray("x"));
 
@@ -314,7 +452,6 @@ private slots:
     {
         mk("src");
         mk("outside");
-        mk("dst");
         writeFile(path("outside/keep.jpg"), "keep");
         const FolderMount mount(path("src"), path("outside"));
         if (!mount.isMounted())
@@ -322,6 +459,11 @@ private slots:
         FolderOperations ops;
         const QString why = "src: Another disk or folder is mounted there: it is left as it is.";
         QCOMPARE(ops.removeTree(path("src")).lines(true), why);
+        // Nor moved in place, where the mount would go along.
+        QVERIFY(!FolderOperations::moveInPlace(path("src"), path("dst")));
+        mk("src2/inner");
+        const FolderMount inner(path("src2/inner"), path("outside"));
+        QVERIFY(!FolderOperations::moveInPlace(path("src2"), path("dst")));
         std::atomic<int> never{0};
         const FolderOperations::Pasted cut = ops.paste(path("src"), path("dst"), true, nullptr, never);
         QVERIFY(cut.copied());

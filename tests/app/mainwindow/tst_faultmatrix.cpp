@@ -1,6 +1,8 @@
 #include "app/mainwindow/MainWindow.h"
 #include "app/ModuleRegistry.h"
 #include "app/ModuleType.h"
+#include "app/compare/CompareWindow.h"
+#include "app/startup/CloseSignals.h"
 #include "app/startup/Startup.h"
 #include "capture/controller/TrackController.h"
 #include "capture/recording/HostWindow.h"
@@ -10,10 +12,15 @@
 #include "framework/cases/NewCase.h"
 #include "framework/cases/PatientGUI.h"
 #include "framework/cases/TextEditNotes.h"
+#include "framework/module/KeptTextChoice.h"
+#include "framework/module/KeptTexts.h"
 #include "framework/module/ModuleBaseGUI.h"
 #include "framework/module/PicFolderModule.h"
+#include "framework/module/KeptTexts.h"
 #include "framework/module/TXTFileInfo.h"
+#include "framework/report/CreateReport.h"
 #include "framework/settings/AppSettings.h"
+#include "imaging/scene/GraphicsView.h"
 #include "modules/capillaroscopy/data/CapillaryModuleDataCapi.h"
 #include "modules/capillaroscopy/data/FingerFlag.h"
 #include "modules/capillaroscopy/map/MapScene.h"
@@ -58,6 +65,8 @@
 #include <QGraphicsEllipseItem>
 #include <QGraphicsView>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -65,6 +74,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QTimer>
+
+#include <csignal>
 
 #include <functional>
 #include <memory>
@@ -248,6 +260,7 @@ struct ModuleKind;
 struct Session {
     const ModuleKind* kind = nullptr;
     std::unique_ptr<SettingsSandbox> sandbox;
+    std::unique_ptr<TmpfsMount> profile;   // the profile folder on a disk of its own (the kept texts' rows)
     std::unique_ptr<Disk> disk;
     std::unique_ptr<FakeDesktopOpener> opener;
     std::unique_ptr<InstrumentSimulator> gauge;   // the XYZ module's height gauge
@@ -259,6 +272,7 @@ struct Session {
     QString still;      // a picture off the disk under test, to open and save
     QString otherStill; // another, to replace it with
     QString typed;      // the name or text a store's attempt gives
+    int otherCase = 0;  // a case besides the session's, for the stores that delete one
     QString finger;     // the finger, or
     QPoint mole;        // the mole, a row's store works on
     bool startedReadOnly = false;   // on a disk that was read-only then
@@ -273,7 +287,8 @@ struct Session {
         prompts = std::make_unique<FakePrompts>();
         return *prompts;
     }
-    bool start();
+    // `answers` queues what the opening asks beyond its case manager.
+    bool start(const std::function<void(Session&)>& answers = nullptr);
     void stop()
     {
         window.reset();
@@ -355,7 +370,7 @@ void openFromCaseManager(Session& s)
     });
 }
 
-bool Session::start()
+bool Session::start(const std::function<void(Session&)>& answers)
 {
     freshPrompts();
     window = std::make_unique<MainWindow>();
@@ -363,6 +378,8 @@ bool Session::start()
     window->AppInit();
     window->show();
     openFromCaseManager(*this);
+    if (answers)
+        answers(*this);
     kind->menuEntry(*window)->trigger();
     return window->module && (caseId == 0 || window->databaseDock->isVisible());
 }
@@ -765,6 +782,98 @@ Store recordingStore(const std::function<QAction*(Session&)>& recordVideo)
         nullptr, true };
 }
 
+// ---- the case manager and the examinations
+
+// Database > the case manager, shown beside the main window, with the case chosen in its list.
+PatientGUI* caseManagerWith(Session& s, int caseId)
+{
+    s.window->ui->actionCaseManager->trigger();
+    PatientGUI* manager = s.window->caseManager;
+    if (!manager || !manager->isVisible())
+        return nullptr;
+    const QAbstractItemModel* model = manager->ui->tableView->model();
+    for (int row = 0; model && row < model->rowCount(); ++row) {
+        if (model->index(row, 0).data().toInt() == caseId) {
+            manager->ui->tableView->selectRow(row);
+            return manager;
+        }
+    }
+    return nullptr;
+}
+
+Store editCaseStore()
+{
+    return { "edit case", nullptr, nullptr,
+        [](Session& s) {
+            // The open case chosen, Edit Case, its first field changed, OK; the manager closed.
+            PatientGUI* manager = caseManagerWith(s, s.caseId);
+            if (!manager)
+                return;
+            if (s.typed.isEmpty())
+                s.typed = QString("Edited%1").arg(++s.cases);
+            s.prompts->onDialog([&s](QDialog* dialog) {
+                auto* form = qobject_cast<NewCase*>(dialog);
+                QLineEdit* first = form ? form->findChild<QLineEdit*>() : nullptr;
+                if (!first)
+                    return int(QDialog::Rejected);
+                first->setText(s.typed);
+                form->okButton->click();
+                return form->result() == QDialog::Accepted ? int(QDialog::Accepted) : int(QDialog::Rejected);
+            });
+            manager->ui->editButton->click();
+            manager->ui->closeButton->click();
+        },
+        [](Session&, const QStringList& rows, const QStringList&) {
+            return exactly(rows, { "~cases " }, { "~additionalFields ", "~additionalFields " });
+        } };
+}
+
+Store deleteCaseStore()
+{
+    return { "delete case", nullptr,
+        [](Session& s) {
+            // Another case, made with New Case (which opens it); then the session's case
+            // opened again from the case manager.
+            answerNewCase(s);
+            s.window->ui->actionNewCase->trigger();
+            s.otherCase = s.window->module->getCurrentCaseId();
+            if (PatientGUI* manager = caseManagerWith(s, s.caseId))
+                manager->ui->openButton->click();
+        },
+        [](Session& s) {
+            // That case chosen in the case manager, Delete Case, the question answered Ok.
+            PatientGUI* manager = caseManagerWith(s, s.otherCase);
+            if (!manager)
+                return;
+            s.prompts->answer(int(QMessageBox::Ok));
+            manager->ui->deleteButton->click();
+            manager->ui->closeButton->click();
+        },
+        [](Session&, const QStringList& rows, const QStringList&) {
+            return exactly(rows, { "-cases ", "-examinations " },
+                { "-additionalFields ", "-additionalFields ", "-flags ", "-flags ", "-flags " });
+        } };
+}
+
+// The module's Delete Examination on the row's own examination, the question answered Ok.
+Store deleteExaminationStore(const std::function<QAction*(Session&)>& deleteExamination)
+{
+    return { "delete examination", nullptr, nullptr,
+        [deleteExamination](Session& s) {
+            s.prompts->answer(int(QMessageBox::Ok));
+            deleteExamination(s)->trigger();
+        },
+        [](Session&, const QStringList& rows, const QStringList&) {
+            // With what was its own: its flags (as many as the fingers carried into it), notes
+            // and summary.
+            static const QRegularExpression own("^-(flags|report|summary) ");
+            QStringList rest = rows;
+            rest.erase(std::remove_if(rest.begin(), rest.end(), [](const QString& row) { return own.match(row).hasMatch(); }),
+                rest.end());
+            return exactly(rest, { "-examinations " });
+        } };
+}
+
 // ---- the hand map: capillaroscopy, and the combined module's hand tab
 
 CapillaryModuleBase* hand(Session& s)
@@ -932,6 +1041,32 @@ QStringList capillaroscopyStored(Session& s, const Rows& rows)
         "notes: " + report.value(3) };
 }
 
+// The notes the case database holds for the examination shown.
+QString keptNotesStored(Session& s)
+{
+    return capillaroscopyStored(s, s.rows()).last().mid(QString("notes: ").size());
+}
+
+// The notes of the examination shown, changed in the case database by another program.
+void changeNotesBehind(Session& s, const QString& examination, const QString& text)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLCIPHER", "faultMatrixWriter");
+        db.setDatabaseName(s.databaseFile());
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(CaseKey));
+        q.prepare("UPDATE report SET data = ? WHERE caseId = ? AND examinationDate = ?");
+        q.addBindValue(text);
+        q.addBindValue(s.caseId);
+        q.addBindValue(examination);
+        QVERIFY(q.exec());
+        QCOMPARE(q.numRowsAffected(), 1);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("faultMatrixWriter");
+}
+
 Store notesStore()
 {
     return { "notes", nullptr, nullptr,
@@ -997,6 +1132,25 @@ Store fingerFlagStore()
         [](Session& s) {
             // The finger's menu, "Follow Up".
             s.prompts->answer("Follow Up");
+            clickFinger(s, s.finger, Qt::RightButton);
+        },
+        [](Session&, const QStringList& rows, const QStringList&) { return exactly(rows, { "~flags " }); } };
+}
+
+Store unfollowStore()
+{
+    return { "unfollow", nullptr,
+        [](Session& s) {
+            // A picture at a finger of its own, followed up.
+            s.finger = FingerOrder.at(s.pictures % FingerOrder.size());
+            clickFinger(s, s.finger, Qt::LeftButton);
+            storedPicture(s);
+            s.prompts->answer("Follow Up");
+            clickFinger(s, s.finger, Qt::RightButton);
+        },
+        [](Session& s) {
+            // The finger's menu, "Unfollow".
+            s.prompts->answer("Unfollow");
             clickFinger(s, s.finger, Qt::RightButton);
         },
         [](Session&, const QStringList& rows, const QStringList&) { return exactly(rows, { "~flags " }); } };
@@ -1301,33 +1455,44 @@ const QList<ModuleKind>& modules()
             { caseStore(), examinationStore(), pictureStore(), replaceStore(),
                 deleteStore(), commentsStore(), notesStore(), signStore(), summaryStore(), fingerFlagStore(),
                 exportStore(), reportStore(),
-                recordingStore([](Session& s) { return hand(s)->moduleWindow()->videoAction; }) },
+                recordingStore([](Session& s) { return hand(s)->moduleWindow()->videoAction; }),
+                editCaseStore(), deleteCaseStore(),
+                deleteExaminationStore([](Session& s) { return hand(s)->moduleWindow()->deleteAction; }),
+                unfollowStore() },
             false, nullptr, relistFinger },
         // The combined module's two tabs: the case, its examinations, notes, signature, export
         // and report are the module's, walked from its body map.
         { "handmap", "Capillaroscopy Perlan", "dermoDatabase", [](MainWindow& w) { return w.ui->actionDermatoscopy; },
             [](Session& s) -> ModuleBaseGUI* { return hand(s)->moduleWindow(); }, handMapScreen, handTabStored,
-            { pictureStore(), replaceStore(), deleteStore(), commentsStore(), summaryStore(), fingerFlagStore() }, false,
+            { pictureStore(), replaceStore(), deleteStore(), commentsStore(), summaryStore(), fingerFlagStore(),
+                unfollowStore() },
+            false,
             [](Session& s) { showTab(s, combined(s)->handTab()); }, relistFinger },
         { "bodymap", "Capillaroscopy Perlan", "dermoDatabase", [](MainWindow& w) { return w.ui->actionDermatoscopy; },
             [](Session& s) -> ModuleBaseGUI* { return body(s)->getWindow(); }, bodyTabScreen, bodyTabStored,
             { caseStore(), examinationStore(), pictureStore(), replaceStore(),
                 deleteStore(), commentsStore(), notesStore(), signStore(), moleFlagStore(), devicePictureStore(),
                 exportStore(), reportStore(),
-                recordingStore([](Session& s) { return body(s)->getWindow()->recordVideoAction; }) },
+                recordingStore([](Session& s) { return body(s)->getWindow()->recordVideoAction; }),
+                editCaseStore(), deleteCaseStore(),
+                deleteExaminationStore([](Session& s) { return body(s)->getWindow()->deleteExaminationAction; }) },
             false, [](Session& s) { showTab(s, combined(s)->bodyTab()); },
             [](Session& s) { clickBody(s, body(s)->getModuleData()->getCurrentPoint(), Qt::LeftButton); } },
         { "industry", "Industry", "industryDatabase", [](MainWindow& w) { return w.ui->actionInspection; },
             [](Session& s) -> ModuleBaseGUI* { return industry(s)->window(); }, industryScreen, industryStored,
             { caseStore(), examinationStore(), pictureStore(), replaceStore(),
                 deleteStore(), commentsStore(), inspectionNotesStore(), exportStore(), reportStore(),
-                recordingStore([](Session& s) { return s.window->ui->actionRecord; }) },
+                recordingStore([](Session& s) { return s.window->ui->actionRecord; }),
+                editCaseStore(), deleteCaseStore(),
+                deleteExaminationStore([](Session& s) { return industry(s)->window()->deleteExaminationAction; }) },
             false, nullptr, relistInspection },
         { "xyz", "XYZMeasurements", "XYZDatabase", [](MainWindow& w) { return w.ui->actionIndustry; },
             [](Session& s) -> ModuleBaseGUI* { return industry(s)->window(); }, industryScreen, industryStored,
             { caseStore(), examinationStore(), pictureStore(), replaceStore(),
                 deleteStore(), commentsStore(), inspectionNotesStore(), exportStore(), reportStore(), valuesFileStore(),
-                recordingStore([](Session& s) { return s.window->ui->actionRecord; }) },
+                recordingStore([](Session& s) { return s.window->ui->actionRecord; }),
+                editCaseStore(), deleteCaseStore(),
+                deleteExaminationStore([](Session& s) { return industry(s)->window()->deleteExaminationAction; }) },
             true, nullptr, relistInspection },
     };
     return kinds;
@@ -1392,6 +1557,102 @@ const QList<FaultKind>& faults()
     return kinds;
 }
 
+// ---- the closing questions: each asked at Exit, answered as a user or a logout does
+
+// What Exit asks about, made through the program's controls.
+struct ClosingQuestion {
+    const char* name;
+    const char* title;   // of the box
+    QMessageBox::StandardButton safe;   // the default: it loses nothing
+    // Done with the module open on its case and the profile on a disk of its own.
+    std::function<bool(Session&, TmpfsMount& profile)> make;
+    // The texts kept for the next start once it is answered.
+    bool keepsNotes = false;
+};
+
+const QList<ClosingQuestion>& closingQuestions()
+{
+    static const QList<ClosingQuestion> questions {
+        // Notes typed while the case database's disk is full: Exit finds them refused.
+        { "kept texts", "Exit Corvane", QMessageBox::Close,
+            [](Session& s, TmpfsMount&) {
+                if (!s.disk->fill())
+                    return false;
+                QTest::keyClicks(notesWindow(s)->notesEditor, "Seen at Exit");
+                return true;
+            },
+            true },
+        // The profile folder read-only: the settings cannot be written.
+        { "settings not saved", "Settings not saved", QMessageBox::Cancel,
+            [](Session&, TmpfsMount& profile) { return profile.makeReadOnly(); } },
+        // A line drawn on a picture opened with File > Open Image, not saved.
+        { "unsaved measurements", "Exit Corvane", QMessageBox::Cancel,
+            [](Session& s, TmpfsMount&) {
+                s.prompts->answer(s.still);
+                s.window->ui->actionOpen->trigger();
+                s.window->ui->actionLine->trigger();
+                QWidget* view = s.window->graphicsView->viewport();
+                const QPoint from = view->rect().center();
+                QTest::mousePress(view, Qt::LeftButton, {}, from);
+                QTest::mouseMove(view, from + QPoint(40, 20));
+                QTest::mouseRelease(view, Qt::LeftButton, {}, from + QPoint(40, 20));
+                return !s.window->measureData.saveFlag;
+            } },
+    };
+    return questions;
+}
+
+// The module's report window (the window around its page), when shown.
+QWidget* reportWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && !widget->isMinimized() && widget->findChild<CreateReport*>())
+            return widget;
+    }
+    return nullptr;
+}
+
+// Every entry of the main window's menus and of the module's, with whether it is offered.
+QStringList menuEntries(Session& s)
+{
+    QStringList entries;
+    std::function<void(const QList<QAction*>&, const QString&)> walk = [&](const QList<QAction*>& actions,
+                                                                            const QString& path) {
+        for (QAction* action : actions) {
+            if (action->isSeparator())
+                continue;
+            const QString name = path + "/" + action->text();
+            entries << name + (action->isEnabled() ? "" : " (greyed)") + (action->isVisible() ? "" : " (hidden)");
+            if (action->menu())
+                walk(action->menu()->actions(), name);
+        }
+    };
+    walk(s.window->menuBar()->actions(), "");
+    if (s.window->module)
+        walk(s.kind->gui(s)->menuBar->actions(), "module");
+    return entries;
+}
+
+// The program's state as the user sees it after Exit was answered.
+struct ProgramState {
+    bool running = false;
+    bool module = false;
+    bool report = false;
+    bool compare = false;
+    QStringList menus;
+};
+
+ProgramState programState(Session& s)
+{
+    ProgramState state;
+    state.running = s.window->isVisible();
+    state.module = s.window->module && s.window->databaseDock->isVisible();
+    state.report = reportWindow() != nullptr;
+    state.compare = s.window->compareShown && s.window->compareWindow && s.window->compareWindow->isVisible();
+    state.menus = menuEntries(s);
+    return state;
+}
+
 // withheld: a picture list that says it cannot list its folder (read-only, full) is no
 // list of other pictures, and stands for any.
 void compareScreen(Session& s, const Rows& rows, const char* when, const Store* keeping, bool withheld)
@@ -1433,9 +1694,10 @@ class TestFaultMatrix : public QObject
 
     // The program started on a fresh profile, its module opened from the Database menu and
     // a case made with New Case; shared by the module's rows.
-    Session* session(const ModuleKind& kind)
+    // ownProfileDisk: the profile folder (settings, kept texts) on a small disk of its own.
+    Session* session(const ModuleKind& kind, bool ownProfileDisk = false)
     {
-        if (m_session && m_session->kind == &kind && m_session->window)
+        if (m_session && m_session->kind == &kind && m_session->window && bool(m_session->profile) == ownProfileDisk)
             return m_session.get();
         m_session.reset();
         auto s = std::make_unique<Session>();
@@ -1444,6 +1706,10 @@ class TestFaultMatrix : public QObject
         s->disk = std::make_unique<Disk>();
         if (!s->disk->mount.isMounted())
             return nullptr;
+        if (ownProfileDisk) {
+            s->profile = std::make_unique<TmpfsMount>(1024 * 1024);
+            QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, s->profile->path());
+        }
         for (const QString& folder : { s->disk->home(), s->disk->cases(), s->disk->out() })
             QDir().mkpath(folder);
         qputenv("HOME", QFile::encodeName(s->disk->home()));
@@ -1615,6 +1881,303 @@ class TestFaultMatrix : public QObject
         compareScreen(*s, after, "stored", nullptr, !what.listed);
     }
 
+    // The notes of the capillaroscopy module's case, the case database on a full disk so that
+    // they are kept, with the profile folder's disk faulted while they are kept or when they
+    // are stored and leave the file, or the case database changed by another program before
+    // the next start.
+    void keptTextsRow()
+    {
+        QFETCH(QString, when);
+        QFETCH(QString, fault);
+        const ModuleKind* kind = nullptr;
+        for (const ModuleKind& k : modules())
+            kind = QString(k.name) == "capillaroscopy" ? &k : kind;
+        Session* s = session(*kind, true);
+        if (!s && !TmpfsMount(4096).isMounted())
+            QSKIP("the faults are made on a disk of their own: mounting one needs root");
+        QVERIFY2(s, qPrintable(m_why));
+        const auto faultProfile = [s, fault](bool on) {
+            TmpfsMount& profile = *s->profile;
+            if (fault == "read-only")
+                return on ? profile.makeReadOnly() : profile.makeWritable();
+            return on ? profile.fill() : profile.unfill();
+        };
+        m_undo = [s, faultProfile] {
+            faultProfile(false);
+            QFile::remove(s->disk->filler());
+            QFile::remove(KeptTexts::profileFile());
+        };
+        const auto notes = [s] { return notesWindow(*s)->notesEditor; };
+        // Typed at the end of the notes; stored (or refused) half a second later.
+        const auto type = [s, notes](const QString& text) {
+            notes()->moveCursor(QTextCursor::End);
+            QTest::keyClicks(notes(), text);
+            waitForNotes(*s);
+        };
+        // Nothing kept by the rows before: the program starts anew on a profile without them.
+        QFile::remove(KeptTexts::profileFile());
+        QVERIFY(restartOnProfile(*s, QString(), nullptr));
+        QComboBox* examinations = kind->gui(*s)->examinationBox;
+        s->freshPrompts();
+        kind->gui(*s)->newExaminationAction->trigger();
+        type("Stored first");
+        QCOMPARE(keptNotesStored(*s), QString("Stored first"));
+
+        if (when == "keep") {
+            // Kept only while the program runs, and told so when the examination is left;
+            // stored once the case database's disk has room.
+            QVERIFY(faultProfile(true));
+            QVERIFY(s->disk->fill());
+            s->freshPrompts();
+            type(", kept");
+            leaveAndReturn(*s);
+            const QList<FakePrompts::Asked> boxes = failureBoxes(*s->prompts);
+            const QRegularExpression cause(fault == "full" ? "\\bfull\\b" : "read-only");
+            QVERIFY2(boxes.size() == 1
+                    && boxes.first().text.contains("They are kept only while the program runs: \""
+                        + QDir::toNativeSeparators(KeptTexts::profileFile()))
+                    && cause.match(boxes.first().text).hasMatch(),
+                qPrintable(describe(boxes)));
+            QCOMPARE(notes()->toPlainText(), QString("Stored first, kept"));
+            QVERIFY(!QFile::exists(KeptTexts::profileFile()));
+            QVERIFY(QFile::remove(s->disk->filler()));
+            s->freshPrompts();
+            type("!");
+            QVERIFY2(failureBoxes(*s->prompts).isEmpty(), qPrintable(describe(s->prompts->asked)));
+            QCOMPARE(keptNotesStored(*s), QString("Stored first, kept!"));
+            QVERIFY(faultProfile(false));
+            QVERIFY(!QFile::exists(KeptTexts::profileFile()));
+            m_undo = nullptr;
+            return;
+        }
+
+        // Kept in the file, for this examination and the one before, and the program closed
+        // as a crash closes it.
+        QVERIFY(s->disk->fill());
+        type(", kept");
+        examinations->setCurrentIndex(1);
+        type(" Kept before");
+        examinations->setCurrentIndex(0);
+        QCOMPARE(KeptTexts(KeptTexts::profileFile()).listed().size(), 2);
+        const QString examination = examinations->itemText(0);
+        s->stop();
+        QVERIFY(QFile::remove(s->disk->filler()));
+        QString choiceStored;
+        QString choiceKept;
+        // The box that shows both, answered as Escape answers it: deciding later.
+        const auto decideLater = [&choiceStored, &choiceKept](Session& session) {
+            session.prompts->onDialog([&choiceStored, &choiceKept](QDialog* dialog) {
+                if (auto* box = qobject_cast<KeptTextChoice*>(dialog)) {
+                    choiceStored = box->storedView()->toPlainText();
+                    choiceKept = box->keptView()->toPlainText();
+                }
+                return int(QDialog::Rejected);
+            });
+        };
+        if (when == "changed behind") {
+            // Another program (the sqlcipher tool, say) changes the notes meanwhile: both are
+            // shown, nothing is replaced, and the kept text is listed.
+            changeNotesBehind(*s, examination, "Changed elsewhere");
+            QVERIFY(restartOnProfile(*s, QString(), decideLater));
+            QCOMPARE(choiceStored, QString("Notes\nChanged elsewhere"));
+            QCOMPARE(choiceKept, QString("Notes\nStored first, kept"));
+            waitForNotes(*s);
+            QCOMPARE(notes()->toPlainText(), QString("Changed elsewhere"));
+            QCOMPARE(keptNotesStored(*s), QString("Changed elsewhere"));
+            QCOMPARE(KeptTexts(KeptTexts::profileFile()).unreachable().value(0).apart, KeptTexts::Apart::Later);
+            m_undo();
+            m_undo = nullptr;
+            return;
+        }
+        // Stored at the next opening while the profile's disk is faulted, so that the file
+        // keeps them, then changed: the start after does not put them over the change.
+        QVERIFY(restartOnProfile(*s, fault, nullptr));
+        QCOMPARE(notes()->toPlainText(), QString("Stored first, kept"));
+        waitForNotes(*s);
+        QCOMPARE(keptNotesStored(*s), QString("Stored first, kept"));
+        type(" and changed");
+        QCOMPARE(keptNotesStored(*s), QString("Stored first, kept and changed"));
+        QVERIFY2(failureBoxes(*s->prompts).isEmpty(), qPrintable(describe(s->prompts->asked)));
+        QVERIFY(restartOnProfile(*s, fault, decideLater));
+        QCOMPARE(choiceStored, QString("Notes\nStored first, kept and changed"));
+        QCOMPARE(choiceKept, QString("Notes\nStored first, kept"));
+        waitForNotes(*s);
+        QCOMPARE(notes()->toPlainText(), QString("Stored first, kept and changed"));
+        QCOMPARE(keptNotesStored(*s), QString("Stored first, kept and changed"));
+        m_undo();
+        m_undo = nullptr;
+    }
+
+    // The program started anew on what its profile's disk holds: a new disk with the same
+    // files (what the last run held in memory stays with the old path), faulted as given.
+    bool restartOnProfile(Session& s, const QString& fault, const std::function<void(Session&)>& answers)
+    {
+        s.stop();
+        auto next = std::make_unique<TmpfsMount>(1024 * 1024);
+        if (!next->isMounted())
+            return false;
+        const QString from = s.profile->path();
+        QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            const QString to = next->path() + file.mid(from.size());
+            if (QFileInfo(file).fileName() != "filler" && (!QDir().mkpath(QFileInfo(to).path()) || !QFile::copy(file, to)))
+                return false;
+        }
+        s.profile->makeWritable();
+        s.profile = std::move(next);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, s.profile->path());
+        if ((fault == "read-only" && !s.profile->makeReadOnly()) || (fault == "full" && !s.profile->fill()))
+            return false;
+        return s.start(answers);
+    }
+
+    // ---- Exit's questions
+
+    // The event loop's code once Exit is answered: 0 when the program ended.
+    static constexpr int StillRunning = 7;
+    static constexpr int Hung = 99;
+
+    // File > Exit Corvane, with its question answered as `answer` says, inside the event loop
+    // as the program runs it. `wrong` tells what the box was not.
+    static int exitAnswered(Session& s, const ClosingQuestion& question, const QString& answer, QString* wrong)
+    {
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            look.stop();
+            QAbstractButton* safe = box->button(question.safe);
+            if (box->windowTitle() != question.title)
+                *wrong = "asked \"" + box->windowTitle() + "\": " + box->text();
+            else if (!safe || box->defaultButton() != safe || box->focusWidget() != safe)
+                *wrong = "the safe answer is not the default with the focus: default " + named(box->defaultButton())
+                    + ", focus on " + named(box->focusWidget());
+            if (!wrong->isEmpty()) {
+                box->reject();
+                return;
+            }
+            // The keyboard gives its keys to the widget with the focus.
+            if (answer == "Return" || answer == "Escape")
+                QTest::keyClick(box->focusWidget(), answer == "Return" ? Qt::Key_Return : Qt::Key_Escape);
+            else if (answer == "Cancel")
+                QTest::mouseClick(box->button(QMessageBox::Cancel), Qt::LeftButton);
+            else
+                raise(SIGTERM);
+        });
+        look.start(20);
+        QTimer::singleShot(0, s.window.get(), [&s] {
+            s.window->ui->actionClose->trigger();
+            if (s.window->isVisible())
+                QCoreApplication::exit(StillRunning);
+        });
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(Hung); });
+        guard.start(30000);
+        return QApplication::exec();
+    }
+
+    static QString named(const QWidget* widget)
+    {
+        const auto* button = qobject_cast<const QAbstractButton*>(widget);
+        return button ? button->text() : widget ? QString(widget->metaObject()->className()) : QString("nothing");
+    }
+
+    static bool notesKept()
+    {
+        QFile file(KeptTexts::profileFile());
+        return file.open(QIODevice::ReadOnly) && file.readAll().contains("Seen at Exit");
+    }
+
+    void closingRows()
+    {
+        QTest::addColumn<int>("question");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("beside");
+        for (int question = 0; question < closingQuestions().size(); ++question) {
+            for (const char* answer : { "Return", "Escape", "Cancel", "SIGTERM" }) {
+                for (const char* beside : { "module", "report", "compare" })
+                    QTest::newRow(qPrintable(QString("%1/%2/%3").arg(closingQuestions().at(question).name, answer,
+                                      beside)))
+                        << question << QString(answer) << QString(beside);
+            }
+        }
+    }
+
+    // Exit with the module open on a case, its report window or the compare window beside it:
+    // the question's safe answer is the default and holds the focus; Return, Escape and Cancel
+    // end the program only where the safe answer is to leave, and otherwise leave it as it was;
+    // SIGTERM ends it. What the case database did not take stays kept in every row, and a
+    // program that stayed asks again at the next Exit, which a signal then ends.
+    void closingRun()
+    {
+        QFETCH(int, question);
+        QFETCH(QString, answer);
+        QFETCH(QString, beside);
+        const ClosingQuestion& asked = closingQuestions().at(question);
+        // A program of its own: most rows end it.
+        m_session.reset();
+        Session* s = session(modules().first());
+        if (!s && !TmpfsMount(4096).isMounted())
+            QSKIP("the faults are made on a disk of their own: mounting one needs root");
+        QVERIFY2(s, qPrintable(m_why));
+        // The profile (settings and kept texts) on a small disk of its own.
+        TmpfsMount profile(4 * 1024 * 1024);
+        QVERIFY(profile.isMounted());
+        QVERIFY(QDir().mkpath(profile.path() + "/Telvaro"));
+        QVERIFY(QFile::copy(s->sandbox->settingsFile(), profile.path() + "/Telvaro/Corvane.ini"));
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, profile.path());
+        const auto backToTheSandbox = qScopeGuard([this, config = s->sandbox->path() + "/config"] {
+            // A row that failed half-way leaves the program open: what it asks on its way out
+            // is answered.
+            const FakePrompts quiet;
+            m_session.reset();
+            QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config);
+        });
+        Q_UNUSED(backToTheSandbox);
+        if (beside == "report")
+            s->kind->gui(*s)->reportAction->trigger();
+        else if (beside == "compare")
+            s->window->ui->actionCompare_Image->trigger();
+        QVERIFY2(asked.make(*s, profile), "the question could not be made");
+        QVERIFY2(failureBoxes(*s->prompts).isEmpty(), qPrintable("on the way:" + describe(s->prompts->asked)));
+        const ProgramState before = programState(*s);
+        QCOMPARE(before.report, beside == "report");
+        QCOMPARE(before.compare, beside == "compare");
+
+        // Real boxes from here on, and the signals handled as the program's start-up does.
+        s->prompts.reset();
+        CloseSignals closeSignals;
+        QObject::connect(&closeSignals, &CloseSignals::closeRequested, s->window.get(), [s] {
+            if (s->window->closeWithoutAsking())
+                QCoreApplication::exit(0);
+        });
+        QString wrong;
+        const int code = exitAnswered(*s, asked, answer, &wrong);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        const bool ends = answer == "SIGTERM" || (answer == "Return" && asked.safe == QMessageBox::Close);
+        QCOMPARE(code, ends ? 0 : StillRunning);
+        QCOMPARE(notesKept(), asked.keepsNotes);
+        if (ends) {
+            QVERIFY(!s->window->isVisible());
+            return;
+        }
+        const ProgramState after = programState(*s);
+        QVERIFY(after.running);
+        QVERIFY2(after.module, "the module was closed");
+        QCOMPARE(after.report, before.report);
+        QCOMPARE(after.compare, before.compare);
+        QCOMPARE(after.menus, before.menus);
+        // Nothing of the first answer is left over: the next Exit asks again, and a signal
+        // while it asks ends the program.
+        QCOMPARE(exitAnswered(*s, asked, "SIGTERM", &wrong), 0);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        QVERIFY(!s->window->isVisible());
+        QCOMPARE(notesKept(), asked.keepsNotes);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -1653,6 +2216,19 @@ private slots:
         simdevices::clearDescription();
     }
 
+    void keptTexts_data()
+    {
+        QTest::addColumn<QString>("when");
+        QTest::addColumn<QString>("fault");
+        for (const char* when : { "keep", "forget" }) {
+            for (const char* fault : { "read-only", "full" })
+                QTest::newRow(qPrintable(QString("kept texts/profile %1 while they %2").arg(fault, when)))
+                    << QString(when) << QString(fault);
+        }
+        QTest::newRow("kept texts/case database changed before the next start") << "changed behind" << "";
+    }
+    void keptTexts() { keptTextsRow(); }
+
     // One function per module, so that ctest runs the modules side by side.
     void capillaroscopy_data() { addRows("capillaroscopy"); }
     void capillaroscopy() { runRow(); }
@@ -1664,6 +2240,8 @@ private slots:
     void bodymap() { runRow(); }
     void xyz_data() { addRows("xyz"); }
     void xyz() { runRow(); }
+    void closing_data() { closingRows(); }
+    void closing() { closingRun(); }
 };
 
 CORVANE_TEST_MAIN(TestFaultMatrix)

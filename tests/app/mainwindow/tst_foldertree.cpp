@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <QTreeView>
 
+#include <sys/stat.h>
+
 QT_WARNING_PUSH
 QT_WARNING_DISABLE_DEPRECATED
 #include <QDirModel>
@@ -88,6 +90,12 @@ private:
         QWidget* viewport = window->ui->treeView->viewport();
         QContextMenuEvent event(QContextMenuEvent::Mouse, point, viewport->mapToGlobal(point));
         QApplication::sendEvent(viewport, &event);
+    }
+
+    static ino_t inodeOf(const QString& path)
+    {
+        struct stat status {};
+        return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
     }
 
     static QImage picture()
@@ -225,6 +233,7 @@ private slots:
         QFETCH(bool, pending);
         QFETCH(QString, created);
         start(at(source));
+        const ino_t inode = QFileInfo(at(source)).isDir() ? inodeOf(at(source)) : 0;
         cut ? window->cutFolder() : window->copyFolder();
         select(target);
         window->pasteFolder();
@@ -236,13 +245,41 @@ private slots:
             QCOMPARE(prompts->last("information")->text, message);
         if (!created.isEmpty())
             QVERIFY(QDir(at(created)).exists());
+        // On one disk a cut folder is moved itself, not copied.
+        if (cut && message.isEmpty())
+            QCOMPARE(inodeOf(at(target + "/" + QFileInfo(source).fileName())), inode);
         QCOMPARE(QDir(at(source)).exists(), !(cut && message.isEmpty()));
         QVERIFY(!QDir(at("a/b/c/a")).exists());
     }
 
-    void aFailedCopyKeepsTheCutSource()
+    void aPasteThatCannotTakeEverything_data()
     {
+        QTest::addColumn<bool>("cut");
+        QTest::addColumn<QString>("told");
+        const QString notCopied = "\n\nNot copied:\nb/c/deep.jpg: It could not be written to the disk.";
+        QTest::newRow("copy") << false
+                              << "The folder \"b\" was copied only in part: 1 file(s) copied into \"<copy>\"." + notCopied;
+        QTest::newRow("cut onto another disk")
+            << true
+            << "The folder \"b\" was not moved: not all of it could be copied. The original folder stays as it was. "
+               "The 1 file(s) copied were removed again."
+                + notCopied;
+    }
+
+    // A copy that could not take everything says so and names the part copied; a cut
+    // leaves the source whole and takes its part copy away again.
+    void aPasteThatCannotTakeEverything()
+    {
+        QFETCH(bool, cut);
+        QFETCH(QString, told);
         writeFile(at("a/b/c/deep.jpg"));
+        writeFile(at("a/b/ok.jpg"));
+        std::unique_ptr<FolderMount> disk;
+        if (cut) {
+            disk = std::make_unique<FolderMount>(at("d"));
+            if (!disk->isMounted())
+                QSKIP("another disk needs root (a tmpfs mount)");
+        }
         start(at("a/b"));
         window->folderOperations.setCopyFile([](const QString& from, const QString& to, const FileCopier::Progress& progress,
                              std::atomic<int>& cancel) {
@@ -250,14 +287,15 @@ private slots:
                 return FileCopier::Result();
             return FileCopier::copyToNew(from, to, progress, cancel);
         });
-        window->cutFolder();
+        cut ? window->cutFolder() : window->copyFolder();
         select("d");
         window->pasteFolder();
         waitForPaste();
-        QCOMPARE(prompts->last("warning")->text,
-            QStringLiteral("Could not copy the specific folder.\n\nNot copied:\n"
-                           "b/c/deep.jpg: It could not be written to the disk.\n\nThe original folder stays as it was."));
+        QCOMPARE(prompts->last("warning")->text, QString(told).replace("<copy>", at("d/b")));
         QVERIFY(QFileInfo::exists(at("a/b/c/deep.jpg")));
+        QVERIFY(QFileInfo::exists(at("a/b/ok.jpg")));
+        QCOMPARE(QFileInfo::exists(at("d/b/ok.jpg")), !cut);
+        QCOMPARE(QFileInfo::exists(at("d/b")), !cut);
         QVERIFY(!window->folderPending);
     }
 
@@ -727,9 +765,11 @@ private slots:
             << "delete a/b" << "Could not remove the specified folder\n\nThese stay:\nb/c/mnt" + why;
         QTest::newRow("delete the mounted folder")
             << "delete a/b/c/mnt" << "Could not remove the specified folder\n\nThese stay:\nmnt" + why;
-        QTest::newRow("cut a folder above it") << "cut a/b"
-                                               << "Could not copy the specific folder.\n\nNot copied:\nb/c/mnt" + why
-                + "\n\nThe original folder stays as it was.";
+        QTest::newRow("cut a folder above it")
+            << "cut a/b"
+            << "The folder \"b\" was not moved: not all of it could be copied. The original folder stays as it was. "
+               "The 1 file(s) copied were removed again.\n\nNot copied:\nb/c/mnt"
+                + why;
     }
 
     // A folder mounted inside the branch (a share, another disk) lives elsewhere: folder work
@@ -769,25 +809,41 @@ private slots:
         QTest::addColumn<QString>("work");
         QTest::newRow("New Folder in a link out of the branch") << "new";
         QTest::newRow("Paste into it") << "paste";
+        QTest::newRow("Delete a folder reached through it") << "Delete Folder";
+        QTest::newRow("Rename it") << "Rename Folder";
+        QTest::newRow("Cut it") << "Cut Folder";
         QTest::newRow("Copy a link back to the branch") << "copy";
     }
 
     // A row that is a link out of the branch shown alone leads where the user does not see:
-    // nothing is made there, and the box says why. A link back into the branch is pasted as
-    // the link it is.
+    // nothing is made, removed, renamed or moved there, and the box says why, the same for
+    // each. A link back into the branch is pasted as the link it is.
     void linkRowsLeadingOutOfTheRoot()
     {
         QFETCH(QString, work);
         const QString outside = QFileInfo(root).path() + "/outside";
-        QVERIFY(QDir().mkpath(outside));
+        QVERIFY(QDir().mkpath(outside + "/osub"));
+        writeFile(outside + "/osub/pic.jpg", "pic");
         QVERIFY(QFile::link(outside, at("a/b/out")));
         QVERIFY(QFile::link(root, at("a/b/back")));
         AppSettings().setValue("MainWindow/root", root);
         start(at("d"));
         show();
-        const QString refused = "\"out\" leads through a link to \"" + outside
-            + "\", outside the folders the tree shows: nothing is made there.";
-        if (work == "new") {
+        const auto refusal = [](const QString& name, const QString& where) {
+            return "\"" + name + "\" leads through a link to \"" + where
+                + "\", outside the folders the tree shows: folder work is not done there.";
+        };
+        const QString refused = refusal("out", outside);
+        if (work.endsWith("Folder")) {
+            rightClick(rowOf("a/b/out"), "Refresh");   // opens the link's row
+            QTRY_VERIFY(window->dirModel->index(at("a/b/out/osub")).isValid());
+            window->ui->treeView->expand(window->dirModel->index(at("a/b/out")));
+            rightClick(rowOf("a/b/out/osub"), work, work == "Delete Folder" ? QVariant(int(QMessageBox::Ok)) : QVariant());
+            QCOMPARE(prompts->last("information")->text, refusal("osub", outside + "/osub"));
+            QCOMPARE(prompts->count("getText") + prompts->count("warning"), 0);
+            QVERIFY(!window->folderPending);
+            QCOMPARE(readAll(outside + "/osub/pic.jpg"), QByteArray("pic"));
+        } else if (work == "new") {
             rightClick(rowOf("a/b/out"), "New Folder");
             QCOMPARE(prompts->last("information")->text, refused);
             QCOMPARE(prompts->count("getText"), 0);
@@ -803,7 +859,7 @@ private slots:
             QCOMPARE(boxes(), 0);
             QCOMPARE(QFileInfo(at("d/back")).symLinkTarget(), root);
         }
-        QVERIFY(QDir(outside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+        QCOMPARE(QDir(outside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"osub"});
         QCOMPARE(window->destinationFolder, at("d") + "/");
     }
 
@@ -880,7 +936,7 @@ private slots:
         start(at("d"));
         show();
         ChunkGate gate(1 << 20);
-        rightClick(rowOf("big"), "Cut Folder");
+        rightClick(rowOf("big"), "Copy Folder");
         rightClick(rowOf("d"), "Paste Folder");
         QTRY_VERIFY_WITH_TIMEOUT(gate.reached().available() > 0, 10000);
         prompts->answer(answer);
@@ -893,7 +949,7 @@ private slots:
         const bool stopped = answer == int(QMessageBox::Yes);
         QTRY_COMPARE(window->isVisible(), !stopped);
         QCOMPARE(QFileInfo::exists(at("d/big")), !stopped);
-        QCOMPARE(QFileInfo::exists(at("big/one.avi")), stopped);
+        QCOMPARE(readAll(at("big/one.avi")), block);
         if (stopped) {
             QVERIFY(window->folderPending);   // still marked: nothing was pasted
             QCOMPARE(AppSettings().value("MainWindow/folder").toString(), at("d") + "/");

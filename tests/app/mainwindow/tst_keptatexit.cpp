@@ -62,6 +62,20 @@ class TestKeptAtExit : public QObject
         module()->notes()->notesEditor->setPlainText("typed on a full disk");
         m_prompts->asked.clear();
     }
+    // The profile folder (settings and kept texts) on a small disk of its own, with the
+    // settings init() wrote; false where mounting is not allowed.
+    bool profileOnItsOwnDisk()
+    {
+        m_profileDisk = std::make_unique<TmpfsMount>(1024 * 1024);
+        if (!m_profileDisk->isMounted())
+            return false;
+        const QString folder = AppSettings().value("Capillaroscopy/databaseDir").toString();
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_profileDisk->path());
+        AppSettings().setValue("Capillaroscopy/databaseDir", folder);
+        const QDate today = QDate::currentDate();
+        AppSettings().setValue("database/CorvaneData", today.year() * 365 + today.month() * 30 + today.day());
+        return true;
+    }
     std::optional<QStringList> keptInTheFile() const
     {
         KeptTexts::Key key;
@@ -125,7 +139,7 @@ private slots:
         const FakePrompts::Asked* asked = m_prompts->last("question");
         QCOMPARE(asked->title, QStringLiteral("Exit Corvane"));
         QVERIFY2(asked->text.startsWith("The case database did not take these texts:\n- the notes of examination "
-                     + m_examination + "\n\nClose leaves the program and keeps them"),
+                     + m_examination + " of John Doe (ID ID-1)\n\nClose leaves the program and keeps them"),
             qPrintable(asked->text));
         // Asked once, for all: no box about the notes alone, neither before nor while closing.
         m_window.reset();
@@ -144,14 +158,8 @@ private slots:
     void exitWhereTheyCannotBeKept()
     {
         QFETCH(int, answer);
-        m_profileDisk = std::make_unique<TmpfsMount>(1024 * 1024);
-        if (!m_profileDisk->isMounted())
+        if (!profileOnItsOwnDisk())
             QSKIP("mounting a small disk needs root");
-        const QString folder = AppSettings().value("Capillaroscopy/databaseDir").toString();
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_profileDisk->path());
-        AppSettings().setValue("Capillaroscopy/databaseDir", folder);
-        const QDate today = QDate::currentDate();
-        AppSettings().setValue("database/CorvaneData", today.year() * 365 + today.month() * 30 + today.day());
         typeRefusedNotes();
         QVERIFY(m_profileDisk->makeReadOnly());
         module()->notes()->flushPendingSave();
@@ -164,13 +172,62 @@ private slots:
         QCOMPARE(m_prompts->count("warning"), answer == int(QMessageBox::Discard) ? 1 : 0);
         const QString text = m_prompts->last("question")->text;
         QVERIFY2(text.startsWith("The case database did not take these texts, and they cannot be kept for the next "
-                                 "start either:\n- the notes of examination " + m_examination + "\n\n\""
+                                 "start either:\n- the notes of examination " + m_examination + " of John Doe (ID ID-1)\n\n\""
                      + QDir::toNativeSeparators(KeptTexts::profileFile()) + "\" could not be written.")
                 && text.endsWith("Cancel stays, to store them once the case database can be written to. Discard "
                                  "leaves the program without them."),
             qPrintable(text));
         if (answer == int(QMessageBox::Cancel))
             QVERIFY(m_window->isVisible());
+    }
+
+    // Kept in the file, which then takes no writes: Discard cannot let them go, and says that
+    // they stay (the next start would store them) rather than leaving them without a word.
+    void discardWhereTheFileTakesNoWrites()
+    {
+        if (!profileOnItsOwnDisk())
+            QSKIP("mounting a small disk needs root");
+        typeRefusedNotes();
+        module()->notes()->flushPendingSave();
+        QVERIFY(keptInTheFile());
+        QVERIFY(m_profileDisk->makeReadOnly());
+        m_prompts->answer(int(QMessageBox::Discard));
+        m_prompts->answer(int(QMessageBox::Ok));
+        m_prompts->answer(int(QMessageBox::Close));
+        QVERIFY(m_window->close());
+        QCOMPARE(m_prompts->count("question"), 1);
+        QStringList warnings;
+        for (const FakePrompts::Asked& asked : qAsConst(m_prompts->asked)) {
+            if (asked.kind == QLatin1String("warning"))
+                warnings << asked.title + QLatin1Char('|') + asked.text;
+        }
+        QCOMPARE(warnings.size(), 2);
+        QVERIFY2(warnings.at(0).startsWith("Exit Corvane|These texts cannot be discarded: \""
+                     + QDir::toNativeSeparators(KeptTexts::profileFile()) + "\" could not be written."),
+            qPrintable(warnings.at(0)));
+        QVERIFY(warnings.at(1).startsWith("Settings not saved|"));
+        m_window.reset();
+        QCOMPARE(keptInTheFile(), std::optional<QStringList>(QStringList {"typed on a full disk", "", "", "", ""}));
+    }
+
+    // Discard is done only once every question let the program go: Cancel on "Settings not
+    // saved" after it keeps the texts, and the next Exit asks about them again.
+    void discardThenStayKeepsThem()
+    {
+        if (!profileOnItsOwnDisk())
+            QSKIP("mounting a small disk needs root");
+        typeRefusedNotes();
+        QVERIFY(m_profileDisk->makeReadOnly());
+        m_prompts->answer(int(QMessageBox::Discard));
+        m_prompts->answer(int(QMessageBox::Cancel));
+        QVERIFY(!m_window->close());
+        QCOMPARE(m_prompts->last("warning")->title, QStringLiteral("Settings not saved"));
+        QVERIFY(m_window->isVisible());
+        QVERIFY(m_window->module);
+        m_prompts->asked.clear();
+        QVERIFY(!m_window->close());
+        QCOMPARE(m_prompts->count("question"), 1);
+        QCOMPARE(m_prompts->last("question")->title, QStringLiteral("Exit Corvane"));
     }
 };
 

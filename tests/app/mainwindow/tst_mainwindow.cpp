@@ -1,5 +1,6 @@
 #include "app/mainwindow/MainScrollArea.h"
 #include "app/mainwindow/MainWindow.h"
+#include "app/startup/CloseSignals.h"
 #include "capture/live/VideoScene.h"
 #include "capture/live/VideoView.h"
 #include "framework/cases/DatabaseDockWidget.h"
@@ -15,9 +16,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QDockWidget>
+#include <QInputDialog>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTimer>
+
+#include <csignal>
 
 namespace {
 // A window as main() leaves it before the event loop.
@@ -263,6 +269,85 @@ private slots:
         });
         QCOMPARE(QApplication::exec(), 0);
         QCOMPARE(trace->count("MainWindow::saveProgState"), 1);
+    }
+
+    // SIGTERM (a logout) ends the program whatever is open: the box, menu or dialog ends
+    // unanswered and returns to the code that opened it before anything is torn down; the
+    // settings are written and the event loop ends with 0, also while the unsaved-measurements
+    // question or the restart a language change asks for is under way.
+    void signalEndsWhateverIsOpen_data()
+    {
+        QTest::addColumn<QString>("open");
+        QTest::newRow("message box") << "message box";
+        QTest::newRow("menu") << "menu";
+        QTest::newRow("dialog") << "dialog";
+        QTest::newRow("About box") << "About box";
+        QTest::newRow("Exit question") << "Exit question";
+        QTest::newRow("restart question") << "restart question";
+    }
+    void signalEndsWhateverIsOpen()
+    {
+        QFETCH(QString, open);
+        auto window = fullWindow();
+        window->show();
+        prompts.reset();   // the real boxes, run in loops of their own
+        CloseSignals closeSignals;
+        QObject::connect(&closeSignals, &CloseSignals::closeRequested, window.get(), [&window] {
+            // As the program's start-up does.
+            if (window->closeWithoutAsking())
+                QCoreApplication::exit(0);
+        });
+        QMenu menu;
+        menu.addAction("Copy Folder");
+        QDialog dialog(window.get());
+        QString answered;   // what the opener got back, and whether the teardown had begun
+        const auto returned = [&](const QString& answer) {
+            answered = answer + (trace->count("MainWindow::saveProgState") > 0 ? " after the teardown" : "");
+        };
+        // The signal once the box, menu or dialog is up.
+        QTimer raiser;
+        QObject::connect(&raiser, &QTimer::timeout, [&] {
+            QWidget* shown = QApplication::activeModalWidget() ? QApplication::activeModalWidget()
+                                                                : QApplication::activePopupWidget();
+            if (open == "About box")
+                shown = window->aboutWindow->isVisible() ? window->aboutWindow : nullptr;
+            if (!shown || !shown->isVisible())
+                return;
+            // The restart's language question is answered; its close then asks.
+            if (auto* language = qobject_cast<QInputDialog*>(shown)) {
+                language->setTextValue(language->comboBoxItems().value(1));
+                language->accept();
+                return;
+            }
+            raiser.stop();
+            raise(SIGTERM);
+        });
+        raiser.start(20);
+        QTimer::singleShot(0, window.get(), [&] {
+            if (open == "message box")
+                returned(QString::number(Prompts::instance().information(window.get(), "Saved", "The picture is saved.")));
+            else if (open == "menu")
+                returned(Prompts::instance().execMenu(&menu, window->mapToGlobal(QPoint(50, 50))) ? "an entry" : "none");
+            else if (open == "dialog")
+                returned(QString::number(Prompts::instance().execDialog(&dialog)));
+            else if (open == "About box")
+                window->aboutFunc();
+            else if (open == "Exit question") {
+                window->measureData.saveFlag = false;
+                window->ui->actionClose->trigger();
+            } else {
+                window->measureData.saveFlag = false;
+                window->ui->actionLanguage->trigger();
+            }
+        });
+        QTimer::singleShot(20000, window.get(), [] { QCoreApplication::exit(99); });
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(!window->isVisible());
+        QCOMPARE(trace->count("MainWindow::saveProgState"), 1);
+        if (open == "message box" || open == "dialog")
+            QCOMPARE(answered, QStringLiteral("0"));
+        else if (open == "menu")
+            QCOMPARE(answered, QStringLiteral("none"));
     }
 
     void exitOkAsksOnlyWhileUnsaved()

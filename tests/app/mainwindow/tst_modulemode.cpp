@@ -1,13 +1,18 @@
 #include "app/mainwindow/MainWindow.h"
 #include "app/ModuleRegistry.h"
+#include "app/recordings/UnfinishedRecordings.h"
 #include "app/startup/Startup.h"
 #include "capture/controller/TrackController.h"
 #include "framework/cases/DatabaseDockWidget.h"
+#include "framework/module/KeptTexts.h"
+#include "framework/module/RecordingReference.h"
 #include "framework/settings/AppSettings.h"
 #include "imaging/scene/GraphicsScene.h"
 #include "platform/simdevices/SimDevices.h"
 #include "tests/app/support/FakeModules.h"
 #include "tests/app/support/TraceRecorder.h"
+#include "tests/platform/AviReader.h"
+#include "tests/platform/KilledRecording.h"
 #include "tests/support/FakePrompts.h"
 #include "tests/support/PlatformKeys.h"
 #include "tests/support/SettingsSandbox.h"
@@ -408,6 +413,76 @@ private slots:
         window->dermoGrid();
         QVERIFY(!window->currentScene->isGridShown());
         QVERIFY(!window->ui->actionGrid->isChecked());
+    }
+
+    void aRecordingLeftUnfinishedIsOfferedInItsExamination_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("elsewhereFirst");   // the case opens on another examination
+        QTest::newRow("filed") << int(QMessageBox::Yes) << false;
+        QTest::newRow("not wanted") << int(QMessageBox::No) << false;
+        QTest::newRow("offered once its examination is shown") << int(QMessageBox::Yes) << true;
+    }
+    // Killed while it recorded in a case, the program finishes the recording at its next
+    // start and offers it for filing once its examination is shown again; filed or not
+    // wanted, it is offered no more.
+    void aRecordingLeftUnfinishedIsOfferedInItsExamination()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, elsewhereFirst);
+        const QString recorded = "25-12-2026 10.15";
+        const QString videos = sandbox->path() + "/Videos";
+        QVERIFY(QDir().mkpath(videos));
+        const QString path = videos + "/V25122026_101500.avi";
+        const auto openModule = [&] {
+            FakeModuleFactory* factory = FakeModuleFactory::install(ModuleType::Capillaroscopy);
+            factory->databaseFile = sandbox->path() + "/CorvaneData.dbb2";
+            trigger(*window, ModuleType::Capillaroscopy);
+            return factory;
+        };
+        start();
+        FakeModuleFactory* factory = openModule();
+        factory->module->examination = recorded;
+        emit factory->caseManager->mainOpenCase(1);
+        // What the window keeps as Record Video opens, then the recording the kill cut.
+        UnfinishedRecordings::Session session { videos, QDateTime::currentDateTime(), factory->module->getName(),
+            KeptTexts::databaseFile(window->moduleDatabase), 1, recorded };
+        QVERIFY(UnfinishedRecordings::ofProfile().opened(session));
+        QVERIFY(recordAvi(path, 32, 24, 3, false));
+        window.reset();
+        ModuleRegistry::instance().remove(ModuleType::Capillaroscopy);
+
+        start();
+        QCOMPARE(readAvi(path, false).declaredFrames, qint64(3));
+        factory = openModule();
+        FakeModule* module = factory->module;
+        module->folder = sandbox->path() + "/module/";
+        QVERIFY(QDir().mkpath(module->folder));
+        module->examination = elsewhereFirst ? QString("24-12-2026 09.00") : recorded;
+        prompts->asked.clear();
+        prompts->answer(answer);
+        emit factory->caseManager->mainOpenCase(1);
+        if (elsewhereFirst) {
+            QTest::qWait(100);
+            QCOMPARE(prompts->count("question"), 0);
+            module->examination = recorded;
+            emit module->examinationShown();
+        }
+        QTRY_COMPARE(prompts->count("question"), 1);
+        QCOMPARE(prompts->last("question")->text,
+            "The recording \"V25122026_101500.avi\" of this examination was not filed: the program ended while it was "
+            "being recorded. It has been finished now, with 3 frame(s) (duration 00:00.200).\n\nFile it into this "
+            "examination? Otherwise it stays in the folder \"" + videos + "\" only.");
+        const bool filed = answer == int(QMessageBox::Yes);
+        QCOMPARE(module->savedFiles.size(), filed ? 1 : 0);
+        if (filed)
+            QCOMPARE(module->savedFiles.first(), qMakePair(QString("V25122026_101500.avi"), RecordingReference::of(path)));
+        QVERIFY(UnfinishedRecordings::ofProfile()
+                    .waitingFor(session.module, session.database, 1, recorded)
+                    .isEmpty());
+        emit module->examinationShown();
+        QTest::qWait(100);
+        QCOMPARE(prompts->count("question"), 1);
     }
 
     // Show/Hide Database switches the sets and wakes the XYZ instrument when it shows them.

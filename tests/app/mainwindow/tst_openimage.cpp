@@ -14,6 +14,7 @@
 
 #include <QActionGroup>
 #include <QFile>
+#include <QStatusBar>
 #include <QTableWidget>
 
 #include <atomic>
@@ -308,13 +309,23 @@ private slots:
                                                      << 0.001 * 25.400000025908 << "mm" << "Predefined 100x";
         QTest::newRow("an unknown magnification changes no display")
             << 0 << resultsFile("Nowhere 7x", "Calibration:\t0.5\tmm") << 0.5 << "mm" << "";
-        QTest::newRow("calibration 0 keeps the one in force")
-            << 0 << resultsFile("No Magnification", "Calibration:\t0\tmm") << 0.25 << "µm" << "";
-        QTest::newRow("five lines only keep the one in force")
-            << 0 << QByteArray("Image Name:\tp\n\nDevice:\tx\nResolution:\t1x1\nMagnification:\tNo Magnification\n")
-            << 0.25 << "µm" << "";
         QTest::newRow("micro sign read as U+FFFD") << 0 << resultsFile("No Magnification", "Calibration:\t2\t\xef\xbf\xbdm")
                                                   << 2.0 << "µm" << "";
+        QTest::newRow("stored uncalibrated in German") << 0 << resultsFile("No Magnification", "Calibration:\t1\tPixel")
+                                                      << 1.0 << "pixels" << "";
+        // Outside the range of a stored magnification: the picture is uncalibrated.
+        QTest::newRow("1e307 mil") << 0 << resultsFile("Predefined 100x", "Calibration:\t1e307\tmil") << 1.0 << "pixels"
+                                   << "Predefined 100x";
+        QTest::newRow("1e-300 mm") << 1 << resultsFile("No Magnification", "Calibration:\t1e-300\tmm") << 1.0
+                                   << "pixels" << "";
+        QTest::newRow("calibration 0") << 0 << resultsFile("No Magnification", "Calibration:\t0\tmm") << 1.0 << "pixels"
+                                       << "";
+        QTest::newRow("not a number") << 0 << resultsFile("No Magnification", "Calibration:\tinf\tmm") << 1.0 << "pixels"
+                                      << "";
+        QTest::newRow("no unit") << 0 << resultsFile("No Magnification", "Calibration:\t0.5\t") << 1.0 << "pixels" << "";
+        QTest::newRow("five lines only")
+            << 0 << QByteArray("Image Name:\tp\n\nDevice:\tx\nResolution:\t1x1\nMagnification:\tNo Magnification\n")
+            << 1.0 << "pixels" << "";
     }
 
     void calibrationFromTheFile()
@@ -341,8 +352,16 @@ private slots:
             QCOMPARE(window->magnificationLabel->text(), "Magnification: " + magnification);
             QCOMPARE(window->currentMagName, magnification);
         }
+        const bool calibrated = unit != "pixels";
+        QCOMPARE(window->measureData.calibrated, calibrated);
         QCOMPARE(window->ratioLabel->text(),
-            "Calibration ratio: " + QString::number(calibration, 'g', 6) + " " + unit + "/pixels");
+            "Calibration ratio: "
+                + (calibrated ? QString::number(calibration, 'g', 6) + " " + unit + "/pixels" : "Uncalibrated"));
+        const bool unusable = !calibrated && !file.contains("Pixel");
+        QCOMPARE(window->statusBar()->currentMessage().isEmpty(), !unusable);
+        if (unusable)
+            QCOMPARE(window->statusBar()->currentMessage(),
+                QString("Unusable calibration in the results text"));
     }
 
     void noResultsFile()

@@ -16,9 +16,12 @@
 #include "tests/support/TestMain.h"
 #include "tests/support/TmpfsMount.h"
 
+#include <QActionGroup>
 #include <QDir>
 #include <QRegularExpression>
 #include <QTableWidget>
+
+#include <cmath>
 
 namespace {
 const QString NotSaved = QStringLiteral("The image could not be saved.\n\nIt could not be written to the disk.");
@@ -54,6 +57,16 @@ private:
         for (int c = 0; c < 4; ++c)
             window->resultsTable()->setItem(0, c, new QTableWidgetItem(c == 2 ? "1.5" : "x"));
         window->measureData.saveFlag = false;
+    }
+
+    // A line drawn with the Line tool on the shown picture, as the hand draws it.
+    void drawLine(QPointF from, QPointF to)
+    {
+        QWidget* viewport = window->graphicsView->viewport();
+        window->measureData.mode = MeasurementType::Line;
+        QTest::mousePress(viewport, Qt::LeftButton, {}, window->graphicsView->mapFromScene(from));
+        QTest::mouseMove(viewport, window->graphicsView->mapFromScene(to));
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, window->graphicsView->mapFromScene(to));
     }
 
     FakeModule* openModule(FakeModule* module)
@@ -116,10 +129,7 @@ private slots:
                     most = qMax(most, qRed(image.pixel(x, y)) - qGreen(image.pixel(x, y)));
             return most;
         };
-        window->measureData.mode = MeasurementType::Line;
-        QTest::mousePress(viewport, Qt::LeftButton, {}, window->graphicsView->mapFromScene(QPointF(20, 120)));
-        QTest::mouseMove(viewport, window->graphicsView->mapFromScene(QPointF(180, 120)));
-        QTest::mouseRelease(viewport, Qt::LeftButton, {}, window->graphicsView->mapFromScene(QPointF(180, 120)));
+        drawLine(QPointF(20, 120), QPointF(180, 120));
         window->measureData.mode = MeasurementType::Angle3P;
         QTest::mouseClick(viewport, Qt::LeftButton, {}, window->graphicsView->mapFromScene(QPointF(60, 40)));
         QCOMPARE(window->resultsTable()->rowCount(), 1);
@@ -132,6 +142,48 @@ private slots:
         QVERIFY2(redness(saved, QPoint(100, 120)) > 80, "the line is not in the picture");
         // On the screen the mark is still shown.
         QVERIFY(window->measurementsScene->items.last()->isVisible());
+    }
+
+    // A picture opened with its results text, a line drawn on it, Save Image: the new text
+    // names the magnification whose calibration it carries, the picture's, whatever the
+    // magnification in force; a calibration that cannot be used leaves the picture
+    // uncalibrated, and nothing reads "inf".
+    void savedResultsNameThePicturesMagnification_data()
+    {
+        QTest::addColumn<QString>("magnification");
+        QTest::addColumn<QString>("calibration");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("a preset") << "Predefined 100x" << "0.5\tmm" << "Predefined 100x\r\nCalibration:\t0.5\tmm";
+        QTest::newRow("one not in the list") << "Nowhere 7x" << "0.5\tmm" << "Nowhere 7x\r\nCalibration:\t0.5\tmm";
+        QTest::newRow("none") << "No Magnification" << "0.5\tmm" << "No Magnification\r\nCalibration:\t0.5\tmm";
+        QTest::newRow("1e307 mil") << "Predefined 100x" << "1e307\tmil" << "Predefined 100x\r\nCalibration:\t1\tpixels";
+    }
+    void savedResultsNameThePicturesMagnification()
+    {
+        QFETCH(QString, magnification);
+        QFETCH(QString, calibration);
+        QFETCH(QString, written);
+        start();
+        const QList<QAction*> magnifications = window->magnificationGroup->actions();
+        window->setMag(magnifications.at(13));
+        QImage picture(200, 150, QImage::Format_RGB32);
+        picture.fill(Qt::green);
+        QVERIFY(picture.save(folder + "p.jpg"));
+        writeFile(folder + "p.txt", QString("Image Name:\tp\r\n\r\nDevice: \tOther Cam\r\nResolution:\t200x150\r\n"
+                                            "Magnification:\t%1\r\nCalibration:\t%2\r\n\r\nComments:")
+                                        .arg(magnification, calibration)
+                                        .toUtf8());
+        window->measureData.saveFlag = true;
+        window->changeImage(folder + "p.jpg");
+        drawLine(QPointF(20, 120), QPointF(180, 120));
+        QCOMPARE(window->resultsTable()->rowCount(), 1);
+        QVERIFY(std::isfinite(window->resultsTable()->item(0, 2)->text().toDouble()));
+
+        prompts->answer(QString("q"));
+        window->saveFunc();
+        const QByteArray text = readAll(folder + "q.txt");
+        QVERIFY2(text.contains("Magnification:\t" + written.toUtf8() + "\r\n"), text.constData());
+        QVERIFY2(!text.contains("inf"), text.constData());
     }
 
     void overwriteAsks_data()

@@ -358,7 +358,7 @@ private slots:
         QTest::newRow("dock hidden") << false << false << false;
     }
 
-    // A recording is filed as a reference to the video, its path in UTF-8.
+    // A recording is filed as a reference to the video, its path as the file system names it.
     void recordingDone()
     {
         QFETCH(bool, moduleOpen);

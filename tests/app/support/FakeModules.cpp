@@ -76,6 +76,11 @@ int FakeModule::getCurrentCaseId()
     return currentCase;
 }
 
+QString FakeModule::getCurrentExamination()
+{
+    return examination;
+}
+
 QWidget* FakeModule::getNotesWidget()
 {
     return notes;
@@ -206,7 +211,7 @@ PatientDatabase* FakeModuleFactory::createDatabase()
 {
     CV_TRACE() << key;
     calls << QStringLiteral("createDatabase");
-    database = databaseOpens ? new TestCaseDatabase(QString(), QStringLiteral("fakeModuleDatabase"))
+    database = databaseOpens ? new TestCaseDatabase(databaseFile, QStringLiteral("fakeModuleDatabase"))
                              : new TestCaseDatabase(QStringLiteral("/nonexistent/folder/fake.dbb2"),
                                  QStringLiteral("fakeModuleDatabase"));
     return database;

@@ -36,6 +36,7 @@ public:
     // names not listed are free.
     QHash<QString, StoredName> stored;
     int currentCase = -1;
+    QString examination;   // the examination shown
     QWidget* notes = nullptr;   // the notes field, a real one that takes typed text; owned when set
     // Run in the destructor and in cleanFiles (tests check the database is still there).
     std::function<void(const QString& when)> onTeardown;
@@ -53,6 +54,7 @@ public:
     void videoPlayed() override;
     bool isExaminationSigned() override;
     int getCurrentCaseId() override;
+    QString getCurrentExamination() override;
     QWidget* getNotesWidget() override;
     QString getDateNFinger() override;
     void setFilter(int kind, bool on) override;
@@ -181,6 +183,7 @@ public:
     bool withNotes = true;   // capillaroscopy and combined doubles get a notes widget
     bool withCaseManager = true;
     bool databaseOpens = true;   // false: a database file that cannot be opened
+    QString databaseFile;        // where the database lies; empty: a fresh temporary file
     QPointer<PatientDatabase> database;
     QPointer<FakeCaseManager> caseManager;
     QPointer<FakeModule> module;

@@ -5,6 +5,7 @@
 #include "framework/cases/BirthDate.h"
 #include "framework/cases/FieldCaption.h"
 #include "framework/settings/AppSettings.h"
+#include "framework/ui/ButtonName.h"
 #include "platform/simdevices/SimDevices.h"
 #include "tests/support/FakePrompts.h"
 #include "tests/support/SettingsSandbox.h"
@@ -28,11 +29,12 @@ struct Message {
     QString source;
     QString translation;
     QString type;   // "unfinished", "obsolete", "vanished" or empty
+    QStringList forms;   // a plural message's forms, each whole
 };
 
 // A plural message holds its forms as child elements: their texts are joined, without the
-// indentation between them.
-QString translationText(QXmlStreamReader& xml)
+// indentation between them, and each is kept in `forms`.
+QString translationText(QXmlStreamReader& xml, QStringList* forms)
 {
     QString text;
     int depth = 1;
@@ -42,6 +44,7 @@ QString translationText(QXmlStreamReader& xml)
         if (xml.isStartElement()) {
             ++depth;
             inForm = true;
+            forms->append(QString());
         } else if (xml.isEndElement()) {
             --depth;
             inForm = false;
@@ -49,6 +52,8 @@ QString translationText(QXmlStreamReader& xml)
             if (depth == 1 && xml.isWhitespace())
                 continue;
             text += xml.text();
+            if (inForm)
+                forms->last() += xml.text();
         }
     }
     return text;
@@ -77,7 +82,7 @@ QList<Message> readTs(const QString& path, QString* error)
             current.source = xml.readElementText();
         else if (xml.name() == QLatin1String("translation")) {
             current.type = xml.attributes().value(QLatin1String("type")).toString();
-            current.translation = translationText(xml);
+            current.translation = translationText(xml, &current.forms);
             messages << current;
         }
     }
@@ -200,10 +205,13 @@ private slots:
             const QString lang = QFileInfo(file).baseName();
             for (const Message& m : messages) {
                 const QString& t = m.translation;
-                if (placeholders(t) != placeholders(m.source))
-                    problems << lang + QStringLiteral(" placeholders: ") + key(m);
-                if (t.count(QLatin1Char('\n')) != m.source.count(QLatin1Char('\n')))
-                    problems << lang + QStringLiteral(" line breaks: ") + key(m);
+                // Each plural form is a whole text of its own.
+                for (const QString& form : m.forms.isEmpty() ? QStringList{t} : m.forms) {
+                    if (placeholders(form) != placeholders(m.source))
+                        problems << lang + QStringLiteral(" placeholders: ") + key(m);
+                    if (form.count(QLatin1Char('\n')) != m.source.count(QLatin1Char('\n')))
+                        problems << lang + QStringLiteral(" line breaks: ") + key(m);
+                }
                 if (m.source.count(QLatin1Char('&')) == 1 && t.count(QLatin1Char('&')) != 1)
                     problems << lang + QStringLiteral(" accelerator: ") + key(m);
             }
@@ -277,6 +285,70 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
 
+    // French puts a space before ":", ";", "?" and "!": a space that does not break, or the
+    // colon before a list wraps onto a line of its own.
+    void frenchPunctuationKeepsItsSpace()
+    {
+        QString error;
+        const QString file = tsFiles().filter(QStringLiteral("_fr.")).value(0);
+        const QList<Message> messages = readTs(file, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const QRegularExpression breaking(QStringLiteral(" [:;?!]"));
+        QStringList problems;
+        for (const Message& m : messages) {
+            if (breaking.match(m.translation).hasMatch())
+                problems << m.translation;
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    }
+
+    // A message that tells the user to choose a control names it as the control reads in the
+    // language: its translation holds the control's own translation (without its mnemonic).
+    // (The closing questions fill their buttons' names in from the buttons themselves.)
+    void messagesNameControlsAsTheyRead_data()
+    {
+        QTest::addColumn<int>("language");
+        for (int language = 1; language <= 8; ++language)
+            QTest::newRow(qPrintable(Translations::programBaseName(language))) << language;
+    }
+    void messagesNameControlsAsTheyRead()
+    {
+        QFETCH(int, language);
+        struct Named {
+            const char* context;
+            const char* start;   // of the message's source
+            QList<QPair<const char*, const char*>> controls;   // context, source
+        };
+        const QList<Named> messages {
+            { "Module", "These comments were not stored: %1.", { { "TXTFileInfo", "OK" } } },
+            { "XYZModuleBase", "No value could be read from the Measuring Instrument.",
+                { { "XYZMeasurement", "Connect to device" } } },
+            { "MainWindow", "The capture device is disconnected",
+                { { "MainWindow", "Device" }, { "MainWindow", "Input Device" } } },
+        };
+        QString error;
+        const QString file = tsFiles().filter(QStringLiteral("/") + Translations::programBaseName(language)).value(0);
+        const QList<Message> all = readTs(file, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const auto translated = [&all](const QString& context, const QString& source, bool whole) {
+            for (const Message& m : all) {
+                if (m.context == context && (whole ? m.source == source : m.source.startsWith(source)))
+                    return m.translation;
+            }
+            return QString();
+        };
+        for (const Named& named : messages) {
+            const QString message = translated(named.context, named.start, false);
+            QVERIFY2(!message.isEmpty(), named.start);
+            for (const auto& control : named.controls) {
+                const QString name
+                    = ButtonName::withoutMnemonic(translated(control.first, control.second, true)).trimmed();
+                QVERIFY2(!name.isEmpty(), control.second);
+                QVERIFY2(message.contains(name), qPrintable(name + QStringLiteral(" is not in: ") + message));
+            }
+        }
+    }
+
     // Month names are written in lower case in these languages; a date of birth is shown in
     // the language's order from the stored day-month-year, and a stored text that is no whole
     // date is shown as it stands.
@@ -341,7 +413,7 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("caption");
         QTest::newRow("English") << 0 << "Ward:";
-        QTest::newRow("French") << 2 << "Ward :";
+        QTest::newRow("French") << 2 << QStringLiteral("Ward\u00a0:");
         QTest::newRow("Chinese") << 6 << QStringLiteral("Ward\uff1a");
     }
 

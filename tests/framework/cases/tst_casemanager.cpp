@@ -10,6 +10,7 @@
 #include "tests/support/TestMain.h"
 
 #include <QBoxLayout>
+#include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -226,7 +227,10 @@ private slots:
         QSqlQuery(m_db->db()).exec("DROP TABLE examinations");
         prompts.answer(int(QMessageBox::Ok));
         gui.procedeDeletingCase(1);
-        QCOMPARE(prompts.last("warning")->text, QStringLiteral("Could not delete the case."));
+        QVERIFY2(prompts.last("warning")->text.startsWith(
+                     "Could not delete the case: it is still stored in the case database \""
+                     + QDir::toNativeSeparators(m_db->openedFile()) + "\".\n\n"),
+            qPrintable(prompts.last("warning")->text));
         QCOMPARE(tableIds(gui.ui->tableView), (QList<int>{1, 4}));
     }
 

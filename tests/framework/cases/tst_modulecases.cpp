@@ -79,7 +79,7 @@ public:
     {
         auto* keyWords = new QVBoxLayout;
         keyWords->addWidget(section);
-        layOut(keyWords, {section}, 50, 0);
+        layOut(keyWords, {section}, {"Section"}, 50, 0);
     }
     void show(const QStringList& texts, bool isSigned) { showRecord(texts, isSigned); }
     QList<bool> recordFlags() const override { return {isSigned()}; }

@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace {
 QByteArray pattern(int size)
 {
@@ -61,6 +64,37 @@ private slots:
         QVERIFY(r.error.isEmpty());
         QCOMPARE(calls, (Calls{{3072, 1024}, {3072, 2048}, {3072, 3072}}));
         QCOMPARE(read(path("dst.bin")), data);
+    }
+
+    void keepsModeAndDate_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("private") << 0600 << 0600;
+        QTest::newRow("read-only") << 0444 << 0444;
+        QTest::newRow("a script") << 0755 << 0755;
+        QTest::newRow("set-user-id dropped") << 04755 << 0755;
+    }
+
+    // As the system's copy: the permission bits and the date go along, over an older file too.
+    void keepsModeAndDate()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, kept);
+        write(path("src.jpg"), pattern(3000));
+        write(path("old.jpg"), pattern(10));
+        QVERIFY(::chmod(QFile::encodeName(path("src.jpg")).constData(), mode_t(mode)) == 0);
+        const struct timespec dated[2] = {{1577966400, 5}, {1577966400, 123456789}};
+        QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(path("src.jpg")).constData(), dated, 0) == 0);
+        std::atomic<int> cancel{0};
+        for (const QString& copy : {"new.jpg", "old.jpg"}) {
+            QVERIFY(FileCopier::copy(path("src.jpg"), path(copy), nullptr, cancel));
+            struct stat status {};
+            QVERIFY(::stat(QFile::encodeName(path(copy)).constData(), &status) == 0);
+            QCOMPARE(int(status.st_mode & 07777), kept);
+            QCOMPARE(qint64(status.st_mtim.tv_sec), qint64(dated[1].tv_sec));
+            QCOMPARE(qint64(status.st_mtim.tv_nsec), qint64(dated[1].tv_nsec));
+        }
     }
 
     void emptyFile()

@@ -516,10 +516,11 @@ private slots:
         const QString unsafe = "1 file(s) were left out: under their stored names they would have been written outside "
                                "the case's folder.";
         QTest::newRow("all written") << 3 << 0 << 0 << 0 << "information" << "The case is exported to current location: %2";
-        QTest::newRow("one not written")
-            << 2 << 1 << 0 << 0 << "warning" << "The case is exported to current location: %2\n" + full;
-        QTest::newRow("one unsafe name")
-            << 2 << 0 << 1 << 0 << "warning" << "The case is exported to current location: %2\n" + unsafe;
+        const QString part = "The case was exported only in part to: %2\n2 file(s) written.\n";
+        QTest::newRow("one not written") << 2 << 1 << 0 << 0 << "warning" << part + full;
+        QTest::newRow("one unsafe name") << 2 << 0 << 1 << 0 << "warning" << part + unsafe;
+        QTest::newRow("a recording not copied")
+            << 2 << 0 << 0 << 1 << "warning" << part + "Recordings that could not be copied: 1";
         QTest::newRow("nothing written") << 0 << 1 << 1 << 0 << "warning"
                                          << "The case could not be exported.\n\n" + full + "\n" + unsafe;
         QTest::newRow("every recording failed")

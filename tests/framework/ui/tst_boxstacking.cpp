@@ -114,6 +114,43 @@ private slots:
         QCOMPARE(transientOf(&dialog), other.windowHandle());
     }
 
+    // Return answers with the box's default button whatever window stays on top: the focus
+    // stays on it when the box is made to stay on top too.
+    void returnTakesTheDefaultButton_data()
+    {
+        QTest::addColumn<bool>("report");
+        QTest::newRow("report shown") << true;
+        QTest::newRow("no report") << false;
+    }
+    void returnTakesTheDefaultButton()
+    {
+        QFETCH(bool, report);
+        QWidget main;
+        main.setGeometry(0, 0, 700, 500);
+        QVERIFY(shownActive(main));
+        QWidget reportWindow(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
+        reportWindow.setGeometry(0, 0, 300, 450);
+        if (report)
+            reportWindow.show();
+        QString focused;
+        QTimer::singleShot(0, &main, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            // The widget that takes the keys once the window manager has activated the box.
+            auto* button = qobject_cast<QPushButton*>(box->focusWidget());
+            focused = button ? button->text() : QString();
+            if (button)
+                QTest::keyClick(button, Qt::Key_Return);
+            else
+                box->reject();
+        });
+        const QMessageBox::StandardButton answer = Prompts::instance().question(&main, "Exit Corvane", "Texts kept.",
+            QMessageBox::Close | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Close);
+        QCOMPARE(focused, QStringLiteral("Close"));
+        QCOMPARE(answer, QMessageBox::Close);
+    }
+
     // A report that stays on top comes back as its box opens, before it is the active window:
     // the box belongs to it, transient for it above the main window.
     void boxOfAReportComingBack()

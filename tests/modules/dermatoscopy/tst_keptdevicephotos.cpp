@@ -48,6 +48,10 @@ private slots:
         QVERIFY(keep.keep(later, kept, "2024-03-01-T100501000.jpg"));
         QVERIFY(keep.keep(earlier, kept, "2024-03-01-T100500000.jpg"));
         QVERIFY(!QFile::exists(earlier));
+        // A patient's pictures, in a folder of the owner's alone.
+        for (const KeptDevicePhotos::Photo& photo : keep.of(kept))
+            QCOMPARE(QFile::permissions(photo.path) & 0x0077, QFileDevice::Permissions());
+        QCOMPARE(QFile::permissions(home.path() + "/device-photos") & 0x0077, QFileDevice::Permissions());
         // As a restart finds them: in the order they arrived.
         const QList<KeptDevicePhotos::Photo> photos = KeptDevicePhotos(home.path() + "/device-photos").of(asked);
         QCOMPARE(photos.size(), found ? 2 : 0);

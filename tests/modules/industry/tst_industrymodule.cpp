@@ -236,8 +236,8 @@ private slots:
                 window()->examinationBox->setCurrentIndex(1);
             QCOMPARE(m_fx->prompts.count("warning"), 1);
             QCOMPARE(m_fx->prompts.last("warning")->text,
-                "The notes typed for the inspection " + Newer
-                    + " could not be stored.\n\nIt could not be written to the disk.\n\nThey stay in the notes field "
+                "These notes could not be stored: the notes of inspection " + Newer
+                    + " of Pump (ID P-7).\n\nIt could not be written to the disk.\n\nThey stay in the notes field "
                       "and the inspection stays open, unless you discard them.");
             QCOMPARE(window()->notesEdit->toPlainText(), QString("stored typed"));
             QCOMPARE(window()->examinationBox->currentText(), Newer);
@@ -431,15 +431,15 @@ private slots:
         QTest::keyClicks(window()->notesEdit, "typed");
         window()->examinationBox->setCurrentIndex(1);
         told = m_fx->prompts.last("warning");
-        QVERIFY2(told->text.startsWith("The notes typed for the inspection " + Newer + " could not be stored.\n\n")
+        QVERIFY2(told->text.startsWith("These notes could not be stored: the notes of inspection " + Newer + " of Pump (ID P-7).\n\n")
                 && told->text.contains(says),
             qPrintable(told->text));
         QCOMPARE(window()->notesEdit->toPlainText(), QString("typed"));
 
         m_module->txtFileChanged("X.txt", "Comments:\nnew words");
         told = m_fx->prompts.last("warning");
-        QVERIFY2(told->text.startsWith("The comments of \"X.txt\" were not stored: the case database could not take "
-                                       "them.\n\n")
+        QVERIFY2(told->text.startsWith("These comments were not stored: the comments of \"X.txt\" in examination "
+                                       + Newer + " of Pump (ID P-7). The case database could not take them.\n\n")
                 && told->text.contains(says),
             qPrintable(told->text));
         QCOMPARE(m_module->getTextData("X.txt"), QString("Comments:"));
@@ -642,11 +642,11 @@ private slots:
         m_fx->prompts.answer(int(QMessageBox::Ok));
         m_module->exportCaseTriggered();
         QCOMPARE(m_fx->prompts.last("information")->text,
-            QString("Exporting an examination may take serveral minutes.\nNumber of Files to write: 2 files"));
+            QString("Exporting an examination may take several minutes.\nNumber of Files to write: 2 files"));
         QVERIFY(QFile::exists(target.filePath("Pump_P-7/" + Newer + "/p.jpg")));
         QTRY_VERIFY(m_fx->prompts.last("warning"));
         QCOMPARE(m_fx->prompts.last("warning")->text,
-            "The case is exported to current location: " + target.filePath("Pump_P-7")
+            "The case was exported only in part to: " + target.filePath("Pump_P-7") + "\n1 file(s) written."
                 + "\nRecordings that could not be copied: 1");
     }
 
@@ -668,7 +668,8 @@ private slots:
         const QString inspection = disk.path() + "/Pump_P-7/" + Newer + "/";
         QVERIFY(QFile::exists(inspection + "small.jpg"));
         QCOMPARE(m_fx->prompts.last("warning")->text,
-            "The case is exported to current location: " + disk.path() + "/Pump_P-7\n1 file(s) could not be written.\n\""
+            "The case was exported only in part to: " + disk.path()
+                + "/Pump_P-7\n1 file(s) written.\n1 file(s) could not be written.\n\""
                 + inspection + "big.jpg\" could not be written. The disk that holds it is full.");
     }
 

@@ -1,3 +1,4 @@
+#include "app/folders/FileNameCodec.h"
 #include "framework/database/sql/SqlCipherDriver.h"
 #include "modules/industry/data/IndustryModuleData.h"
 #include "modules/industry/database/IndustryDatabase.h"
@@ -33,7 +34,12 @@ class TestIndustryModuleData : public QObject
     }
 
 private slots:
-    void initTestCase() { registerSqlCipherDriver(); }
+    void initTestCase()
+    {
+        // As the program: a folder named in another encoding is reached by its bytes.
+        FileNameCodec::install();
+        registerSqlCipherDriver();
+    }
     void init()
     {
         m_fx = new IndustryFixture;
@@ -166,6 +172,7 @@ private slots:
         QTest::addColumn<bool>("accepted");
         QTest::newRow("inside, UTF-8") << QByteArray("Videos/Prüfung.avi") << true;
         QTest::newRow("inside, Latin-1") << QByteArray("Videos/Pr\xfc" "fung.avi") << true;
+        QTest::newRow("a name in another encoding") << QByteArray("Videos/K\xe4se.avi") << true;
         QTest::newRow("upper-case suffix") << QByteArray("Videos/V.AVI") << true;
         QTest::newRow("other suffix") << QByteArray("Videos/v.avi.txt") << false;
         QTest::newRow("folder named .avi") << QByteArray("Videos/dir.avi") << false;
@@ -179,13 +186,16 @@ private slots:
         QFETCH(bool, accepted);
         writeFile(videos("Prüfung.avi"));
         writeFile(videos("V.AVI"));
+        writeFile(videos(QFile::decodeName("K\xe4se.avi")));
         writeFile(videos("v.avi.txt"));
         writeFile(m_fx->path("outside.avi"));
         QVERIFY(QDir().mkpath(videos("dir.avi")));
         const QString folder = m_fx->folder.path() + "/";
         const QByteArray absolute = stored.isEmpty() ? stored : folder.toUtf8() + stored;
         const QByteArray latin1 = stored.isEmpty() ? stored : folder.toLatin1() + stored;
-        const QString found = IndustryModuleData::recordingOnDisk(stored.contains('\xfc') ? latin1 : absolute, folder);
+        const QByteArray bytes = QFile::encodeName(folder) + stored;
+        const QString found = IndustryModuleData::recordingOnDisk(
+            stored.contains('\xfc') ? latin1 : stored.contains('\xe4') ? bytes : absolute, folder);
         QCOMPARE(!found.isEmpty(), accepted);
         if (accepted)
             QVERIFY(found.startsWith(QFileInfo(videos()).canonicalFilePath() + "/"));

@@ -1,3 +1,4 @@
+#include "modules/industry/serial/GaugeStream.h"
 #include "modules/industry/serial/PortSettling.h"
 #include "modules/industry/serial/SerialCom.h"
 #include "platform/serial/SerialPortLister.h"
@@ -62,9 +63,9 @@ private slots:
     }
 
     // Events: "r" a connect or resume ("r1": one reply had come unread meanwhile), "s" a
-    // request sent, "a" a reply came, "b" bytes without a reply's end, "+N" N ms pass, "?"
-    // asks whether requests may go out: "s" settled, "w" still waiting. Requests every
-    // 400 ms, a 5000 ms time-out.
+    // request sent, "a" a reply came (each another), "d" the reply before came once more, "b"
+    // bytes without a reply's end, "+N" N ms pass, "?" asks whether requests may go out: "s"
+    // settled, "w" still waiting. Requests every 400 ms, a 5000 ms time-out.
     void settling_data()
     {
         QTest::addColumn<QString>("events");
@@ -72,18 +73,27 @@ private slots:
         QTest::newRow("a quiet port: two request periods") << "r +800 ? +1 ?" << "ws";
         QTest::newRow("bytes start the quiet again") << "r +700 b +700 ? +101 ?" << "ws";
         QTest::newRow("the longest reply delay seen") << "r +801 ? s +1500 a r +1500 ? +1 ?" << "sws";
-        QTest::newRow("each reply answers the oldest open request")
+        QTest::newRow("replies in order, each later than the next request")
             << "r +801 ? s +400 s +400 s +300 a a a r +1100 ? +1 ?" << "sws";
-        QTest::newRow("a reply to a request from before the last reply")
-            << "r +801 ? s +400 s +300 a s +400 s +300 a r2 +1000 ? +1 ?" << "sws";
+        // The second reply comes 700 ms after the third request, as the first did after the
+        // first: it answers that one, and the second and the fourth are still open at the
+        // resume; the quiet lasts as long as the second had waited when that reply came.
+        QTest::newRow("a reply matched by the delay of the reply before")
+            << "r +801 ? s +400 s +300 a s +400 s +300 a r +800 ? r2 +1000 ? +1 ?" << "swws";
         QTest::newRow("a request open at the resume is waited for")
             << "r +801 ? s +100 r +4900 ? +1 ?" << "sws";
         QTest::newRow("its reply comes while settling") << "r +801 ? s +100 r +200 a +800 ? +1 ?" << "sws";
         QTest::newRow("its reply had come unread") << "r +801 ? s +100 r1 +801 ?" << "ss";
-        QTest::newRow("a second copy of a reply measures nothing") << "r +801 ? s +50 a +10 a r +800 ? +1 ?"
-                                                                    << "sws";
+        QTest::newRow("a second copy of a reply answers nothing") << "r +801 ? s +50 a +10 d r +800 ? +1 ?"
+                                                                   << "sws";
+        QTest::newRow("a reply with no request open counts as late")
+            << "r +801 ? s +50 a +10 a r +4999 ? +2 ?" << "sws";
         QTest::newRow("a delay up to the whole time-out") << "r +801 ? s +4000 a r +4000 ? +1 ?" << "sws";
         QTest::newRow("a later reply counts as the time-out") << "r +801 ? s +5500 a r +5000 ? +1 ?" << "sws";
+        // Each reply twice, every 7th request answered 3 s late, resumed after a quick
+        // reply and its copy: the late reply is still waited for, and as long again after it.
+        QTest::newRow("doubled replies, one late")
+            << "r +801 ? s +10 a +10 d +380 s +400 s +10 a +10 d r +2000 ? +570 a +10 d +2990 ? +20 ?" << "swws";
     }
     void settling()
     {
@@ -93,19 +103,97 @@ private slots:
         PortSettling settling([&now] { return now; });
         settling.setPeriods(400, 5000);
         QString seen;
+        int replies = 0;
+        const auto reply = [&replies] { return "01A+0000." + QByteArray::number(++replies).rightJustified(3, '0'); };
         for (const QString& event : events.split(' ')) {
-            if (event.startsWith('r'))
-                settling.startAfresh(event.mid(1).toInt());
-            else if (event == "s")
+            if (event.startsWith('r')) {
+                settling.startAfresh();
+                for (int i = event.mid(1).toInt(); i > 0; --i)
+                    settling.replied(reply(), true);
+            } else if (event == "s") {
                 settling.requestSent();
-            else if (event == "a" || event == "b")
-                settling.bytesArrived(event == "a" ? 1 : 0);
-            else if (event == "?")
+            } else if (event == "a") {
+                settling.replied(reply());
+            } else if (event == "d") {
+                settling.replied("01A+0000." + QByteArray::number(replies).rightJustified(3, '0'));
+            } else if (event == "b") {
+                settling.bytesArrived();
+            } else if (event == "?") {
                 seen += settling.settled() ? 's' : 'w';
-            else
+            } else {
                 now += event.mid(1).toInt();
+            }
         }
         QCOMPARE(seen, answers);
+    }
+
+    // Byte streams from the gauge, with the readings they must give. Events: "s" a request
+    // sent, "~N" N ms pass, "r" a resume, anything else: bytes that came. A request every
+    // 400 ms, a 5000 ms time-out.
+    void stream_data()
+    {
+        QTest::addColumn<QByteArrayList>("events");
+        QTest::addColumn<QList<double>>("readings");
+        QTest::newRow("whole replies") << QByteArrayList {"s", "~5", "01A+0012.345\r", "~395", "s", "~5",
+            "01A-0001.50\r"} << QList<double> {12.345, -1.5};
+        QTest::newRow("a reply in pieces") << QByteArrayList {"s", "~5", "01A+00", "~20", "12.345\r"}
+                                           << QList<double> {12.345};
+        QTest::newRow("line feeds and spaces around") << QByteArrayList {"s", "~5", "\n 01A+0012.345 \r\n", "~395",
+            "s", "~5", "01A+0012.346\r"} << QList<double> {12.345, 12.346};
+        QTest::newRow("a cut reply, then a whole one") << QByteArrayList {"s", "~5", "01A+0099.4", "~395", "s", "~5",
+            "01A+0050.000\r", "~395", "s", "~5", "01A+0050.000\r"} << QList<double> {50};
+        QTest::newRow("cut after its point") << QByteArrayList {"s", "~5", "01A+0012.3", "~395", "s", "~5",
+            "01A+0050.000\r"} << QList<double> {};
+        QTest::newRow("two replies on one line") << QByteArrayList {"s", "~5", "01A+0012.34501A+0012.345\r"}
+                                                 << QList<double> {};
+        QTest::newRow("two replies, each whole") << QByteArrayList {"s", "~5", "s", "~5",
+            "01A+0012.345\r01A+0012.346\r"} << QList<double> {12.345, 12.346};
+        QTest::newRow("text after the number") << QByteArrayList {"s", "~5", "01A+0012.345 mm\r"} << QList<double> {};
+        QTest::newRow("text before the marker") << QByteArrayList {"s", "~5", "xx01A+0012.345\r"} << QList<double> {};
+        QTest::newRow("no sign") << QByteArrayList {"s", "~5", "01A0012.345\r"} << QList<double> {};
+        QTest::newRow("no point") << QByteArrayList {"s", "~5", "01A+12\r"} << QList<double> {};
+        QTest::newRow("an exponent") << QByteArrayList {"s", "~5", "01A+1.5e3\r"} << QList<double> {};
+        QTest::newRow("the error reply") << QByteArrayList {"s", "~5", "911\r"} << QList<double> {};
+        QTest::newRow("a field longer than nine") << QByteArrayList {"s", "~5", "01A+00012.3456\r"}
+                                                  << QList<double> {12.3456};
+        QTest::newRow("doubled replies") << QByteArrayList {"s", "~5", "01A+0012.345\r", "~10", "01A+0012.345\r",
+            "~385", "s", "~5", "01A+0012.345\r", "~10", "01A+0012.345\r"} << QList<double> {12.345, 12.345};
+        QTest::newRow("a reply no request waits for") << QByteArrayList {"~5", "01A+0012.345\r"} << QList<double> {};
+        // The 2nd request is answered 1000 ms late, after the 3rd and 4th: its reading is older
+        // than theirs and is not taken.
+        QTest::newRow("one answered late") << QByteArrayList {"s", "~5", "01A+0040.000\r", "~395", "s", "~400", "s",
+            "~5", "01A+0050.000\r", "~395", "s", "~5", "01A+0050.000\r", "~195", "01A+0040.000\r", "~200", "s", "~5",
+            "01A+0050.000\r"} << QList<double> {40, 50, 50, 50};
+        // Hidden and shown again with a late reply on its way: nothing from before is taken, and
+        // the first request after the quiet gives the reading as it is now.
+        QTest::newRow("resumed with a late reply on its way") << QByteArrayList {"s", "~5", "01A+0040.000\r", "~395",
+            "s", "~100", "r", "~2000", "01A+0040.000\r", "~10", "01A+0040.000\r", "~3000", "s", "~5",
+            "01A+0050.000\r"} << QList<double> {40, 50};
+    }
+    void stream()
+    {
+        QFETCH(QByteArrayList, events);
+        QFETCH(QList<double>, readings);
+        qint64 now = 0;
+        GaugeStream stream([&now] { return now; });
+        stream.setPeriods(400, 5000);
+        QVERIFY(!stream.settled());
+        now += 801;
+        QVERIFY(stream.settled());
+        QList<double> seen;
+        for (const QByteArray& event : events) {
+            if (event == "s") {
+                stream.requestSent();
+            } else if (event.startsWith('~')) {
+                now += event.mid(1).toInt();
+                stream.settled();
+            } else if (event == "r") {
+                stream.startAfresh(QByteArray());
+            } else {
+                seen += stream.arrived(event).readings;
+            }
+        }
+        QCOMPARE(seen, readings);
     }
 
     void portChoice_data()
@@ -185,11 +273,12 @@ private slots:
         QTest::newRow("value") << M::Value << QByteArray() << 12.345;
         QTest::newRow("in two pieces") << M::Split << QByteArray() << 12.345;
         QTest::newRow("two replies in one poll") << M::Double << QByteArray() << 12.345;
-        QTest::newRow("longer field") << M::Raw << QByteArray("01A+00012.3456\r") << 12.34;
-        QTest::newRow("text before the marker") << M::Raw << QByteArray("  xx01A+0001.500\r") << 1.5;
+        QTest::newRow("longer field") << M::Raw << QByteArray("01A+00012.3456\r") << 12.3456;
+        QTest::newRow("text before the marker") << M::Raw << QByteArray("  xx01A+0001.500\r") << none;
+        QTest::newRow("spaces before the marker") << M::Raw << QByteArray("  01A+0001.500\r\n") << 1.5;
         QTest::newRow("911 only") << M::Error911 << QByteArray() << none;
         QTest::newRow("garbage only") << M::Garbage << QByteArray() << none;
-        QTest::newRow("short field") << M::Short << QByteArray() << 12.0;
+        QTest::newRow("no point") << M::Short << QByteArray() << none;
         QTest::newRow("short field with decimals") << M::Raw << QByteArray("01A+12.5\r") << 12.5;
         QTest::newRow("empty field") << M::Raw << QByteArray("01A\r") << none;
         QTest::newRow("field not a number") << M::Raw << QByteArray("01A+00ab.cde\r") << none;

@@ -36,6 +36,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace {
 class TestLister : public SerialPortLister
 {
@@ -65,7 +67,7 @@ public:
 const QString NoInstrument = "No measuring instrument could be found.\nConnect your instrument and restart Corvane "
                              "Industrial Module\nto enable XYZ-measurments.";
 const QString Silent = "No value could be read from the Measuring Instrument.\nMake sure you have connected it "
-                       "properly and press 'Connect to Deivce'.";
+                       "properly and press 'Connect to device'.";
 const QString Date = "02-03-2026 10.15";
 
 int thumbnailCount(ZMeasurement* view)
@@ -429,6 +431,55 @@ private slots:
         delete module;
     }
 
+    // A gauge that sends each reply twice and answers every 7th request 3 s late, at the
+    // link's own rhythm, hidden and shown again while a late reply is on its way: none of them
+    // is taken, the link asks again only once the last has come, and the START point takes
+    // the reading as it is now.
+    void doubledAndLateRepliesAfterShow()
+    {
+        useSimulator();
+        m_sim->setMode(InstrumentSimulator::Mode::Twice);
+        m_sim->setLateEvery(7, 3000);
+        m_sim->setValue(40);
+        const std::unique_ptr<XYZModuleBase> module(makeModule());
+        module->link()->setIntervals(400, 20, 5000);
+        ZMeasurement* view = module->xyzWindow()->zView;
+        QTRY_COMPARE_WITH_TIMEOUT(view->actionButton->text(), QString("  Set START Point"), 5000);
+        // Sampled long enough for the link to have seen a late reply come, and another is on
+        // its way.
+        const auto lateReplySeen = [this] {
+            for (const InstrumentSimulator::Answer& answer : qAsConst(m_sim->answers))
+                if (answer.sentMsecs - answer.requestMsecs >= 3000 && m_sim->elapsed() > answer.sentMsecs + 200)
+                    return true;
+            return false;
+        };
+        const auto lateOnItsWay = [this] {
+            const int last = (m_sim->requests.size() / 7) * 7 - 1;
+            return last >= 0 && m_sim->elapsed() < m_sim->requests.at(last).msecs + 2000;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(lateReplySeen() && lateOnItsWay(), 20000);
+
+        module->xyzWindow()->zAction->trigger();
+        m_sim->setValue(50);
+        const qint64 hidden = m_sim->elapsed();
+        QSignalSpy received(module->link(), &SerialCom::msgReceivedSignal);
+        module->xyzWindow()->zAction->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(m_sim->elapsed() > hidden + 3100, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(view->actionButton->text(), QString("  Set START Point"), 10000);
+        view->actionButton->click();
+        QTRY_COMPARE_WITH_TIMEOUT(view->getStep(), 0, 3000);
+        QCOMPARE(view->points, QList<double> {50});
+        for (const QList<QVariant>& call : qAsConst(received))
+            QCOMPARE(call.first().value<QList<double>>(), QList<double> {50});
+        // Nothing was asked before the last late reply from before had come.
+        qint64 lastOld = 0;
+        for (const InstrumentSimulator::Answer& answer : qAsConst(m_sim->answers))
+            if (answer.requestMsecs < hidden)
+                lastOld = qMax(lastOld, answer.sentMsecs);
+        for (const InstrumentSimulator::Request& request : qAsConst(m_sim->requests))
+            QVERIFY(request.msecs < hidden || request.msecs > lastOld);
+    }
+
     void silentInstrument()
     {
         useSimulator();
@@ -456,7 +507,9 @@ private slots:
         QTest::addColumn<int>("linkTimeoutMs");
         QTest::newRow("start point, no reading") << 0 << QByteArray("xyz\r") << 3000;
         QTest::newRow("stop point, no reading") << 1 << QByteArray("xyz\r") << 3000;
-        QTest::newRow("start point, readings out of range") << 0 << QByteArray("01A+1.7e308\r") << 20000;
+        // Whole replies too large to be rounded to thousandths of a millimetre.
+        QTest::newRow("start point, readings out of range")
+            << 0 << "01A+" + QByteArray(306, '9') + ".0\r" << 20000;
     }
     void pressWithoutUsableReading()
     {

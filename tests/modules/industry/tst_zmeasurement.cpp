@@ -161,6 +161,40 @@ private slots:
         QCOMPARE(thumbnailText(m_view->stopScene), QString("Stop z: 12.5 [mm]"));
     }
 
+    // The display shows the height as the values file holds it, every digit and the sign.
+    void displayedHeights_data()
+    {
+        QTest::addColumn<int>("unitType");
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("stop");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("negative inches") << 1 << 50.0 << 50.0 - 37.699 << "-1.4842";
+        QTest::newRow("negative millimetres") << 0 << 123.456 << 0.0 << "-123.456";
+        QTest::newRow("short") << 0 << 1.0 << 3.5 << "2.5";
+    }
+    void displayedHeights()
+    {
+        QFETCH(int, unitType);
+        QFETCH(double, start);
+        QFETCH(double, stop);
+        QFETCH(QString, shown);
+        setSetting("Unit Type", unitType);
+        QCOMPARE(HeightUnit(unitType).shown(stop - start), shown);
+        reading(start);
+        press(*m_view);
+        for (bool stopped : {false, true}) {
+            // While measuring, then at the stop point.
+            reading(stop);
+            if (stopped)
+                press(*m_view);
+            QCOMPARE(m_view->display->value(), shown.toDouble());
+            QVERIFY(m_view->display->digitCount() >= qMax(6, shown.size()));
+        }
+        press(*m_view);
+        QCOMPARE(m_view->display->value(), 0.0);
+        QCOMPARE(m_view->display->digitCount(), 6);
+    }
+
     void sequence()
     {
         QSignalSpy played(m_view, &XYZMeasurement::playVideoSignal);

@@ -549,7 +549,7 @@ private slots:
         store("notes.txt", "stored", "R3");
         const QString cyrillic = QString::fromUtf8("\xd0\x9f\xd1\x80\xd0\xb8\xd0\xbc\xd0\xb5\xd1\x80");
         QVERIFY(m_data->writeNotes({cyrillic + "\nline", "an", "st", "ac", "Dr. X"}, {false}));
-        QCOMPARE(m_data->amountOfFilesToExport(), 7);
+        QCOMPARE(m_data->amountOfFilesToExport(), 9);   // with each examination's notes.txt
 
         QTemporaryDir target;
         const QString path = m_data->exportCaseToDir(target.path());

@@ -472,6 +472,49 @@ private slots:
         QCOMPARE(m_prompts->count("warning"), 1);
     }
 
+    // Comments kept for a picture belong to it: a picture saved later under its name is not
+    // given them; they are set apart, listed to copy or discard, and the user is told.
+    void keptCommentsStayWithTheirPicture_data()
+    {
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("the same picture") << false;
+        QTest::newRow("a new picture of the name") << true;
+    }
+    void keptCommentsStayWithTheirPicture()
+    {
+        QFETCH(bool, replaced);
+        const QStringList exams = makeCase(1);
+        store(exams.first(), "R3", "a.jpg", jpeg(64, 48, Qt::red));
+        store(exams.first(), "R3", "a.txt", "Comments:\nstored");
+        m_module->openCase(1);
+        window()->handMap->sendFinger("R3");
+        m_module->selectImage(m_folder + "a.txt");
+        TXTFileInfo* editor = shownCommentsEditor();
+        QVERIFY(editor);
+        editor->editor()->setPlainText("typed");
+        exec(connection(), "CREATE TEMP TRIGGER refuse BEFORE UPDATE ON files BEGIN SELECT RAISE(ABORT, 'full'); END");
+        QTest::mouseClick(editor->okButton(), Qt::LeftButton);
+        QTest::mouseClick(editor->cancelButton(), Qt::LeftButton);
+        exec(connection(), "DROP TRIGGER temp.refuse");
+        QCOMPARE(m_prompts->count("warning"), 1);
+        if (replaced)
+            QVERIFY(m_module->saveFiles({"a.jpg", "a.txt"}, {jpeg(64, 48, Qt::blue), "Comments:\nof the new one"}, true));
+
+        m_module->selectImage(m_folder + "a.txt");
+        QCOMPARE(editor->editor()->toPlainText(), replaced ? QString("of the new one") : QString("typed"));
+        QCOMPARE(m_prompts->count("warning"), replaced ? 2 : 1);
+        if (replaced)
+            QVERIFY2(m_prompts->last("warning")->text.contains("the comments of \"a.txt\" in examination "),
+                qPrintable(m_prompts->last("warning")->text));
+        QTest::mouseClick(editor->okButton(), Qt::LeftButton);
+        QCOMPARE(m_db->getFile(1, exams.first(), "R3", "a.txt"),
+            replaced ? QByteArray("Comments:\nof the new one") : QByteArray("Comments:\ntyped"));
+        const QList<KeptTexts::Listed> kept = KeptTexts(KeptTexts::profileFile()).listed();
+        QCOMPARE(kept.size(), replaced ? 1 : 0);
+        if (replaced)
+            QCOMPARE(kept.first().apart, KeptTexts::Apart::OtherPicture);
+    }
+
     void withoutDataObject()
     {
         TestCapillaryModule empty(m_db, m_folder, false);

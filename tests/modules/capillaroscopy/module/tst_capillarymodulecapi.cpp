@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +18,7 @@
 #include "framework/cases/PatientGUI.h"
 #include "framework/cases/TextEditNotes.h"
 #include "framework/database/sql/SqlCipherDriver.h"
+#include "framework/module/KeptTextChoice.h"
 #include "framework/module/KeptTexts.h"
 #include "framework/module/PicFolderModule.h"
 #include "framework/report/CreateReportImageView.h"
@@ -39,6 +42,9 @@
 #include "tests/support/TmpfsMount.h"
 
 #include <memory>
+#include <vector>
+
+Q_DECLARE_METATYPE(KeptTextChoice::Choice)
 
 using namespace capi;
 
@@ -107,6 +113,15 @@ class TestCapillaryModuleCapi : public QObject
             QVERIFY(!m_db->addExamination(1).isEmpty());
         m_exams = m_db->getPatientCases(1);
         m_module->openCase(1);
+    }
+    // Notes typed while the database refuses them: kept in the profile's file.
+    void typeRefusedNotes(const QString& text)
+    {
+        m_module->notes()->flushPendingSave();
+        refuse("report");
+        notesField(m_module->notes())->setPlainText(text);
+        m_module->notes()->flushPendingSave();
+        allow("report");
     }
     void createModule()
     {
@@ -472,6 +487,110 @@ private slots:
         QCOMPARE(m_prompts->count("warning"), 0);
     }
 
+    // Notes kept, then changed in the database by another program before the next opening:
+    // both are shown, and nothing is replaced or discarded but by the user's choice.
+    void keptNotesOverChangedNotes_data()
+    {
+        QTest::addColumn<KeptTextChoice::Choice>("choice");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("decide later") << KeptTextChoice::Choice::Later << "changed elsewhere" << true;
+        QTest::newRow("keep the stored") << KeptTextChoice::Choice::Stored << "changed elsewhere" << false;
+        QTest::newRow("use the kept") << KeptTextChoice::Choice::Kept << "typed on a full disk" << false;
+    }
+    void keptNotesOverChangedNotes()
+    {
+        QFETCH(KeptTextChoice::Choice, choice);
+        QFETCH(QString, shown);
+        QFETCH(bool, listed);
+        makeCase(1);
+        typeRefusedNotes("typed on a full disk");
+        restart();
+        QVERIFY(m_db->writeNotes(1, m_exams.first(), {"changed elsewhere", "", "", "", ""}, {false}));
+        QString question;
+        QString storedShown;
+        QString keptShown;
+        m_prompts->onDialog([&](QDialog* dialog) {
+            auto* box = qobject_cast<KeptTextChoice*>(dialog);
+            if (!box)
+                return int(QDialog::Rejected);
+            question = box->question()->text();
+            storedShown = box->storedView()->toPlainText();
+            keptShown = box->keptView()->toPlainText();
+            (choice == KeptTextChoice::Choice::Kept ? box->keptButton()
+                    : choice == KeptTextChoice::Choice::Stored ? box->storedButton()
+                                                                : box->laterButton())
+                ->click();
+            return box->result();
+        });
+        m_module->openCase(1);
+        QCOMPARE(m_prompts->count("dialog"), 1);
+        QVERIFY2(question.contains("the notes of examination " + m_exams.first() + " of John Doe (ID ID-1)"),
+            qPrintable(question));
+        QCOMPARE(storedShown, QString("Notes\nchanged elsewhere"));
+        QCOMPARE(keptShown, QString("Notes\ntyped on a full disk"));
+        QCOMPARE(notesField(m_module->notes())->toPlainText(), shown);
+        m_module->notes()->flushPendingSave();
+        QCOMPARE(storedNotes(m_db, m_exams.first()).first(), shown);
+        QCOMPARE(KeptTexts(KeptTexts::profileFile()).listed().size(), listed ? 1 : 0);
+        QVERIFY(!keptInTheFile(m_db, m_exams.first(), KeptTexts::Kind::Notes));
+        // Asked once: the next opening asks nothing.
+        m_module->openCase(1);
+        QCOMPARE(m_prompts->count("dialog"), 1);
+        QCOMPARE(m_prompts->count("warning"), 0);
+    }
+
+    // Kept notes stored at an opening whose profile folder is read-only stay in its file: at
+    // the next start they do not replace the notes stored since.
+    void keptNotesStoredWithAReadOnlyProfile()
+    {
+        std::vector<std::unique_ptr<TmpfsMount>> profiles;
+        // The program started anew on a copy of the profile, read-only but for the first.
+        auto startOnProfile = [&](bool readOnly) {
+            const QString before = KeptTexts::profileFile();
+            profiles.push_back(std::make_unique<TmpfsMount>(1 << 20));
+            TmpfsMount& profile = *profiles.back();
+            if (!profile.isMounted())
+                return false;
+            delete m_module;
+            m_module = nullptr;
+            QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, profile.path());
+            setDatabaseDir(m_root->path() + "/db/");
+            QDir().mkpath(QFileInfo(KeptTexts::profileFile()).absolutePath());
+            if (QFile::exists(before) && !QFile::copy(before, KeptTexts::profileFile()))
+                return false;
+            if (readOnly && !profile.makeReadOnly())
+                return false;
+            createModule();
+            return true;
+        };
+        if (!startOnProfile(false))
+            QSKIP("mounting a small disk needs root");
+        makeCase(1);
+        typeRefusedNotes("typed on a full disk");
+
+        QVERIFY(startOnProfile(true));
+        m_module->openCase(1);
+        QCOMPARE(notesField(m_module->notes())->toPlainText(), QStringLiteral("typed on a full disk"));
+        m_module->notes()->flushPendingSave();
+        QCOMPARE(storedNotes(m_db, m_exams.first()).first(), QStringLiteral("typed on a full disk"));
+        notesField(m_module->notes())->setPlainText("typed later");
+        m_module->notes()->flushPendingSave();
+        QCOMPARE(storedNotes(m_db, m_exams.first()).first(), QStringLiteral("typed later"));
+
+        QVERIFY(startOnProfile(true));
+        m_module->openCase(1);
+        QCOMPARE(m_prompts->count("dialog"), 1);
+        QCOMPARE(notesField(m_module->notes())->toPlainText(), QStringLiteral("typed later"));
+        m_module->notes()->flushPendingSave();
+        QCOMPARE(storedNotes(m_db, m_exams.first()).first(), QStringLiteral("typed later"));
+        delete m_module;
+        m_module = nullptr;
+        createModule();
+        for (auto& profile : profiles)
+            QVERIFY(profile->makeWritable());
+    }
+
     // Sign locks the summary: the form open or values kept from a refused store go to the
     // database first. While it refuses them the examination stays unsigned, one box says
     // why, the notes are stored unsigned and the summary stays open to changes.
@@ -501,7 +620,7 @@ private slots:
         QCOMPARE(m_prompts->count("warning"), 1);
         QCOMPARE(m_prompts->last("warning")->title, QStringLiteral("Sign Examination"));
         QVERIFY2(m_prompts->last("warning")->text.startsWith(
-                     "The examination was not signed: the case database could not store its summary first."),
+                     "The examination was not signed: the case database could not store the summary of examination "),
             qPrintable(m_prompts->last("warning")->text));
         QCOMPARE(storedNotes(m_db, m_exams.first()), (QStringList {"signed with the summary", "", "", "", "", "open"}));
         QVERIFY(m_db->getSummary(1, m_exams.first()).isEmpty());
@@ -611,7 +730,7 @@ private slots:
             return out;
         }();
         QCOMPARE(infos.at(infos.size() - 2).text,
-            QStringLiteral("Exporting an examination may take serveral minutes.\nNumber of Files to write: 3 files"));
+            QStringLiteral("Exporting an examination may take several minutes.\nNumber of Files to write: 4 files"));
         const QStringList folders = QDir(target.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
         QCOMPARE(folders.size(), 1);
         QCOMPARE(infos.last().text,
@@ -623,7 +742,7 @@ private slots:
         window()->exportAction->trigger();
         // Said with the count of the first box and the cause.
         const QString told = m_prompts->last("warning")->text;
-        QVERIFY2(told.startsWith("The case could not be exported.\n\n3 file(s) could not be written.\n\"")
+        QVERIFY2(told.startsWith("The case could not be exported.\n\n4 file(s) could not be written.\n\"")
                 && told.endsWith("\" could not be written. The folder that would hold it does not exist."),
             qPrintable(told));
         QVERIFY(!QApplication::overrideCursor());
@@ -656,9 +775,9 @@ private slots:
         m_prompts->answer(disk.path());
         window()->exportAction->trigger();
         QCOMPARE(m_prompts->last("information")->text,
-            QStringLiteral("Exporting an examination may take serveral minutes.\nNumber of Files to write: 4 files"));
+            QStringLiteral("Exporting an examination may take several minutes.\nNumber of Files to write: 6 files"));
         const QString told = m_prompts->last("warning")->text;
-        QVERIFY2(told.startsWith("The case could not be exported.\n\n4 file(s) could not be written.\n\"")
+        QVERIFY2(told.startsWith("The case could not be exported.\n\n6 file(s) could not be written.\n\"")
                 && told.endsWith("\" could not be written. " + cause),
             qPrintable(told));
         QCOMPARE(QDir(disk.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);

@@ -3,6 +3,7 @@
 #include "framework/audio/AudioSampleConverter.h"
 #include "framework/report/CreateReport.h"
 #include "framework/report/CreateReportImageView.h"
+#include "framework/module/KeptTexts.h"
 #include "framework/module/PicFolderModule.h"
 #include "modules/capillaroscopy/map/MapScene.h"
 #include "modules/capillaroscopy/summary/CapiDocument.h"
@@ -11,6 +12,7 @@
 #include "modules/dermatoscopy/bodymap/DermoView.h"
 #include "modules/dermatoscopy/data/DermoModuleDataDermo.h"
 #include "modules/dermatoscopy/database/DermoDatabase.h"
+#include "modules/dermatoscopy/device/KeptDevicePhotos.h"
 #include "modules/dermatoscopy/module/DermoModuleBase.h"
 #include "modules/dermatoscopy/module/DermoModuleCapi.h"
 #include "modules/dermatoscopy/notes/DermoNotes.h"
@@ -317,7 +319,7 @@ private slots:
         QVERIFY(hand()->moduleWindow()->summaryAction->isEnabled());
         QCOMPARE(f->prompts.count("warning"), 2);
         QVERIFY(f->prompts.last("warning")->text.startsWith(
-            "The examination was not signed: the case database could not store its summary first."));
+            "The examination was not signed: the case database could not store the summary of examination "));
 
         f->exec("DROP TRIGGER temp.refuseINSERT");
         f->exec("DROP TRIGGER temp.refuseUPDATE");
@@ -327,6 +329,80 @@ private slots:
         QVERIFY(stored);
         QCOMPARE(stored->findChild<QLineEdit*>("density1_R3")->text(), QStringLiteral("8"));
         QCOMPARE(f->prompts.count("warning"), 2);
+    }
+
+    // A photo from the device the database refused is kept for its examination, the
+    // owner's alone: the examination's next opening tells once that it still waits (the
+    // tabs open it twice), and Sign asks before it drops it.
+    void keptDevicePhotosAtOpeningAndSigning_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("keep them unsigned") << int(QMessageBox::Cancel);
+        QTest::newRow("sign all the same") << int(QMessageBox::Ok);
+    }
+    void keptDevicePhotosAtOpeningAndSigning()
+    {
+        QFETCH(int, answer);
+        const QString device = devices->addDevice(SimulatedPortableDevices::DeviceDescription());
+        module->openCase(caseId);
+        QTRY_VERIFY(body()->getWindow()->cameraNameAction->isVisible());
+        f->exec("CREATE TEMP TRIGGER refuse BEFORE INSERT ON images BEGIN SELECT RAISE(ABORT, 'full'); END");
+        devices->addObject(device, "o1", "IMG_0001.JPG", DermoFixture::jpeg(640, 480), QString("IMG_0001.JPG"));
+        QTRY_COMPARE(f->prompts.count("warning"), 1);
+        const KeptDevicePhotos::Examination newest {KeptTexts::databaseFile(db()), caseId, Newest};
+        const QList<KeptDevicePhotos::Photo> kept = KeptDevicePhotos().of(newest);
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(QFile::permissions(kept.first().path) & 0x0077, QFileDevice::Permissions());
+
+        // The program started again: its first opening opens the examination in both tabs,
+        // and the device connects.
+        delete module;
+        module = new DermoModuleCombined(nullptr, db());
+        module->openCase(caseId);
+        QTRY_VERIFY(body()->getWindow()->cameraNameAction->isVisible());
+        QTest::qWait(50);
+        QCOMPARE(f->prompts.count("warning"), 2);
+        QVERIFY(f->prompts.last("warning")->text.startsWith(
+            "The pictures from the device kept for this examination could still not be stored."));
+
+        f->prompts.answer(int(QMessageBox::Ok));
+        f->prompts.answer(answer);
+        emit module->notes()->signButton->released();
+        QCOMPARE(f->prompts.count("question"), 2);
+        QVERIFY2(f->prompts.last("question")->text.startsWith("The pictures from the device kept for examination "
+                                                              + Newest + " of Anna Berg (ID 512) could not be stored"),
+            qPrintable(f->prompts.last("question")->text));
+        const bool signs = answer == int(QMessageBox::Ok);
+        QCOMPARE(db()->getSigned(caseId, Newest), signs);
+        QCOMPARE(module->notes()->notesEditor->isEnabled(), !signs);
+        QCOMPARE(KeptDevicePhotos().of(newest).size(), signs ? 0 : 1);
+        QCOMPARE(storedNotes(Newest), notesRecord(Newest));
+        // Dropped as agreed: no box about them any more.
+        bodySelector()->setCurrentIndex(1);
+        bodySelector()->setCurrentIndex(0);
+        QCOMPARE(f->prompts.count("warning"), signs ? 2 : 3);
+        f->exec("DROP TRIGGER temp.refuse");
+    }
+
+    // Neither tab's folder takes the open case's pictures: one box names both.
+    void foldersThatTakeNoPicturesAtOneOpening()
+    {
+        const QStringList folders {body()->getFolderPath(), hand()->getFolderPath()};
+        for (const QString& folder : folders) {
+            QVERIFY(QDir(folder).removeRecursively());
+            QFile inItsPlace(QDir::cleanPath(folder));
+            QVERIFY(inItsPlace.open(QIODevice::WriteOnly));
+        }
+        module->openCase(caseId);
+        QTRY_COMPARE(f->prompts.count("warning"), 1);
+        QTest::qWait(50);
+        QCOMPARE(f->prompts.count("warning"), 1);
+        const QString told = f->prompts.last("warning")->text;
+        QVERIFY2(told.startsWith("The pictures of the open case are not listed.\n\n"), qPrintable(told));
+        for (const QString& folder : folders) {
+            QVERIFY2(told.contains(QDir::toNativeSeparators(QDir::cleanPath(folder))), qPrintable(told));
+            QVERIFY(QFile::remove(QDir::cleanPath(folder)));
+        }
     }
 
     // The hand tab lists the current finger of the current examination and nothing else,

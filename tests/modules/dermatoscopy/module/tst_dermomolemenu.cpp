@@ -262,7 +262,7 @@ private slots:
         f->tab->exportCaseTriggered();
         const int files = f->data()->amountOfFilesToExport();
         QCOMPARE(f->prompts().asked.at(1).text,
-            QStringLiteral("Exporting an examination may take serveral minutes.\nNumber of Files to write: %1 files")
+            QStringLiteral("Exporting an examination may take several minutes.\nNumber of Files to write: %1 files")
                 .arg(files));
         const QStringList folders = QDir(target.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
         QCOMPARE(folders.size(), 1);
