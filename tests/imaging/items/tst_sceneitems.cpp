@@ -101,6 +101,27 @@ private slots:
 
     // Lines drawn by dragging through a shown view: what the view shows after its partial
     // repaints is what a whole repaint shows.
+    // The groups of the items have no bounds of their own; filed all in the scene's index at
+    // one spot, every look-up there walked through all of them. They are hit nowhere still.
+    void groupsWithoutBoundsAreFiledApart()
+    {
+        LinesScene f(0, QSize(2000, 2000));
+        addRandomLines(f.scene, f.data, 400, QRectF(1200, 1200, 700, 700));
+        QCOMPARE(f.scene.items.size(), 400);
+        for (const QPointF spot : {QPointF(0, 0), QPointF(300, 200), QPointF(700, 900)}) {
+            const QList<QGraphicsItem*> there
+                = f.scene.QGraphicsScene::items(QRectF(spot, QSizeF(8, 8)), Qt::IntersectsItemBoundingRect);
+            QVERIFY2(there.size() < 20, qPrintable(QString::number(there.size())));
+        }
+        SceneItemBase* item = f.scene.items.first();
+        QVERIFY(item->boundingRect().isEmpty());
+        QVERIFY(item->shape().isEmpty());
+        QVERIFY(!item->contains(item->boundingRect().topLeft()));
+        const QRectF lines = item->mapRectToScene(item->childrenBoundingRect());
+        for (QGraphicsItem* hit : f.scene.QGraphicsScene::items(lines.center()))
+            QVERIFY(hit != item);
+    }
+
     void partialRepaintsShowWhatAWholeRepaintShows()
     {
         LinesScene f(300, QSize(1200, 900));
