@@ -10,24 +10,36 @@
 //   pixels inside the shown part, and the release; the GUI thread's CPU time from the press
 //   until everything it set off is done, split at the release (median and range of several
 //   lines);
-// - a whole repaint of the shown part (the view's viewport repainted at once), and one zoom
-//   step (Zoom In) until it is painted;
+// - a whole repaint of the shown part (the view's viewport repainted at once), with the view's
+//   still picture kept, and after a change of every line (a new calibration relabels them
+//   all; all of it painted afresh);
+// - the Crosshair toggled, until painted;
+// - one zoom step (Zoom In) to where nothing is kept (every line relabelled before it), and
+//   the step back (Zoom Out), each until painted;
 // - the window minimised and brought back as a task bar does it, until it is shown again
-//   and the program is idle.
+//   and the program is idle;
+// - a line from the middle of the list moved whole with the Select tool: picked with a click
+//   (from the menu, where others lie under the pointer), then dragged 150 x 90 pixels by a
+//   hand as above, back and forth.
 // Each with the GUI thread's CPU time. The load average is printed first: the figures mean
-// little without it. A timing program, run by hand: bash bench/mainwindow.sh [build folder]
-// [lines lines ...] (default 0 1000 10000; the first count above 0 lies inside the shown
-// part, the others over the whole picture).
+// little without it. Each figure's median is also printed alone on a line "figure <what>
+// <ms>", which bench/mainwindow.sh reads to set two builds side by side. A timing program,
+// run by hand: bash bench/mainwindow.sh [build folder] [lines lines ...] (default 0 1000
+// 10000; the first count above 0 lies inside the shown part, the others over the whole
+// picture).
 // To see where the time goes, run it under valgrind --tool=callgrind --collect-atstart=no
-// with CORVANE_BENCH_COLLECT set to drag, repaint, zoom or restore: only that step is
-// counted. CORVANE_BENCH_PACE (a factor, default 1) slows the hand down to the program's
-// pace under valgrind, so that its moves are not merged.
+// with CORVANE_BENCH_COLLECT set to drag, select, repaint, fresh, toggle, zoom, back or
+// restore: only that step is counted. CORVANE_BENCH_PACE (a factor,
+// default 1) slows the hand down to the program's pace under valgrind, so that its moves are
+// not merged.
 #include "app/mainwindow/MainWindow.h"
 #include "app/startup/MainWindowStartup.h"
 #include "app/startup/Startup.h"
 #include "bench/PaintCounter.h"
 #include "bench/HandPointer.h"
 #include "framework/settings/AppSettings.h"
+#include "imaging/items/LineMeasurement.h"
+#include "imaging/items/SceneTextItem.h"
 #include "imaging/scene/GraphicsView.h"
 #include "imaging/scene/MeasurementsScene.h"
 #include "platform/simdevices/SimDevices.h"
@@ -212,6 +224,12 @@ struct Figures
 {
     QList<double> values;
     void add(double value) { values << value; }
+    double median() const
+    {
+        QList<double> sorted = values;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted.isEmpty() ? -1 : sorted.at(sorted.size() / 2);
+    }
     QString text() const
     {
         QList<double> sorted = values;
@@ -291,6 +309,7 @@ public:
         scene->updateTable();
         m_window.graphicsView->viewport()->update();
         idle(200);
+        const QString key = QStringLiteral("n%1").arg(count);
 
         Figures moves, releases, lines;
         const double pointerBefore = timed()->pointerMs;
@@ -315,6 +334,8 @@ public:
                                   .arg(pointer / Lines, 0, 'f', 1)
                                   .arg(painting / Lines, 0, 'f', 1)
                                   .arg((all - pointer - painting) / Lines, 0, 'f', 1);
+        figure(key + QStringLiteral(".line"), lines);
+        figure(key + QStringLiteral(".lineRelease"), releases);
         if (count == 0) {
             std::printf("empty picture (load %s): one more line %s (press and moves %s, release %s); %s\n",
                 qPrintable(loadAverage()), qPrintable(lines.text()), qPrintable(moves.text()),
@@ -325,27 +346,37 @@ public:
 
         QWidget* viewport = m_window.graphicsView->viewport();
         PaintCounter paints(viewport);
-        Figures repaints;
+        // The view keeps a still picture of the lines: a repaint that changes none strokes none.
+        Figures kept;
         for (int i = 0; i < Repaints; ++i) {
             Collect collect("repaint");
             const double start = threadMs();
             viewport->repaint(viewport->visibleRegion());
-            repaints.add(threadMs() - start);
+            kept.add(threadMs() - start);
         }
-        Figures zooms;
+        // After a change of every line (a calibration) all of it is painted afresh.
+        Figures fresh;
         for (int i = 0; i < Repaints; ++i) {
-            const int before = paints.paints;
-            double ms = 0;
-            {
-                Collect collect("zoom");
-                const double start = threadMs();
-                m_window.ui->actionZoom_In->trigger();
-                while (paints.paints == before)
-                    settle();
-                settle();
-                ms = threadMs() - start;
-            }
-            zooms.add(ms);
+            relabel();
+            Collect collect("fresh");
+            const double start = threadMs();
+            viewport->repaint(viewport->visibleRegion());
+            fresh.add(threadMs() - start);
+        }
+        Figures toggles;
+        for (int i = 0; i < Repaints; ++i)
+            toggles.add(untilPainted(paints, "toggle", [this] { m_window.ui->actionCross->trigger(); }));
+        if (m_window.ui->actionCross->isChecked())
+            m_window.ui->actionCross->trigger();
+        idle(50);
+        // A zoom step to where the view shows nothing kept, and back to where it does.
+        Figures zooms, backs;
+        for (int i = 0; i < Repaints; ++i) {
+            relabel();
+            idle(100);
+            zooms.add(untilPainted(paints, "zoom", [this] { m_window.ui->actionZoom_In->trigger(); }));
+            idle(50);
+            backs.add(untilPainted(paints, "back", [this] { m_window.ui->actionZoom_Out->trigger(); }));
             m_window.ui->actionFullSize->trigger();
             idle(50);
         }
@@ -361,24 +392,83 @@ public:
             restores.add(ms);
             restorePaints = qMax(restorePaints, painted);
         }
+        Figures selectMoves, selectReleases, selects;
+        for (int i = 0; i < Lines; ++i) {
+            double movesMs = 0;
+            double releaseMs = 0;
+            if (!selectMove(i, movesMs, releaseMs)) {
+                std::printf("%d lines: no line was moved in Select mode\n", count);
+                break;
+            }
+            selectMoves.add(movesMs);
+            selectReleases.add(releaseMs);
+            selects.add(movesMs + releaseMs);
+        }
+        m_window.ui->actionLine->trigger();
+        idle(50);
+        figure(key + QStringLiteral(".repaintKept"), kept);
+        figure(key + QStringLiteral(".repaintFresh"), fresh);
+        figure(key + QStringLiteral(".toggle"), toggles);
+        figure(key + QStringLiteral(".zoom"), zooms);
+        figure(key + QStringLiteral(".zoomBack"), backs);
+        figure(key + QStringLiteral(".restore"), restores);
+        figure(key + QStringLiteral(".select"), selects);
+        figure(key + QStringLiteral(".selectRelease"), selectReleases);
         std::printf("%d lines %s (load %s): one more line %s (press and moves %s, release %s; %s); "
-                    "whole repaint %s; zoom step %s; restore from minimised %s (%d paints of the picture)\n",
+                    "whole repaint %s, all painted afresh %s; Crosshair toggled %s; zoom step %s, back %s; "
+                    "restore from minimised %s (%d paints of the picture); a line moved in Select mode %s "
+                    "(release %s)\n",
             count, scattered ? "over the picture" : "inside the shown part", qPrintable(loadAverage()),
             qPrintable(lines.text()), qPrintable(moves.text()), qPrintable(releases.text()), qPrintable(split),
-            qPrintable(repaints.text()), qPrintable(zooms.text()), qPrintable(restores.text()), restorePaints);
+            qPrintable(kept.text()), qPrintable(fresh.text()), qPrintable(toggles.text()), qPrintable(zooms.text()),
+            qPrintable(backs.text()), qPrintable(restores.text()), restorePaints, qPrintable(selects.text()),
+            qPrintable(selectReleases.text()));
         std::fflush(stdout);
     }
 
 private:
-    // Press, 20 moves along 600 x 350 pixels, release, through the X server as a hand sends
-    // them, inside the shown part; a little further on for each line.
-    bool drag(int index, double& movesMs, double& releaseMs)
+    // Every line changes: a calibration of 0.01 or 0.011 mm per pixel, the other than before,
+    // relabels them all. What that sets off is done before anything is timed.
+    // The view is told, but paints nothing yet (the next paint paints all of it afresh).
+    void relabel()
+    {
+        measureData& data = m_window.measureData;
+        data.unit = QStringLiteral("mm");
+        data.calibration = data.calibration == 0.01 ? 0.011 : 0.01;
+        MeasurementsScene* scene = m_window.measurementsScene;
+        scene->calibrateValues();
+        QWidget* viewport = m_window.graphicsView->viewport();
+        viewport->setUpdatesEnabled(false);
+        QCoreApplication::sendPostedEvents(scene, QEvent::MetaCall);
+        viewport->setUpdatesEnabled(true);
+    }
+
+    // One line a machine reads: bench/mainwindow.sh takes the figures of two builds from them.
+    static void figure(const QString& key, const Figures& figures)
+    {
+        std::printf("figure %s %.2f\n", qPrintable(key), figures.median());
+    }
+
+    // The GUI thread's CPU time from `step` until the picture is painted and the program idle.
+    template <typename Step> double untilPainted(PaintCounter& paints, const char* collected, Step step)
+    {
+        const int before = paints.paints;
+        Collect collect(collected);
+        const double start = threadMs();
+        step();
+        while (paints.paints == before)
+            settle();
+        settle();
+        return threadMs() - start;
+    }
+
+    // Press at `from`, 20 moves 8 to 16 ms apart to `to`, release, through the X server as a
+    // hand sends them: the GUI thread's CPU time from the press to the release, and from the
+    // release until all it set off is done. False when the release was never seen or nothing
+    // was painted.
+    bool handDrag(QPoint from, QPoint to, double& movesMs, double& releaseMs, const char* collected)
     {
         QWidget* viewport = m_window.graphicsView->viewport();
-        const QRect shown = viewport->visibleRegion().boundingRect();
-        const QPoint from = viewport->mapToGlobal(shown.topLeft() + QPoint(40 + index * 7, 40 + index * 5));
-        const QPoint to = from + QPoint(600, 350);
-        const int rows = m_window.resultsTableWidget->rowCount();
         // The pointer is brought over the start first, as a hand brings it before it presses.
         m_pointer.play({{HandPointer::Step::Move, from, std::chrono::milliseconds(0)}});
         idle(100);
@@ -386,14 +476,15 @@ private:
         std::vector<HandPointer::Step> steps;
         steps.push_back({HandPointer::Step::Press, from, std::chrono::milliseconds(0)});
         for (int i = 1; i <= 20; ++i)
-            steps.push_back({HandPointer::Step::Move, from + (to - from) * i / 20, std::chrono::milliseconds((8 + (i * 5) % 9) * pace())});
+            steps.push_back({HandPointer::Step::Move, from + (to - from) * i / 20,
+                std::chrono::milliseconds((8 + (i * 5) % 9) * pace())});
         steps.push_back({HandPointer::Step::Release, to, std::chrono::milliseconds(12 * pace())});
 
         PaintCounter paints(viewport);
         ReleaseClock released(viewport);
         QEventLoop loop;
         std::atomic<bool> sent {false};
-        Collect collect("drag");
+        Collect collect(collected);
         const double begin = threadMs();
         std::thread hand([&] {
             m_pointer.play(steps);
@@ -409,7 +500,84 @@ private:
         const double end = threadMs();
         movesMs = (seen ? released.at : end) - begin;
         releaseMs = end - (seen ? released.at : end);
-        return seen && sent && m_window.resultsTableWidget->rowCount() == rows + 1 && paints.paints > 0;
+        return seen && sent && paints.paints > 0;
+    }
+
+    // One more line with the Line tool, along 600 x 350 pixels inside the shown part; a little
+    // further on for each line.
+    bool drag(int index, double& movesMs, double& releaseMs)
+    {
+        QWidget* viewport = m_window.graphicsView->viewport();
+        const QRect shown = viewport->visibleRegion().boundingRect();
+        const QPoint from = viewport->mapToGlobal(shown.topLeft() + QPoint(40 + index * 7, 40 + index * 5));
+        const int rows = m_window.resultsTableWidget->rowCount();
+        return handDrag(from, from + QPoint(600, 350), movesMs, releaseMs, "drag")
+            && m_window.resultsTableWidget->rowCount() == rows + 1;
+    }
+
+    // A line from the middle of the list, and a point of it in the shown part to grab it by:
+    // on the line, away from its ends and its label. None when no line has one.
+    LineMeasurement* lineToMove(QPointF& grab) const
+    {
+        const QList<SceneItemBase*>& items = m_window.measurementsScene->items;
+        const QRectF shown = shownPart().adjusted(150, 150, -250, -150);
+        for (int i = items.size() / 2; i < items.size(); ++i) {
+            auto* line = dynamic_cast<LineMeasurement*>(items.at(i));
+            if (!line || line->getLength() < 300)
+                continue;
+            const QGraphicsItem* label = nullptr;
+            for (const QGraphicsItem* child : line->childItems())
+                if (child->type() == SceneTextItem::Type)
+                    label = child;
+            for (double t = 0.25; t < 0.8; t += 0.05) {
+                grab = line->mapToScene(line->getStart() * (1 - t) + line->getEnd() * t);
+                if (shown.contains(grab) && !(label && label->contains(label->mapFromScene(grab))))
+                    return line;
+            }
+        }
+        return nullptr;
+    }
+
+    // A line among the others moved whole with the Select tool, as a hand moves it: selected
+    // with a click (picked from the menu where others lie under the pointer), then dragged
+    // 150 x 90 pixels, back and forth.
+    bool selectMove(int index, double& movesMs, double& releaseMs)
+    {
+        MeasurementsScene* scene = m_window.measurementsScene;
+        GraphicsView* view = m_window.graphicsView;
+        if (index == 0) {
+            m_window.ui->actionSelect->trigger();
+            idle(50);
+            m_moved = lineToMove(m_grab);
+            if (!m_moved)
+                return false;
+            const QPoint at = view->viewport()->mapToGlobal(view->mapFromScene(m_grab));
+            // Under the pointer with others, the line is picked from the menu the click opens.
+            QStringList names;
+            const QList<QGraphicsItem*> under = scene->QGraphicsScene::items(
+                QRectF(m_grab - QPointF(5, 5), m_grab + QPointF(5, 5)), Qt::IntersectsItemShape, Qt::DescendingOrder);
+            for (QGraphicsItem* item : under)
+                if (auto* owner = dynamic_cast<SceneItemBase*>(item->parentItem()))
+                    if (!names.contains(owner->getName()))
+                        names << owner->getName();
+            if (names.size() > 1)
+                m_prompts.answer(QCoreApplication::translate("GraphicsScene", "Select") + QStringLiteral(": ")
+                    + m_moved->getName());
+            m_pointer.play({{HandPointer::Step::Move, at, std::chrono::milliseconds(0)},
+                {HandPointer::Step::Press, at, std::chrono::milliseconds(50)},
+                {HandPointer::Step::Release, at, std::chrono::milliseconds(50)}});
+            idle(300 * pace());
+            if (!scene->selectedItems.contains(m_moved))
+                return false;
+        }
+        const QPointF before = m_moved->pos();
+        const QPointF step = index % 2 ? QPointF(-150, -90) : QPointF(150, 90);
+        const QPoint from = view->viewport()->mapToGlobal(view->mapFromScene(m_grab));
+        const QPoint to = view->viewport()->mapToGlobal(view->mapFromScene(m_grab + step));
+        if (!handDrag(from, to, movesMs, releaseMs, "select"))
+            return false;
+        m_grab += step;
+        return m_moved->pos() == before + step;
     }
 
     // Minimised and brought back by the window manager: the GUI thread's CPU time from the
@@ -441,6 +609,8 @@ private:
     MainWindow& m_window;
     FakePrompts& m_prompts;
     HandPointer m_pointer;
+    LineMeasurement* m_moved = nullptr;
+    QPointF m_grab;
 };
 }
 

@@ -45,7 +45,7 @@ void MainWindow::gridFunc()
     if (currentScene->isGridShown()) {
         reportFilter(1, false);
         currentScene->hideGrid();
-        currentScene->update();
+        currentScene->updateForeground();
         return;
     }
     const QString zeroMessage = tr("You have to enter a distance above zero.");
@@ -99,7 +99,7 @@ void MainWindow::gridFunc()
     measureData.gridSize = *step;
     reportFilter(1, true);
     currentScene->showGrid();
-    currentScene->update();
+    currentScene->updateForeground();
 }
 
 void MainWindow::crossFunc()
@@ -109,7 +109,7 @@ void MainWindow::crossFunc()
         currentScene->hideCrosshair();
     else
         currentScene->showCrosshair();
-    currentScene->update();
+    currentScene->updateForeground();
 }
 
 void MainWindow::enableCross(bool on)
@@ -321,7 +321,7 @@ void MainWindow::foregroundFunctions()
         currentScene->hideCrosshair();
         crossFunc();
     }
-    currentScene->update();
+    currentScene->updateForeground();
 }
 
 void MainWindow::fullScreen()

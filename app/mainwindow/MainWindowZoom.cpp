@@ -46,9 +46,6 @@ void MainWindow::zoom(double step)
         graphicsView->setFixedSize(ZoomMath::scaledSide(imageWidth, imageZoomFactor),
             ZoomMath::scaledSide(imageHeight, imageZoomFactor));
         digitalZoom = ZoomMath::percent(imageZoomFactor);
-        // None before AppInit.
-        if (currentScene)
-            currentScene->update();
     }
     showZoom();
 }

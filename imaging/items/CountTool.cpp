@@ -173,5 +173,5 @@ void CountTool::deleteMarker(QGraphicsItem* marker)
         return;
     if (marker == grabbedMarker)
         grabbedMarker = nullptr;
-    delete marker;
+    discard(marker);
 }

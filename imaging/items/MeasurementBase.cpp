@@ -150,7 +150,8 @@ bool MeasurementBase::crossLinesFinished()
 
 void MeasurementBase::clearCrossLines()
 {
-    qDeleteAll(crossLines);
+    for (QGraphicsItem* cross : qAsConst(crossLines))
+        discard(cross);
     crossLines.clear();
     crossCount = 0;
     clickedPoints.clear();

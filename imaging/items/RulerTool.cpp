@@ -93,7 +93,7 @@ void RulerTool::draw()
     const auto old = childItems();
     for (QGraphicsItem* child : old) {
         removeFromGroup(child);
-        delete child;
+        discard(child);
     }
 
     const QRectF sceneRect = scene() ? scene()->sceneRect() : QRectF();

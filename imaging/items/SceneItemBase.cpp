@@ -9,13 +9,29 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 
+#include <cmath>
+
 SceneItemBase::SceneItemBase(const QPen& p, const QFont& f, const QBrush& brush, QGraphicsScene* scene)
     : QObject(nullptr), QGraphicsItemGroup(nullptr), pen(p), textBrush(brush), font(f)
 {
     CV_TRACE();
     setFlag(ItemHasNoContents);
+    // Spread over the first 1024 x 1024 of the scene, each spot far from the last ones.
+    static quint32 made = 0;
+    ++made;
+    const auto spread = [](double step) {
+        const double at = made * step;
+        return 1024 * (at - std::floor(at));
+    };
+    m_spot = QPointF(spread(0.7548776662466927), spread(0.5698402909980532));
     if (scene)
         scene->addItem(this);
+}
+
+QRectF SceneItemBase::boundingRect() const
+{
+    const QRectF bounds = QGraphicsItemGroup::boundingRect();
+    return bounds.isNull() ? QRectF(m_spot, QSizeF(0, 0)) : bounds;
 }
 
 SceneItemBase::~SceneItemBase()
@@ -120,6 +136,14 @@ bool SceneItemBase::isUndone()
 }
 
 void SceneItemBase::clearInternalsUndos() {}
+
+void SceneItemBase::discard(QGraphicsItem* item)
+{
+    if (!item)
+        return;
+    item->hide();
+    delete item;
+}
 
 QString SceneItemBase::getName()
 {

@@ -11,7 +11,10 @@
 class QGraphicsScene;
 
 // Base of everything drawn over an image. The look comes only from child items; shape
-// and bounds are the group's (only itemChange is overridden, to report visibility).
+// and bounds are the group's (itemChange is overridden, to report visibility), but where
+// the group's bounds are null (no child added with addToGroup) they lie at a spot of the
+// item's own rather than all at the origin: the scene's index files an item by its bounds,
+// and thousands filed in one cell make every look-up there walk through all of them.
 // The virtual operations below are an interface other parts override: keep their order.
 class SceneItemBase : public QObject, public QGraphicsItemGroup
 {
@@ -20,6 +23,10 @@ public:
     // Adds itself to the scene (when given) as a top-level item.
     SceneItemBase(const QPen& pen, const QFont& font, const QBrush& textBrush, QGraphicsScene* scene);
     ~SceneItemBase() override;
+
+    // The group's bounds; null ones at the item's spot (see above). Empty either way unless
+    // children were added with addToGroup.
+    QRectF boundingRect() const override;
 
     virtual void startDraw(QPointF p) = 0;
     virtual void draw(QPointF p) = 0;
@@ -36,6 +43,11 @@ public:
     virtual void redo();
     virtual bool isUndone();
     virtual void clearInternalsUndos();
+
+    // Deletes an item of a scene (an item drawn over an image, a part of one). It is hidden
+    // first: a scene whose views follow its changed() signal repaints all of itself for an
+    // item that goes while it shows, and only the item's bounds for one that is hidden.
+    static void discard(QGraphicsItem* item);
 
     // An empty name becomes "Untitled" for good.
     QString getName();
@@ -89,4 +101,5 @@ protected:
 
 private:
     Observer* m_observer = nullptr;
+    QPointF m_spot;   // where null bounds lie, set once before the item joins a scene
 };

@@ -1,5 +1,7 @@
 #include "imaging/items/SceneLineItem.h"
 
+#include "imaging/items/SceneTextItem.h"
+
 QRectF SceneLineItem::boundingRect() const
 {
     // setLine and setPen are not virtual: a change shows as a line or pen that differs.
@@ -7,6 +9,8 @@ QRectF SceneLineItem::boundingRect() const
         m_boundsLine = line();
         m_boundsPen = pen();
         m_bounds = QGraphicsLineItem::boundingRect();
+        if (m_bounds.isNull())
+            m_bounds = QRectF(line().p1(), QSizeF(0, SceneTextItem::NoArea));
         m_boundsKnown = true;
     }
     return m_bounds;

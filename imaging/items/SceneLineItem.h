@@ -4,7 +4,9 @@
 
 // A line of an item drawn over an image. Its bounds are the stroked outline's, which Qt
 // works out anew each time they are asked for; a scene of thousands of measurements asks
-// for them at every repaint, so they are kept until the line or the pen changes.
+// for them at every repaint, so they are kept until the line or the pen changes. Where Qt's
+// are null (a line of no length, one not drawn yet) they are empty but not null: a scene
+// whose views follow its changed() signal takes a null rectangle for all of itself.
 class SceneLineItem : public QGraphicsLineItem
 {
 public:

@@ -1,6 +1,8 @@
 #include "imaging/items/SceneTextItem.h"
 
+#include <QCoreApplication>
 #include <QPainter>
+#include <QThread>
 #include <QVector>
 
 namespace {
@@ -22,6 +24,16 @@ QRectF stack(QTextLayout& layout)
         y += line.height();
     }
     return QRectF(0, 0, width, y);
+}
+
+// The outline as a format of the whole text, as Qt's item has an outlined or patterned text.
+void outline(QTextLayout& layout, const QPen& pen)
+{
+    QTextLayout::FormatRange range;
+    range.start = 0;
+    range.length = layout.text().length();
+    range.format.setTextOutline(pen);
+    layout.setFormats(QVector<QTextLayout::FormatRange>(1, range));
 }
 
 QString shownText(const QString& text)
@@ -69,6 +81,7 @@ void SceneTextItem::setFont(const QFont& font)
 void SceneTextItem::changed()
 {
     m_layout.reset();
+    m_outlined.reset();
     m_bounds = QRectF();
     m_laidOut = false;
     update();
@@ -89,19 +102,21 @@ const QTextLayout* SceneTextItem::layout() const
 QRectF SceneTextItem::boundingRect() const
 {
     layout();
-    return m_bounds;
+    return m_bounds.isNull() ? QRectF(0, 0, 0, NoArea) : m_bounds;
 }
 
 QPainterPath SceneTextItem::shape() const
 {
+    layout();
     QPainterPath path;
-    path.addRect(boundingRect());
+    path.addRect(m_bounds);
     return path;
 }
 
 bool SceneTextItem::contains(const QPointF& point) const
 {
-    return boundingRect().contains(point);
+    layout();
+    return m_bounds.contains(point);
 }
 
 void SceneTextItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
@@ -110,23 +125,32 @@ void SceneTextItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QW
     QPen textPen;
     textPen.setBrush(brush());
     painter->setPen(textPen);
-    if (pen().style() == Qt::NoPen && brush().style() == Qt::SolidPattern) {
-        if (const QTextLayout* kept = layout()) {
-            painter->setBrush(Qt::NoBrush);
-            kept->draw(painter, QPointF(0, 0));
-        }
+    const bool plain = pen().style() == Qt::NoPen && brush().style() == Qt::SolidPattern;
+    if (plain)
+        painter->setBrush(Qt::NoBrush);
+    if (QThread::currentThread() != QCoreApplication::instance()->thread()) {
+        if (m_text.isEmpty())
+            return;
+        QTextLayout here(shownText(m_text), m_font);
+        if (!plain)
+            outline(here, pen());
+        stack(here);
+        here.draw(painter, QPointF(0, 0));
         return;
     }
-    // Outlined or patterned (a highlighted label): the outline is a format of the whole
-    // text, laid out with it as Qt's item lays it out.
+    if (const QTextLayout* kept = plain ? layout() : outlinedLayout())
+        kept->draw(painter, QPointF(0, 0));
+}
+
+const QTextLayout* SceneTextItem::outlinedLayout() const
+{
     if (m_text.isEmpty())
-        return;
-    QTextLayout outlined(shownText(m_text), m_font);
-    QTextLayout::FormatRange range;
-    range.start = 0;
-    range.length = outlined.text().length();
-    range.format.setTextOutline(pen());
-    outlined.setFormats(QVector<QTextLayout::FormatRange>(1, range));
-    stack(outlined);
-    outlined.draw(painter, QPointF(0, 0));
+        return nullptr;
+    if (!m_outlined || m_outlinePen != pen()) {
+        m_outlinePen = pen();
+        m_outlined = std::make_unique<QTextLayout>(shownText(m_text), m_font);
+        outline(*m_outlined, m_outlinePen);
+        stack(*m_outlined);
+    }
+    return m_outlined.get();
 }

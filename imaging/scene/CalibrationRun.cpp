@@ -52,7 +52,7 @@ void CalibrationRun::setWindowIcon(const QIcon& icon)
 
 void CalibrationRun::deleteLine()
 {
-    delete m_line;
+    SceneItemBase::discard(m_line);
     m_line = nullptr;
 }
 

@@ -12,6 +12,7 @@
 #include "imaging/scene/OverlayGeometry.h"
 
 #include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
 #include <QHash>
 #include <QKeyEvent>
 #include <QMenu>
@@ -70,6 +71,13 @@ void GraphicsScene::forgetItem(SceneItemBase* item)
     selectedItems.removeAll(item);
     if (currentItem == item)
         currentItem = nullptr;
+}
+
+void GraphicsScene::updateForeground()
+{
+    const QList<QGraphicsView*> shown = views();
+    for (QGraphicsView* view : shown)
+        view->viewport()->update();
 }
 
 void GraphicsScene::drawForeground(QPainter* painter, const QRectF& rect)
@@ -147,7 +155,7 @@ void GraphicsScene::deleteRectangle()
     if (!rectangleShown)
         return;
     forgetItem(rectangleTool);
-    delete rectangleTool;
+    SceneItemBase::discard(rectangleTool);
     rectangleTool = nullptr;
     rectangleShown = false;
 }
@@ -170,7 +178,7 @@ void GraphicsScene::deleteRuler()
     if (!rulerShown)
         return;
     forgetItem(rulerTool);
-    delete rulerTool;
+    SceneItemBase::discard(rulerTool);
     rulerTool = nullptr;
     rulerShown = false;
 }
@@ -182,7 +190,8 @@ void GraphicsScene::deleteAllItems()
     items.clear();
     selectedItems.clear();
     currentItem = nullptr;
-    qDeleteAll(doomed);
+    for (SceneItemBase* item : doomed)
+        SceneItemBase::discard(item);
 }
 
 void GraphicsScene::clearAllItems()
@@ -211,7 +220,7 @@ void GraphicsScene::removeXyMarking()
     if (!xyMarkingPresent)
         return;
     for (QGraphicsItem*& item : xyMarking) {
-        delete item;
+        SceneItemBase::discard(item);
         item = nullptr;
     }
     xyMarkingPresent = false;
@@ -274,7 +283,8 @@ void GraphicsScene::updateColorsForOverlayPatterns(QColor color)
         pen.setColor(color);
         rulerTool->setItemColor(pen);
     }
-    update();
+    // The tools repaint where they changed.
+    updateForeground();
 }
 
 void GraphicsScene::keyPressEvent(QKeyEvent* event)
@@ -370,7 +380,7 @@ void GraphicsScene::selectPress(QGraphicsSceneMouseEvent* event)
                 if (count->renumberAfter(marker)) {
                     forgetItem(count);
                     items.removeAll(count);
-                    delete count;
+                    SceneItemBase::discard(count);
                 } else {
                     count->deleteMarker(marker);
                 }
@@ -394,7 +404,7 @@ void GraphicsScene::selectPress(QGraphicsSceneMouseEvent* event)
             }
             forgetItem(target);
             items.removeAll(target);
-            delete target;
+            SceneItemBase::discard(target);
             updateTable();
         }
         heldButton = 10000;

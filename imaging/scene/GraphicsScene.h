@@ -47,7 +47,7 @@ public:
     virtual void clear() = 0;
     virtual void updateTable();
 
-    // Overlay switches; the caller repaints.
+    // Overlay switches; the caller repaints, the overlays alone with updateForeground.
     void showGrid() { gridShown = true; }
     void hideGrid() { gridShown = false; }
     bool isGridShown() const { return gridShown; }
@@ -62,6 +62,8 @@ public:
     bool isLiveMode() const { return liveMode; }
     bool isRulerShown() const { return rulerShown; }
     bool isRectangleShown() const { return rectangleShown; }
+    // Has the views repaint what is painted over the items, the items as they are.
+    void updateForeground();
     // Whether drawForeground paints anything over the items.
     bool hasForeground() const { return gridShown || crosshairShown || circleShown || (liveMode && mainWindow); }
 

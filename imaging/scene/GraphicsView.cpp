@@ -4,10 +4,13 @@
 #include "imaging/items/SceneItemBase.h"
 #include "imaging/processing/Adjustment.h"
 #include "imaging/scene/GraphicsScene.h"
+#include "imaging/scene/ItemPainting.h"
+#include "imaging/scene/LayerPainter.h"
 #include "imaging/scene/MeasurementsScene.h"
 
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QGraphicsItem>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
@@ -25,10 +28,16 @@ GraphicsView::GraphicsView(QGraphicsScene* scene)
     setWindowFlags(Qt::FramelessWindowHint);
     setContentsMargins(0, 0, 0, 0);
     setRenderHint(QPainter::SmoothPixmapTransform, true);
-    // One rectangle per repaint: under a rectangular clip the raster engine cuts every line to
-    // it before drawing, where a clip of many small rectangles makes it walk each line whole.
-    // With thousands of long measurement lines that is most of a repaint's cost.
-    setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
+    if (qobject_cast<MeasurementsScene*>(scene)) {
+        // The view repaints what the scene names in changed() itself, nothing more.
+        setViewportUpdateMode(QGraphicsView::NoViewportUpdate);
+        connect(scene, &QGraphicsScene::changed, this, &GraphicsView::sceneChanged);
+    } else {
+        // One rectangle per repaint: under a rectangular clip the raster engine cuts every
+        // line to it before drawing, where a clip of many small rectangles makes it walk each
+        // line whole.
+        setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
+    }
     moveFrame.setSingleShot(true);
     moveFrame.setTimerType(Qt::PreciseTimer);
     connect(&moveFrame, &QTimer::timeout, this, [this] { takeMove(); });
@@ -44,6 +53,11 @@ GraphicsView::~GraphicsView()
 GraphicsScene* GraphicsView::graphicsScene() const
 {
     return qobject_cast<GraphicsScene*>(scene());
+}
+
+MeasurementsScene* GraphicsView::measuringScene() const
+{
+    return qobject_cast<MeasurementsScene*>(scene());
 }
 
 void GraphicsView::flipH(int state)
@@ -128,7 +142,7 @@ bool GraphicsView::event(QEvent* event)
     // A key's shortcut may show or save the scene elsewhere (Save Image, a snapshot): the
     // item being drawn is shown to the scene again first.
     if (event->type() == QEvent::ShortcutOverride)
-        viewport()->update(dragLayer.show());
+        showDrawn();
     return QGraphicsView::event(event);
 }
 
@@ -149,8 +163,9 @@ void GraphicsView::wheelEvent(QWheelEvent* event)
 void GraphicsView::keyPressEvent(QKeyEvent* event)
 {
     CV_TRACE();
-    // A key may change other items (undo, delete): they are painted afresh from here on.
-    endDragLayer();
+    // A key may change other items (undo, delete): the item being drawn is painted as they
+    // are from here on.
+    showDrawn();
     QGraphicsView::keyPressEvent(event);
 }
 
@@ -168,7 +183,7 @@ void GraphicsView::focusOutEvent(QFocusEvent* event)
 {
     // Whatever takes the focus may show or save the scene: the item being drawn is shown to
     // it again.
-    viewport()->update(dragLayer.show());
+    showDrawn();
     if (QGraphicsScene* s = scene())
         QCoreApplication::sendEvent(s, event);
 }
@@ -179,41 +194,94 @@ void GraphicsView::takeSceneChanges()
         QCoreApplication::sendPostedEvents(s, QEvent::MetaCall);
 }
 
+void GraphicsView::passOver(const std::function<void()>& change)
+{
+    // What else waits is told first; then the change alone.
+    takeSceneChanges();
+    change();
+    passingOver = true;
+    takeSceneChanges();
+    passingOver = false;
+}
+
+void GraphicsView::sceneChanged(const QList<QRectF>& rects)
+{
+    MeasurementsScene* s = measuringScene();
+    if (!s || passingOver)
+        return;
+    still.setView(viewportTransform(), devicePixelRatioF(), renderHints());
+    viewport()->update(still.sceneChanged(s, rects));
+}
+
+void GraphicsView::watchWindow()
+{
+    QWidget* shown = window();
+    if (shown == watchedWindow)
+        return;
+    if (watchedWindow)
+        watchedWindow->removeEventFilter(this);
+    watchedWindow = shown;
+    shown->installEventFilter(this);
+}
+
+bool GraphicsView::eventFilter(QObject* watched, QEvent* event)
+{
+    // A paint that came before the scene told a change would show the tiles as they were.
+    if (watched == watchedWindow && event->type() == QEvent::UpdateRequest && measuringScene())
+        takeSceneChanges();
+    return QGraphicsView::eventFilter(watched, event);
+}
+
+void GraphicsView::hideDrawn(QGraphicsItem* item)
+{
+    showDrawn();
+    // The opacity alone changes: the still picture lets go of the item itself.
+    QRegion changed;
+    passOver([&] { changed = dragLayer.hide(item, viewportTransform()); });
+    still.setView(viewportTransform(), devicePixelRatioF(), renderHints());
+    viewport()->update(changed + still.itemChanged(item));
+}
+
+void GraphicsView::showDrawn()
+{
+    if (!dragLayer.isHiding())
+        return;
+    QGraphicsItem* item = dragLayer.hidden();
+    QRegion changed;
+    passOver([&] { changed = dragLayer.show(); });
+    if (item) {
+        still.setView(viewportTransform(), devicePixelRatioF(), renderHints());
+        MeasurementsScene* s = measuringScene();
+        if (!s || !still.paintOver(s, viewport(), item))
+            changed += still.itemChanged(item);
+    }
+    viewport()->update(changed);
+}
+
 void GraphicsView::mousePressEvent(QMouseEvent* event)
 {
-    auto* s = qobject_cast<MeasurementsScene*>(scene());
-    // What waits to be painted is painted first (the scene's changes handed to the view,
-    // then the window's repaint): the window then shows all of the scene but what the press
-    // changes, and an item the press makes is drawn over what it shows.
-    if (s && !dragLayer.isActive()) {
-        takeSceneChanges();
-        QCoreApplication::sendPostedEvents(window(), QEvent::UpdateRequest);
-    }
+    MeasurementsScene* s = measuringScene();
     QGraphicsView::mousePressEvent(event);
-    // While an item is drawn by dragging, the view asks for a repaint of exactly what
-    // changed: the drag layer then paints only that of the other items, where the rectangle
-    // round it would take in all that lies between the new item and the scene's origin.
-    if (SceneItemBase* drawn = s ? s->itemBeingDrawn() : nullptr) {
-        // Opaque from the drag's first paint on (see paintEvent), the view finds there what
-        // the window showed beneath the new item.
-        if (backgroundBrush().isOpaque())
-            viewport()->setAttribute(Qt::WA_OpaquePaintEvent, true);
-        viewport()->update(dragLayer.hide(drawn, viewportTransform(), viewport(), s->pressMadeItemAlone()));
-        // What else the press changed reaches the view under the mode it was changed in.
-        takeSceneChanges();
-        setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
-    }
+    if (SceneItemBase* drawn = s ? s->itemBeingDrawn() : nullptr)
+        hideDrawn(drawn);
 }
 
 void GraphicsView::mouseMoveEvent(QMouseEvent* event)
 {
-    // The moving item is about to change: where it was painted is painted again, unless it
-    // is hidden from the scene and repainted where it was and is after the change.
-    if (dragLayer.isDrawing() && !dragLayer.isHiding())
-        viewport()->update(dragLayer.takeMovingPainted());
-    QGraphicsView::mouseMoveEvent(event);
-    if (dragLayer.isHiding())
+    MeasurementsScene* s = measuringScene();
+    SceneItemBase* dragged = s ? s->itemBeingDrawn() : nullptr;
+    if (!dragged && s)
+        dragged = s->itemBeingMoved();
+    if (dragged) {
+        // Shown meanwhile (a shortcut, the focus gone), or not moved yet: hidden.
+        if (dragLayer.hidden() != dragged)
+            hideDrawn(dragged);
+        // The move changes the hidden item alone, which the view paints where it was and is.
+        passOver([&] { QGraphicsView::mouseMoveEvent(event); });
         paintMove();
+        return;
+    }
+    QGraphicsView::mouseMoveEvent(event);
 }
 
 int GraphicsView::frameMs() const
@@ -244,59 +312,99 @@ void GraphicsView::takeMove()
 
 void GraphicsView::mouseReleaseEvent(QMouseEvent* event)
 {
-    QGraphicsView::mouseReleaseEvent(event);
-    auto* s = qobject_cast<MeasurementsScene*>(scene());
-    if (!s || !s->itemBeingDrawn())
-        endDragLayer();
+    MeasurementsScene* s = measuringScene();
+    // The release finishes the hidden item alone: the view learns of it when it shows it.
+    if (s && s->releaseChangesDrawnItemAlone() && dragLayer.hidden() == s->itemBeingDrawn())
+        passOver([&] { QGraphicsView::mouseReleaseEvent(event); });
+    else
+        QGraphicsView::mouseReleaseEvent(event);
+    if (!s || (!s->itemBeingDrawn() && !s->itemBeingMoved())) {
+        takeMove();
+        showDrawn();
+    }
 }
 
-void GraphicsView::endDragLayer()
+void GraphicsView::scrollContentsBy(int dx, int dy)
 {
-    viewport()->update(dragLayer.show());
-    if (dragLayer.isDrawing())
-        viewport()->update(dragLayer.release(scene()));
+    QGraphicsView::scrollContentsBy(dx, dy);
+    // Qt's own scroll repaints nothing under the view's update mode.
+    if (measuringScene())
+        viewport()->update();
 }
 
 void GraphicsView::paintEvent(QPaintEvent* event)
 {
-    auto* s = qobject_cast<MeasurementsScene*>(scene());
-    SceneItemBase* moving = s ? s->itemBeingDrawn() : nullptr;
-    if (!moving)
-        endDragLayer();
-    const QRegion exposed = event->region();
-    const auto background = [this](QPainter* painter, const QRect& area) {
-        drawBackground(painter, mapToScene(area).boundingRect());
-    };
-    const bool layered = s && (moving || dragLayer.isActive())
-        && dragLayer.prepare(s, moving, viewport(), viewportTransform(), renderHints(), exposed, background,
-            !s->hasForeground());
-    if (layered) {
-        if (moving)
-            lastDragPaint.start();
-        QPainter painter(viewport());
-        painter.setRenderHints(renderHints());
-        dragLayer.paint(&painter, s, exposed,
-            [this](QPainter* p, const QRect& area) { drawForeground(p, mapToScene(area).boundingRect()); });
-    } else {
-        // The view paints the item again itself, from the next paint on.
-        viewport()->update(dragLayer.show());
+    MeasurementsScene* s = measuringScene();
+    if (!s) {
         QGraphicsView::paintEvent(event);
+        return;
     }
-    // While the layer paints, all it paints over the view is opaque when the background is:
-    // the widgets beneath the view need not be painted before it at each move.
-    const bool opaque = layered && moving && backgroundBrush().isOpaque();
-    if (viewport()->testAttribute(Qt::WA_OpaquePaintEvent) != opaque) {
+    watchWindow();
+    const QTransform view = viewportTransform();
+    const QRect visible = viewport()->visibleRegion().boundingRect();
+    const QRegion exposed = event->region();
+    // A transform changed by what did not ask for all of the view (a resize, a scroll range
+    // gone): the rest follows.
+    if (view != shownTransform && !(QRegion(visible) - exposed).isEmpty())
+        viewport()->update(visible);
+    // A new background: every tile shows the old one.
+    if (backgroundBrush() != shownBackground) {
+        still.clear();
+        shownBackground = backgroundBrush();
+    }
+    still.setView(view, devicePixelRatioF(), renderHints());
+    const auto background = [this](QPainter* painter, const QRectF& sceneArea) {
+        drawBackground(painter, sceneArea);
+    };
+    // An item being drawn is the newest: nothing may lie over it. One moved in Select mode is
+    // drawn over the others until it is let go.
+    QGraphicsItem* over = dragLayer.hidden() && dragLayer.hidden() == s->itemBeingDrawn() ? dragLayer.hidden() : nullptr;
+    QRegion changed;
+    StillTiles::Rendered rendered = still.ensure(s, viewport(), exposed, visible, background, over, changed);
+    if (rendered == StillTiles::Rendered::OverItem) {
+        // Something lies over the item being drawn: it is painted as the others.
+        showDrawn();
+        rendered = still.ensure(s, viewport(), exposed, visible, background, nullptr, changed);
+    }
+    // What changed beyond what this paint shows is painted next.
+    viewport()->update(changed - exposed);
+    const bool opaque = backgroundBrush().isOpaque();
+    if (rendered == StillTiles::Rendered::Unplain) {
+        showDrawn();
+        viewport()->setAttribute(Qt::WA_OpaquePaintEvent, false);
+        QGraphicsView::paintEvent(event);
+        shownTransform = view;
+        return;
+    }
+    // Every pixel of the view comes from the tiles: nothing beneath need be painted first.
+    if (viewport()->testAttribute(Qt::WA_OpaquePaintEvent) != opaque)
         viewport()->setAttribute(Qt::WA_OpaquePaintEvent, opaque);
-        // A background that stopped being opaque meanwhile shows what lies beneath again.
-        if (!opaque && !backgroundBrush().isOpaque())
-            viewport()->update();
-    }
-    // The paint after the release was the layer's last: the view repaints as usual again.
-    if (!moving) {
-        dragLayer.finish();
-        if (viewportUpdateMode() != QGraphicsView::BoundingRectViewportUpdate) {
-            takeSceneChanges();
-            setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
-        }
-    }
+
+    QGraphicsItem* drawn = dragLayer.hidden();
+    const bool overlays = s->hasForeground();
+    QRegion overlaid;
+    if (overlays)
+        overlaid = exposed;
+    else if (drawn)
+        overlaid = exposed & dragLayer.hiddenBounds(view);
+    const auto overlay = [&](LayerPainter& painter, const QTransform& toDevice, const QRegion& part) {
+        dragLayer.paint(painter, s, viewport(), view, toDevice, part);
+        if (!overlays)
+            return;
+        QPainter& p = painter.clippedTo(ItemPainting::clipWithin(part, painter.image().rect()));
+        p.save();
+        p.setFont(viewport()->font());
+        p.setWorldTransform(view * toDevice);
+        // The overlays are given the whole tile: the lines they draw end where they end in
+        // every paint of it.
+        drawForeground(&p, (view * toDevice).inverted().mapRect(QRectF(painter.image().rect())));
+        p.restore();
+    };
+    QPainter painter(viewport());
+    still.compose(&painter, exposed, overlaid, overlay, opaque);
+    painter.end();
+    still.keepNear(visible);
+    if (drawn)
+        lastDragPaint.start();
+    shownTransform = view;
 }

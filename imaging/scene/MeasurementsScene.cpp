@@ -115,6 +115,18 @@ SceneItemBase* MeasurementsScene::itemBeingDrawn() const
     return currentItem;
 }
 
+SceneItemBase* MeasurementsScene::itemBeingMoved() const
+{
+    if (heldButton != int(Qt::LeftButton) || panning || measureData->mode != MeasurementType::Select)
+        return nullptr;
+    return currentItem;
+}
+
+bool MeasurementsScene::releaseChangesDrawnItemAlone() const
+{
+    return itemBeingDrawn() && measureData->mode != MeasurementType::LineAnnotation;
+}
+
 bool MeasurementsScene::lastItemUnfinished(int kind) const
 {
     SceneItemBase* item = lastVisibleItem();
@@ -131,7 +143,7 @@ void MeasurementsScene::delUndos()
             break;
         items.removeLast();
         forgetItem(last);
-        delete last;
+        SceneItemBase::discard(last);
     }
 }
 
@@ -146,7 +158,7 @@ void MeasurementsScene::removeUnfinished()
         }
         items.removeAt(i);
         forgetItem(item);
-        delete item;
+        SceneItemBase::discard(item);
         pressRemovedItems = true;
     }
 }
@@ -231,7 +243,7 @@ void MeasurementsScene::dropCurrentItem()
     SceneItemBase* item = currentItem;
     items.removeAll(item);
     forgetItem(item);
-    delete item;
+    SceneItemBase::discard(item);
 }
 
 void MeasurementsScene::releaseClickTool(QPointF p)
@@ -716,7 +728,7 @@ void MeasurementsScene::showInfo()
 void MeasurementsScene::hideInfo()
 {
     CV_TRACE();
-    delete infoGroup;
+    SceneItemBase::discard(infoGroup);
     infoGroup = nullptr;
 }
 

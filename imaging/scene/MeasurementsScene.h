@@ -81,6 +81,12 @@ public:
     bool pressMadeItemAlone() const { return createdAtPress && !pressRemovedItems; }
     // The item a held drag tool is drawing: until the release, the moves change only it.
     SceneItemBase* itemBeingDrawn() const;
+    // The item a held Select press is moving: until the release, the moves change only it.
+    SceneItemBase* itemBeingMoved() const;
+    // Whether a release now changes nothing but the item being drawn: the drag tools finish
+    // or drop it, where a line annotation asks for its text and clears what is unfinished.
+    bool releaseChangesDrawnItemAlone() const;
+
     // Pen of new items: the record's item colour and pen width, solid, square cap, bevel join.
     QPen newItemPen() const;
 

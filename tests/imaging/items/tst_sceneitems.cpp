@@ -72,7 +72,11 @@ private slots:
         QFont font("DejaVu Sans", 14);
         const QRectF area(-4, -4, 300, 80);
         auto compare = [&] {
-            QCOMPARE(text->boundingRect(), plain->boundingRect());
+            // No text has bounds without area, as Qt's item, but not null ones (see NoArea).
+            if (plain->boundingRect().isNull())
+                QCOMPARE(text->boundingRect(), QRectF(0, 0, 0, SceneTextItem::NoArea));
+            else
+                QCOMPARE(text->boundingRect(), plain->boundingRect());
             QCOMPARE(text->shape(), plain->shape());
             QCOMPARE(text->contains(QPointF(3, 3)), plain->contains(QPointF(3, 3)));
             QCOMPARE(rendered(ours, area), rendered(qts, area));
@@ -97,6 +101,27 @@ private slots:
 
     // Lines drawn by dragging through a shown view: what the view shows after its partial
     // repaints is what a whole repaint shows.
+    // The groups of the items have no bounds of their own; filed all in the scene's index at
+    // one spot, every look-up there walked through all of them. They are hit nowhere still.
+    void groupsWithoutBoundsAreFiledApart()
+    {
+        LinesScene f(0, QSize(2000, 2000));
+        addRandomLines(f.scene, f.data, 400, QRectF(1200, 1200, 700, 700));
+        QCOMPARE(f.scene.items.size(), 400);
+        for (const QPointF spot : {QPointF(0, 0), QPointF(300, 200), QPointF(700, 900)}) {
+            const QList<QGraphicsItem*> there
+                = f.scene.QGraphicsScene::items(QRectF(spot, QSizeF(8, 8)), Qt::IntersectsItemBoundingRect);
+            QVERIFY2(there.size() < 20, qPrintable(QString::number(there.size())));
+        }
+        SceneItemBase* item = f.scene.items.first();
+        QVERIFY(item->boundingRect().isEmpty());
+        QVERIFY(item->shape().isEmpty());
+        QVERIFY(!item->contains(item->boundingRect().topLeft()));
+        const QRectF lines = item->mapRectToScene(item->childrenBoundingRect());
+        for (QGraphicsItem* hit : f.scene.QGraphicsScene::items(lines.center()))
+            QVERIFY(hit != item);
+    }
+
     void partialRepaintsShowWhatAWholeRepaintShows()
     {
         LinesScene f(300, QSize(1200, 900));

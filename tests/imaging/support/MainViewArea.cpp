@@ -7,7 +7,7 @@
 #include <QScrollBar>
 #include <QTest>
 
-MainViewArea::MainViewArea(QGraphicsView* view, QSize picture, QSize shown)
+MainViewArea::MainViewArea(QGraphicsView* view, QSize picture, QSize shown, bool activate)
     : m_view(view)
     , m_picture(picture)
 {
@@ -23,6 +23,7 @@ MainViewArea::MainViewArea(QGraphicsView* view, QSize picture, QSize shown)
     area.setAutoFillBackground(true);
     area.setWidget(view);
     area.resize(shown);
+    area.setAttribute(Qt::WA_ShowWithoutActivating, !activate);
     area.show();
     if (!QTest::qWaitForWindowExposed(&area))
         qFatal("the scroll area was not shown");
