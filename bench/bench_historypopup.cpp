@@ -9,6 +9,7 @@
 // CORVANE_BENCH_COLLECT=popup under valgrind --tool=callgrind --collect-atstart=no counts
 // the openings alone.
 #include "app/startup/AppStyle.h"
+#include "bench/BenchClock.h"
 #include "bench/BodyMapPictures.h"
 #include "bench/HandPointer.h"
 #include "bench/PaintCounter.h"
@@ -41,41 +42,6 @@
 namespace {
 constexpr int Openings = 9;
 
-double threadMs()
-{
-    timespec t {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-double wallMs()
-{
-    timespec t {};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-void idle(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-}
-
-template <typename Done> bool waitFor(Done done, int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > ms)
-            return false;
-        idle(2);
-    }
-    return true;
-}
-
 // The wall time at which a widget's paint event ends.
 class PaintEnd : public QObject
 {
@@ -103,12 +69,6 @@ double median(std::vector<double> values)
     return values.empty() ? -1 : values[values.size() / 2];
 }
 
-QString loadAverage()
-{
-    QFile file(QStringLiteral("/proc/loadavg"));
-    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2)
-                                          : QStringLiteral("unknown");
-}
 }
 
 int main(int argc, char** argv)
@@ -159,7 +119,7 @@ int main(int argc, char** argv)
         // Off the mole, over the body, then out of the window: the popup goes.
         hand.play({{HandPointer::Step::Move, away, std::chrono::milliseconds(0)},
             {HandPointer::Step::Move, QPoint(5, 5), std::chrono::milliseconds(30)}});
-        if (!waitFor([&] { return !popup->isVisible(); }, 3000)) {
+        if (!waitFor([&] { return !popup->isVisible(); }, 3000, 2)) {
             std::printf("the popup stayed up off the mole\n");
             return 1;
         }
@@ -171,7 +131,7 @@ int main(int argc, char** argv)
         const double begin = threadMs();
         const double beginWall = wallMs();
         hand.play({{HandPointer::Step::Move, mole, std::chrono::milliseconds(0)}});
-        const bool shown = waitFor([&] { return painted.at >= 0; }, 3000);
+        const bool shown = waitFor([&] { return painted.at >= 0; }, 3000, 2);
         idle(50);
         const double end = threadMs();
         if (collect)

@@ -35,6 +35,7 @@
 #include "app/mainwindow/MainWindow.h"
 #include "app/startup/MainWindowStartup.h"
 #include "app/startup/Startup.h"
+#include "bench/BenchClock.h"
 #include "bench/PaintCounter.h"
 #include "bench/HandPointer.h"
 #include "framework/settings/AppSettings.h"
@@ -75,19 +76,6 @@ namespace {
 constexpr int Lines = 9;     // lines dragged over each count
 constexpr int Repaints = 5;
 constexpr int Restores = 5;
-
-double threadMs()
-{
-    timespec t {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-void settle()
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-}
 
 // Splits the GUI thread's CPU time among what it was doing: handling the pointer (mouse
 // events from the window system, with all they set off at once) and painting the window
@@ -174,28 +162,6 @@ int pace()
     return qMax(1, qEnvironmentVariableIntValue("CORVANE_BENCH_PACE"));
 }
 
-// Runs the event loop for a while: what came in is handled, and the loop then idles.
-void idle(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-    settle();
-}
-
-// Runs the event loop until `done` holds, `ms` at most.
-template <typename Done> bool waitFor(Done done, int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > ms)
-            return false;
-        idle(5);
-    }
-    return true;
-}
-
 // The GUI thread's CPU time when the viewport receives a mouse release.
 class ReleaseClock : public QObject
 {
@@ -211,14 +177,6 @@ protected:
         return false;
     }
 };
-
-QString loadAverage()
-{
-    QFile file(QStringLiteral("/proc/loadavg"));
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("unknown");
-    return QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2);
-}
 
 struct Figures
 {
