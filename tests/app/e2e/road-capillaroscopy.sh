@@ -322,6 +322,17 @@ page=$(pdftotext -f "$pages" -l "$pages" "$report" -)
 grep -qF "${picture#R5|}" <<< "$page" || fail "the report's last page is not the picture's: $page"
 pdfimages -list -f "$pages" -l "$pages" "$report" | awk 'NR > 2' | grep -q image \
   || fail "the picture's page holds no picture"
+
+# Keeps a copy of the case database in the folder given first and puts the database alone on
+# a disk of its own, a few MB (given second) larger than the file (where mounting is allowed).
+database_on_small_disk() {
+  mkdir -p "$1"
+  cp -p "$db" "$1/"
+  mount -t tmpfs -o size=$(( $(stat -c %s "$db") / 1048576 + $2 ))m tmpfs "$database_dir" 2>/dev/null || return 1
+  trap 'umount -l "$database_dir" 2>/dev/null; road_end' EXIT
+  cp -p "$1/CorvaneData.dbb2" "$database_dir/"
+}
+
 # Sign on a full disk (where mounting is allowed): the case database alone on a small disk
 # of its own, filled to its last bytes. Notes and the physician's name typed into the third
 # examination, Sign, Ok: a box on top of every window says it was not signed, the file holds
@@ -331,11 +342,7 @@ pdfimages -list -f "$pages" -l "$pages" "$report" | awk 'NR > 2' | grep -q image
 # them and stores them, they leave the profile's file, and Sign signs.
 sign_full_disk() {
   local kept="$tmp/database-kept" kept_file="$XDG_CONFIG_HOME/Telvaro/CorvaneKeptTexts.json" box question rows
-  mkdir -p "$kept"
-  cp -p "$db" "$kept/"
-  mount -t tmpfs -o size=$(( $(stat -c %s "$db") / 1048576 + 2 ))m tmpfs "$database_dir" 2>/dev/null || return 1
-  trap 'umount -l "$database_dir" 2>/dev/null; road_end' EXIT
-  cp -p "$kept/CorvaneData.dbb2" "$database_dir/"
+  database_on_small_disk "$kept" 2 || return 1
   head -c 8m /dev/zero > "$database_dir/filler" 2>/dev/null
   start_and_open_case "on the full disk"
   # The dock is laid out before its tabs are clicked (slowly in a sanitized build).
@@ -405,11 +412,7 @@ sign_full_disk || echo "the full-disk signing step is left out: mounting a small
 # made writable again, the next New Examination is stored, without the module opened again.
 read_only_then_writable() {
   local kept="$tmp/database-kept" examinations before box
-  mkdir -p "$kept"
-  cp -p "$db" "$kept/"
-  mount -t tmpfs -o size=$(( $(stat -c %s "$db") / 1048576 + 4 ))m tmpfs "$database_dir" 2>/dev/null || return 1
-  trap 'umount -l "$database_dir" 2>/dev/null; road_end' EXIT
-  cp -p "$kept/CorvaneData.dbb2" "$database_dir/"
+  database_on_small_disk "$kept" 4 || return 1
   mount -o remount,ro "$database_dir" || fail "the database's disk could not be made read-only"
   examinations="SELECT count(*) FROM examinations WHERE caseId = $case_id;"
   before=$(case_db "$db" "$examinations")
@@ -541,11 +544,7 @@ read_only_data_folder || echo "the read-only data folder step is left out: mount
 # menu's last entry, "Kept Texts", lists the kept ones, which stay in the profile's file.
 kept_notes_changed_elsewhere() {
   local kept="$tmp/database-notes" kept_file="$XDG_CONFIG_HOME/Telvaro/CorvaneKeptTexts.json" box list notes
-  mkdir -p "$kept"
-  cp -p "$db" "$kept/"
-  mount -t tmpfs -o size=$(( $(stat -c %s "$db") / 1048576 + 2 ))m tmpfs "$database_dir" 2>/dev/null || return 1
-  trap 'umount -l "$database_dir" 2>/dev/null; road_end' EXIT
-  cp -p "$kept/CorvaneData.dbb2" "$database_dir/"
+  database_on_small_disk "$kept" 2 || return 1
   start_and_open_case "for notes on a full disk"
   wait_module_width "for notes on a full disk"
   newest=$(case_db "$db" "SELECT date FROM examinations WHERE caseId = $case_id ORDER BY id DESC LIMIT 1;")
