@@ -550,10 +550,12 @@ private slots:
         QTest::qWait(1500);
         QCOMPARE(m_fx->prompts.count("warning"), 1);
 
-        // Connected again, the measurement goes on from where it was.
+        // Connected again, the measurement goes on from where it was, once the port has been
+        // quiet for as long as the longest delay seen: a reply that answered no request (a slow
+        // build lets one come) makes that the link's whole time-out.
         m_sim->setMode(InstrumentSimulator::Mode::Value);
         view->actionButton->click();
-        QTRY_COMPARE(view->actionButton->text(), offered);
+        QTRY_COMPARE_WITH_TIMEOUT(view->actionButton->text(), offered, linkTimeoutMs + 5000);
         module->flushPendingWrites();
         delete module;
     }
