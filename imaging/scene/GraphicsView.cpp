@@ -391,7 +391,7 @@ void GraphicsView::paintEvent(QPaintEvent* event)
         dragLayer.paint(painter, s, viewport(), view, toDevice, part);
         if (!overlays)
             return;
-        QPainter& p = painter.clippedTo(ItemPainting::clipWithin(part, painter.image().rect()));
+        QPainter& p = painter.unclipped();
         p.save();
         p.setFont(viewport()->font());
         p.setWorldTransform(view * toDevice);

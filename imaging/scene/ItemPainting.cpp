@@ -305,7 +305,7 @@ void ItemPainting::paint(LayerPainter& painter, QGraphicsItem* item, QGraphicsSc
         paintAsTheView(&p, item, scene, widget, toDevice, image, opacity);
         p.restore();
     } else {
-        QPainter& p = part.isEmpty() ? painter.unclipped() : painter.clippedTo(clipWithin(part, image));
+        QPainter& p = part.isEmpty() ? painter.unclipped() : painter.clippedWithin(part);
         paintAsTheView(&p, item, scene, widget, toDevice, image, opacity);
     }
 }

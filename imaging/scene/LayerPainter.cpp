@@ -1,5 +1,7 @@
 #include "imaging/scene/LayerPainter.h"
 
+#include "imaging/scene/ItemPainting.h"
+
 #include <QPaintEngine>
 
 LayerPainter::LayerPainter(QImage& image, QPainter::RenderHints hints) : m_image(image), m_hints(hints) {}
@@ -14,6 +16,15 @@ QPainter& LayerPainter::clippedTo(const QRegion& clip)
     return beginWith(clip, true);
 }
 
+QPainter& LayerPainter::clippedWithin(const QRegion& part)
+{
+    if (m_painter.isActive() && m_system && !m_part.isEmpty() && part == m_part)
+        return m_painter;
+    QPainter& painter = clippedTo(ItemPainting::clipWithin(part, m_image.rect()));
+    m_part = part;
+    return painter;
+}
+
 QPainter& LayerPainter::unclipped()
 {
     return beginWith(QRegion(), false);
@@ -26,6 +37,7 @@ QPainter& LayerPainter::beginWith(const QRegion& deviceClip, bool system)
     end();
     m_system = system;
     m_clip = deviceClip;
+    m_part = QRegion();
     m_image.paintEngine()->setSystemClip(deviceClip);
     m_painter.begin(&m_image);
     m_painter.setRenderHints(m_hints);

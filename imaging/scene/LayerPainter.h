@@ -20,6 +20,9 @@ public:
 
     // The painter clipped by the system clip `clip` (device pixels of the image).
     QPainter& clippedTo(const QRegion& clip);
+    // The painter clipped to `part` of the image by a clip whose bounds are the image's
+    // (ItemPainting::clipWithin), worked out once for the items painted in one part.
+    QPainter& clippedWithin(const QRegion& part);
     // The painter without a system clip, for a clip of the caller's own.
     QPainter& unclipped();
     void end();
@@ -33,5 +36,6 @@ private:
     QPainter m_painter;
     QPainter::RenderHints m_hints;
     QRegion m_clip;
+    QRegion m_part;   // of which m_clip was made by clippedWithin
     bool m_system = false;
 };

@@ -5,6 +5,7 @@
 
 #include "imaging/items/SceneTextItem.h"
 
+#include <QFontInfo>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QSet>
@@ -42,10 +43,22 @@ bool within(const QGraphicsItem* item, const QGraphicsItem* over)
     return over && (item == over || over->isAncestorOf(item));
 }
 
-// Whether the item's paint reads nothing but its own state and the painter's device, so that
-// it may be painted on any thread while the GUI thread waits: Qt's plain shapes, lines,
-// pictures and texts (which lay their text out where they paint) and the scenes' labels.
-bool paintsAnywhere(const QGraphicsItem* item)
+// Whether a text whose font is `font` is drawn from the glyphs the raster engine keeps under
+// `device`: up to 64 pixels high it is, larger it is filled as the outlines of its glyphs.
+// Outlines filled on another thread than the GUI thread come out a shade off along their
+// edges, so a text drawn so is painted on the GUI thread alone; a margin covers the rounding
+// of point sizes into pixels.
+bool drawnFromKeptGlyphs(const QFont& font, const QTransform& device)
+{
+    const qreal pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    return pixels > 0 && pixels * std::sqrt(qAbs(device.determinant())) < 48;
+}
+
+// Whether the item's paint under `view` reads nothing but its own state and the painter's
+// device, so that it may be painted on any thread while the GUI thread waits: Qt's plain
+// shapes, lines and pictures, and texts drawn from kept glyphs (which lay their text out
+// where they paint).
+bool paintsAnywhere(const QGraphicsItem* item, const QTransform& view)
 {
     switch (item->type()) {
     case QGraphicsLineItem::Type:
@@ -54,9 +67,12 @@ bool paintsAnywhere(const QGraphicsItem* item)
     case QGraphicsPathItem::Type:
     case QGraphicsPolygonItem::Type:
     case QGraphicsPixmapItem::Type:
-    case QGraphicsSimpleTextItem::Type:
-    case SceneTextItem::Type:
         return true;
+    case QGraphicsSimpleTextItem::Type:
+        return drawnFromKeptGlyphs(static_cast<const QGraphicsSimpleTextItem*>(item)->font(),
+            item->deviceTransform(view));
+    case SceneTextItem::Type:
+        return drawnFromKeptGlyphs(static_cast<const SceneTextItem*>(item)->font(), item->deviceTransform(view));
     default:
         return false;
     }
@@ -394,7 +410,7 @@ StillTiles::Rendered StillTiles::ensure(QGraphicsScene* scene, QWidget* widget, 
                     return Rendered::Unplain;
                 if (passedOver)
                     return Rendered::OverItem;
-                task.anywhere = task.anywhere && paintsAnywhere(item);
+                task.anywhere = task.anywhere && paintsAnywhere(item, view);
                 task.still << item;
             }
         }
@@ -417,7 +433,7 @@ void StillTiles::paintTask(Task& task, QGraphicsScene* scene, QWidget* widget, c
     // A whole tile is painted in place, a part in a scratch of its own and copied out.
     QImage& target = task.whole ? task.tile->image : task.scratch;
     LayerPainter painter(target, m_hints);
-    QPainter& p = task.whole ? painter.unclipped() : painter.clippedTo(ItemPainting::clipWithin(task.part, target.rect()));
+    QPainter& p = task.whole ? painter.unclipped() : painter.clippedWithin(task.part);
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.fillRect(task.whole ? target.rect() : task.part.boundingRect(), Qt::transparent);
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -448,18 +464,23 @@ bool StillTiles::paintTasks(QVector<Task>& tasks, QGraphicsScene* scene, QWidget
         for (int i = next++; i < anywhere.size(); i = next++)
             paintTask(tasks[anywhere.at(i)], scene, widget, view, background);
     };
+    // Each helper says when it is done. The pool's own wait is not used: it ends the
+    // threads, and making them again for every paint costs more than a small paint.
+    int helpers = 0;
     if (anywhere.size() > 1) {
         if (!m_painters) {
             m_painters = std::make_unique<QThreadPool>();
             m_painters->setMaxThreadCount(qMax(1, QThread::idealThreadCount() - 1));
         }
-        const int helpers = qMin(m_painters->maxThreadCount(), anywhere.size() - 1);
+        helpers = qMin(m_painters->maxThreadCount(), anywhere.size() - 1);
         for (int i = 0; i < helpers; ++i)
-            m_painters->start(work);
+            m_painters->start([&] {
+                work();
+                m_helped.release();
+            });
     }
     work();
-    if (m_painters)
-        m_painters->waitForDone();
+    m_helped.acquire(helpers);
     for (Task& task : tasks)
         if (!task.anywhere)
             paintTask(task, scene, widget, view, background);
