@@ -64,7 +64,7 @@ void DragLayer::paint(LayerPainter& painter, QGraphicsScene* scene, QWidget* wid
         return;
     // Painted over all of the tile: only `part` is kept of it, and under a clip of the
     // tile's bounds alone the engine cuts each stroke to the tile before it fills it.
-    ItemPainting::paintSubtree(painter, item, scene, widget, view * toDevice, QRegion(),
+    ItemPainting::paintSubtree(painter, item, scene, widget, view * toDevice, part,
         [this](const QGraphicsItem* each) { return opacityOf(each); });
     // The item may have changed without the view's knowing (the view replays the last move
     // when it zooms): where it was painted is repainted when it moves next.

@@ -236,6 +236,8 @@ void GraphicsView::hideDrawn(QGraphicsItem* item)
 {
     showDrawn();
     // The opacity alone changes: the still picture lets go of the item itself.
+    MeasurementsScene* s = measuringScene();
+    hiddenIsNew = s && item == s->itemBeingDrawn();
     QRegion changed;
     passOver([&] { changed = dragLayer.hide(item, viewportTransform()); });
     still.setView(viewportTransform(), devicePixelRatioF(), renderHints());
@@ -252,7 +254,10 @@ void GraphicsView::showDrawn()
     if (item) {
         still.setView(viewportTransform(), devicePixelRatioF(), renderHints());
         MeasurementsScene* s = measuringScene();
-        if (!s || !still.paintOver(s, viewport(), item))
+        // A line moved in Select mode lies among the others, under some of them where they
+        // are many: the look for them costs a search of every item there, and where they
+        // are few its pixels are soon painted again.
+        if (!s || !hiddenIsNew || !still.paintOver(s, viewport(), item))
             changed += still.itemChanged(item);
     }
     viewport()->update(changed);

@@ -100,6 +100,7 @@ private:
     QBrush shownBackground;
     QPointer<QWidget> watchedWindow;
     bool passingOver = false;       // while the scene's word of a change is passed over
+    bool hiddenIsNew = false;       // the item hidden is being drawn, not moved
     QTimer moveFrame;             // single shot: a waiting move painted when no other comes
     QElapsedTimer lastDragPaint;  // since the drag layer's last paint of a moving item
 };

@@ -208,16 +208,32 @@ QRegion ItemPainting::footprint(const QGraphicsItem* item, const QTransform& vie
     return covered;
 }
 
+ItemPainting::Placed ItemPainting::place(const QGraphicsItem* item, const QTransform& view)
+{
+    Placed placed;
+    const QTransform device = item->deviceTransform(view);
+    const auto* line = qgraphicsitem_cast<const QGraphicsLineItem*>(item);
+    placed.area = deviceArea(item->boundingRect(), device,
+        line ? zeroLengthBar(line->line(), line->pen(), device) : QRectF());
+    if (line && device.type() <= QTransform::TxScale && line->line().p1() != line->line().p2()) {
+        placed.line = true;
+        placed.deviceLine = device.map(line->line());
+        placed.reach = line->pen().widthF() * qMax(qAbs(device.m11()), qAbs(device.m22())) * 0.75 + 3;
+    }
+    return placed;
+}
+
 bool ItemPainting::passesBy(const QGraphicsItem* item, const QTransform& view, const QRect& area)
 {
-    const auto* line = qgraphicsitem_cast<const QGraphicsLineItem*>(item);
-    if (!line)
+    return passesBy(place(item, view), area);
+}
+
+bool ItemPainting::passesBy(const Placed& placed, const QRect& area)
+{
+    if (!placed.line)
         return false;
-    const QTransform device = item->deviceTransform(view);
-    if (device.type() > QTransform::TxScale || line->line().p1() == line->line().p2())
-        return false;
-    const QLineF l = device.map(line->line());
-    const qreal reach = line->pen().widthF() * qMax(qAbs(device.m11()), qAbs(device.m22())) * 0.75 + 3;
+    const QLineF& l = placed.deviceLine;
+    const qreal reach = placed.reach;
     const QRectF box = QRectF(area).adjusted(-reach, -reach, reach, reach);
     // The segment clipped to the widened area, parametrically: nothing left means no pixel.
     qreal t0 = 0;
@@ -244,8 +260,21 @@ bool ItemPainting::passesBy(const QGraphicsItem* item, const QTransform& view, c
     return false;
 }
 
-void ItemPainting::paintSubtree(LayerPainter& painter, QGraphicsItem* item, QGraphicsScene* scene, QWidget* widget,
-    const QTransform& toDevice, const QRegion& part, const std::function<qreal(const QGraphicsItem*)>& opacity)
+bool ItemPainting::touches(const Placed& placed, const QRegion& part)
+{
+    if (!part.intersects(placed.area))
+        return false;
+    if (!placed.line)
+        return true;
+    for (const QRect& r : part)
+        if (!passesBy(placed, r))
+            return true;
+    return false;
+}
+
+void ItemPainting::paintSubtree(LayerPainter& painter, QGraphicsItem* item, QGraphicsScene* scene,
+    QWidget* widget, const QTransform& toDevice, const QRegion& kept,
+    const std::function<qreal(const QGraphicsItem*)>& opacity)
 {
     if (!item->isVisible())
         return;
@@ -264,12 +293,13 @@ void ItemPainting::paintSubtree(LayerPainter& painter, QGraphicsItem* item, QGra
         QGraphicsItem* child = children.at(i);
         if (!(child->flags() & QGraphicsItem::ItemStacksBehindParent) && child->zValue() >= 0)
             break;
-        paintSubtree(painter, child, scene, widget, toDevice, part, opacity);
+        paintSubtree(painter, child, scene, widget, toDevice, kept, opacity);
     }
-    if (paints(item))
-        paint(painter, item, scene, widget, toDevice, part, opacity(item));
+    // `toDevice` maps the scene onto the device as a view's transform does.
+    if (paints(item) && touches(place(item, toDevice), kept))
+        paint(painter, item, scene, widget, toDevice, QRegion(), opacity(item));
     for (; i < children.size(); ++i)
-        paintSubtree(painter, children.at(i), scene, widget, toDevice, part, opacity);
+        paintSubtree(painter, children.at(i), scene, widget, toDevice, kept, opacity);
 }
 
 QRegion ItemPainting::clipWithin(const QRegion& part, const QRect& image)

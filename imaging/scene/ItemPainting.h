@@ -38,9 +38,23 @@ public:
     // line (stroked with `pen`), or anything else.
     static QRegion footprintOf(const QRectF& bounds, const QTransform& device, const QLineF& line, const QPen& pen);
     static QRegion footprintOf(const QRectF& bounds, const QTransform& device);
+    // Where an item lies on the device, worked out once for the many areas it is tested
+    // against: its area, and for a line the view only scales, the line and how far its pixels
+    // reach from it.
+    struct Placed
+    {
+        QRect area;          // see area()
+        bool line = false;
+        QLineF deviceLine;
+        qreal reach = 0;
+    };
+    static Placed place(const QGraphicsItem* item, const QTransform& view);
     // Whether a line item paints nothing in `area`: its bounds cross the area, but a slanted
     // line passes by it. Never true of a line that could touch a pixel of the area.
     static bool passesBy(const QGraphicsItem* item, const QTransform& view, const QRect& area);
+    static bool passesBy(const Placed& placed, const QRect& area);
+    // Whether the item may change a pixel of `part`.
+    static bool touches(const Placed& placed, const QRegion& part);
 
     // Paints the item with `opacity` onto the image of `painter`, `toDevice` mapping the scene
     // onto its pixels, changing no pixel of `part` (device pixels; empty: the whole image) that
@@ -48,9 +62,10 @@ public:
     static void paint(LayerPainter& painter, QGraphicsItem* item, QGraphicsScene* scene, QWidget* widget,
         const QTransform& toDevice, const QRegion& part, qreal opacity);
     // Paints the item and its shown children in stacking order, as the view paints them, each
-    // with the opacity `opacity` gives it (see paint).
+    // with the opacity `opacity` gives it, over all of the image, of which the caller keeps
+    // only `kept` (device pixels): the items that cannot touch it are passed over.
     static void paintSubtree(LayerPainter& painter, QGraphicsItem* item, QGraphicsScene* scene, QWidget* widget,
-        const QTransform& toDevice, const QRegion& part, const std::function<qreal(const QGraphicsItem*)>& opacity);
+        const QTransform& toDevice, const QRegion& kept, const std::function<qreal(const QGraphicsItem*)>& opacity);
     // The clip of a paint of `part` (device pixels) whose bounds are the whole image's.
     static QRegion clipWithin(const QRegion& part, const QRect& image);
 };

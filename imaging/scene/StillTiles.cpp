@@ -78,16 +78,6 @@ bool paintsAnywhere(const QGraphicsItem* item, const QTransform& view)
     }
 }
 
-// Whether the item, whose area is `bounds` (ItemPainting::area), may change a pixel of `part`.
-bool touches(const QGraphicsItem* item, const QTransform& view, const QRegion& part, const QRect& bounds)
-{
-    if (!part.intersects(bounds))
-        return false;
-    for (const QRect& r : part)
-        if (!ItemPainting::passesBy(item, view, r))
-            return true;
-    return false;
-}
 }
 
 quint64 StillTiles::keyOf(int column, int row)
@@ -266,7 +256,7 @@ bool StillTiles::paintOver(QGraphicsScene* scene, QWidget* widget, QGraphicsItem
         for (int i = last + 1; i < found.size(); ++i) {
             const QGraphicsItem* above = found.at(i);
             if (ItemPainting::paints(above) && above->isVisible() && above->effectiveOpacity() >= 0.001
-                && touches(above, view, area, ItemPainting::area(above, view)))
+                && ItemPainting::touches(ItemPainting::place(above, view), area))
                 return false;
         }
         const QRect bounds = area.boundingRect();
@@ -279,7 +269,7 @@ bool StillTiles::paintOver(QGraphicsScene* scene, QWidget* widget, QGraphicsItem
                 const QRegion part = toDevice(area & it->valid & rect, rect);
                 if (part.isEmpty() || !allocate(m_scratch))
                     continue;
-                // Painted in the scratch under a clip with the tile's bounds, and copied out.
+                // Painted in the scratch with the tile's bounds, and the part copied out.
                 for (const QRect& r : part)
                     copyPixels(m_scratch, it->image, r);
                 {
@@ -345,32 +335,40 @@ StillTiles::Rendered StillTiles::ensure(QGraphicsScene* scene, QWidget* widget, 
 
     // The looks of what is painted are kept. One that changed meanwhile, untold, lets go of
     // the pixels it had first, which may want more painted.
+    // Where each item found lies on the device is worked out once.
     QList<QGraphicsItem*> found;
-    QRegion queried;
-    for (int round = 0; round < 3 && !(need - queried).isEmpty(); ++round) {
+    QVector<ItemPainting::Placed> placed;
+    const auto find = [&] {
         // Antialiased edges reach a pixel or two past the bounds, as the view allows for.
         const QRectF sceneArea = view.inverted().mapRect(QRectF(need.boundingRect().adjusted(-2, -2, 2, 2)));
         found = scene->items(sceneArea, Qt::IntersectsItemBoundingRect, Qt::AscendingOrder, view);
+        placed.resize(found.size());
+        for (int i = 0; i < found.size(); ++i)
+            placed[i] = ItemPainting::place(found.at(i), view);
+    };
+    QRegion queried;
+    for (int round = 0; round < 3 && !(need - queried).isEmpty(); ++round) {
+        find();
         queried = need;
         QList<QGraphicsItem*> touching;
-        for (QGraphicsItem* item : qAsConst(found))
-            if (ItemPainting::paints(item) && touches(item, view, need, ItemPainting::area(item, view)))
-                touching << item;
+        for (int i = 0; i < found.size(); ++i)
+            if (ItemPainting::paints(found.at(i)) && ItemPainting::touches(placed.at(i), need))
+                touching << found.at(i);
         const QRegion gone = letGo(m_looks.compare(touching, {}));
         changed += gone;
         if (!gone.isEmpty())
             need = needs();
     }
-    if (!(need - queried).isEmpty()) {
-        const QRectF sceneArea = view.inverted().mapRect(QRectF(need.boundingRect().adjusted(-2, -2, 2, 2)));
-        found = scene->items(sceneArea, Qt::IntersectsItemBoundingRect, Qt::AscendingOrder, view);
-    }
+    if (!(need - queried).isEmpty())
+        find();
 
-    QList<QGraphicsItem*> painted;
-    for (QGraphicsItem* item : found) {
+    // Of the items found, those painted, by their place in `found`.
+    QVector<int> painted;
+    for (int i = 0; i < found.size(); ++i) {
+        const QGraphicsItem* item = found.at(i);
         // The item drawn over the tiles is kept in the list: what comes after it lies over it.
         if (within(item, over) || (ItemPainting::paints(item) && item->isVisible() && item->effectiveOpacity() >= 0.001))
-            painted << item;
+            painted << i;
     }
 
     // What each tile is painted with, worked out here: the items' bounds and transforms are
@@ -392,19 +390,21 @@ StillTiles::Rendered StillTiles::ensure(QGraphicsScene* scene, QWidget* widget, 
         tasks.append(task);
     }
     bool passedOver = false;
-    for (QGraphicsItem* item : qAsConst(painted)) {
+    for (const int index : qAsConst(painted)) {
+        QGraphicsItem* item = found.at(index);
         if (within(item, over)) {
             passedOver = true;
             continue;
         }
-        const QRect bounds = ItemPainting::area(item, view);
+        const ItemPainting::Placed& place = placed.at(index);
+        const QRect& bounds = place.area;
         for (int row = tileIndex(bounds.top()); row <= tileIndex(bounds.bottom()); ++row) {
             for (int column = tileIndex(bounds.left()); column <= tileIndex(bounds.right()); ++column) {
                 const auto at = taskAt.constFind(keyOf(column, row));
                 if (at == taskAt.constEnd())
                     continue;
                 Task& task = tasks[*at];
-                if (!touches(item, view, task.need, bounds))
+                if (!ItemPainting::touches(place, task.need))
                     continue;
                 if (!ItemPainting::plain(item))
                     return Rendered::Unplain;
