@@ -104,23 +104,30 @@ void MeasurementBase::convertUnit(double value, int dimension, const QString& u,
         const double factor = dimension == 1 ? 1000.0 : 1000000.0;
         const double small = dimension == 1 ? 0.1 : 0.01;
         const double large = dimension == 1 ? 1000.0 : 10000.0;
-        // The first substring found decides, even when its threshold is not met.
-        if (u.contains(Units::mm())) {
+        // The first substring found decides, even when its threshold is not met. A unit that
+        // is one of the four or pixels, as nearly every one is, is told at once: none of them
+        // holds another.
+        const QString mm = Units::mm();
+        const QString um = Units::um();
+        const QString inch = Units::inch();
+        const QString mil = Units::mil();
+        const bool known = u == mm || u == um || u == inch || u == mil || u == Units::pixels();
+        if (known ? u == mm : u.contains(mm)) {
             if (value < small) {
                 outUnit = Units::um();
                 outValue = value * factor;
             }
-        } else if (u.contains(Units::um())) {
+        } else if (known ? u == um : u.contains(um)) {
             if (value > large) {
                 outUnit = Units::mm();
                 outValue = value / factor;
             }
-        } else if (u.contains(Units::inch())) {
+        } else if (known ? u == inch : u.contains(inch)) {
             if (value < small) {
                 outUnit = Units::mil();
                 outValue = value * factor;
             }
-        } else if (u.contains(Units::mil())) {
+        } else if (known ? u == mil : u.contains(mil)) {
             if (value > large) {
                 outUnit = Units::inch();
                 outValue = value / factor;

@@ -71,6 +71,7 @@ private slots:
         QTest::newRow("mil large length") << "mil" << 1 << 1500.0 << 1.5 << "inch";
         QTest::newRow("mil rescales before rounding") << "mil" << 1 << 999.6 << 1000.0 << "mil";
         QTest::newRow("mil large area") << "mil" << 2 << 20000.0 << 0.02 << "inch";
+        QTest::newRow("a unit holding mm") << QStringLiteral("mm\u00B2") << 2 << 0.005 << 5000.0 << um;
         QTest::newRow("cm only rounded") << "cm" << 1 << 4567.8 << 4570.0 << "cm";
         QTest::newRow("pixels only rounded") << "pixels" << 1 << 0.0456789 << 0.0457 << "pixels";
         QTest::newRow("other dimension only rounded") << "mm" << 3 << 0.0123456 << 0.0123 << "mm";
