@@ -15,3 +15,14 @@ QRectF SceneLineItem::boundingRect() const
     }
     return m_bounds;
 }
+
+QPainterPath SceneLineItem::shape() const
+{
+    if (!m_shapeKnown || line() != m_shapeLine || pen() != m_shapePen) {
+        m_shapeLine = line();
+        m_shapePen = pen();
+        m_shape = QGraphicsLineItem::shape();
+        m_shapeKnown = true;
+    }
+    return m_shape;
+}
