@@ -127,10 +127,18 @@ void LineMeasurement::selectMove(QPointF p)
 
 QList<MeasurementResult> LineMeasurement::results()
 {
-    double value = 0;
-    QString u;
-    convertUnit(calibratedValue(pixelLength), 1, value, u);
-    return { MeasurementResult(name, QCoreApplication::translate("SceneItemBase", "Length"), value, u) };
+    const QString quantity = QCoreApplication::translate("SceneItemBase", "Length");
+    if (m_results.isEmpty() || m_resultsLength != pixelLength || m_resultsScale != scale || m_resultsUnit != unit
+        || m_results.first().toolName != name || m_results.first().physicalQuantity != quantity) {
+        double value = 0;
+        QString u;
+        convertUnit(calibratedValue(pixelLength), 1, value, u);
+        m_results = { MeasurementResult(name, quantity, value, u) };
+        m_resultsLength = pixelLength;
+        m_resultsScale = scale;
+        m_resultsUnit = unit;
+    }
+    return m_results;
 }
 
 void LineMeasurement::setCalibration(QString u, double unitsPerPixel)

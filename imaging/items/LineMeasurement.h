@@ -45,4 +45,12 @@ protected:
     QGraphicsLineItem* line = nullptr;
     QGraphicsLineItem* endTick = nullptr;
     int grabMode = 0;   // 1 label, 2 start, 3 end, 4 whole item
+
+private:
+    // The results last given and what they were worked out of: the results table asks every
+    // item for them at every release.
+    QList<MeasurementResult> m_results;
+    double m_resultsLength = 0;
+    double m_resultsScale = 0;
+    QString m_resultsUnit;
 };

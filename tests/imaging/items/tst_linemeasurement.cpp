@@ -100,6 +100,21 @@ private slots:
             (QList<MeasurementResult>{ MeasurementResult("Distance 1", "Length", 50, Units::um()) }));
         line->setCalibration("mm", 0.1);
         QCOMPARE(line->getLabel()->text(), QStringLiteral("Distance 1: 5 mm"));
+        // The results follow each change since they were last asked for: scale, unit,
+        // length and name.
+        QCOMPARE(line->results(), (QList<MeasurementResult>{ MeasurementResult("Distance 1", "Length", 5, "mm") }));
+        line->setCalibration("inch", 0.1);
+        QCOMPARE(line->results(), (QList<MeasurementResult>{ MeasurementResult("Distance 1", "Length", 5, "inch") }));
+        line->draw({30, 40});
+        QCOMPARE(line->results(), (QList<MeasurementResult>{ MeasurementResult("Distance 1", "Length", 5, "inch") }));
+        line->draw({60, 80});
+        QCOMPARE(line->results(), (QList<MeasurementResult>{ MeasurementResult("Distance 1", "Length", 10, "inch") }));
+        line->setNumber(2);
+        line->decreaseNumber();
+        QCOMPARE(line->results(), (QList<MeasurementResult>{ MeasurementResult("Distance 1", "Length", 10, "inch") }));
+        line->setNumber(3);
+        line->decreaseNumber();
+        QCOMPARE(line->results(), (QList<MeasurementResult>{ MeasurementResult("Distance 2", "Length", 10, "inch") }));
     }
 
     void grabEndBeforeStart()
