@@ -43,41 +43,52 @@ bool within(const QGraphicsItem* item, const QGraphicsItem* over)
     return over && (item == over || over->isAncestorOf(item));
 }
 
-// Whether a text whose font is `font` is drawn from the glyphs the raster engine keeps under
-// `device`: up to 64 pixels high it is, larger it is filled as the outlines of its glyphs.
-// Outlines filled on another thread than the GUI thread come out a shade off along their
-// edges, so a text drawn so is painted on the GUI thread alone; a margin covers the rounding
-// of point sizes into pixels.
-bool drawnFromKeptGlyphs(const QFont& font, const QTransform& device)
+// Tells which items may be painted on any thread under one view: those whose paint reads
+// nothing but their own state and the painter's device, while the GUI thread waits. Qt's plain
+// shapes, lines and pictures are, and texts (which lay their text out where they paint) drawn
+// from the glyphs the raster engine keeps: up to 64 pixels high. Larger ones are filled as the
+// outlines of their glyphs, which come out a shade off along their edges when filled on
+// another thread than the GUI thread; a margin covers the rounding of point sizes into pixels.
+class Anywhere
 {
-    const qreal pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
-    return pixels > 0 && pixels * std::sqrt(qAbs(device.determinant())) < 48;
-}
+public:
+    explicit Anywhere(const QTransform& view) : m_viewArea(qAbs(view.determinant())) {}
 
-// Whether the item's paint under `view` reads nothing but its own state and the painter's
-// device, so that it may be painted on any thread while the GUI thread waits: Qt's plain
-// shapes, lines and pictures, and texts drawn from kept glyphs (which lay their text out
-// where they paint).
-bool paintsAnywhere(const QGraphicsItem* item, const QTransform& view)
-{
-    switch (item->type()) {
-    case QGraphicsLineItem::Type:
-    case QGraphicsRectItem::Type:
-    case QGraphicsEllipseItem::Type:
-    case QGraphicsPathItem::Type:
-    case QGraphicsPolygonItem::Type:
-    case QGraphicsPixmapItem::Type:
-        return true;
-    case QGraphicsSimpleTextItem::Type:
-        return drawnFromKeptGlyphs(static_cast<const QGraphicsSimpleTextItem*>(item)->font(),
-            item->deviceTransform(view));
-    case SceneTextItem::Type:
-        return drawnFromKeptGlyphs(static_cast<const SceneTextItem*>(item)->font(), item->deviceTransform(view));
-    default:
-        return false;
+    bool operator()(const QGraphicsItem* item)
+    {
+        switch (item->type()) {
+        case QGraphicsLineItem::Type:
+        case QGraphicsRectItem::Type:
+        case QGraphicsEllipseItem::Type:
+        case QGraphicsPathItem::Type:
+        case QGraphicsPolygonItem::Type:
+        case QGraphicsPixmapItem::Type:
+            return true;
+        case QGraphicsSimpleTextItem::Type:
+            return fromKeptGlyphs(static_cast<const QGraphicsSimpleTextItem*>(item)->font(), item);
+        case SceneTextItem::Type:
+            return fromKeptGlyphs(static_cast<const SceneTextItem*>(item)->font(), item);
+        default:
+            return false;
+        }
     }
-}
 
+private:
+    bool fromKeptGlyphs(const QFont& font, const QGraphicsItem* item)
+    {
+        // The labels of a scene mostly share one font: its size is looked up once.
+        if (m_pixels < 0 || !(font == m_font)) {
+            m_font = font;
+            m_pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+        }
+        const qreal scale = std::sqrt(m_viewArea * qAbs(item->sceneTransform().determinant()));
+        return m_pixels > 0 && m_pixels * scale < 48;
+    }
+
+    qreal m_viewArea;     // how the view scales areas
+    QFont m_font;         // the last font looked up, and its height in pixels
+    qreal m_pixels = -1;
+};
 }
 
 quint64 StillTiles::keyOf(int column, int row)
@@ -390,6 +401,7 @@ StillTiles::Rendered StillTiles::ensure(QGraphicsScene* scene, QWidget* widget, 
         tasks.append(task);
     }
     bool passedOver = false;
+    Anywhere anywhere(view);
     for (const int index : qAsConst(painted)) {
         QGraphicsItem* item = found.at(index);
         if (within(item, over)) {
@@ -410,7 +422,7 @@ StillTiles::Rendered StillTiles::ensure(QGraphicsScene* scene, QWidget* widget, 
                     return Rendered::Unplain;
                 if (passedOver)
                     return Rendered::OverItem;
-                task.anywhere = task.anywhere && paintsAnywhere(item, view);
+                task.anywhere = task.anywhere && anywhere(item);
                 task.still << item;
             }
         }
