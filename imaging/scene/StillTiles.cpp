@@ -46,13 +46,15 @@ bool within(const QGraphicsItem* item, const QGraphicsItem* over)
 // Tells which items may be painted on any thread under one view: those whose paint reads
 // nothing but their own state and the painter's device, while the GUI thread waits. Qt's plain
 // shapes, lines and pictures are, and texts (which lay their text out where they paint) drawn
-// from the glyphs the raster engine keeps: up to 64 pixels high. Larger ones are filled as the
-// outlines of their glyphs, which come out a shade off along their edges when filled on
-// another thread than the GUI thread; a margin covers the rounding of point sizes into pixels.
+// from the glyphs the raster engine keeps: less than 64 pixels high on the device. Larger ones
+// are filled as the outlines of their glyphs, which come out a shade off along their edges
+// when filled on another thread than the GUI thread; a margin covers the rounding of the
+// font's size into whole pixels.
 class Anywhere
 {
 public:
-    explicit Anywhere(const QTransform& view) : m_viewArea(qAbs(view.determinant())) {}
+    // `device` maps the scene's coordinates onto the tiles' pixels.
+    explicit Anywhere(const QTransform& device) : m_viewArea(qAbs(device.determinant())) {}
 
     bool operator()(const QGraphicsItem* item)
     {
@@ -82,10 +84,10 @@ private:
             m_pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
         }
         const qreal scale = std::sqrt(m_viewArea * qAbs(item->sceneTransform().determinant()));
-        return m_pixels > 0 && m_pixels * scale < 48;
+        return m_pixels > 0 && m_pixels * scale < 60;
     }
 
-    qreal m_viewArea;     // how the view scales areas
+    qreal m_viewArea;     // how the device scales areas
     QFont m_font;         // the last font looked up, and its height in pixels
     qreal m_pixels = -1;
 };
@@ -401,7 +403,8 @@ StillTiles::Rendered StillTiles::ensure(QGraphicsScene* scene, QWidget* widget, 
         tasks.append(task);
     }
     bool passedOver = false;
-    Anywhere anywhere(view);
+    const qreal ratio = m_views.first().ratio;
+    Anywhere anywhere(view * QTransform::fromScale(ratio, ratio));
     for (const int index : qAsConst(painted)) {
         QGraphicsItem* item = found.at(index);
         if (within(item, over)) {
