@@ -479,23 +479,20 @@ bool StillTiles::paintTasks(QVector<Task>& tasks, QGraphicsScene* scene, QWidget
         for (int i = next++; i < anywhere.size(); i = next++)
             paintTask(tasks[anywhere.at(i)], scene, widget, view, background);
     };
-    // Each helper says when it is done. The pool's own wait is not used: it ends the
-    // threads, and making them again for every paint costs more than a small paint.
-    int helpers = 0;
     if (anywhere.size() > 1) {
         if (!m_painters) {
             m_painters = std::make_unique<QThreadPool>();
             m_painters->setMaxThreadCount(qMax(1, QThread::idealThreadCount() - 1));
         }
-        helpers = qMin(m_painters->maxThreadCount(), anywhere.size() - 1);
+        const int helpers = qMin(m_painters->maxThreadCount(), anywhere.size() - 1);
         for (int i = 0; i < helpers; ++i)
-            m_painters->start([&] {
-                work();
-                m_helped.release();
-            });
+            m_painters->start(work);
     }
     work();
-    m_helped.acquire(helpers);
+    // The pool's wait ends its threads. Kept waiting between paints instead, they made the
+    // zoom steps over thousands of lines slower on this thread, not faster.
+    if (m_painters)
+        m_painters->waitForDone();
     for (Task& task : tasks)
         if (!task.anywhere)
             paintTask(task, scene, widget, view, background);

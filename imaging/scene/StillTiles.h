@@ -6,7 +6,6 @@
 #include <QList>
 #include <QPainter>
 #include <QRegion>
-#include <QSemaphore>
 #include <QThreadPool>
 #include <QTransform>
 
@@ -119,9 +118,6 @@ private:
 
     QList<View> m_views;   // the present view first
     ItemLooks m_looks;
-    // Counts the painters' threads done with a paint. It outlives the pool, whose threads
-    // may still be returning from it when the paint goes on.
-    QSemaphore m_helped;
     // The threads that paint tiles beside the GUI thread, made when first wanted.
     std::unique_ptr<QThreadPool> m_painters;
     QPainter::RenderHints m_hints;
