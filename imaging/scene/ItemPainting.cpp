@@ -173,19 +173,7 @@ bool ItemPainting::paints(const QGraphicsItem* item)
 
 QRect ItemPainting::area(const QGraphicsItem* item, const QTransform& view)
 {
-    const QTransform device = item->deviceTransform(view);
-    const auto* line = qgraphicsitem_cast<const QGraphicsLineItem*>(item);
-    return deviceArea(item->boundingRect(), device, line ? zeroLengthBar(line->line(), line->pen(), device) : QRectF());
-}
-
-QRegion ItemPainting::subtreeArea(const QGraphicsItem* item, const QTransform& view)
-{
-    if (!item->isVisible())
-        return QRegion();
-    QRegion covered = paints(item) ? QRegion(area(item, view)) : QRegion();
-    for (const QGraphicsItem* child : item->childItems())
-        covered += subtreeArea(child, view);
-    return covered;
+    return place(item, view).area;
 }
 
 QRect ItemPainting::subtreeBounds(const QGraphicsItem* item, const QTransform& view)
@@ -221,11 +209,6 @@ ItemPainting::Placed ItemPainting::place(const QGraphicsItem* item, const QTrans
         placed.reach = line->pen().widthF() * qMax(qAbs(device.m11()), qAbs(device.m22())) * 0.75 + 3;
     }
     return placed;
-}
-
-bool ItemPainting::passesBy(const QGraphicsItem* item, const QTransform& view, const QRect& area)
-{
-    return passesBy(place(item, view), area);
 }
 
 bool ItemPainting::passesBy(const Placed& placed, const QRect& area)

@@ -27,8 +27,6 @@ public:
     static bool paints(const QGraphicsItem* item);
     // The item's bounds with the pixels antialiasing adds.
     static QRect area(const QGraphicsItem* item, const QTransform& view);
-    // Where the item and its shown children lie.
-    static QRegion subtreeArea(const QGraphicsItem* item, const QTransform& view);
     // The bounds of the item and its shown children.
     static QRect subtreeBounds(const QGraphicsItem* item, const QTransform& view);
     // Where the item and its shown children can leave pixels: the band along a line the view
@@ -51,7 +49,6 @@ public:
     static Placed place(const QGraphicsItem* item, const QTransform& view);
     // Whether a line item paints nothing in `area`: its bounds cross the area, but a slanted
     // line passes by it. Never true of a line that could touch a pixel of the area.
-    static bool passesBy(const QGraphicsItem* item, const QTransform& view, const QRect& area);
     static bool passesBy(const Placed& placed, const QRect& area);
     // Whether the item may change a pixel of `part`.
     static bool touches(const Placed& placed, const QRegion& part);
