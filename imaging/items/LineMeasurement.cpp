@@ -128,8 +128,11 @@ void LineMeasurement::selectMove(QPointF p)
 QList<MeasurementResult> LineMeasurement::results()
 {
     const QString quantity = QCoreApplication::translate("SceneItemBase", "Length");
-    if (m_results.isEmpty() || m_resultsLength != pixelLength || m_resultsScale != scale || m_resultsUnit != unit
-        || m_results.first().toolName != name || m_results.first().physicalQuantity != quantity) {
+    // Told apart without reading the texts where they are still the very ones they were: the
+    // table asks thousands of lines at every release.
+    const auto same = [](const QString& kept, const QString& now) { return kept.isSharedWith(now) || kept == now; };
+    if (m_results.isEmpty() || m_resultsLength != pixelLength || m_resultsScale != scale
+        || !same(m_resultsUnit, unit) || !same(m_resultsName, name) || m_resultsQuantity != quantity) {
         double value = 0;
         QString u;
         convertUnit(calibratedValue(pixelLength), 1, value, u);
@@ -137,6 +140,8 @@ QList<MeasurementResult> LineMeasurement::results()
         m_resultsLength = pixelLength;
         m_resultsScale = scale;
         m_resultsUnit = unit;
+        m_resultsName = name;
+        m_resultsQuantity = quantity;
     }
     return m_results;
 }

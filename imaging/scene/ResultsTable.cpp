@@ -42,10 +42,17 @@ public:
         return found ? found : new WrittenRows(table);
     }
 
+    // The results of one item as refill wrote them, in the rows after the previous item's.
+    struct Written
+    {
+        const SceneItemBase* item;
+        QList<MeasurementResult> results;
+    };
+
     bool writing = false;
     bool known = false;
     int first = 0;                       // the first row refill wrote: its indexValue
-    QVector<MeasurementResult> rows;     // what the rows from `first` on hold
+    QVector<Written> items;              // what the rows from `first` on hold
 };
 
 bool holdsCell(QTableWidget* table, int row, int column, const QVariant& content)
@@ -85,6 +92,9 @@ void refill(QTableWidget* table, int indexValue, const QList<SceneItemBase*>& it
 {
     WrittenRows* written = WrittenRows::of(table);
     const bool known = written->known && written->first == indexValue;
+    QVector<WrittenRows::Written>& last = written->items;
+    if (!known)
+        last.clear();
     written->writing = true;
     // Turning sorting off and on again, even when it is off, repaints the header.
     const bool sorting = table->isSortingEnabled();
@@ -98,8 +108,9 @@ void refill(QTableWidget* table, int indexValue, const QList<SceneItemBase*>& it
     // after the last are painted where they show, as the table paints them.
     bool paused = false;
     const bool updates = table->updatesEnabled();
-    QVector<MeasurementResult> rows;
-    rows.reserve(items.size());
+    // While every item so far gave the rows it gave last time, `same` counts them.
+    bool matching = known;
+    int same = 0;
     for (SceneItemBase* item : items) {
         if (!item->isVisible())
             break;
@@ -108,14 +119,27 @@ void refill(QTableWidget* table, int indexValue, const QList<SceneItemBase*>& it
         if (!item->isFinished())
             continue;
         const QList<MeasurementResult> results = item->results();
+        // Most items give the very results they gave last time, shared with what was
+        // written: their rows stay without a row read or compared.
+        if (matching && same < last.size() && last.at(same).item == item && row + results.size() <= kept) {
+            WrittenRows::Written& was = last[same];
+            if (was.results.isSharedWith(results) || was.results == results) {
+                was.results = results;
+                row += results.size();
+                ++same;
+                continue;
+            }
+        }
+        if (matching) {
+            matching = false;
+            last.resize(same);
+        }
         for (const MeasurementResult& r : results) {
-            rows.append(r);
             // Rows that read the same already stay: one more line appends its row instead
             // of writing every row again. From the first row that differs on, the rows are
             // written anew, as all of them were before.
             if (row < kept) {
-                const int at = row - indexValue;
-                if (known ? at < written->rows.size() && written->rows.at(at) == r : holds(table, row, r)) {
+                if (holds(table, row, r)) {
                     ++row;
                     continue;
                 }
@@ -129,13 +153,15 @@ void refill(QTableWidget* table, int indexValue, const QList<SceneItemBase*>& it
             writeRow(table, row, r.value, r.toolName, r.physicalQuantity, r.unit);
             ++row;
         }
+        last.append({item, results});
     }
+    if (matching)
+        last.resize(same);
     table->setRowCount(qMax(row, indexValue));
     if (sorting)
         table->setSortingEnabled(true);
     if (paused)
         table->setUpdatesEnabled(updates);
-    written->rows = rows;
     written->first = indexValue;
     written->known = true;
     written->writing = false;

@@ -155,6 +155,23 @@ private slots:
         QCOMPARE(m_table->rowCount(), 4);
         QCOMPARE(row(2), (QStringList{"Distance 1", "Length", "1", "mm"}));
         QCOMPARE(row(3), (QStringList{"Distance 2", "Length", "5", "mm"}));
+
+        // An item taken out of the list, or put back, moves the rows after it.
+        LineMeasurement* third = line(3, 200);
+        ResultsTable::refill(m_table, 2, {first, second, third});
+        ResultsTable::refill(m_table, 2, {first, third});
+        QCOMPARE(m_table->rowCount(), 4);
+        QCOMPARE(row(3), (QStringList{"Distance 3", "Length", "2", "mm"}));
+        ResultsTable::refill(m_table, 2, {second, first, third});
+        QCOMPARE(m_table->rowCount(), 5);
+        QCOMPARE(row(2), (QStringList{"Distance 2", "Length", "5", "mm"}));
+        QCOMPARE(row(3), (QStringList{"Distance 1", "Length", "1", "mm"}));
+        QCOMPARE(row(4), (QStringList{"Distance 3", "Length", "2", "mm"}));
+        // A line renamed gives its new name, though its length stayed.
+        ResultsTable::refill(m_table, 2, {first});
+        first->decreaseNumber();
+        ResultsTable::refill(m_table, 2, {first});
+        QCOMPARE(row(2), (QStringList{"Distance 0", "Length", "1", "mm"}));
     }
 
     void infoOverlay_data()
