@@ -96,7 +96,7 @@ private:
         QTransform onTile;            // the scene onto the tile's pixels
         QList<QGraphicsItem*> still;  // bottom first
         bool anywhere = true;         // its items may be painted on any thread
-        QImage scratch;               // where a part is painted before it is copied out
+        QImage* scratch = nullptr;    // where a part is painted before it is copied out
     };
 
     static quint64 keyOf(int column, int row);
@@ -122,4 +122,5 @@ private:
     std::unique_ptr<QThreadPool> m_painters;
     QPainter::RenderHints m_hints;
     QImage m_scratch;      // where parts are painted and composed before they are copied out
+    QVector<QImage> m_scratches;   // the same for the tasks of a paint, one each
 };
