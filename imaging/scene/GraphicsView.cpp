@@ -24,7 +24,6 @@ GraphicsView::GraphicsView(QGraphicsScene* scene)
 {
     CV_TRACE();
     setStyleSheet(QStringLiteral(" background-color: rgba(255, 255, 255, 0); border: 0px"));
-    adjustment = new Adjustment(this);
     setWindowFlags(Qt::FramelessWindowHint);
     setContentsMargins(0, 0, 0, 0);
     setRenderHint(QPainter::SmoothPixmapTransform, true);
@@ -95,17 +94,25 @@ void GraphicsView::changeRGB(int red, int green, int blue, int brightness, int c
         s->changeRGB(red, green, blue, brightness, contrast);
 }
 
+Adjustment* GraphicsView::getAdjustment()
+{
+    if (!adjustment && !adjustmentRemoved)
+        adjustment = new Adjustment(this);
+    return adjustment;
+}
+
 void GraphicsView::showAdjustment()
 {
     CV_TRACE();
-    if (adjustment)
-        adjustment->showDialog();
+    if (Adjustment* dialog = getAdjustment())
+        dialog->showDialog();
 }
 
 void GraphicsView::newAdjustment()
 {
     CV_TRACE();
     delete adjustment;
+    adjustmentRemoved = false;
     adjustment = new Adjustment(this);
     adjustment->reset();
     adjustment->setWindowIcon(QIcon(QStringLiteral(":/Corvane/images/logga.png")));
@@ -116,11 +123,13 @@ void GraphicsView::removeAdjustment()
     CV_TRACE();
     delete adjustment;
     adjustment = nullptr;
+    adjustmentRemoved = true;
 }
 
 void GraphicsView::resetAdjustment()
 {
     CV_TRACE();
+    // One not made yet starts as reset.
     if (adjustment)
         adjustment->reset();
 }
@@ -128,8 +137,8 @@ void GraphicsView::resetAdjustment()
 void GraphicsView::setClaheChecked(bool state)
 {
     CV_TRACE() << state;
-    if (adjustment)
-        adjustment->setClahe(state);
+    if (Adjustment* dialog = getAdjustment())
+        dialog->setClahe(state);
 }
 
 void GraphicsView::emitClaheChecked(bool state)

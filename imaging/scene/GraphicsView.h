@@ -14,8 +14,9 @@ class GraphicsScene;
 class MeasurementsScene;
 
 // View base of the picture area: forwards the still-image adjustments to its scene, owns
-// the adjustment dialog and reports wheel turns to the main window, which zooms. The view
-// has no parent; the main window deletes it.
+// the adjustment dialog (made when first wanted: building it is a good part of start-up) and
+// reports wheel turns to the main window, which zooms. The view has no parent; the main
+// window deletes it.
 //
 // A view of a measuring scene paints from its still picture (StillTiles), the item being
 // drawn by dragging over it (DragLayer), and learns where the scene changed from its
@@ -42,7 +43,8 @@ public:
     void setClaheChecked(bool state);
     void emitClaheChecked(bool state);
 
-    Adjustment* getAdjustment() const { return adjustment; }
+    // The dialog, made now if it was not yet; none once removed.
+    Adjustment* getAdjustment();
 
 public slots:
     // The scene changed in `rects` (scene coordinates): the still picture lets them go.
@@ -94,6 +96,7 @@ private:
     int frameMs() const;
 
     Adjustment* adjustment = nullptr;   // owned
+    bool adjustmentRemoved = false;     // removeAdjustment: none is made until newAdjustment
     StillTiles still;
     DragLayer dragLayer;
     QTransform shownTransform;      // of the last paint
