@@ -8,7 +8,6 @@
 #include <QFontInfo>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
-#include <QSemaphore>
 #include <QSet>
 #include <QThread>
 #include <QThreadPool>
@@ -525,7 +524,6 @@ bool StillTiles::paintTasks(QVector<Task>& tasks, QGraphicsScene* scene, QWidget
         for (int i = take(true); i >= 0; i = take(true))
             paintTask(tasks[i], scene, widget, view, background);
     };
-    QSemaphore done;
     int helpers = 0;
     if (anywhere.size() > 1) {
         if (!m_painters) {
@@ -536,13 +534,13 @@ bool StillTiles::paintTasks(QVector<Task>& tasks, QGraphicsScene* scene, QWidget
         for (int i = 0; i < helpers; ++i)
             m_painters->start([&] {
                 work();
-                done.release();
+                m_helped.release();
             });
     }
     for (int i = take(false); i >= 0; i = take(false))
         paintTask(tasks[i], scene, widget, view, background);
     // The threads stay for the next paint, with the glyphs their texts were drawn with.
-    done.acquire(helpers);
+    m_helped.acquire(helpers);
     for (Task& task : tasks)
         if (!task.anywhere)
             paintTask(task, scene, widget, view, background);

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPainter>
 #include <QRegion>
+#include <QSemaphore>
 #include <QThreadPool>
 #include <QTransform>
 
@@ -118,7 +119,11 @@ private:
 
     QList<View> m_views;   // the present view first
     ItemLooks m_looks;
-    // The threads that paint tiles beside the GUI thread, made when first wanted.
+    // Told by each painter's thread when it is done with a paint: a member, as the threads may
+    // still be inside release() when the paint goes on.
+    QSemaphore m_helped;
+    // The threads that paint tiles beside the GUI thread, made when first wanted; they end
+    // before the semaphore goes.
     std::unique_ptr<QThreadPool> m_painters;
     QPainter::RenderHints m_hints;
     QImage m_scratch;      // where parts are painted and composed before they are copied out
