@@ -313,6 +313,11 @@ void MeasurementsScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
     switch (measureData->mode) {
     case MeasurementType::Select:
         selectPress(event);
+        // The items picked here are the scene's to move: none of them takes the press.
+        if (!mouseGrabberItem()) {
+            pressOnNoItem(event);
+            return;
+        }
         break;
     case MeasurementType::Pan:
         startPan(event);
