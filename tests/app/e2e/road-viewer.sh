@@ -203,6 +203,31 @@ shot drawn
   || fail "the line is not where the button was let go"
 [ "$(pixels_like gray50 $trace_area)" -eq 60000 ] || fail "after the release, a trace is left where the line lay"
 
+# The Select tool moves the line whole, with its label, by a hand's drag, and back: it is
+# drawn where it is let go and leaves nothing where it lay.
+click_tool select select Select
+gx=$(( (3 * sx + bx) / 4 )) gy=$(( (3 * sy + by) / 4 )) dx=200 dy=160
+select_drag() {
+  xdotool mousemove "$1" "$2"
+  sleep 0.3
+  xdotool mousedown 1
+  drag_to "$1" "$2" "$3" "$4"
+  xdotool mouseup 1
+  sleep 0.5
+}
+# Where the line and its label lie, and where they lie once moved.
+line_area="$((sx - 10)) $((by - 12)) 270 $((sy - by + 45))"
+moved_area="$((sx + dx - 10)) $((by + dy - 12)) 270 $((sy - by + 45))"
+area_pixels=$(( 270 * (sy - by + 45) ))
+select_drag "$gx" "$gy" $((gx + dx)) $((gy + dy))
+shot select-moved
+[ "$(pixels_like red $((gx + dx - 5)) $((gy + dy - 5)) 10 10)" -gt 0 ] || fail "the Select tool did not move the line"
+[ "$(pixels_like gray50 $line_area)" -eq "$area_pixels" ] || fail "the line moved with the Select tool left a trace"
+select_drag $((gx + dx)) $((gy + dy)) "$gx" "$gy"
+[ "$(pixels_like red $((gx - 5)) $((gy - 5)) 10 10)" -gt 0 ] || fail "the Select tool did not move the line back"
+[ "$(pixels_like gray50 $moved_area)" -eq "$area_pixels" ] || fail "the line moved back left a trace"
+click_tool distance line Line
+
 # Adjust Image from the tool bar blocks the main window while it is up: a click on the red
 # thumbnail raises no box (it would lie under the dialog, which stays above the main window),
 # and the picture with its line stays.
