@@ -13,9 +13,9 @@
 #include <QThreadPool>
 
 #include <algorithm>
-#include <mutex>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 
 namespace {
 // How many sets of tiles are kept: the present view's and those of the last transforms.
@@ -387,6 +387,7 @@ StillTiles::Rendered StillTiles::ensure(QGraphicsScene* scene, QWidget* widget, 
 
     // What each tile is painted with, worked out here: the items' bounds and transforms are
     // worked out once and kept, so that painting them elsewhere only reads them.
+    //
     // Where a paint meets fewer tiles than there are threads to paint them (a line moved or
     // let go), a part of a tile is painted in strips, each a task of its own, to share out
     // its items. Elsewhere every strip would paint again the items it shares with the others.
@@ -501,10 +502,9 @@ bool StillTiles::paintTasks(QVector<Task>& tasks, QGraphicsScene* scene, QWidget
             return false;
     }
     // The tasks whose items paint anywhere are shared out among the painters' threads and
-    // this one; the rest are painted here. Meanwhile this thread waits: nothing of the
-    // scene changes while its items are painted.
-    // The painters take the tasks with the most items first, this thread those with the
-    // fewest: the paint ends soonest, with the least of it here.
+    // this one; the rest are painted here. Nothing of the scene changes meanwhile: this
+    // thread only paints and waits. The painters take the tasks with the most items first,
+    // this thread those with the fewest: the paint ends soonest, with the least of it here.
     QVector<int> anywhere;
     for (int i = 0; i < tasks.size(); ++i)
         if (tasks.at(i).anywhere)
