@@ -12,10 +12,9 @@
 #include <QThread>
 #include <QThreadPool>
 
-#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
-#include <mutex>
 
 namespace {
 // How many sets of tiles are kept: the present view's and those of the last transforms.
@@ -387,37 +386,21 @@ StillTiles::Rendered StillTiles::ensure(QGraphicsScene* scene, QWidget* widget, 
 
     // What each tile is painted with, worked out here: the items' bounds and transforms are
     // worked out once and kept, so that painting them elsewhere only reads them.
-    //
-    // Where a paint meets fewer tiles than there are threads to paint them (a line moved or
-    // let go), a part of a tile is painted in strips, each a task of its own, to share out
-    // its items. Elsewhere every strip would paint again the items it shares with the others.
-    const int Strip = 64;
-    const bool strips = jobs.size() < QThread::idealThreadCount();
     QVector<Task> tasks;
     tasks.reserve(jobs.size());
-    QHash<quint64, QVector<int>> taskAt;
+    QHash<quint64, int> taskAt;
     for (const Job& job : qAsConst(jobs)) {
-        const QRect rect = tileRect(job.column, job.row);
-        Tile* tile = &tileAt(job.column, job.row);
-        if (!allocate(tile->image))
+        Task task;
+        task.rect = tileRect(job.column, job.row);
+        task.tile = &tileAt(job.column, job.row);
+        task.need = job.need;
+        if (!allocate(task.tile->image))
             return Rendered::Unplain;
-        const bool whole = (QRegion(rect) - job.need).isEmpty();
-        const int step = whole || !strips ? Side : Strip;
-        QVector<int>& at = taskAt[keyOf(job.column, job.row)];
-        for (int top = rect.top(); top <= rect.bottom(); top += step) {
-            const QRegion need = step == Side ? job.need : job.need & QRect(rect.left(), top, Side, Strip);
-            if (need.isEmpty())
-                continue;
-            Task task;
-            task.rect = rect;
-            task.tile = tile;
-            task.need = need;
-            task.whole = whole;
-            task.part = whole ? QRegion() : toDevice(need, rect);
-            task.onTile = view * toTile(rect);
-            at.append(tasks.size());
-            tasks.append(task);
-        }
+        task.whole = (QRegion(task.rect) - job.need).isEmpty();
+        task.part = task.whole ? QRegion() : toDevice(job.need, task.rect);
+        task.onTile = view * toTile(task.rect);
+        taskAt.insert(keyOf(job.column, job.row), tasks.size());
+        tasks.append(task);
     }
     bool passedOver = false;
     const qreal ratio = m_views.first().ratio;
@@ -435,17 +418,15 @@ StillTiles::Rendered StillTiles::ensure(QGraphicsScene* scene, QWidget* widget, 
                 const auto at = taskAt.constFind(keyOf(column, row));
                 if (at == taskAt.constEnd())
                     continue;
-                for (const int index : *at) {
-                    Task& task = tasks[index];
-                    if (!ItemPainting::touches(place, task.need))
-                        continue;
-                    if (!ItemPainting::plain(item))
-                        return Rendered::Unplain;
-                    if (passedOver)
-                        return Rendered::OverItem;
-                    task.anywhere = task.anywhere && anywhere(item);
-                    task.still << item;
-                }
+                Task& task = tasks[*at];
+                if (!ItemPainting::touches(place, task.need))
+                    continue;
+                if (!ItemPainting::plain(item))
+                    return Rendered::Unplain;
+                if (passedOver)
+                    return Rendered::OverItem;
+                task.anywhere = task.anywhere && anywhere(item);
+                task.still << item;
             }
         }
     }
@@ -454,14 +435,10 @@ StillTiles::Rendered StillTiles::ensure(QGraphicsScene* scene, QWidget* widget, 
     for (Task& task : tasks) {
         if (!task.whole) {
             for (const QRect& r : task.part)
-                copyPixels(task.tile->image, *task.scratch, r);
+                copyPixels(task.tile->image, task.scratch, r);
         }
         task.tile->valid += task.need;
     }
-    // Kept for the next paint, though not as many as a paint of many parts takes.
-    const int KeptScratches = 16;
-    if (m_scratches.size() > KeptScratches)
-        m_scratches.resize(KeptScratches);
     return Rendered::Done;
 }
 
@@ -469,7 +446,7 @@ void StillTiles::paintTask(Task& task, QGraphicsScene* scene, QWidget* widget, c
     const Background& background) const
 {
     // A whole tile is painted in place, a part in a scratch of its own and copied out.
-    QImage& target = task.whole ? task.tile->image : *task.scratch;
+    QImage& target = task.whole ? task.tile->image : task.scratch;
     LayerPainter painter(target, m_hints);
     QPainter& p = task.whole ? painter.unclipped() : painter.clippedWithin(task.part);
     p.setCompositionMode(QPainter::CompositionMode_Source);
@@ -487,60 +464,35 @@ void StillTiles::paintTask(Task& task, QGraphicsScene* scene, QWidget* widget, c
 bool StillTiles::paintTasks(QVector<Task>& tasks, QGraphicsScene* scene, QWidget* widget, const QTransform& view,
     const Background& background)
 {
-    // The scratches are kept from paint to paint, one for each part painted at once.
-    int parts = 0;
-    for (const Task& task : qAsConst(tasks))
-        parts += task.whole ? 0 : 1;
-    if (m_scratches.size() < parts)
-        m_scratches.resize(parts);
-    int next = 0;
-    for (Task& task : tasks) {
-        if (task.whole)
-            continue;
-        task.scratch = &m_scratches[next++];
-        if (!allocate(*task.scratch))
+    for (Task& task : tasks)
+        if (!task.whole && !allocate(task.scratch))
             return false;
-    }
     // The tasks whose items paint anywhere are shared out among the painters' threads and
-    // this one; the rest are painted here. Nothing of the scene changes meanwhile: this
-    // thread only paints and waits. The painters take the tasks with the most items first,
-    // this thread those with the fewest: the paint ends soonest, with the least of it here.
+    // this one; the rest are painted here. Meanwhile this thread waits: nothing of the
+    // scene changes while its items are painted.
     QVector<int> anywhere;
     for (int i = 0; i < tasks.size(); ++i)
         if (tasks.at(i).anywhere)
             anywhere << i;
-    std::stable_sort(anywhere.begin(), anywhere.end(),
-        [&tasks](int a, int b) { return tasks.at(a).still.size() > tasks.at(b).still.size(); });
-    std::mutex taking;
-    int front = 0;
-    int back = anywhere.size();
-    const auto take = [&](bool fromFront) {
-        const std::lock_guard<std::mutex> lock(taking);
-        if (front >= back)
-            return -1;
-        return fromFront ? anywhere.at(front++) : anywhere.at(--back);
-    };
+    std::atomic<int> next {0};
     const auto work = [&] {
-        for (int i = take(true); i >= 0; i = take(true))
-            paintTask(tasks[i], scene, widget, view, background);
+        for (int i = next++; i < anywhere.size(); i = next++)
+            paintTask(tasks[anywhere.at(i)], scene, widget, view, background);
     };
-    int helpers = 0;
     if (anywhere.size() > 1) {
         if (!m_painters) {
             m_painters = std::make_unique<QThreadPool>();
             m_painters->setMaxThreadCount(qMax(1, QThread::idealThreadCount() - 1));
         }
-        helpers = qMin(m_painters->maxThreadCount(), anywhere.size() - 1);
+        const int helpers = qMin(m_painters->maxThreadCount(), anywhere.size() - 1);
         for (int i = 0; i < helpers; ++i)
-            m_painters->start([&] {
-                work();
-                m_helped.release();
-            });
+            m_painters->start(work);
     }
-    for (int i = take(false); i >= 0; i = take(false))
-        paintTask(tasks[i], scene, widget, view, background);
-    // The threads stay for the next paint, with the glyphs their texts were drawn with.
-    m_helped.acquire(helpers);
+    work();
+    // The pool's wait ends its threads. Kept waiting between paints instead, they made the
+    // zoom steps over thousands of lines slower on this thread, not faster.
+    if (m_painters)
+        m_painters->waitForDone();
     for (Task& task : tasks)
         if (!task.anywhere)
             paintTask(task, scene, widget, view, background);

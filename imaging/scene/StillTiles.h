@@ -6,7 +6,6 @@
 #include <QList>
 #include <QPainter>
 #include <QRegion>
-#include <QSemaphore>
 #include <QThreadPool>
 #include <QTransform>
 
@@ -97,7 +96,7 @@ private:
         QTransform onTile;            // the scene onto the tile's pixels
         QList<QGraphicsItem*> still;  // bottom first
         bool anywhere = true;         // its items may be painted on any thread
-        QImage* scratch = nullptr;    // where a part is painted before it is copied out
+        QImage scratch;               // where a part is painted before it is copied out
     };
 
     static quint64 keyOf(int column, int row);
@@ -119,13 +118,8 @@ private:
 
     QList<View> m_views;   // the present view first
     ItemLooks m_looks;
-    // Told by each painter's thread when it is done with a paint: a member, as the threads may
-    // still be inside release() when the paint goes on.
-    QSemaphore m_helped;
-    // The threads that paint tiles beside the GUI thread, made when first wanted; they end
-    // before the semaphore goes.
+    // The threads that paint tiles beside the GUI thread, made when first wanted.
     std::unique_ptr<QThreadPool> m_painters;
     QPainter::RenderHints m_hints;
     QImage m_scratch;      // where parts are painted and composed before they are copied out
-    QVector<QImage> m_scratches;   // the same for the tasks of a paint, one each
 };
