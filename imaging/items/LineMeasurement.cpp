@@ -132,7 +132,8 @@ QList<MeasurementResult> LineMeasurement::results()
     // table asks thousands of lines at every release.
     const auto same = [](const QString& kept, const QString& now) { return kept.isSharedWith(now) || kept == now; };
     if (m_results.isEmpty() || m_resultsLength != pixelLength || m_resultsScale != scale
-        || !same(m_resultsUnit, unit) || !same(m_resultsName, name) || m_resultsQuantity != quantity) {
+        || !same(m_resultsUnit, unit) || !same(m_results.constFirst().toolName, name)
+        || m_results.constFirst().physicalQuantity != quantity) {
         double value = 0;
         QString u;
         convertUnit(calibratedValue(pixelLength), 1, value, u);
@@ -140,8 +141,6 @@ QList<MeasurementResult> LineMeasurement::results()
         m_resultsLength = pixelLength;
         m_resultsScale = scale;
         m_resultsUnit = unit;
-        m_resultsName = name;
-        m_resultsQuantity = quantity;
     }
     return m_results;
 }

@@ -53,6 +53,4 @@ private:
     double m_resultsLength = 0;
     double m_resultsScale = 0;
     QString m_resultsUnit;
-    QString m_resultsName;
-    QString m_resultsQuantity;
 };

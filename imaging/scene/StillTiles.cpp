@@ -489,8 +489,8 @@ bool StillTiles::paintTasks(QVector<Task>& tasks, QGraphicsScene* scene, QWidget
             m_painters->start(work);
     }
     work();
-    // The pool's wait ends its threads. Kept waiting between paints instead, they made the
-    // zoom steps over thousands of lines slower on this thread, not faster.
+    // The pool's wait ends its threads. Threads kept between paints end on their own once
+    // idle, and their font caches then go while this thread draws with the same fonts.
     if (m_painters)
         m_painters->waitForDone();
     for (Task& task : tasks)
