@@ -388,19 +388,35 @@ StillTiles::Rendered StillTiles::ensure(QGraphicsScene* scene, QWidget* widget, 
     // worked out once and kept, so that painting them elsewhere only reads them.
     QVector<Task> tasks;
     tasks.reserve(jobs.size());
-    QHash<quint64, int> taskAt;
+    // A paint of fewer tiles than there are threads to paint them (a line moved or let go)
+    // paints their parts in strips, each a task of its own, so that the threads share out
+    // the items of a tile. A whole tile is one task: its strips would each paint again the
+    // items they share.
+    const int Strip = 64;
+    const bool strips = jobs.size() < painterCount() + 1;
+    QHash<quint64, QVector<int>> taskAt;
     for (const Job& job : qAsConst(jobs)) {
-        Task task;
-        task.rect = tileRect(job.column, job.row);
-        task.tile = &tileAt(job.column, job.row);
-        task.need = job.need;
-        if (!allocate(task.tile->image))
+        const QRect rect = tileRect(job.column, job.row);
+        Tile* tile = &tileAt(job.column, job.row);
+        if (!allocate(tile->image))
             return Rendered::Unplain;
-        task.whole = (QRegion(task.rect) - job.need).isEmpty();
-        task.part = task.whole ? QRegion() : toDevice(job.need, task.rect);
-        task.onTile = view * toTile(task.rect);
-        taskAt.insert(keyOf(job.column, job.row), tasks.size());
-        tasks.append(task);
+        const bool whole = (QRegion(rect) - job.need).isEmpty();
+        const int step = whole || !strips ? Side : Strip;
+        QVector<int>& at = taskAt[keyOf(job.column, job.row)];
+        for (int top = rect.top(); top <= rect.bottom(); top += step) {
+            const QRegion need = step == Side ? job.need : job.need & QRect(rect.left(), top, Side, Strip);
+            if (need.isEmpty())
+                continue;
+            Task task;
+            task.rect = rect;
+            task.tile = tile;
+            task.need = need;
+            task.whole = whole;
+            task.part = whole ? QRegion() : toDevice(need, rect);
+            task.onTile = view * toTile(rect);
+            at.append(tasks.size());
+            tasks.append(task);
+        }
     }
     bool passedOver = false;
     const qreal ratio = m_views.first().ratio;
@@ -418,15 +434,17 @@ StillTiles::Rendered StillTiles::ensure(QGraphicsScene* scene, QWidget* widget, 
                 const auto at = taskAt.constFind(keyOf(column, row));
                 if (at == taskAt.constEnd())
                     continue;
-                Task& task = tasks[*at];
-                if (!ItemPainting::touches(place, task.need))
-                    continue;
-                if (!ItemPainting::plain(item))
-                    return Rendered::Unplain;
-                if (passedOver)
-                    return Rendered::OverItem;
-                task.anywhere = task.anywhere && anywhere(item);
-                task.still << item;
+                for (const int index : *at) {
+                    Task& task = tasks[index];
+                    if (!ItemPainting::touches(place, task.need))
+                        continue;
+                    if (!ItemPainting::plain(item))
+                        return Rendered::Unplain;
+                    if (passedOver)
+                        return Rendered::OverItem;
+                    task.anywhere = task.anywhere && anywhere(item);
+                    task.still << item;
+                }
             }
         }
     }
@@ -461,6 +479,11 @@ void StillTiles::paintTask(Task& task, QGraphicsScene* scene, QWidget* widget, c
         ItemPainting::paint(painter, item, scene, widget, task.onTile, task.part, item->effectiveOpacity());
 }
 
+int StillTiles::painterCount()
+{
+    return qMax(1, QThread::idealThreadCount() - 1);
+}
+
 bool StillTiles::paintTasks(QVector<Task>& tasks, QGraphicsScene* scene, QWidget* widget, const QTransform& view,
     const Background& background)
 {
@@ -479,20 +502,23 @@ bool StillTiles::paintTasks(QVector<Task>& tasks, QGraphicsScene* scene, QWidget
         for (int i = next++; i < anywhere.size(); i = next++)
             paintTask(tasks[anywhere.at(i)], scene, widget, view, background);
     };
+    int helpers = 0;
     if (anywhere.size() > 1) {
         if (!m_painters) {
             m_painters = std::make_unique<QThreadPool>();
-            m_painters->setMaxThreadCount(qMax(1, QThread::idealThreadCount() - 1));
+            m_painters->setMaxThreadCount(painterCount());
+            // Never ended while idle (see m_painters).
+            m_painters->setExpiryTimeout(-1);
         }
-        const int helpers = qMin(m_painters->maxThreadCount(), anywhere.size() - 1);
+        helpers = qMin(m_painters->maxThreadCount(), anywhere.size() - 1);
         for (int i = 0; i < helpers; ++i)
-            m_painters->start(work);
+            m_painters->start([&] {
+                work();
+                m_painted.release();
+            });
     }
     work();
-    // The pool's wait ends its threads. Threads kept between paints end on their own once
-    // idle, and their font caches then go while this thread draws with the same fonts.
-    if (m_painters)
-        m_painters->waitForDone();
+    m_painted.acquire(helpers);
     for (Task& task : tasks)
         if (!task.anywhere)
             paintTask(task, scene, widget, view, background);

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPainter>
 #include <QRegion>
+#include <QSemaphore>
 #include <QThreadPool>
 #include <QTransform>
 
@@ -108,6 +109,8 @@ private:
     bool allocate(QImage& image) const;
     void paintTask(Task& task, QGraphicsScene* scene, QWidget* widget, const QTransform& view,
         const Background& background) const;
+    // The threads that paint beside this one.
+    static int painterCount();
     bool paintTasks(QVector<Task>& tasks, QGraphicsScene* scene, QWidget* widget, const QTransform& view,
         const Background& background);
     // Lets go of the changed items' pixels in every set from `first` on; returns where in the
@@ -118,7 +121,12 @@ private:
 
     QList<View> m_views;   // the present view first
     ItemLooks m_looks;
-    // The threads that paint tiles beside the GUI thread, made when first wanted.
+    // Released by each of the painters' threads as it ends its share of a paint.
+    QSemaphore m_painted;
+    // The threads that paint tiles beside the GUI thread, made when first wanted. They are
+    // kept from paint to paint, with the fonts they loaded, and end only with the tiles, this
+    // thread waiting for them: a thread that ends clears its font caches, which must never
+    // happen while this thread draws with the same fonts.
     std::unique_ptr<QThreadPool> m_painters;
     QPainter::RenderHints m_hints;
     QImage m_scratch;      // where parts are painted and composed before they are copied out
