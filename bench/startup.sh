@@ -33,9 +33,13 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 # One start of the program $1 on a fresh profile: prints the milliseconds to the main window
 # shown and from the close to the exit.
 start_once() {
-  local program=$1 tmp shownfile waiter start pid window mapped close shown
+  local program=$1 tmp runtime shownfile waiter start pid window mapped close shown
   tmp=$(mktemp -d)
   corvane_sandbox "$tmp" "$language"
+  # A desktop session's runtime folder is in memory (/run/user/<uid>), not on the disk.
+  if [ -d /dev/shm ] && runtime=$(mktemp -d /dev/shm/corvane-runtime.XXXXXX); then
+    export XDG_RUNTIME_DIR=$runtime
+  fi
   printf '[General]\ndeviceName=Generic Webcam\n' >> "$tmp/config/Telvaro/Corvane.ini"
   shownfile=$tmp/shown
   "$mapwait" 30000 > "$shownfile" &
@@ -54,7 +58,7 @@ start_once() {
   "$wmclose" "$window"
   wait_exit "$pid" 30000 || { echo "$program: no exit after the close" >&2; kill "$pid"; rm -rf "$tmp"; return 1; }
   echo "$shown $(( $(now_ms) - close ))"
-  rm -rf "$tmp"
+  rm -rf "$tmp" "$XDG_RUNTIME_DIR"
 }
 
 shown=() closed=() shownBefore=() closedBefore=()

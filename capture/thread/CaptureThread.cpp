@@ -5,6 +5,8 @@
 
 #include <QFile>
 #include <QMutexLocker>
+#include <QPair>
+#include <QVariant>
 
 #include "camerasdk/vantacam.h"
 #include "capture/devices/TarnoviewProperties.h"
@@ -125,9 +127,19 @@ void CaptureThread::writeDeviceSettings()
 {
     AppSettings settings;
     settings.beginGroup(QStringLiteral("Device"));
-    settings.setValue(QStringLiteral("Device Name"), deviceName);
-    settings.setValue(QStringLiteral("Frame_Width"), frameWidth - cropWidth);
-    settings.setValue(QStringLiteral("Frame_Height"), frameHeight - cropHeight);
+    // Only what differs is set: the camera starts with every start of the program, and a
+    // value set, even the same one, has the whole file written again.
+    const auto differs = [&settings](const QString& key, const QVariant& value) {
+        return !settings.contains(key) || settings.value(key).toString() != value.toString();
+    };
+    const QList<QPair<QString, QVariant>> values = {
+        {QStringLiteral("Device Name"), deviceName},
+        {QStringLiteral("Frame_Width"), frameWidth - cropWidth},
+        {QStringLiteral("Frame_Height"), frameHeight - cropHeight},
+    };
+    for (const auto& value : values)
+        if (differs(value.first, value.second))
+            settings.setValue(value.first, value.second);
     settings.endGroup();
 }
 

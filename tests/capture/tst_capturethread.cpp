@@ -9,10 +9,14 @@
 #include "tests/support/SettingsSandbox.h"
 #include "tests/support/TestMain.h"
 
+#include <QFile>
 #include <QMutex>
+#include <QPair>
 #include <QSet>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 using namespace capturetest;
 
@@ -117,6 +121,37 @@ private slots:
         QCOMPARE(settings.value("Device/Frame_Height").toInt(), delivered.height());
         QCOMPARE(fresh(r).size(), delivered);
         r.thread->killCamera();
+    }
+
+    // The settings file is written whole at every change: a camera started again as it was
+    // leaves it as it is, and one started at another size writes it.
+    void aCameraStartedAgainWritesOnlyWhatDiffers()
+    {
+        const auto fileId = [] {
+            struct stat info {};
+            return ::stat(QFile::encodeName(AppSettings().fileName()).constData(), &info) == 0
+                ? QPair<qint64, qint64>(qint64(info.st_ino), qint64(info.st_mtim.tv_nsec))
+                : QPair<qint64, qint64>(-1, -1);
+        };
+        {
+            Running r(1);
+            fresh(r);
+        }
+        const auto written = fileId();
+        QVERIFY(written.first >= 0);
+        {
+            Running r(1);
+            fresh(r);
+        }
+        QCOMPARE(fileId(), written);
+        setCurrentTeam(2);
+        {
+            Running r(0, 1280, 960);
+            fresh(r);
+        }
+        QVERIFY(fileId() != written);
+        QCOMPARE(AppSettings().value("Device/Device Name").toString(), QString("Telvaro 2.0MP Camera"));
+        QCOMPARE(AppSettings().value("Device/Frame_Width").toInt(), 1280);
     }
 
     void cropTakesTheCentre()
