@@ -49,14 +49,14 @@ start_once() {
   "$program" > /dev/null 2>&1 &
   pid=$!
   if ! wait "$waiter"; then
-    echo "$program: no main window" >&2; kill "$pid"; rm -rf "$tmp"; return 1
+    echo "$program: no main window" >&2; kill "$pid"; rm -rf "$tmp" "$XDG_RUNTIME_DIR"; return 1
   fi
   read -r window mapped < <(tail -n 1 "$shownfile")
   shown=$(( mapped - start ))
   sleep 0.5
   close=$(now_ms)
   "$wmclose" "$window"
-  wait_exit "$pid" 30000 || { echo "$program: no exit after the close" >&2; kill "$pid"; rm -rf "$tmp"; return 1; }
+  wait_exit "$pid" 30000 || { echo "$program: no exit after the close" >&2; kill "$pid"; rm -rf "$tmp" "$XDG_RUNTIME_DIR"; return 1; }
   echo "$shown $(( $(now_ms) - close ))"
   rm -rf "$tmp" "$XDG_RUNTIME_DIR"
 }
