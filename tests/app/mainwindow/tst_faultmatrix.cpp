@@ -62,6 +62,7 @@
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsView>
 #include <QLineEdit>
@@ -276,6 +277,7 @@ struct Session {
     QString finger;     // the finger, or
     QPoint mole;        // the mole, a row's store works on
     bool startedReadOnly = false;   // on a disk that was read-only then
+    QElapsedTimer sinceInit;        // from the window's initialisation on
 
     QString databaseFile() const;
     Rows rows() const { return databaseRows(databaseFile()); }
@@ -289,6 +291,15 @@ struct Session {
     }
     // `answers` queues what the opening asks beyond its case manager.
     bool start(const std::function<void(Session&)>& answers = nullptr);
+    // Until the start-up's last step, a second after the initialisation (the live picture
+    // started again, which asks about unsaved measurements), has run, as a user's start
+    // is over before the user closes the program.
+    void waitForStartUp()
+    {
+        while (!sinceInit.hasExpired(1000))
+            QTest::qWait(20);
+        QTest::qWait(20);
+    }
     void stop()
     {
         window.reset();
@@ -376,6 +387,7 @@ bool Session::start(const std::function<void(Session&)>& answers)
     window = std::make_unique<MainWindow>();
     window->readSettings();
     window->AppInit();
+    sinceInit.start();
     window->show();
     openFromCaseManager(*this);
     if (answers)
@@ -2123,6 +2135,7 @@ class TestFaultMatrix : public QObject
         if (!s && !TmpfsMount(4096).isMounted())
             QSKIP("the faults are made on a disk of their own: mounting one needs root");
         QVERIFY2(s, qPrintable(m_why));
+        s->waitForStartUp();
         // The profile (settings and kept texts) on a small disk of its own.
         TmpfsMount profile(4 * 1024 * 1024);
         QVERIFY(profile.isMounted());
