@@ -5,6 +5,7 @@
 #include "app/ModuleType.h"
 #include "capture/controller/TrackController.h"
 #include "capture/live/VideoView.h"
+#include "framework/audio/AudioBackend.h"
 #include "framework/cases/DatabaseDockWidget.h"
 #include "framework/files/FolderProblem.h"
 #include "framework/files/PicFolder.h"
@@ -26,7 +27,6 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QPainter>
-#include <QSound>
 #include <QTableWidget>
 #include <QTextStream>
 
@@ -427,7 +427,8 @@ void MainWindow::snapFunc()
     snapping = true;
     if (!saveImage(base, QStringLiteral(".jpg"), false))
         return;
-    QSound::play(QStringLiteral(":/Corvane/sounds/shutter_photo.wav"));
+    if (AudioBackend* sound = AudioBackend::instance())
+        sound->play(QStringLiteral(":/Corvane/sounds/shutter_photo.wav"));
     // The picture is taken either way; what its results met has been said.
     if (!saveTable(base + QStringLiteral(".txt")))
         CV_TRACE() << "results not saved or stored";

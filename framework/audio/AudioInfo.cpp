@@ -3,12 +3,12 @@
 #include <QtEndian>
 #include <cstdlib>
 
-AudioInfo::AudioInfo(const QAudioFormat& format, QObject* parent)
+AudioInfo::AudioInfo(const SoundFormat& format, QObject* parent)
     : QIODevice(parent)
     , m_format(format)
 {
-    const bool isSigned = format.sampleType() == QAudioFormat::SignedInt;
-    const bool isUnsigned = format.sampleType() == QAudioFormat::UnSignedInt;
+    const bool isSigned = format.sampleType() == SoundFormat::SignedInt;
+    const bool isUnsigned = format.sampleType() == SoundFormat::UnSignedInt;
     if (format.sampleSize() == 8 && isSigned)
         m_maxAmplitude = 127;
     else if (format.sampleSize() == 8 && isUnsigned)
@@ -30,8 +30,8 @@ qint64 AudioInfo::writeData(const char* data, qint64 size)
         const int bytesPerSample = m_format.sampleSize() / 8;
         const int bytesPerFrame = m_format.channelCount() * bytesPerSample;
         const qint64 frames = size / bytesPerFrame;
-        const bool little = m_format.byteOrder() == QAudioFormat::LittleEndian;
-        const bool isSigned = m_format.sampleType() == QAudioFormat::SignedInt;
+        const bool little = m_format.byteOrder() == SoundFormat::LittleEndian;
+        const bool isSigned = m_format.sampleType() == SoundFormat::SignedInt;
         quint32 peak = 0;
         const char* p = data;
         for (qint64 i = 0; i < frames * m_format.channelCount(); ++i, p += bytesPerSample) {

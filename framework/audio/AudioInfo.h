@@ -1,5 +1,6 @@
 #pragma once
-#include <QAudioFormat>
+#include "framework/audio/SoundFormat.h"
+
 #include <QIODevice>
 
 // Write-only sink that measures each block's peak against the format's full scale.
@@ -7,7 +8,7 @@ class AudioInfo : public QIODevice
 {
     Q_OBJECT
 public:
-    AudioInfo(const QAudioFormat& format, QObject* parent = nullptr);
+    AudioInfo(const SoundFormat& format, QObject* parent = nullptr);
 
     // 0 to 1: the peak of the last block.
     double level() const { return m_level; }
@@ -21,7 +22,7 @@ protected:
     qint64 writeData(const char* data, qint64 size) override;
 
 private:
-    QAudioFormat m_format;
+    SoundFormat m_format;
     quint16 m_maxAmplitude = 0;
     double m_level = 0;
 };

@@ -16,7 +16,7 @@
 class AudioInput::CaptureSink : public QIODevice
 {
 public:
-    CaptureSink(QFile* file, const QAudioFormat& from, QObject* parent)
+    CaptureSink(QFile* file, const SoundFormat& from, QObject* parent)
         : QIODevice(parent)
         , m_file(file)
         , m_converter(from)

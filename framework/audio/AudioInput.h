@@ -1,5 +1,6 @@
 #pragma once
-#include <QAudioFormat>
+#include "framework/audio/SoundFormat.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QTimer>
@@ -26,7 +27,7 @@ public:
 
     bool isRecording() const { return m_recording; }
     double level() const { return m_level; }
-    QAudioFormat deviceFormat() const { return m_format; }
+    SoundFormat deviceFormat() const { return m_format; }
     QString workFolder() const { return m_workFolder; }
 
     // Time source for note names and the recording limit; tests set both.
@@ -53,7 +54,7 @@ private:
     bool m_recording = false;
     QString m_workFolder;
     AudioInfo* m_levelMeter;
-    QAudioFormat m_format;
+    SoundFormat m_format;
     AudioSource* m_captureInput;
     AudioSource* m_meterInput;
     double m_level = 0;

@@ -5,28 +5,28 @@
 #include <cmath>
 #include <cstring>
 
-QAudioFormat AudioSampleConverter::noteFormat()
+SoundFormat AudioSampleConverter::noteFormat()
 {
-    QAudioFormat format;
+    SoundFormat format;
     format.setSampleRate(NoteRate);
     format.setChannelCount(1);
     format.setSampleSize(16);
-    format.setSampleType(QAudioFormat::SignedInt);
-    format.setByteOrder(QAudioFormat::LittleEndian);
+    format.setSampleType(SoundFormat::SignedInt);
+    format.setByteOrder(SoundFormat::LittleEndian);
     format.setCodec(QStringLiteral("audio/pcm"));
     return format;
 }
 
-AudioSampleConverter::AudioSampleConverter(const QAudioFormat& from)
+AudioSampleConverter::AudioSampleConverter(const SoundFormat& from)
     : m_from(from)
 {
     const int size = from.sampleSize();
-    const bool integer = (from.sampleType() == QAudioFormat::SignedInt || from.sampleType() == QAudioFormat::UnSignedInt)
+    const bool integer = (from.sampleType() == SoundFormat::SignedInt || from.sampleType() == SoundFormat::UnSignedInt)
         && (size == 8 || size == 16 || size == 32);
-    const bool floating = from.sampleType() == QAudioFormat::Float && size == 32;
+    const bool floating = from.sampleType() == SoundFormat::Float && size == 32;
     m_usable = (integer || floating) && from.channelCount() > 0 && from.sampleRate() > 0;
-    m_passThrough = m_usable && size == 16 && from.sampleType() == QAudioFormat::SignedInt
-        && from.byteOrder() == QAudioFormat::LittleEndian && from.channelCount() == 1 && from.sampleRate() == NoteRate;
+    m_passThrough = m_usable && size == 16 && from.sampleType() == SoundFormat::SignedInt
+        && from.byteOrder() == SoundFormat::LittleEndian && from.channelCount() == 1 && from.sampleRate() == NoteRate;
     m_bytesPerSample = size / 8;
     m_bytesPerFrame = m_bytesPerSample * qMax(1, from.channelCount());
     m_step = m_usable ? double(from.sampleRate()) / NoteRate : 1.0;
@@ -42,8 +42,8 @@ void AudioSampleConverter::reset()
 
 double AudioSampleConverter::decode(const char* p) const
 {
-    const bool little = m_from.byteOrder() == QAudioFormat::LittleEndian;
-    const bool isSigned = m_from.sampleType() == QAudioFormat::SignedInt;
+    const bool little = m_from.byteOrder() == SoundFormat::LittleEndian;
+    const bool isSigned = m_from.sampleType() == SoundFormat::SignedInt;
     // Scaled to the signed 16-bit range.
     switch (m_from.sampleSize()) {
     case 8:
@@ -54,7 +54,7 @@ double AudioSampleConverter::decode(const char* p) const
     }
     default: {
         const quint32 v = little ? qFromLittleEndian<quint32>(p) : qFromBigEndian<quint32>(p);
-        if (m_from.sampleType() == QAudioFormat::Float) {
+        if (m_from.sampleType() == SoundFormat::Float) {
             float f;
             std::memcpy(&f, &v, sizeof f);
             return double(f) * 32767.0;

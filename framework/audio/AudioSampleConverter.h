@@ -1,5 +1,6 @@
 #pragma once
-#include <QAudioFormat>
+#include "framework/audio/SoundFormat.h"
+
 #include <QByteArray>
 
 // Turns a stream of captured blocks in any integer or float PCM format into the sound
@@ -11,9 +12,9 @@ class AudioSampleConverter
 {
 public:
     static constexpr int NoteRate = 44100;
-    static QAudioFormat noteFormat();
+    static SoundFormat noteFormat();
 
-    explicit AudioSampleConverter(const QAudioFormat& from = noteFormat());
+    explicit AudioSampleConverter(const SoundFormat& from = noteFormat());
 
     void reset();
     // The converted samples of this block (empty for an unusable format).
@@ -22,7 +23,7 @@ public:
 private:
     double decode(const char* sample) const;
 
-    QAudioFormat m_from;
+    SoundFormat m_from;
     bool m_passThrough;
     bool m_usable;
     int m_bytesPerSample;

@@ -1,36 +1,38 @@
 #include "framework/audio/AudioSourceFactory.h"
 
+#include "framework/audio/AudioBackend.h"
 #include "framework/audio/AudioSource.h"
 #include "framework/ui/Trace.h"
-
-#include <QAudioDeviceInfo>
-#include <QAudioInput>
 
 
 namespace {
 AudioSourceFactory* g_installed = nullptr;
 
-// The default input device through Qt Multimedia. Without a device the input only
-// reports an error state and delivers nothing.
-class QtAudioSource : public AudioSource
+// The default input device through the sound backend. Without a device, or without the
+// backend, the input delivers nothing.
+class BackendAudioSource : public AudioSource
 {
 public:
-    QtAudioSource(const QAudioFormat& format, QObject* parent)
+    BackendAudioSource(const SoundFormat& format, QObject* parent)
         : AudioSource(parent)
-        , m_input(new QAudioInput(QAudioDeviceInfo::defaultInputDevice(), format, this))
     {
-        connect(m_input, &QAudioInput::stateChanged, this,
-            [](QAudio::State state) { CV_TRACE() << "stateChanged" << int(state); });
+        if (AudioBackend* backend = AudioBackend::instance())
+            m_input = backend->createInput(format,
+                [](int state) { CV_TRACE() << "stateChanged" << state; });
     }
     void start(QIODevice* sink) override
     {
-        m_input->stop();
-        m_input->start(sink);
+        if (m_input)
+            m_input->start(sink);
     }
-    void stop() override { m_input->stop(); }
+    void stop() override
+    {
+        if (m_input)
+            m_input->stop();
+    }
 
 private:
-    QAudioInput* m_input;
+    std::unique_ptr<AudioBackend::Input> m_input;
 };
 }
 
@@ -47,16 +49,13 @@ void AudioSourceFactory::install(AudioSourceFactory* factory)
     g_installed = factory;
 }
 
-QAudioFormat AudioSourceFactory::deviceFormat(const QAudioFormat& wanted)
+SoundFormat AudioSourceFactory::deviceFormat(const SoundFormat& wanted)
 {
-    const QAudioDeviceInfo device = QAudioDeviceInfo::defaultInputDevice();
-    if (!device.isNull() && device.isFormatSupported(wanted))
-        return wanted;
-    qWarning() << "Default format not supported - trying to use nearest";
-    return device.isNull() ? QAudioFormat() : device.nearestFormat(wanted);
+    AudioBackend* backend = AudioBackend::instance();
+    return backend ? backend->deviceFormat(wanted) : SoundFormat();
 }
 
-AudioSource* AudioSourceFactory::createSource(const QAudioFormat& format, Use, QObject* parent)
+AudioSource* AudioSourceFactory::createSource(const SoundFormat& format, Use, QObject* parent)
 {
-    return new QtAudioSource(format, parent);
+    return new BackendAudioSource(format, parent);
 }

@@ -1,10 +1,10 @@
 #pragma once
-#include <QAudioFormat>
+#include "framework/audio/SoundFormat.h"
 
 class AudioSource;
 class QObject;
 
-// Where the sound-note recorder gets its inputs. The default uses Qt Multimedia's
+// Where the sound-note recorder gets its inputs. The default uses the sound backend's
 // default input device; tests install a fake with a chosen device format.
 class AudioSourceFactory
 {
@@ -19,7 +19,7 @@ public:
 
     // The format the default input will deliver when asked for 'wanted': 'wanted' when
     // supported, else the device's nearest format (invalid when there is no device).
-    virtual QAudioFormat deviceFormat(const QAudioFormat& wanted);
+    virtual SoundFormat deviceFormat(const SoundFormat& wanted);
     // A new input in that format, owned by parent.
-    virtual AudioSource* createSource(const QAudioFormat& format, Use use, QObject* parent);
+    virtual AudioSource* createSource(const SoundFormat& format, Use use, QObject* parent);
 };

@@ -2,7 +2,7 @@
 
 #include <QIODevice>
 
-FakeAudioSource::FakeAudioSource(const QAudioFormat& deviceFormat)
+FakeAudioSource::FakeAudioSource(const SoundFormat& deviceFormat)
     : format(deviceFormat)
 {
     AudioSourceFactory::install(this);
@@ -13,12 +13,12 @@ FakeAudioSource::~FakeAudioSource()
     AudioSourceFactory::install(nullptr);
 }
 
-QAudioFormat FakeAudioSource::deviceFormat(const QAudioFormat&)
+SoundFormat FakeAudioSource::deviceFormat(const SoundFormat&)
 {
     return format;
 }
 
-AudioSource* FakeAudioSource::createSource(const QAudioFormat&, Use use, QObject* parent)
+AudioSource* FakeAudioSource::createSource(const SoundFormat&, Use use, QObject* parent)
 {
     auto* input = new Input(use, parent);
     m_inputs.append(input);

@@ -26,11 +26,11 @@ public:
         QIODevice* sink = nullptr;
     };
 
-    explicit FakeAudioSource(const QAudioFormat& deviceFormat);   // installs itself
+    explicit FakeAudioSource(const SoundFormat& deviceFormat);   // installs itself
     ~FakeAudioSource() override;   // restores the default
 
-    QAudioFormat deviceFormat(const QAudioFormat& wanted) override;
-    AudioSource* createSource(const QAudioFormat& format, Use use, QObject* parent) override;
+    SoundFormat deviceFormat(const SoundFormat& wanted) override;
+    AudioSource* createSource(const SoundFormat& format, Use use, QObject* parent) override;
 
     // Writes the block into every running input of that use.
     void push(const QByteArray& block, Use use = Use::Capture);
@@ -38,7 +38,7 @@ public:
     // Inputs of that use in creation order (one per recorder).
     QList<Input*> inputs(Use use) const;
 
-    QAudioFormat format;
+    SoundFormat format;
 
 private:
     QList<QPointer<Input>> m_inputs;

@@ -1,3 +1,4 @@
+#include "framework/audio/AudioBackend.h"
 #include "framework/audio/AudioInfo.h"
 #include "framework/audio/AudioInput.h"
 #include "framework/audio/AudioSampleConverter.h"
@@ -7,7 +8,6 @@
 #include "tests/support/SettingsSandbox.h"
 #include "tests/support/TestMain.h"
 
-#include <QAudioDeviceInfo>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -16,14 +16,14 @@
 #include <cmath>
 
 namespace {
-QAudioFormat format(int rate, int channels, int size, QAudioFormat::SampleType type)
+SoundFormat format(int rate, int channels, int size, SoundFormat::SampleType type)
 {
-    QAudioFormat f;
+    SoundFormat f;
     f.setSampleRate(rate);
     f.setChannelCount(channels);
     f.setSampleSize(size);
     f.setSampleType(type);
-    f.setByteOrder(QAudioFormat::LittleEndian);
+    f.setByteOrder(SoundFormat::LittleEndian);
     f.setCodec("audio/pcm");
     return f;
 }
@@ -133,22 +133,22 @@ private slots:
         QCOMPARE(same.convert(block), block);
 
         // Stereo 44100 Hz: channels averaged.
-        AudioSampleConverter stereo(format(44100, 2, 16, QAudioFormat::SignedInt));
+        AudioSampleConverter stereo(format(44100, 2, 16, SoundFormat::SignedInt));
         QCOMPARE(stereo.convert(samples16({ 100, 300, -50, -150, 7, 7 })).left(4), samples16({ 200, -100 }));
 
         // Unsigned 8-bit scaled to 16 bits: 128 is silence, 255 near full scale.
-        AudioSampleConverter u8(format(44100, 1, 8, QAudioFormat::UnSignedInt));
+        AudioSampleConverter u8(format(44100, 1, 8, SoundFormat::UnSignedInt));
         QCOMPARE(u8.convert(QByteArray("\x80\xff\x00\x80", 4)).left(4), samples16({ 0, 127 * 256 }));
 
         // 22050 Hz doubles by interpolation, even across a block split inside a frame.
-        AudioSampleConverter up(format(22050, 1, 16, QAudioFormat::SignedInt));
+        AudioSampleConverter up(format(22050, 1, 16, SoundFormat::SignedInt));
         const QByteArray in = samples16({ 0, 100, 200 });
         QByteArray out = up.convert(in.left(3));
         out += up.convert(in.mid(3));
         QCOMPARE(out, samples16({ 0, 50, 100, 150 }));
 
         // No device: nothing to convert.
-        AudioSampleConverter none { QAudioFormat() };
+        AudioSampleConverter none { SoundFormat() };
         QVERIFY(none.convert(block).isEmpty());
     }
 
@@ -158,12 +158,12 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QByteArray>("block");
         QTest::addColumn<double>("level");
-        QTest::newRow("s16 full negative") << 16 << int(QAudioFormat::SignedInt) << samples16({ 5, -32768, 9 }) << 1.0;
-        QTest::newRow("s16 silence") << 16 << int(QAudioFormat::SignedInt) << samples16({ 0, 0, 0 }) << 0.0;
-        QTest::newRow("s16 half") << 16 << int(QAudioFormat::SignedInt) << samples16({ 0, 16384 }) << 16384 / 32767.0;
-        QTest::newRow("u8 full") << 8 << int(QAudioFormat::UnSignedInt) << QByteArray("\x10\xff", 2) << 1.0;
-        QTest::newRow("s8 full negative") << 8 << int(QAudioFormat::SignedInt) << QByteArray("\x80\x00", 2) << 1.0;
-        QTest::newRow("u16 full") << 16 << int(QAudioFormat::UnSignedInt) << QByteArray("\xff\xff", 2) << 1.0;
+        QTest::newRow("s16 full negative") << 16 << int(SoundFormat::SignedInt) << samples16({ 5, -32768, 9 }) << 1.0;
+        QTest::newRow("s16 silence") << 16 << int(SoundFormat::SignedInt) << samples16({ 0, 0, 0 }) << 0.0;
+        QTest::newRow("s16 half") << 16 << int(SoundFormat::SignedInt) << samples16({ 0, 16384 }) << 16384 / 32767.0;
+        QTest::newRow("u8 full") << 8 << int(SoundFormat::UnSignedInt) << QByteArray("\x10\xff", 2) << 1.0;
+        QTest::newRow("s8 full negative") << 8 << int(SoundFormat::SignedInt) << QByteArray("\x80\x00", 2) << 1.0;
+        QTest::newRow("u16 full") << 16 << int(SoundFormat::UnSignedInt) << QByteArray("\xff\xff", 2) << 1.0;
     }
     void levels()
     {
@@ -171,7 +171,7 @@ private slots:
         QFETCH(int, type);
         QFETCH(QByteArray, block);
         QFETCH(double, level);
-        AudioInfo info(format(44100, 1, size, QAudioFormat::SampleType(type)));
+        AudioInfo info(format(44100, 1, size, SoundFormat::SampleType(type)));
         QVERIFY(info.open(QIODevice::WriteOnly));
         QSignalSpy updates(&info, &AudioInfo::update);
         QCOMPARE(info.write(block), qint64(block.size()));
@@ -181,7 +181,7 @@ private slots:
 
     void unsupportedFormatOnlyUpdates()
     {
-        AudioInfo info(format(44100, 1, 32, QAudioFormat::Float));
+        AudioInfo info(format(44100, 1, 32, SoundFormat::Float));
         QCOMPARE(info.maxAmplitude(), quint16(0));
         QVERIFY(info.open(QIODevice::WriteOnly));
         QSignalSpy updates(&info, &AudioInfo::update);
@@ -208,7 +208,7 @@ private slots:
 
     void recording()
     {
-        FakeAudioSource device(format(48000, 2, 16, QAudioFormat::SignedInt));
+        FakeAudioSource device(format(48000, 2, 16, SoundFormat::SignedInt));
         AudioInput recorder(m_dir->path());
         recorder.setClock([] { return QDateTime(QDate(2023, 12, 1), QTime(9, 5, 3)); });
         QSignalSpy done(&recorder, &AudioInput::recordingDone);
@@ -317,10 +317,13 @@ private slots:
 
     void withoutDevice()
     {
+        // The sound library, which the program loads only now, is found where the build put it.
+        AudioBackend* backend = AudioBackend::instance();
+        QVERIFY(backend);
         // The real default device: none on CI; construction and a note must still work.
         AudioInput recorder(m_dir->path());
         QCOMPARE(recorder.level(), 0.0);
-        if (QAudioDeviceInfo::defaultInputDevice().isNull()) {
+        if (!backend->deviceFormat(AudioSampleConverter::noteFormat()).isValid()) {
             QVERIFY(!recorder.deviceFormat().isValid());
             QSignalSpy done(&recorder, &AudioInput::recordingDone);
             recorder.startRecording();
