@@ -25,7 +25,6 @@
 #include "framework/module/ModuleBase.h"
 #include "framework/settings/Preferences.h"
 #include "framework/ui/Prompts.h"
-#include "framework/ui/FitSize.h"
 #include "framework/ui/Trace.h"
 #include "imaging/scene/GraphicsView.h"
 #include "imaging/scene/MeasurementsScene.h"
@@ -99,16 +98,6 @@ MainWindow::MainWindow(QWidget* parent)
 
     buildViews();
 
-    editMagDialog = new QDialog;
-    editMagForm = new Ui_editMagForm;
-    editMagForm->setupUi(editMagDialog);
-    editMagDialog->setWindowIcon(QIcon(QStringLiteral(":/Corvane/images/logga.png")));
-    // Wide enough for the window manager to show its title whole in every language, and
-    // never below what its buttons need (a minimum of its own replaces the layout's).
-    editMagDialog->setMinimumWidth(qMax(editMagDialog->minimumSizeHint().width(), titleRoom(editMagDialog)));
-    connect(editMagForm->addButton, &QPushButton::clicked, this, &MainWindow::addNewMag);
-    connect(editMagForm->removeButton, &QPushButton::clicked, this, &MainWindow::removeMag);
-    connect(editMagForm->calibrateButton, &QPushButton::clicked, this, &MainWindow::calibratedSelectedMagnification);
     connect(ui->actionEditMagnification, &QAction::triggered, this, &MainWindow::magEdit);
     ui->actionShowHideDatabase->setVisible(false);
 

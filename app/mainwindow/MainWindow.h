@@ -267,6 +267,7 @@ public slots:
     void addNewMag();
     void removeMag();
     void magEdit();
+    Ui_editMagForm* magnificationEditor();
     void showCompareWindow();
     void showCompareLiveWindow();
     void destroyCompareLiveWindow();

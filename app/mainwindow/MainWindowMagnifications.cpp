@@ -3,6 +3,7 @@
 #include "app/magnification/MagnificationPresets.h"
 #include "app/mainwindow/Label.h"
 #include "framework/settings/AppSettings.h"
+#include "framework/ui/FitSize.h"
 #include "framework/ui/Prompts.h"
 #include "framework/ui/Trace.h"
 #include "imaging/scene/MeasurementsScene.h"
@@ -32,29 +33,48 @@ void MainWindow::showZoom()
         zoomLabel->setCaptionedText(tr("Digital Zoom: "), QString::number(digitalZoom) + QLatin1Char('%'));
 }
 
+// Made when first wanted: its standard buttons' icons cost the start-up several ms.
+Ui_editMagForm* MainWindow::magnificationEditor()
+{
+    if (editMagForm)
+        return editMagForm;
+    editMagDialog = new QDialog;
+    editMagForm = new Ui_editMagForm;
+    editMagForm->setupUi(editMagDialog);
+    editMagDialog->setWindowIcon(QIcon(QStringLiteral(":/Corvane/images/logga.png")));
+    // Wide enough for the window manager to show its title whole in every language, and
+    // never below what its buttons need (a minimum of its own replaces the layout's).
+    editMagDialog->setMinimumWidth(qMax(editMagDialog->minimumSizeHint().width(), titleRoom(editMagDialog)));
+    connect(editMagForm->addButton, &QPushButton::clicked, this, &MainWindow::addNewMag);
+    connect(editMagForm->removeButton, &QPushButton::clicked, this, &MainWindow::removeMag);
+    connect(editMagForm->calibrateButton, &QPushButton::clicked, this, &MainWindow::calibratedSelectedMagnification);
+    return editMagForm;
+}
+
 void MainWindow::magEdit()
 {
     CV_TRACE();
     const QList<QAction*> magnifications = magnificationGroup->actions();
-    editMagForm->listWidget->clear();
+    QListWidget* list = magnificationEditor()->listWidget;
+    list->clear();
     for (int i = MagnificationPresets::Count; i < magnifications.size(); ++i) {
         if (magnifications.at(i)->text() == tr("Empty"))
             continue;
-        editMagForm->listWidget->addItem(magnifications.at(i)->text());
+        list->addItem(magnifications.at(i)->text());
         if (i == measureData.magIndex)
-            editMagForm->listWidget->setCurrentRow(editMagForm->listWidget->count() - 1);
+            list->setCurrentRow(list->count() - 1);
     }
     if (Prompts::instance().execDialog(editMagDialog) != QDialog::Accepted)
         return;
-    const QList<QListWidgetItem*> selected = editMagForm->listWidget->selectedItems();
+    const QList<QListWidgetItem*> selected = list->selectedItems();
     if (!selected.isEmpty()) {
-        const int position = editMagForm->listWidget->row(selected.first()) + MagnificationPresets::Count;
+        const int position = list->row(selected.first()) + MagnificationPresets::Count;
         if (position < magnifications.size() && position < calibrationList->size()) {
             measureData.magIndex = position;
             magnifications.at(position)->setChecked(true);
             setMag(magnifications.at(position));
         }
-    } else if (editMagForm->listWidget->count() > 0) {
+    } else if (list->count() > 0) {
         Prompts::instance().information(this, QString(), tr("You have to select a magnification."));
         magEdit();
     }
@@ -79,7 +99,7 @@ void MainWindow::addNewMag()
     action->setData(magnificationGroup->actions().size());
     magnificationGroup->addAction(action);
     ui->menuMagnifications->addAction(action);
-    editMagForm->listWidget->addItem(name);
+    magnificationEditor()->listWidget->addItem(name);
     calibrationList->append(1.0);
     unitList->append(tr("pixels"));
     measureData.magIndex = action->data().toInt();
@@ -91,7 +111,7 @@ void MainWindow::addNewMag()
 void MainWindow::removeMag()
 {
     CV_TRACE();
-    QListWidgetItem* row = editMagForm->listWidget->currentItem();
+    QListWidgetItem* row = magnificationEditor()->listWidget->currentItem();
     if (!row)
         return;
     const QList<QAction*> magnifications = magnificationGroup->actions();
@@ -126,10 +146,11 @@ void MainWindow::removeMag()
 void MainWindow::calibratedSelectedMagnification()
 {
     CV_TRACE();
-    const QList<QListWidgetItem*> selected = editMagForm->listWidget->selectedItems();
+    QListWidget* list = magnificationEditor()->listWidget;
+    const QList<QListWidgetItem*> selected = list->selectedItems();
     if (selected.isEmpty())
         return;
-    const int position = editMagForm->listWidget->row(selected.first()) + MagnificationPresets::Count;
+    const int position = list->row(selected.first()) + MagnificationPresets::Count;
     const QList<QAction*> magnifications = magnificationGroup->actions();
     if (position >= magnifications.size() || position >= calibrationList->size())
         return;
@@ -155,7 +176,7 @@ void MainWindow::caliFunc()
 {
     CV_TRACE();
     pauseVideo();
-    if (editMagDialog->isVisible())
+    if (editMagDialog && editMagDialog->isVisible())
         editMagDialog->reject();
     for (QAction* overlay : { ui->actionRuler, ui->actionRectangle, ui->actionGrid, ui->actionCross })
         if (overlay->isChecked()) {
