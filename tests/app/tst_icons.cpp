@@ -53,11 +53,27 @@ QStringList programPictures()
     return found;
 }
 
-// One of the project's drawings (the SVG reader also takes any XML file, such as a form).
+// The drawing (an SVG of resources/icons) that the build rendered into this picture; empty
+// for any other picture. The picture names its drawing and must equal the drawing's rendering.
+QString drawingOf(const QString& path)
+{
+    QImageReader picture(path);
+    const QString name = picture.text(QStringLiteral("Drawing"));
+    if (name.isEmpty())
+        return QString();
+    const QString drawing = QStringLiteral(CORVANE_ICONS_DIR "/") + name;
+    QFile file(drawing);
+    // The SVG reader also takes any XML file, such as a form.
+    if (!file.open(QIODevice::ReadOnly) || file.peek(4) != "<svg")
+        return QString();
+    QImageReader svg(drawing, "svg");
+    const QImage rendered = svg.read().convertToFormat(QImage::Format_ARGB32);
+    return !rendered.isNull() && rendered == picture.read().convertToFormat(QImage::Format_ARGB32) ? drawing : QString();
+}
+
 bool isDrawing(const QString& path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.peek(4) == "<svg" && QImageReader(path).format() == "svg";
+    return !drawingOf(path).isEmpty();
 }
 
 // Pixels of the icon, laid on a bar of the given colour, whose lightness stands clearly apart
@@ -105,7 +121,7 @@ private slots:
     void drawings()
     {
         QFETCH(QString, path);
-        QFile file(path);
+        QFile file(drawingOf(path));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY2(!file.readAll().contains("<text"), "a drawing, not a lettering");
         const QIcon icon(path);
