@@ -9,6 +9,11 @@
 #include <QtDebug>
 
 namespace {
+// The formats' numbers are passed over as they are.
+static_assert(int(SoundFormat::Unknown) == int(QAudioFormat::Unknown) && int(SoundFormat::SignedInt) == int(QAudioFormat::SignedInt)
+    && int(SoundFormat::UnSignedInt) == int(QAudioFormat::UnSignedInt) && int(SoundFormat::Float) == int(QAudioFormat::Float));
+static_assert(int(SoundFormat::BigEndian) == int(QAudioFormat::BigEndian) && int(SoundFormat::LittleEndian) == int(QAudioFormat::LittleEndian));
+
 QAudioFormat toQt(const SoundFormat& format)
 {
     QAudioFormat qt;
