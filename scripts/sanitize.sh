@@ -15,14 +15,14 @@ cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCORVANE_BUILD_BENCH=OFF \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
   -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" \
   -DCMAKE_MODULE_LINKER_FLAGS="-fsanitize=address,undefined"
-cmake --build "$build" -j "$jobs"
-
 # intercept_tls_get_addr=0: this libsanitizer misreads the dynamic thread-local blocks of
 # libraries loaded at run time and its leak check then crashes; without them it can only report
 # more, never less.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0
 export LSAN_OPTIONS=suppressions=$top/scripts/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# The build runs one of its own tools (the icon renderer) under the sanitizers too.
+cmake --build "$build" -j "$jobs"
 export QT_QPA_PLATFORM=offscreen
 # The end-to-end roads skip the checks that need frames at the camera's own rate.
 export CORVANE_SANITIZED=1
