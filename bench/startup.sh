@@ -20,7 +20,11 @@ if [ -z "${CORVANE_BENCH_INNER:-}" ]; then
   [ -x "$build/app/Corvane" ] && [ -x "$wmclose" ] && [ -x "$mapwait" ] || { echo "build the program, the tests and the benchmarks first" >&2; exit 1; }
   [ -z "$before" ] || [ -x "$before/app/Corvane" ] || { echo "no program in $before/app" >&2; exit 1; }
   export CORVANE_BENCH_INNER=1
-  exec bash "$top/tests/app/e2e/with-display.sh" bash "$0" "$build" "$language"
+  # A desktop session has a D-Bus session bus, which Qt's accessibility asks at the first
+  # window; without one, the bus library spends milliseconds trying to start one.
+  session=()
+  command -v dbus-run-session > /dev/null && session=(dbus-run-session --)
+  exec bash "$top/tests/app/e2e/with-display.sh" "${session[@]}" bash "$0" "$build" "$language"
 fi
 
 . "$top/tests/app/e2e/x11-helpers.sh"
