@@ -9,8 +9,8 @@ class QString;
 
 // What the program asks of the platform's sound system. The implementation lives in a
 // library of its own (libcorvane_qtaudio), loaded when sound is first wanted: Qt Multimedia
-// and the sound server's libraries would otherwise cost every start-up. Header-only, so
-// the library needs nothing of the program's.
+// and the sound server's libraries would otherwise cost every start-up. The library uses
+// only this header's inline parts, so it needs nothing of the program's.
 class AudioBackend
 {
 public:
@@ -40,7 +40,5 @@ protected:
     ~AudioBackend() = default;
 };
 
-// The library's one entry point.
-extern "C" {
+// The library's one entry point, the C function "corvaneAudioBackend".
 using CorvaneAudioBackendEntry = AudioBackend* (*)();
-}
